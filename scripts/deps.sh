@@ -1,0 +1,24 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages the build needs.
+VORNA_PACKAGES=(
+    cmake ninja-build g++ ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev
+    qt6-svg-dev qtkeychain-qt6-dev libgl-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
+)
+
+vorna_install_deps() {
+    local missing=()
+    for p in "${VORNA_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -q
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+vorna_jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,139 @@
+#include "core/text/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace core::NumberText {
+
+namespace {
+
+QString notFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+}
+
+// The exact decimal expansion of a double has at most 1074 fractional digits; 1100 holds all.
+constexpr int exactDigits = 1100;
+
+} // namespace
+
+double parse(const QString &text, bool *ok)
+{
+    const QString t = text.trimmed();
+    bool good = false;
+    double v = 0.0;
+    if (!t.isEmpty()) {
+        // Only plain decimal forms: no hexadecimal, no "inf"/"nan" words, no thousands separators.
+        bool plain = true;
+        for (QChar c : t) {
+            if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain)
+            v = t.toDouble(&good);
+    }
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
+}
+
+double parseOr(const QString &text, double fallback)
+{
+    bool ok = false;
+    const double v = parse(text, &ok);
+    return ok ? v : fallback;
+}
+
+QString toFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return notFinite(value);
+    if (decimals < 0)
+        decimals = 0;
+    std::string buf(exactDigits + 400, '\0');
+    const double mag = std::fabs(value);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, exactDigits);
+    std::string s(buf.data(), res.ptr);
+    const auto dot = s.find('.');
+    std::string intPart = s.substr(0, dot);
+    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    frac.resize(std::max<std::size_t>(frac.size(), decimals + 1), '0');
+
+    std::string kept = intPart + frac.substr(0, decimals);
+    // Round half away from zero: the first dropped digit decides, whatever follows it.
+    if (frac[decimals] >= '5') {
+        int i = int(kept.size()) - 1;
+        while (i >= 0) {
+            if (kept[i] == '9') {
+                kept[i] = '0';
+                --i;
+            } else {
+                ++kept[i];
+                break;
+            }
+        }
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+    }
+    std::string whole = kept.substr(0, kept.size() - decimals);
+    std::string out = whole;
+    if (decimals > 0)
+        out += '.' + kept.substr(kept.size() - decimals);
+    const bool isZero = out.find_first_not_of("0.") == std::string::npos;
+    if (std::signbit(value) && !isZero)
+        out.insert(out.begin(), '-');
+    return QString::fromStdString(out);
+}
+
+QString toShortest(double value)
+{
+    if (!std::isfinite(value))
+        return notFinite(value);
+    if (value == 0.0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    std::string sci(buf, res.ptr); // d.ddde±XX
+    const auto e = sci.find('e');
+    std::string digits = sci.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exp10 = std::stoi(sci.substr(e + 1));
+    const int k = int(digits.size());
+    const int n = exp10 + 1; // position of the decimal point relative to the digits
+
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(n - k, '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, n) + '.' + digits.substr(n);
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(-n, '0') + digits;
+    } else {
+        const int shown = n - 1;
+        out = digits.substr(0, 1);
+        if (k > 1)
+            out += '.' + digits.substr(1);
+        out += 'e';
+        out += shown >= 0 ? '+' : '-';
+        out += std::to_string(std::abs(shown));
+    }
+    if (value < 0)
+        out.insert(out.begin(), '-');
+    return QString::fromStdString(out);
+}
+
+double roundTo(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    return toFixed(value, decimals).toDouble();
+}
+
+} // namespace core::NumberText

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The number reader and the number texts every figure of the client goes through.
+namespace core::NumberText {
+
+// Reads a decimal text the way the service and the forms write numbers ("12", "-3.5", ".5",
+// "1e3", surrounding blanks allowed). Yields false in *ok (when given) and 0 for anything else,
+// including the empty text.
+double parse(const QString &text, bool *ok = nullptr);
+
+// The value read by parse, or `fallback` when the text is not a number.
+double parseOr(const QString &text, double fallback = 0.0);
+
+// Fixed decimals, halves rounded away from zero on the exact binary value of `value`:
+// 0.125 -> "0.13" (exact half), 1.005 -> "1.00" (binary value is below the half), 2.5 -> "3" at 0.
+// Not finite values give "NaN", "Infinity" or "-Infinity".
+QString toFixed(double value, int decimals);
+
+// The shortest text that reads back as the same double, in the ECMAScript form, with ".0" on
+// whole numbers written without an exponent: 60 -> "60.0", 0.1 -> "0.1", 1.5e-7 -> "1.5e-7",
+// 1e21 -> "1e+21", -0.0 -> "-0.0".
+QString toShortest(double value);
+
+// Rounds to `decimals` places, halves away from zero on the exact binary value (as toFixed).
+double roundTo(double value, int decimals);
+
+} // namespace core::NumberText

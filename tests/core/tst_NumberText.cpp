@@ -1,0 +1,88 @@
+#include "core/text/NumberText.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+using namespace core;
+
+class tst_NumberText : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fixed_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exact half up") << 0.125 << 2 << "0.13";
+        QTest::newRow("half at zero decimals") << 2.5 << 0 << "3";
+        QTest::newRow("binary below half") << 1.005 << 2 << "1.00";
+        QTest::newRow("negative half away from zero") << -2.5 << 0 << "-3";
+        QTest::newRow("negative rounds to zero") << -0.001 << 2 << "0.00";
+        QTest::newRow("carry into integer") << 9.999 << 2 << "10.00";
+        QTest::newRow("padding") << 3.0 << 3 << "3.000";
+        QTest::newRow("large") << 123456789.125 << 2 << "123456789.13";
+        QTest::newRow("nan") << std::nan("") << 2 << "NaN";
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << 2 << "Infinity";
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 2 << "-Infinity";
+    }
+    void fixed()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText::toFixed(value, decimals), text);
+    }
+
+    void shortest_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 60.0 << "60.0";
+        QTest::newRow("zero") << 0.0 << "0.0";
+        QTest::newRow("negative zero") << -0.0 << "-0.0";
+        QTest::newRow("fraction") << 0.1 << "0.1";
+        QTest::newRow("sum") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("small") << 1.5e-7 << "1.5e-7";
+        QTest::newRow("small plain") << 0.000001 << "0.000001";
+        QTest::newRow("big exponent") << 1e21 << "1e+21";
+        QTest::newRow("big plain") << 1e20 << "100000000000000000000.0";
+        QTest::newRow("negative") << -12.75 << "-12.75";
+        QTest::newRow("nan") << std::nan("") << "NaN";
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << "Infinity";
+    }
+    void shortest()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText::toShortest(value), text);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("int") << "12" << true << 12.0;
+        QTest::newRow("blanks") << " 3.5 " << true << 3.5;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("word") << "abc" << false << 0.0;
+        QTest::newRow("inf word") << "inf" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        bool got = !ok;
+        QCOMPARE(NumberText::parse(text, &got), value);
+        QCOMPARE(got, ok);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_NumberText)
+#include "tst_NumberText.moc"
