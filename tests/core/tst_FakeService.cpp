@@ -326,7 +326,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(FakeReply)
-
 QTEST_MAIN(tst_FakeService)
 #include "tst_FakeService.moc"

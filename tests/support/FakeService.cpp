@@ -1,5 +1,7 @@
 #include "FakeService.h"
 
+#include <algorithm>
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -122,3 +124,4 @@ private:
 } // namespace testsupport
 
 Q_DECLARE_METATYPE(testsupport::RecordedRequest)
+Q_DECLARE_METATYPE(testsupport::FakeReply)
