@@ -1,5 +1,8 @@
 #include "app/Routes.h"
 
+#include "account/LoginPage.h"
+#include "account/UpdateInformationActivity.h"
+
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LogoutDialog.h"
@@ -30,10 +33,10 @@ QWidget *dashboardPlaceholder()
 void registerRoutes()
 {
     using core::Navigator;
-    Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new core::PlaceholderPage(QStringLiteral("Login")); });
+    Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
     Navigator::registerRoute(QStringLiteral("/dashboard"), [] { return dashboardPlaceholder(); });
     Navigator::registerRoute(QStringLiteral("/unit"), [] { return new core::PlaceholderPage(QStringLiteral("Select unit")); });
-    Navigator::registerRoute(QStringLiteral("/updateInfo"), [] { return new core::PlaceholderPage(QStringLiteral("Update information")); });
+    Navigator::registerRoute(QStringLiteral("/updateInfo"), [] { return new account::UpdateInformationActivity; });
 }
 
 } // namespace app

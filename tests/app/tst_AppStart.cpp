@@ -66,14 +66,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("sessionKept");
         const QString valid = QStringLiteral("token-of-11");
-        QTest::newRow("force login keeps the session") << true << valid << true << "0" << "3" << "placeholder:Login" << true;
-        QTest::newRow("no token") << false << "" << true << "0" << "3" << "placeholder:Login" << false;
-        QTest::newRow("10 characters") << false << "0123456789" << true << "0" << "3" << "placeholder:Login" << false;
-        QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "placeholder:Login" << false;
-        QTest::newRow("update info first") << false << valid << true << "1" << "3" << "placeholder:Update information" << true;
+        QTest::newRow("force login keeps the session") << true << valid << true << "0" << "3" << "LoginPage" << true;
+        QTest::newRow("no token") << false << "" << true << "0" << "3" << "LoginPage" << false;
+        QTest::newRow("10 characters") << false << "0123456789" << true << "0" << "3" << "LoginPage" << false;
+        QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "LoginPage" << false;
+        QTest::newRow("update info first") << false << valid << true << "1" << "3" << "UpdateInformationActivity" << true;
         QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "placeholder:Select unit" << true;
         QTest::newRow("complete") << false << valid << true << "0" << "3" << "placeholder:Dashboard" << true;
-        QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "placeholder:Login" << true;
+        QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "LoginPage" << true;
     }
     void splashRouting()
     {
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(app.window()->navigator()->depth(), 1);
         QVERIFY(!AppPreferences::readFlag("FORCE_LOGIN"));
         QCOMPARE(!AppPreferences::getUserId().isEmpty(), sessionKept || token.isEmpty());
-        if (route == QLatin1String("placeholder:Login"))
+        if (route == QLatin1String("LoginPage"))
             QVERIFY(AppPreferences::readFlag("appWasTerminated"));
     }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(req.value("pushKey"), QStringLiteral("0"));
         QCOMPARE(req.value("sessionToken"), QStringLiteral("token-of-11"));
         if (status == 1) {
-            QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Login"));
+            QTRY_COMPARE(topName(app), QStringLiteral("LoginPage"));
             QCOMPARE(nav->depth(), 1);
             for (const char *gone : {"userId", "unit_id", "khata_type", "profileComplete", "filterShow", "party"})
                 QVERIFY2(!AppPreferences::contains(QString::fromLatin1(gone)), gone);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         nav->push(new QWidget);
         core::CommonWidget::gotoLoginPage(nav->top());
         QCOMPARE(nav->depth(), 1);
-        QCOMPARE(topName(app), QStringLiteral("placeholder:Login"));
+        QCOMPARE(topName(app), QStringLiteral("LoginPage"));
         QCOMPARE(AppPreferences::getSessionToken(), QString());
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("u1"));
     }

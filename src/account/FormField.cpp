@@ -1,0 +1,125 @@
+#include "account/FormField.h"
+
+#include "core/ui/CommonWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace account {
+
+namespace {
+
+QIcon errorIcon()
+{
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    p.drawEllipse(QRectF(2, 2, 36, 36));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(17.5, 9, 5, 15), 2, 2);
+    p.drawEllipse(QRectF(17.5, 27, 5, 5));
+    return QIcon(pm);
+}
+
+} // namespace
+
+FormField::FormField(const QString &label, QLineEdit *edit, const QString &name, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(edit)
+{
+    setObjectName(name + QStringLiteral("FormField"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    if (!label.isEmpty()) {
+        auto *caption = new QLabel(label, this);
+        caption->setObjectName(name + QStringLiteral("Label"));
+        QFont f = caption->font();
+        f.setBold(true);
+        caption->setFont(f);
+        column->addWidget(caption);
+    }
+
+    m_box = new QWidget(this);
+    m_box->setObjectName(name + QStringLiteral("Box"));
+    m_box->setAttribute(Qt::WA_StyledBackground);
+    m_box->setStyleSheet(QStringLiteral("#%1 { background: #f4f6f8; border: 1px solid #d5dae0; border-radius: 10px; }")
+                             .arg(m_box->objectName()));
+    auto *row = new QHBoxLayout(m_box);
+    row->setContentsMargins(10, 4, 6, 4);
+    edit->setParent(m_box);
+    row->addWidget(edit, 1);
+    m_icon = new QToolButton(m_box);
+    m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
+    m_icon->setIcon(errorIcon());
+    m_icon->setAutoRaise(true);
+    m_icon->setFocusPolicy(Qt::NoFocus);
+    m_icon->setCursor(Qt::PointingHandCursor);
+    m_icon->setToolTip(QStringLiteral("Show the error"));
+    m_icon->hide();
+    row->addWidget(m_icon);
+    column->addWidget(m_box);
+
+    m_tag = core::CommonWidget::getShowError(edit, name + QStringLiteral("Error"));
+    column->addWidget(m_tag, 0, Qt::AlignRight);
+
+    connect(m_icon, &QToolButton::clicked, this, &FormField::toggleErrorText);
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (m_errorText)
+            refresh();
+    });
+}
+
+void FormField::setMessage(std::function<QString()> message)
+{
+    m_message = std::move(message);
+    refresh();
+}
+
+void FormField::setMessage(const QString &message)
+{
+    setMessage([message] { return message; });
+}
+
+void FormField::setBoxWidth(int width)
+{
+    m_box->setFixedWidth(width);
+    setFixedWidth(width);
+}
+
+void FormField::showError()
+{
+    m_errorIcon = true;
+    m_errorText = true;
+    refresh();
+}
+
+void FormField::clearError()
+{
+    if (!m_errorIcon && !m_errorText)
+        return;
+    m_errorIcon = false;
+    m_errorText = false;
+    refresh();
+}
+
+void FormField::toggleErrorText()
+{
+    m_errorText = !m_errorText;
+    refresh();
+}
+
+void FormField::refresh()
+{
+    m_icon->setVisible(m_errorIcon);
+    core::CommonWidget::setShowError(m_tag, m_errorText, m_message ? m_message() : QString());
+}
+
+} // namespace account

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace account {
+
+// A labelled form field in a rounded box, with the two error flags of the account forms: the
+// red error icon at the box's right end, and the error tag below it that a tap on the icon
+// shows or hides. The icon is named <name>ErrorIcon and the tag <name>Error.
+class FormField : public QWidget
+{
+    Q_OBJECT
+public:
+    // Takes `edit` into the box; an empty `label` shows none.
+    FormField(const QString &label, QLineEdit *edit, const QString &name, QWidget *parent = nullptr);
+
+    QLineEdit *edit() const { return m_edit; }
+    // The tag's text, asked whenever the tag is shown (it may depend on the field's text).
+    void setMessage(std::function<QString()> message);
+    void setMessage(const QString &message);
+    void setBoxWidth(int width);
+
+    // A failed check: both flags set.
+    void showError();
+    // Both flags cleared.
+    void clearError();
+    bool errorIconShown() const { return m_errorIcon; }
+    bool errorTextShown() const { return m_errorText; }
+
+private:
+    void toggleErrorText();
+    void refresh();
+
+    QLineEdit *m_edit;
+    QWidget *m_box;
+    QToolButton *m_icon;
+    QWidget *m_tag;
+    std::function<QString()> m_message;
+    bool m_errorIcon = false;
+    bool m_errorText = false;
+};
+
+} // namespace account

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "account/OtpScreen.h"
+
+namespace account {
+
+// Finishes a login: validates the code (option "validateOTP"), stores the whole session and
+// the current unit, and leads to the update-information screen when the login step said the
+// user's information is incomplete ("1"), else to the dashboard, as the only route.
+class LoginOtpActivity : public OtpScreen
+{
+    Q_OBJECT
+public:
+    LoginOtpActivity(const QString &userId, const QString &sessionToken, const QString &loginSignup,
+                     QWidget *parent = nullptr);
+
+    const QString &loginSignup() const { return m_loginSignup; }
+
+protected:
+    void storeSession(const ValidateOTPResponseModel &reply) override;
+    void leave() override;
+
+private:
+    QString m_loginSignup;
+};
+
+} // namespace account

@@ -1,0 +1,196 @@
+#include "account/LoginPage.h"
+
+#include "account/AccountUi.h"
+#include "account/FieldRules.h"
+#include "account/FormField.h"
+#include "account/LoginOtpActivity.h"
+#include "account/SignUpPage.h"
+#include "account/TapLine.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace account {
+
+using core::AppPreferences;
+
+LoginPage::LoginPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LoginPage"));
+    ui::whitePage(this);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("loginScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget;
+    ui::whitePage(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 0, 16, 16);
+
+    m_upper = new QWidget(content);
+    auto *upperColumn = new QVBoxLayout(m_upper);
+    m_logo = ui::logo(120, m_upper);
+    upperColumn->addWidget(m_logo, 0, Qt::AlignCenter);
+    column->addWidget(m_upper);
+
+    column->addWidget(getAddMobileLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(24);
+    column->addWidget(getAddLoginButtonLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    m_loader = core::CommonWidget::isLoader(this);
+
+    core::CommonWidget::getPlayerId();
+    connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
+    QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget *LoginPage::getAddMobileLayout()
+{
+    m_mobile = new QLineEdit;
+    m_mobile->setObjectName(QStringLiteral("mobileField"));
+    m_mobile->setPlaceholderText(QStringLiteral("Enter your mobile number"));
+    m_mobile->setFrame(false);
+    rules::mobile(m_mobile);
+    m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
+    m_mobileField->setMessage(QStringLiteral("Please enter your mobile number"));
+    m_mobileField->setBoxWidth(370);
+    return m_mobileField;
+}
+
+QWidget *LoginPage::getAddLoginButtonLayout()
+{
+    auto *button = ui::mainButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, nullptr);
+    connect(button, &QPushButton::clicked, this, [this] {
+        // The focus leaves the mobile field first.
+        setFocus(Qt::OtherFocusReason);
+        callLoginApi();
+    });
+    return button;
+}
+
+QWidget *LoginPage::getAlreadyAccount()
+{
+    auto *line = new TapLine(QStringLiteral("Don't have an account? "), QStringLiteral("Sign up"),
+                             QStringLiteral("signUpLink"));
+    connect(line, &TapLine::tapped, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new SignUpPage);
+    });
+    return line;
+}
+
+void LoginPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_upper->setFixedHeight(std::max(160, int(height() * 0.4)));
+    ui::setPicture(m_logo, QStringLiteral(":/images/vorna_logo.jpeg"), int(height() * 0.2));
+}
+
+void LoginPage::removeErrorOnEmail()
+{
+    if (!m_mobile->text().trimmed().isEmpty())
+        m_mobileField->clearError();
+}
+
+void LoginPage::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_loader->setLoading(loading);
+}
+
+void LoginPage::callLoginApi()
+{
+    // One login request at a time: Enter or a tap while one is under way does nothing.
+    if (m_gate.busy())
+        return;
+    const QString mobile = m_mobile->text().trimmed();
+    LoginRequestModel model;
+    model.deviceId = AppPreferences::getDeviceId();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.appVersion = AppPreferences::getAppVersion();
+    model.pushKey = AppPreferences::getPushKey();
+    model.mobile = mobile;
+    if (!rules::isMobileValid(mobile)) {
+        m_mobileField->showError();
+        return;
+    }
+    m_gate.tryEnter();
+
+    core::Road<LoginResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); };
+    road.onRefused = road.onSuccess;
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onError = [this](const core::FetchDataException &e) { onLoginPresenterError(e); };
+    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
+}
+
+void LoginPage::onLoginPresenterSuccess(const LoginResponseModel &reply)
+{
+    setLoading(false);
+    switch (reply.status) {
+    case 1: {
+        AppPreferences::setUserId(reply.userId);
+        // No session is stored before its one-time password has been validated: the OTP screen
+        // holds this token, and the validation stores the session.
+        AppPreferences::setSessionToken(QString());
+        AppPreferences::setUserProfile(reply.profilePic);
+        AppPreferences::setLoginSignUp(reply.loginSignup);
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new LoginOtpActivity(reply.userId, reply.sessionToken, reply.loginSignup));
+        m_mobile->clear();
+        break;
+    }
+    case 0:
+        core::CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginPage::onLoginPresenterError(const core::FetchDataException &error)
+{
+    setLoading(false);
+    core::Log::print(QStringLiteral("onLoginPresenterError   ") + error.toString());
+    core::CommonWidget::gotoErrorScreen(this);
+}
+
+void LoginPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
+        callLoginApi();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace account

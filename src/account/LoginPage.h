@@ -1,0 +1,56 @@
+#pragma once
+
+#include "account/AccountModels.h"
+#include "core/api/FetchDataException.h"
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace core {
+class LoaderOverlay;
+}
+
+namespace account {
+
+class FormField;
+
+// The login screen: the registered mobile number, posted as the operation "login"; a reply
+// that accepts it opens the one-time-password screen.
+class LoginPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LoginPage(QWidget *parent = nullptr);
+
+    // The login step: the "Login" button and Enter.
+    void callLoginApi();
+    void onLoginPresenterSuccess(const LoginResponseModel &reply);
+    void onLoginPresenterError(const core::FetchDataException &error);
+    void removeErrorOnEmail();
+
+    bool isLoading() const { return m_loading; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *getAddMobileLayout();
+    QWidget *getAddLoginButtonLayout();
+    QWidget *getAlreadyAccount();
+    void setLoading(bool loading);
+
+    QLineEdit *m_mobile = nullptr;
+    FormField *m_mobileField = nullptr;
+    QWidget *m_upper = nullptr;
+    QLabel *m_logo = nullptr;
+    core::LoaderOverlay *m_loader = nullptr;
+    bool m_loading = false;
+    core::SaveGate m_gate;
+};
+
+} // namespace account

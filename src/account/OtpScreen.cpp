@@ -1,0 +1,287 @@
+#include "account/OtpScreen.h"
+
+#include "account/AccountUi.h"
+#include "account/FieldRules.h"
+#include "account/FormField.h"
+#include "account/TapLine.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/OtpCodeField.h"
+#include "core/ui/ScreenParts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace account {
+
+using core::AppPreferences;
+
+OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_userId(std::move(userId))
+    , m_sessionToken(std::move(sessionToken))
+{
+    setObjectName(QString::fromLatin1(kind.objectName));
+    ui::whitePage(this);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget;
+    ui::whitePage(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->addWidget(getAddBackButtonLayout(), 0, Qt::AlignLeft);
+    column->addStretch(1);
+    column->addWidget(getAddImageLayout(), 0, Qt::AlignHCenter);
+    column->addWidget(getAddTopBarLayout(), 0, Qt::AlignHCenter);
+    column->addWidget(getAddOtpSubTextLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(getAddOtpFieldLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    column->addWidget(getAddSubmitButtonLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(getAddDidntGetOTPLayout(), 0, Qt::AlignHCenter);
+    column->addStretch(2);
+    scroll->setWidget(content);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    m_loader = core::CommonWidget::isLoader(this);
+
+    connect(m_code, &QLineEdit::textChanged, this, &OtpScreen::removeErrorOnUserName);
+    QTimer::singleShot(0, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget *OtpScreen::getAddBackButtonLayout()
+{
+    auto *back = new QToolButton;
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setToolTip(QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    return back;
+}
+
+QWidget *OtpScreen::getAddImageLayout()
+{
+    m_image = new QLabel;
+    m_image->setObjectName(QStringLiteral("otpImage"));
+    ui::setPicture(m_image, QStringLiteral(":/images/otp.png"), 64);
+    return m_image;
+}
+
+QWidget *OtpScreen::getAddTopBarLayout()
+{
+    auto *title = core::ui::boldLabel(QStringLiteral("OTP"), nullptr);
+    title->setObjectName(QStringLiteral("otpTitle"));
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    title->setFont(f);
+    return title;
+}
+
+QWidget *OtpScreen::getAddOtpSubTextLayout()
+{
+    auto *lines = new QLabel(QStringLiteral("Enter the OTP code we just sent\nyou on your registered mobile number"));
+    lines->setObjectName(QStringLiteral("otpSubText"));
+    lines->setAlignment(Qt::AlignCenter);
+    return lines;
+}
+
+QWidget *OtpScreen::getAddOtpFieldLayout()
+{
+    m_code = new core::OtpCodeField(4);
+    m_code->setObjectName(QStringLiteral("otpField"));
+    m_code->setDigitsOnly(m_kind.digitsOnly);
+    m_codeField = new FormField(QString(), m_code, QStringLiteral("otp"));
+    m_codeField->setMessage(QStringLiteral("Please enter OTP"));
+    m_codeField->setBoxWidth(380);
+    return m_codeField;
+}
+
+QWidget *OtpScreen::getAddSubmitButtonLayout()
+{
+    m_enter = ui::mainButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, nullptr);
+    connect(m_enter, &QPushButton::clicked, this, [this] {
+        setFocus(Qt::OtherFocusReason);
+        callValidateOtpApi();
+    });
+    return m_enter;
+}
+
+QWidget *OtpScreen::getAddDidntGetOTPLayout()
+{
+    auto *line = new TapLine(QStringLiteral("Didn't get OTP? "), QStringLiteral("Resend OTP"),
+                             QStringLiteral("resendOtpLink"));
+    connect(line, &TapLine::tapped, this, &OtpScreen::callResendOtpApi);
+    return line;
+}
+
+void OtpScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ui::setPicture(m_image, QStringLiteral(":/images/otp.png"), int(height() * 0.1));
+}
+
+bool OtpScreen::canSubmit() const
+{
+    return m_enter->isEnabled();
+}
+
+void OtpScreen::setSubmit(bool submit)
+{
+    m_enter->setEnabled(submit);
+}
+
+void OtpScreen::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_loader->setLoading(loading);
+}
+
+void OtpScreen::removeErrorOnUserName()
+{
+    if (!m_code->text().trimmed().isEmpty())
+        m_codeField->clearError();
+}
+
+void OtpScreen::callValidateOtpApi()
+{
+    // One validation at a time: Enter while one is under way does nothing.
+    if (m_gate.busy())
+        return;
+    const QString code = m_code->text().trimmed();
+    ValidateOTPRequestModel model;
+    model.option = QString::fromLatin1(m_kind.option);
+    model.deviceId = AppPreferences::getDeviceId();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.appVersion = AppPreferences::getAppVersion();
+    model.pushKey = AppPreferences::getPushKey();
+    model.userId = m_userId;
+    model.sessionToken = m_sessionToken;
+    model.otp = code;
+    if (!rules::isOTPValid(code)) {
+        m_codeField->showError();
+        return;
+    }
+    m_gate.tryEnter();
+
+    core::Road<ValidateOTPResponseModel> road;
+    road.gate = &m_gate;
+    // The button is grey exactly while the validation is under way.
+    road.setLoading = [this](bool on) {
+        setLoading(on);
+        setSubmit(!on);
+    };
+    road.onSuccess = [this](const ValidateOTPResponseModel &reply) { onValidateOtpSuccess(reply); };
+    road.onRefused = road.onSuccess;
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onError = [this](const core::FetchDataException &) { onValidateOtpError(); };
+    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
+}
+
+void OtpScreen::onValidateOtpSuccess(const ValidateOTPResponseModel &reply)
+{
+    setLoading(false);
+    switch (reply.status) {
+    case 1:
+        m_code->clear();
+        setSubmit(true);
+        storeSession(reply);
+        leave();
+        break;
+    case 0:
+        setSubmit(true);
+        core::CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        // No dead button: the user may send the code again.
+        setSubmit(true);
+        break;
+    }
+}
+
+void OtpScreen::onValidateOtpError()
+{
+    setLoading(false);
+    setSubmit(true);
+    core::CommonWidget::gotoErrorScreen(this);
+}
+
+void OtpScreen::callResendOtpApi()
+{
+    ResendOTPRequestModel model;
+    model.deviceId = AppPreferences::getDeviceId();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.appVersion = AppPreferences::getAppVersion();
+    model.userId = m_userId;
+    model.sessionToken = m_sessionToken;
+
+    core::Road<ResendOTPResponseModel> road;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); };
+    road.onRefused = road.onSuccess;
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onError = [this](const core::FetchDataException &) { onResendOTPError(); };
+    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
+}
+
+void OtpScreen::onResendOTPSuccess(const ResendOTPResponseModel &reply)
+{
+    setLoading(false);
+    switch (reply.status) {
+    case 1:
+        m_code->clear();
+        break;
+    case 0:
+        core::CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void OtpScreen::onResendOTPError()
+{
+    setLoading(false);
+    setSubmit(true);
+    core::CommonWidget::gotoErrorScreen(this);
+}
+
+void OtpScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
+        callValidateOtpApi();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace account

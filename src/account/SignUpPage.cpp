@@ -1,0 +1,299 @@
+#include "account/SignUpPage.h"
+
+#include "account/AccountUi.h"
+#include "account/FieldRules.h"
+#include "account/FormField.h"
+#include "account/LoginPage.h"
+#include "account/TapLine.h"
+#include "account/ValidOtpActivity.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/BuildSettings.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace account {
+
+using core::AppPreferences;
+
+namespace {
+
+QLineEdit *textField(const QString &name, const QString &hint)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setPlaceholderText(hint);
+    edit->setFrame(false);
+    return edit;
+}
+
+void openAddress(const char *address)
+{
+    const QString text = QString::fromUtf8(address);
+    const QUrl url(text);
+    if (!url.isValid() || !core::platform::desktop().openUrl(url))
+        core::Log::print(QStringLiteral("Could not launch ") + text);
+}
+
+} // namespace
+
+SignUpPage::SignUpPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SignUpPage"));
+    ui::whitePage(this);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget;
+    ui::whitePage(content);
+    auto *outer = new QHBoxLayout(content);
+    auto *centre = new QWidget(content);
+    centre->setMaximumWidth(600);
+    outer->addStretch(1);
+    outer->addWidget(centre, 100);
+    outer->addStretch(1);
+    auto *column = new QVBoxLayout(centre);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(getAddAppLogoLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(getAddEmailLayout());
+    column->addWidget(getAddFirstNameLayout());
+    column->addWidget(getAddLastNameLayout());
+    column->addSpacing(8);
+    column->addWidget(getAddTermsAndPrivacyTextLayout());
+    column->addSpacing(12);
+    column->addWidget(getAddSignUpButtonLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    scroll->setWidget(content);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    m_loader = core::CommonWidget::isLoader(this);
+
+    core::CommonWidget::getPlayerId();
+    connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
+    connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
+    connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);
+    QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget *SignUpPage::getAddAppLogoLayout()
+{
+    return ui::logo(120, nullptr);
+}
+
+QWidget *SignUpPage::getAddEmailLayout()
+{
+    m_mobile = textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
+    rules::mobile(m_mobile);
+    m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
+    m_mobileField->setMessage(QStringLiteral("Please enter valid mobile"));
+    return m_mobileField;
+}
+
+QWidget *SignUpPage::getAddFirstNameLayout()
+{
+    m_firstName = textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
+    rules::signUpName(m_firstName);
+    m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
+    m_firstNameField->setMessage(QStringLiteral("Please enter first name"));
+    return m_firstNameField;
+}
+
+QWidget *SignUpPage::getAddLastNameLayout()
+{
+    m_lastName = textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name"));
+    rules::signUpName(m_lastName);
+    m_lastNameField = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
+    m_lastNameField->setMessage(QStringLiteral("Please enter last name"));
+    return m_lastNameField;
+}
+
+QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
+{
+    auto *consent = new QLabel;
+    consent->setObjectName(QStringLiteral("consentLine"));
+    consent->setTextFormat(Qt::RichText);
+    consent->setWordWrap(true);
+    consent->setText(QStringLiteral("By registering an account, you are consenting to abide by our&nbsp; "
+                                    "<a href=\"terms\"><b>Terms of Conditions </b></a> &amp; "
+                                    "<a href=\"privacy\"><b> Privacy Policy</b></a>"));
+    consent->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    consent->setOpenExternalLinks(false);
+    connect(consent, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (link == QLatin1String("terms"))
+            launchUrl();
+        else if (link == QLatin1String("privacy"))
+            launchPrivacyUrl();
+    });
+    return consent;
+}
+
+QWidget *SignUpPage::getAddSignUpButtonLayout()
+{
+    auto *button = ui::mainButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, nullptr);
+    connect(button, &QPushButton::clicked, this, [this] {
+        setFocus(Qt::OtherFocusReason);
+        callSignUpApi();
+    });
+    return button;
+}
+
+QWidget *SignUpPage::getAlreadyAccount()
+{
+    auto *line = new TapLine(QStringLiteral("Already have an account? "), QStringLiteral("Login"),
+                             QStringLiteral("loginLink"));
+    connect(line, &TapLine::tapped, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new LoginPage);
+    });
+    return line;
+}
+
+void SignUpPage::launchUrl()
+{
+    openAddress(core::build::termsUrl);
+}
+
+void SignUpPage::launchPrivacyUrl()
+{
+    openAddress(core::build::privacyUrl);
+}
+
+void SignUpPage::removeErrorOnEmail()
+{
+    if (!m_mobile->text().isEmpty())
+        m_mobileField->clearError();
+}
+
+void SignUpPage::removeErrorOnFirstName()
+{
+    if (!m_firstName->text().trimmed().isEmpty())
+        m_firstNameField->clearError();
+}
+
+void SignUpPage::removeErrorOnLastName()
+{
+    if (!m_lastName->text().trimmed().isEmpty())
+        m_lastNameField->clearError();
+}
+
+void SignUpPage::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_loader->setLoading(loading);
+}
+
+void SignUpPage::callSignUpApi()
+{
+    // One sign-up at a time: Enter or a tap while one is under way does nothing.
+    if (m_gate.busy())
+        return;
+    SignUpRequestModel model;
+    model.mobile = m_mobile->text().trimmed();
+    model.firstName = m_firstName->text().trimmed();
+    model.lastName = m_lastName->text().trimmed();
+    model.deviceId = AppPreferences::getDeviceId();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.appVersion = AppPreferences::getAppVersion();
+
+    bool valid = true;
+    if (!rules::isMobileValid(model.mobile)) {
+        m_mobileField->showError();
+        valid = false;
+    }
+    if (!rules::isFullNameValid(model.firstName)) {
+        m_firstNameField->showError();
+        valid = false;
+    }
+    if (!rules::isLastNameValid(model.lastName)) {
+        m_lastNameField->showError();
+        valid = false;
+    }
+    if (!valid)
+        return;
+    m_gate.tryEnter();
+
+    core::Road<SignUpResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); };
+    road.onRefused = road.onSuccess;
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onError = [this](const core::FetchDataException &e) { onSignUpPresenterError(e); };
+    core::send(this, core::Constant::getSIGNUP(), model.getMapData(), road);
+}
+
+void SignUpPage::onSignUpPresenterSuccess(const SignUpResponseModel &reply)
+{
+    setLoading(false);
+    switch (reply.status) {
+    case 1: {
+        AppPreferences::setProfileComplete(reply.profileComplete);
+        // No session is stored before its one-time password has been validated: the OTP screen
+        // holds this token, and the validation stores the session.
+        AppPreferences::setSessionToken(QString());
+        AppPreferences::setUserId(reply.userId);
+        AppPreferences::setMobile(reply.mobile);
+        AppPreferences::setFirstName(reply.firstName);
+        AppPreferences::setLastName(reply.lastName);
+        AppPreferences::setIsShowTutorialForHome(true);
+        AppPreferences::setIsShowTutorialForFormula(true);
+        AppPreferences::setIsShowTutorialForForBooks(true);
+        AppPreferences::setIsShowTutorialForForExpense(true);
+        AppPreferences::setIsShowTutorialForForDailyCosting(true);
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new ValidOtpActivity(reply.userId, reply.sessionToken));
+        m_mobile->clear();
+        m_firstName->clear();
+        m_lastName->clear();
+        break;
+    }
+    case 0:
+        core::CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void SignUpPage::onSignUpPresenterError(const core::FetchDataException &error)
+{
+    setLoading(false);
+    core::Log::print(QStringLiteral("errrr   ") + error.toString());
+    core::CommonWidget::gotoErrorScreen(this);
+}
+
+void SignUpPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
+        callSignUpApi();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace account

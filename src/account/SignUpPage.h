@@ -1,0 +1,64 @@
+#pragma once
+
+#include "account/AccountModels.h"
+#include "core/api/FetchDataException.h"
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace core {
+class LoaderOverlay;
+}
+
+namespace account {
+
+class FormField;
+
+// Registers a new user: mobile number, first and last name, posted as the sign-up form; a reply
+// that accepts them opens the one-time-password screen of the sign-up.
+class SignUpPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SignUpPage(QWidget *parent = nullptr);
+
+    // The sign-up step: the "Sign up" button and Enter.
+    void callSignUpApi();
+    void onSignUpPresenterSuccess(const SignUpResponseModel &reply);
+    void onSignUpPresenterError(const core::FetchDataException &error);
+    void removeErrorOnEmail();
+    void removeErrorOnFirstName();
+    void removeErrorOnLastName();
+
+    bool isLoading() const { return m_loading; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *getAddAppLogoLayout();
+    QWidget *getAddEmailLayout();
+    QWidget *getAddFirstNameLayout();
+    QWidget *getAddLastNameLayout();
+    QWidget *getAddTermsAndPrivacyTextLayout();
+    QWidget *getAddSignUpButtonLayout();
+    QWidget *getAlreadyAccount();
+    void launchUrl();
+    void launchPrivacyUrl();
+    void setLoading(bool loading);
+
+    QLineEdit *m_mobile = nullptr;
+    QLineEdit *m_firstName = nullptr;
+    QLineEdit *m_lastName = nullptr;
+    FormField *m_mobileField = nullptr;
+    FormField *m_firstNameField = nullptr;
+    FormField *m_lastNameField = nullptr;
+    core::LoaderOverlay *m_loader = nullptr;
+    bool m_loading = false;
+    core::SaveGate m_gate;
+};
+
+} // namespace account

@@ -1,0 +1,199 @@
+#include "account/UpdateInformationActivity.h"
+
+#include "account/AccountUi.h"
+#include "account/FieldRules.h"
+#include "account/FormField.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/ScreenParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace account {
+
+using core::AppPreferences;
+
+UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("UpdateInformationActivity"));
+    ui::whitePage(this);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(getAddTopBarLayout());
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    ui::whitePage(body);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(getAddImageLayout(), 0, Qt::AlignHCenter);
+    column->addWidget(getAddUpdateSubTextLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(getAddNameFieldLayout(), 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(getAddLastFieldLayout(), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+
+    auto *footer = new QWidget(this);
+    auto *footerRow = new QVBoxLayout(footer);
+    footerRow->setContentsMargins(16, 12, 16, 16);
+    footerRow->addWidget(getAddCreateButtonLayout(), 0, Qt::AlignHCenter);
+    page->addWidget(footer);
+
+    // The shared loader of the window covers the screen while the flag is set.
+    connect(m_firstName, &QLineEdit::textChanged, this, &UpdateInformationActivity::removeErrorOnFirstName);
+    QTimer::singleShot(0, this, [this] { m_firstName->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget *UpdateInformationActivity::getAddTopBarLayout()
+{
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("updateInfoHeader"));
+    m_header->setAttribute(Qt::WA_StyledBackground);
+    m_header->setStyleSheet(QStringLiteral("#updateInfoHeader { background: #1f3a5f; } QLabel { color: white; }"));
+    auto *row = new QVBoxLayout(m_header);
+    auto *title = core::ui::boldLabel(QStringLiteral("Update Information"), m_header);
+    title->setObjectName(QStringLiteral("updateInfoTitle"));
+    row->addWidget(title);
+    return m_header;
+}
+
+QWidget *UpdateInformationActivity::getAddImageLayout()
+{
+    m_logo = ui::logo(120, nullptr);
+    return m_logo;
+}
+
+QWidget *UpdateInformationActivity::getAddUpdateSubTextLayout()
+{
+    auto *heading = core::ui::boldLabel(QStringLiteral("Update your information"), nullptr);
+    heading->setObjectName(QStringLiteral("updateInfoHeading"));
+    return heading;
+}
+
+QWidget *UpdateInformationActivity::getAddNameFieldLayout()
+{
+    m_firstName = new QLineEdit;
+    m_firstName->setObjectName(QStringLiteral("firstNameField"));
+    m_firstName->setPlaceholderText(QStringLiteral("Enter your first name"));
+    m_firstName->setFrame(false);
+    rules::capitalisedName(m_firstName);
+    m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
+    m_firstNameField->setMessage([this] {
+        return m_firstName->text().isEmpty() ? QStringLiteral("Enter first name") : QStringLiteral("Enter valid first name");
+    });
+    m_firstNameField->setBoxWidth(370);
+    return m_firstNameField;
+}
+
+QWidget *UpdateInformationActivity::getAddLastFieldLayout()
+{
+    m_lastName = new QLineEdit;
+    m_lastName->setObjectName(QStringLiteral("lastNameField"));
+    m_lastName->setPlaceholderText(QStringLiteral("Enter your last name ( optional )"));
+    m_lastName->setFrame(false);
+    rules::capitalisedName(m_lastName);
+    auto *field = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
+    field->setBoxWidth(370);
+    return field;
+}
+
+QWidget *UpdateInformationActivity::getAddCreateButtonLayout()
+{
+    auto *save = ui::mainButton(QStringLiteral("Save"), QStringLiteral("saveButton"), 370, nullptr);
+    connect(save, &QPushButton::clicked, this, &UpdateInformationActivity::callUpdateInformationApi);
+    return save;
+}
+
+void UpdateInformationActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_header->setFixedHeight(std::max(48, int(height() * 0.1)));
+    ui::setPicture(m_logo, QStringLiteral(":/images/vorna_logo.jpeg"), int(height() * 0.2));
+}
+
+void UpdateInformationActivity::removeErrorOnFirstName()
+{
+    if (!m_firstName->text().trimmed().isEmpty())
+        m_firstNameField->clearError();
+}
+
+void UpdateInformationActivity::callUpdateInformationApi()
+{
+    // One save at a time: a second tap while it is under way does nothing.
+    if (m_gate.busy())
+        return;
+    UpdateInformationRequestModel model;
+    model.firstName = m_firstName->text().trimmed();
+    model.lastName = m_lastName->text().trimmed();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.appVersion = AppPreferences::getAppVersion();
+    model.companyId = AppPreferences::getCompanyId();
+    model.sessionToken = AppPreferences::getSessionToken();
+    model.userId = AppPreferences::getUserId();
+    model.unitId = AppPreferences::getUnitId();
+    if (!rules::isFullNameValid(model.firstName)) {
+        m_firstNameField->showError();
+        return;
+    }
+    m_gate.tryEnter();
+
+    core::Road<UpdateInformationResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const UpdateInformationResponseModel &reply) { onUpdateInfoSuccess(reply); };
+    road.onRefused = road.onSuccess;
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onError = [this](const core::FetchDataException &e) { onUpdateInfoError(e); };
+    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationResponseModel &reply)
+{
+    core::LoaderController::instance().setLoading(false);
+    switch (reply.status) {
+    case 1: {
+        AppPreferences::setFirstName(reply.firstName);
+        AppPreferences::setLastName(reply.lastName);
+        core::Navigator *nav = core::Navigator::of(this);
+        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+            nav->pushAndRemoveUntil(dashboard);
+        AppPreferences::clearLoginSignUp();
+        break;
+    }
+    case 0:
+        core::CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void UpdateInformationActivity::onUpdateInfoError(const core::FetchDataException &error)
+{
+    core::LoaderController::instance().setLoading(false);
+    core::Log::print(QStringLiteral("onUpdateInfoError   ") + error.toString());
+    core::CommonWidget::gotoErrorScreen(this);
+}
+
+} // namespace account

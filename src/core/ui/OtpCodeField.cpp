@@ -1,0 +1,125 @@
+#include "core/ui/OtpCodeField.h"
+
+#include "core/api/Logger.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace core {
+
+namespace {
+
+constexpr int kGap = 14;
+constexpr int kCellHeight = 52;
+
+bool digitsAlone(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+} // namespace
+
+OtpCodeField::OtpCodeField(int length, QWidget *parent)
+    : QLineEdit(parent)
+    , m_length(std::max(1, length))
+{
+    setMaxLength(m_length);
+    setFrame(false);
+    setAlignment(Qt::AlignCenter);
+    setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setMinimumHeight(kCellHeight);
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    f.setBold(true);
+    setFont(f);
+    // Repaint the boxes as the focus comes and goes.
+    connect(this, &QLineEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+}
+
+void OtpCodeField::setDigitsOnly(bool digitsOnly)
+{
+    m_digitsOnly = digitsOnly;
+    if (digitsOnly)
+        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this));
+    else
+        setValidator(nullptr);
+}
+
+QSize OtpCodeField::sizeHint() const
+{
+    return {m_length * 56 + (m_length - 1) * kGap, kCellHeight};
+}
+
+QSize OtpCodeField::minimumSizeHint() const
+{
+    return {m_length * 36 + (m_length - 1) * kGap, kCellHeight};
+}
+
+QRectF OtpCodeField::cellRect(int index) const
+{
+    const double cell = (width() - double(m_length - 1) * kGap) / m_length;
+    return {index * (cell + kGap) + 0.5, 0.5, cell - 1.0, height() - 1.0};
+}
+
+void OtpCodeField::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString code = text();
+    const int current = hasFocus() ? std::min(int(code.size()), m_length - 1) : -1;
+    for (int i = 0; i < m_length; ++i) {
+        const QRectF r = cellRect(i);
+        p.setPen(QPen(i == current ? QColor(0x1f, 0x3a, 0x5f) : QColor(0xc4, 0xcb, 0xd3), i == current ? 2 : 1));
+        p.setBrush(QColor(0xf4, 0xf6, 0xf8));
+        p.drawRoundedRect(r, 8, 8);
+        if (i < code.size()) {
+            p.setPen(palette().color(QPalette::Text));
+            p.drawText(r, Qt::AlignCenter, code.at(i));
+        } else if (i == current) {
+            // The caret of the box that takes the next character.
+            const QPointF c = r.center();
+            p.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
+            p.drawLine(QPointF(c.x(), c.y() - 12), QPointF(c.x(), c.y() + 12));
+        }
+    }
+}
+
+void OtpCodeField::keyPressEvent(QKeyEvent *event)
+{
+    if (m_digitsOnly && event->matches(QKeySequence::Paste)) {
+        const QString pasted = QApplication::clipboard()->text();
+        if (!digitsAlone(pasted)) {
+            event->accept();
+            return;
+        }
+        // The code itself never reaches the console.
+        Log::print(QStringLiteral("Allowing to paste ***"));
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void OtpCodeField::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    setCursorPosition(int(text().size()));
+    event->accept();
+}
+
+void OtpCodeField::mouseMoveEvent(QMouseEvent *event)
+{
+    // No drag selection: the boxes are not a text line.
+    event->accept();
+}
+
+void OtpCodeField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+} // namespace core
