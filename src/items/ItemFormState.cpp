@@ -21,7 +21,7 @@ FormMode formModeFromText(const QString &mode)
     return mode == QLatin1String("Edit") ? FormMode::Edit : FormMode::Create;
 }
 
-WeftRow WeftRow::fromStored(const StoredWeftRow &row)
+WeftRow WeftRow::fromStored(const GetItemDetailsArrDataSet &row)
 {
     WeftRow r;
     r.feeder = row.feeder;
@@ -89,7 +89,7 @@ bool ItemFormState::dropStoredRow(const QString &itemWeftDataId)
         return true;
     if (itemWeftDataId.isEmpty())
         return false;
-    return removedRows.removeIf([&](const StoredWeftRow &r) { return r.itemWeftDataId == itemWeftDataId; }) > 0;
+    return removedRows.removeIf([&](const GetItemDetailsArrDataSet &r) { return r.itemWeftDataId == itemWeftDataId; }) > 0;
 }
 
 // ---- choices ----
@@ -156,9 +156,9 @@ void ItemFormState::clearShade()
 
 // ---- loading ----
 
-void ItemFormState::fillFromDetails(const QList<StoredItem> &items, const QList<StoredWeftRow> &rows)
+void ItemFormState::fillFromDetails(const QList<GetItemDetailsArrData> &items, const QList<GetItemDetailsArrDataSet> &rows)
 {
-    for (const StoredItem &item : items) {
+    for (const GetItemDetailsArrData &item : items) {
         itemName = item.itemName;
         ends = item.ends;
         if (worksWithCut())
@@ -179,7 +179,7 @@ void ItemFormState::fillFromDetails(const QList<StoredItem> &items, const QList<
         actualDenier = item.actualDenier;
     }
     weftRows.clear();
-    for (const StoredWeftRow &row : rows)
+    for (const GetItemDetailsArrDataSet &row : rows)
         weftRows.append(WeftRow::fromStored(row));
     removedRows.clear();
 }
@@ -400,7 +400,7 @@ QString ItemFormState::toJson() const
         rows.append(row.text());
     }
     if (isEdit()) {
-        for (const StoredWeftRow &s : removedRows) {
+        for (const GetItemDetailsArrDataSet &s : removedRows) {
             JsonRow row;
             row.add(QLatin1String("id"), s.itemWeftDataId);
             if (worksWithCut())

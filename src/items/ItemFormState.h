@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/ItemField.h"
+#include "items/ItemModels.h"
 
 #include <QList>
 #include <QString>
@@ -17,43 +18,6 @@ enum class FormMode { Create, Edit };
 ItemKind itemKindFromText(const QString &kind);
 FormMode formModeFromText(const QString &mode);
 
-// The item as the service returns it with its details (every value a text).
-struct StoredItem
-{
-    QString itemName;
-    QString ends;
-    QString cut;
-    QString shortageName; // the shortage factor, such as "1.05"
-    QString shortage;     // the shortage id
-    QString yarnName;
-    QString denier;
-    QString warpingCharges;
-    QString yarnId;
-    QString rate;
-    QString itemPrefix;
-    QString shadeId;
-    QString shadeName;
-    QString colourId;
-    QString colourName;
-    QString actualDenier;
-};
-
-// One stored weft row as the service returns it with the item's details.
-struct StoredWeftRow
-{
-    QString itemWeftDataId;
-    QString yarnId;
-    QString pick;
-    QString denier;
-    QString width;
-    QString shortage;
-    QString rate;
-    QString dcv;
-    QString weight;
-    QString feeder;
-    QString yarnName;
-};
-
 // One weft row of the form: every cell of the row together, so the cells cannot fall out of step.
 struct WeftRow
 {
@@ -65,9 +29,9 @@ struct WeftRow
     QString width;
     QString rate;   // the chosen yarn's average rate
     // The row as it was loaded; none for a row added in the form.
-    std::optional<StoredWeftRow> stored;
+    std::optional<GetItemDetailsArrDataSet> stored;
 
-    static WeftRow fromStored(const StoredWeftRow &row);
+    static WeftRow fromStored(const GetItemDetailsArrDataSet &row);
     // The stored row's id, or "" for a row added in the form.
     QString savedId() const;
 };
@@ -99,6 +63,8 @@ struct ItemFormState
     FormMode mode = FormMode::Create;
     QString khataId;        // the unit's khata type; "3" works with cuts and feeders
     QString perPickExpense; // from the opener's item list; "" until it has loaded
+    QString moduleId;       // sent as "module_id"
+    QString itemId;         // the item being edited; "" when creating
 
     // Header, warp and charges fields.
     QString itemName;
@@ -126,7 +92,7 @@ struct ItemFormState
 
     QList<WeftRow> weftRows;
     // Stored rows taken off the end of the table with Remove Last; the next save sends them as deleted.
-    QList<StoredWeftRow> removedRows;
+    QList<GetItemDetailsArrDataSet> removedRows;
 
     bool isYarn() const { return kind == ItemKind::Yarn; }
     bool isEdit() const { return mode == FormMode::Edit; }
@@ -156,7 +122,7 @@ struct ItemFormState
     void clearShade();
 
     // Fills the form from the item's details; the loaded rows replace every row.
-    void fillFromDetails(const QList<StoredItem> &items, const QList<StoredWeftRow> &rows);
+    void fillFromDetails(const QList<GetItemDetailsArrData> &items, const QList<GetItemDetailsArrDataSet> &rows);
 
     // Figures (see ItemArithmetic for the formulas). A row index out of range gives 0.
     double calculateWeight(int row) const;

@@ -7,9 +7,9 @@ using namespace items;
 
 namespace {
 
-StoredWeftRow storedRow(const QString &id, const QString &feeder, const QString &pick)
+GetItemDetailsArrDataSet storedRow(const QString &id, const QString &feeder, const QString &pick)
 {
-    StoredWeftRow r;
+    GetItemDetailsArrDataSet r;
     r.itemWeftDataId = id;
     r.yarnId = QStringLiteral("7");
     r.yarnName = QStringLiteral("Viscose 150");
@@ -24,9 +24,9 @@ StoredWeftRow storedRow(const QString &id, const QString &feeder, const QString 
     return r;
 }
 
-StoredItem storedItem()
+GetItemDetailsArrData sampleDetails()
 {
-    StoredItem item;
+    GetItemDetailsArrData item;
     item.itemName = QStringLiteral("Georgette 60");
     item.ends = QStringLiteral("4000");
     item.cut = QStringLiteral("6");
@@ -47,7 +47,7 @@ ItemFormState editedItem(const QString &khata = QString())
     ItemFormState s;
     s.mode = FormMode::Edit;
     s.khataId = khata;
-    s.fillFromDetails({storedItem()},
+    s.fillFromDetails({sampleDetails()},
                       {storedRow(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("60")),
                        storedRow(QStringLiteral("102"), QStringLiteral("2"), QStringLiteral("40")),
                        storedRow(QStringLiteral("103"), QStringLiteral("3"), QStringLiteral("20"))});
@@ -268,7 +268,7 @@ private Q_SLOTS:
         // Loading again shows each stored row once and forgets rows waiting to be deleted.
         s.removeLastRow();
         s.addMoreFunction();
-        s.fillFromDetails({storedItem()}, {storedRow(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("60")),
+        s.fillFromDetails({sampleDetails()}, {storedRow(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("60")),
                                            storedRow(QStringLiteral("102"), QStringLiteral("2"), QStringLiteral("40"))});
         QCOMPARE(s.weftRows.size(), 2);
         QCOMPARE(s.weftRows[1].savedId(), QStringLiteral("102"));
