@@ -23,12 +23,7 @@ Figure Figure::formatted(double value, const QString &cause)
 
 QString Figure::fixedText(double value, int decimals)
 {
-    if (std::isfinite(value) && std::fabs(value) >= 1e21)
-        return core::NumberText::toShortest(value);
-    QString text = core::NumberText::toFixed(value, decimals);
-    if (std::isfinite(value) && std::signbit(value) && !text.startsWith(u'-'))
-        text.prepend(u'-');
-    return text;
+    return core::NumberText::toFixed(value, decimals);
 }
 
 QString Figure::formatDouble(double value)
