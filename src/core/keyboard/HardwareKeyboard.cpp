@@ -15,6 +15,7 @@ namespace {
 
 class RawKeyListener : public QObject
 {
+    Q_OBJECT
 public:
     RawKeyListener(QWidget *node, HardwareKeyboard::Handler listener)
         : QObject(node)
@@ -95,6 +96,7 @@ int HardwareKeyboard::registrations(const void *owner) const
 
 void HardwareKeyboard::setRawKeyListener(QWidget *node, Handler listener)
 {
+    instance();
     delete node->findChild<RawKeyListener *>(QString(), Qt::FindDirectChildrenOnly);
     new RawKeyListener(node, std::move(listener));
 }
@@ -141,3 +143,5 @@ bool HardwareKeyboard::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace core
+
+#include "HardwareKeyboard.moc"

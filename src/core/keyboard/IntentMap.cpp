@@ -16,6 +16,7 @@ IntentMap::IntentMap(QWidget *scope)
 
 IntentMap *IntentMap::of(QWidget *scope)
 {
+    HardwareKeyboard::instance(); // intents are delivered by the key dispatcher
     if (auto *map = scope->findChild<IntentMap *>(QString(), Qt::FindDirectChildrenOnly))
         return map;
     return new IntentMap(scope);
