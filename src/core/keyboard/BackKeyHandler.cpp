@@ -25,12 +25,14 @@ void BackKeyHandler::init()
 
 void BackKeyHandler::dispose()
 {
-    HardwareKeyboard::instance().removeHandler(this);
+    if (HardwareKeyboard *keyboard = HardwareKeyboard::existing())
+        keyboard->removeHandler(this);
 }
 
 int BackKeyHandler::registrations() const
 {
-    return HardwareKeyboard::instance().registrations(this);
+    const HardwareKeyboard *keyboard = HardwareKeyboard::existing();
+    return keyboard ? keyboard->registrations(this) : 0;
 }
 
 void BackKeyHandler::setDialogOpen(bool open)

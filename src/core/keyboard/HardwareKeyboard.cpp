@@ -64,9 +64,22 @@ HardwareKeyboard::HardwareKeyboard(QObject *parent)
 {
 }
 
+namespace {
+QPointer<HardwareKeyboard> &self()
+{
+    static QPointer<HardwareKeyboard> keyboard;
+    return keyboard;
+}
+} // namespace
+
+HardwareKeyboard *HardwareKeyboard::existing()
+{
+    return self();
+}
+
 HardwareKeyboard &HardwareKeyboard::instance()
 {
-    static QPointer<HardwareKeyboard> self;
+    QPointer<HardwareKeyboard> &self = core::self();
     if (!self) {
         Q_ASSERT(QCoreApplication::instance());
         self = new HardwareKeyboard(QCoreApplication::instance());

@@ -40,7 +40,10 @@ class HardwareKeyboard : public QObject
 public:
     using Handler = std::function<bool(const KeyEvent &)>;
 
+    // The dispatcher, installed on the application at first use.
     static HardwareKeyboard &instance();
+    // The dispatcher if it was installed and the application still exists, else null.
+    static HardwareKeyboard *existing();
 
     // Adds one registration of `owner`'s handler (the handler of the first registration is kept).
     void addHandler(const void *owner, Handler handler);

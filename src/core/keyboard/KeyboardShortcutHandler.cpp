@@ -22,12 +22,14 @@ void KeyboardShortcutHandler::init()
 
 void KeyboardShortcutHandler::dispose()
 {
-    HardwareKeyboard::instance().removeHandler(this);
+    if (HardwareKeyboard *keyboard = HardwareKeyboard::existing())
+        keyboard->removeHandler(this);
 }
 
 int KeyboardShortcutHandler::registrations() const
 {
-    return HardwareKeyboard::instance().registrations(this);
+    const HardwareKeyboard *keyboard = HardwareKeyboard::existing();
+    return keyboard ? keyboard->registrations(this) : 0;
 }
 
 void KeyboardShortcutHandler::bind(Callback callback, QObject *context, std::function<void()> fn)

@@ -68,12 +68,14 @@ void ScreenShortcutHandler::init()
 
 void ScreenShortcutHandler::dispose()
 {
-    HardwareKeyboard::instance().removeHandler(this);
+    if (HardwareKeyboard *keyboard = HardwareKeyboard::existing())
+        keyboard->removeHandler(this);
 }
 
 int ScreenShortcutHandler::registrations() const
 {
-    return HardwareKeyboard::instance().registrations(this);
+    const HardwareKeyboard *keyboard = HardwareKeyboard::existing();
+    return keyboard ? keyboard->registrations(this) : 0;
 }
 
 void ScreenShortcutHandler::attach(QWidget *screen)
