@@ -8,12 +8,13 @@
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,10 @@ LoginPage::LoginPage(QWidget *parent)
     page->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
+
+    // Enter saves (without moving the focus first); a back request never closes the screen.
+    core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
+    core::BackKeyHandler::setRefusesBack(this);
 
     core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
@@ -183,14 +188,5 @@ void LoginPage::onLoginPresenterError(const core::FetchDataException &error)
     core::CommonWidget::gotoErrorScreen(this);
 }
 
-void LoginPage::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
-        callLoginApi();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 } // namespace account

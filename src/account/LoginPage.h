@@ -35,7 +35,6 @@ public:
     bool isLoading() const { return m_loading; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

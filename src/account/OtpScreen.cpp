@@ -6,6 +6,7 @@
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -13,7 +14,6 @@
 #include "core/ui/OtpCodeField.h"
 #include "core/ui/ScreenParts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,6 +60,9 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     page->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
+
+    // Enter sends the code, also while the button is grey.
+    core::bindIntents(this, kind.objectName, [this] { callValidateOtpApi(); });
 
     connect(m_code, &QLineEdit::textChanged, this, &OtpScreen::removeErrorOnUserName);
     QTimer::singleShot(0, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
@@ -274,14 +277,5 @@ void OtpScreen::onResendOTPError()
     core::CommonWidget::gotoErrorScreen(this);
 }
 
-void OtpScreen::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
-        callValidateOtpApi();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 } // namespace account

@@ -54,7 +54,6 @@ protected:
     virtual void storeSession(const ValidateOTPResponseModel &reply) = 0;
     virtual void leave() = 0;
 
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -8,6 +8,8 @@
 #include "account/ValidOtpActivity.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/HardwareKeyboard.h"
 #include "core/app/BuildSettings.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
@@ -15,7 +17,6 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,15 @@ SignUpPage::SignUpPage(QWidget *parent)
     page->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
+
+    // A key-down of Enter anywhere on the screen signs up; a back request never closes it.
+    core::HardwareKeyboard::setRawKeyListener(this, [this](const core::KeyEvent &event) {
+        if (!event.isDown() || event.key != Qt::Key_Return)
+            return false;
+        callSignUpApi();
+        return true;
+    });
+    core::BackKeyHandler::setRefusesBack(this);
 
     core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
@@ -286,14 +296,5 @@ void SignUpPage::onSignUpPresenterError(const core::FetchDataException &error)
     core::CommonWidget::gotoErrorScreen(this);
 }
 
-void SignUpPage::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
-        callSignUpApi();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 } // namespace account

@@ -35,9 +35,6 @@ public:
 
     bool isLoading() const { return m_loading; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QWidget *getAddAppLogoLayout();
     QWidget *getAddEmailLayout();

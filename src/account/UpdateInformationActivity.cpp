@@ -5,6 +5,7 @@
 #include "account/FormField.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -56,6 +57,9 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     footerRow->setContentsMargins(16, 12, 16, 16);
     footerRow->addWidget(getAddCreateButtonLayout(), 0, Qt::AlignHCenter);
     page->addWidget(footer);
+
+    // A back request never leaves the screen.
+    core::BackKeyHandler::setRefusesBack(this);
 
     // The shared loader of the window covers the screen while the flag is set.
     connect(m_firstName, &QLineEdit::textChanged, this, &UpdateInformationActivity::removeErrorOnFirstName);
