@@ -46,6 +46,15 @@ QJsonObject validateReply()
             {"khata_type_name", "Warping"}, {"userId", 999}};
 }
 
+// A reply of the sample service, as it answers it.
+QJsonObject sampleReply(const QString &file, const QString &base)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
+}
+
 } // namespace
 
 class tst_LoginFlow : public QObject
@@ -468,6 +477,33 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("LoginPage"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().count("validateOTP"), 0);
+    }
+
+    // The sample service's replies take a new user through login into the dashboard.
+    void sampleReplies()
+    {
+        const QString base = f->fake().baseUrl();
+        for (const char *op : {"login", "validateOTP", "resendOTP"}) {
+            const QJsonObject reply = sampleReply(QStringLiteral("login/%1.json").arg(op), base);
+            QVERIFY2(!reply.isEmpty(), op);
+            f->fake().reply("login", op, reply);
+        }
+        f->start();
+        QVERIFY(f->waitForTop("LoginPage"));
+        QTRY_VERIFY(mobile()->hasFocus());
+        QTest::keyClicks(mobile(), kMobile);
+        QTest::keyClick(mobile(), Qt::Key_Return);
+        QVERIFY(f->waitForTop("LoginOtpActivity"));
+        QTRY_VERIFY(code()->hasFocus());
+        QTest::mouseClick(f->find<QLabel>("resendOtpLink"), Qt::LeftButton);
+        QVERIFY(f->fake().waitForRequest("resendOTP"));
+        QTRY_VERIFY(!f->topAs<account::LoginOtpActivity>()->isLoading());
+        QTest::keyClicks(code(), "1234");
+        QTest::keyClick(code(), Qt::Key_Return);
+        QVERIFY(f->waitForTop("placeholder:Dashboard"));
+        QCOMPARE(AppPreferences::getProfileComplete(), QStringLiteral("3"));
+        f->restart();
+        QVERIFY(f->waitForTop("placeholder:Dashboard"));
     }
 
     // Neither the code nor a session token is ever printed.
