@@ -241,30 +241,30 @@ private Q_SLOTS:
         QFETCH(FakeReply, reply);
         QFETCH(QString, top);
         AppPreferences::setUserId("old");
-        auto *page = openLogin();
+        QPointer<account::LoginPage> page = openLogin();
         QVERIFY(page);
         f->fake().script("login", "login", reply);
         QTest::keyClicks(mobile(), kMobile);
         QTest::keyClick(mobile(), Qt::Key_Return);
         QVERIFY(f->fake().waitForRequest("login"));
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!page->isLoading());
         QCOMPARE(f->fake().count("login"), 1);
         if (top == QLatin1String("ShowInformation")) {
             QCOMPARE(f->top()->findChild<QLabel *>("informationMessage")->text(), QStringLiteral("Mobile not registered"));
             QCOMPARE(page->findChild<QLineEdit *>("mobileField")->text(), kMobile);
         }
         if (QTest::currentDataTag() == QLatin1String("session ended")) {
-            QTRY_VERIFY(f->top() != page);
+            QTRY_VERIFY(f->top() && f->top() != page.data());
             QCOMPARE(f->nav()->depth(), 1);
             QVERIFY(!AppPreferences::contains("userId"));
             return;
         }
+        QTRY_VERIFY(!page->isLoading());
         if (QTest::currentDataTag() == QLatin1String("other status"))
             QCOMPARE(f->top(), page);
         QVERIFY(!page->isLoading());
         // The login can be sent again.
-        f->nav()->pushAndRemoveUntil(new QWidget, [page](QWidget *w) { return w == page; });
+        f->nav()->pushAndRemoveUntil(new QWidget, [&page](QWidget *w) { return w == page.data(); });
         f->nav()->pop();
         QCOMPARE(f->top(), page);
         page->findChild<QPushButton *>("loginButton")->click();
