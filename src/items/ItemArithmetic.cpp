@@ -109,7 +109,7 @@ QString shownFigure(double value, int decimals)
 {
     const QString text = core::NumberText::toFixed(value, decimals);
     for (QChar c : text) {
-        if (c != u'0' && c != u'.')
+        if (c != u'0' && c != u'.' && c != u'-')
             return text;
     }
     return QStringLiteral("0.0");
