@@ -1,6 +1,7 @@
 #include "dialogs/ConfirmationDialog.h"
 
 #include "core/api/Logger.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SizeConfig.h"
 
@@ -15,9 +16,6 @@
 namespace dialogs {
 
 namespace {
-
-// Read by the back-key handler: a route carrying it is never closed by the back key or Escape.
-constexpr char kRefusesBackProperty[] = "vornaRefusesBack";
 
 // The warning sign above the account deletion message: an amber triangle with an exclamation mark.
 QPixmap warningSign(int side)
@@ -61,7 +59,8 @@ ConfirmationDialog::ConfirmationDialog(Kind kind, ConfirmationFields fields, QOb
     , m_onConfirm(std::move(onConfirm))
 {
     setObjectName(m_row.title());
-    setProperty(kRefusesBackProperty, m_row.refusesBack);
+    // The global Escape handler leaves a route open that refuses the back key.
+    core::BackKeyHandler::setRefusesBack(this, m_row.refusesBack);
 
     if (QWidget *context = parent ? parent : widgetOf(listener))
         core::SizeConfig::init(context);
@@ -226,6 +225,8 @@ void ConfirmationDialog::keyPressEvent(QKeyEvent *event)
         confirm();
         return;
     }
+    // Escape normally goes back through the global key handler before it gets here; this keeps the
+    // same rule where that handler is not installed.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         if (!m_row.refusesBack)

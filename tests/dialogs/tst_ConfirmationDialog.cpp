@@ -1,4 +1,6 @@
 #include "core/app/Durations.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "dialogs/ConfirmationDialogs.h"
@@ -488,7 +490,7 @@ private Q_SLOTS:
 
         ConfirmationDialog *d = open(kind);
         QCOMPARE(d->refusesBack(), refusesBack);
-        QCOMPARE(d->property("vornaRefusesBack").toBool(), refusesBack);
+        QCOMPARE(core::BackKeyHandler::refusesBack(d), refusesBack);
         QCOMPARE(d->barrierDismissible(), dismissible);
         QTest::keyClick(focused(), Qt::Key_Escape);
         QCOMPARE(isOpen(d), refusesBack);
@@ -511,6 +513,40 @@ private Q_SLOTS:
         QTest::mouseDClick(d->parentWidget(), Qt::LeftButton, {}, outside);
         QCOMPARE(isOpen(d), refusesBack);
         QVERIFY(m_opener->calls.isEmpty());
+    }
+
+    // With the application's key handlers installed, Escape closes only the dialog (never the
+    // screen beneath it) unless the dialog refuses the back key, and Enter still confirms once.
+    void keysThroughTheGlobalHandlers_data() { backKeyAndTapOutside_data(); }
+    void keysThroughTheGlobalHandlers()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, refusesBack);
+        core::KeyboardShortcutHandler::instance().init();
+        core::BackKeyHandler::instance().init();
+        auto uninstall = qScopeGuard([] {
+            core::BackKeyHandler::instance().dispose();
+            core::KeyboardShortcutHandler::instance().dispose();
+        });
+
+        ConfirmationDialog *d = open(kind);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(isOpen(d), refusesBack);
+        QVERIFY(m_nav->contains(m_opener));
+        if (isOpen(d))
+            d->cancel();
+        QCOMPARE(m_closedWith, QVariantList{QVariant()});
+
+        if (confirmation(kind).enterOn == EnterOn::None)
+            return;
+        d = open(kind);
+        expectEnterLog(kind, Press::Enter);
+        press(d, Press::Enter);
+        if (isOpen(d)) {
+            expectEnterLog(kind, Press::Enter);
+            press(d, Press::Enter);
+        }
+        QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
     }
 
     // A dialog whose listener has gone calls nothing and closes with no value.
