@@ -22,11 +22,13 @@ LineEditFilter::LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain)
     , m_chain(std::move(chain))
     , m_committed(valueOf(edit))
 {
-    // The value before an edit is the one the field last committed; these signals all come
-    // after the field has asked validate() about a change.
-    connect(edit, &QLineEdit::textChanged, this, &LineEditFilter::remember);
-    connect(edit, &QLineEdit::cursorPositionChanged, this, &LineEditFilter::remember);
-    connect(edit, &QLineEdit::selectionChanged, this, &LineEditFilter::remember);
+    // The value before an edit is the one the field last committed. A new text is committed
+    // only by textChanged; caret and selection moves update the selection of the committed
+    // text. (An input method's edit moves the caret before the field asks validate(), so a
+    // caret move over a text that is not yet committed must not count.)
+    connect(edit, &QLineEdit::textChanged, this, &LineEditFilter::rememberText);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &LineEditFilter::rememberSelection);
+    connect(edit, &QLineEdit::selectionChanged, this, &LineEditFilter::rememberSelection);
 }
 
 TextEditValue LineEditFilter::valueOf(const QLineEdit *edit)
@@ -39,9 +41,15 @@ TextEditValue LineEditFilter::valueOf(const QLineEdit *edit)
     return {edit->text(), cursor == start ? end : start, cursor};
 }
 
-void LineEditFilter::remember()
+void LineEditFilter::rememberText()
 {
     m_committed = valueOf(m_edit);
+}
+
+void LineEditFilter::rememberSelection()
+{
+    if (m_edit->text() == m_committed.text)
+        m_committed = valueOf(m_edit);
 }
 
 QValidator::State LineEditFilter::validate(QString &input, int &pos) const

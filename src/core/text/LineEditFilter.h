@@ -37,7 +37,8 @@ public:
 
 private:
     LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain);
-    void remember();
+    void rememberText();
+    void rememberSelection();
 
     QLineEdit *m_edit;
     QList<InputFormatter> m_chain;
