@@ -19,7 +19,8 @@ private Q_SLOTS:
         QTest::newRow("half at zero decimals") << 2.5 << 0 << "3";
         QTest::newRow("binary below half") << 1.005 << 2 << "1.00";
         QTest::newRow("negative half away from zero") << -2.5 << 0 << "-3";
-        QTest::newRow("negative rounds to zero") << -0.001 << 2 << "0.00";
+        QTest::newRow("negative rounds to zero keeps its sign") << -0.001 << 2 << "-0.00";
+        QTest::newRow("1e21 in the shortest form") << 1e21 << 2 << "1e+21";
         QTest::newRow("carry into integer") << 9.999 << 2 << "10.00";
         QTest::newRow("padding") << 3.0 << 3 << "3.000";
         QTest::newRow("large") << 123456789.125 << 2 << "123456789.13";

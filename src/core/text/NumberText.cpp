@@ -56,6 +56,9 @@ QString toFixed(double value, int decimals)
         return notFinite(value);
     if (decimals < 0)
         decimals = 0;
+    // As the ECMAScript form: magnitudes from 1e21 on are written in the shortest form.
+    if (std::fabs(value) >= 1e21)
+        return toShortest(value);
     std::string buf(exactDigits + 400, '\0');
     const double mag = std::fabs(value);
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, exactDigits);
@@ -85,8 +88,8 @@ QString toFixed(double value, int decimals)
     std::string out = whole;
     if (decimals > 0)
         out += '.' + kept.substr(kept.size() - decimals);
-    const bool isZero = out.find_first_not_of("0.") == std::string::npos;
-    if (std::signbit(value) && !isZero)
+    // A negative value keeps its sign even when it rounds to zero: -0.001 -> "-0.00".
+    if (std::signbit(value))
         out.insert(out.begin(), '-');
     return QString::fromStdString(out);
 }

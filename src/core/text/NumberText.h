@@ -15,7 +15,8 @@ double parseOr(const QString &text, double fallback = 0.0);
 
 // Fixed decimals, halves rounded away from zero on the exact binary value of `value`:
 // 0.125 -> "0.13" (exact half), 1.005 -> "1.00" (binary value is below the half), 2.5 -> "3" at 0.
-// Not finite values give "NaN", "Infinity" or "-Infinity".
+// A negative value keeps its sign when it rounds to zero (-0.001 -> "-0.00"); magnitudes from 1e21
+// on are written as toShortest. Not finite values give "NaN", "Infinity" or "-Infinity".
 QString toFixed(double value, int decimals);
 
 // The shortest text that reads back as the same double, in the ECMAScript form, with ".0" on

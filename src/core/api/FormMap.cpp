@@ -1,0 +1,73 @@
+#include "core/api/FormMap.h"
+
+#include "core/api/Logger.h"
+
+#include <QStringList>
+
+namespace core {
+
+QString FormMap::value(const QString &key) const
+{
+    for (const Field &f : m_fields)
+        if (f.first == key)
+            return f.second;
+    return QString();
+}
+
+bool FormMap::contains(const QString &key) const
+{
+    for (const Field &f : m_fields)
+        if (f.first == key)
+            return true;
+    return false;
+}
+
+QStringList FormMap::keys() const
+{
+    QStringList out;
+    for (const Field &f : m_fields)
+        out << f.first;
+    return out;
+}
+
+FormMap FormMap::refused(const QString &text)
+{
+    FormMap m;
+    m.m_refusal = text;
+    return m;
+}
+
+FormBuilder::FormBuilder(QString modelName)
+    : m_name(std::move(modelName))
+{
+}
+
+FormBuilder &FormBuilder::add(const QString &key, const QString &value)
+{
+    if (m_map.ok())
+        m_map.m_fields.append({key, value});
+    return *this;
+}
+
+FormBuilder &FormBuilder::required(const QString &key, const QString &value)
+{
+    return required(key, value, key);
+}
+
+FormBuilder &FormBuilder::required(const QString &key, const QString &value, const QString &refusalKey)
+{
+    if (m_map.ok() && value.isEmpty())
+        m_map.m_refusal = refusalKey + QStringLiteral(" can't be null");
+    return add(key, value);
+}
+
+FormMap FormBuilder::build() const
+{
+    if (m_map.ok())
+        Log::formMap(m_name, m_map.fields());
+    else
+        Log::print(m_map.refusal());
+    return m_map;
+}
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace core {
+
+// The form an operation sends: text keys to text values, in the order the operation sends them;
+// or the refusal "<key> can't be null" when a required field is empty.
+class FormMap
+{
+public:
+    using Field = QPair<QString, QString>;
+
+    bool ok() const { return m_refusal.isEmpty(); }
+    const QString &refusal() const { return m_refusal; }
+    const QList<Field> &fields() const { return m_fields; }
+    QString value(const QString &key) const;
+    bool contains(const QString &key) const;
+    QStringList keys() const;
+
+    static FormMap refused(const QString &text);
+
+private:
+    friend class FormBuilder;
+    QList<Field> m_fields;
+    QString m_refusal;
+};
+
+// Builds a FormMap field by field; the first empty required field refuses the whole form.
+class FormBuilder
+{
+public:
+    // `modelName` prefixes the console print of the finished map.
+    explicit FormBuilder(QString modelName);
+
+    FormBuilder &add(const QString &key, const QString &value);
+    FormBuilder &required(const QString &key, const QString &value);
+    // A required field whose refusal names another text (e.g. "_appVersion" for "appVersion").
+    FormBuilder &required(const QString &key, const QString &value, const QString &refusalKey);
+
+    // The finished form (printed to the console, secrets masked) or the refusal.
+    FormMap build() const;
+
+private:
+    QString m_name;
+    FormMap m_map;
+};
+
+} // namespace core

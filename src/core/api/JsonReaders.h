@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <stdexcept>
+
+// The strict readers every reply model is built on. A value of the wrong kind throws DecodeError,
+// which the transport turns into its decode failure.
+namespace core::json {
+
+class DecodeError : public std::runtime_error
+{
+public:
+    explicit DecodeError(const QString &what)
+        : std::runtime_error(what.toStdString())
+    {
+    }
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// Integer: missing or null -> 0; a whole JSON number -> its value; anything else fails.
+int readInt(const QJsonObject &o, const QString &key);
+// Text: missing or null -> empty; a text or number or flag -> its text form, trimmed.
+// Numbers are written in their shortest form ("12", "12.5"); objects and lists fail.
+QString readText(const QJsonObject &o, const QString &key);
+// List: missing or null -> empty; a JSON list -> its items; anything else fails.
+QJsonArray readList(const QJsonObject &o, const QString &key);
+// Object: missing or null -> empty; anything but an object fails.
+QJsonObject readObject(const QJsonObject &o, const QString &key);
+// Objects of a list; an item that is not an object fails.
+QList<QJsonObject> readObjects(const QJsonObject &o, const QString &key);
+
+// The text form of a scalar JSON value (the rule of readText without the key lookup).
+QString textOf(const QJsonValue &v, const QString &key = QString());
+
+} // namespace core::json

@@ -1,0 +1,46 @@
+#include "core/api/Road.h"
+
+#include "core/net/InternetChecker.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+
+namespace core::road {
+
+void setLoading(const std::function<void(bool)> &custom, bool on)
+{
+    if (custom)
+        custom(on);
+    else
+        LoaderController::instance().setLoading(on);
+}
+
+bool online(QWidget *screen, const std::function<void()> &onOffline)
+{
+    if (InternetChecker::checkInternet())
+        return true;
+    if (onOffline)
+        onOffline();
+    else
+        CommonWidget::noInternetDialogNew(screen);
+    return false;
+}
+
+void showMessage(QWidget *screen, const QString &message)
+{
+    if (screen)
+        CommonWidget::showInformationDialog(screen, message);
+}
+
+void showErrorScreen(QWidget *screen)
+{
+    if (screen)
+        CommonWidget::gotoErrorScreen(screen);
+}
+
+void sessionEnded(QWidget *screen)
+{
+    if (screen)
+        CommonWidget::gotoLoginPage(screen);
+}
+
+} // namespace core::road

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/api/APIService.h"
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+
+namespace core {
+
+// What a screen states about one request; everything else follows the common road.
+template <class M>
+struct Road {
+    // Status 1.
+    std::function<void(const M &)> onSuccess;
+    // Status 0; by default the reply's message in the information dialog.
+    std::function<void(const M &)> onRefused;
+    // Any status but 0, 1 and 2 (default: nothing).
+    std::function<void(const M &)> onOtherStatus;
+    // Transport, HTTP and decode failures; by default the error screen.
+    std::function<void(const FetchDataException &)> onError;
+    // The screen's loader; by default the shared loading flag.
+    std::function<void(bool)> setLoading;
+    // Offline: by default the no-internet dialog remembers the screen's refresh.
+    std::function<void()> onOffline;
+    // A save in flight that the end of the request releases.
+    SaveGate *gate = nullptr;
+    bool checkOnline = true;
+    // Status 2 goes back to the login screen unless the screen handles it itself.
+    std::function<void(const M &)> onSessionEnded;
+    // Multipart: the file sent as the part "file".
+    QString uploadFile;
+};
+
+namespace road {
+void setLoading(const std::function<void(bool)> &custom, bool on);
+bool online(QWidget *screen, const std::function<void()> &onOffline);
+void showMessage(QWidget *screen, const QString &message);
+void showErrorScreen(QWidget *screen);
+void sessionEnded(QWidget *screen);
+} // namespace road
+
+// Runs one operation for `screen`: online check, loader on, form, post, decode, dispatch on the
+// status. Whatever the outcome the loader goes off and the gate is released; a reply that arrives
+// after the screen closed touches nothing.
+template <class M>
+void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> r)
+{
+    if (r.checkOnline && !road::online(screen, r.onOffline)) {
+        if (r.gate)
+            r.gate->release();
+        return;
+    }
+    if (!form.ok()) {
+        road::setLoading(r.setLoading, false);
+        if (r.gate)
+            r.gate->release();
+        return;
+    }
+    road::setLoading(r.setLoading, true);
+    QPointer<QWidget> s(screen);
+    auto finally = [setLoading = r.setLoading, gate = r.gate, s] {
+        // The gate belongs to the screen; the shared loader outlives every screen.
+        if (!setLoading || s)
+            road::setLoading(setLoading, false);
+        if (gate && s)
+            gate->release();
+    };
+    auto ok = [s, r](const M &m) {
+        switch (m.status) {
+        case 1:
+            if (r.onSuccess)
+                r.onSuccess(m);
+            break;
+        case 0:
+            if (r.onRefused)
+                r.onRefused(m);
+            else
+                road::showMessage(s, m.message);
+            break;
+        case 2:
+            if (r.onSessionEnded)
+                r.onSessionEnded(m);
+            else
+                road::sessionEnded(s);
+            break;
+        default:
+            if (r.onOtherStatus)
+                r.onOtherStatus(m);
+            break;
+        }
+    };
+    auto fail = [s, onError = r.onError](const FetchDataException &e) {
+        Log::print(e.toString());
+        if (onError)
+            onError(e);
+        else
+            road::showErrorScreen(s);
+    };
+    if (r.uploadFile.isEmpty())
+        APIService::request<M>(address, form, screen, ok, fail, finally);
+    else
+        APIService::upload<M>(address, form, r.uploadFile, screen, ok, fail, finally);
+}
+
+} // namespace core

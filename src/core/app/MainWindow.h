@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace core {
+
+class Navigator;
+class LoaderOverlay;
+
+// The one window of the client: the navigator's routes and, above them, the shared loader.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    Navigator *navigator() const { return m_navigator; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Navigator *m_navigator;
+    LoaderOverlay *m_loader;
+};
+
+} // namespace core

@@ -1,0 +1,64 @@
+#include "core/app/MyApp.h"
+
+#include "core/api/Logger.h"
+#include "core/app/MainWindow.h"
+#include "core/app/MyHomePage.h"
+#include "core/app/StartUp.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+
+namespace core {
+
+MyApp::MyApp(QObject *parent)
+    : QObject(parent)
+    , m_window(new MainWindow)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto &wc = platform::windowControl();
+    wc.setTitle(m_window, QStringLiteral("Vorna"));
+    wc.setMinimumSize(m_window, 600, 400);
+    wc.setMaximumSize(m_window, -1, -1);
+
+    // The text scale the system asks for, capped at 1.1.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const double system = screen->logicalDotsPerInch() / 96.0;
+        const double wanted = effectiveTextScale(system);
+        if (system > 0 && wanted != system) {
+            QFont f = QApplication::font();
+            if (f.pointSizeF() > 0) {
+                f.setPointSizeF(f.pointSizeF() * wanted / system);
+                QApplication::setFont(f);
+            }
+        }
+    }
+}
+
+MyApp::~MyApp()
+{
+    delete m_window;
+}
+
+void MyApp::start()
+{
+    m_window->navigator()->push(new MyHomePage);
+    m_window->show();
+    QTimer::singleShot(0, this, &MyApp::setWindowFrame);
+}
+
+void MyApp::setWindowFrame()
+{
+    auto &wc = platform::windowControl();
+    const std::optional<QRect> frame = wc.screenFrame(m_window);
+    if (!frame) {
+        Log::print(QStringLiteral("The window's screen is unknown; the window keeps its place."));
+        return;
+    }
+    wc.setFrame(m_window, QRect(0, 0, frame->width(), frame->height()));
+}
+
+} // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+namespace core {
+
+class MainWindow;
+
+// The application object: the window's set-up, the global keyboard handling and the home screen.
+class MyApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MyApp(QObject *parent = nullptr);
+    ~MyApp() override;
+
+    MainWindow *window() const { return m_window; }
+    // Opens the window with the splash screen as its home.
+    void start();
+
+private:
+    void setWindowFrame();
+
+    MainWindow *m_window;
+};
+
+} // namespace core

@@ -1,0 +1,137 @@
+#include "core/app/MyHomePage.h"
+
+#include "core/api/Logger.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/net/InternetChecker.h"
+#include "core/platform/Platform.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace core {
+
+MyHomePage::MyHomePage(QWidget *parent)
+    : QWidget(parent)
+    , m_logo(QStringLiteral(":/images/vorna_logo.jpeg"))
+{
+    setObjectName(QStringLiteral("MyHomePage"));
+    checkFirstRun();
+    startTimer();
+    getDeviceID();
+    AppPreferences::setDeviceType();
+    getAppVersion();
+    checkIfAppWasTerminated();
+}
+
+MyHomePage::~MyHomePage()
+{
+    AppPreferences::setText(QStringLiteral("fromLogin"), QStringLiteral("login"));
+}
+
+void MyHomePage::checkFirstRun()
+{
+    if (AppPreferences::readFlag(QStringLiteral("is_first_run"), true)) {
+        AppPreferences::clearAuthData();
+        AppPreferences::writeFlag(QStringLiteral("is_first_run"), false);
+    }
+}
+
+bool MyHomePage::verifyTokenValidity(const QString &token)
+{
+    if (!InternetChecker::checkInternet())
+        return false;
+    return token.size() > 10;
+}
+
+MyHomePage::Route MyHomePage::decideRoute()
+{
+    if (AppPreferences::readFlag(QStringLiteral("FORCE_LOGIN"))) {
+        AppPreferences::writeFlag(QStringLiteral("FORCE_LOGIN"), false);
+        return Route::Login;
+    }
+    const QString token = AppPreferences::getSessionToken();
+    const QString profileComplete = AppPreferences::getProfileComplete();
+    const QString loginSignup = AppPreferences::getLoginSignUp();
+    if (!token.isEmpty() && !verifyTokenValidity(token)) {
+        AppPreferences::clearAuthData();
+        return Route::Login;
+    }
+    if (token.isEmpty())
+        return Route::Login;
+    if (loginSignup == QLatin1String("1"))
+        return Route::UpdateInfo;
+    if (profileComplete == QLatin1String("2"))
+        return Route::Unit;
+    if (profileComplete == QLatin1String("3"))
+        return Route::Dashboard;
+    return Route::Login;
+}
+
+void MyHomePage::startTimer()
+{
+    const Route route = decideRoute();
+    QTimer::singleShot(Durations::ms(Durations::splashDelay), this, [this, route] { navigate(route); });
+}
+
+void MyHomePage::getDeviceID()
+{
+    AppPreferences::setDeviceId(platform::deviceInfo().machineId());
+}
+
+void MyHomePage::getAppVersion()
+{
+    AppPreferences::setAppVersion(platform::deviceInfo().appVersion());
+}
+
+void MyHomePage::checkIfAppWasTerminated()
+{
+    if (AppPreferences::readFlag(QStringLiteral("appWasTerminated"))) {
+        update();
+        AppPreferences::remove(QStringLiteral("appWasTerminated"));
+    }
+}
+
+void MyHomePage::navigate(Route route)
+{
+    if (m_routed)
+        return;
+    m_routed = true;
+    Navigator *nav = Navigator::of(this);
+    if (!nav)
+        return;
+    switch (route) {
+    case Route::Login:
+        AppPreferences::writeFlag(QStringLiteral("appWasTerminated"), true);
+        nav->replaceNamed(QStringLiteral("/loginActivity"));
+        break;
+    case Route::UpdateInfo:
+        nav->replaceNamed(QStringLiteral("/updateInfo"));
+        break;
+    case Route::Unit:
+        nav->replaceNamed(QStringLiteral("/unit"));
+        break;
+    case Route::Dashboard:
+        nav->replaceNamed(QStringLiteral("/dashboard"));
+        break;
+    }
+}
+
+void MyHomePage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    SizeConfig::init(this);
+    const QSize box(int(width() * 0.25), int(height() * 0.25));
+    if (m_logo.isNull() || box.isEmpty())
+        return;
+    // Scaled to cover the box, cropping what does not fit.
+    const QPixmap scaled = m_logo.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QRect target(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2), box);
+    const QRect source((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2, box.width(), box.height());
+    p.drawPixmap(target, scaled, source);
+}
+
+} // namespace core

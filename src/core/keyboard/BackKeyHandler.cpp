@@ -1,0 +1,76 @@
+#include "core/keyboard/BackKeyHandler.h"
+
+#include "core/keyboard/HardwareKeyboard.h"
+#include "core/nav/Navigator.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace core {
+
+namespace {
+constexpr char kRefusesBack[] = "vornaRefusesBack";
+}
+
+BackKeyHandler &BackKeyHandler::instance()
+{
+    static BackKeyHandler handler;
+    return handler;
+}
+
+void BackKeyHandler::init()
+{
+    HardwareKeyboard::instance().addHandler(this, [this](const KeyEvent &e) { return handleKeyPress(e); });
+}
+
+void BackKeyHandler::dispose()
+{
+    if (HardwareKeyboard *keyboard = HardwareKeyboard::existing())
+        keyboard->removeHandler(this);
+}
+
+int BackKeyHandler::registrations() const
+{
+    const HardwareKeyboard *keyboard = HardwareKeyboard::existing();
+    return keyboard ? keyboard->registrations(this) : 0;
+}
+
+void BackKeyHandler::setDialogOpen(bool open)
+{
+    if (open)
+        ++m_openDialogs;
+    else if (m_openDialogs > 0)
+        --m_openDialogs;
+}
+
+bool BackKeyHandler::handleKeyPress(const KeyEvent &event)
+{
+    return event.isDown() && event.key == Qt::Key_Escape && !isDialogOpen();
+}
+
+void BackKeyHandler::setRefusesBack(QWidget *route, bool refuses)
+{
+    route->setProperty(kRefusesBack, refuses);
+}
+
+bool BackKeyHandler::refusesBack(const QWidget *route)
+{
+    if (!route)
+        return false;
+    if (route->property(kRefusesBack).toBool())
+        return true;
+    const auto inner = route->findChildren<QWidget *>();
+    for (const QWidget *w : inner)
+        if (w->property(kRefusesBack).toBool())
+            return true;
+    return false;
+}
+
+bool BackKeyHandler::popRoute(Navigator *nav)
+{
+    if (!nav || nav->depth() < 2 || refusesBack(nav->top()))
+        return false;
+    return nav->pop();
+}
+
+} // namespace core

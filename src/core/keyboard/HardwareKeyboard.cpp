@@ -1,0 +1,160 @@
+#include "core/keyboard/HardwareKeyboard.h"
+
+#include "core/keyboard/IntentMap.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+
+namespace core {
+
+namespace {
+
+class RawKeyListener : public QObject
+{
+    Q_OBJECT
+public:
+    RawKeyListener(QWidget *node, HardwareKeyboard::Handler listener)
+        : QObject(node)
+        , handler(std::move(listener))
+    {
+    }
+    HardwareKeyboard::Handler handler;
+};
+
+// Runs one handler; a failure inside it stays here and counts as not handled.
+bool runHandler(const HardwareKeyboard::Handler &handler, const KeyEvent &event)
+{
+    try {
+        return handler(event);
+    } catch (const std::exception &e) {
+        qWarning("Key handler failed: %s", e.what());
+    } catch (...) {
+        qWarning("Key handler failed");
+    }
+    return false;
+}
+
+// The element a key event is meant for: its window's focus widget, or the window when nothing
+// holds the focus. The event also visits that element's ancestors when it is not accepted;
+// those visits are not new key presses.
+bool isFirstReceiver(const QWidget *w)
+{
+    const QWidget *focus = w->window()->focusWidget();
+    return focus ? focus == w : w->isWindow();
+}
+
+} // namespace
+
+KeyEvent KeyEvent::from(const QKeyEvent &event, QWidget *focus)
+{
+    KeyEvent e;
+    e.kind = event.type() == QEvent::KeyRelease ? Up : event.isAutoRepeat() ? Repeat : Down;
+    e.key = event.key();
+    e.modifiers = event.modifiers();
+    e.focus = focus;
+    return e;
+}
+
+HardwareKeyboard::HardwareKeyboard(QObject *parent)
+    : QObject(parent)
+{
+}
+
+namespace {
+QPointer<HardwareKeyboard> &self()
+{
+    static QPointer<HardwareKeyboard> keyboard;
+    return keyboard;
+}
+} // namespace
+
+HardwareKeyboard *HardwareKeyboard::existing()
+{
+    return self();
+}
+
+HardwareKeyboard &HardwareKeyboard::instance()
+{
+    QPointer<HardwareKeyboard> &self = core::self();
+    if (!self) {
+        Q_ASSERT(QCoreApplication::instance());
+        self = new HardwareKeyboard(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(self);
+    }
+    return *self;
+}
+
+void HardwareKeyboard::addHandler(const void *owner, Handler handler)
+{
+    m_registrations.push_back({owner, std::move(handler)});
+}
+
+void HardwareKeyboard::removeHandler(const void *owner)
+{
+    const auto it = std::find_if(m_registrations.begin(), m_registrations.end(),
+                                 [owner](const Registration &r) { return r.owner == owner; });
+    if (it != m_registrations.end())
+        m_registrations.erase(it);
+}
+
+int HardwareKeyboard::registrations(const void *owner) const
+{
+    return int(std::count_if(m_registrations.begin(), m_registrations.end(),
+                             [owner](const Registration &r) { return r.owner == owner; }));
+}
+
+void HardwareKeyboard::setRawKeyListener(QWidget *node, Handler listener)
+{
+    instance();
+    delete node->findChild<RawKeyListener *>(QString(), Qt::FindDirectChildrenOnly);
+    new RawKeyListener(node, std::move(listener));
+}
+
+bool HardwareKeyboard::dispatch(const KeyEvent &event)
+{
+    // 1. Raw-key listeners around the focus.
+    for (QWidget *p = event.focus; p; p = p->parentWidget()) {
+        if (auto *l = p->findChild<RawKeyListener *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const Handler handler = l->handler; // the listener may go while it runs
+            if (runHandler(handler, event))
+                return true;
+        }
+    }
+
+    // 2. Process-wide handlers. A handler may add or remove registrations while it runs, so the
+    //    round works on a copy; each owner is asked once.
+    const std::vector<Registration> round = m_registrations;
+    std::vector<const void *> asked;
+    for (const Registration &r : round) {
+        if (std::find(asked.begin(), asked.end(), r.owner) != asked.end())
+            continue;
+        asked.push_back(r.owner);
+        if (registrations(r.owner) == 0)
+            continue; // removed by an earlier handler of this round
+        if (runHandler(r.handler, event))
+            return true;
+    }
+
+    // 3. Intent maps of the focused element.
+    return event.kind != KeyEvent::Up && IntentMap::trigger(event);
+}
+
+bool HardwareKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !isFirstReceiver(w))
+        return false;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
+    return dispatch(KeyEvent::from(*static_cast<QKeyEvent *>(event), w));
+}
+
+} // namespace core
+
+#include "HardwareKeyboard.moc"

@@ -1,0 +1,96 @@
+#include "core/nav/PopupFrame.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace core {
+
+PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options, QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("popupFrame"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    content->setParent(this);
+    content->show();
+}
+
+QEasingCurve PopupFrame::entranceCurve()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.68, -0.55), QPointF(0.265, 1.55), QPointF(1, 1));
+    return curve;
+}
+
+void PopupFrame::runEntrance(int durationMs)
+{
+    if (!m_content || durationMs <= 0)
+        return;
+    m_opacity = new QGraphicsOpacityEffect(m_content);
+    m_opacity->setOpacity(0);
+    m_content->setGraphicsEffect(m_opacity);
+    auto *anim = new QVariantAnimation(this);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    anim->setDuration(durationMs);
+    const QEasingCurve curve = entranceCurve();
+    connect(anim, &QVariantAnimation::valueChanged, this, [this, curve](const QVariant &v) {
+        const double t = v.toDouble();
+        m_offset = (curve.valueForProgress(t) - 1.0) * 200.0;
+        if (m_opacity)
+            m_opacity->setOpacity(t);
+        place();
+    });
+    connect(anim, &QVariantAnimation::finished, this, [this] {
+        m_offset = 0;
+        if (m_content)
+            m_content->setGraphicsEffect(nullptr); // ends the effect; the content draws plainly
+        m_opacity = nullptr;
+        place();
+    });
+    m_offset = -200;
+    place();
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PopupFrame::place()
+{
+    if (!m_content)
+        return;
+    QSize size = m_content->sizeHint().expandedTo(m_content->minimumSize());
+    if (m_content->maximumWidth() < QWIDGETSIZE_MAX || m_content->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
+        size.setWidth(std::min(width(), m_content->maximumWidth()));
+    if (m_content->maximumHeight() < QWIDGETSIZE_MAX || m_content->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
+        size.setHeight(std::min(height(), m_content->maximumHeight()));
+    size = size.boundedTo(this->size());
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(rect().center());
+    r.translate(0, int(m_offset));
+    m_content->setGeometry(r);
+}
+
+void PopupFrame::paintEvent(QPaintEvent *)
+{
+    if (!m_options.barrier)
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+void PopupFrame::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (m_options.barrierDismissible && m_content && !m_content->geometry().contains(event->position().toPoint()))
+        Q_EMIT barrierTapped();
+}
+
+void PopupFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+} // namespace core

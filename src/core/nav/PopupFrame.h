@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/nav/Navigator.h"
+
+class QVariantAnimation;
+class QGraphicsOpacityEffect;
+
+namespace core {
+
+// A pop-up route: the barrier over the window and the dialog content centred on it.
+class PopupFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    PopupFrame(QWidget *content, const Navigator::PopupOptions &options, QWidget *parent = nullptr);
+
+    QWidget *content() const { return m_content; }
+    void runEntrance(int durationMs);
+
+    // The ease-in-out-back curve of the entrance: cubic Bezier (0.68, -0.55), (0.265, 1.55).
+    static QEasingCurve entranceCurve();
+
+Q_SIGNALS:
+    void barrierTapped();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void place();
+
+    QPointer<QWidget> m_content;
+    Navigator::PopupOptions m_options;
+    double m_offset = 0; // vertical shift of the content during the entrance
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+};
+
+} // namespace core

@@ -1,0 +1,151 @@
+#include "core/platform/Platform.h"
+
+#include "core/app/BuildSettings.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QNetworkInformation>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QWidget>
+#include <QWindow>
+
+namespace core::platform {
+
+namespace {
+
+class SystemConnectivity : public Connectivity
+{
+public:
+    SystemConnectivity()
+    {
+        if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+            connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                    [this] { Q_EMIT changed(isOnline()); });
+        }
+    }
+    bool isOnline() const override
+    {
+        auto *info = QNetworkInformation::instance();
+        if (!info)
+            return true;
+        const auto r = info->reachability();
+        return r != QNetworkInformation::Reachability::Disconnected;
+    }
+};
+
+class SystemDeviceInfo : public DeviceInfo
+{
+public:
+    QString machineId() const override { return QString::fromUtf8(QSysInfo::machineUniqueId()); }
+    QString appVersion() const override { return QString::fromUtf8(build::appVersion); }
+};
+
+class SystemDesktop : public Desktop
+{
+public:
+    bool openUrl(const QUrl &url) override { return isWebAddress(url) && QDesktopServices::openUrl(url); }
+    bool openFile(const QString &path) override
+    {
+        return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    QString documentsFolder() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    // The desktop has no share sheet: the file is shown with the system's default program.
+    bool shareFile(const QString &path) override { return openFile(path); }
+};
+
+class SystemFilePicker : public FilePicker
+{
+public:
+    QString pickImage(QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(),
+            QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)"));
+    }
+    QString pickVideo(QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(),
+            QStringLiteral("Videos (*.mov *.wmv *.mkv *.mp4 *.webm *.avi *.mpeg *.mpg)"));
+    }
+};
+
+class SystemWindowControl : public WindowControl
+{
+public:
+    void setTitle(QWidget *w, const QString &title) override { w->setWindowTitle(title); }
+    void setMinimumSize(QWidget *w, int width, int height) override { w->setMinimumSize(width, height); }
+    void setMaximumSize(QWidget *w, int width, int height) override
+    {
+        w->setMaximumSize(width < 0 ? QWIDGETSIZE_MAX : width, height < 0 ? QWIDGETSIZE_MAX : height);
+    }
+    std::optional<QRect> screenFrame(QWidget *w) const override
+    {
+        QScreen *screen = w->screen();
+        if (!screen)
+            return std::nullopt;
+        return screen->geometry();
+    }
+    void setFrame(QWidget *w, const QRect &frame) override { w->setGeometry(frame); }
+};
+
+// No push client exists for this desktop: there is never a player identifier.
+class NoPushService : public PushService
+{
+public:
+    void setAppId(const QString &) override {}
+    std::optional<QString> playerId() override { return std::nullopt; }
+    void promptForPermission() override {}
+};
+
+class NoSpeechInput : public SpeechInput
+{
+public:
+    bool isAvailable() const override { return false; }
+};
+
+template <class T, class Real>
+std::unique_ptr<T> &slot()
+{
+    static std::unique_ptr<T> p;
+    if (!p)
+        p = std::make_unique<Real>();
+    return p;
+}
+
+template <class T, class Real>
+void replace(std::unique_ptr<T> v)
+{
+    slot<T, Real>() = v ? std::move(v) : std::make_unique<Real>();
+}
+
+} // namespace
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+Connectivity &connectivity() { return *slot<Connectivity, SystemConnectivity>(); }
+DeviceInfo &deviceInfo() { return *slot<DeviceInfo, SystemDeviceInfo>(); }
+Desktop &desktop() { return *slot<Desktop, SystemDesktop>(); }
+FilePicker &filePicker() { return *slot<FilePicker, SystemFilePicker>(); }
+WindowControl &windowControl() { return *slot<WindowControl, SystemWindowControl>(); }
+PushService &pushService() { return *slot<PushService, NoPushService>(); }
+SpeechInput &speechInput() { return *slot<SpeechInput, NoSpeechInput>(); }
+
+void setConnectivity(std::unique_ptr<Connectivity> c) { replace<Connectivity, SystemConnectivity>(std::move(c)); }
+void setDeviceInfo(std::unique_ptr<DeviceInfo> d) { replace<DeviceInfo, SystemDeviceInfo>(std::move(d)); }
+void setDesktop(std::unique_ptr<Desktop> d) { replace<Desktop, SystemDesktop>(std::move(d)); }
+void setFilePicker(std::unique_ptr<FilePicker> f) { replace<FilePicker, SystemFilePicker>(std::move(f)); }
+void setWindowControl(std::unique_ptr<WindowControl> w) { replace<WindowControl, SystemWindowControl>(std::move(w)); }
+void setPushService(std::unique_ptr<PushService> p) { replace<PushService, NoPushService>(std::move(p)); }
+void setSpeechInput(std::unique_ptr<SpeechInput> s) { replace<SpeechInput, NoSpeechInput>(std::move(s)); }
+
+} // namespace core::platform

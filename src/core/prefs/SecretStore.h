@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace core {
+
+// Where the session token lives: the operating system's credential store, never the preferences
+// file. Reads are served from memory; writes reach the backing store in the background.
+class SecretStore
+{
+public:
+    virtual ~SecretStore() = default;
+    virtual QString read(const QString &key) const = 0;
+    virtual void write(const QString &key, const QString &value) = 0;
+    virtual void remove(const QString &key) = 0;
+
+    // The store in use; an in-memory store until one is set.
+    static SecretStore &instance();
+    static void set(std::unique_ptr<SecretStore> store);
+
+    // The credential store of the system (through QtKeychain), with a file readable only by the
+    // user as the fallback where the system has none. Loads the known keys before returning.
+    static std::unique_ptr<SecretStore> createSystemStore(const QString &service, const QString &fallbackFile);
+    static std::unique_ptr<SecretStore> createMemoryStore();
+};
+
+} // namespace core

@@ -1,0 +1,140 @@
+#include "core/ui/CommonWidget.h"
+
+#include "core/api/Logger.h"
+#include "core/app/BuildSettings.h"
+#include "core/net/GlobalRetryManager.h"
+#include "core/net/NoInternetConformationDialog.h"
+#include "core/platform/Platform.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/ShowInformation.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+namespace core {
+
+namespace {
+int g_safeDialogs = 0;
+std::function<void(int)> g_safeDialogListener;
+} // namespace
+
+void CommonWidget::showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed)
+{
+    Navigator *nav = Navigator::of(context);
+    if (!nav)
+        return;
+    nav->pushPopup(new ShowInformation(message), Navigator::PopupOptions{}, [onClosed](const QVariant &) {
+        if (onClosed)
+            onClosed();
+    });
+}
+
+void CommonWidget::gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed)
+{
+    if (Navigator *nav = Navigator::of(context))
+        nav->push(new ErrorScreen, std::move(onClosed));
+}
+
+void CommonWidget::gotoLoginPage(QWidget *context)
+{
+    AppPreferences::clearAppPreference();
+    Navigator *nav = Navigator::of(context);
+    if (!nav)
+        return;
+    if (QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity")))
+        nav->pushAndRemoveUntil(login);
+}
+
+void CommonWidget::noInternetDialogNew(QWidget *screen, std::function<void()> refresh)
+{
+    if (!refresh) {
+        QPointer<QWidget> s(screen);
+        refresh = [s] {
+            if (s && s->metaObject()->indexOfMethod("refresh()") >= 0)
+                QMetaObject::invokeMethod(s, "refresh");
+            else if (s)
+                s->update();
+        };
+    }
+    GlobalRetryManager::instance().setLastFailedOperation(screen, std::move(refresh));
+    if (Navigator *nav = Navigator::of(screen)) {
+        auto *dialog = new NoInternetConformationDialog;
+        Navigator::PopupOptions options;
+        options.barrier = false;
+        nav->pushPopup(dialog, options);
+    }
+}
+
+QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName)
+{
+    auto *tag = new QLabel(field->parentWidget());
+    tag->setObjectName(objectName);
+    tag->setStyleSheet(QStringLiteral("QLabel { background: white; color: #d32f2f; font-weight: bold;"
+                                      " border: 1px solid rgba(128,128,128,51); border-radius: 8px; padding: 6px; }"));
+    tag->setWordWrap(true);
+    tag->hide();
+    return tag;
+}
+
+void CommonWidget::setShowError(QWidget *tag, bool visible, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(tag)) {
+        label->setText(text);
+        label->setVisible(visible);
+    }
+}
+
+LoaderOverlay *CommonWidget::isLoader(QWidget *parent)
+{
+    return new LoaderOverlay(parent, LoaderOverlay::Kind::Screen);
+}
+
+LoaderOverlay *CommonWidget::isMenuLoader(QWidget *parent)
+{
+    return new LoaderOverlay(parent, LoaderOverlay::Kind::Menu);
+}
+
+void CommonWidget::getPlayerId()
+{
+    auto &push = platform::pushService();
+    push.setAppId(QString::fromUtf8(build::pushAppId));
+    const std::optional<QString> id = push.playerId();
+    Log::print(QStringLiteral("osUserID   ") + id.value_or(QStringLiteral("null")));
+    if (id && !id->isEmpty())
+        AppPreferences::setPushKey(*id);
+    push.promptForPermission();
+}
+
+void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible, Navigator::PopHandler onClosed)
+{
+    Navigator *nav = Navigator::of(context);
+    if (!nav) {
+        delete content;
+        return;
+    }
+    ++g_safeDialogs;
+    if (g_safeDialogListener)
+        g_safeDialogListener(g_safeDialogs);
+    Navigator::PopupOptions options;
+    options.barrierDismissible = barrierDismissible;
+    nav->pushPopup(content, options, [onClosed = std::move(onClosed)](const QVariant &v) {
+        --g_safeDialogs;
+        if (g_safeDialogListener)
+            g_safeDialogListener(g_safeDialogs);
+        if (onClosed)
+            onClosed(v);
+    });
+}
+
+int safeDialogsOpen()
+{
+    return g_safeDialogs;
+}
+
+void setSafeDialogListener(std::function<void(int)> listener)
+{
+    g_safeDialogListener = std::move(listener);
+}
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/nav/Navigator.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace core {
+
+class LoaderOverlay;
+
+// The shared dialogs and helpers every screen uses to report to the user.
+class CommonWidget
+{
+public:
+    // The information dialog with "Ok"; returns at once. `onClosed` runs when it closes.
+    static void showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed = {});
+    // Pushes the full-page error screen; `onClosed` gets its value (true from its button).
+    static void gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed = {});
+    // The session has ended: clears the session keys and replaces the top route by the login
+    // screen. Every signed-in route beneath is removed as well, so that neither Escape nor the
+    // back key can uncover a signed-in screen.
+    static void gotoLoginPage(QWidget *context);
+    // Remembers how to rebuild `screen` and opens the no-internet dialog over it. Without a
+    // `refresh`, the screen's invokable refresh() (if it has one) is called.
+    static void noInternetDialogNew(QWidget *screen, std::function<void()> refresh = {});
+    // The error tag stacked over a form field: red bold text in a white rounded box.
+    static QWidget *getShowError(QWidget *field, const QString &objectName);
+    static void setShowError(QWidget *tag, bool visible, const QString &text);
+    // Loader overlays over `parent`.
+    static LoaderOverlay *isLoader(QWidget *parent);
+    static LoaderOverlay *isMenuLoader(QWidget *parent);
+    // Registers with the push service and stores the player identifier under "push_key".
+    static void getPlayerId();
+};
+
+// Opens `content` as a modal pop-up while telling the back-key handler that a dialog is open.
+// `onClosed` gets the value the dialog was closed with.
+void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible = false,
+                    Navigator::PopHandler onClosed = {});
+// The dialogs opened through showSafeDialog that are open now.
+int safeDialogsOpen();
+
+} // namespace core
+
+namespace core {
+// Told the number of open safe dialogs whenever it changes (the back-key handler listens).
+void setSafeDialogListener(std::function<void(int)> listener);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace core {
+
+// The loader overlay: a transparent area that takes the pointer, with the animated blocks in its
+// centre. Hidden, it takes no space and catches nothing.
+class LoaderOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Screen, Menu }; // margin 140 around the image, or 100 for menus and dialogs
+
+    explicit LoaderOverlay(QWidget *parent, Kind kind = Kind::Screen);
+    void setLoading(bool loading);
+    // Follows the shared loading flag.
+    void followSharedLoader();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *) override;
+
+private:
+    Kind m_kind;
+    int m_phase = 0;
+    int m_timer = 0;
+};
+
+} // namespace core

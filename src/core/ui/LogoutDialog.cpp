@@ -1,0 +1,155 @@
+#include "core/ui/LogoutDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/ScreenParts.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+
+FormMap LogoutRequestModel::getMap() const
+{
+    return FormBuilder(QStringLiteral("mapData"))
+        .add(QStringLiteral("option"), option)
+        .required(QStringLiteral("userId"), userId)
+        .required(QStringLiteral("deviceType"), deviceType)
+        .required(QStringLiteral("deviceId"), deviceId)
+        .required(QStringLiteral("sessionToken"), sessionToken)
+        .required(QStringLiteral("company_id"), companyId)
+        .add(QStringLiteral("pushKey"), pushKey)
+        .required(QStringLiteral("unit_id"), unitId)
+        .build();
+}
+
+LogoutDialog::LogoutDialog(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LogoutDialog"));
+    SizeConfig::init(parent ? parent : this);
+    setFixedWidth(400);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 20, 0, 0);
+    auto *title = ui::boldLabel(QStringLiteral("Logout"), this);
+    column->addWidget(title);
+    auto *text = new QLabel(QStringLiteral("Are you sure you want to logout? You can log in any time you want again."), this);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setContentsMargins(20, 8, 20, 16);
+    column->addWidget(text);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    auto *logout = new QPushButton(QStringLiteral("Logout"), this);
+    logout->setObjectName(QStringLiteral("logoutButton"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    for (QPushButton *b : {logout, cancel}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(std::max(36, int(SizeConfig::screenHeight * 0.06)));
+        row->addWidget(b, 1);
+    }
+    column->addLayout(row);
+    connect(logout, &QPushButton::clicked, this, &LogoutDialog::callLogoutApi);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (auto *nav = Navigator::of(this))
+            nav->close(this);
+    });
+    m_loader = CommonWidget::isMenuLoader(this);
+}
+
+void LogoutDialog::setLoader(bool on)
+{
+    m_loader->setLoading(on);
+}
+
+void LogoutDialog::callLogoutApi()
+{
+    // One logout request at a time: a second Enter while it is under way does nothing.
+    if (m_sending)
+        return;
+    LogoutRequestModel model;
+    model.deviceId = AppPreferences::getDeviceId();
+    model.deviceType = AppPreferences::getDeviceType();
+    model.userId = AppPreferences::getUserId();
+    model.sessionToken = AppPreferences::getSessionToken();
+    model.companyId = AppPreferences::getCompanyId();
+    model.unitId = AppPreferences::getUnitId();
+    model.pushKey = AppPreferences::getFBPKey();
+
+    Road<LogoutResponseModel> road;
+    road.setLoading = [this](bool on) {
+        m_sending = on;
+        setLoader(on);
+    };
+    road.onSuccess = [this](const LogoutResponseModel &reply) { onLikePostSuccess(reply); };
+    road.onSessionEnded = road.onSuccess;
+    road.onOtherStatus = road.onSuccess;
+    road.onRefused = road.onSuccess;
+    road.onError = [this](const FetchDataException &) { onLikePostError(); };
+    send(this, Constant::getLogin(), model.getMap(), road);
+}
+
+void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
+{
+    switch (reply.status) {
+    case 1: {
+        Navigator *nav = Navigator::of(this);
+        QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity"));
+        if (nav && login)
+            nav->pushAndRemoveUntil(login);
+        AppPreferences::clearJson();
+        AppPreferences::clearAppPreference();
+        AppPreferences::clearUnit();
+        AppPreferences::clearPartyPDF();
+        AppPreferences::clearPaymentModePDF();
+        AppPreferences::clearEntryPDF();
+        AppPreferences::clearDatePDF();
+        AppPreferences::clearProfileComplete();
+        break;
+    }
+    case 0:
+        CommonWidget::showInformationDialog(this, reply.message);
+        break;
+    case 2:
+        CommonWidget::gotoLoginPage(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void LogoutDialog::onLikePostError()
+{
+    // The dialog stays open; the user may press Logout again.
+}
+
+void LogoutDialog::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        callLogoutApi();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LogoutDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::Base));
+    p.drawRoundedRect(rect(), 25, 25);
+}
+
+} // namespace core

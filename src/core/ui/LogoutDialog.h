@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/api/Presenter.h"
+#include "core/api/ResponseEnvelope.h"
+
+#include <QWidget>
+
+namespace core {
+
+class LoaderOverlay;
+
+struct LogoutRequestModel {
+    QString userId, deviceType, deviceId, sessionToken, pushKey, companyId, unitId;
+    QString option = QStringLiteral("logout");
+    FormMap getMap() const;
+};
+
+struct LogoutResponseModel : ResponseEnvelope {
+    static constexpr const char *modelName = "LogoutResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+using LogoutPresenter = Presenter<LogoutResponseModel>;
+
+// Asks to confirm the logout, ends the session on the service, then leaves the login screen alone.
+class LogoutDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LogoutDialog(QWidget *parent = nullptr);
+
+    void callLogoutApi();
+    void onLikePostSuccess(const LogoutResponseModel &reply);
+    void onLikePostError();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void setLoader(bool on);
+
+    LoaderOverlay *m_loader;
+    bool m_sending = false;
+};
+
+} // namespace core

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace core {
+
+// A clearly titled page standing for a screen that is not in the client yet; Back closes it.
+class PlaceholderPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PlaceholderPage(const QString &title, QWidget *parent = nullptr);
+    QVBoxLayout *column() const { return m_column; }
+
+private:
+    QVBoxLayout *m_column;
+};
+
+} // namespace core

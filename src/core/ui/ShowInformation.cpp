@@ -1,0 +1,74 @@
+#include "core/ui/ShowInformation.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/ScreenParts.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+
+ShowInformation::ShowInformation(const QString &message, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ShowInformation"));
+    SizeConfig::init(parent ? parent : this);
+    setFixedWidth(std::max(260, int(SizeConfig::blockSizeHorizontal * 30)));
+    setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 16);
+    auto *text = ui::boldLabel(message, this);
+    text->setObjectName(QStringLiteral("informationMessage"));
+    column->addWidget(text);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setMinimumWidth(std::max(80, int(SizeConfig::screenHeight * 0.12)));
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &ShowInformation::closeWithTrue);
+}
+
+void ShowInformation::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        closeWithTrue();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShowInformation::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::Base));
+    p.drawRoundedRect(rect(), 8, 8);
+}
+
+void ShowInformation::closeWithTrue()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (auto *nav = Navigator::of(this))
+        nav->close(this, true);
+}
+
+ErrorScreen::ErrorScreen(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ErrorScreen"));
+    auto *button = ui::buildNoticePage(this, QStringLiteral(":/images/error_show.png"), 15,
+                                       QStringLiteral("Something went wrong"));
+    button->setObjectName(QStringLiteral("tryAgainButton"));
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (auto *nav = Navigator::of(this))
+            nav->close(this, true);
+    });
+}
+
+} // namespace core

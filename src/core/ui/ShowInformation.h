@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace core {
+
+// The information dialog's card: the message and "Ok". Ok and Enter close it with true.
+class ShowInformation : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ShowInformation(const QString &message, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void closeWithTrue();
+    bool m_closed = false;
+};
+
+// The full-page error screen: "Something went wrong" and "TRY AGAIN", which closes it with true.
+class ErrorScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ErrorScreen(QWidget *parent = nullptr);
+};
+
+} // namespace core

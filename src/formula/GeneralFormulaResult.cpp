@@ -1,0 +1,30 @@
+#include "formula/GeneralFormulaResult.h"
+
+#include "formula/GeneralFormulaInputs.h"
+
+namespace formula {
+
+QList<const Figure *> GeneralFormulaResult::figures() const
+{
+    return {&mpd_pick,    &per_day_mt_production, &output_production,
+            &warp_wt,     &weft_wt,               &total_wt,
+            &warp_amount, &weft_amount,           &warping_charges_amount,
+            &construction_charges, &efficiency_with_construction_charges,
+            &sub_total,   &profit_amount,         &sale_rate};
+}
+
+QStringList GeneralFormulaResult::nonFiniteFields() const
+{
+    return Figure::causes(figures(), GeneralFormulaInputs::keys());
+}
+
+bool GeneralFormulaResult::isSendable() const
+{
+    for (const Figure *figure : figures()) {
+        if (!figure->isFinite())
+            return false;
+    }
+    return true;
+}
+
+} // namespace formula

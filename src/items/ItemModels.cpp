@@ -1,0 +1,297 @@
+#include "items/ItemModels.h"
+
+#include "core/api/JsonReaders.h"
+#include "core/api/Logger.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/NumberText.h"
+#include "items/ItemArithmetic.h"
+#include "items/ItemFormState.h"
+
+#include <cmath>
+
+namespace items {
+
+using core::FormBuilder;
+using core::FormMap;
+using core::json::readText;
+
+ItemSession ItemSession::fromPreferences()
+{
+    using core::AppPreferences;
+    ItemSession s;
+    s.deviceType = AppPreferences::getDeviceType();
+    s.deviceId = AppPreferences::getDeviceId();
+    s.userId = AppPreferences::getUserId();
+    s.sessionToken = AppPreferences::getSessionToken();
+    s.appVersion = AppPreferences::getAppVersion();
+    s.companyId = AppPreferences::getCompanyId();
+    s.unitId = AppPreferences::getUnitId();
+    return s;
+}
+
+// ---- getItemDetails ----
+
+FormMap GetItemDetailsRequestModel::getMapData() const
+{
+    return FormBuilder(QStringLiteral("GetItemDetailsRequestModel"))
+        .required(QStringLiteral("option"), option)
+        .required(QStringLiteral("deviceType"), session.deviceType)
+        .required(QStringLiteral("deviceId"), session.deviceId)
+        .required(QStringLiteral("userId"), session.userId)
+        .required(QStringLiteral("sessionToken"), session.sessionToken)
+        .required(QStringLiteral("company_id"), session.companyId)
+        .required(QStringLiteral("itemId"), itemId)
+        .required(QStringLiteral("unit_id"), session.unitId)
+        .build();
+}
+
+GetItemDetailsArrData GetItemDetailsArrData::fromMap(const QJsonObject &o)
+{
+    GetItemDetailsArrData d;
+    d.itemId = readText(o, QStringLiteral("itemId"));
+    d.itemName = readText(o, QStringLiteral("item_name"));
+    d.ends = readText(o, QStringLiteral("ends"));
+    d.cut = readText(o, QStringLiteral("cut"));
+    d.shortageName = readText(o, QStringLiteral("shortageName"));
+    d.shortage = readText(o, QStringLiteral("shortage"));
+    d.yarnName = readText(o, QStringLiteral("yarn_name"));
+    d.denier = readText(o, QStringLiteral("denier"));
+    d.warpingCharges = readText(o, QStringLiteral("warping_charges"));
+    d.yarnId = readText(o, QStringLiteral("yarn_id"));
+    d.rate = readText(o, QStringLiteral("rate"));
+    d.itemPrefix = readText(o, QStringLiteral("item_prefix"));
+    d.shadeId = readText(o, QStringLiteral("shade_id"));
+    d.shadeName = readText(o, QStringLiteral("shadeName"));
+    d.colourId = readText(o, QStringLiteral("colour_id"));
+    d.colourName = readText(o, QStringLiteral("colourName"));
+    d.actualDenier = readText(o, QStringLiteral("actual_denier"));
+    return d;
+}
+
+GetItemDetailsArrDataSet GetItemDetailsArrDataSet::fromMap(const QJsonObject &o)
+{
+    GetItemDetailsArrDataSet d;
+    d.itemWeftDataId = readText(o, QStringLiteral("item_weft_data_id"));
+    d.yarnId = readText(o, QStringLiteral("yarn_id"));
+    d.pick = readText(o, QStringLiteral("pick"));
+    d.denier = readText(o, QStringLiteral("denier"));
+    d.width = readText(o, QStringLiteral("width"));
+    d.shortage = readText(o, QStringLiteral("shortage"));
+    d.rate = readText(o, QStringLiteral("rate"));
+    d.dcv = readText(o, QStringLiteral("dcv"));
+    d.weight = readText(o, QStringLiteral("weight"));
+    d.feeder = readText(o, QStringLiteral("feeder"));
+    d.yarnName = readText(o, QStringLiteral("yarn_name"));
+    return d;
+}
+
+void GetItemDetailsResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    items.clear();
+    for (const QJsonObject &row : arrData)
+        items.append(GetItemDetailsArrData::fromMap(row));
+    arrDataSet.clear();
+    for (const QJsonObject &row : core::json::readObjects(o, QStringLiteral("arrDataSet")))
+        arrDataSet.append(GetItemDetailsArrDataSet::fromMap(row));
+}
+
+// ---- saveItem and editItem ----
+
+void ItemSaveValues::setForm(const ItemFormState &form)
+{
+    using core::NumberText::toFixed;
+    namespace D = ItemArithmetic::Decimals;
+
+    moduleId = form.moduleId;
+    itemId = form.itemId;
+    itemName = form.itemName.trimmed();
+    yarnId = form.warpYarnId;
+    ends = form.ends.trimmed();
+    denier = form.isYarn() ? form.denier.trimmed() : form.warpYarnDenier;
+    shortage = form.shortageId;
+    rate = form.warpYarnRate;
+
+    const double warpDcv = form.calculateDCVValue();
+    const double warpWeight = form.calculateWeightValue();
+    const double job = form.calculateJobCharges();
+    const double final = form.calculateFinalDCV();
+    dcv = toFixed(warpDcv, D::Sent);
+    weight = toFixed(warpWeight, D::Sent);
+    jobCharges = toFixed(job, D::JobChargesSent);
+    finalDcv = toFixed(final, D::Sent);
+
+    itemBelongsTo = form.isYarn() ? QStringLiteral("2") : QStringLiteral("1");
+    itemPrefix = form.itemPrefix.trimmed();
+    jsonData = form.toJson();
+    warpingCharges = form.warpingCharges.trimmed();
+    cut = form.worksWithCut() ? form.cut.trimmed() : QString();
+    actualDenier = form.actualDenier.trimmed();
+    shadeId = form.shadeId;
+    colourId = form.colourId;
+
+    nonFiniteKey.clear();
+    bool rowsFinite = true;
+    if (!form.isYarn()) {
+        for (int i = 0; i < form.weftRows.size(); ++i)
+            rowsFinite = rowsFinite && std::isfinite(form.calculateDCV(i)) && std::isfinite(form.calculateWeight(i));
+    }
+    const std::pair<const char *, bool> figures[] = {
+        {"dcv", std::isfinite(warpDcv)},      {"weight", std::isfinite(warpWeight)},
+        {"job_charges", std::isfinite(job)},  {"final_dcv", std::isfinite(final)},
+        {"jsonData", rowsFinite},
+    };
+    for (const auto &[key, finite] : figures) {
+        if (!finite) {
+            nonFiniteKey = QLatin1String(key);
+            break;
+        }
+    }
+}
+
+namespace {
+
+struct Key
+{
+    const char *name;
+    QString ItemSaveValues::*value; // none for "option"
+    bool required;
+};
+
+using V = ItemSaveValues;
+
+const Key saveKeys[] = {
+    {"option", nullptr, true},
+    {"userId", nullptr, true},
+    {"deviceType", nullptr, true},
+    {"deviceId", nullptr, true},
+    {"sessionToken", nullptr, true},
+    {"item_name", &V::itemName, true},
+    {"company_id", nullptr, true},
+    {"appVersion", nullptr, true},
+    {"module_id", &V::moduleId, true},
+    {"yarn_id", &V::yarnId, false},
+    {"ends", &V::ends, false},
+    {"denier", &V::denier, false},
+    {"shortage", &V::shortage, false},
+    {"rate", &V::rate, false},
+    {"dcv", &V::dcv, false},
+    {"weight", &V::weight, false},
+    {"job_charges", &V::jobCharges, false},
+    {"final_dcv", &V::finalDcv, false},
+    {"item_belongs_to", &V::itemBelongsTo, false},
+    {"item_prefix", &V::itemPrefix, false},
+    {"jsonData", &V::jsonData, false},
+    {"warping_charges", &V::warpingCharges, false},
+    {"cut", &V::cut, false},
+    {"unit_id", nullptr, true},
+    {"actual_denier", &V::actualDenier, false},
+    {"shade_id", &V::shadeId, false},
+    {"colour_id", &V::colourId, false},
+};
+
+const Key editKeys[] = {
+    {"deviceType", nullptr, true},
+    {"deviceId", nullptr, true},
+    {"sessionToken", nullptr, true},
+    {"userId", nullptr, true},
+    {"option", nullptr, true},
+    {"company_id", nullptr, true},
+    {"item_name", &V::itemName, true},
+    {"appVersion", nullptr, true},
+    {"module_id", &V::moduleId, true},
+    {"itemId", &V::itemId, true},
+    {"jsonData", &V::jsonData, false},
+    {"item_belongs_to", &V::itemBelongsTo, false},
+    {"yarn_id", &V::yarnId, false},
+    {"ends", &V::ends, false},
+    {"denier", &V::denier, false},
+    {"shortage", &V::shortage, false},
+    {"rate", &V::rate, false},
+    {"dcv", &V::dcv, false},
+    {"weight", &V::weight, false},
+    {"job_charges", &V::jobCharges, false},
+    {"final_dcv", &V::finalDcv, false},
+    {"warping_charges", &V::warpingCharges, false},
+    {"item_prefix", &V::itemPrefix, false},
+    {"cut", &V::cut, false},
+    {"unit_id", nullptr, true},
+    {"actual_denier", &V::actualDenier, false},
+    {"shade_id", &V::shadeId, false},
+    {"colour_id", &V::colourId, false},
+};
+
+// The session keys and "option", whose values live outside the table's members.
+QString outsideValue(const ItemSaveValues &v, const QString &option, QLatin1String key)
+{
+    const ItemSession &s = v.session;
+    if (key == QLatin1String("option"))
+        return option;
+    if (key == QLatin1String("userId"))
+        return s.userId;
+    if (key == QLatin1String("deviceType"))
+        return s.deviceType;
+    if (key == QLatin1String("deviceId"))
+        return s.deviceId;
+    if (key == QLatin1String("sessionToken"))
+        return s.sessionToken;
+    if (key == QLatin1String("company_id"))
+        return s.companyId;
+    if (key == QLatin1String("appVersion"))
+        return s.appVersion;
+    if (key == QLatin1String("unit_id"))
+        return s.unitId;
+    return QString();
+}
+
+template<std::size_t N>
+FormMap buildItemForm(const ItemSaveValues &v, const QString &option, const Key (&keys)[N], const QString &modelName)
+{
+    if (!v.nonFiniteKey.isEmpty()) {
+        const QString refusal = v.nonFiniteKey + QStringLiteral(" is not a number");
+        core::Log::print(refusal);
+        return FormMap::refused(refusal);
+    }
+    FormBuilder form(modelName);
+    for (const Key &k : keys) {
+        const QLatin1String name(k.name);
+        const QString value = k.value ? v.*(k.value) : outsideValue(v, option, name);
+        if (k.required)
+            form.required(name, value);
+        else
+            form.add(name, value);
+    }
+    return form.build();
+}
+
+} // namespace
+
+FormMap SaveItemRequestModel::getMapData() const
+{
+    return buildItemForm(*this, option, saveKeys, QStringLiteral("SaveItemRequestModel"));
+}
+
+FormMap EditItemNameRequestModel::getMapData() const
+{
+    return buildItemForm(*this, option, editKeys, QStringLiteral("EditItemNameRequestModel"));
+}
+
+// ---- deleteItemWeftData ----
+
+FormMap DeleteItemWeftDataRequestModel::getMapData() const
+{
+    return FormBuilder(QStringLiteral("DeleteItemWeftDataRequestModel"))
+        .add(QStringLiteral("option"), option)
+        .required(QStringLiteral("deviceType"), session.deviceType)
+        .required(QStringLiteral("deviceId"), session.deviceId)
+        .required(QStringLiteral("userId"), session.userId)
+        .required(QStringLiteral("sessionToken"), session.sessionToken)
+        .required(QStringLiteral("appVersion"), session.appVersion)
+        .required(QStringLiteral("company_id"), session.companyId)
+        .required(QStringLiteral("item_weft_data_id"), itemWeftDataId)
+        .required(QStringLiteral("itemId"), itemId)
+        .required(QStringLiteral("unit_id"), session.unitId)
+        .build();
+}
+
+} // namespace items

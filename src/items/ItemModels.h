@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/api/FormMap.h"
+#include "core/api/ResponseEnvelope.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The request and reply models of the item form's operations: getItemDetails, saveItem, editItem
+// and deleteItemWeftData.
+namespace items {
+
+struct ItemFormState;
+
+// The session values every item operation carries, as the preferences hold them.
+struct ItemSession
+{
+    QString deviceType;
+    QString deviceId;
+    QString userId;
+    QString sessionToken;
+    QString appVersion;
+    QString companyId;
+    QString unitId;
+
+    static ItemSession fromPreferences();
+};
+
+// ---- getItemDetails ----
+
+struct GetItemDetailsRequestModel
+{
+    ItemSession session;
+    QString itemId;
+    QString option = QStringLiteral("getItemDetails");
+
+    core::FormMap getMapData() const;
+};
+
+// The item part of the item's details (every value a text).
+struct GetItemDetailsArrData
+{
+    QString itemId;
+    QString itemName;
+    QString ends;
+    QString cut;
+    QString shortageName; // the shortage factor, such as "1.05"
+    QString shortage;     // the shortage id
+    QString yarnName;
+    QString denier;
+    QString warpingCharges;
+    QString yarnId;
+    QString rate;
+    QString itemPrefix;
+    QString shadeId;
+    QString shadeName;
+    QString colourId;
+    QString colourName;
+    QString actualDenier;
+
+    static GetItemDetailsArrData fromMap(const QJsonObject &o);
+};
+
+// One stored weft row of the item.
+struct GetItemDetailsArrDataSet
+{
+    QString itemWeftDataId;
+    QString yarnId;
+    QString pick;
+    QString denier;
+    QString width;
+    QString shortage;
+    QString rate;
+    QString dcv;
+    QString weight;
+    QString feeder;
+    QString yarnName;
+
+    static GetItemDetailsArrDataSet fromMap(const QJsonObject &o);
+};
+
+struct GetItemDetailsResponseModel : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = "GetItemDetailsResponseModel";
+    QList<GetItemDetailsArrData> items;          // "arrData"
+    QList<GetItemDetailsArrDataSet> arrDataSet;  // the stored weft rows
+
+    void fromMap(const QJsonObject &o);
+};
+
+// ---- saveItem and editItem ----
+
+// The values a save or an edit of an item or yarn sends; the two operations differ only in the
+// order of their keys, their required keys and "itemId".
+struct ItemSaveValues
+{
+    ItemSession session;
+    QString moduleId;
+    QString itemId;
+    QString itemName;
+    QString yarnId;
+    QString ends;
+    QString denier;
+    QString shortage;
+    QString rate;
+    QString dcv;
+    QString weight;
+    QString jobCharges;
+    QString finalDcv;
+    QString itemBelongsTo;
+    QString itemPrefix;
+    QString jsonData;
+    QString warpingCharges;
+    QString cut;
+    QString actualDenier;
+    QString shadeId;
+    QString colourId;
+    // The first sent figure that is not a finite number; such a form is refused, never sent.
+    QString nonFiniteKey;
+
+    // Takes every value but the session from the form as it stands.
+    void setForm(const ItemFormState &form);
+};
+
+struct SaveItemRequestModel : ItemSaveValues
+{
+    QString option = QStringLiteral("saveItem");
+    core::FormMap getMapData() const;
+};
+
+struct EditItemNameRequestModel : ItemSaveValues
+{
+    QString option = QStringLiteral("editItem");
+    core::FormMap getMapData() const;
+};
+
+struct SaveItemNameResponseModel : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = "SaveItemNameResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+struct EditItemNameResponseModel : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = "EditItemNameResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+// ---- deleteItemWeftData ----
+
+struct DeleteItemWeftDataRequestModel
+{
+    ItemSession session;
+    QString itemWeftDataId;
+    QString itemId;
+    QString option = QStringLiteral("deleteItemWeftData");
+
+    core::FormMap getMapData() const;
+};
+
+struct DeleteItemWeftDataResponseModel : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = "DeleteItemWeftDataResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+} // namespace items

@@ -1,0 +1,177 @@
+#include "app/Routes.h"
+#include "core/api/Constant.h"
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LogoutDialog.h"
+#include "core/ui/ShowInformation.h"
+#include "support/FakeService.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using core::AppPreferences;
+
+class tst_AppStart : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestEnv> env;
+    std::unique_ptr<testsupport::FakeService> fake;
+
+    static QString topName(core::MyApp &app)
+    {
+        QWidget *top = app.window()->navigator()->top();
+        return top ? top->objectName() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { app::registerRoutes(); }
+    void init()
+    {
+        env = std::make_unique<testsupport::TestEnv>();
+        fake = std::make_unique<testsupport::FakeService>();
+        QVERIFY(fake->start());
+        core::Constant::setBaseUrlForTests(fake->baseUrl());
+        AppPreferences::writeFlag("INSTALLATION_MARKER", true);
+        AppPreferences::writeFlag("is_first_run", false);
+    }
+    void cleanup()
+    {
+        fake.reset();
+        env.reset();
+    }
+
+    void windowTitleAndSize()
+    {
+        core::MyApp app;
+        app.start();
+        QCOMPARE(app.window()->windowTitle(), QStringLiteral("Vorna"));
+        QCOMPARE(app.window()->minimumSize(), QSize(600, 400));
+        QCOMPARE(app.window()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QCOMPARE(topName(app), QStringLiteral("MyHomePage"));
+        QCOMPARE(AppPreferences::getDeviceType(), QStringLiteral("4"));
+        QCOMPARE(AppPreferences::getDeviceId(), QStringLiteral("machine-test-id"));
+    }
+
+    void splashRouting_data()
+    {
+        QTest::addColumn<bool>("forceLogin");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("loginSignup");
+        QTest::addColumn<QString>("profileComplete");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("sessionKept");
+        const QString valid = QStringLiteral("token-of-11");
+        QTest::newRow("force login keeps the session") << true << valid << true << "0" << "3" << "placeholder:Login" << true;
+        QTest::newRow("no token") << false << "" << true << "0" << "3" << "placeholder:Login" << false;
+        QTest::newRow("10 characters") << false << "0123456789" << true << "0" << "3" << "placeholder:Login" << false;
+        QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "placeholder:Login" << false;
+        QTest::newRow("update info first") << false << valid << true << "1" << "3" << "placeholder:Update information" << true;
+        QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "placeholder:Select unit" << true;
+        QTest::newRow("complete") << false << valid << true << "0" << "3" << "placeholder:Dashboard" << true;
+        QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "placeholder:Login" << true;
+    }
+    void splashRouting()
+    {
+        QFETCH(bool, forceLogin);
+        QFETCH(QString, token);
+        QFETCH(bool, online);
+        QFETCH(QString, loginSignup);
+        QFETCH(QString, profileComplete);
+        QFETCH(QString, route);
+        QFETCH(bool, sessionKept);
+        AppPreferences::writeFlag("FORCE_LOGIN", forceLogin);
+        AppPreferences::setSessionToken(token);
+        AppPreferences::setUserId("7");
+        AppPreferences::setLoginSignUp(loginSignup);
+        AppPreferences::setProfileComplete(profileComplete);
+        env->setOnline(online);
+
+        core::MyApp app;
+        app.start();
+        QTRY_COMPARE(topName(app), route);
+        QCOMPARE(app.window()->navigator()->depth(), 1);
+        QVERIFY(!AppPreferences::readFlag("FORCE_LOGIN"));
+        QCOMPARE(!AppPreferences::getUserId().isEmpty(), sessionKept || token.isEmpty());
+        if (route == QLatin1String("placeholder:Login"))
+            QVERIFY(AppPreferences::readFlag("appWasTerminated"));
+    }
+
+    void logout_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("ended") << 1;
+        QTest::newRow("refused") << 0;
+    }
+    void logout()
+    {
+        QFETCH(int, status);
+        AppPreferences::setSessionToken("token-of-11");
+        AppPreferences::setUserId("7");
+        AppPreferences::setCompanyId("c1");
+        AppPreferences::setUnitId("u1");
+        AppPreferences::setKhataId("6");
+        AppPreferences::setProfileComplete("3");
+        AppPreferences::setIsFilterShow(true);
+        AppPreferences::setJsonParty("[1]");
+        AppPreferences::setPushKey("player-1");
+        fake->reply("login", "logout", {{"status", status}, {"message", "Cannot log out now"}});
+
+        core::MyApp app;
+        app.start();
+        auto *nav = app.window()->navigator();
+        QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Dashboard"));
+        nav->top()->findChild<QPushButton *>("menuLogout")->click();
+        auto *dialog = qobject_cast<core::LogoutDialog *>(nav->top());
+        QVERIFY(dialog);
+        QCOMPARE(core::safeDialogsOpen(), 1);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
+        QVERIFY(fake->waitForRequest("logout"));
+        const auto req = fake->last("logout");
+        QCOMPARE(req.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
+                                          "company_id", "pushKey", "unit_id"}));
+        QCOMPARE(req.value("pushKey"), QStringLiteral("0"));
+        QCOMPARE(req.value("sessionToken"), QStringLiteral("token-of-11"));
+        if (status == 1) {
+            QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Login"));
+            QCOMPARE(nav->depth(), 1);
+            for (const char *gone : {"userId", "unit_id", "khata_type", "profileComplete", "filterShow", "party"})
+                QVERIFY2(!AppPreferences::contains(QString::fromLatin1(gone)), gone);
+            QCOMPARE(AppPreferences::getSessionToken(), QString());
+            QCOMPARE(AppPreferences::getCompanyId(), QStringLiteral("c1"));
+            QCOMPARE(AppPreferences::getPushKey(), QStringLiteral("player-1"));
+            QTRY_COMPARE(core::safeDialogsOpen(), 0);
+        } else {
+            QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
+            QCOMPARE(nav->routeAt(nav->depth() - 2), dialog);
+            QCOMPARE(AppPreferences::getUserId(), QStringLiteral("7"));
+        }
+        QCOMPARE(fake->count("logout"), 1);
+    }
+
+    void sessionEndLeavesOnlyTheLoginScreen()
+    {
+        AppPreferences::setSessionToken("token-of-11");
+        AppPreferences::setUserId("7");
+        AppPreferences::setUnitId("u1");
+        AppPreferences::setProfileComplete("3");
+        core::MyApp app;
+        app.start();
+        auto *nav = app.window()->navigator();
+        QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Dashboard"));
+        nav->push(new QWidget);
+        core::CommonWidget::gotoLoginPage(nav->top());
+        QCOMPARE(nav->depth(), 1);
+        QCOMPARE(topName(app), QStringLiteral("placeholder:Login"));
+        QCOMPARE(AppPreferences::getSessionToken(), QString());
+        QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("u1"));
+    }
+};
+
+QTEST_MAIN(tst_AppStart)
+#include "tst_AppStart.moc"

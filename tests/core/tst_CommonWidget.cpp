@@ -1,0 +1,123 @@
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ShowInformation.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+class FakePush : public platform::PushService
+{
+public:
+    explicit FakePush(std::optional<QString> id, int *prompts)
+        : m_id(std::move(id))
+        , m_prompts(prompts)
+    {
+    }
+    void setAppId(const QString &) override {}
+    std::optional<QString> playerId() override { return m_id; }
+    void promptForPermission() override { ++*m_prompts; }
+
+private:
+    std::optional<QString> m_id;
+    int *m_prompts;
+};
+} // namespace
+
+class tst_CommonWidget : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestEnv> env;
+    std::unique_ptr<QWidget> window;
+    Navigator *nav = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<testsupport::TestEnv>();
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+        nav = new Navigator(window.get());
+        nav->resize(800, 600);
+        window->show();
+        nav->push(new QWidget);
+    }
+    void cleanup()
+    {
+        window.reset();
+        env.reset();
+    }
+
+    void playerId_data()
+    {
+        QTest::addColumn<bool>("hasState");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("device state") << true << "player-42";
+        QTest::newRow("no device state") << false << "0";
+    }
+    void playerId()
+    {
+        QFETCH(bool, hasState);
+        QFETCH(QString, stored);
+        int prompts = 0;
+        platform::setPushService(std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
+        CommonWidget::getPlayerId();
+        QCOMPARE(AppPreferences::getPushKey(), stored);
+        QCOMPARE(prompts, 1);
+        platform::setPushService(nullptr);
+    }
+
+    void stackedInformationDialogsCloseTopFirst()
+    {
+        CommonWidget::showInformationDialog(nav->top(), "first");
+        CommonWidget::showInformationDialog(nav->top(), "");
+        QCOMPARE(nav->depth(), 3);
+        auto *top = qobject_cast<ShowInformation *>(nav->top());
+        QVERIFY(top);
+        QVERIFY(top->findChild<QPushButton *>("okButton"));
+        QTest::keyClick(top, Qt::Key_Return);
+        QCOMPARE(nav->depth(), 2);
+        QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(), QStringLiteral("first"));
+        QTest::keyClick(nav->top(), Qt::Key_Enter);
+        QCOMPARE(nav->depth(), 1);
+    }
+
+    void safeDialogCountAndBarrier()
+    {
+        QVariant closedWith = "unset";
+        auto *lower = new QWidget;
+        lower->setFixedSize(200, 100);
+        showSafeDialog(nav->top(), lower, true, [&](const QVariant &v) { closedWith = v; });
+        auto *upper = new QWidget;
+        upper->setFixedSize(100, 50);
+        showSafeDialog(nav->top(), upper);
+        QCOMPARE(safeDialogsOpen(), 2);
+        nav->close(upper, 7);
+        QCOMPARE(safeDialogsOpen(), 1); // the lower dialog is still open
+        // A tap on the barrier beside the dismissible dialog closes it.
+        QWidget *frame = lower->parentWidget();
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(safeDialogsOpen(), 0);
+        QCOMPARE(closedWith, QVariant());
+        QCOMPARE(nav->depth(), 1);
+    }
+
+    void errorScreenClosesWithTrue()
+    {
+        QVariant value;
+        CommonWidget::gotoErrorScreen(nav->top(), [&](const QVariant &v) { value = v; });
+        auto *screen = qobject_cast<ErrorScreen *>(nav->top());
+        QVERIFY(screen);
+        QVERIFY(screen->findChild<QLabel *>("noticeTitle")->text() == QStringLiteral("Something went wrong"));
+        screen->findChild<QPushButton *>("tryAgainButton")->click();
+        QCOMPARE(value, QVariant(true));
+        QCOMPARE(nav->depth(), 1);
+    }
+};
+
+QTEST_MAIN(tst_CommonWidget)
+#include "tst_CommonWidget.moc"

@@ -1,0 +1,191 @@
+#include "core/api/APIService.h"
+#include "core/api/FormMap.h"
+#include "core/api/Logger.h"
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+struct ProbeResponseModel : ResponseEnvelope {
+    static constexpr const char *modelName = "ProbeResponseModel";
+    QString pdfURL;
+    void fromMap(const QJsonObject &o)
+    {
+        readEnvelope(o);
+        pdfURL = json::readText(o, "pdfURL");
+    }
+};
+
+RawReply ok(const QByteArray &body, int status = 200)
+{
+    RawReply r;
+    r.httpStatus = status;
+    r.body = body;
+    return r;
+}
+} // namespace
+
+class tst_ReplyEnvelope : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void envelope_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("pdfURL");
+        QTest::newRow("status only") << QByteArray(R"({"status":1})") << true << 1 << "" << 0 << "";
+        QTest::newRow("no status, trimmed message") << QByteArray(R"({"message":"  Saved  ok \n"})") << true << 0 << "Saved  ok" << 0 << "";
+        QTest::newRow("null fields") << QByteArray(R"({"status":null,"message":null,"arrData":null})") << true << 0 << "" << 0 << "";
+        QTest::newRow("rows") << QByteArray(R"({"status":1,"arrData":[{"a":1},{"b":2}]})") << true << 1 << "" << 2 << "";
+        QTest::newRow("number as text") << QByteArray(R"({"status":1,"pdfURL":12})") << true << 1 << "" << 0 << "12";
+        QTest::newRow("fraction as text") << QByteArray(R"({"status":1,"pdfURL":12.5})") << true << 1 << "" << 0 << "12.5";
+        QTest::newRow("status as text") << QByteArray(R"({"status":"1"})") << false << 0 << "" << 0 << "";
+        QTest::newRow("status fraction") << QByteArray(R"({"status":1.5})") << false << 0 << "" << 0 << "";
+        QTest::newRow("arrData not a list") << QByteArray(R"({"status":1,"arrData":{"a":1}})") << false << 0 << "" << 0 << "";
+        QTest::newRow("permissions not a list") << QByteArray(R"({"status":1,"arrPermissions":"x"})") << false << 0 << "" << 0 << "";
+        QTest::newRow("row not an object") << QByteArray(R"({"status":1,"arrData":[1]})") << false << 0 << "" << 0 << "";
+        QTest::newRow("html page") << QByteArray("<html><body>Bad gateway</body></html>") << false << 0 << "" << 0 << "";
+        QTest::newRow("json list") << QByteArray("[1,2]") << false << 0 << "" << 0 << "";
+    }
+    void envelope()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, decodes);
+        ProbeResponseModel m;
+        FetchDataException failure;
+        QCOMPARE(APIService::decode(ok(body), m, failure), decodes);
+        if (!decodes) {
+            QVERIFY2(failure.message().startsWith("An error ocurred : [Status Code : "), qPrintable(failure.message()));
+            QVERIFY(failure.message().endsWith(']'));
+            return;
+        }
+        QTEST(m.status, "status");
+        QTEST(m.message, "message");
+        QTEST(int(m.arrData.size()), "rows");
+        QTEST(m.pdfURL, "pdfURL");
+    }
+
+    void httpStatusTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("404") << 404;
+        QTest::newRow("502") << 502;
+    }
+    void httpStatusTexts()
+    {
+        QFETCH(int, status);
+        ProbeResponseModel m;
+        FetchDataException failure;
+        QVERIFY(!APIService::decode(ok(R"({"status":1})", status), m, failure));
+        QCOMPARE(failure.toString(), QStringLiteral("Exception: An error occurred : [Status Code : %1]").arg(status));
+        QCOMPARE(FetchDataException().toString(), QStringLiteral("Exception"));
+    }
+
+    void permissionRow()
+    {
+        const QJsonObject o = QJsonDocument::fromJson(R"({"add_permission":" 0 ","view_permission":1,"role_id":"3"})").object();
+        const PermissionArrData p = PermissionArrData::fromMap(o);
+        QCOMPARE(p.addPermission, QStringLiteral("0"));
+        QCOMPARE(p.viewPermission, QStringLiteral("1"));
+        QCOMPARE(p.editPermission, QString());
+        QVERIFY(p.canAdd());
+        QVERIFY(!p.canView());
+        Permissions kept;
+        kept.apply({PermissionArrData{"1", "1", "1", "1"}, p});
+        QVERIFY(kept.row.canAdd());
+        kept.apply({});
+        QVERIFY(kept.known && kept.row.canAdd());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("emptyKey");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("deviceType") << "deviceType" << "deviceType can't be null";
+        QTest::newRow("sessionToken") << "sessionToken" << "sessionToken can't be null";
+        QTest::newRow("appVersion family") << "appVersion" << "_appVersion can't be null";
+    }
+    void refusals()
+    {
+        QFETCH(QString, emptyKey);
+        QFETCH(QString, refusal);
+        const auto v = [&](const char *key) { return emptyKey == QLatin1String(key) ? QString() : QStringLiteral("v"); };
+        const FormMap m = FormBuilder("ProbeRequestModel")
+                              .add("option", "probe")
+                              .required("deviceType", v("deviceType"))
+                              .required("sessionToken", v("sessionToken"))
+                              .add("pushKey", QString())
+                              .required("appVersion", v("appVersion"), "_appVersion")
+                              .build();
+        QCOMPARE(m.refusal(), refusal);
+        QCOMPARE(m.ok(), refusal.isEmpty());
+        if (m.ok())
+            QCOMPARE(m.keys(), (QStringList{"option", "deviceType", "sessionToken", "pushKey", "appVersion"}));
+    }
+
+    void loggerMasksSecretsAtAnyDepth()
+    {
+        const QString text = Log::maskedText(
+            R"({"status":1,"sessionToken":"abc","arrData":[{"otp":"1234","inner":{"aadhar_car_no":"9999","name":"x"}}],"tempSessionToken":"t"})");
+        QVERIFY(!text.contains("abc"));
+        QVERIFY(!text.contains("1234"));
+        QVERIFY(!text.contains("9999"));
+        QVERIFY(!text.contains("\"t\""));
+        QVERIFY(text.contains("\"name\":\"x\""));
+        const QString broken = Log::maskedText(R"(<html>{"sessionToken": "abc", otp=4321&x=1)");
+        QVERIFY(!broken.contains("abc"));
+        QVERIFY(!broken.contains("4321"));
+    }
+
+    void loggerMasksFormPrints()
+    {
+        QStringList lines;
+        static QStringList *sink;
+        sink = &lines;
+        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        FormBuilder("LoginRequestModel").add("mobile", "9876543210").add("otp", "5555").add("sessionToken", "tok-xyz").build();
+        Log::keyValue("sessionToken", "tok-xyz");
+        qInstallMessageHandler(old);
+        QCOMPARE(lines.size(), 2);
+        for (const QString &l : lines) {
+            QVERIFY(!l.contains("tok-xyz"));
+            QVERIFY(!l.contains("5555"));
+        }
+        QVERIFY(lines.first().contains("9876543210"));
+    }
+
+    void gridLayout_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("extent");
+        QTest::addColumn<double>("tile");
+        QTest::addColumn<double>("stride");
+        QTest::newRow("3 columns no gaps") << 3 << 0.0 << 300.0 << 100.0 << 100.0;
+        QTest::newRow("2 columns gaps 10") << 2 << 10.0 << 210.0 << 100.0 << 110.0;
+    }
+    void gridLayout()
+    {
+        QFETCH(int, count);
+        QFETCH(double, spacing);
+        QFETCH(double, extent);
+        SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight g{count, spacing, spacing, 40};
+        const auto l = g.getLayout(extent);
+        QTEST(l.tileWidth, "tile");
+        QTEST(l.crossAxisStride, "stride");
+        QCOMPARE(l.tileHeight, 40.0);
+        QCOMPARE(l.mainAxisStride, 40.0 + spacing);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ReplyEnvelope)
+#include "tst_ReplyEnvelope.moc"

@@ -1,0 +1,219 @@
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/api/ResponseEnvelope.h"
+#include "core/nav/Navigator.h"
+#include "core/net/NoInternetConformationDialog.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/ShowInformation.h"
+#include "support/FakeService.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace core;
+using testsupport::FakeReply;
+
+namespace {
+
+struct ProbeResponseModel : ResponseEnvelope {
+    static constexpr const char *modelName = "ProbeResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+// A screen that sends one request through the common road and counts what came back.
+class ProbeScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    int successes = 0;
+    int errors = 0;
+    int refreshes = 0;
+    QString lastError;
+    SaveGate gate;
+
+    Q_INVOKABLE void refresh() { ++refreshes; }
+
+    void sendProbe(bool validForm = true)
+    {
+        if (!gate.tryEnter())
+            return;
+        FormMap form = FormBuilder("ProbeRequestModel")
+                           .add("option", "probe")
+                           .required("sessionToken", validForm ? QStringLiteral("tok") : QString())
+                           .build();
+        Road<ProbeResponseModel> road;
+        road.gate = &gate;
+        road.onSuccess = [this](const ProbeResponseModel &) { ++successes; };
+        road.onError = [this](const FetchDataException &e) {
+            ++errors;
+            lastError = e.toString();
+        };
+        send(this, Constant::getUser(), form, road);
+    }
+};
+
+} // namespace
+
+class tst_Transport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestEnv> env;
+    std::unique_ptr<testsupport::FakeService> fake;
+    std::unique_ptr<QWidget> window;
+    Navigator *nav = nullptr;
+    ProbeScreen *screen = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<testsupport::TestEnv>();
+        fake = std::make_unique<testsupport::FakeService>();
+        QVERIFY(fake->start());
+        Constant::setBaseUrlForTests(fake->baseUrl());
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+        nav = new Navigator(window.get());
+        nav->resize(800, 600);
+        window->show();
+        screen = new ProbeScreen;
+        nav->push(screen);
+    }
+    void cleanup()
+    {
+        window.reset();
+        fake.reset();
+        env.reset();
+    }
+
+    void everyExitClearsTheLoaderAndTheGate_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<int>("successes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("status 1") << FakeReply::json({{"status", 1}}) << 1 << "";
+        QTest::newRow("status 0") << FakeReply::json({{"status", 0}, {"message", "No"}}) << 0 << "";
+        QTest::newRow("http 404") << FakeReply::json({{"status", 1}}, 404) << 0
+                                  << "Exception: An error occurred : [Status Code : 404]";
+        QTest::newRow("http 502 page") << FakeReply::raw("<html>Bad gateway</html>", 502) << 0
+                                       << "Exception: An error occurred : [Status Code : 502]";
+        QTest::newRow("not json") << FakeReply::raw("<html>ok</html>", 200) << 0 << "Exception: An error ocurred : [Status Code : ";
+        QTest::newRow("time-out") << FakeReply::held() << 0 << "Exception: The service did not answer in time.";
+    }
+    void everyExitClearsTheLoaderAndTheGate()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(int, successes);
+        QFETCH(QString, error);
+        fake->script("users", "probe", reply);
+        screen->sendProbe();
+        QVERIFY(LoaderController::instance().isLoading());
+        QVERIFY(screen->gate.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!LoaderController::instance().isLoading(), 5000);
+        QVERIFY(!screen->gate.busy());
+        QCOMPARE(screen->successes, successes);
+        if (error.isEmpty())
+            QCOMPARE(screen->errors, 0);
+        else
+            QVERIFY2(screen->lastError.startsWith(error), qPrintable(screen->lastError));
+        QCOMPARE(fake->count("probe"), 1);
+    }
+
+    void statusZeroShowsTheMessage()
+    {
+        fake->reply("users", "probe", {{"status", 0}, {"message", "  Nothing to show  "}});
+        screen->sendProbe();
+        QTRY_VERIFY(qobject_cast<ShowInformation *>(nav->top()));
+        auto *label = nav->top()->findChild<QLabel *>("informationMessage");
+        QCOMPARE(label->text(), QStringLiteral("Nothing to show"));
+        QTest::keyClick(nav->top(), Qt::Key_Return);
+        QCOMPARE(nav->top(), screen);
+    }
+
+    void refusedFormSendsNothing()
+    {
+        screen->sendProbe(false);
+        QVERIFY(!LoaderController::instance().isLoading());
+        QVERIFY(!screen->gate.busy());
+        QTest::qWait(50);
+        QCOMPARE(fake->count(), 0);
+    }
+
+    void secondPressWhileInFlightSendsNothing()
+    {
+        fake->script("users", "probe", FakeReply::json({{"status", 1}}).after(100));
+        screen->sendProbe();
+        screen->sendProbe();
+        QTRY_COMPARE(screen->successes, 1);
+        QCOMPARE(fake->count("probe"), 1);
+    }
+
+    void lateReplyAfterTheScreenClosed()
+    {
+        fake->script("users", "probe", FakeReply::held(QJsonObject{{"status", 0}, {"message", "late"}}));
+        screen->sendProbe();
+        QVERIFY(fake->waitForRequest("probe"));
+        nav->close(screen);
+        QTest::qWait(10); // lets the closed screen be deleted
+        fake->answerHeld();
+        QTRY_VERIFY(!LoaderController::instance().isLoading());
+        QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone
+    }
+
+    void offlineOpensTheDialogAndRetriesTheScreen()
+    {
+        env->setOnline(false);
+        screen->sendProbe();
+        QCOMPARE(fake->count(), 0);
+        QVERIFY(!screen->gate.busy());
+        QVERIFY(qobject_cast<NoInternetConformationDialog *>(nav->top()));
+        env->setOnline(true);
+        QTRY_COMPARE(nav->top(), screen);
+        QTRY_COMPARE(screen->refreshes, 1);
+        QTest::qWait(50);
+        QCOMPARE(screen->refreshes, 1);
+    }
+
+    void noInternetDialogClosesOnce_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("TRY AGAIN") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void noInternetDialogClosesOnce()
+    {
+        QFETCH(bool, enter);
+        env->setOnline(false);
+        screen->sendProbe();
+        auto *dialog = qobject_cast<NoInternetConformationDialog *>(nav->top());
+        QVERIFY(dialog);
+        if (enter) {
+            QTest::keyClick(dialog->focusProxy(), Qt::Key_Return);
+            QTest::keyClick(dialog->focusProxy(), Qt::Key_Return);
+        } else {
+            auto *button = dialog->findChild<QPushButton *>("tryAgainButton");
+            button->click();
+        }
+        QCOMPARE(nav->depth(), 1);
+        QCOMPARE(nav->top(), screen);
+        QTRY_COMPARE(screen->refreshes, 1);
+    }
+
+    void retryRebuildsOnlyTheLastFailedScreen()
+    {
+        auto *second = new ProbeScreen;
+        nav->push(second);
+        env->setOnline(false);
+        screen->sendProbe();
+        second->sendProbe();
+        QCOMPARE(nav->depth(), 4);
+        env->setOnline(true);
+        QTRY_COMPARE(nav->depth(), 2);
+        QTRY_COMPARE(second->refreshes, 1);
+        QTest::qWait(50);
+        QCOMPARE(screen->refreshes, 0);
+    }
+};
+
+QTEST_MAIN(tst_Transport)
+#include "tst_Transport.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/platform/Platform.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// Connectivity the test sets by hand.
+class FakeConnectivity : public core::platform::Connectivity
+{
+public:
+    bool isOnline() const override { return online; }
+    void set(bool value)
+    {
+        online = value;
+        Q_EMIT changed(value);
+    }
+    bool online = true;
+};
+
+class FakeDeviceInfo : public core::platform::DeviceInfo
+{
+public:
+    QString machineId() const override { return QStringLiteral("machine-test-id"); }
+    QString appVersion() const override { return QStringLiteral("1.0.0"); }
+};
+
+// A clean client environment for one test: a fresh preferences file, an in-memory credential
+// store, short durations, connectivity and device doubles. Restores the defaults when it ends.
+class TestEnv
+{
+public:
+    explicit TestEnv(double durationScale = 0.01);
+    ~TestEnv();
+
+    FakeConnectivity &connectivity() { return *m_connectivity; }
+    void setOnline(bool online) { m_connectivity->set(online); }
+    QString prefsFile() const;
+
+private:
+    QTemporaryDir m_dir;
+    FakeConnectivity *m_connectivity;
+};
+
+} // namespace testsupport
