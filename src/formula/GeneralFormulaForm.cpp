@@ -176,7 +176,7 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     // A field taking the focus is scrolled into view with room below it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && m_scroll->widget()->isAncestorOf(now))
-            m_scroll->ensureWidgetVisible(now, 0, int(core::SizeConfig::screenHeight / 4));
+            m_scroll->ensureWidgetVisible(now, 0, window()->height() / 4);
     });
     QMetaObject::invokeMethod(
         this, [this] { field(QStringLiteral("name"))->edit->setFocus(); }, Qt::QueuedConnection);
