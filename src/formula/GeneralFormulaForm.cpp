@@ -38,7 +38,7 @@ enum class Rule { Name, Number, Percent };
 enum class Check { Name, NotEmpty, Complete }; // Complete: not empty and no trailing point
 
 // The typed fields, in the order of the form.
-struct InputSpec
+struct InputRow
 {
     const char *key;
     const char *label;
@@ -50,7 +50,7 @@ struct InputSpec
     const char *editInvalidMessage; // null: as on the create screen
 };
 
-constexpr InputSpec inputSpecs[] = {
+constexpr InputRow inputRows[] = {
     {"name", "Name", nullptr, Rule::Name, Check::Name, "Enter name", "Enter valid name", nullptr},
     {"machine_rpm", "Machine RPM", nullptr, Rule::Number, Check::Complete, "Enter machine RPM",
      "Enter valid machine RPM", nullptr},
@@ -84,9 +84,9 @@ constexpr InputSpec inputSpecs[] = {
      "Enter valid expected profit", nullptr},
 };
 
-const InputSpec &spec(const QString &key)
+const InputRow &inputRow(const QString &key)
 {
-    for (const InputSpec &s : inputSpecs) {
+    for (const InputRow &s : inputRows) {
         if (key == QLatin1String(s.key))
             return s;
     }
@@ -137,7 +137,7 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     , m_editPermission(std::move(editPermission))
 {
     setObjectName(QString::fromLatin1(variant.screen));
-    m_fields.reserve(std::size(inputSpecs));
+    m_fields.reserve(std::size(inputRows));
     core::SizeConfig::init(this);
 
     auto *page = new QVBoxLayout(this);
@@ -323,7 +323,7 @@ void GeneralFormulaForm::onDescriptionChanged()
 
 bool GeneralFormulaForm::check(const Field &f, const QString &trimmed) const
 {
-    switch (spec(f.key).check) {
+    switch (inputRow(f.key).check) {
     case Check::Name:
         return isFullNameValid(trimmed);
     case Check::NotEmpty:
@@ -589,7 +589,7 @@ QWidget *GeneralFormulaForm::divider()
 
 QWidget *GeneralFormulaForm::inputCell(const char *keyName)
 {
-    const InputSpec &s = spec(QLatin1String(keyName));
+    const InputRow &s = inputRow(QLatin1String(keyName));
     const bool edit = m_variant.edit;
     const QString key = QString::fromLatin1(keyName);
 
