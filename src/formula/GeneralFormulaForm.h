@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+#include "formula/GeneralFormulaInputs.h"
+#include "formula/GeneralFormulaResult.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace core {
+class LoaderOverlay;
+}
+
+namespace formula {
+
+struct GetHomeArrData;
+
+// What tells the general formula's create screen from its edit screen.
+struct GeneralFormulaVariant
+{
+    bool edit;                // the edit screen: labels, messages and the save differ
+    const char *screen;       // its row in the keyboard tables
+    const char *saveAction;   // the guarded save's action
+    const char *title;
+    const char *saveLabel;
+    const char *weftPickHint;
+    bool efficiencyPointCheck; // typing a trailing point in the efficiency marks it
+    bool showsWeftWeight;      // the weft weight has a row of its own
+    bool descriptionOneLine;   // the description refuses line breaks
+    bool ownLoader;            // the screen shows its own loader, not the shared one
+
+    static const GeneralFormulaVariant &create();
+    static const GeneralFormulaVariant &update();
+};
+
+// The general-machine formula form shared by the create and edit screens: the loom, warp,
+// weft, rate and charge inputs, every figure of the costing chain worked out afresh as the
+// user types, the field errors, and the save (button, Enter and Ctrl+S all pass one gate).
+//
+// The figures shown are worked out from the same texts the save takes, and the save sends
+// exactly the texts shown. A formula whose figures are not all finite is never sent: the
+// fields that make them so show their errors instead.
+class GeneralFormulaForm : public QWidget
+{
+    Q_OBJECT
+public:
+    ~GeneralFormulaForm() override;
+
+    const GeneralFormulaVariant &variant() const { return m_variant; }
+    // The field texts as the save would take them (trimmed), and the figures worked out from them.
+    GeneralFormulaInputs inputs() const;
+    GeneralFormulaResult result() const;
+
+    // Shows the state: figures, the weft pick, error icons and messages, the description count.
+    Q_INVOKABLE void refresh();
+
+    // The guarded save of Ctrl+S and the save button.
+    void save();
+    // The save itself (Enter calls it directly).
+    void callSaveApi();
+
+protected:
+    GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId, QString editPermission,
+                       QWidget *parent);
+    // Puts a stored formula's texts into the fields (they are not filtered and mark nothing).
+    void fill(const GetHomeArrData &row);
+
+private:
+    struct Field
+    {
+        QString key;
+        QLineEdit *edit = nullptr;
+        QToolButton *icon = nullptr;
+        QWidget *tag = nullptr;
+        QString emptyMessage;
+        QString invalidMessage;
+        bool pointCheck = true;
+        bool iconFlag = false;
+        bool textFlag = false;
+        // The caret position a text change left, so its own caret signal is told from a caret move.
+        int echoCaret = -1;
+        bool echoPending = false;
+    };
+
+    bool maySave() const;
+    Field *field(const QString &key);
+    QString text(const QString &key) const;
+    bool check(const Field &f, const QString &trimmed) const;
+    void setError(Field &f, bool on);
+    void onTextChanged(Field &f);
+    void onCaretMoved(Field &f, int caret);
+    void onDescriptionChanged();
+
+    QWidget *buildTitleBar();
+    QWidget *buildForm();
+    QWidget *buildSaveBar();
+    QWidget *inputCell(const char *key);
+    QWidget *figureCell(const QString &key, const QString &label, QLineEdit **box);
+    QWidget *weftPickCell();
+    QWidget *row(QWidget *left, QWidget *right = nullptr, bool halfWidth = false);
+    QWidget *heading(const QString &text);
+    QWidget *divider();
+    QWidget *descriptionCell();
+
+    const GeneralFormulaVariant &m_variant;
+    const QString m_formulaId;
+    const QString m_editPermission;
+
+    std::vector<Field> m_fields; // sized once; the widgets keep pointers into it
+    QHash<QString, QLineEdit *> m_figures;
+    QLineEdit *m_weftPick = nullptr;
+    QPlainTextEdit *m_description = nullptr;
+    QString m_descriptionText;
+    QLabel *m_descriptionCount = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    core::LoaderOverlay *m_loader = nullptr;
+    core::SaveGate m_gate;
+    bool m_filling = false;
+};
+
+} // namespace formula
