@@ -15,12 +15,6 @@ void signUpName(QLineEdit *edit);
 // capitalised (the form checks the characters when it is saved).
 void capitalisedName(QLineEdit *edit);
 
-// The checks the account forms run when they are submitted.
-bool isMobileValid(const QString &text);
-bool isFullNameValid(const QString &text);
-bool isLastNameValid(const QString &text);
-bool isOTPValid(const QString &text);
-
 // Each word's first letter in capitals.
 void capitaliseWords(QString &text);
 

@@ -12,6 +12,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 
@@ -137,7 +138,7 @@ void LoginPage::callLoginApi()
     model.appVersion = AppPreferences::getAppVersion();
     model.pushKey = AppPreferences::getPushKey();
     model.mobile = mobile;
-    if (!rules::isMobileValid(mobile)) {
+    if (!core::Util::isMobileValid(mobile)) {
         m_mobileField->showError();
         return;
     }

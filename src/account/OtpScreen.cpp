@@ -1,7 +1,6 @@
 #include "account/OtpScreen.h"
 
 #include "account/AccountUi.h"
-#include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
@@ -9,6 +8,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
@@ -181,7 +181,7 @@ void OtpScreen::callValidateOtpApi()
     model.userId = m_userId;
     model.sessionToken = m_sessionToken;
     model.otp = code;
-    if (!rules::isOTPValid(code)) {
+    if (!core::Util::isOTPValid(code)) {
         m_codeField->showError();
         return;
     }

@@ -14,6 +14,7 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 
@@ -226,15 +227,15 @@ void SignUpPage::callSignUpApi()
     model.appVersion = AppPreferences::getAppVersion();
 
     bool valid = true;
-    if (!rules::isMobileValid(model.mobile)) {
+    if (!core::Util::isMobileValid(model.mobile)) {
         m_mobileField->showError();
         valid = false;
     }
-    if (!rules::isFullNameValid(model.firstName)) {
+    if (!core::Util::isFullNameValid(model.firstName)) {
         m_firstNameField->showError();
         valid = false;
     }
-    if (!rules::isLastNameValid(model.lastName)) {
+    if (!core::Util::isLastNameValid(model.lastName)) {
         m_lastNameField->showError();
         valid = false;
     }

@@ -8,6 +8,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/ScreenParts.h"
@@ -153,7 +154,7 @@ void UpdateInformationActivity::callUpdateInformationApi()
     model.sessionToken = AppPreferences::getSessionToken();
     model.userId = AppPreferences::getUserId();
     model.unitId = AppPreferences::getUnitId();
-    if (!rules::isFullNameValid(model.firstName)) {
+    if (!core::Util::isFullNameValid(model.firstName)) {
         m_firstNameField->showError();
         return;
     }
