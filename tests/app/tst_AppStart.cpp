@@ -173,7 +173,7 @@ private Q_SLOTS:
         // Neither Escape nor the back key uncovers a signed-in screen.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nav->top(), Qt::Key_Escape);
         QCOMPARE(nav->depth(), 1);
-        QCOMPARE(topName(app), QStringLiteral("placeholder:Login"));
+        QCOMPARE(topName(app), QStringLiteral("LoginPage"));
     }
 };
 
