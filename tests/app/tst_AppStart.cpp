@@ -170,6 +170,10 @@ private Q_SLOTS:
         QCOMPARE(topName(app), QStringLiteral("placeholder:Login"));
         QCOMPARE(AppPreferences::getSessionToken(), QString());
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("u1"));
+        // Neither Escape nor the back key uncovers a signed-in screen.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nav->top(), Qt::Key_Escape);
+        QCOMPARE(nav->depth(), 1);
+        QCOMPARE(topName(app), QStringLiteral("placeholder:Login"));
     }
 };
 

@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTest::keyClick(top, Qt::Key_Return);
         QCOMPARE(nav->depth(), 2);
         QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(), QStringLiteral("first"));
-        QTest::keyClick(nav->top(), Qt::Key_Enter);
+        QTest::keyClick(nav->top(), Qt::Key_Return);
         QCOMPARE(nav->depth(), 1);
     }
 

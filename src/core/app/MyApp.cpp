@@ -4,6 +4,8 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyHomePage.h"
 #include "core/app/StartUp.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 
@@ -40,11 +42,14 @@ MyApp::MyApp(QObject *parent)
 
 MyApp::~MyApp()
 {
+    KeyboardShortcutHandler::instance().dispose();
     delete m_window;
 }
 
 void MyApp::start()
 {
+    KeyboardShortcutHandler::instance().init();
+    BackKeyHandler::instance().init();
     m_window->navigator()->push(new MyHomePage);
     m_window->show();
     QTimer::singleShot(0, this, &MyApp::setWindowFrame);

@@ -189,21 +189,7 @@ void Navigator::add(Route route, bool animate)
     if (animate)
         if (auto *frame = qobject_cast<PopupFrame *>(route.frame.data()))
             frame->runEntrance(Durations::ms(Durations::dialogEntrance));
-    // The new route takes the keyboard focus: its first focusable child, or the route itself.
-    QWidget *content = route.content;
-    if (content) {
-        QWidget *target = content->focusProxy() ? content->focusProxy() : content;
-        if (content->focusPolicy() == Qt::NoFocus) {
-            const auto children = content->findChildren<QWidget *>();
-            for (QWidget *c : children) {
-                if (c->focusPolicy() != Qt::NoFocus && c->isVisibleTo(content) && c->isEnabled()) {
-                    target = c;
-                    break;
-                }
-            }
-        }
-        target->setFocus(Qt::OtherFocusReason);
-    }
+    focusRoute(route.content);
     Q_EMIT routesChanged();
 }
 
@@ -218,12 +204,32 @@ void Navigator::removeAt(int index, const QVariant &value, bool callHandler)
         route.content->deleteLater();
     relayout();
     if (QWidget *t = top()) {
-        if (!t->isAncestorOf(QApplication::focusWidget()))
-            t->setFocus(Qt::OtherFocusReason);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || (focus != t && !t->isAncestorOf(focus)))
+            focusRoute(t);
     }
     Q_EMIT routesChanged();
     if (callHandler && route.onPopped)
         route.onPopped(value);
+}
+
+void Navigator::focusRoute(QWidget *content)
+{
+    // The route in front takes the keyboard focus: its focus proxy, its first focusable child, or
+    // the route itself.
+    if (!content)
+        return;
+    QWidget *target = content->focusProxy() ? content->focusProxy() : content;
+    if (!content->focusProxy() && content->focusPolicy() == Qt::NoFocus) {
+        const auto children = content->findChildren<QWidget *>();
+        for (QWidget *c : children) {
+            if (c->focusPolicy() != Qt::NoFocus && c->isVisibleTo(content) && c->isEnabled()) {
+                target = c;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigator::relayout()

@@ -77,6 +77,7 @@ private:
     void add(Route route, bool animate);
     void removeAt(int index, const QVariant &value, bool callHandler = true);
     void relayout();
+    void focusRoute(QWidget *content);
     int indexOf(const QWidget *w) const;
 
     QList<Route> m_routes;

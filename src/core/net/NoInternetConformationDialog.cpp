@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
+#include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/net/GlobalRetryManager.h"
 #include "core/net/InternetChecker.h"
@@ -31,16 +32,10 @@ NoInternetConformationDialog::NoInternetConformationDialog(QWidget *parent)
             closeOnce();
     });
     m_timer->start();
-}
-
-void NoInternetConformationDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    bindIntent(this, Intent::SaveIntent, [this] {
         Log::print(QStringLiteral("enter button pressed!"));
         closeOnce();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    });
 }
 
 void NoInternetConformationDialog::closeOnce()

@@ -14,9 +14,6 @@ class NoInternetConformationDialog : public QWidget
 public:
     explicit NoInternetConformationDialog(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void closeOnce();
 

@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/app/BuildSettings.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/net/GlobalRetryManager.h"
 #include "core/net/NoInternetConformationDialog.h"
 #include "core/platform/Platform.h"
@@ -16,7 +17,6 @@ namespace core {
 
 namespace {
 int g_safeDialogs = 0;
-std::function<void(int)> g_safeDialogListener;
 } // namespace
 
 void CommonWidget::showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed)
@@ -114,14 +114,12 @@ void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible,
         return;
     }
     ++g_safeDialogs;
-    if (g_safeDialogListener)
-        g_safeDialogListener(g_safeDialogs);
+    BackKeyHandler::instance().setDialogOpen(true);
     Navigator::PopupOptions options;
     options.barrierDismissible = barrierDismissible;
     nav->pushPopup(content, options, [onClosed = std::move(onClosed)](const QVariant &v) {
         --g_safeDialogs;
-        if (g_safeDialogListener)
-            g_safeDialogListener(g_safeDialogs);
+        BackKeyHandler::instance().setDialogOpen(false);
         if (onClosed)
             onClosed(v);
     });
@@ -130,11 +128,6 @@ void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible,
 int safeDialogsOpen()
 {
     return g_safeDialogs;
-}
-
-void setSafeDialogListener(std::function<void(int)> listener)
-{
-    g_safeDialogListener = std::move(listener);
 }
 
 } // namespace core

@@ -44,8 +44,3 @@ void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible 
 int safeDialogsOpen();
 
 } // namespace core
-
-namespace core {
-// Told the number of open safe dialogs whenever it changes (the back-key handler listens).
-void setSafeDialogListener(std::function<void(int)> listener);
-}

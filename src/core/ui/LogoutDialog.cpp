@@ -2,6 +2,7 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -66,6 +67,7 @@ LogoutDialog::LogoutDialog(QWidget *parent)
             nav->close(this);
     });
     m_loader = CommonWidget::isMenuLoader(this);
+    bindIntent(this, Intent::SaveIntent, [this] { callLogoutApi(); });
 }
 
 void LogoutDialog::setLoader(bool on)
@@ -132,15 +134,6 @@ void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
 void LogoutDialog::onLikePostError()
 {
     // The dialog stays open; the user may press Logout again.
-}
-
-void LogoutDialog::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        callLogoutApi();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void LogoutDialog::paintEvent(QPaintEvent *)

@@ -34,7 +34,6 @@ public:
     void onLikePostError();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

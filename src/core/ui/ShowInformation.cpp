@@ -1,5 +1,6 @@
 #include "core/ui/ShowInformation.h"
 
+#include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SizeConfig.h"
@@ -29,15 +30,7 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     ok->setMinimumWidth(std::max(80, int(SizeConfig::screenHeight * 0.12)));
     column->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &ShowInformation::closeWithTrue);
-}
-
-void ShowInformation::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        closeWithTrue();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    bindIntent(this, Intent::SaveIntent, [this] { closeWithTrue(); });
 }
 
 void ShowInformation::paintEvent(QPaintEvent *)

@@ -12,7 +12,6 @@ public:
     explicit ShowInformation(const QString &message, QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

@@ -1,0 +1,113 @@
+#include "core/text/InputFormatter.h"
+
+#include "core/text/EcmaRegExp.h"
+
+#include <memory>
+
+namespace core {
+
+namespace {
+
+// Keeps (allow) or drops (deny) the matched ranges of the text and maps the selection onto
+// what remains: an offset moves back by the code units removed before it.
+TextEditValue filterMatches(const EcmaRegExp &regex, bool keepMatches, const TextEditValue &value)
+{
+    const QString &text = value.text;
+    QList<std::pair<qsizetype, qsizetype>> keep;
+    const auto matches = regex.matchRanges(text);
+    if (keepMatches) {
+        keep = matches;
+    } else {
+        qsizetype from = 0;
+        for (const auto &[start, length] : matches) {
+            if (start > from)
+                keep.append({from, start - from});
+            from = start + length;
+        }
+        if (from < text.size())
+            keep.append({from, text.size() - from});
+    }
+
+    QString result;
+    result.reserve(text.size());
+    auto mapOffset = [&](int offset) {
+        qsizetype mapped = 0;
+        for (const auto &[start, length] : keep) {
+            if (offset <= start)
+                break;
+            mapped += qMin(length, offset - start);
+        }
+        return int(mapped);
+    };
+    for (const auto &[start, length] : keep)
+        result += QStringView(text).mid(start, length);
+    return {result, mapOffset(value.selectionBase), mapOffset(value.selectionExtent)};
+}
+
+} // namespace
+
+InputFormatter::InputFormatter(Function function)
+    : m_function(std::move(function))
+{
+}
+
+TextEditValue InputFormatter::formatEditUpdate(const TextEditValue &oldValue,
+                                               const TextEditValue &newValue) const
+{
+    return m_function ? m_function(oldValue, newValue) : newValue;
+}
+
+TextEditValue InputFormatter::formatChain(const QList<InputFormatter> &chain,
+                                          const TextEditValue &oldValue,
+                                          const TextEditValue &newValue)
+{
+    TextEditValue value = newValue;
+    for (const InputFormatter &formatter : chain)
+        value = formatter.formatEditUpdate(oldValue, value);
+    return value;
+}
+
+InputFormatter InputFormatter::accepting(Predicate accepts)
+{
+    return InputFormatter([accepts = std::move(accepts)](const TextEditValue &oldValue,
+                                                         const TextEditValue &newValue) {
+        return accepts(newValue.text) ? newValue : oldValue;
+    });
+}
+
+InputFormatter InputFormatter::lengthLimit(int maxLength)
+{
+    return InputFormatter([maxLength](const TextEditValue &oldValue,
+                                      const TextEditValue &newValue) {
+        if (maxLength < 0 || newValue.text.size() <= maxLength)
+            return newValue;
+        if (oldValue.text.size() == maxLength && oldValue.isCollapsed())
+            return oldValue;
+        qsizetype cut = maxLength;
+        if (cut > 0 && newValue.text.at(cut - 1).isHighSurrogate()
+            && newValue.text.at(cut).isLowSurrogate())
+            --cut;
+        const QString text = newValue.text.left(cut);
+        const int size = int(text.size());
+        return TextEditValue{text, qMin(newValue.selectionBase, size),
+                             qMin(newValue.selectionExtent, size)};
+    });
+}
+
+InputFormatter InputFormatter::allow(const QString &ecmaPattern)
+{
+    auto regex = std::make_shared<const EcmaRegExp>(ecmaPattern);
+    return InputFormatter([regex](const TextEditValue &, const TextEditValue &newValue) {
+        return filterMatches(*regex, true, newValue);
+    });
+}
+
+InputFormatter InputFormatter::deny(const QString &ecmaPattern)
+{
+    auto regex = std::make_shared<const EcmaRegExp>(ecmaPattern);
+    return InputFormatter([regex](const TextEditValue &, const TextEditValue &newValue) {
+        return filterMatches(*regex, false, newValue);
+    });
+}
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/text/TextEditValue.h"
+
+#include <QList>
+#include <functional>
+
+namespace core {
+
+// A filter on the edits of a text field. For every edit the user makes it receives the
+// field's value before the edit and the value the edit proposes, and returns the value the
+// field shows: the proposed one (the edit is accepted), the old one (the edit is refused) or
+// one it builds itself. Texts that the program puts into a field are not filtered.
+//
+// An InputFormatter is a small value; the named filters of the forms (SingleDotFormatter and
+// its siblings, InputFormatters.h) are InputFormatters made by their constructors.
+class InputFormatter
+{
+public:
+    using Function =
+        std::function<TextEditValue(const TextEditValue &oldValue, const TextEditValue &newValue)>;
+    using Predicate = std::function<bool(const QString &text)>;
+
+    explicit InputFormatter(Function function);
+
+    TextEditValue formatEditUpdate(const TextEditValue &oldValue,
+                                   const TextEditValue &newValue) const;
+
+    // Runs the filters of one field in list order, each on the result of the one before.
+    static TextEditValue formatChain(const QList<InputFormatter> &chain,
+                                     const TextEditValue &oldValue,
+                                     const TextEditValue &newValue);
+
+    // Keeps the proposed value when `accepts` holds for its text, else the old value.
+    static InputFormatter accepting(Predicate accepts);
+
+    // The field's maximum length, in UTF-16 code units (put it last in the chain). Typing
+    // into a full field is ignored; a longer text, as from a paste, is cut to the maximum
+    // (never inside a surrogate pair). A negative maximum means no limit.
+    static InputFormatter lengthLimit(int maxLength);
+
+    // Keep only the characters matching an ECMAScript pattern (allow), or remove those that
+    // match it (deny); the selection moves with the characters that stay.
+    static InputFormatter allow(const QString &ecmaPattern);
+    static InputFormatter deny(const QString &ecmaPattern);
+
+private:
+    Function m_function;
+};
+
+} // namespace core

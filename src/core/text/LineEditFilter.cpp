@@ -1,0 +1,72 @@
+#include "core/text/LineEditFilter.h"
+
+#include <QLineEdit>
+
+namespace core {
+
+LineEditFilter *LineEditFilter::install(QLineEdit *edit, QList<InputFormatter> chain)
+{
+    Q_ASSERT(edit);
+    if (auto *previous = qobject_cast<const LineEditFilter *>(edit->validator())) {
+        edit->setValidator(nullptr);
+        delete previous;
+    }
+    auto *filter = new LineEditFilter(edit, std::move(chain));
+    edit->setValidator(filter);
+    return filter;
+}
+
+LineEditFilter::LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain)
+    : QValidator(edit)
+    , m_edit(edit)
+    , m_chain(std::move(chain))
+    , m_committed(valueOf(edit))
+{
+    // The value before an edit is the one the field last committed. A new text is committed
+    // only by textChanged; caret and selection moves update the selection of the committed
+    // text. (An input method's edit moves the caret before the field asks validate(), so a
+    // caret move over a text that is not yet committed must not count.)
+    connect(edit, &QLineEdit::textChanged, this, &LineEditFilter::rememberText);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &LineEditFilter::rememberSelection);
+    connect(edit, &QLineEdit::selectionChanged, this, &LineEditFilter::rememberSelection);
+}
+
+TextEditValue LineEditFilter::valueOf(const QLineEdit *edit)
+{
+    const int cursor = edit->cursorPosition();
+    if (!edit->hasSelectedText())
+        return TextEditValue::collapsed(edit->text(), cursor);
+    const int start = edit->selectionStart();
+    const int end = edit->selectionEnd();
+    return {edit->text(), cursor == start ? end : start, cursor};
+}
+
+void LineEditFilter::rememberText()
+{
+    m_committed = valueOf(m_edit);
+}
+
+void LineEditFilter::rememberSelection()
+{
+    if (m_edit->text() == m_committed.text)
+        m_committed = valueOf(m_edit);
+}
+
+QValidator::State LineEditFilter::validate(QString &input, int &pos) const
+{
+    // setText() clears the undo history before asking, a user's edit has just added to it: a
+    // text with nothing to undo was put there by the program and is shown as it is. A text
+    // equal to the committed one is no edit (the field asks again on Enter and focus out).
+    if (!m_edit->isUndoAvailable() || input == m_committed.text)
+        return Acceptable;
+
+    const TextEditValue proposed = TextEditValue::collapsed(input, pos);
+    const TextEditValue result = InputFormatter::formatChain(m_chain, m_committed, proposed);
+    if (result == m_committed)
+        return Invalid; // the field undoes the edit, restoring text, caret and selection
+    input = result.text;
+    pos = result.selectionExtent;
+    return Acceptable;
+}
+
+} // namespace core

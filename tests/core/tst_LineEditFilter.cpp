@@ -1,0 +1,220 @@
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+
+using SG = SingleDigitFormatter::Variant;
+
+struct Field
+{
+    QLineEdit edit;
+    QSignalSpy changed{&edit, &QLineEdit::textChanged};
+    QSignalSpy edited{&edit, &QLineEdit::textEdited};
+    QSignalSpy rejected{&edit, &QLineEdit::inputRejected};
+
+    void clearSpies()
+    {
+        changed.clear();
+        edited.clear();
+        rejected.clear();
+    }
+};
+
+} // namespace
+
+class tst_LineEditFilter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Typed one key at a time: each key is one edit judged against the text before it.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("digits only drops letters") << "digits" << "1a2b3" << "123" << 3;
+        QTest::newRow("lone zero refused, point first") << "sevenTwo" << "0.5" << ".5" << 2;
+        QTest::newRow("second point refused") << "sevenTwo" << "1.2.3" << "1.23" << 4;
+        QTest::newRow("limit ignores the ninth digit") << "limited" << "123456789" << "12345678" << 8;
+        QTest::newRow("hours: point after two digits") << "hours" << "123" << "12.3" << 4;
+        QTest::newRow("hours: point first") << "hours" << "." << "0." << 2;
+        QTest::newRow("hours: full value") << "hours" << "1234" << "12.34" << 5;
+        QTest::newRow("hours: letters ignored") << "hours" << "1x2" << "12" << 2;
+    }
+    void typing()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QLineEdit edit;
+        install(&edit, rule);
+        QTest::keyClicks(&edit, keys);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.cursorPosition(), cursor);
+    }
+
+    void refusedEditChangesNothing()
+    {
+        Field f;
+        LineEditFilter::install(&f.edit, SingleDigitFormatter(SG::DigitsOnly));
+        f.edit.setText(QStringLiteral("1234"));
+        f.edit.setCursorPosition(2);
+        f.clearSpies();
+
+        QTest::keyClicks(&f.edit, QStringLiteral("x"));
+        QCOMPARE(f.edit.text(), QStringLiteral("1234"));
+        QCOMPARE(f.edit.cursorPosition(), 2);
+        QCOMPARE(f.changed.count(), 0);
+        QCOMPARE(f.edited.count(), 0);
+        QCOMPARE(f.rejected.count(), 1);
+
+        QTest::keyClicks(&f.edit, QStringLiteral("5"));
+        QCOMPARE(f.edit.text(), QStringLiteral("12534"));
+        QCOMPARE(f.changed.count(), 1);
+        QCOMPARE(f.changed.at(0).at(0).toString(), QStringLiteral("12534"));
+        QCOMPARE(f.edited.count(), 1);
+    }
+
+    void refusedEditKeepsSelection()
+    {
+        QLineEdit edit;
+        LineEditFilter::install(&edit, SingleDigitFormatter(SG::DigitsOnly));
+        edit.setText(QStringLiteral("12345"));
+        edit.setSelection(4, -3); // "234" selected, caret before it
+        QTest::keyClicks(&edit, QStringLiteral("a"));
+        QCOMPARE(edit.text(), QStringLiteral("12345"));
+        QCOMPARE(edit.selectedText(), QStringLiteral("234"));
+        QCOMPARE(edit.cursorPosition(), 1);
+        QTest::keyClicks(&edit, QStringLiteral("9"));
+        QCOMPARE(edit.text(), QStringLiteral("195"));
+    }
+
+    // What the program sets is shown as it is, and does not weaken the filter afterwards.
+    void programTextIsNotFiltered()
+    {
+        Field f;
+        LineEditFilter::install(&f.edit, SingleDigitFormatter(SG::SevenDigitsTwoDecimals));
+        f.edit.setText(QStringLiteral("0"));
+        QCOMPARE(f.edit.text(), QStringLiteral("0"));
+        QTest::keyClicks(&f.edit, QStringLiteral("a"));
+        QCOMPARE(f.edit.text(), QStringLiteral("0"));
+        QTest::keyClicks(&f.edit, QStringLiteral("5"));
+        QCOMPARE(f.edit.text(), QStringLiteral("05"));
+
+        f.edit.setText(QStringLiteral("123.456 and more"));
+        QCOMPARE(f.edit.text(), QStringLiteral("123.456 and more"));
+        QTest::keyClicks(&f.edit, QStringLiteral("x"));
+        QCOMPARE(f.edit.text(), QStringLiteral("123.456 and more"));
+    }
+
+    // Enter still reaches the form when the field holds a text the filter would refuse.
+    void enterWithProgramText()
+    {
+        QLineEdit edit;
+        LineEditFilter::install(&edit, MeterAndRpmSingleDotFormatter());
+        edit.setText(QStringLiteral("0.00"));
+        QSignalSpy returned(&edit, &QLineEdit::returnPressed);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(returned.count(), 1);
+        QVERIFY(edit.hasAcceptableInput());
+    }
+
+    void hoursDeletion()
+    {
+        Field f;
+        LineEditFilter::install(&f.edit, SingleDotHourFormatter());
+        QTest::keyClicks(&f.edit, QStringLiteral("123"));
+        QCOMPARE(f.edit.text(), QStringLiteral("12.3"));
+        f.clearSpies();
+        QTest::keyClick(&f.edit, Qt::Key_Backspace);
+        QCOMPARE(f.edit.text(), QStringLiteral("12"));
+        QCOMPARE(f.edit.cursorPosition(), 2);
+        QCOMPARE(f.changed.count(), 1);
+        QCOMPARE(f.changed.last().at(0).toString(), QStringLiteral("12"));
+        QCOMPARE(f.edited.count(), 1);
+        QCOMPARE(f.edited.last().at(0).toString(), QStringLiteral("12"));
+        QTest::keyClick(&f.edit, Qt::Key_Backspace);
+        QTest::keyClick(&f.edit, Qt::Key_Backspace);
+        QCOMPARE(f.edit.text(), QString());
+    }
+
+    // Insertions of several characters at once, as a paste makes them.
+    void pasted_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits with a point refused") << "digits" << "12" << "3.5" << "12";
+        QTest::newRow("digits with a space refused") << "digits" << "" << "1 2" << "";
+        QTest::newRow("long run cut to the limit") << "limited" << "" << "1234567890" << "12345678";
+        QTest::newRow("hours: six characters refused") << "hours" << "" << "123.45" << "";
+        QTest::newRow("hours: four digits stay") << "hours" << "" << "1234" << "1234";
+        QTest::newRow("hours: leading point") << "hours" << "" << ".5" << "0.5";
+        QTest::newRow("description: line break refused") << "description" << "ab" << "c\nd" << "ab";
+    }
+    void pasted()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, before);
+        QFETCH(QString, inserted);
+        QFETCH(QString, text);
+        QLineEdit edit;
+        install(&edit, rule);
+        edit.setText(before);
+        edit.insert(inserted);
+        QCOMPARE(edit.text(), text);
+    }
+
+    void inputMethodCommit()
+    {
+        QLineEdit edit;
+        LineEditFilter::install(&edit, SingleDigitFormatter(SG::DigitsOnly));
+        auto commit = [&edit](const QString &text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(&edit, &event);
+        };
+        commit(QStringLiteral("12"));
+        QCOMPARE(edit.text(), QStringLiteral("12"));
+        commit(QString::fromUtf8("३"));
+        QCOMPARE(edit.text(), QStringLiteral("12"));
+    }
+
+    void installingAgainReplacesTheChain()
+    {
+        QLineEdit edit;
+        LineEditFilter::install(&edit, SingleDigitFormatter(SG::DigitsOnly));
+        LineEditFilter::install(&edit, NameFormatter());
+        QTest::keyClicks(&edit, QStringLiteral("Ab1 c"));
+        QCOMPARE(edit.text(), QStringLiteral("Ab c"));
+        QCOMPARE(edit.findChildren<LineEditFilter *>().size(), 1);
+    }
+
+private:
+    static void install(QLineEdit *edit, const QString &rule)
+    {
+        if (rule == u"digits")
+            LineEditFilter::install(edit, SingleDigitFormatter(SG::DigitsOnly));
+        else if (rule == u"sevenTwo")
+            LineEditFilter::install(edit, SingleDigitFormatter(SG::SevenDigitsTwoDecimals));
+        else if (rule == u"limited")
+            LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits),
+                                    InputFormatter::lengthLimit(8));
+        else if (rule == u"hours")
+            LineEditFilter::install(edit, SingleDotHourFormatter());
+        else if (rule == u"description")
+            LineEditFilter::install(edit, CustomTextFormatter());
+        else
+            QFAIL("unknown rule");
+    }
+};
+
+QTEST_MAIN(tst_LineEditFilter)
+#include "tst_LineEditFilter.moc"
