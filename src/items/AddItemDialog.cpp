@@ -2,6 +2,8 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -272,7 +274,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     warp->addWidget(labelled(body, QStringLiteral("Yarn Name"), m_warpYarn), 0, 0);
     m_ends = addField(body, QStringLiteral("ends"), QStringLiteral("ENDS"), QStringLiteral("Enter Value"),
                       QStringLiteral("Enter valid ENDS"), &ItemFormState::ends, true);
-    FieldFilters::install(m_ends->edit(), [](QString &t) { return FieldFilters::singleDot(t); });
+    core::LineEditFilter::install(m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     warp->addWidget(m_ends, 0, 1);
     m_warpDenier = figure(body, QStringLiteral("warpDenier"));
     warp->addWidget(labelled(body, QStringLiteral("Denier"), m_warpDenier), 1, 0);
@@ -337,7 +339,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_warpingCharges = addField(body, QStringLiteral("warpingCharges"), QStringLiteral("Warping Charges"),
                                 QStringLiteral("Enter Value"), QStringLiteral("Enter valid costing"),
                                 &ItemFormState::warpingCharges, true);
-    FieldFilters::install(m_warpingCharges->edit(), [](QString &t) { return FieldFilters::singleDot(t); });
+    core::LineEditFilter::install(m_warpingCharges->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     charges->addWidget(m_warpingCharges, 0, 1);
     m_warpingAmount = figure(body, QStringLiteral("warpingAmount"));
     charges->addWidget(labelled(body, QStringLiteral("Warping Amount"), m_warpingAmount), 1, 0);
@@ -395,7 +397,7 @@ void AddItemDialog::rebuildWeftTable()
             e->setReadOnly(readOnly);
             e->setMinimumWidth(90);
             if (!readOnly) {
-                FieldFilters::install(e, [](QString &t) { return FieldFilters::singleDot(t); });
+                core::LineEditFilter::install(e, core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
                 connect(e, &QLineEdit::textEdited, this, [this, i, member](const QString &t) {
                     if (i >= m_state.weftRows.size())
                         return;

@@ -7,7 +7,8 @@ namespace items {
 
 AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &callerTag, int rowIndex, QWidget *parent)
     : ItemNameListScreen({"AddItemsActivity", "addItemDailyCosting", QStringLiteral("Item Names"), QString(),
-                          QStringLiteral("7"), true, true},
+                          QStringLiteral("7"), true, true,
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
                          parent)
     , m_listener(std::move(listener))
     , m_callerTag(callerTag)

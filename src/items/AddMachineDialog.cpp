@@ -2,12 +2,13 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
-#include "items/FieldFilters.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -60,7 +61,8 @@ AddMachineDialog::AddMachineDialog(ReloadListener listener, const QString &machi
                                   QStringLiteral("Enter Machine Number"),
                                   QStringLiteral("Please enter valid machine number"), this);
     m_name->setText(machineName);
-    FieldFilters::install(m_name->edit(), [](QString &t) { return FieldFilters::alphanumWithSpace(t, 10); });
+    core::LineEditFilter::install(m_name->edit(), core::AlphanumWithSpaceFormatter(
+                                                      core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     column->addWidget(m_name);
     connect(m_name->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!t.trimmed().isEmpty())

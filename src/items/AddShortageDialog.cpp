@@ -2,13 +2,14 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/FieldFilters.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ AddShortageDialog::AddShortageDialog(ReloadListener listener, const QString &sho
     m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
                                    QStringLiteral("Please enter valid shortage"), this);
     m_value->setText(shortageValue);
-    FieldFilters::install(m_value->edit(), [](QString &t) { return FieldFilters::singleDot(t); });
+    core::LineEditFilter::install(m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_value);
     // While typing, the error pair shows exactly when the text ends with a point.
     connect(m_value->edit(), &QLineEdit::textChanged, this,

@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "dialogs/ConfirmationDialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace items {
 
@@ -70,12 +72,17 @@ void ChoiceAlert::showEvent(QShowEvent *event)
 
 void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
 {
-    ChoiceAlert::open(context, QStringLiteral("Are you sure you want to delete this Record?"),
-                      {QStringLiteral("Ok"), QStringLiteral("Cancel")}, 0,
-                      [onConfirmed = std::move(onConfirmed)](int index) {
-                          if (index == 0 && onConfirmed)
-                              onConfirmed();
-                      });
+    auto holder = std::make_shared<QPointer<dialogs::ConfirmationDialog>>();
+    auto *dialog = new dialogs::ConfirmationDialog(
+        dialogs::Kind::DeleteItemNameDialog, dialogs::ConfirmationFields{}, context,
+        [holder, onConfirmed = std::move(onConfirmed)](const dialogs::ConfirmationFields &) {
+            if (onConfirmed)
+                onConfirmed();
+            if (*holder)
+                (*holder)->closeConfirmed();
+        });
+    *holder = dialog;
+    dialog->openOver(context);
 }
 
 } // namespace items

@@ -29,8 +29,8 @@ private:
     int m_focused;
 };
 
-// The confirmation before a record is deleted: "Are you sure you want to delete this Record?"
-// with "Ok" (and Enter) and "Cancel". `onConfirmed` runs on Ok only.
+// The confirmation before a record is deleted (DeleteItemNameDialog): `onConfirmed` runs on its
+// Ok or Enter only, and the dialog then closes with true.
 void confirmDelete(QWidget *context, std::function<void()> onConfirmed);
 
 } // namespace items

@@ -7,7 +7,8 @@ namespace items {
 DailyCostingItemListActivity::DailyCostingItemListActivity(DailyCostingItemListInterface listener, const QString &kind,
                                                            QWidget *parent)
     : ItemNameListScreen({"DailyCostingItemListActivity", "createItemList", QStringLiteral("Item Master"), kind,
-                          QStringLiteral("19"), false, false},
+                          QStringLiteral("19"), false, false,
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace},
                          parent)
     , m_listener(std::move(listener))
 {

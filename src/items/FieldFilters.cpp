@@ -48,25 +48,6 @@ private:
 
 } // namespace
 
-bool singleDot(const QString &text)
-{
-    if (text.isEmpty())
-        return true;
-    return !text.startsWith(u'.') && text.size() <= 10 && digitsWithOnePoint(text) && afterPoint(text) <= 2;
-}
-
-bool alphanumWithSpace(const QString &text, int maxLength)
-{
-    if (text.size() > maxLength)
-        return false;
-    for (QChar c : text) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 bool cut(QString &text)
 {
     if (text.startsWith(u'.'))

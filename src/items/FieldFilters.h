@@ -6,15 +6,10 @@
 
 class QLineEdit;
 
-// The input rules of the item, machine and shortage fields, as whole-text rules: an edit whose
-// result breaks the rule is refused and the text stays as it was. Digits are the ASCII digits.
+// The item form's own rule for the cut, as a whole-text rule: an edit whose result breaks it is
+// refused and the text stays as it was. Digits are the ASCII digits.
 namespace items::FieldFilters {
 
-// Empty, or digits with at most one point, not starting with it, at most 10 characters and at
-// most 2 characters after the point.
-bool singleDot(const QString &text);
-// Letters A-Z a-z, digits and blanks, at most `maxLength` characters.
-bool alphanumWithSpace(const QString &text, int maxLength);
 // The cut: digits with at most one point and at most 2 digits after it; a leading point gets a
 // "0" in front (the result is returned in `text`).
 bool cut(QString &text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/InputFormatters.h"
 #include "core/ui/PagedList.h"
 #include "core/ui/PickerScreen.h"
 #include "items/ListModels.h"
@@ -23,6 +24,7 @@ public:
         QString addModuleId;      // the module id of an added item
         bool backClosesWithTrue;  // the back arrow closes with true
         bool focusOutOnTap;       // a tap outside the controls ends the search's editing
+        core::AlphanumericWithSpaceFormatter::Variant searchFilter;
     };
 
     explicit ItemNameListScreen(const Config &config, QWidget *parent = nullptr);

@@ -2,6 +2,8 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -40,8 +42,8 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
 
     core::SearchField *search = m_frame->searchField();
-    search->edit()->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[a-zA-Z0-9. ]{0,50}$")), search->edit()));
+    core::LineEditFilter::install(search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots));
     connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &text) {
         search->setClearVisible(!text.isEmpty());
         callGetShortageApiFunction(true, search->text());

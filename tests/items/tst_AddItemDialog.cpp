@@ -162,7 +162,7 @@ private Q_SLOTS:
         type(f.find<QLineEdit>("itemName"), "Georgette 60");
         type(f.find<QLineEdit>("width_1"), "48");
         ScreenFixture::click(f.find<QWidget>("deleteRow_0"));
-        ScreenFixture::click(f.find<QPushButton>(confirm ? "alertButton_0" : "alertButton_1"));
+        ScreenFixture::click(f.find<QPushButton>(confirm ? "confirmButton" : "cancelButton"));
         if (confirm) {
             QVERIFY(f.fake->waitForRequest("deleteItemWeftData"));
             const auto r = f.fake->last("deleteItemWeftData");

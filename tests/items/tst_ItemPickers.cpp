@@ -188,12 +188,12 @@ private Q_SLOTS:
         openPicker(QString());
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
-        ScreenFixture::click(f.find<QPushButton>("alertButton_1")); // Cancel
+        ScreenFixture::click(f.find<QPushButton>("cancelButton")); // Cancel
         QTest::qWait(50);
         QCOMPARE(f.fake->count("deleteItem"), 0);
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
-        ScreenFixture::click(f.find<QPushButton>("alertButton_0")); // Ok
+        ScreenFixture::click(f.find<QPushButton>("confirmButton")); // Ok
         QVERIFY(f.fake->waitForRequest("deleteItem"));
         QCOMPARE(f.fake->last("deleteItem").keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
                                                                   "appVersion", "company_id", "itemId", "unit_id"}));

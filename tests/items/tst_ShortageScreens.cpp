@@ -79,7 +79,7 @@ private Q_SLOTS:
         f.fake->reply("users", "deleteShortage", QJsonObject{{"status", 1}});
         openList("Menu");
         ScreenFixture::click(f.find<QWidget>("delete_0"));
-        ScreenFixture::click(f.find<QPushButton>("alertButton_0"));
+        ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteShortage"));
         QCOMPARE(f.fake->last("deleteShortage").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
                                                                       "sessionToken", "appVersion", "company_id",
