@@ -1,0 +1,83 @@
+#include "core/ui/SearchField.h"
+
+#include "core/app/Durations.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace core {
+
+SearchField::SearchField(int delayMs, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_clear(new QToolButton(this))
+    , m_delayMs(delayMs)
+{
+    setObjectName(QStringLiteral("searchBar"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 4, 12, 4);
+    auto *icon = new QLabel(QStringLiteral("\u2315"), this);
+    icon->setObjectName(QStringLiteral("searchIcon"));
+    row->addWidget(icon);
+    m_edit->setObjectName(QStringLiteral("searchField"));
+    m_edit->setPlaceholderText(QStringLiteral("Search"));
+    row->addWidget(m_edit, 1);
+    m_clear->setObjectName(QStringLiteral("searchClear"));
+    m_clear->setText(QStringLiteral("\u2715"));
+    m_clear->setAutoRaise(true);
+    m_clear->hide();
+    row->addWidget(m_clear);
+
+    if (m_delayMs > 0) {
+        m_timer = new QTimer(this);
+        m_timer->setSingleShot(true);
+        connect(m_timer, &QTimer::timeout, this, [this] { Q_EMIT searchSettled(m_edit->text()); });
+    }
+    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_timer) {
+            Q_EMIT searchSettled(text);
+            return;
+        }
+        m_timer->start(Durations::ms(m_delayMs));
+    });
+    // The keyboard's done action only ends the editing.
+    connect(m_edit, &QLineEdit::returnPressed, m_edit, [this] { m_edit->clearFocus(); });
+    connect(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
+}
+
+QString SearchField::text() const
+{
+    return m_edit->text();
+}
+
+void SearchField::clearText()
+{
+    m_edit->clear();
+}
+
+void SearchField::cancelPending()
+{
+    if (m_timer)
+        m_timer->stop();
+}
+
+bool SearchField::pending() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void SearchField::setClearVisible(bool visible)
+{
+    m_clearVisible = visible;
+    m_clear->setVisible(visible);
+}
+
+bool SearchField::clearVisible() const
+{
+    return m_clearVisible;
+}
+
+} // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+class QToolButton;
+
+namespace core {
+
+// The search bar of a listing: a search icon, a one-line field (hint "Search") and a clear icon.
+// A user's edit settles after `delayMs` (scaled by core::Durations; 0 settles at once), and only
+// the last edit of a burst is reported. Texts the program sets are not reported.
+class SearchField : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SearchField(int delayMs, QWidget *parent = nullptr);
+
+    QLineEdit *edit() const { return m_edit; }
+    QString text() const;
+    // Empties the field without reporting a search; a pending one is kept unless cancelled.
+    void clearText();
+    void cancelPending();
+    bool pending() const;
+
+    void setClearVisible(bool visible);
+    bool clearVisible() const;
+
+Q_SIGNALS:
+    // The text the user settled on.
+    void searchSettled(const QString &text);
+    // The clear icon was tapped.
+    void clearTapped();
+
+private:
+    QLineEdit *m_edit;
+    QToolButton *m_clear;
+    QTimer *m_timer = nullptr;
+    int m_delayMs;
+    bool m_clearVisible = false;
+};
+
+} // namespace core

@@ -1,0 +1,700 @@
+#include "items/AddItemDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/NumberText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/PlaceholderPage.h"
+#include "items/ChoiceAlert.h"
+#include "items/FieldFilters.h"
+#include "items/ItemArithmetic.h"
+#include "items/ShortageListingActivity.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace items {
+
+namespace A = ItemArithmetic;
+
+namespace {
+
+const char *const kScreen = "AddItemDialog";
+constexpr int kNoticeMs = 1000;
+
+// What the kind changes in the form's texts.
+struct KindTexts
+{
+    const char *createTitle;
+    const char *editTitle;
+    const char *nameLabel;
+    const char *nameHint;
+};
+constexpr KindTexts kItemTexts{"Add Item Name", "Edit Item Name", "Item Name", "Enter Item Name"};
+constexpr KindTexts kYarnTexts{"Add Yarn Name", "Edit Yarn Name", "Yarn Name", "Enter Yarn Name"};
+
+QLabel *figure(QWidget *parent, const QString &name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #eceff1; border-radius: 6px; padding: 6px; }"));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QWidget *labelled(QWidget *parent, const QString &caption, QWidget *content)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(new QLabel(caption, box));
+    content->setParent(box);
+    column->addWidget(content);
+    return box;
+}
+
+bool trailingPoint(const QString &t)
+{
+    return !t.isEmpty() && t.endsWith(u'.');
+}
+
+} // namespace
+
+// A chooser box: the chosen name, or the greyed placeholder; a clear icon while a name is shown.
+class Chooser : public QWidget
+{
+public:
+    Chooser(const QString &name, const QString &placeholder, QWidget *parent, std::function<void()> onOpen,
+            std::function<void()> onClear)
+        : QWidget(parent)
+        , m_placeholder(placeholder)
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_open = new QPushButton(this);
+        m_open->setObjectName(name);
+        m_open->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
+        row->addWidget(m_open, 1);
+        m_clear = new QToolButton(this);
+        m_clear->setObjectName(name + QStringLiteral("Clear"));
+        m_clear->setText(QStringLiteral("\u2715"));
+        row->addWidget(m_clear);
+        QObject::connect(m_open, &QPushButton::clicked, this, std::move(onOpen));
+        QObject::connect(m_clear, &QToolButton::clicked, this, std::move(onClear));
+        setValue(QString());
+    }
+    void setValue(const QString &value)
+    {
+        m_open->setText(value.isEmpty() ? m_placeholder + QStringLiteral("  \u25BE") : value);
+        m_clear->setVisible(!value.isEmpty());
+    }
+
+private:
+    QString m_placeholder;
+    QPushButton *m_open;
+    QToolButton *m_clear;
+};
+
+ItemFormPickers::YarnPicker &ItemFormPickers::yarn()
+{
+    static YarnPicker picker;
+    return picker;
+}
+
+ItemFormPickers::NamePicker &ItemFormPickers::colour()
+{
+    static NamePicker picker;
+    return picker;
+}
+
+ItemFormPickers::NamePicker &ItemFormPickers::shade()
+{
+    static NamePicker picker;
+    return picker;
+}
+
+AddItemDialog::AddItemDialog(ReloadListener listener, const QString &moduleId, const QString &itemId,
+                             const QString &mode, const QString &kind, const QString &jobRate, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    m_state.kind = itemKindFromText(kind);
+    m_state.mode = formModeFromText(mode);
+    m_state.moduleId = moduleId;
+    m_state.itemId = itemId;
+    m_state.perPickExpense = jobRate;
+    m_state.khataId = core::AppPreferences::getKhataId();
+    const KindTexts &texts = m_state.isYarn() ? kYarnTexts : kItemTexts;
+
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#AddItemDialog { background: #f5f7f8; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } #topBar QLabel, #topBar QToolButton"
+                                      " { color: white; font-weight: bold; }"));
+    auto *barRow = new QHBoxLayout(bar);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setText(QStringLiteral("\u2190"));
+    back->setAutoRaise(true);
+    barRow->addWidget(back);
+    auto *title = new QLabel(QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), bar);
+    title->setObjectName(QStringLiteral("title"));
+    barRow->addWidget(title, 1);
+    column->addWidget(bar);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    if (!m_state.isYarn())
+        bodyColumn->addWidget(new QLabel(QStringLiteral("WARP"), body));
+    m_name = addField(body, QStringLiteral("itemName"), QString::fromLatin1(texts.nameLabel),
+                      QString::fromLatin1(texts.nameHint), QString::fromLatin1(texts.nameHint), &ItemFormState::itemName,
+                      false);
+    bodyColumn->addWidget(m_name);
+    if (m_state.isYarn())
+        buildYarnForm(body);
+    else
+        buildItemForm(body);
+
+    m_save = new QPushButton(m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"), body);
+    m_save->setObjectName(QStringLiteral("save"));
+    bodyColumn->addWidget(m_save);
+    bodyColumn->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    connect(m_save, &QPushButton::clicked, this, &AddItemDialog::saveItem);
+
+    if (m_state.isYarn())
+        setMinimumSize(420, 420);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveItem", this, [this] { saveItem(); });
+    core::bindIntents(this, kScreen, [this] { saveItem(); });
+
+    if (m_state.isEdit())
+        callGetItemDetails();
+    else if (!m_state.isYarn())
+        m_state.addMoreFunction();
+    if (!m_state.isYarn())
+        rebuildWeftTable();
+    refreshFigures();
+    QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
+}
+
+core::ErrorField *AddItemDialog::addField(QWidget *parent, const QString &name, const QString &label,
+                                          const QString &hint, const QString &message,
+                                          QString ItemFormState::*member, bool trailingPointRule)
+{
+    auto *field = new core::ErrorField(name, label, hint, message, parent);
+    connect(field->edit(), &QLineEdit::textChanged, this, [this, field, member, trailingPointRule](const QString &t) {
+        m_state.*member = t;
+        if (!t.trimmed().isEmpty())
+            field->setError(false);
+        if (trailingPointRule)
+            field->setError(trailingPoint(t));
+        refreshFigures();
+    });
+    return field;
+}
+
+void AddItemDialog::buildYarnForm(QWidget *body)
+{
+    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    m_denier = addField(body, QStringLiteral("denier"), QStringLiteral("Denier"), QStringLiteral("Enter Denier"),
+                        QStringLiteral("Enter valid denier"), &ItemFormState::denier, true);
+    m_denier->edit()->setMaxLength(10);
+    column->addWidget(m_denier);
+    if (!m_state.worksWithCut())
+        return;
+    m_colour = new Chooser(QStringLiteral("colour"), QStringLiteral("Select Colour"), body, [this] {
+        auto answer = boundTo<const QString &, const QString &, int>(
+            this, std::function<void(const QString &, const QString &, int)>(
+                      [this](const QString &n, const QString &i, int r) { backFromColourListing(n, i, r); }));
+        auto &make = ItemFormPickers::colour();
+        core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Colour List")));
+    }, [this] {
+        m_state.clearColour();
+        refreshFigures();
+    });
+    column->addWidget(labelled(body, QStringLiteral("Colour"), m_colour));
+    m_shade = new Chooser(QStringLiteral("shade"), QStringLiteral("Select Shade"), body, [this] {
+        auto answer = boundTo<const QString &, const QString &, int>(
+            this, std::function<void(const QString &, const QString &, int)>(
+                      [this](const QString &n, const QString &i, int r) { backFromShadeListing(n, i, r); }));
+        auto &make = ItemFormPickers::shade();
+        core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Shade List")));
+    }, [this] {
+        m_state.clearShade();
+        refreshFigures();
+    });
+    column->addWidget(labelled(body, QStringLiteral("Shade Number"), m_shade));
+    m_actualDenier = addField(body, QStringLiteral("actualDenier"), QStringLiteral("Actual Denier"),
+                              QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
+                              &ItemFormState::actualDenier, true);
+    m_actualDenier->edit()->setMaxLength(10);
+    column->addWidget(m_actualDenier);
+}
+
+void AddItemDialog::buildItemForm(QWidget *body)
+{
+    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    auto *warp = new QGridLayout;
+    m_warpYarn = new Chooser(QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), body,
+                             [this] { openWarpYarnPicker(); }, [this] {
+                                 m_state.clearWarpYarn();
+                                 refreshFigures();
+                             });
+    warp->addWidget(labelled(body, QStringLiteral("Yarn Name"), m_warpYarn), 0, 0);
+    m_ends = addField(body, QStringLiteral("ends"), QStringLiteral("ENDS"), QStringLiteral("Enter Value"),
+                      QStringLiteral("Enter valid ENDS"), &ItemFormState::ends, true);
+    core::LineEditFilter::install(m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    warp->addWidget(m_ends, 0, 1);
+    m_warpDenier = figure(body, QStringLiteral("warpDenier"));
+    warp->addWidget(labelled(body, QStringLiteral("Denier"), m_warpDenier), 1, 0);
+    m_shortage = new Chooser(QStringLiteral("shortage"), QStringLiteral("Shortage"), body,
+                             [this] { openShortagePicker(); }, [this] {
+                                 m_state.clearShortage();
+                                 refreshFigures();
+                             });
+    warp->addWidget(labelled(body, QStringLiteral("Shortage"), m_shortage), 1, 1);
+    m_warpRate = figure(body, QStringLiteral("warpRate"));
+    warp->addWidget(labelled(body, QStringLiteral("Rate"), m_warpRate), 2, 0);
+    m_warpAmount = figure(body, QStringLiteral("warpAmount"));
+    warp->addWidget(labelled(body, QStringLiteral("Warp Amount"), m_warpAmount), 2, 1);
+    m_weight = figure(body, QStringLiteral("weight"));
+    warp->addWidget(labelled(body, QStringLiteral("Weight"), m_weight), 3, 0, 1, 2);
+    column->addLayout(warp);
+
+    column->addWidget(new QLabel(QStringLiteral("WEFT"), body));
+    auto *tableScroll = new QScrollArea(body);
+    tableScroll->setWidgetResizable(true);
+    tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableScroll->setMinimumHeight(160);
+    m_table = new QWidget;
+    m_grid = new QGridLayout(m_table);
+    tableScroll->setWidget(m_table);
+    column->addWidget(tableScroll);
+
+    auto *bar = new QHBoxLayout;
+    m_removeLast = new QPushButton(QStringLiteral("Remove Last"), body);
+    m_removeLast->setObjectName(QStringLiteral("removeLast"));
+    bar->addWidget(m_removeLast);
+    m_weftErrorLabel = new QLabel(QStringLiteral("*Please fill all the required fields."), body);
+    m_weftErrorLabel->setObjectName(QStringLiteral("weftError"));
+    m_weftErrorLabel->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; }"));
+    m_weftErrorLabel->hide();
+    bar->addWidget(m_weftErrorLabel, 1, Qt::AlignCenter);
+    auto *addMore = new QPushButton(QStringLiteral("Add More"), body);
+    addMore->setObjectName(QStringLiteral("addMore"));
+    bar->addWidget(addMore);
+    column->addLayout(bar);
+    m_weftNotice = new QLabel(QStringLiteral("Please enter a value after decimal point in WEFT table."), body);
+    m_weftNotice->setObjectName(QStringLiteral("weftNotice"));
+    m_weftNotice->setStyleSheet(QStringLiteral("QLabel { background: #d32f2f; color: white; padding: 6px; }"));
+    m_weftNotice->hide();
+    column->addWidget(m_weftNotice);
+    connect(addMore, &QPushButton::clicked, this, [this] {
+        m_state.addMoreFunction();
+        rebuildWeftTable();
+        refreshFigures();
+    });
+    connect(m_removeLast, &QPushButton::clicked, this, [this] {
+        if (m_state.removeLastRow()) {
+            setWeftError(false);
+            rebuildWeftTable();
+            refreshFigures();
+        }
+    });
+
+    auto *charges = new QGridLayout;
+    m_jobCharges = figure(body, QStringLiteral("jobCharges"));
+    charges->addWidget(labelled(body, QStringLiteral("Job Charges"), m_jobCharges), 0, 0);
+    m_warpingCharges = addField(body, QStringLiteral("warpingCharges"), QStringLiteral("Warping Charges"),
+                                QStringLiteral("Enter Value"), QStringLiteral("Enter valid costing"),
+                                &ItemFormState::warpingCharges, true);
+    core::LineEditFilter::install(m_warpingCharges->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    charges->addWidget(m_warpingCharges, 0, 1);
+    m_warpingAmount = figure(body, QStringLiteral("warpingAmount"));
+    charges->addWidget(labelled(body, QStringLiteral("Warping Amount"), m_warpingAmount), 1, 0);
+    m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
+                        QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
+    m_prefix->edit()->setMaxLength(5);
+    charges->addWidget(m_prefix, 1, 1);
+    m_finalDcv = figure(body, QStringLiteral("finalDcv"));
+    if (m_state.worksWithCut()) {
+        m_cut = addField(body, QStringLiteral("cut"), QStringLiteral("Cut"), QStringLiteral("Enter Value"),
+                         QStringLiteral("Enter valid cut"), &ItemFormState::cut, true);
+        FieldFilters::install(m_cut->edit(), [](QString &t) { return FieldFilters::cut(t); });
+        charges->addWidget(m_cut, 2, 0);
+        charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 1);
+    } else {
+        charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 0);
+    }
+    column->addLayout(charges);
+}
+
+void AddItemDialog::rebuildWeftTable()
+{
+    if (!m_grid)
+        return;
+    while (QLayoutItem *item = m_grid->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const bool feeders = m_state.worksWithCut();
+    QStringList headings;
+    if (feeders)
+        headings << QStringLiteral("Feeder");
+    headings << QStringLiteral("Yarn Name") << QStringLiteral("Pick") << QStringLiteral("DENIER")
+             << QStringLiteral("WIDTH") << QStringLiteral("SHORTAGE") << QStringLiteral("RATE") << QStringLiteral("Amount")
+             << QStringLiteral("Warp\nWeight") << QString();
+    for (int c = 0; c < headings.size(); ++c) {
+        auto *h = new QLabel(headings.at(c), m_table);
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        m_grid->addWidget(h, 0, c);
+    }
+    for (int i = 0; i < m_state.weftRows.size(); ++i) {
+        const WeftRow &row = m_state.weftRows.at(i);
+        const int r = i + 1;
+        int c = 0;
+        const auto cell = [&](const QString &name, const QString &text, const QString &hint, bool readOnly,
+                              QString WeftRow::*member) {
+            auto *e = new QLineEdit(text, m_table);
+            e->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+            e->setPlaceholderText(hint);
+            e->setAlignment(Qt::AlignCenter);
+            e->setReadOnly(readOnly);
+            e->setMinimumWidth(90);
+            if (!readOnly) {
+                core::LineEditFilter::install(e, core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+                connect(e, &QLineEdit::textEdited, this, [this, i, member](const QString &t) {
+                    if (i >= m_state.weftRows.size())
+                        return;
+                    m_state.weftRows[i].*member = t;
+                    setWeftError(false);
+                    refreshFigures();
+                });
+            }
+            m_grid->addWidget(e, r, c++);
+        };
+        if (feeders)
+            cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
+        auto *yarn = new QPushButton(row.yarnName.isEmpty() ? QStringLiteral("Yarn name  \u25BE") : row.yarnName, m_table);
+        yarn->setObjectName(QStringLiteral("weftYarn_%1").arg(i));
+        connect(yarn, &QPushButton::clicked, this, [this, i] { openWeftYarnPicker(i); });
+        m_grid->addWidget(yarn, r, c++);
+        cell(QStringLiteral("pick"), row.pick, QStringLiteral("Enter Pick"), false, &WeftRow::pick);
+        cell(QStringLiteral("weftDenier"), row.denier, QStringLiteral("Enter Denier"), true, &WeftRow::denier);
+        cell(QStringLiteral("width"), row.width, QStringLiteral("Enter Width"), false, &WeftRow::width);
+        auto *shortage = new QPushButton(m_table);
+        shortage->setObjectName(QStringLiteral("weftShortage_%1").arg(i));
+        connect(shortage, &QPushButton::clicked, this, &AddItemDialog::openShortagePicker);
+        m_grid->addWidget(shortage, r, c++);
+        cell(QStringLiteral("weftRate"), row.rate, QStringLiteral("Rate"), true, &WeftRow::rate);
+        auto *amount = new QLabel(m_table);
+        amount->setObjectName(QStringLiteral("amount_%1").arg(i));
+        m_grid->addWidget(amount, r, c++);
+        auto *weight = new QLabel(m_table);
+        weight->setObjectName(QStringLiteral("weftWeight_%1").arg(i));
+        m_grid->addWidget(weight, r, c++);
+        // A stored row is deleted on the service; a row added here goes with Remove Last.
+        if (m_state.isEdit() && row.stored) {
+            auto *del = new QToolButton(m_table);
+            del->setObjectName(QStringLiteral("deleteRow_%1").arg(i));
+            del->setText(QStringLiteral("\u2296"));
+            del->setStyleSheet(QStringLiteral("QToolButton { color: #d32f2f; }"));
+            connect(del, &QToolButton::clicked, this, [this, i] { deleteWeftRow(i); });
+            m_grid->addWidget(del, r, c);
+        }
+    }
+}
+
+void AddItemDialog::refreshFigures()
+{
+    using core::NumberText::toFixed;
+    if (m_colour)
+        m_colour->setValue(m_state.colourName);
+    if (m_shade)
+        m_shade->setValue(m_state.shadeName);
+    if (m_state.isYarn())
+        return;
+    m_warpYarn->setValue(m_state.warpYarnName);
+    m_shortage->setValue(m_state.shortageName);
+    m_warpDenier->setText(m_state.warpYarnDenier.isEmpty() ? QStringLiteral("Denier") : m_state.warpYarnDenier);
+    m_warpRate->setText(m_state.warpYarnRate.isEmpty() ? QStringLiteral("Rate") : m_state.warpYarnRate);
+    m_warpAmount->setText(A::shownFigure(m_state.calculateDCVValue(), A::Decimals::WarpAmountShown));
+    m_weight->setText(A::shownFigure(m_state.calculateWeightValue(), A::Decimals::WarpWeightShown));
+    m_jobCharges->setText(toFixed(m_state.calculateJobCharges(), A::Decimals::JobChargesShown));
+    m_warpingAmount->setText(A::shownFigure(m_state.calculateWarpingAmount(), A::Decimals::WarpingAmountShown));
+    m_finalDcv->setText(A::shownFigure(m_state.calculateFinalDCV(), A::Decimals::FinalDcvShown));
+    for (int i = 0; i < m_state.weftRows.size(); ++i) {
+        if (auto *l = m_table->findChild<QLabel *>(QStringLiteral("amount_%1").arg(i)))
+            l->setText(toFixed(m_state.calculateDCV(i), A::Decimals::RowShown));
+        if (auto *l = m_table->findChild<QLabel *>(QStringLiteral("weftWeight_%1").arg(i)))
+            l->setText(toFixed(m_state.calculateWeight(i), A::Decimals::RowShown));
+        if (auto *b = m_table->findChild<QPushButton *>(QStringLiteral("weftShortage_%1").arg(i)))
+            b->setText(m_state.shortageName.isEmpty() ? QStringLiteral("Enter Shortage") : m_state.shortageName);
+    }
+    m_removeLast->setVisible(m_state.canRemoveLastRow());
+    m_weftErrorLabel->setVisible(m_weftError);
+}
+
+void AddItemDialog::fillWidgets()
+{
+    const auto put = [](core::ErrorField *f, const QString &text) {
+        if (f && f->text() != text)
+            f->setText(text);
+    };
+    put(m_name, m_state.itemName);
+    put(m_denier, m_state.denier);
+    put(m_actualDenier, m_state.actualDenier);
+    put(m_ends, m_state.ends);
+    put(m_warpingCharges, m_state.warpingCharges);
+    put(m_prefix, m_state.itemPrefix);
+    put(m_cut, m_state.cut);
+}
+
+void AddItemDialog::setWeftError(bool on)
+{
+    m_weftError = on;
+    if (m_weftErrorLabel)
+        m_weftErrorLabel->setVisible(on);
+}
+
+// ---- pickers ----
+
+void AddItemDialog::openWarpYarnPicker()
+{
+    m_weftYarnPick = false;
+    auto answer = boundTo<const YarnChoice &, int>(
+        this, std::function<void(const YarnChoice &, int)>([this](const YarnChoice &y, int r) { backToSetYarnName(y, r); }));
+    auto &make = ItemFormPickers::yarn();
+    core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Yarn Names")));
+}
+
+void AddItemDialog::openWeftYarnPicker(int row)
+{
+    m_weftYarnPick = true;
+    auto answer = boundTo<const YarnChoice &, int>(
+        this, std::function<void(const YarnChoice &, int)>([this](const YarnChoice &y, int r) { backToSetYarnName(y, r); }));
+    auto &make = ItemFormPickers::yarn();
+    core::Navigator::of(this)->push(make ? make(answer, row) : new core::PlaceholderPage(QStringLiteral("Yarn Names")));
+}
+
+void AddItemDialog::openShortagePicker()
+{
+    m_weftYarnPick = false;
+    auto answer = boundTo<const QString &, const QString &>(
+        this, std::function<void(const QString &, const QString &)>(
+                  [this](const QString &n, const QString &i) { backToDailyCosting(n, i); }));
+    core::Navigator::of(this)->push(new ShortageListingActivity(answer, QString()));
+}
+
+void AddItemDialog::backToSetYarnName(const YarnChoice &yarn, int row)
+{
+    if (m_weftYarnPick) {
+        if (!m_state.setWeftYarn(row, yarn.yarnName, yarn.yarnId, yarn.avgRate, yarn.denier))
+            return;
+        rebuildWeftTable();
+    } else {
+        // The warp yarn is the warp's alone: the weft rows keep the yarns chosen for them.
+        m_state.setWarpYarn(yarn.yarnName, yarn.yarnId, yarn.avgRate, yarn.denier);
+    }
+    setWeftError(false);
+    refreshFigures();
+}
+
+void AddItemDialog::backFromColourListing(const QString &name, const QString &id, int)
+{
+    m_state.setColour(name, id);
+    refreshFigures();
+}
+
+void AddItemDialog::backFromShadeListing(const QString &name, const QString &id, int)
+{
+    m_state.setShade(name, id);
+    refreshFigures();
+}
+
+void AddItemDialog::backToDailyCosting(const QString &name, const QString &shortageId)
+{
+    m_state.setShortage(name, shortageId);
+    setWeftError(false);
+    refreshFigures();
+}
+
+// ---- loading ----
+
+void AddItemDialog::callGetItemDetails()
+{
+    GetItemDetailsRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.itemId = m_state.itemId;
+    core::Road<GetItemDetailsResponseModel> road;
+    road.onSuccess = [this](const GetItemDetailsResponseModel &m) {
+        m_state.fillFromDetails(m.items, m.arrDataSet);
+        fillWidgets();
+        rebuildWeftTable();
+        refreshFigures();
+    };
+    core::send<GetItemDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+// ---- weft row delete ----
+
+void AddItemDialog::deleteWeftRow(int row)
+{
+    if (row < 0 || row >= m_state.weftRows.size())
+        return;
+    const QString id = m_state.weftRows.at(row).savedId();
+    if (id.isEmpty())
+        return;
+    confirmDelete(this, [self = QPointer<AddItemDialog>(this), id] {
+        if (self)
+            self->callDeleteItems(id);
+    });
+}
+
+void AddItemDialog::callDeleteItems(const QString &weftRowId)
+{
+    DeleteItemWeftDataRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.itemWeftDataId = weftRowId;
+    model.itemId = m_state.itemId;
+    core::Road<DeleteItemWeftDataResponseModel> road;
+    road.onSuccess = [this, weftRowId](const DeleteItemWeftDataResponseModel &) {
+        // The service deleted that row: it leaves the table, and every other edit stays.
+        if (!m_state.dropStoredRow(weftRowId))
+            return;
+        if (m_state.weftRows.isEmpty())
+            m_state.addMoreFunction();
+        rebuildWeftTable();
+        refreshFigures();
+    };
+    core::send<DeleteItemWeftDataResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+// ---- saving ----
+
+core::ErrorField *AddItemDialog::fieldFor(ItemField field) const
+{
+    switch (field) {
+    case ItemField::Name: return m_name;
+    case ItemField::Ends: return m_ends;
+    case ItemField::Denier: return m_denier;
+    case ItemField::ActualDenier: return m_actualDenier;
+    case ItemField::WarpingCharges: return m_warpingCharges;
+    case ItemField::Cut: return m_cut;
+    case ItemField::Prefix: return m_prefix;
+    default: return nullptr;
+    }
+}
+
+void AddItemDialog::showFieldErrors(const SaveCheck &check)
+{
+    for (ItemField f : check.invalidFields) {
+        if (core::ErrorField *field = fieldFor(f))
+            field->setError(true);
+    }
+    if (check.nonFinite) {
+        if (core::ErrorField *field = fieldFor(check.nonFinite->field))
+            field->setError(true);
+        else
+            setWeftError(true);
+    }
+    if (check.weftIncomplete)
+        setWeftError(true);
+    if (check.weftTrailingPoint && m_weftNotice) {
+        m_weftNotice->show();
+        QTimer::singleShot(core::Durations::ms(kNoticeMs), m_weftNotice, [n = m_weftNotice] { n->hide(); });
+    }
+}
+
+void AddItemDialog::saveItem()
+{
+    // The button, Enter and Ctrl+S: one save at a time, until its reply.
+    if (!m_gate.tryEnter())
+        return;
+    if (!m_state.isYarn())
+        setWeftError(false);
+    const SaveCheck check = m_state.checkForSave();
+    showFieldErrors(check);
+    if (!check.passed()) {
+        m_gate.release();
+        return;
+    }
+    m_save->setEnabled(false);
+    m_save->setText(QStringLiteral("Processing..."));
+    const bool edit = m_state.isEdit();
+    const auto loading = [this, edit](bool on) {
+        if (!edit)
+            core::LoaderController::instance().setLoading(on);
+        if (!on)
+            restoreSaveButton();
+    };
+    const auto done = [this] {
+        if (m_listener)
+            m_listener();
+        core::Navigator::of(this)->close(this, true);
+    };
+    if (edit) {
+        EditItemNameRequestModel model;
+        model.session = ItemSession::fromPreferences();
+        model.setForm(m_state);
+        core::Road<EditItemNameResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [done](const EditItemNameResponseModel &) { done(); };
+        core::send<EditItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        SaveItemRequestModel model;
+        model.session = ItemSession::fromPreferences();
+        model.setForm(m_state);
+        core::Road<SaveItemNameResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [done](const SaveItemNameResponseModel &) { done(); };
+        core::send<SaveItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+    if (!m_gate.busy())
+        restoreSaveButton(); // offline: nothing was sent
+}
+
+void AddItemDialog::restoreSaveButton()
+{
+    m_save->setEnabled(true);
+    m_save->setText(m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"));
+}
+
+} // namespace items

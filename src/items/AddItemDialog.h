@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+#include "items/ItemCallbacks.h"
+#include "items/ItemFormState.h"
+
+#include <QWidget>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QLineEdit;
+
+namespace core {
+class ErrorField;
+}
+
+namespace items {
+
+class Chooser;
+
+// A yarn as the yarn picker hands it back.
+struct YarnChoice
+{
+    QString yarnName;
+    QString yarnId;
+    QString avgRate;
+    QString denier;
+    QString lotNumber;
+    QString lotName;
+};
+
+// The pickers the form opens that belong to other areas. Each builds the picker page with the
+// callback it must answer (bound to the form's lifetime) and the row index; while one is not
+// set, a placeholder page stands for it.
+struct ItemFormPickers
+{
+    using YarnPicker = std::function<QWidget *(std::function<void(const YarnChoice &, int row)>, int row)>;
+    using NamePicker = std::function<QWidget *(std::function<void(const QString &name, const QString &id, int row)>, int row)>;
+    static YarnPicker &yarn();
+    static NamePicker &colour();
+    static NamePicker &shade();
+};
+
+// The item (quality) form and the yarn form: one class, the kind chooses the fields (see the
+// table of texts in the source). An item is a page with its warp fields, weft rows and charges;
+// a yarn is a card opened as a dialog. The save button, Enter and Ctrl+S pass through one save
+// gate, so one user action sends one save. After a save the service accepted, the opener is told
+// to reload and the form closes with true.
+class AddItemDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    AddItemDialog(ReloadListener listener, const QString &moduleId, const QString &itemId, const QString &mode,
+                  const QString &kind, const QString &jobRate, QWidget *parent = nullptr);
+
+    bool isYarnCard() const { return m_state.isYarn(); }
+    const ItemFormState &state() const { return m_state; }
+
+    void saveItem();
+    void callGetItemDetails();
+    Q_INVOKABLE void refresh() {}
+
+    // Picker answers.
+    void backToSetYarnName(const YarnChoice &yarn, int row);
+    void backFromColourListing(const QString &name, const QString &id, int row);
+    void backFromShadeListing(const QString &name, const QString &id, int row);
+    void backToDailyCosting(const QString &name, const QString &shortageId);
+
+    // The choosers.
+    void openWarpYarnPicker();
+    void openWeftYarnPicker(int row);
+    void openShortagePicker();
+
+private:
+    void buildItemForm(QWidget *body);
+    void buildYarnForm(QWidget *body);
+    void rebuildWeftTable();
+    void refreshFigures();
+    void fillWidgets();
+    void setWeftError(bool on);
+    void showFieldErrors(const SaveCheck &check);
+    void deleteWeftRow(int row);
+    void callDeleteItems(const QString &weftRowId);
+    void restoreSaveButton();
+    core::ErrorField *fieldFor(ItemField field) const;
+    core::ErrorField *addField(QWidget *parent, const QString &name, const QString &label, const QString &hint,
+                               const QString &message, QString ItemFormState::*member, bool trailingPointRule);
+
+    ReloadListener m_listener;
+    ItemFormState m_state;
+    core::SaveGate m_gate;
+    bool m_weftYarnPick = false;
+    bool m_weftError = false;
+
+    core::ErrorField *m_name = nullptr;
+    core::ErrorField *m_denier = nullptr;
+    core::ErrorField *m_actualDenier = nullptr;
+    core::ErrorField *m_ends = nullptr;
+    core::ErrorField *m_warpingCharges = nullptr;
+    core::ErrorField *m_prefix = nullptr;
+    core::ErrorField *m_cut = nullptr;
+    Chooser *m_warpYarn = nullptr;
+    Chooser *m_shortage = nullptr;
+    Chooser *m_colour = nullptr;
+    Chooser *m_shade = nullptr;
+    QLabel *m_warpDenier = nullptr;
+    QLabel *m_warpRate = nullptr;
+    QLabel *m_warpAmount = nullptr;
+    QLabel *m_weight = nullptr;
+    QLabel *m_jobCharges = nullptr;
+    QLabel *m_warpingAmount = nullptr;
+    QLabel *m_finalDcv = nullptr;
+    QLabel *m_weftErrorLabel = nullptr;
+    QLabel *m_weftNotice = nullptr;
+    QPushButton *m_removeLast = nullptr;
+    QPushButton *m_save = nullptr;
+    QWidget *m_table = nullptr;
+    QGridLayout *m_grid = nullptr;
+};
+
+} // namespace items

@@ -1,0 +1,35 @@
+#include "items/AddItemsActivity.h"
+
+#include "core/nav/Navigator.h"
+#include "items/ChoiceAlert.h"
+
+namespace items {
+
+AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &callerTag, int rowIndex, QWidget *parent)
+    : ItemNameListScreen({"AddItemsActivity", "addItemDailyCosting", QStringLiteral("Item Names"), QString(),
+                          QStringLiteral("7"), true, true,
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                         parent)
+    , m_listener(std::move(listener))
+    , m_callerTag(callerTag)
+    , m_rowIndex(rowIndex)
+{
+}
+
+void AddItemsActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetItemNamesListingArrData &row = rows().at(index);
+    if (m_callerTag == QLatin1String("dailyCosting") && row.inBhidan != QLatin1String("1")) {
+        ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
+        return;
+    }
+    const PickedItem item{row.itemName, row.itemId, row.totalPick(), row.ends, m_rowIndex,
+                          row.serialNo, row.itemPrefix, row.cut};
+    if (m_listener)
+        m_listener(item);
+    core::Navigator::of(this)->close(this);
+}
+
+} // namespace items

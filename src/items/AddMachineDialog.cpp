@@ -1,0 +1,128 @@
+#include "items/AddMachineDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/ErrorField.h"
+#include "items/ListModels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace items {
+
+namespace {
+const char *const kScreen = "AddMachineDialog";
+
+bool validNumber(const QString &trimmed)
+{
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    return !trimmed.isEmpty() && !zeros.match(trimmed).hasMatch();
+}
+} // namespace
+
+AddMachineDialog::AddMachineDialog(ReloadListener listener, const QString &machineId, const QString &machineName,
+                                   const QString &mode, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_machineId(machineId)
+    , m_edit(mode == QLatin1String("Edit"))
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#AddMachineDialog { background: #f5f7f8; border-radius: 12px; }"));
+    setMinimumWidth(380);
+    const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
+
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    auto *heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("title"));
+    bar->addWidget(heading, 1);
+    column->addLayout(bar);
+
+    m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
+                                  QStringLiteral("Enter Machine Number"),
+                                  QStringLiteral("Please enter valid machine number"), this);
+    m_name->setText(machineName);
+    core::LineEditFilter::install(m_name->edit(), core::AlphanumWithSpaceFormatter(
+                                                      core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
+    column->addWidget(m_name);
+    connect(m_name->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_name->setError(false);
+    });
+
+    m_save = new QPushButton(title, this);
+    m_save->setObjectName(QStringLiteral("save"));
+    column->addWidget(m_save);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_save, &QPushButton::clicked, this, &AddMachineDialog::saveMachine);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveMachine", this, [this] { saveMachine(); });
+    core::bindIntents(this, kScreen, [this] { saveMachine(); });
+    QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
+}
+
+void AddMachineDialog::saveMachine()
+{
+    // The button, Enter and Ctrl+S: one save at a time, until its reply.
+    if (!m_gate.tryEnter())
+        return;
+    callSaveMachineApiFunction();
+}
+
+void AddMachineDialog::callSaveMachineApiFunction()
+{
+    const QString name = m_name->text().trimmed();
+    if (!validNumber(name)) {
+        m_name->setError(true);
+        m_gate.release();
+        return;
+    }
+    core::Road<SaveMachineResponseModel> road;
+    road.gate = &m_gate;
+    const auto done = [this] {
+        if (m_listener)
+            m_listener();
+        core::Navigator::of(this)->close(this, true);
+    };
+    if (m_edit) {
+        EditMachineRequestModel model;
+        model.session = ItemSession::fromPreferences();
+        model.name = name;
+        model.machineId = m_machineId;
+        core::Road<EditMachineResponseModel> edit;
+        edit.gate = &m_gate;
+        edit.setLoading = [](bool) {}; // a rename shows no loader
+        edit.onSuccess = [done](const EditMachineResponseModel &) { done(); };
+        core::send<EditMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), edit);
+        return;
+    }
+    SaveMachineRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.name = name;
+    road.onSuccess = [done](const SaveMachineResponseModel &) { done(); };
+    core::send<SaveMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace items

@@ -1,0 +1,130 @@
+#include "items/AddShortageDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "items/ListModels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace items {
+
+namespace {
+const char *const kScreen = "AddShortageDialog";
+
+bool validValue(const QString &trimmed)
+{
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    return !trimmed.isEmpty() && !zeros.match(trimmed).hasMatch() && !trimmed.endsWith(u'.');
+}
+} // namespace
+
+AddShortageDialog::AddShortageDialog(ReloadListener listener, const QString &shortageId, const QString &shortageValue,
+                                     const QString &mode, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_shortageId(shortageId)
+    , m_edit(mode == QLatin1String("Edit"))
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#AddShortageDialog { background: #f5f7f8; border-radius: 12px; }"));
+    setMinimumWidth(380);
+
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    auto *heading = new QLabel(m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"), this);
+    heading->setObjectName(QStringLiteral("title"));
+    bar->addWidget(heading, 1);
+    column->addLayout(bar);
+
+    m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
+                                   QStringLiteral("Please enter valid shortage"), this);
+    m_value->setText(shortageValue);
+    core::LineEditFilter::install(m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    column->addWidget(m_value);
+    // While typing, the error pair shows exactly when the text ends with a point.
+    connect(m_value->edit(), &QLineEdit::textChanged, this,
+            [this](const QString &t) { m_value->setError(!t.isEmpty() && t.endsWith(u'.')); });
+
+    auto *save = new QPushButton(m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"), this);
+    save->setObjectName(QStringLiteral("save"));
+    column->addWidget(save);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
+    connect(save, &QPushButton::clicked, this, &AddShortageDialog::saveItem);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveItem", this, [this] { saveItem(); });
+    core::bindIntents(this, kScreen, [this] { saveItem(); });
+    QTimer::singleShot(0, m_value->edit(), [e = m_value->edit()] { e->setFocus(); });
+}
+
+void AddShortageDialog::saveItem()
+{
+    if (!m_gate.tryEnter())
+        return;
+    callShortageApiFunction();
+}
+
+void AddShortageDialog::callShortageApiFunction()
+{
+    const QString value = m_value->text().trimmed();
+    if (!validValue(value)) {
+        m_value->setError(true);
+        m_gate.release();
+        return;
+    }
+    const auto done = [this] {
+        if (m_listener)
+            m_listener();
+        core::Navigator::of(this)->close(this, true);
+    };
+    const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+        if (loader)
+            loader->setLoading(on);
+    };
+    if (m_edit) {
+        EditShortageRequestModel model;
+        model.session = ItemSession::fromPreferences();
+        model.name = value;
+        model.shortageId = m_shortageId;
+        core::Road<EditShortageResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [done](const EditShortageResponseModel &) { done(); };
+        core::send<EditShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        return;
+    }
+    AddShortageRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.name = value;
+    core::Road<AddShortageResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = loading;
+    road.onSuccess = [done](const AddShortageResponseModel &) { done(); };
+    core::send<AddShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace items

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+#include "items/ItemCallbacks.h"
+
+#include <QWidget>
+
+namespace core {
+class ErrorField;
+class LoaderOverlay;
+}
+
+namespace items {
+
+// Adds a shortage value, or changes one (mode "Edit"). The button, Enter and Ctrl+S pass through
+// one save gate. After a save the service accepted, the list is told to reload and the dialog
+// closes with true; the close icon closes it with false.
+class AddShortageDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    AddShortageDialog(ReloadListener listener, const QString &shortageId, const QString &shortageValue,
+                      const QString &mode, QWidget *parent = nullptr);
+
+    void saveItem();
+    Q_INVOKABLE void refresh() {}
+
+private:
+    void callShortageApiFunction();
+
+    ReloadListener m_listener;
+    QString m_shortageId;
+    bool m_edit;
+    core::ErrorField *m_value;
+    core::LoaderOverlay *m_loader;
+    core::SaveGate m_gate;
+};
+
+} // namespace items

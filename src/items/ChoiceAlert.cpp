@@ -1,0 +1,88 @@
+#include "items/ChoiceAlert.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "dialogs/ConfirmationDialog.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace items {
+
+void ChoiceAlert::open(QWidget *context, const QString &title, const QStringList &buttons, int focused,
+                       std::function<void(int)> onChosen)
+{
+    auto *alert = new ChoiceAlert(title, buttons, focused);
+    core::showSafeDialog(context, alert, false, [onChosen = std::move(onChosen)](const QVariant &v) {
+        if (onChosen && v.isValid())
+            onChosen(v.toInt());
+    });
+}
+
+ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int focused, QWidget *parent)
+    : QWidget(parent)
+    , m_focused(focused)
+{
+    setObjectName(QStringLiteral("choiceAlert"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#choiceAlert { background: white; border-radius: 12px; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    auto *label = new QLabel(title, this);
+    label->setObjectName(QStringLiteral("alertTitle"));
+    label->setWordWrap(true);
+    column->addWidget(label);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *b = new QPushButton(buttons.at(i), this);
+        b->setObjectName(QStringLiteral("alertButton_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { core::Navigator::of(this)->close(this, i); });
+        row->addWidget(b);
+        m_buttons.append(b);
+    }
+    column->addLayout(row);
+    setMinimumWidth(360);
+}
+
+void ChoiceAlert::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton *b : std::as_const(m_buttons)) {
+            if (b->hasFocus()) {
+                b->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChoiceAlert::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focused >= 0 && m_focused < m_buttons.size())
+        QTimer::singleShot(0, m_buttons.at(m_focused), [b = m_buttons.at(m_focused)] { b->setFocus(); });
+}
+
+void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
+{
+    auto holder = std::make_shared<QPointer<dialogs::ConfirmationDialog>>();
+    auto *dialog = new dialogs::ConfirmationDialog(
+        dialogs::Kind::DeleteItemNameDialog, dialogs::ConfirmationFields{}, context,
+        [holder, onConfirmed = std::move(onConfirmed)](const dialogs::ConfirmationFields &) {
+            if (onConfirmed)
+                onConfirmed();
+            if (*holder)
+                (*holder)->closeConfirmed();
+        });
+    *holder = dialog;
+    dialog->openOver(context);
+}
+
+} // namespace items

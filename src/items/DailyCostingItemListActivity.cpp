@@ -1,0 +1,27 @@
+#include "items/DailyCostingItemListActivity.h"
+
+#include "core/nav/Navigator.h"
+
+namespace items {
+
+DailyCostingItemListActivity::DailyCostingItemListActivity(DailyCostingItemListInterface listener, const QString &kind,
+                                                           QWidget *parent)
+    : ItemNameListScreen({"DailyCostingItemListActivity", "createItemList", QStringLiteral("Item Master"), kind,
+                          QStringLiteral("19"), false, false,
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace},
+                         parent)
+    , m_listener(std::move(listener))
+{
+}
+
+void DailyCostingItemListActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetItemNamesListingArrData &row = rows().at(index);
+    if (m_listener)
+        m_listener(row.itemName, row.itemId);
+    core::Navigator::of(this)->close(this);
+}
+
+} // namespace items

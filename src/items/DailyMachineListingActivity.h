@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "core/ui/PickerScreen.h"
+#include "items/ItemCallbacks.h"
+#include "items/ListModels.h"
+
+#include <QWidget>
+
+namespace items {
+
+// The machine number picker "Machine Number". A tap hands the machine to the opener and closes;
+// with the caller tag "DailyCosting" the service is first asked whether a beam is loaded on the
+// machine, and a machine without one is handed back only after the user proceeds.
+class DailyMachineListingActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    DailyMachineListingActivity(DailyMachineListingInterface listener, int rowIndex, const QString &callerTag,
+                                QWidget *parent = nullptr);
+
+    void callGetMachineListingApiFunction(bool showLoader, const QString &searchText);
+    void addMachineDailyCosting();
+    // The machine dialog saved: the whole list again.
+    void backToMachine();
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetMachinesListingArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void pick(int index);
+    void callGetMachineMeterProdData(const GetMachinesListingArrData &machine);
+    void handBack(const GetMachinesListingArrData &machine);
+    void openDialog(const QString &machineId, const QString &name, const QString &mode);
+    void deleteRow(int index);
+    void callDeleteMachineApiFunction(const QString &machineId);
+
+    DailyMachineListingInterface m_listener;
+    int m_rowIndex;
+    QString m_callerTag;
+    core::PickerScreen *m_frame;
+    core::PagedList<GetMachinesListingArrData> m_list;
+    core::Permissions m_rights;
+    // The beam-load check in force: only its answer counts.
+    quint64 m_checkSerial = 0;
+};
+
+} // namespace items

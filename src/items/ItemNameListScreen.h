@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/text/InputFormatters.h"
+#include "core/ui/PagedList.h"
+#include "core/ui/PickerScreen.h"
+#include "items/ListModels.h"
+
+#include <QWidget>
+
+namespace items {
+
+// The item list that the item picker and the item master list share: getItemNames with a search,
+// the rights, add and edit through the item form, delete after a confirmation. The two screens
+// differ only by the table below and by what a tap on a row does.
+class ItemNameListScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Config {
+        const char *screen;       // the keyboard table's screen name
+        const char *addMethod;    // the Ctrl+I binding, also the guard's action
+        QString title;
+        QString kind;             // "" items, "yarn" yarns
+        QString addModuleId;      // the module id of an added item
+        bool backClosesWithTrue;  // the back arrow closes with true
+        bool focusOutOnTap;       // a tap outside the controls ends the search's editing
+        core::AlphanumericWithSpaceFormatter::Variant searchFilter;
+    };
+
+    explicit ItemNameListScreen(const Config &config, QWidget *parent = nullptr);
+
+    // The whole list again, as after a save in the item form (backToItemNameList).
+    void backToItemNameList();
+    void callGetItemNamesListingApiFunction(bool showLoader, const QString &searchText);
+    void addItem();
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetItemNamesListingArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+    QString perPickExpense() const { return m_perPickExpense; }
+
+protected:
+    virtual void pick(int index) = 0;
+    const Config &config() const { return m_config; }
+    QString notInBhidanText() const { return m_notInBhidan; }
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void openForm(const QString &moduleId, const QString &itemId, const QString &mode);
+    void deleteRow(int index);
+    void callDeleteItemNameApi(const QString &itemId);
+
+    Config m_config;
+    core::PickerScreen *m_frame;
+    core::PagedList<GetItemNamesListingArrData> m_list;
+    core::Permissions m_rights;
+    QString m_perPickExpense;
+    QString m_notInBhidan;
+};
+
+} // namespace items

@@ -1,0 +1,173 @@
+#include "items/ShortageListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/SearchField.h"
+#include "items/AddShortageDialog.h"
+#include "items/ChoiceAlert.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace items {
+
+namespace {
+const char *const kScreen = "ShortageListingActivity";
+constexpr int kSearchPause = 300;
+const QString kBlank = QStringLiteral(" ");
+} // namespace
+
+ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterface listener, const QString &screenType,
+                                                 QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_screenType(screenType)
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_frame = new core::PickerScreen({QStringLiteral("Shortage List"), kSearchPause, false, false}, this);
+    column->addWidget(m_frame);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+
+    core::SearchField *search = m_frame->searchField();
+    core::LineEditFilter::install(search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots));
+    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &text) {
+        search->setClearVisible(!text.isEmpty());
+        callGetShortageApiFunction(true, search->text());
+    });
+    connect(search, &core::SearchField::clearTapped, this, [this, search] {
+        search->setClearVisible(false);
+        callGetShortageApiFunction(true, kBlank);
+        search->clearText();
+    });
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetShortageApiFunction(false, kBlank); });
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
+    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
+        if (i >= 0 && i < rows().size())
+            openDialog(rows().at(i).shortageId, rows().at(i).name, QStringLiteral("Edit"));
+    });
+    connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
+    connect(m_frame, &core::PickerScreen::addTapped, this, &ShortageListingActivity::addItem);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("addItem", this, [this] { addItem(); });
+
+    callGetShortageApiFunction(true, searchText());
+}
+
+QString ShortageListingActivity::searchText() const
+{
+    return m_frame->searchField()->text();
+}
+
+void ShortageListingActivity::callGetShortageApiFunction(bool showLoader, const QString &text)
+{
+    GetShortageRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.searchText = text;
+    const auto request = m_list.reload(text);
+
+    core::Road<GetShortageResponseModel> road;
+    if (!showLoader)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    road.onSuccess = [this, request](const GetShortageResponseModel &m) {
+        if (!m_list.apply(request, m.rows))
+            return;
+        m_rights.apply(m.arrPermissions);
+        m_frame->setNoDataMessage(m.message);
+        m_frame->setRights(m_rights);
+        QStringList names;
+        for (const auto &row : m_list.rows())
+            names.append(row.name);
+        m_frame->setRows(names);
+        m_frame->setReceived(true);
+    };
+    road.onRefused = [this, request](const GetShortageResponseModel &m) {
+        if (!m_list.fail(request))
+            return;
+        m_frame->setReceived(true);
+        core::CommonWidget::showInformationDialog(this, m.message);
+    };
+    road.onError = [this, request](const core::FetchDataException &) {
+        if (m_list.fail(request))
+            core::CommonWidget::gotoErrorScreen(this);
+    };
+    core::send<GetShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void ShortageListingActivity::pick(int index)
+{
+    if (m_screenType == QLatin1String("Menu") || index < 0 || index >= rows().size())
+        return;
+    const GetShortageArrData row = rows().at(index);
+    if (m_listener)
+        m_listener(row.name, row.shortageId);
+    core::Navigator::of(this)->close(this);
+}
+
+void ShortageListingActivity::addItem()
+{
+    if (!m_frame->addShown())
+        return;
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(
+        QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+}
+
+void ShortageListingActivity::openDialog(const QString &id, const QString &value, const QString &mode)
+{
+    auto *dialog = new AddShortageDialog(boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), id,
+                                         value, mode);
+    core::showSafeDialog(this, dialog, false);
+}
+
+void ShortageListingActivity::backToShortageList()
+{
+    callGetShortageApiFunction(true, searchText());
+}
+
+void ShortageListingActivity::deleteRow(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const QString id = rows().at(index).shortageId;
+    confirmDelete(this, [self = QPointer<ShortageListingActivity>(this), id] {
+        if (self)
+            self->callDeleteShortageApi(id);
+    });
+}
+
+void ShortageListingActivity::callDeleteShortageApi(const QString &shortageId)
+{
+    DeleteShortageRequestModel model;
+    model.session = ItemSession::fromPreferences();
+    model.shortageId = shortageId;
+    core::Road<DeleteShortageResponseModel> road;
+    road.onSuccess = [this](const DeleteShortageResponseModel &) { callGetShortageApiFunction(true, searchText()); };
+    core::send<DeleteShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void ShortageListingActivity::mousePressEvent(QMouseEvent *event)
+{
+    m_frame->searchField()->edit()->clearFocus();
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace items

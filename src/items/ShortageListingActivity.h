@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "core/ui/PickerScreen.h"
+#include "items/ItemCallbacks.h"
+#include "items/ListModels.h"
+
+#include <QWidget>
+
+namespace items {
+
+// The shortage list "Shortage List": the shortage master from the menu (screen type "Menu"),
+// and the item form's shortage picker (screen type ""), which hands the tapped row back and
+// closes.
+class ShortageListingActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    ShortageListingActivity(ShortageListingActivityInterface listener, const QString &screenType,
+                            QWidget *parent = nullptr);
+
+    void callGetShortageApiFunction(bool showLoader, const QString &searchText);
+    void addItem();
+    // The shortage dialog saved: the list again with the search in force.
+    void backToShortageList();
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetShortageArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void pick(int index);
+    void openDialog(const QString &id, const QString &value, const QString &mode);
+    void deleteRow(int index);
+    void callDeleteShortageApi(const QString &shortageId);
+    QString searchText() const;
+
+    ShortageListingActivityInterface m_listener;
+    QString m_screenType;
+    core::PickerScreen *m_frame;
+    core::PagedList<GetShortageArrData> m_list;
+    core::Permissions m_rights;
+};
+
+} // namespace items

@@ -1,0 +1,244 @@
+#include "ScreenFixture.h"
+
+#include "items/AddItemDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace items;
+using testsupport::FakeReply;
+
+// The item form through its widgets: rows, choices, weft row delete and the save.
+class tst_AddItemDialog : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    int reloads = 0;
+
+    QPointer<AddItemDialog> open(const QString &mode, const QString &kind = QString())
+    {
+        auto *d = new AddItemDialog([this] { ++reloads; }, QStringLiteral("7"),
+                                    mode == "Edit" ? QStringLiteral("70") : QString(), mode, kind, QStringLiteral("0.12"));
+        f.nav->push(d);
+        return d;
+    }
+
+    static QJsonObject storedRow(const QString &id, const QString &pick, const QString &feeder)
+    {
+        return QJsonObject{{"item_weft_data_id", id}, {"yarn_id", "21"}, {"pick", pick}, {"denier", "150"},
+                           {"width", "50"}, {"shortage", "3"}, {"rate", "180"}, {"feeder", feeder},
+                           {"yarn_name", "Viscose"}};
+    }
+
+    void loadTwoStoredRows()
+    {
+        f.fake->reply("users", "getItemDetails",
+                      QJsonObject{{"status", 1},
+                                  {"arrData", QJsonArray{QJsonObject{{"itemId", "70"}, {"item_name", "Georgette"},
+                                                                     {"ends", "4000"}, {"shortageName", "1.05"},
+                                                                     {"shortage", "3"}, {"yarn_name", "Poly"},
+                                                                     {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
+                                                                     {"warping_charges", "5"}, {"item_prefix", "GT"}}}},
+                                  {"arrDataSet", QJsonArray{storedRow("501", "60", "1"), storedRow("502", "40", "2")}}});
+    }
+
+    static void type(QLineEdit *e, const QString &text)
+    {
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start(QStringLiteral("3")));
+        reloads = 0;
+    }
+    void cleanup() { f.stop(); }
+
+    void feedersNumberOnFromTheLastRow()
+    {
+        auto d = open("create");
+        QCOMPARE(f.find<QLineEdit>("feeder_0")->text(), QStringLiteral("1"));
+        QVERIFY(!f.find<QPushButton>("removeLast")->isVisibleTo(d));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("feeder_2"));
+        QCOMPARE(f.find<QLineEdit>("feeder_1")->text(), QStringLiteral("2"));
+        QCOMPARE(f.find<QLineEdit>("feeder_2")->text(), QStringLiteral("3"));
+        // A feeder typed by hand carries the numbering on from it.
+        type(f.find<QLineEdit>("feeder_2"), "7");
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("feeder_3"));
+        QCOMPARE(f.find<QLineEdit>("feeder_3")->text(), QStringLiteral("8"));
+        QVERIFY(f.find<QPushButton>("removeLast")->isVisibleTo(d));
+        ScreenFixture::click(f.find<QPushButton>("removeLast"));
+        QCOMPARE(d->state().weftRows.size(), 3);
+    }
+
+    void warpYarnChoiceLeavesTheWeftRows()
+    {
+        auto d = open("create");
+        ScreenFixture::click(f.find<QPushButton>("weftYarn_0"));
+        f.nav->pop();
+        d->backToSetYarnName({"Viscose", "21", "180", "150", "L1", "Lot"}, 0);
+        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        f.nav->pop();
+        d->backToSetYarnName({"Poly", "11", "250", "75", "L2", "Lot"}, 0);
+        const WeftRow &row = d->state().weftRows.at(0);
+        QCOMPARE(row.yarnId, QStringLiteral("21"));
+        QCOMPARE(row.rate, QStringLiteral("180"));
+        QCOMPARE(row.denier, QStringLiteral("150"));
+        QCOMPARE(d->state().warpYarnId, QStringLiteral("11"));
+        QTRY_COMPARE(f.find<QLineEdit>("weftRate_0")->text(), QStringLiteral("180"));
+        QCOMPARE(f.find<QLabel>("warpRate")->text(), QStringLiteral("250"));
+    }
+
+    void clearingAChooserClearsTheIdSent()
+    {
+        f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
+        auto d = open("create");
+        type(f.find<QLineEdit>("itemName"), "Georgette");
+        type(f.find<QLineEdit>("ends"), "4000");
+        type(f.find<QLineEdit>("warpingCharges"), "5");
+        type(f.find<QLineEdit>("prefix"), "GT");
+        type(f.find<QLineEdit>("cut"), "6");
+        type(f.find<QLineEdit>("pick_0"), "60");
+        type(f.find<QLineEdit>("width_0"), "50");
+        d->backToDailyCosting("1.05", "3");
+        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        f.nav->pop();
+        d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
+        QTRY_VERIFY(f.find<QWidget>("warpYarnClear")->isVisibleTo(d));
+        ScreenFixture::click(f.find<QWidget>("warpYarnClear"));
+        QCOMPARE(f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")), true);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("saveItem"));
+        const auto r = f.fake->last("saveItem");
+        QCOMPARE(r.value("yarn_id"), QString());
+        QCOMPARE(r.value("rate"), QString());
+        QCOMPARE(r.value("shortage"), QStringLiteral("3"));
+        QCOMPARE(r.value("cut"), QStringLiteral("6"));
+        QTRY_VERIFY(!d);
+        QCOMPARE(reloads, 1);
+    }
+
+    void missingWeftValuesStopTheSave()
+    {
+        auto d = open("create");
+        type(f.find<QLineEdit>("itemName"), "Georgette");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("saveItem"), 0);
+        QVERIFY(f.find<QLabel>("weftError")->isVisibleTo(d));
+        QVERIFY(f.find<QWidget>("endsErrorIcon")->isVisibleTo(d));
+        QCOMPARE(f.find<QLabel>("endsError")->text(), QStringLiteral("Enter valid ENDS"));
+        type(f.find<QLineEdit>("pick_0"), "6");
+        QVERIFY(!f.find<QLabel>("weftError")->isVisibleTo(d));
+    }
+
+    void weftRowDelete_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("cancelled") << false << 1 << 2;
+        QTest::newRow("service agrees") << true << 1 << 1;
+        QTest::newRow("service refuses") << true << 0 << 2;
+    }
+    void weftRowDelete()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(int, status);
+        QFETCH(int, rowsAfter);
+        loadTwoStoredRows();
+        f.fake->reply("users", "deleteItemWeftData", QJsonObject{{"status", status}, {"message", "Not allowed"}});
+        auto d = open("Edit");
+        QTRY_VERIFY(f.find<QWidget>("deleteRow_1"));
+        QCOMPARE(f.find<QLineEdit>("itemName")->text(), QStringLiteral("Georgette"));
+        // Edits the user made before the delete.
+        type(f.find<QLineEdit>("itemName"), "Georgette 60");
+        type(f.find<QLineEdit>("width_1"), "48");
+        ScreenFixture::click(f.find<QWidget>("deleteRow_0"));
+        ScreenFixture::click(f.find<QPushButton>(confirm ? "confirmButton" : "cancelButton"));
+        if (confirm) {
+            QVERIFY(f.fake->waitForRequest("deleteItemWeftData"));
+            const auto r = f.fake->last("deleteItemWeftData");
+            QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
+                                            "company_id", "item_weft_data_id", "itemId", "unit_id"}));
+            QCOMPARE(r.value("item_weft_data_id"), QStringLiteral("501"));
+            QCOMPARE(r.value("itemId"), QStringLiteral("70"));
+        }
+        QTest::qWait(100);
+        if (!confirm)
+            QCOMPARE(f.fake->count("deleteItemWeftData"), 0);
+        QCOMPARE(d->state().weftRows.size(), rowsAfter);
+        QCOMPARE(d->state().itemName, QStringLiteral("Georgette 60"));
+        const WeftRow &edited = d->state().weftRows.at(rowsAfter - 1);
+        QCOMPARE(edited.savedId(), QStringLiteral("502"));
+        QCOMPARE(edited.width, QStringLiteral("48"));
+        QCOMPARE(f.fake->count("getItemDetails"), 1);
+        if (rowsAfter == 2)
+            QCOMPARE(d->state().weftRows.at(0).pick, QStringLiteral("60")); // nothing emptied
+    }
+
+    void oneSavePerAction()
+    {
+        loadTwoStoredRows();
+        f.fake->script("users", "editItem", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Busy"}}).after(200));
+        auto d = open("Edit");
+        QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000"));
+        type(f.find<QLineEdit>("cut"), "2");
+        auto *name = f.find<QLineEdit>("itemName");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::ctrl(Qt::Key_S, name);
+        QVERIFY(f.fake->waitForRequest("editItem"));
+        QTest::qWait(300);
+        QCOMPARE(f.fake->count("editItem"), 1);
+        QCOMPARE(f.fake->last("editItem").value("itemId"), QStringLiteral("70"));
+        // Refused: the form keeps its inputs and saves again.
+        QVERIFY(d);
+        QCOMPARE(d->state().cut, QStringLiteral("2"));
+        QTRY_VERIFY(f.find<QPushButton>("save")->isEnabled());
+    }
+
+    void yarnFormByKhata_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<bool>("extra");
+        QTest::newRow("khata 3") << "3" << true;
+        QTest::newRow("other") << "1" << false;
+    }
+    void yarnFormByKhata()
+    {
+        QFETCH(QString, khata);
+        QFETCH(bool, extra);
+        core::AppPreferences::setKhataId(khata);
+        f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
+        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        QVERIFY(d->isYarnCard());
+        f.nav->pushPopup(d, {});
+        QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Add Yarn Name"));
+        QCOMPARE(f.find<QWidget>("colour") != nullptr, extra);
+        QCOMPARE(f.find<QWidget>("actualDenier") != nullptr, extra);
+        type(f.find<QLineEdit>("itemName"), "Poly 75");
+        type(f.find<QLineEdit>("denier"), "000");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("saveItem"), 0);
+        QCOMPARE(f.find<QLabel>("denierError")->text(), QStringLiteral("Enter valid denier"));
+        type(f.find<QLineEdit>("denier"), "75");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("saveItem"));
+        QCOMPARE(f.fake->last("saveItem").value("item_belongs_to"), QStringLiteral("2"));
+        QCOMPARE(f.fake->last("saveItem").value("jsonData"), QString());
+        QCOMPARE(f.fake->last("saveItem").value("module_id"), QStringLiteral("19"));
+    }
+};
+
+QTEST_MAIN(tst_AddItemDialog)
+#include "tst_AddItemDialog.moc"

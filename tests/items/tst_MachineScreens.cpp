@@ -1,0 +1,211 @@
+#include "ScreenFixture.h"
+
+#include "items/AddMachineDialog.h"
+#include "items/DailyMachineListingActivity.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace items;
+using testsupport::FakeReply;
+
+// The machine number picker with its beam-load check, and the machine dialog.
+class tst_MachineScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    QStringList handed;
+
+    QPointer<DailyMachineListingActivity> openPicker(const QString &tag, int row = 4)
+    {
+        f.fake->reply("users", "getMachines",
+                      ScreenFixture::listReply({QJsonObject{{"machine_id", "11"}, {"name", "M1"}},
+                                                QJsonObject{{"machine_id", "12"}, {"name", "M2"}},
+                                                QJsonObject{{"machine_id", "13"}, {"name", ""}}},
+                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *p = new DailyMachineListingActivity(
+            [this](const QString &n, const QString &id, int r) { handed << n << id << QString::number(r); }, row, tag);
+        f.nav->push(p);
+        [&] { QTRY_VERIFY(f.find<QWidget>("row_1")); }();
+        return p;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start());
+        handed.clear();
+    }
+    void cleanup() { f.stop(); }
+
+    void listRequestAndNamelessRows()
+    {
+        auto p = openPicker(QString());
+        QCOMPARE(f.fake->last("getMachines").keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
+                                                                   "company_id", "appVersion", "searchText", "unit_id"}));
+        QVERIFY(!f.find<QWidget>("row_2")); // a machine without a name is not drawn
+        QVERIFY(!f.find<QLabel>("noDataText")->isVisibleTo(p));
+    }
+
+    void otherOpenersPickAtOnce()
+    {
+        auto p = openPicker(QString(), 0);
+        ScreenFixture::click(f.find<QWidget>("rowName_1"));
+        QCOMPARE(handed, (QStringList{"M2", "12", "0"}));
+        QCOMPARE(f.fake->count("getMachineMeterProductionData"), 0);
+        QTRY_VERIFY(!p);
+    }
+
+    void beamLoadCheck_data()
+    {
+        QTest::addColumn<QString>("isBhidan");
+        QTest::addColumn<int>("button"); // -1 none, 0 Cancel, 1 Proceed
+        QTest::addColumn<bool>("handedBack");
+        QTest::newRow("loaded") << "1" << -1 << true;
+        QTest::newRow("not loaded, cancel") << "0" << 0 << false;
+        QTest::newRow("not loaded, proceed") << "0" << 1 << true;
+        QTest::newRow("no answer key, proceed") << "" << 1 << true;
+    }
+    void beamLoadCheck()
+    {
+        QFETCH(QString, isBhidan);
+        QFETCH(int, button);
+        QFETCH(bool, handedBack);
+        QJsonObject reply{{"status", 1}, {"message", ""}};
+        if (!isBhidan.isEmpty())
+            reply.insert("isBhidan", isBhidan);
+        f.fake->reply("users", "getMachineMeterProductionData", reply);
+        auto p = openPicker(QStringLiteral("DailyCosting"));
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        QVERIFY(f.fake->waitForRequest("getMachineMeterProductionData"));
+        const auto r = f.fake->last("getMachineMeterProductionData");
+        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
+                                        "appVersion", "machine_id", "unit_id"}));
+        QCOMPARE(r.value("machine_id"), QStringLiteral("11"));
+        if (button >= 0) {
+            QTRY_VERIFY(f.find<QPushButton>(QStringLiteral("alertButton_%1").arg(button)));
+            QCOMPARE(f.find<QLabel>("alertTitle")->text(),
+                     QStringLiteral("You are trying to enter machine which is not available in Beam Load."));
+            ScreenFixture::click(f.find<QPushButton>(QStringLiteral("alertButton_%1").arg(button)));
+        }
+        if (handedBack) {
+            QTRY_COMPARE(handed, (QStringList{"M1", "11", "4"}));
+            QTRY_VERIFY(!p);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(handed.isEmpty());
+            QVERIFY(p);
+        }
+    }
+
+    void proceedByEnter()
+    {
+        f.fake->reply("users", "getMachineMeterProductionData", QJsonObject{{"status", 1}, {"isBhidan", "0"}});
+        openPicker(QStringLiteral("DailyCosting"));
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        QTRY_VERIFY(f.find<QPushButton>("alertButton_1") && f.find<QPushButton>("alertButton_1")->hasFocus());
+        QTest::keyClick(f.find<QPushButton>("alertButton_1"), Qt::Key_Return);
+        QTRY_COMPARE(handed, (QStringList{"M1", "11", "4"}));
+    }
+
+    void beamLoadAnswersForTheMachineAsked()
+    {
+        auto p = openPicker(QStringLiteral("DailyCosting"));
+        // The first machine's answer comes late; the second tap is the one in force.
+        f.fake->script("users", "getMachineMeterProductionData",
+                       FakeReply::json(QJsonObject{{"status", 1}, {"isBhidan", "1"}}).after(300));
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        QVERIFY(f.fake->waitForRequest("getMachineMeterProductionData"));
+        f.fake->script("users", "getMachineMeterProductionData",
+                       FakeReply::json(QJsonObject{{"status", 1}, {"isBhidan", "0"}}));
+        ScreenFixture::click(f.find<QWidget>("rowName_1"));
+        QTRY_VERIFY(f.find<QPushButton>("alertButton_1"));
+        QTest::qWait(400); // the stale answer for M1 arrives and must hand nothing back
+        QVERIFY(handed.isEmpty());
+        ScreenFixture::click(f.find<QPushButton>("alertButton_1"));
+        QTRY_COMPARE(handed, (QStringList{"M2", "12", "4"}));
+        QTRY_VERIFY(!p);
+    }
+
+    void dialogValidation_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent"); // empty: refused
+        QTest::newRow("empty") << "create" << "" << "";
+        QTest::newRow("blanks") << "create" << "   " << "";
+        QTest::newRow("zeros") << "create" << "00" << "";
+        QTest::newRow("zero and letter") << "create" << "0A" << "0A";
+        QTest::newRow("trimmed") << "create" << " 07 " << "07";
+        QTest::newRow("edit") << "Edit" << "L 12" << "L 12";
+    }
+    void dialogValidation()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        int reloads = 0;
+        f.fake->reply("users", "saveMachine", QJsonObject{{"status", 1}});
+        f.fake->reply("users", "editMachine", QJsonObject{{"status", 1}});
+        QPointer<AddMachineDialog> d = new AddMachineDialog([&] { ++reloads; }, QStringLiteral("12"), QString(), mode);
+        core::Navigator::PopupOptions o;
+        o.animate = false;
+        f.nav->pushPopup(d, o);
+        QTest::keyClicks(f.find<QLineEdit>("machineNumber"), typed);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        const QString option = mode == "Edit" ? "editMachine" : "saveMachine";
+        if (sent.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count(option), 0);
+            QVERIFY(f.find<QWidget>("machineNumberErrorIcon")->isVisibleTo(d));
+            QCOMPARE(f.find<QLabel>("machineNumberError")->text(), QStringLiteral("Please enter valid machine number"));
+            QTest::keyClicks(f.find<QLineEdit>("machineNumber"), "5");
+            QVERIFY(!f.find<QWidget>("machineNumberErrorIcon")->isVisibleTo(d));
+            return;
+        }
+        QVERIFY(f.fake->waitForRequest(option));
+        const auto r = f.fake->last(option);
+        QCOMPARE(r.value("name"), sent);
+        if (mode == "Edit") {
+            QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
+                                            "name", "appVersion", "machineId", "unit_id"}));
+            QCOMPARE(r.value("machineId"), QStringLiteral("12"));
+        } else {
+            QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
+                                            "company_id", "appVersion", "unit_id"}));
+        }
+        QTRY_VERIFY(!d);
+        QCOMPARE(reloads, 1);
+    }
+
+    void filterRefusesLongAndOddText()
+    {
+        auto *d = new AddMachineDialog({}, QString(), QString(), "create");
+        f.nav->pushPopup(d, {});
+        auto *e = f.find<QLineEdit>("machineNumber");
+        QTest::keyClicks(e, "AB-12345678901");
+        QCOMPARE(e->text(), QStringLiteral("AB12345678"));
+    }
+
+    void oneSavePerAction()
+    {
+        f.fake->script("users", "saveMachine", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(200));
+        auto *d = new AddMachineDialog({}, QString(), QStringLiteral("L1"), "create");
+        f.nav->pushPopup(d, {});
+        auto *e = f.find<QLineEdit>("machineNumber");
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::ctrl(Qt::Key_S, e);
+        QVERIFY(f.fake->waitForRequest("saveMachine"));
+        QTest::qWait(300);
+        QCOMPARE(f.fake->count("saveMachine"), 1);
+        // After the refusal the dialog saves again.
+        d->saveMachine();
+        QVERIFY(f.fake->waitForRequest("saveMachine", 2));
+    }
+};
+
+QTEST_MAIN(tst_MachineScreens)
+#include "tst_MachineScreens.moc"

@@ -1,0 +1,173 @@
+#include "ScreenFixture.h"
+
+#include "items/AddShortageDialog.h"
+#include "items/ShortageListingActivity.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace items;
+
+// The shortage list (master and picker) and the shortage dialog.
+class tst_ShortageScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    QStringList handed;
+
+    QPointer<ShortageListingActivity> openList(const QString &type)
+    {
+        f.fake->reply("users", "getShortage",
+                      ScreenFixture::listReply({QJsonObject{{"shortageId", "3"}, {"name", "1.05"}}},
+                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *l = new ShortageListingActivity([this](const QString &n, const QString &id) { handed << n << id; }, type);
+        f.nav->push(l);
+        [&] { QTRY_VERIFY(f.find<QWidget>("row_0")); }();
+        return l;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start());
+        handed.clear();
+    }
+    void cleanup() { f.stop(); }
+
+    void rowTapByScreenType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("menu") << "Menu" << false;
+        QTest::newRow("item form") << "" << true;
+    }
+    void rowTapByScreenType()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, picks);
+        auto l = openList(type);
+        QCOMPARE(f.fake->last("getShortage").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
+                                                                   "sessionToken", "company_id", "searchText", "unit_id"}));
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        if (picks) {
+            QCOMPARE(handed, (QStringList{"1.05", "3"}));
+            QTRY_VERIFY(!l);
+        } else {
+            QTest::qWait(20);
+            QVERIFY(handed.isEmpty());
+            QVERIFY(l);
+        }
+    }
+
+    void clearSendsOneBlank()
+    {
+        openList("Menu");
+        auto *field = f.find<QLineEdit>("searchField");
+        QTest::keyClicks(field, "1.");
+        QVERIFY(f.fake->waitForRequest("getShortage", 2));
+        QCOMPARE(f.fake->last("getShortage").value("searchText"), QStringLiteral("1."));
+        QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisible());
+        ScreenFixture::click(f.find<QWidget>("searchClear"));
+        QVERIFY(f.fake->waitForRequest("getShortage", 3));
+        QCOMPARE(f.fake->last("getShortage").value("searchText"), QStringLiteral(" "));
+        QCOMPARE(field->text(), QString());
+    }
+
+    void deleteAfterConfirmationReloadsWithTheSearch()
+    {
+        f.fake->reply("users", "deleteShortage", QJsonObject{{"status", 1}});
+        openList("Menu");
+        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        ScreenFixture::click(f.find<QPushButton>("confirmButton"));
+        QVERIFY(f.fake->waitForRequest("deleteShortage"));
+        QCOMPARE(f.fake->last("deleteShortage").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
+                                                                      "sessionToken", "appVersion", "company_id",
+                                                                      "shortageId", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteShortage").value("shortageId"), QStringLiteral("3"));
+        QVERIFY(f.fake->waitForRequest("getShortage", 2));
+    }
+
+    void dialogValues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");   // what the filter lets stand
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("value") << "12.5" << "12.5" << true;
+        QTest::newRow("zero point five") << "0.5" << "0.5" << true;
+        QTest::newRow("zero") << "0" << "0" << false;
+        QTest::newRow("zeros") << "00" << "00" << false;
+        QTest::newRow("trailing point") << "7." << "7." << false;
+        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("third decimal refused") << "1.234" << "1.23" << true;
+        QTest::newRow("leading point refused") << ".5" << "5" << true;
+        QTest::newRow("letter refused") << "1a" << "1" << true;
+    }
+    void dialogValues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, sent);
+        int reloads = 0;
+        f.fake->reply("users", "addShortage", QJsonObject{{"status", 1}});
+        QPointer<AddShortageDialog> d = new AddShortageDialog([&] { ++reloads; }, QString(), QString(), "create");
+        f.nav->pushPopup(d, {});
+        auto *e = f.find<QLineEdit>("shortage");
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), shown);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        if (!sent) {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("addShortage"), 0);
+            QVERIFY(f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
+            return;
+        }
+        QVERIFY(f.fake->waitForRequest("addShortage"));
+        const auto r = f.fake->last("addShortage");
+        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
+                                        "name", "appVersion", "unit_id"}));
+        QCOMPARE(r.value("name"), shown);
+        QTRY_VERIFY(!d);
+        QCOMPARE(reloads, 1);
+    }
+
+    void editSendsTheRowIdAndEnterSavesOnce()
+    {
+        f.fake->script("users", "editShortage",
+                       testsupport::FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(150));
+        auto *d = new AddShortageDialog({}, QStringLiteral("3"), QStringLiteral("12.5"), "Edit");
+        f.nav->pushPopup(d, {});
+        QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Edit Shortage"));
+        QCOMPARE(f.find<QPushButton>("save")->text(), QStringLiteral("Update Shortage"));
+        auto *e = f.find<QLineEdit>("shortage");
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        QTest::keyClick(e, Qt::Key_Return);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("editShortage"));
+        QTest::qWait(250);
+        QCOMPARE(f.fake->count("editShortage"), 1);
+        const auto r = f.fake->last("editShortage");
+        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
+                                        "appVersion", "company_id", "shortageId", "unit_id"}));
+        QCOMPARE(r.value("shortageId"), QStringLiteral("3"));
+        QCOMPARE(r.value("name"), QStringLiteral("12.5"));
+    }
+
+    void trailingPointMarksWhileTyping()
+    {
+        auto *d = new AddShortageDialog({}, QString(), QString(), "create");
+        f.nav->pushPopup(d, {});
+        auto *e = f.find<QLineEdit>("shortage");
+        QTest::keyClicks(e, "7.");
+        QVERIFY(f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
+        QVERIFY(f.find<QWidget>("shortageError")->isVisibleTo(d));
+        ScreenFixture::click(f.find<QWidget>("shortageErrorIcon"));
+        QVERIFY(!f.find<QWidget>("shortageError")->isVisibleTo(d));
+        QTest::keyClicks(e, "5");
+        QVERIFY(!f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
+    }
+};
+
+QTEST_MAIN(tst_ShortageScreens)
+#include "tst_ShortageScreens.moc"
