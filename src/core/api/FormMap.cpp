@@ -1,6 +1,7 @@
 #include "core/api/FormMap.h"
 
 #include "core/api/Logger.h"
+#include "core/prefs/AppPreferences.h"
 
 #include <QStringList>
 
@@ -59,6 +60,49 @@ FormBuilder &FormBuilder::required(const QString &key, const QString &value, con
     if (m_map.ok() && value.isEmpty())
         m_map.m_refusal = refusalKey + QStringLiteral(" can't be null");
     return add(key, value);
+}
+
+FormBuilder &FormBuilder::session(const Session &s, std::initializer_list<SessionKey> keys)
+{
+    for (SessionKey k : keys) {
+        switch (k) {
+        case SessionKey::DeviceType:
+            required(QStringLiteral("deviceType"), s.deviceType);
+            break;
+        case SessionKey::DeviceId:
+            required(QStringLiteral("deviceId"), s.deviceId);
+            break;
+        case SessionKey::UserId:
+            required(QStringLiteral("userId"), s.userId);
+            break;
+        case SessionKey::SessionToken:
+            required(QStringLiteral("sessionToken"), s.sessionToken);
+            break;
+        case SessionKey::AppVersion:
+            required(QStringLiteral("appVersion"), s.appVersion);
+            break;
+        case SessionKey::CompanyId:
+            required(QStringLiteral("company_id"), s.companyId);
+            break;
+        case SessionKey::UnitId:
+            required(QStringLiteral("unit_id"), s.unitId);
+            break;
+        }
+    }
+    return *this;
+}
+
+Session Session::fromPreferences()
+{
+    Session s;
+    s.deviceType = AppPreferences::getDeviceType();
+    s.deviceId = AppPreferences::getDeviceId();
+    s.userId = AppPreferences::getUserId();
+    s.sessionToken = AppPreferences::getSessionToken();
+    s.appVersion = AppPreferences::getAppVersion();
+    s.companyId = AppPreferences::getCompanyId();
+    s.unitId = AppPreferences::getUnitId();
+    return s;
 }
 
 FormMap FormBuilder::build() const

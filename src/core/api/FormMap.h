@@ -4,7 +4,26 @@
 #include <QPair>
 #include <QString>
 
+#include <initializer_list>
+
 namespace core {
+
+// The session fields most operations send, read from the preferences store.
+struct Session {
+    QString deviceType;
+    QString deviceId;
+    QString userId;
+    QString sessionToken;
+    QString appVersion;
+    QString companyId;
+    QString unitId;
+
+    static Session fromPreferences();
+};
+
+// A session field by its form key: "deviceType", "deviceId", "userId", "sessionToken",
+// "appVersion", "company_id", "unit_id".
+enum class SessionKey { DeviceType, DeviceId, UserId, SessionToken, AppVersion, CompanyId, UnitId };
 
 // The form an operation sends: text keys to text values, in the order the operation sends them;
 // or the refusal "<key> can't be null" when a required field is empty.
@@ -39,6 +58,9 @@ public:
     FormBuilder &required(const QString &key, const QString &value);
     // A required field whose refusal names another text (e.g. "_appVersion" for "appVersion").
     FormBuilder &required(const QString &key, const QString &value, const QString &refusalKey);
+    // The given session fields, each required, in the order listed (operations differ in order):
+    //   .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId})
+    FormBuilder &session(const Session &s, std::initializer_list<SessionKey> keys);
 
     // The finished form (printed to the console, secrets masked) or the refusal.
     FormMap build() const;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QPropertyAnimation;
+
+namespace core {
+
+// A panel that slides in over a screen from its start (the menu) or end edge (quick actions),
+// over a dimmed barrier; a tap on the barrier or Escape closes it. The drawer is a child of the
+// screen it serves and covers it while open; the panel is handed over once and owned by the
+// drawer. Object name: "drawer" or "endDrawer" by side.
+class SideDrawer : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Side { Start, End };
+
+    SideDrawer(Side side, QWidget *screen);
+
+    // The content; the drawer takes ownership. Its width is `widthPercent` of the screen's.
+    void setPanel(QWidget *panel, int widthPercent = 70);
+    QWidget *panel() const { return m_panel; }
+
+    bool isOpen() const { return m_open; }
+
+public Q_SLOTS:
+    void open();
+    void close();
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect panelRect(bool shown) const;
+    void relayout();
+
+    Side m_side;
+    QPointer<QWidget> m_panel;
+    QPropertyAnimation *m_slide = nullptr;
+    int m_widthPercent = 70;
+    bool m_open = false;
+};
+
+// The quick-actions panel that many screens carry as their end drawer is built by the shell,
+// which every area below it cannot link; the composition root hands the shell's builder here.
+// `callerTag` names the host screen ("CompanyProfile", "Notification", ...): the entry of the
+// same tag only closes the panel. The panel asks its drawer to close by being hidden or deleted.
+using QuickActionsFactory = std::function<QWidget *(const QString &callerTag)>;
+void setQuickActionsFactory(QuickActionsFactory factory);
+
+// Gives `screen` the quick-actions end drawer; nullptr when no shell is linked (area tests).
+SideDrawer *addQuickActions(QWidget *screen, const QString &callerTag);
+
+} // namespace core
