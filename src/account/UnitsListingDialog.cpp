@@ -1,18 +1,197 @@
 #include "account/UnitsListingDialog.h"
 
-#include "core/ui/PlaceholderPage.h"
+#include "account/AddUnitsDialog.h"
+#include "account/KhataTypeListingDialog.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/ui/CommonWidget.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/ScreenParts.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace account {
 
+using core::AppPreferences;
+
+namespace {
+
+// "Change Unit": "Yes" runs `onYes` after the confirmation has closed; "Cancel" closes it with
+// false. A tap beside it does not close it.
+class ChangeUnitConfirmation : public QWidget
+{
+public:
+    explicit ChangeUnitConfirmation(std::function<void()> onYes)
+        : m_onYes(std::move(onYes))
+    {
+        setObjectName(QStringLiteral("ChangeUnitConfirmation"));
+        setFixedWidth(320);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(20, 20, 20, 16);
+        auto *heading = core::ui::boldLabel(QStringLiteral("Change Unit"), this);
+        heading->setObjectName(QStringLiteral("confirmTitle"));
+        column->addWidget(heading);
+        auto *text = new QLabel(QStringLiteral("Are you sure you want to change unit?"), this);
+        text->setObjectName(QStringLiteral("confirmMessage"));
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        column->addWidget(text);
+        auto *buttons = new QHBoxLayout;
+        auto *yes = new QPushButton(QStringLiteral("Yes"), this);
+        yes->setObjectName(QStringLiteral("yesButton"));
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        buttons->addWidget(yes);
+        buttons->addWidget(cancel);
+        column->addLayout(buttons);
+        connect(yes, &QPushButton::clicked, this, [this] { finish(true); });
+        connect(cancel, &QPushButton::clicked, this, [this] { finish(false); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(rect(), 8, 8);
+    }
+
+private:
+    void finish(bool yes)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        const std::function<void()> onYes = m_onYes;
+        core::Navigator::of(this)->close(this, yes);
+        if (yes && onYes)
+            onYes();
+    }
+
+    std::function<void()> m_onYes;
+    bool m_done = false;
+};
+
+} // namespace
+
 UnitsListingDialog::UnitsListingDialog(const QString &, QWidget *parent)
     : QWidget(parent)
+    , m_list(std::numeric_limits<int>::max())
+    , m_currentUnitId(AppPreferences::getUnitId())
 {
     setObjectName(QStringLiteral("UnitsListingDialog"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new core::PlaceholderPage(QStringLiteral("Units"), this));
+    m_frame = unitChooserFrame(this, QStringLiteral("Units"), true, 0.8, 0.95);
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this, false); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
+    connect(m_frame, &core::PickerScreen::addTapped, this, &UnitsListingDialog::openAddUnit);
+    callGetUnitsApi();
+}
+
+void UnitsListingDialog::callGetUnitsApi()
+{
+    GetUnitsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    // A later load makes the answer to an earlier one stale.
+    const auto request = m_list.reload();
+    core::Road<GetUnitsResponseModel> road;
+    road.onSuccess = [this, request](const GetUnitsResponseModel &reply) {
+        if (m_list.apply(request, reply.rows))
+            onGetUnitSuccess(reply);
+    };
+    const auto failed = [this, request] { return m_list.fail(request); };
+    road.onRefused = [this, failed](const GetUnitsResponseModel &reply) {
+        if (failed())
+            core::CommonWidget::showInformationDialog(this, reply.message);
+    };
+    road.onError = [this, failed](const core::FetchDataException &) {
+        if (failed())
+            core::CommonWidget::gotoErrorScreen(this);
+    };
+    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void UnitsListingDialog::onGetUnitSuccess(const GetUnitsResponseModel &reply)
+{
+    m_rights.apply(reply.arrPermissions);
+    QStringList names;
+    int current = -1;
+    for (int i = 0; i < rows().size(); ++i) {
+        const GetUnitsArrData &unit = rows().at(i);
+        names.append(unit.name + QStringLiteral(" (") + unit.khataTypeName + QStringLiteral(")"));
+        if (current < 0 && !m_currentUnitId.isEmpty() && unit.id == m_currentUnitId)
+            current = i;
+    }
+    m_frame->setNoDataMessage(reply.message);
+    m_frame->setRights(m_rights);
+    if (current >= 0)
+        m_frame->setMarked(current);
+    m_frame->setRows(names);
+    m_frame->setReceived(true);
+}
+
+void UnitsListingDialog::askChangeUnit(int index)
+{
+    if (m_changeGate.busy() || index < 0 || index >= rows().size())
+        return;
+    const GetUnitsArrData unit = rows().at(index);
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    auto *confirmation = new ChangeUnitConfirmation([self = QPointer<UnitsListingDialog>(this), unit] {
+        if (self)
+            self->callChangeUnitApi(unit);
+    });
+    nav->pushPopup(confirmation, core::Navigator::PopupOptions{});
+}
+
+void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
+{
+    if (!m_changeGate.tryEnter())
+        return;
+    ChangeUnitRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.pushKey = AppPreferences::getPushKey();
+    model.unitId = unit.id;
+    core::Road<ChangeUnitResponseModel> road;
+    road.gate = &m_changeGate;
+    road.onSuccess = [this, unit](const ChangeUnitResponseModel &) { onChangeUnitSuccess(unit); };
+    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void UnitsListingDialog::onChangeUnitSuccess(const GetUnitsArrData &unit)
+{
+    // The service has agreed: only now does the chosen unit become the current one, before the
+    // new dashboard reads it.
+    AppPreferences::setUnitId(unit.id);
+    AppPreferences::setUnitName(unit.name);
+    AppPreferences::setKhataId(unit.khataType);
+    AppPreferences::setKhataName(unit.khataTypeName);
+    m_currentUnitId = unit.id;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+        nav->pushAndRemoveUntil(dashboard);
+}
+
+void UnitsListingDialog::openAddUnit()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    core::Navigator::PopupOptions options;
+    options.barrierDismissible = true;
+    nav->pushPopup(new AddUnitsDialog, options, core::guarded(this, [this](const QVariant &saved) {
+                       if (saved.typeId() == QMetaType::Bool && saved.toBool())
+                           callGetUnitsApi();
+                   }));
 }
 
 } // namespace account

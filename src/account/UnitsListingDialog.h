@@ -1,15 +1,48 @@
 #pragma once
 
+#include "account/UnitModels.h"
+#include "core/api/SaveGate.h"
+#include "core/ui/PagedList.h"
+
 #include <QWidget>
+
+namespace core {
+class PickerScreen;
+}
 
 namespace account {
 
-// The company's units; a confirmed change of unit replaces every route with a new dashboard, otherwise it closes with false or no value.
+// The unit switcher: the company's units ("getUnits"), the current one marked. A tap on a unit
+// asks "Change Unit"; on "Yes" the service is told ("changeUnit") and, only once it has agreed,
+// the unit is stored as the current one and a new dashboard replaces every route. A change that is
+// refused, fails or cannot be sent leaves the client in the unit it was in. The Add button opens
+// the add-unit dialog and a unit saved there reloads the list. The close icon closes the switcher
+// with false.
 class UnitsListingDialog : public QWidget
 {
     Q_OBJECT
 public:
     explicit UnitsListingDialog(const QString &text, QWidget *parent = nullptr);
+
+    void callGetUnitsApi();
+    void onGetUnitSuccess(const GetUnitsResponseModel &reply);
+    // A tap on a row: the confirmation first.
+    void askChangeUnit(int index);
+    void callChangeUnitApi(const GetUnitsArrData &unit);
+    void onChangeUnitSuccess(const GetUnitsArrData &unit);
+    void openAddUnit();
+    // The no-internet dialog's retry rebuilds the switcher as it stands; it does not send again.
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetUnitsArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+private:
+    core::PickerScreen *m_frame;
+    core::PagedList<GetUnitsArrData> m_list;
+    core::Permissions m_rights;
+    QString m_currentUnitId;
+    core::SaveGate m_changeGate;
 };
 
 } // namespace account

@@ -1,6 +1,7 @@
 #include "app/Routes.h"
 
 #include "account/LoginPage.h"
+#include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
 
 #include "core/nav/Navigator.h"
@@ -35,7 +36,7 @@ void registerRoutes()
     using core::Navigator;
     Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
     Navigator::registerRoute(QStringLiteral("/dashboard"), [] { return dashboardPlaceholder(); });
-    Navigator::registerRoute(QStringLiteral("/unit"), [] { return new core::PlaceholderPage(QStringLiteral("Select unit")); });
+    Navigator::registerRoute(QStringLiteral("/unit"), [] { return new account::SelectUnitKhataActivity; });
     Navigator::registerRoute(QStringLiteral("/updateInfo"), [] { return new account::UpdateInformationActivity; });
 }
 

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QTest::newRow("10 characters") << false << "0123456789" << true << "0" << "3" << "LoginPage" << false;
         QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "LoginPage" << false;
         QTest::newRow("update info first") << false << valid << true << "1" << "3" << "UpdateInformationActivity" << true;
-        QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "placeholder:Select unit" << true;
+        QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "SelectUnitKhataActivity" << true;
         QTest::newRow("complete") << false << valid << true << "0" << "3" << "placeholder:Dashboard" << true;
         QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "LoginPage" << true;
     }

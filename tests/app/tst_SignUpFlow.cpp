@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(f->fake().count("validateOTPSignUp"), 0);
         QTest::keyClick(code, Qt::Key_Return);
-        QVERIFY(f->waitForTop("placeholder:Select unit"));
+        QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("validateOTPSignUp").fields,
                  (Fields{{"option", "validateOTPSignUp"}, {"deviceType", "4"}, {"deviceId", "dev-2"},
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
         // The next run goes on with the unit set-up.
         f->restart();
-        QVERIFY(f->waitForTop("placeholder:Select unit"));
+        QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
     }
 
     void validation_data()

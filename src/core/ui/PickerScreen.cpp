@@ -25,7 +25,8 @@ namespace {
 class PickerRow : public QFrame
 {
 public:
-    PickerRow(int index, const QString &name, bool avatar, bool edit, bool del, PickerScreen *screen, QWidget *parent)
+    PickerRow(int index, const QString &name, bool avatar, bool edit, bool del, bool mark, PickerScreen *screen,
+              QWidget *parent)
         : QFrame(parent)
         , m_index(index)
         , m_screen(screen)
@@ -60,6 +61,21 @@ public:
             QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
             row->addWidget(b);
         }
+        if (mark) {
+            auto *m = new QLabel(this);
+            m->setObjectName(QStringLiteral("mark_%1").arg(index));
+            m->setAttribute(Qt::WA_TransparentForMouseEvents);
+            row->addWidget(m);
+            setMarked(false);
+        }
+    }
+
+    void setMarked(bool on)
+    {
+        if (auto *m = findChild<QLabel *>(QStringLiteral("mark_%1").arg(m_index))) {
+            m->setText(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
+            m->setProperty("marked", on);
+        }
     }
 
 protected:
@@ -91,9 +107,14 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
                                       " { color: white; font-weight: bold; }"));
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setIcon(QIcon(QStringLiteral(":/assets/images/back.png")));
-    back->setText(QStringLiteral("\u2190"));
+    if (options.closeIcon) {
+        back->setObjectName(QStringLiteral("close"));
+        back->setText(QStringLiteral("\u2715"));
+    } else {
+        back->setObjectName(QStringLiteral("back"));
+        back->setIcon(QIcon(QStringLiteral(":/assets/images/back.png")));
+        back->setText(QStringLiteral("\u2190"));
+    }
     back->setAutoRaise(true);
     barRow->addWidget(back);
     auto *title = new QLabel(options.title, bar);
@@ -104,6 +125,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     m_search = new SearchField(options.searchDelayMs, this);
     column->addWidget(m_search);
+    m_search->setVisible(options.showSearch);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
@@ -173,7 +195,14 @@ void PickerScreen::setPermissionMessage(const QString &text)
 
 bool PickerScreen::addShown() const
 {
-    return m_rights.row.canAdd() && m_rights.row.canView();
+    return m_options.addWithoutRights || (m_rights.row.canAdd() && m_rights.row.canView());
+}
+
+void PickerScreen::setMarked(int index)
+{
+    m_marked = index;
+    for (auto *row : m_rowsBox->findChildren<PickerRow *>(Qt::FindDirectChildrenOnly))
+        row->setMarked(row->objectName() == QStringLiteral("row_%1").arg(index));
 }
 
 void PickerScreen::refreshList()
@@ -199,15 +228,17 @@ void PickerScreen::rebuildRows()
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
-        m_rowsLayout->addWidget(new PickerRow(i, m_names.at(i), m_options.showAvatar, m_rights.row.canEdit(),
-                                              m_rights.row.canDelete(), this, m_rowsBox));
+        auto *row = new PickerRow(i, m_names.at(i), m_options.showAvatar, m_rights.row.canEdit(),
+                                  m_rights.row.canDelete(), m_options.showMark, this, m_rowsBox);
+        row->setMarked(i == m_marked);
+        m_rowsLayout->addWidget(row);
     }
 }
 
 void PickerScreen::updateVisibility()
 {
     const bool view = m_rights.row.canView();
-    m_rowsBox->setVisible(view);
+    m_rowsBox->setVisible(view || m_options.rowsWithoutViewRight);
     m_noData->setVisible(view && m_received && m_names.isEmpty());
     m_permission->setVisible(m_rights.row.viewPermission == QLatin1String("1"));
     m_add->setVisible(addShown());

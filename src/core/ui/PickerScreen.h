@@ -28,6 +28,11 @@ class SearchField;
 // edit and delete rights. Object names: "row_<i>", "rowName_<i>", "edit_<i>", "delete_<i>" with
 // i the row's index in the screen's rows, "back", "title", "noDataText", "permissionText",
 // "addButton".
+//
+// Choosers (the unit and khata type lists) use the options after `showAvatar`: a close icon
+// ("close") in place of the back arrow, no search bar, rows whatever the view right (the view
+// right then only decides the no-data text), an Add button that needs no rights, and a round mark
+// ("mark_<i>", property "marked") at the right of each row, filled for the marked row.
 class PickerScreen : public QWidget
 {
     Q_OBJECT
@@ -37,6 +42,11 @@ public:
         int searchDelayMs = 0;       // the search bar's pause (0: every edit searches)
         bool hideNamelessRows = false; // a row whose name is empty is not drawn (it still counts)
         bool showAvatar = true;
+        bool closeIcon = false;           // "close" (backTapped) instead of the back arrow
+        bool showSearch = true;
+        bool rowsWithoutViewRight = false; // rows are drawn whatever the view right
+        bool addWithoutRights = false;     // the Add button is always shown
+        bool showMark = false;             // the round mark of the marked row
     };
 
     explicit PickerScreen(const Options &options, QWidget *parent = nullptr);
@@ -54,6 +64,10 @@ public:
 
     bool addShown() const;
     int rowCount() const { return int(m_names.size()); }
+
+    // The row whose mark is filled; -1 for none.
+    void setMarked(int index);
+    int marked() const { return m_marked; }
 
     // The pull-down refresh: after the refresh pause, refreshRequested().
     void refreshList();
@@ -87,6 +101,7 @@ private:
     Permissions m_rights;
     bool m_received = false;
     bool m_refreshing = false;
+    int m_marked = -1;
 };
 
 } // namespace core

@@ -1,0 +1,228 @@
+#include "account/AddUnitsDialog.h"
+
+#include "account/AccountUi.h"
+#include "account/FormField.h"
+#include "core/api/Constant.h"
+#include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace account {
+
+namespace {
+
+constexpr int kUnitNameLength = 25;
+
+// The first letter of the text and of every sentence after ".", "!" or "?" in capitals.
+core::InputFormatter sentenceCapitals()
+{
+    return core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &proposed) {
+        core::TextEditValue value = proposed;
+        bool sentenceStart = true;
+        for (QChar &c : value.text) {
+            if (c == u'.' || c == u'!' || c == u'?')
+                sentenceStart = true;
+            else if (sentenceStart && c.isLetter()) {
+                c = c.toUpper();
+                sentenceStart = false;
+            } else if (!c.isSpace())
+                sentenceStart = false;
+        }
+        return value;
+    });
+}
+
+QIcon downArrow()
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(6, 9), QPointF(12, 15), QPointF(18, 9)}));
+    return QIcon(pm);
+}
+
+} // namespace
+
+UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth, QWidget *parent)
+    : QWidget(parent)
+    , m_fromSignUp(fromSignUp)
+    , m_dimmedPicker(dimmedPicker)
+{
+    setObjectName(QStringLiteral("unitForm"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    m_unitEdit = new QLineEdit;
+    m_unitEdit->setObjectName(QStringLiteral("unitNameField"));
+    m_unitEdit->setPlaceholderText(QStringLiteral("Enter Unit"));
+    m_unitEdit->setFrame(false);
+    core::LineEditFilter::install(m_unitEdit, sentenceCapitals(), core::InputFormatter::lengthLimit(kUnitNameLength));
+    m_unitField = new FormField(QStringLiteral("Unit Name"), m_unitEdit, QStringLiteral("unitName"), this);
+    m_unitField->setMessage(QStringLiteral("Enter valid unit name"));
+    m_unitField->setBoxWidth(fieldWidth);
+    column->addWidget(m_unitField, 0, Qt::AlignHCenter);
+
+    // The khata type box shows the choice and opens the picker; it cannot be typed into.
+    m_khataBox = new QLineEdit;
+    m_khataBox->setObjectName(QStringLiteral("khataTypeBox"));
+    m_khataBox->setReadOnly(true);
+    m_khataBox->setFrame(false);
+    m_khataBox->setCursor(Qt::PointingHandCursor);
+    m_khataBox->setPlaceholderText(QStringLiteral("Select Khata Type"));
+    QAction *arrow = m_khataBox->addAction(downArrow(), QLineEdit::TrailingPosition);
+    m_khataBox->installEventFilter(this);
+    m_khataField = new FormField(QStringLiteral("Khata Type"), m_khataBox, QStringLiteral("khataType"), this);
+    m_khataField->setMessage(QStringLiteral("Enter valid khata type"));
+    m_khataField->setBoxWidth(fieldWidth);
+    column->addWidget(m_khataField, 0, Qt::AlignHCenter);
+
+    connect(arrow, &QAction::triggered, this, &UnitForm::openKhataTypePicker);
+    connect(m_unitEdit, &QLineEdit::textChanged, this, &UnitForm::removeErrorOnUnit);
+}
+
+QString UnitForm::unitName() const
+{
+    return m_unitEdit->text();
+}
+
+bool UnitForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_khataBox) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            openKhataTypePicker();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Down) {
+                openKhataTypePicker();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UnitForm::removeErrorOnUnit()
+{
+    if (!m_unitEdit->text().trimmed().isEmpty())
+        m_unitField->clearError();
+}
+
+void UnitForm::selectKhataType(const QString &id, const QString &name)
+{
+    m_khataId = id;
+    m_khataName = name;
+    m_khataBox->setText(name);
+    m_khataBox->setCursorPosition(0);
+    m_khataField->clearError();
+}
+
+void UnitForm::openKhataTypePicker()
+{
+    // The focus leaves the unit name for the box, so no caret stays behind the picker.
+    m_khataBox->setFocus(Qt::OtherFocusReason);
+    KhataTypeListingDialog::open(this, this, m_dimmedPicker);
+}
+
+void UnitForm::save(core::Road<SaveUnitsResponseModel> road)
+{
+    if (m_gate.busy())
+        return;
+    const QString name = m_unitEdit->text().trimmed();
+    bool valid = true;
+    if (m_khataName.isEmpty() || m_khataId.isEmpty()) {
+        m_khataField->showError();
+        valid = false;
+    }
+    if (name.isEmpty()) {
+        m_unitField->showError();
+        valid = false;
+    }
+    if (!valid)
+        return;
+
+    SaveUnitsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.name = name;
+    model.khataType = m_khataId;
+    model.fromSignUp = m_fromSignUp;
+    const core::FormMap form = model.getMapData();
+    if (!form.ok()) {
+        // A session value is missing (a company id the service never sent): say so rather than
+        // leave the button without an answer.
+        core::CommonWidget::showInformationDialog(this, form.refusal());
+        return;
+    }
+    m_gate.tryEnter();
+    road.gate = &m_gate;
+    core::send(this, core::Constant::getUser(), form, road);
+}
+
+AddUnitsDialog::AddUnitsDialog(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AddUnitsDialog"));
+    ui::whitePage(this);
+    core::SizeConfig::init(this);
+    const int width = std::max(340, int(core::SizeConfig::screenWidth * 0.8));
+    setFixedSize(width, std::max(320, int(core::SizeConfig::screenHeight * 0.4)));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("addUnitsBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#addUnitsBar { background: #1f3a5f; } #addUnitsBar QLabel,"
+                                      " #addUnitsBar QToolButton { color: white; font-weight: bold; }"));
+    auto *barRow = new QHBoxLayout(bar);
+    auto *close = new QToolButton(bar);
+    close->setObjectName(QStringLiteral("close"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setAutoRaise(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    barRow->addWidget(close);
+    auto *title = new QLabel(QStringLiteral("Units"), bar);
+    title->setObjectName(QStringLiteral("title"));
+    barRow->addWidget(title, 1);
+    column->addWidget(bar);
+
+    m_form = new UnitForm(QStringLiteral("0"), false, std::min(370, width - 40), this);
+    column->addSpacing(12);
+    column->addWidget(m_form, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    auto *save = ui::mainButton(QStringLiteral("SAVE"), QStringLiteral("saveButton"), width, this);
+    column->addWidget(save);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(save, &QPushButton::clicked, this, &AddUnitsDialog::callSaveUnitsApiCall);
+}
+
+void AddUnitsDialog::callSaveUnitsApiCall()
+{
+    core::Road<SaveUnitsResponseModel> road;
+    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+        if (loader)
+            loader->setLoading(on);
+    };
+    road.onSuccess = [this](const SaveUnitsResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    m_form->save(road);
+}
+
+} // namespace account

@@ -1,0 +1,107 @@
+#include "account/KhataTypeListingDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QVBoxLayout>
+
+namespace account {
+
+namespace {
+
+// The frame of the unit and khata type choosers: close icon and title, rows with their mark.
+core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
+{
+    core::PickerScreen::Options o;
+    o.title = title;
+    o.showAvatar = false;
+    o.closeIcon = true;
+    o.showSearch = false;
+    o.rowsWithoutViewRight = true;
+    o.addWithoutRights = withAdd;
+    o.showMark = true;
+    return o;
+}
+
+} // namespace
+
+core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
+                                     double widthShare)
+{
+    card->setAutoFillBackground(true);
+    QPalette pal = card->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    card->setPalette(pal);
+    core::SizeConfig::init(card);
+    card->setFixedSize(std::max(320, int(core::SizeConfig::screenWidth * widthShare)),
+                       std::max(240, int(core::SizeConfig::screenHeight * heightShare)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new core::PickerScreen(chooserOptions(title, withAdd), card);
+    column->addWidget(frame);
+    return frame;
+}
+
+KhataTypeListingDialog::KhataTypeListingDialog(KhataTypeListingDialogInterface *listener, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(listener)
+    , m_listenerObject(dynamic_cast<QObject *>(listener))
+{
+    setObjectName(QStringLiteral("KhataTypeListingDialog"));
+    m_frame = unitChooserFrame(this, QStringLiteral("Khata Type"), false, 0.9, 0.95);
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &KhataTypeListingDialog::chooseRow);
+    callGetKhataTypesApi();
+}
+
+void KhataTypeListingDialog::open(QWidget *opener, KhataTypeListingDialogInterface *listener, bool dimmed)
+{
+    core::Navigator *nav = core::Navigator::of(opener);
+    if (!nav)
+        return;
+    core::Navigator::PopupOptions options;
+    options.barrierDismissible = true;
+    options.barrier = dimmed;
+    nav->pushPopup(new KhataTypeListingDialog(listener), options);
+}
+
+void KhataTypeListingDialog::callGetKhataTypesApi()
+{
+    GetKhataTypesRequestModel model;
+    model.session = core::Session::fromPreferences();
+    core::Road<GetKhataTypesResponseModel> road;
+    road.onSuccess = [this](const GetKhataTypesResponseModel &reply) { onGetKhataTypeSuccess(reply); };
+    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void KhataTypeListingDialog::onGetKhataTypeSuccess(const GetKhataTypesResponseModel &reply)
+{
+    m_rows += reply.rows;
+    m_rights.apply(reply.arrPermissions);
+    QStringList names;
+    for (const auto &row : m_rows)
+        names.append(row.name);
+    m_frame->setNoDataMessage(reply.message);
+    m_frame->setRights(m_rights);
+    m_frame->setRows(names);
+    m_frame->setReceived(true);
+}
+
+void KhataTypeListingDialog::chooseRow(int index)
+{
+    // One choice per opening: a second tap before the picker has gone hands nothing back.
+    if (m_chosen || index < 0 || index >= m_rows.size())
+        return;
+    m_chosen = true;
+    m_frame->setMarked(index);
+    const GetKhataTypesArrData row = m_rows.at(index);
+    if (m_listener && m_listenerObject)
+        m_listener->selectKhataType(row.id, row.name);
+    if (core::Navigator *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+} // namespace account

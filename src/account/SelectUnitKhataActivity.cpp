@@ -1,0 +1,105 @@
+#include "account/SelectUnitKhataActivity.h"
+
+#include "account/AccountUi.h"
+#include "account/AddUnitsDialog.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/ScreenParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace account {
+
+using core::AppPreferences;
+
+namespace {
+constexpr int kFieldWidth = 370;
+}
+
+SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SelectUnitKhataActivity"));
+    ui::whitePage(this);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(getAddTopBarLayout());
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    ui::whitePage(body);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 24, 16, 16);
+    column->addWidget(getUnitNameAndKhataTypeFields(), 0, Qt::AlignHCenter);
+    column->addSpacing(24);
+    column->addWidget(getAddLoginButtonLayout(), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    page->addWidget(scroll, 1);
+}
+
+QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
+{
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("selectUnitHeader"));
+    m_header->setAttribute(Qt::WA_StyledBackground);
+    m_header->setStyleSheet(QStringLiteral("#selectUnitHeader { background: #1f3a5f; } QLabel { color: white; }"));
+    auto *row = new QVBoxLayout(m_header);
+    auto *title = core::ui::boldLabel(QStringLiteral("Please Add Your Unit"), m_header);
+    title->setObjectName(QStringLiteral("selectUnitTitle"));
+    row->addWidget(title);
+    return m_header;
+}
+
+QWidget *SelectUnitKhataActivity::getUnitNameAndKhataTypeFields()
+{
+    m_form = new UnitForm(QStringLiteral("1"), true, kFieldWidth);
+    return m_form;
+}
+
+QWidget *SelectUnitKhataActivity::getAddLoginButtonLayout()
+{
+    auto *select = ui::mainButton(QStringLiteral("Select"), QStringLiteral("selectButton"), kFieldWidth, nullptr);
+    connect(select, &QPushButton::clicked, this, [this] {
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+        callSaveUnitsApiCall();
+    });
+    return select;
+}
+
+void SelectUnitKhataActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_header->setFixedHeight(std::max(48, int(height() * 0.12)));
+}
+
+void SelectUnitKhataActivity::callSaveUnitsApiCall()
+{
+    core::Road<SaveUnitsResponseModel> road;
+    road.onSuccess = [this](const SaveUnitsResponseModel &reply) { onSaveUnitSuccess(reply); };
+    m_form->save(road);
+}
+
+void SelectUnitKhataActivity::onSaveUnitSuccess(const SaveUnitsResponseModel &reply)
+{
+    // The new unit becomes the current one; its name is kept as typed.
+    AppPreferences::setUnitId(reply.unitId);
+    AppPreferences::setUnitName(m_form->unitName());
+    AppPreferences::setKhataName(m_form->khataTypeName());
+    AppPreferences::setKhataId(m_form->khataTypeId());
+    AppPreferences::setProfileComplete(QStringLiteral("3"));
+    core::Navigator *nav = core::Navigator::of(this);
+    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+        nav->pushAndRemoveUntil(dashboard);
+}
+
+} // namespace account
