@@ -6,6 +6,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SizeConfig.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace account {
@@ -54,7 +55,9 @@ KhataTypeListingDialog::KhataTypeListingDialog(KhataTypeListingDialogInterface *
     m_frame = unitChooserFrame(this, QStringLiteral("Khata Type"), false, 0.9, 0.95);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &KhataTypeListingDialog::chooseRow);
-    callGetKhataTypesApi();
+    // Loaded once the dialog stands in the navigator, so that what the load opens (the
+    // no-internet dialog, a message) comes above it.
+    QTimer::singleShot(0, this, &KhataTypeListingDialog::callGetKhataTypesApi);
 }
 
 void KhataTypeListingDialog::open(QWidget *opener, KhataTypeListingDialogInterface *listener, bool dimmed)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -93,7 +94,9 @@ UnitsListingDialog::UnitsListingDialog(const QString &, QWidget *parent)
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
     connect(m_frame, &core::PickerScreen::addTapped, this, &UnitsListingDialog::openAddUnit);
-    callGetUnitsApi();
+    // Loaded once the dialog stands in the navigator, so that what the load opens (the
+    // no-internet dialog, a message) comes above it.
+    QTimer::singleShot(0, this, &UnitsListingDialog::callGetUnitsApi);
 }
 
 void UnitsListingDialog::callGetUnitsApi()

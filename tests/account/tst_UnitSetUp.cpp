@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(openSetUp());
         QCOMPARE(khataBox()->placeholderText(), QStringLiteral("Select Khata Type"));
         QVERIFY(chooseKhataType(1));
-        QCOMPARE(f->fake().last("getKhataTypes").fields, Fields{{"option", "getKhataTypes"}} + kSession);
+        QCOMPARE(f->fake().last("getKhataTypes").fields, (Fields{{"option", "getKhataTypes"}} + kSession));
         QCOMPARE(khataBox()->text(), QStringLiteral("Warping"));
 
         unitEdit()->setFocus();
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("saveUnit").fields,
-                 Fields{{"option", "saveUnit"}} + kSession
-                     + Fields{{"name", "Main shed. West"}, {"khata_type", "6"}, {"fromSignUp", "1"}});
+                 (Fields{{"option", "saveUnit"}} + kSession
+                  + Fields{{"name", "Main shed. West"}, {"khata_type", "6"}, {"fromSignUp", "1"}}));
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("31"));
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("  Main shed. West  ")); // as typed
         QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("6"));
@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         AppPreferences::setCompanyId("");
         QVERIFY(openSetUp());
-        QVERIFY(chooseKhataType(0));
+        f->topAs<account::SelectUnitKhataActivity>()->form()->selectKhataType("1", "General");
         QTest::keyClicks(unitEdit(), "Main");
         pressSelect();
         QVERIFY(f->waitForTop("ShowInformation"));
@@ -362,8 +362,8 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Units"));
         QCOMPARE(popped, QVariant(true));
         QCOMPARE(f->fake().last("saveUnit").fields,
-                 Fields{{"option", "saveUnit"}} + kSession
-                     + Fields{{"name", "Loom shed two"}, {"khata_type", "1"}, {"fromSignUp", "0"}});
+                 (Fields{{"option", "saveUnit"}} + kSession
+                  + Fields{{"name", "Loom shed two"}, {"khata_type", "1"}, {"fromSignUp", "0"}}));
         // Adding a unit does not change the current one.
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("8"));
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("Old Shed"));

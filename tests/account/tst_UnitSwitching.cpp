@@ -89,6 +89,19 @@ class tst_UnitSwitching : public QObject
             return nullptr;
         return dialog;
     }
+    // The switcher's Add button, and a new unit "New Unit" of khata type "3" typed in.
+    account::AddUnitsDialog *openFilledAddDialog()
+    {
+        if (!openSwitcher())
+            return nullptr;
+        QTest::mouseClick(f->find<QWidget>("addButton"), Qt::LeftButton);
+        if (!f->waitForTop("AddUnitsDialog"))
+            return nullptr;
+        auto *add = f->topAs<account::AddUnitsDialog>();
+        add->form()->selectKhataType("3", "Saree / Cut");
+        QTest::keyClicks(add->form()->unitEdit(), "New Unit");
+        return add;
+    }
     void tapRow(int index) { click(f->find<QWidget>(QStringLiteral("rowName_%1").arg(index))); }
     // Taps a row and answers the confirmation with "Yes" or "Cancel".
     bool changeTo(int index, bool yes = true)
@@ -139,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(f->find<QLabel>("title")->text(), QStringLiteral("Units"));
         QCOMPARE(f->find<QLabel>("rowName_0")->text(), QStringLiteral("Main Shed (General)"));
         QCOMPARE(f->find<QLabel>("rowName_2")->text(), QStringLiteral("Saree Unit (Saree / Cut)"));
-        QCOMPARE(marks(), (QList<bool>{false, true, false}));
+        QTRY_COMPARE(marks(), (QList<bool>{false, true, false}));
         QVERIFY(shown("addButton"));
         QVERIFY(!shown("noDataText"));
     }
@@ -148,7 +161,7 @@ private Q_SLOTS:
     {
         AppPreferences::setUnitId("99");
         QVERIFY(openSwitcher());
-        QCOMPARE(marks(), (QList<bool>{false, false, false}));
+        QTRY_COMPARE(marks(), (QList<bool>{false, false, false}));
     }
 
     void emptyList_data()
@@ -170,10 +183,35 @@ private Q_SLOTS:
         QVERIFY(shown("addButton"));
     }
 
+    void listAnswers_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No access"}}) << false << "ShowInformation";
+        QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << false << "placeholder:Login";
+        QTest::newRow("HTTP 404") << FakeReply::raw("not found", 404) << false << "ErrorScreen";
+        QTest::newRow("offline") << FakeReply::json(unitsReply(kUnits)) << true << "NoInternetConformationDialog";
+    }
+    void listAnswers()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, offline);
+        QFETCH(QString, top);
+        f->open(new core::PlaceholderPage("Menu"));
+        f->fake().script("users", "getUnits", reply);
+        f->env().setOnline(!offline);
+        f->nav()->pushPopup(new account::UnitsListingDialog(QString()), {});
+        QVERIFY(f->waitForTop(top));
+        QCOMPARE(f->fake().count("getUnits"), offline ? 0 : 1);
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        expectUnitUnchanged();
+    }
+
     void rowsShownWhateverTheViewRight()
     {
         QVERIFY(openSwitcher(unitsReply(kUnits, "1")));
-        QVERIFY(shown("rowName_0"));
+        QTRY_VERIFY(shown("rowName_0"));
     }
 
     void confirmedChangeRestartsAtTheDashboard()
@@ -220,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("UnitsListingDialog"));
         QTest::qWait(20);
         QCOMPARE(f->fake().count("changeUnit"), 0);
-        QCOMPARE(marks(), (QList<bool>{false, true, false}));
+        QTRY_COMPARE(marks(), (QList<bool>{false, true, false}));
         expectUnitUnchanged();
     }
 
@@ -254,7 +292,7 @@ private Q_SLOTS:
             return;
         f->nav()->pop();
         QVERIFY(f->waitForTop("UnitsListingDialog"));
-        QCOMPARE(marks(), (QList<bool>{false, true, false}));
+        QTRY_COMPARE(marks(), (QList<bool>{false, true, false}));
         // The switcher answers again.
         f->env().setOnline(true);
         f->fake().reply("users", "changeUnit", {{"status", 1}});
@@ -304,12 +342,8 @@ private Q_SLOTS:
 
     void savedUnitReloadsTheList()
     {
-        QVERIFY(openSwitcher());
-        click(f->find<QWidget>("addButton"));
-        QVERIFY(f->waitForTop("AddUnitsDialog"));
-        auto *add = f->topAs<account::AddUnitsDialog>();
-        add->form()->selectKhataType("3", "Saree / Cut");
-        QTest::keyClicks(add->form()->unitEdit(), "New Unit");
+        auto *add = openFilledAddDialog();
+        QVERIFY(add);
         f->fake().reply("users", "saveUnit", {{"status", 1}, {"unit_id", "10"}});
         f->fake().reply("users", "getUnits",
                         unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
@@ -324,12 +358,8 @@ private Q_SLOTS:
 
     void addClosedWithoutSaveDoesNotReload()
     {
-        QVERIFY(openSwitcher());
-        click(f->find<QWidget>("addButton"));
-        QVERIFY(f->waitForTop("AddUnitsDialog"));
-        auto *add = f->topAs<account::AddUnitsDialog>();
-        add->form()->selectKhataType("3", "Saree / Cut");
-        QTest::keyClicks(add->form()->unitEdit(), "New Unit");
+        auto *add = openFilledAddDialog();
+        QVERIFY(add);
         f->fake().reply("users", "saveUnit", {{"status", 0}, {"message", "Unit name already exists"}});
         click(add->findChild<QPushButton *>("saveButton"));
         QVERIFY(f->waitForTop("ShowInformation"));
