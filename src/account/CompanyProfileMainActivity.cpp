@@ -179,7 +179,9 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *
 
     refreshAvatar();
     refreshState();
-    callGetCompanyDetailsApiFunction();
+    // Once the screen stands on its route, so that what the request opens lies over it.
+    m_fetching = true;
+    QTimer::singleShot(0, this, &CompanyProfileMainActivity::callGetCompanyDetailsApiFunction);
     QTimer::singleShot(0, m_name, [e = m_name] { e->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -375,8 +377,11 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
     GetCompanyDetailsRequestModel model;
     model.session = core::Session::fromPreferences();
     const core::FormMap form = model.getMapData();
-    if (!form.ok())
+    if (!form.ok()) {
+        m_fetching = false;
+        refreshState();
         return;
+    }
     m_fetching = true;
     refreshState();
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace account {
@@ -79,7 +80,8 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     connect(close, &QPushButton::clicked, this, &MasterDataCountryStateDialog::closeDialog);
 
     setFocusProxy(m_search->edit());
-    getStateMaster(QString());
+    // Once the dialog stands on its route, so that what the request opens lies over it.
+    QTimer::singleShot(0, this, [this] { getStateMaster(QString()); });
 }
 
 void MasterDataCountryStateDialog::open(QWidget *context, MasterDataCountryStateDialogInterface *opener)

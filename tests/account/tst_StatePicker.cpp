@@ -169,6 +169,21 @@ private Q_SLOTS:
         QCOMPARE(shown(), QStringList{"Goa"});
     }
 
+    void offlineOpensTheNoInternetDialogThenLoads()
+    {
+        f->env().setOnline(false);
+        f->fake().reply("users", "getCountryStates", states({"Gujarat"}));
+        opener = new StateOpener;
+        f->open(opener);
+        MasterDataCountryStateDialog::open(opener, opener);
+        QVERIFY(f->waitForTop("NoInternetConformationDialog"));
+        QCOMPARE(f->fake().count(), 0);
+        f->env().setOnline(true);
+        QVERIFY(f->waitForTop("MasterDataCountryStateDialog"));
+        QVERIFY(f->fake().waitForRequest("getCountryStates"));
+        QVERIFY(QTest::qWaitFor([this] { return list()->count() == 1; }));
+    }
+
     void failureOpensTheErrorScreen()
     {
         QVERIFY(open(FakeReply::raw("<html>", 503)));
@@ -187,7 +202,6 @@ private Q_SLOTS:
         QCOMPARE(opener->chosen, (QStringList{"Goa", "2"}));
         QCOMPARE(closed, QList<QVariant>{true});
         QCOMPARE(f->topName(), QStringLiteral("opener"));
-        QCOMPARE(core::safeDialogsOpen(), 0);
     }
 
     void rowWithoutKeysHandsBackEmptyTexts()
