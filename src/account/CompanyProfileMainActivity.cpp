@@ -204,13 +204,7 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
                                       " #companyProfileBar QLabel, #companyProfileBar QToolButton { color: white; font-weight: bold; }"));
     bar->setMinimumHeight(52);
     auto *row = new QHBoxLayout(bar);
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(back);
+    row->addWidget(FullViewImageActivity::backArrow(this, bar));
     auto *title = new QLabel(QStringLiteral("Company Profile"), bar);
     title->setObjectName(QStringLiteral("title"));
     row->addWidget(title, 1);
@@ -222,10 +216,6 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
     row->addWidget(quick);
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
     return bar;
 }
 

@@ -95,6 +95,22 @@ void fetchPicture(const QUrl &address, QObject *context, std::function<void(cons
     });
 }
 
+QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar)
+{
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setText(QStringLiteral("\u2190"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    // The route of `screen` goes once: a second tap finds it no more.
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
+        if (core::Navigator *nav = core::Navigator::of(screen))
+            nav->close(screen);
+    });
+    return back;
+}
+
 FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
                                              QWidget *parent)
     : QWidget(parent)
@@ -111,22 +127,9 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     column->setSpacing(0);
     m_bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(m_bar);
-    auto *back = new QToolButton(m_bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFocusPolicy(Qt::NoFocus);
-    barRow->addWidget(back);
+    barRow->addWidget(backArrow(this, m_bar));
     barRow->addStretch(1);
     column->addWidget(m_bar);
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (m_closing)
-            return;
-        m_closing = true;
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
 
     m_scene = new QGraphicsScene(this);
     m_view = new QGraphicsView(m_scene, this);

@@ -9,6 +9,7 @@
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QGraphicsView;
+class QToolButton;
 
 namespace account {
 
@@ -28,6 +29,9 @@ public:
     FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
                           QWidget *parent = nullptr);
 
+    // The back arrow ("back") of the account pages: closes `screen` without a result, once.
+    static QToolButton *backArrow(QWidget *screen, QWidget *bar);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,7 +50,6 @@ private:
     QImage m_localImage;
     QImage m_networkImage;
     QStringList m_layers;
-    bool m_closing = false;
 };
 
 } // namespace account

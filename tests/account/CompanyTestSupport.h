@@ -4,7 +4,10 @@
 
 #include "account/CompanyProfileInterface.h"
 #include "core/platform/Platform.h"
+#include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/PlaceholderPage.h"
+#include "support/AppFixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -65,6 +68,17 @@ inline void signIn(const QString &userType = QStringLiteral("2"))
     AppPreferences::setUnitId(QStringLiteral("5"));
     AppPreferences::setMobile(QStringLiteral("9876543210"));
     AppPreferences::setUserType(userType);
+}
+
+// The client against a FakeService with a signed-in session; the end of the session leads to a
+// "Login" placeholder.
+inline std::unique_ptr<testsupport::AppFixture> signedIn(const QString &userType = QStringLiteral("2"))
+{
+    core::Navigator::registerRoute(QStringLiteral("/loginActivity"),
+                                   [] { return new core::PlaceholderPage(QStringLiteral("Login")); });
+    auto f = std::make_unique<testsupport::AppFixture>();
+    signIn(userType);
+    return f;
 }
 
 inline QByteArray png(const QColor &colour, int side = 8)

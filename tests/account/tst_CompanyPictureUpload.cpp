@@ -66,14 +66,9 @@ class tst_CompanyPictureUpload : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
-    }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        companytest::signIn();
+        f = companytest::signedIn();
         AppPreferences::setUserProfile("images/old.png");
         picker = companytest::installPicker();
         dir = std::make_unique<QTemporaryDir>();

@@ -68,14 +68,9 @@ class tst_CompanyProfile : public QObject
     QString errorText(const QString &field) const { return find<QLabel>(field + "Error")->text(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
-    }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        companytest::signIn();
+        f = companytest::signedIn();
         AppPreferences::setServerUrl("https://stored.example/");
         popped.clear();
     }

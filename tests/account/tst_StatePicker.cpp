@@ -75,14 +75,9 @@ class tst_StatePicker : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
-    }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        companytest::signIn();
+        f = companytest::signedIn();
         closed.clear();
     }
     void cleanup() { f.reset(); }
