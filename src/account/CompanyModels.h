@@ -40,4 +40,63 @@ struct GetCompanyDetailsResponseModel : core::ResponseEnvelope {
 
 using GetCompanyDetailsPresenter = core::Presenter<GetCompanyDetailsResponseModel>;
 
+// Save of the company profile.
+struct UpdateCompanyProfileRequestModel {
+    core::Session session;
+    QString option = QStringLiteral("updateCompanyProfile");
+    QString companyName;
+    QString address;
+    QString city;
+    QString stateId;
+    QString zipcode;
+    QString mobile;
+    QString email;
+    QString gst;
+    core::FormMap getMapData() const;
+};
+
+struct UpdateCompanyProfileResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "UpdateCompanyProfileResponseModel";
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+using UpdateCompanyProfilePresenter = core::Presenter<UpdateCompanyProfileResponseModel>;
+
+// The profile picture upload: these fields, then the file part.
+struct UpdateProfilePicRequestModel {
+    core::Session session;
+    QString option = QStringLiteral("updateProfilePic");
+    core::FormMap getMapData() const;
+};
+
+// The upload's reply; `profilePic` is the picture's path relative to the picture base address.
+struct UpdateUserProfilePicsResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "UpdateUserProfilePicsResponseModel";
+    QString profilePic;
+    void fromMap(const QJsonObject &o);
+};
+
+// The states of one country for the state picker.
+struct GetCountryStatesRequestModel {
+    core::Session session;
+    QString option = QStringLiteral("getCountryStates");
+    QString countryId = QStringLiteral("101");
+    QString searchText;
+    core::FormMap getMapData() const;
+};
+
+struct GetCountryStatesArrData {
+    QString stateId;
+    QString name;
+    static GetCountryStatesArrData fromMap(const QJsonObject &o);
+};
+
+struct GetCountryStatesResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "GetCountryStatesResponseModel";
+    QList<GetCountryStatesArrData> rows;
+    void fromMap(const QJsonObject &o);
+};
+
+using GetCountryStatesPresenter = core::Presenter<GetCountryStatesResponseModel>;
+
 } // namespace account

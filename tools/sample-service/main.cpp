@@ -71,6 +71,16 @@ private:
                 contentType = value;
         }
         const QString endpoint = request.url().path().mid(1);
+        // Pictures that replies point at: images/<name>.png from the data folder.
+        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"images"
+            && parts[1].endsWith(u".png") && isPlainName(parts[1].chopped(4))) {
+            QFile picture(m_data.filePath(endpoint));
+            if (picture.open(QIODevice::ReadOnly))
+                responder.write(picture.readAll(), "image/png");
+            else
+                responder.write(QHttpServerResponder::StatusCode::NotFound);
+            return;
+        }
         const QString option =
             testsupport::FormBody::value(testsupport::FormBody::parse(contentType, request.body()).fields, "option");
 

@@ -1,0 +1,213 @@
+#include "account/FullViewImageActivity.h"
+
+#include "core/api/APIService.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace account {
+
+namespace {
+
+constexpr double kMaxZoom = 5.0;
+
+// A framed landscape: what the full view shows when it has no picture.
+QPixmap placeholderPicture()
+{
+    QPixmap pm(240, 180);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x9e, 0xa7, 0xb0), 6));
+    p.setBrush(QColor(0xf4, 0xf6, 0xf8));
+    p.drawRoundedRect(QRectF(4, 4, 232, 172), 16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xb1, 0x34));
+    p.drawEllipse(QRectF(160, 30, 40, 40));
+    p.setBrush(QColor(0x6b, 0x8f, 0x71));
+    p.drawPolygon(QPolygonF({QPointF(20, 160), QPointF(90, 70), QPointF(150, 160)}));
+    p.setBrush(QColor(0x4a, 0x6f, 0x52));
+    p.drawPolygon(QPolygonF({QPointF(100, 160), QPointF(160, 95), QPointF(220, 160)}));
+    return pm;
+}
+
+QSizeF fitted(const QSizeF &natural, const QSizeF &box, bool enlarge)
+{
+    if (natural.isEmpty())
+        return natural;
+    if (!enlarge && natural.width() <= box.width() && natural.height() <= box.height())
+        return natural;
+    return natural.scaled(box, Qt::KeepAspectRatio);
+}
+
+void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, const QRectF &area, bool enlarge)
+{
+    if (!item || natural.isEmpty())
+        return;
+    const QSizeF shown = fitted(natural, box, enlarge);
+    const double scale = shown.width() / natural.width();
+    item->setTransformationMode(Qt::SmoothTransformation);
+    item->setScale(scale);
+    item->setPos(area.center() - QPointF(shown.width() / 2, shown.height() / 2));
+}
+
+} // namespace
+
+void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done)
+{
+    if (!context)
+        return;
+    QPointer<QObject> ctx(context);
+    if (!core::platform::isWebAddress(address)) {
+        QMetaObject::invokeMethod(context, [ctx, done] {
+            if (ctx && done)
+                done(QImage());
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(address);
+    request.setTransferTimeout(core::Durations::ms(core::Durations::requestTimeout));
+    // Redirects may not leave http(s).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = core::APIService::network().get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done] {
+        reply->deleteLater();
+        if (!ctx || !done)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QImage image;
+        if (reply->error() == QNetworkReply::NoError && status == 200)
+            image.loadFromData(reply->readAll());
+        done(image);
+    });
+}
+
+QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar)
+{
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setText(QStringLiteral("\u2190"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    // The route of `screen` goes once: a second tap finds it no more.
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
+        if (core::Navigator *nav = core::Navigator::of(screen))
+            nav->close(screen);
+    });
+    return back;
+}
+
+FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_file(file)
+{
+    setObjectName(QStringLiteral("FullViewImageActivity"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_bar = new QWidget(this);
+    auto *barRow = new QHBoxLayout(m_bar);
+    barRow->addWidget(backArrow(this, m_bar));
+    barRow->addStretch(1);
+    column->addWidget(m_bar);
+
+    m_scene = new QGraphicsScene(this);
+    m_view = new QGraphicsView(m_scene, this);
+    m_view->setObjectName(QStringLiteral("viewer"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+    m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    m_view->setAlignment(Qt::AlignCenter);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->viewport()->installEventFilter(this);
+    column->addWidget(m_view, 1);
+
+    if (m_file.isEmpty() && imageName.isEmpty()) {
+        m_placeholder = m_scene->addPixmap(placeholderPicture());
+        addLayer(QStringLiteral("placeholder"));
+    }
+    if (!m_file.isEmpty()) {
+        QImageReader reader(m_file);
+        reader.setAutoTransform(true);
+        m_localImage = reader.read();
+        m_local = m_scene->addPixmap(QPixmap::fromImage(m_localImage));
+        addLayer(QStringLiteral("file"));
+    }
+    if (!imageName.isEmpty()) {
+        // Exactly the prefix followed by the name.
+        const QUrl address(prefix + imageName);
+        setProperty("networkAddress", address.toString());
+        m_network = m_scene->addPixmap(QPixmap());
+        m_network->setZValue(1);
+        addLayer(QStringLiteral("network"));
+        fetchPicture(address, this, [this](const QImage &image) {
+            m_networkImage = image;
+            m_network->setPixmap(QPixmap::fromImage(image));
+            setProperty("networkLoaded", !image.isNull());
+            arrange();
+        });
+    }
+    arrange();
+}
+
+void FullViewImageActivity::addLayer(const QString &name)
+{
+    m_layers << name;
+    setProperty("layers", m_layers);
+}
+
+void FullViewImageActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_bar->setFixedHeight(std::max(40, int(height() * 0.12)));
+    arrange();
+}
+
+void FullViewImageActivity::arrange()
+{
+    const QSizeF area = m_view->viewport()->size();
+    const QRectF rect(QPointF(0, 0), area);
+    const double screenH = height();
+    m_scene->setSceneRect(rect);
+    if (m_placeholder)
+        place(m_placeholder, m_placeholder->pixmap().size(), QSizeF(width() * 0.45, screenH * 0.56), rect, true);
+    if (m_local)
+        place(m_local, m_localImage.size(), QSizeF(width(), screenH * 0.56), rect, true);
+    if (m_network)
+        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.70), rect, false);
+}
+
+bool FullViewImageActivity::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const double current = m_view->transform().m11();
+        const double step = wheel->angleDelta().y() > 0 ? 1.25 : 0.8;
+        const double next = std::clamp(current * step, 1.0, kMaxZoom);
+        m_view->scale(next / current, next / current);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace account

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QToolButton;
+
+namespace account {
+
+// Fetches the picture at `address` and hands it to `done` on the UI thread: a null image when the
+// address is not http(s), the download fails or the bytes are no picture. Nothing runs once
+// `context` is gone.
+void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done);
+
+// One picture shown large, with zoom (wheel) and pan (drag): the local file, the network picture
+// at the prefix followed by the name over it, or a placeholder when neither is given.
+// Object names: "back", "viewer"; the viewer's "layers" property lists what it shows
+// ("placeholder", "file", "network"), and "networkAddress" the address it loads.
+class FullViewImageActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
+                          QWidget *parent = nullptr);
+
+    // The back arrow ("back") of the account pages: closes `screen` without a result, once.
+    static QToolButton *backArrow(QWidget *screen, QWidget *bar);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void arrange();
+    void addLayer(const QString &name);
+
+    QString m_file;
+    QWidget *m_bar;
+    QGraphicsView *m_view;
+    QGraphicsScene *m_scene;
+    QGraphicsPixmapItem *m_placeholder = nullptr;
+    QGraphicsPixmapItem *m_local = nullptr;
+    QGraphicsPixmapItem *m_network = nullptr;
+    QImage m_localImage;
+    QImage m_networkImage;
+    QStringList m_layers;
+};
+
+} // namespace account

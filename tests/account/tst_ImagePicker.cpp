@@ -1,0 +1,223 @@
+#include "CompanyTestSupport.h"
+
+#include "account/FullViewImageActivity.h"
+#include "account/ImagePickerDialog.h"
+#include "account/ImagePickerHandler.h"
+#include "core/app/MyApp.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "support/AppFixture.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using account::FullViewImageActivity;
+using account::ImagePickerHandler;
+using testsupport::AppFixture;
+using testsupport::FakeReply;
+
+namespace {
+
+// A form that asks for a picture, as the support ticket and expense forms do.
+class Form : public QWidget, public account::ImagePickerDialogInterface
+{
+public:
+    Form()
+    {
+        setObjectName("form");
+        handler = new ImagePickerHandler(this, this);
+        handler->init(this);
+    }
+    void userImage(const QString &file) override { files << file; }
+    ImagePickerHandler *handler;
+    QStringList files;
+};
+
+} // namespace
+
+class tst_ImagePicker : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> f;
+    companytest::FakePicker *picker = nullptr;
+    QPointer<Form> form;
+
+    void openForm()
+    {
+        form = new Form;
+        f->open(form);
+    }
+    QPushButton *button(const QString &name) const { return f->nav()->findChild<QPushButton *>(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = std::make_unique<AppFixture>();
+        picker = companytest::installPicker();
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::platform::setFilePicker(nullptr);
+    }
+
+    void cancelOnlyCloses()
+    {
+        openForm();
+        form->handler->showSheet();
+        QVERIFY(f->waitForTop("ImagePickerDialog"));
+        button("cancelButton")->click();
+        QCOMPARE(f->topName(), QStringLiteral("ImagePickerDialog")); // closes a moment later
+        QVERIFY(f->waitForTop("form"));
+        QCOMPARE(picker->images + picker->videos, 0);
+        QVERIFY(form->files.isEmpty());
+        QCOMPARE(core::safeDialogsOpen(), 0);
+    }
+
+    void galleryHandsTheFileBack_data()
+    {
+        QTest::addColumn<QString>("comeFrom");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("videos");
+        QTest::newRow("button, image") << "" << false << 1 << 0;
+        QTest::newRow("Enter, image") << "" << true << 1 << 0;
+        QTest::newRow("button, video") << "gallery" << false << 0 << 1;
+    }
+    void galleryHandsTheFileBack()
+    {
+        QFETCH(QString, comeFrom);
+        QFETCH(bool, enter);
+        QFETCH(int, images);
+        QFETCH(int, videos);
+        openForm();
+        picker->file = "/home/someone/Pictures/big picture.jpg";
+        form->handler->showSheet(QString(), comeFrom);
+        QVERIFY(f->waitForTop("ImagePickerDialog"));
+        if (enter)
+            QTest::keyClick(f->top(), Qt::Key_Return);
+        else
+            button("galleryButton")->click();
+        QCOMPARE(picker->images, images);
+        QCOMPARE(picker->videos, videos);
+        QCOMPARE(form->files, QStringList{picker->file});
+        QVERIFY(f->waitForTop("form"));
+    }
+
+    void secondTapWhileClosingDoesNothing()
+    {
+        openForm();
+        picker->file = "/tmp/a.png";
+        form->handler->showSheet();
+        QVERIFY(f->waitForTop("ImagePickerDialog"));
+        button("galleryButton")->click();
+        button("galleryButton")->click();
+        QCOMPARE(picker->images, 1);
+        QCOMPARE(form->files.size(), 1);
+    }
+
+    void cancelledFileDialogHandsNothing()
+    {
+        openForm();
+        picker->file.clear();
+        form->handler->showSheet();
+        QVERIFY(f->waitForTop("ImagePickerDialog"));
+        button("galleryButton")->click();
+        QVERIFY(f->waitForTop("form"));
+        QVERIFY(form->files.isEmpty());
+    }
+
+    void galleryWithoutSheetLeavesTheFormOpen()
+    {
+        // The expense forms never show the sheet: asking for a picture must not close the form.
+        openForm();
+        picker->file = "/tmp/b.png";
+        form->handler->openGallery();
+        QTest::qWait(30);
+        QCOMPARE(f->topName(), QStringLiteral("form"));
+        QCOMPARE(form->files, QStringList{"/tmp/b.png"});
+    }
+
+    void sheetClosesItselfWhateverLiesAbove()
+    {
+        openForm();
+        picker->file = "/tmp/c.png";
+        form->handler->showSheet();
+        QVERIFY(f->waitForTop("ImagePickerDialog"));
+        button("galleryButton")->click();
+        // Something opened over the sheet before it closed stays.
+        auto *above = new QWidget;
+        above->setObjectName("above");
+        f->nav()->push(above);
+        QTest::qWait(30);
+        QCOMPARE(f->routeNames(), (QStringList{"form", "above"}));
+    }
+
+    void fullViewLayers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QStringList>("layers");
+        QTest::newRow("nothing") << "" << false << QStringList{"placeholder"};
+        QTest::newRow("file") << "" << true << QStringList{"file"};
+        QTest::newRow("name") << "images/logo.png" << false << QStringList{"network"};
+        QTest::newRow("both") << "images/logo.png" << true << QStringList{"file", "network"};
+    }
+    void fullViewLayers()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withFile);
+        QFETCH(QStringList, layers);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("p.png");
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
+        f->fake().script("images/logo.png", "", FakeReply::raw(companytest::png(Qt::blue), 200, "image/png"));
+        auto *page = new FullViewImageActivity(name, f->fake().baseUrl(), withFile ? file : QString());
+        f->open(page);
+        QCOMPARE(page->property("layers").toStringList(), layers);
+        if (!name.isEmpty()) {
+            // Exactly the prefix followed by the name.
+            QCOMPARE(page->property("networkAddress").toString(), f->fake().baseUrl() + name);
+            QVERIFY(QTest::qWaitFor([page] { return page->property("networkLoaded").toBool(); }));
+            QCOMPARE(f->fake().last().endpoint, name);
+            QCOMPARE(f->fake().last().method, QStringLiteral("GET"));
+        }
+        f->nav()->findChild<QToolButton *>("back")->click();
+        QCOMPARE(f->nav()->depth(), 0);
+    }
+
+    void onlyWebAddressesAreFetched_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("file") << "file:///";
+        QTest::newRow("no scheme") << "127.0.0.1/";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/";
+        QTest::newRow("empty") << "";
+    }
+    void onlyWebAddressesAreFetched()
+    {
+        QFETCH(QString, prefix);
+        auto *page = new FullViewImageActivity("etc/picture.png", prefix, QString());
+        f->open(page);
+        QTest::qWait(30);
+        QVERIFY(!page->property("networkLoaded").toBool());
+        QCOMPARE(f->fake().count(), 0);
+    }
+
+    void missingPictureLeavesTheBoxEmpty()
+    {
+        f->fake().script("images/gone.png", "", FakeReply::raw("Not found", 404));
+        auto *page = new FullViewImageActivity("images/gone.png", f->fake().baseUrl(), "/no/such/file.png");
+        f->open(page);
+        QVERIFY(f->fake().waitForRequest(""));
+        QTest::qWait(30);
+        QVERIFY(!page->property("networkLoaded").toBool());
+        QCOMPARE(f->topName(), QStringLiteral("FullViewImageActivity"));
+    }
+};
+
+QTEST_MAIN(tst_ImagePicker)
+#include "tst_ImagePicker.moc"
