@@ -173,7 +173,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setStyleSheet(QStringLiteral("#topBar { background: #1f3a5f; } #topBar QLabel, #topBar QToolButton"
                                       " { color: white; font-weight: bold; }"));
-    bar->setMinimumHeight(56);
+    m_topBar = bar;
     auto *row = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("back"));
@@ -194,6 +194,12 @@ QWidget *NotificationActivity::getAddTopBarLayout()
         row->addWidget(open);
     }
     return bar;
+}
+
+void NotificationActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_topBar->setFixedHeight(std::max(48, int(height() * 0.12)));
 }
 
 void NotificationActivity::callGetAllNotificationAPI(const Request &request)

@@ -41,6 +41,15 @@ QJsonObject page(const QString &prefix, int count, const QString &serverUrl = QS
                        {"serverUrl", serverUrl}, {"allNotifications", rows}};
 }
 
+// A reply of the sample service, as it answers it.
+QJsonObject sampleReply(const QString &file, const QString &base)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
+}
+
 } // namespace
 
 class tst_Notifications : public QObject
@@ -324,6 +333,25 @@ private Q_SLOTS:
         // The empty picture name asks for the prefix alone; what comes is no picture, and the
         // placeholder stays.
         QVERIFY(f->find<QLabel>("avatar_1")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
+    }
+
+    // The sample service's two pages: ten rows, then four that end the paging.
+    void sampleReplies()
+    {
+        const QJsonObject first = sampleReply("notifications/getAllNotifications.json", f->fake().baseUrl());
+        QVERIFY(!first.isEmpty());
+        auto *screen = open(first);
+        QVERIFY(screen);
+        QCOMPARE(shown(), 10);
+        f->fake().reply("notifications", "getAllNotifications",
+                        sampleReply("notifications/getAllNotifications_page1.json", f->fake().baseUrl()));
+        scrollToEnd();
+        QTRY_COMPARE(shown(), 14);
+        scrollToEnd();
+        QTest::qWait(50);
+        QCOMPARE(pagesAsked(), (QStringList{"0", "1"}));
+        for (int i = 0; i < shown(); ++i)
+            QVERIFY(!f->find<QLabel>(QStringLiteral("time_%1").arg(i))->text().isEmpty());
     }
 
     void backArrowClosesEscapeDoesNot()

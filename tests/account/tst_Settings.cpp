@@ -181,6 +181,25 @@ private Q_SLOTS:
         QCOMPARE(marked(), SettingsActivity::standalone);
     }
 
+    // The sample service's replies: an open type, and a choice that is stored.
+    void sampleReplies()
+    {
+        auto sample = [](const QString &file) {
+            QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/users/") + file);
+            return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+        };
+        auto *screen = open(sample("getSettings.json"));
+        QVERIFY(screen);
+        QCOMPARE(screen->jobCardType(), QStringLiteral("0"));
+        f->fake().reply("users", "updateSettings", sample("updateSettings.json"));
+        click(f->find<QWidget>("itemWiseOption"));
+        QVERIFY(f->fake().waitForRequest("getSettings", 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTest::qWait(20);
+        QCOMPARE(screen->jobCardType(), QStringLiteral("0")); // the sample always answers "0"
+        QCOMPARE(marked(), SettingsActivity::itemWise);
+    }
+
     void itemWiseSendsOne()
     {
         QVERIFY(open(settingsReply(oneRow("0"))));
