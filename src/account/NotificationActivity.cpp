@@ -5,7 +5,6 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
-#include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SideDrawer.h"
@@ -169,21 +168,8 @@ NotificationActivity::~NotificationActivity()
 
 QWidget *NotificationActivity::getAddTopBarLayout()
 {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #1f3a5f; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
+    QFrame *bar = ui::topBar(QStringLiteral("Notifications"), this, false);
     m_topBar = bar;
-    auto *row = new QHBoxLayout(bar);
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    row->addWidget(back);
-    auto *title = new QLabel(QStringLiteral("Notifications"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    row->addWidget(title, 1);
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActions"));
@@ -191,7 +177,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
         open->setToolTip(QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
         connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
-        row->addWidget(open);
+        ui::topBarRow(bar)->addWidget(open);
     }
     return bar;
 }

@@ -4,7 +4,6 @@
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
-#include "core/nav/Navigator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,23 +70,9 @@ SettingsActivity::SettingsActivity(QWidget *parent)
 
 QWidget *SettingsActivity::getAddTopBarLayout()
 {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #1f3a5f; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
-    auto *row = new QHBoxLayout(bar);
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    row->addWidget(back);
-    auto *title = new QLabel(QStringLiteral("Settings"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignCenter);
-    row->addWidget(title, 1);
+    QFrame *bar = ui::topBar(QStringLiteral("Settings"), this, true);
     // Balances the back arrow so that the title stands in the middle.
-    row->addSpacing(back->sizeHint().width());
+    ui::topBarRow(bar)->addSpacing(bar->findChild<QToolButton *>(QStringLiteral("back"))->sizeHint().width());
     return bar;
 }
 
