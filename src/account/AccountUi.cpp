@@ -1,9 +1,14 @@
 #include "account/AccountUi.h"
 
+#include "core/nav/Navigator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace account::ui {
@@ -45,6 +50,32 @@ QLabel *logo(int side, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     setPicture(label, QStringLiteral(":/images/vorna_logo.jpeg"), side);
     return label;
+}
+
+QFrame *topBar(const QString &title, QWidget *screen, bool centred)
+{
+    auto *bar = new QFrame(screen);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #1f3a5f; } #topBar QLabel, #topBar QToolButton"
+                                      " { color: white; font-weight: bold; }"));
+    auto *row = new QHBoxLayout(bar);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setText(QStringLiteral("\u2190"));
+    back->setAutoRaise(true);
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] { core::Navigator::of(screen)->close(screen); });
+    row->addWidget(back);
+    auto *label = new QLabel(title, bar);
+    label->setObjectName(QStringLiteral("title"));
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    row->addWidget(label, 1);
+    return bar;
+}
+
+QHBoxLayout *topBarRow(QFrame *bar)
+{
+    return qobject_cast<QHBoxLayout *>(bar->layout());
 }
 
 } // namespace account::ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,5 +18,9 @@ QPushButton *mainButton(const QString &text, const QString &name, int width, QWi
 // The client's logo in a square of `side` pixels.
 QLabel *logo(int side, QWidget *parent);
 void setPicture(QLabel *label, const QString &resource, int side);
+// The top bar of a pushed screen: the back arrow "back", which closes `screen`, and the title
+// "title" (centred, or after the arrow). Further buttons go at the end of the bar's row.
+QFrame *topBar(const QString &title, QWidget *screen, bool centred);
+QHBoxLayout *topBarRow(QFrame *bar);
 
 } // namespace account::ui

@@ -1,6 +1,7 @@
 // A local stand-in for the hosted service, so the client can be used without it.
 // Every request is answered from a JSON file: <data>/<endpoint>/<option>.json
-// (a form without an option, such as the sign-up form, reads <data>/<endpoint>/_.json).
+// (a form without an option, such as the sign-up form, reads <data>/<endpoint>/_.json;
+// page N > 0 of a listing reads <data>/<endpoint>/<option>_pageN.json when there is one).
 
 #include "support/FormBody.h"
 
@@ -81,8 +82,9 @@ private:
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
             return;
         }
-        const QString option =
-            testsupport::FormBody::value(testsupport::FormBody::parse(contentType, request.body()).fields, "option");
+        const auto fields = testsupport::FormBody::parse(contentType, request.body()).fields;
+        const QString option = testsupport::FormBody::value(fields, "option");
+        const QString page = testsupport::FormBody::value(fields, "page");
 
         // Names only: form values (session tokens, one-time passwords, identity numbers) are never printed.
         const char *method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
@@ -92,7 +94,18 @@ private:
                                    : isPlainName(option) ? option : QStringLiteral("(unknown option)"))
               << Qt::endl;
 
-        responder.write(answer(endpoint, option), "application/json");
+        responder.write(answer(endpoint, pagedName(endpoint, option, page)), "application/json");
+    }
+
+    // A later page of a listing reads <option>_page<N>.json when there is one.
+    QString pagedName(const QString &endpoint, const QString &option, const QString &page) const
+    {
+        bool ok = false;
+        const int n = page.toInt(&ok);
+        if (!ok || n <= 0 || !isPlainName(endpoint) || !isPlainName(option))
+            return option;
+        const QString name = option + QStringLiteral("_page") + QString::number(n);
+        return m_data.exists(endpoint + u'/' + name + u".json") ? name : option;
     }
 
     QByteArray answer(const QString &endpoint, const QString &option) const

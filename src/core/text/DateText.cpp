@@ -1,0 +1,68 @@
+#include "core/text/DateText.h"
+
+namespace core::DateText {
+
+QString placeholder()
+{
+    return QStringLiteral("-");
+}
+
+std::optional<QDateTime> parseDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    QDateTime d = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+namespace {
+
+QString ago(qint64 count, const char *one, const char *many)
+{
+    return count == 1 ? QString::fromLatin1(one) : QString::number(count) + QLatin1String(many);
+}
+
+} // namespace
+
+QString timeAgoSinceDate(const QString &text, const QDateTime &now)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const auto then = parseDateTime(text);
+    if (!then)
+        return placeholder();
+
+    // Whole units of the elapsed time, the fraction dropped; a time ahead of now is negative
+    // throughout and so falls through to "Just now".
+    const qint64 elapsedMs = then->msecsTo(now);
+    const qint64 days = elapsedMs / (24 * 3600 * 1000LL);
+    const qint64 hours = elapsedMs / (3600 * 1000LL);
+    const qint64 minutes = elapsedMs / (60 * 1000LL);
+    const qint64 seconds = elapsedMs / 1000;
+
+    if (days / 365 >= 1)
+        return ago(days / 365, "1 year ago", " years ago");
+    if (days / 30 >= 1)
+        return ago(days / 30, "1 month ago", " months ago");
+    if (days / 7 >= 1)
+        return ago(days / 7, "1 week ago", " weeks ago");
+    if (days >= 1)
+        return ago(days, "1 day ago", " days ago");
+    if (hours >= 1)
+        return ago(hours, "1 hour ago", " hours ago");
+    if (minutes >= 1)
+        return ago(minutes, "1 minute ago", " minutes ago");
+    if (seconds < 3)
+        return QStringLiteral("Just now");
+    return QString::number(seconds) + QLatin1String(" seconds ago");
+}
+
+QString timeAgoSinceDate(const QString &text)
+{
+    return timeAgoSinceDate(text, QDateTime::currentDateTime());
+}
+
+} // namespace core::DateText

@@ -1,0 +1,353 @@
+#include "core/api/Constant.h"
+#include "core/api/ResponseEnvelope.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PagedListView.h"
+#include "support/FakeService.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using core::PagedListView;
+using Listing = core::PagedListing<int>;
+using testsupport::FakeReply;
+
+namespace {
+
+constexpr int kPage = 3;
+constexpr int kRowHeight = 80;
+
+QWidget *rowWidget(int value, int index)
+{
+    auto *label = new QLabel(QString::number(value));
+    label->setObjectName(QStringLiteral("row_%1").arg(index));
+    label->setFixedHeight(kRowHeight);
+    return label;
+}
+
+QList<int> rows(int from, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << from + i;
+    return out;
+}
+
+// One page of a listing as a reply model: the numbers of the rows under "arrData".
+struct PageModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "PageModel";
+    QList<int> numbers;
+    void fromMap(const QJsonObject &o)
+    {
+        readEnvelope(o);
+        for (const QJsonObject &row : arrData)
+            numbers << core::json::readInt(row, QStringLiteral("n"));
+    }
+};
+
+QJsonObject pageReply(int from, int count)
+{
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject{{"n", from + i}});
+    return QJsonObject{{"status", 1}, {"message", "No rows"}, {"arrData", data}};
+}
+
+// A list of `height` pixels whose page requests are only recorded.
+struct Bench {
+    QWidget window;
+    PagedListView *view;
+    QList<Listing::Request> asked;
+    std::unique_ptr<Listing> listing;
+
+    explicit Bench(int height = 200)
+    {
+        window.resize(300, height);
+        view = new PagedListView(&window);
+        view->resize(300, height);
+        view->setEmptyText(QStringLiteral("Nothing yet"));
+        listing = std::make_unique<Listing>(view, kPage, rowWidget, [this](const Listing::Request &r) { asked << r; });
+        window.show();
+    }
+    QStringList pages() const
+    {
+        QStringList out;
+        for (const auto &r : asked)
+            out << QString::number(r.page);
+        return out;
+    }
+    bool loaderRowShown() const { return view->findChild<QProgressBar *>("loaderRow")->isVisibleTo(view); }
+    bool emptyShown() const { return view->findChild<QLabel *>("emptyText")->isVisibleTo(view); }
+    QScrollBar *bar() const { return view->scrollArea()->verticalScrollBar(); }
+};
+
+} // namespace
+
+class tst_PagedListView : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestEnv> env;
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<testsupport::TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    // Each step acts on the listing; the last request asked is the one answered.
+    void rules_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("pages");   // the pages asked for, in order
+        QTest::addColumn<int>("rowCount");    // rows the view shows
+        QTest::addColumn<bool>("loaderRow");
+        QTest::addColumn<bool>("emptyText");
+        QTest::addColumn<bool>("hasMore");
+        QTest::newRow("first page") << QStringList{"reload", "full"} << "0" << 3 << false << false << true;
+        QTest::newRow("end asks next page with loader row") << QStringList{"reload", "full", "end"} << "0,1" << 3 << true << false << true;
+        QTest::newRow("next page appended") << QStringList{"reload", "full", "end", "full"} << "0,1" << 6 << false << false << true;
+        QTest::newRow("nothing more while a page is out") << QStringList{"reload", "full", "end", "end"} << "0,1" << 3 << true << false << true;
+        QTest::newRow("short page ends paging") << QStringList{"reload", "full", "end", "short", "end"} << "0,1" << 4 << false << false << false;
+        QTest::newRow("empty page ends paging") << QStringList{"reload", "full", "end", "empty", "end"} << "0,1" << 3 << false << false << false;
+        QTest::newRow("empty first page shows the text") << QStringList{"reload", "empty", "end"} << "0" << 0 << false << true << false;
+        QTest::newRow("failed page asked again") << QStringList{"reload", "full", "end", "fail", "end"} << "0,1,1" << 3 << true << false << true;
+        QTest::newRow("failed page then it comes") << QStringList{"reload", "full", "end", "fail", "end", "full"} << "0,1,1" << 6 << false << false << true;
+        QTest::newRow("failed first page asked again") << QStringList{"reload", "fail", "end"} << "0,0" << 0 << false << false << true;
+        QTest::newRow("refresh replaces the rows") << QStringList{"reload", "full", "end", "full", "refresh", "short"} << "0,1,0" << 1 << false << false << false;
+        QTest::newRow("refresh reopens ended paging") << QStringList{"reload", "short", "refresh", "full", "end"} << "0,0,1" << 3 << true << false << true;
+        QTest::newRow("refresh drops the page out") << QStringList{"reload", "full", "end", "refresh"} << "0,1,0" << 3 << false << false << true;
+        QTest::newRow("stale page after refresh dropped") << QStringList{"reload", "full", "end", "refresh", "stale", "full"} << "0,1,0" << 3 << false << false << true;
+        QTest::newRow("stale failure changes nothing") << QStringList{"reload", "full", "end", "refresh", "staleFail", "end"} << "0,1,0" << 3 << false << false << true;
+    }
+    void rules()
+    {
+        QFETCH(QStringList, steps);
+        Bench b;
+        for (const QString &s : steps) {
+            const Listing::Request current = b.asked.isEmpty() ? Listing::Request{} : b.asked.last();
+            if (s == "reload")
+                b.listing->reload();
+            else if (s == "end")
+                Q_EMIT b.view->endReached();
+            else if (s == "refresh") {
+                const int before = int(b.asked.size());
+                b.view->pullToRefresh();
+                QVERIFY(b.view->findChild<QProgressBar *>("refreshIndicator")->isVisibleTo(b.view));
+                QTRY_COMPARE(int(b.asked.size()), before + 1);
+                QVERIFY(!b.view->findChild<QProgressBar *>("refreshIndicator")->isVisibleTo(b.view));
+            } else if (s == "full")
+                QVERIFY(b.listing->apply(current, rows(current.page * kPage, kPage)));
+            else if (s == "short")
+                QVERIFY(b.listing->apply(current, rows(current.page * kPage, 1)));
+            else if (s == "empty")
+                QVERIFY(b.listing->apply(current, {}));
+            else if (s == "fail")
+                QVERIFY(b.listing->fail(current));
+            else if (s == "stale")
+                QVERIFY(!b.listing->apply(b.asked.at(b.asked.size() - 2), rows(100, kPage)));
+            else if (s == "staleFail")
+                QVERIFY(!b.listing->fail(b.asked.at(b.asked.size() - 2)));
+        }
+        QCoreApplication::processEvents(); // the check whether the rows fill the list
+        QTEST(b.pages().join(','), "pages");
+        QTEST(b.view->rowCount(), "rowCount");
+        QTEST(b.loaderRowShown(), "loaderRow");
+        QTEST(b.emptyShown(), "emptyText");
+        QTEST(b.listing->list().hasMore(), "hasMore");
+        // The view shows exactly the listing's rows, in order.
+        for (int i = 0; i < b.view->rowCount(); ++i)
+            QCOMPARE(qobject_cast<QLabel *>(b.view->rowAt(i))->text(), QString::number(b.listing->rows().at(i)));
+    }
+
+    void scrollingToTheEndAsksForMore()
+    {
+        Bench b;
+        b.listing->reload();
+        b.listing->apply(b.asked.last(), rows(0, kPage));
+        QTRY_VERIFY(b.bar()->maximum() > 0);
+        QCOMPARE(b.pages(), QStringList{"0"});
+        b.bar()->setValue(b.bar()->maximum() - PagedListView::nearEnd - 1);
+        QCOMPARE(b.pages(), QStringList{"0"});
+        b.bar()->setValue(b.bar()->maximum());
+        QCOMPARE(b.pages(), (QStringList{"0", "1"}));
+        // The page fails; turning the wheel on at the end asks for it again.
+        b.listing->fail(b.asked.last());
+        QWheelEvent down(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
+    }
+
+    void wheelUpAtTheTopRefreshes()
+    {
+        Bench b;
+        b.listing->reload();
+        b.listing->apply(b.asked.last(), rows(0, kPage));
+        QTRY_VERIFY(b.bar()->maximum() > 0);
+        QWheelEvent up(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &up);
+        QVERIFY(b.view->isRefreshing());
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &up); // a second pull while waiting
+        QCOMPARE(b.pages(), QStringList{"0"});
+        QTRY_COMPARE(b.pages(), (QStringList{"0", "0"}));
+        QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) * 3);
+        QCOMPARE(b.pages(), (QStringList{"0", "0"}));
+    }
+
+    // The refresh waits its pause: with real time, nothing is asked for at once.
+    void refreshWaitsItsPause()
+    {
+        core::Durations::setScale(0.05);
+        Bench b;
+        b.listing->reload();
+        b.view->pullToRefresh();
+        QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) / 2);
+        QCOMPARE(b.pages(), QStringList{"0"});
+        QTRY_COMPARE(b.pages(), (QStringList{"0", "0"}));
+    }
+
+    // Rows that do not fill the list cannot be scrolled: the next page is asked for at once, until
+    // a page ends the paging.
+    void rowsThatDoNotFillAskForMore()
+    {
+        Bench b(1000);
+        b.listing->reload();
+        b.listing->apply(b.asked.last(), rows(0, kPage));
+        QTRY_COMPARE(b.pages(), (QStringList{"0", "1"}));
+        b.listing->apply(b.asked.last(), rows(3, 1));
+        QTest::qWait(20);
+        QCOMPARE(b.pages(), (QStringList{"0", "1"}));
+        // A failed page is not asked for again by itself.
+        b.listing->refresh();
+        b.listing->fail(b.asked.last());
+        QTest::qWait(20);
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "0"}));
+    }
+
+    // Every exit of a page request over the road: the loader goes off, the loader row goes, and a
+    // page that did not come is asked for again.
+    void roadExits_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::addColumn<QString>("top"); // the route on top afterwards
+        QTest::newRow("rows") << "rows" << 6 << false << "screen";
+        QTest::newRow("status 0") << "status0" << 3 << true << "ShowInformation";
+        QTest::newRow("status 2") << "status2" << 3 << true << "placeholder:Login";
+        QTest::newRow("status 7") << "status7" << 3 << true << "screen";
+        QTest::newRow("HTTP 500") << "http500" << 3 << true << "ErrorScreen";
+        QTest::newRow("not JSON") << "html" << 3 << true << "ErrorScreen";
+        QTest::newRow("offline") << "offline" << 3 << true << "NoInternetConformationDialog";
+        QTest::newRow("refused form") << "refused" << 3 << true << "screen";
+    }
+    void roadExits()
+    {
+        QFETCH(QString, answer);
+        core::Navigator::registerRoute("/loginActivity", [] {
+            auto *w = new QWidget;
+            w->setObjectName("placeholder:Login");
+            return w;
+        });
+        testsupport::FakeService fake;
+        QVERIFY(fake.start());
+        core::Constant::setBaseUrlForTests(fake.baseUrl());
+        QWidget window;
+        window.resize(400, 300);
+        auto *nav = new core::Navigator(&window);
+        nav->resize(400, 300);
+        auto *screen = new QWidget;
+        screen->setObjectName("screen");
+        QPointer<QWidget> alive(screen);
+        auto *view = new PagedListView(screen);
+        view->resize(400, 200);
+        nav->push(screen);
+        window.show();
+
+        bool refuse = false;
+        Listing listing(view, kPage, rowWidget, [&](const Listing::Request &r) {
+            core::FormBuilder form(QStringLiteral("PageRequestModel"));
+            form.required("option", "getPage").required("page", QString::number(r.page));
+            if (refuse)
+                form.required("searchText", QString());
+            core::sendPage<PageModel, int>(listing, screen, core::Constant::getUser(), form.build(), r,
+                                           [](const PageModel &m) { return m.numbers; });
+        });
+        fake.reply("users", "getPage", pageReply(0, kPage));
+        listing.reload();
+        QTRY_COMPARE(view->rowCount(), kPage);
+
+        if (answer == "rows")
+            fake.reply("users", "getPage", pageReply(3, kPage));
+        else if (answer == "status0")
+            fake.reply("users", "getPage", {{"status", 0}, {"message", "Try later"}});
+        else if (answer == "status2")
+            fake.reply("users", "getPage", {{"status", 2}});
+        else if (answer == "status7")
+            fake.reply("users", "getPage", {{"status", 7}});
+        else if (answer == "http500")
+            fake.script("users", "getPage", FakeReply::raw("oops", 500));
+        else if (answer == "html")
+            fake.script("users", "getPage", FakeReply::raw("<html>"));
+        else if (answer == "offline")
+            env->setOnline(false);
+        refuse = answer == "refused";
+        const int sent = fake.count("getPage");
+        listing.next();
+        QTRY_VERIFY(!listing.list().loading());
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QFETCH(int, rowCount);
+        QFETCH(QString, top);
+        QTRY_COMPARE(nav->top()->objectName(), top);
+        const bool posted = answer != "offline" && answer != "refused";
+        QCOMPARE(fake.count("getPage"), sent + (posted ? 1 : 0));
+        if (!alive)
+            return; // the session ended: the login screen took the screen's place
+        QVERIFY(!view->findChild<QProgressBar *>("loaderRow")->isVisibleTo(view));
+        QCOMPARE(view->rowCount(), rowCount);
+
+        // What did not come is asked for again: page 1 once more.
+        QFETCH(bool, askedAgain);
+        env->setOnline(true);
+        refuse = false;
+        fake.reply("users", "getPage", pageReply(6, kPage));
+        listing.next();
+        if (askedAgain) {
+            QTRY_COMPARE(fake.last("getPage").value("page"), QStringLiteral("1"));
+        } else {
+            QTRY_COMPARE(fake.last("getPage").value("page"), QStringLiteral("2"));
+        }
+    }
+
+    // A page whose screen closes while it is out touches nothing, and the shared loader goes off.
+    void screenClosedWhileAPageIsOut()
+    {
+        testsupport::FakeService fake;
+        QVERIFY(fake.start());
+        core::Constant::setBaseUrlForTests(fake.baseUrl());
+        fake.script("users", "getPage", FakeReply::json(pageReply(0, kPage)).after(100));
+        auto screen = std::make_unique<QWidget>();
+        auto *view = new PagedListView(screen.get());
+        std::unique_ptr<Listing> listing;
+        listing = std::make_unique<Listing>(view, kPage, rowWidget, [&](const Listing::Request &r) {
+            core::FormBuilder form(QStringLiteral("PageRequestModel"));
+            form.required("option", "getPage");
+            core::sendPage<PageModel, int>(*listing, screen.get(), core::Constant::getUser(), form.build(), r,
+                                           [](const PageModel &m) { return m.numbers; });
+        });
+        listing->reload();
+        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(fake.waitForRequest("getPage"));
+        listing.reset();
+        screen.reset();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTest::qWait(150);
+    }
+};
+
+QTEST_MAIN(tst_PagedListView)
+#include "tst_PagedListView.moc"
