@@ -1,6 +1,6 @@
 #include "account/AccountUi.h"
 
-#include "core/nav/Navigator.h"
+#include "account/FullViewImageActivity.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
 
 namespace account::ui {
@@ -59,12 +58,7 @@ QFrame *topBar(const QString &title, QWidget *screen, bool centred)
     bar->setStyleSheet(QStringLiteral("#topBar { background: #1f3a5f; } #topBar QLabel, #topBar QToolButton"
                                       " { color: white; font-weight: bold; }"));
     auto *row = new QHBoxLayout(bar);
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setAutoRaise(true);
-    QObject::connect(back, &QToolButton::clicked, screen, [screen] { core::Navigator::of(screen)->close(screen); });
-    row->addWidget(back);
+    row->addWidget(FullViewImageActivity::backArrow(screen, bar));
     auto *label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("title"));
     if (centred)

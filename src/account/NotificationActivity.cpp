@@ -172,7 +172,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
     m_topBar = bar;
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
-        open->setObjectName(QStringLiteral("quickActions"));
+        open->setObjectName(QStringLiteral("quickActionsButton"));
         open->setText(QStringLiteral("\u2630"));
         open->setToolTip(QStringLiteral("Quick actions"));
         open->setAutoRaise(true);

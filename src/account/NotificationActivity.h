@@ -23,7 +23,7 @@ namespace account {
 // paged by scrolling to its end and refreshed by pulling it down. Escape does not close it; its
 // back arrow does.
 //
-// Object names: "back", "title", "quickActions" (only with a quick-actions panel), the list's
+// Object names: "back", "title", "quickActionsButton" (only with a quick-actions panel), the list's
 // (see PagedListView), and per row i: "notification_<i>", "avatar_<i>", "name_<i>", "text_<i>",
 // "time_<i>".
 class NotificationActivity : public QWidget

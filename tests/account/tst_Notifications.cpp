@@ -360,7 +360,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->top(), Qt::Key_Escape);
         QTest::qWait(30);
         QCOMPARE(f->topName(), QStringLiteral("NotificationActivity"));
-        QVERIFY(!f->find<QToolButton>("quickActions")); // no shell linked: no panel, no button
+        QVERIFY(!f->find<QToolButton>("quickActionsButton")); // no shell linked: no panel, no button
         f->find<QToolButton>("back")->click();
         QVERIFY(f->waitForTop("placeholder:Home"));
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(tag, QStringLiteral("Notification"));
         QVERIFY(screen->quickActions());
         QVERIFY(!screen->quickActions()->isOpen());
-        f->find<QToolButton>("quickActions")->click();
+        f->find<QToolButton>("quickActionsButton")->click();
         QTRY_VERIFY(screen->quickActions()->isOpen());
     }
 };
