@@ -216,7 +216,8 @@ HomeFragment::HomeFragment(QWidget *parent)
     initializeData();
     redraw();
     applySizes();
-    callGetHomeCountsAPI(true, m_filter.isFilter);
+    // The first load once the tab stands in its place, so that a dialog it opens lies over it.
+    QTimer::singleShot(0, this, [this] { callGetHomeCountsAPI(true, m_filter.isFilter); });
 }
 
 HomeFragment::~HomeFragment()

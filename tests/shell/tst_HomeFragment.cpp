@@ -144,6 +144,29 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
+    void offlineOpensTheDialogAndSendsNothing()
+    {
+        f.env->setOnline(false);
+        QPointer<HomeFragment> home = open();
+        QTRY_COMPARE(topName(), QStringLiteral("NoInternetConformationDialog"));
+        QTest::qWait(30);
+        QCOMPARE(f.fake->count("home"), 0);
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!home->isDataLoaded());
+    }
+
+    void closedTabStillHidesTheLoader()
+    {
+        f.fake->script("users", "home", FakeReply::held(reply()));
+        QPointer<HomeFragment> home = open();
+        QVERIFY(f.fake->waitForRequest("home"));
+        QVERIFY(core::LoaderController::instance().isLoading());
+        f.nav->replace(new QWidget);
+        QTRY_VERIFY(!home);
+        f.fake->answerHeld();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
     void replyFillsTheTab()
     {
         QPointer<HomeFragment> home = openLoaded();
