@@ -1,16 +1,641 @@
 #include "shell/HomeFragment.h"
 
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/SizeConfig.h"
+#include "core/ui/TutorialOverlay.h"
+#include "shell/BarGraph.h"
+#include "shell/HomeCarousel.h"
+#include "shell/HomeFilterDialog.h"
+#include "shell/HomeIcons.h"
+#include "shell/HomePanels.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace shell {
+
+using core::KeyboardShortcutHandler;
+using core::NavigationStateManager;
+
+namespace {
+
+const QColor kDarkBlue(0x1B, 0x23, 0x4A);
+const QString kWarpingUnit = QStringLiteral("6");
+// The tutorial waits this long once the tab is on screen (the system asks for 200 microseconds).
+constexpr int kTutorialDelayMs = 0;
+
+// A tap that acts once the double-tap interval has passed without a second tap; a double tap
+// does nothing.
+class SingleTap : public QObject
+{
+public:
+    SingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
+        : QObject(button)
+        , m_pending(new QTimer(this))
+    {
+        m_pending->setSingleShot(true);
+        QObject::connect(m_pending, &QTimer::timeout, context, std::move(action));
+        QObject::connect(button, &QAbstractButton::clicked, this, [this] {
+            if (m_swallow) {
+                m_swallow = false; // the second tap of a double tap
+                return;
+            }
+            m_pending->start(core::Durations::ms(QApplication::doubleClickInterval()));
+        });
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_swallow = false; // a new tap
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            m_pending->stop();
+            m_swallow = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTimer *m_pending;
+    bool m_swallow = false;
+};
+
+void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
+{
+    new SingleTap(button, context, std::move(action));
+}
+
+QWidget *card(QWidget *parent, const QString &name)
+{
+    auto *w = new QFrame(parent);
+    w->setObjectName(name);
+    w->setFrameShape(QFrame::StyledPanel);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    return w;
+}
+
+QLabel *centred(const QString &text, QWidget *parent, const QString &name = QString(), bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    if (bold)
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+HomeData HomeData::fromReply(const HomeResponseModel &r)
+{
+    HomeData d;
+    d.statsList = r.arrStats;
+    d.booksOnHomeList = r.arrBooksMasterToShowOnHome;
+    d.finalList = r.arrFinal;
+    d.yarnReportList = r.arrReportYarnData;
+    d.beamStockList = r.arrBeamStockReportForHome;
+    d.warpingOrderList = r.arrWarpingOrderListing;
+    d.bhidanList = r.arrBhidanList;
+    d.greyStockList = r.arrGreyStockData;
+    d.flagNoData = r.flagNoData;
+    d.flagNoDataMessage = r.flagNoDataMessage;
+    d.chartTitle = r.chartTitle;
+    d.chartsList = r.arrCharts;
+    d.totalEfficiencyAverageDay = r.totalEfficiencyAverageDay;
+    d.totalActualEfficiencyAverageDay = r.totalActualEfficiencyAverageDay;
+    d.totalEfficiencyAverageNight = r.totalEfficiencyAverageNight;
+    d.totalActualEfficiencyAverageNight = r.totalActualEfficiencyAverageNight;
+    d.totalEfficiencyAverageMonthlyDay = r.totalEfficiencyAverageMonthlyDay;
+    d.totalActualEfficiencyAverageMonthlyDay = r.totalActualEfficiencyAverageMonthlyDay;
+    d.totalEfficiencyAverageMonthlyNight = r.totalEfficiencyAverageMonthlyNight;
+    d.totalActualEfficiencyAverageMonthlyNight = r.totalActualEfficiencyAverageMonthlyNight;
+    d.strMonthName = r.strMonthName;
+    return d;
+}
 
 HomeFragment::HomeFragment(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("HomeFragment"));
+    core::SizeConfig::init(this);
+    m_khataType = core::AppPreferences::getKhataId();
+
     auto *column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Home"), this), 0, Qt::AlignCenter);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_topBar = getTopBar();
+    column->addWidget(m_topBar);
+
+    m_refreshIndicator = new QProgressBar(this);
+    m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
+    m_refreshIndicator->setRange(0, 0);
+    m_refreshIndicator->setTextVisible(false);
+    m_refreshIndicator->setMaximumHeight(4);
+    m_refreshIndicator->hide();
+    column->addWidget(m_refreshIndicator);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("homeScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->installEventFilter(this);
+    auto *body = new QWidget(m_scroll);
+    auto *list = new QVBoxLayout(body);
+    list->setSpacing(12);
+
+    // The carousel: the counts, four panels and the efficiency table, or for a warping unit
+    // the warping orders alone.
+    m_carousel = new HomeCarousel(body);
+    m_countsPage = getGrid();
+    m_efficiency = getAddEfficiency();
+    for (HomePanel::Kind kind : {HomePanel::Kind::BeamStock, HomePanel::Kind::GreyStock, HomePanel::Kind::YarnStock,
+                                 HomePanel::Kind::Bhidan, HomePanel::Kind::WarpingOrders})
+        m_panels.append(new HomePanel(kind, m_carousel));
+    HomePanel *orders = panel(QStringLiteral("warpingOrderPanel"));
+    connect(orders, &HomePanel::tapped, this, &HomeFragment::openOrders);
+    if (m_khataType == kWarpingUnit)
+        m_carousel->setPages({orders});
+    else
+        m_carousel->setPages({m_countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), m_efficiency});
+    for (QWidget *w : {static_cast<QWidget *>(orders), m_countsPage, m_efficiency,
+                       static_cast<QWidget *>(m_panels.at(0)), static_cast<QWidget *>(m_panels.at(1)),
+                       static_cast<QWidget *>(m_panels.at(2)), static_cast<QWidget *>(m_panels.at(3))})
+        w->setVisible(w->parentWidget() != m_carousel); // pages the carousel did not take stay hidden
+    list->addWidget(m_carousel);
+    list->addWidget(getAddAllModulesLayout());
+
+    m_chartTitle = centred(QString(), body, QStringLiteral("chartTitle"), true);
+    list->addWidget(m_chartTitle);
+    m_dateRange = getAddDateLayout();
+    list->addWidget(m_dateRange);
+
+    m_graph = new BarGraph(body);
+    list->addWidget(m_graph);
+    list->addStretch(1);
+    m_scroll->setWidget(body);
+    column->addWidget(m_scroll, 1);
+
+    // The global shortcuts act while this tab is shown in the front route.
+    KeyboardShortcutHandler &keys = KeyboardShortcutHandler::instance();
+    keys.bind(KeyboardShortcutHandler::onYarnStock, this, [this] { navigateToYarnStock(); });
+    keys.bind(KeyboardShortcutHandler::onBeamStock, this, [this] { navigateToBeamStock(); });
+    keys.bind(KeyboardShortcutHandler::onBeamLoad, this, [this] { navigateToBeamLoad(); });
+    keys.bind(KeyboardShortcutHandler::onEfficiency, this, [this] { navigateToEfficiency(); });
+    keys.bind(KeyboardShortcutHandler::onFilter, this, [this] { navigateToFilter(); });
+    keys.bind(KeyboardShortcutHandler::onOpenDrawer, this, [this] { openDrawer(); });
+    NavigationStateManager::instance().setOnHomeScreen(true);
+
+    initializeData();
+    redraw();
+    applySizes();
+    // The first load once the tab stands in its place, so that a dialog it opens lies over it.
+    QTimer::singleShot(0, this, [this] { callGetHomeCountsAPI(true, m_filter.isFilter); });
+}
+
+HomeFragment::~HomeFragment()
+{
+    NavigationStateManager::instance().setOnHomeScreen(false);
+}
+
+HomePanel *HomeFragment::panel(const QString &objectName) const
+{
+    for (HomePanel *p : m_panels)
+        if (p->objectName() == objectName)
+            return p;
+    return nullptr;
+}
+
+QWidget *HomeFragment::getTopBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("homeTopBar"));
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, kDarkBlue);
+    bar->setPalette(pal);
+    auto *row = new QHBoxLayout(bar);
+    m_menuButton = new QToolButton(bar);
+    m_menuButton->setObjectName(QStringLiteral("menuButton"));
+    m_menuButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Menu, Qt::white));
+    m_menuButton->setToolTip(QStringLiteral("Menu (F1)"));
+    m_filterButton = new QToolButton(bar);
+    m_filterButton->setObjectName(QStringLiteral("filterButton"));
+    m_filterButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Funnel, Qt::white));
+    m_filterButton->setToolTip(QStringLiteral("Filter (Ctrl+F)"));
+    for (QToolButton *b : {m_menuButton, m_filterButton}) {
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(24, 24));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    auto *title = new QLabel(QStringLiteral("Home"), bar);
+    title->setObjectName(QStringLiteral("homeTitle"));
+    title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 18px;"));
+    row->addWidget(m_menuButton);
+    row->addStretch(1);
+    row->addWidget(title);
+    row->addStretch(1);
+    row->addWidget(m_filterButton);
+    onSingleTap(m_menuButton, this, [this] { openDrawer(); });
+    onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
+    return bar;
+}
+
+QWidget *HomeFragment::getGrid()
+{
+    // The first row of the reply's counts; the row's own pager never moves, so only it shows.
+    auto *page = card(m_carousel, QStringLiteral("countsPage"));
+    auto *grid = new QGridLayout(page);
+    static const char *const labels[] = {"Total Expense", "Total Expense Till Now", "Total Month Meter Production",
+                                         "Total Pick"};
+    for (int i = 0; i < 4; ++i) {
+        auto *cell = new QWidget(page);
+        auto *cellColumn = new QVBoxLayout(cell);
+        auto *label = centred(QString::fromLatin1(labels[i]), cell, QStringLiteral("countLabel_%1").arg(i));
+        auto *value = centred(QString(), cell, QStringLiteral("countValue_%1").arg(i), true);
+        cellColumn->addWidget(label);
+        cellColumn->addWidget(value);
+        grid->addWidget(cell, i / 2, i % 2);
+        m_countValues.append(value);
+    }
+    return page;
+}
+
+QWidget *HomeFragment::getAddEfficiency()
+{
+    auto *page = card(m_carousel, QStringLiteral("efficiencyTable"));
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(centred(QStringLiteral("Efficiency"), page, QStringLiteral("efficiencyTitle"), true));
+    auto *grid = new QGridLayout;
+    column->addLayout(grid, 1);
+    const QStringList header{QStringLiteral("Date"), QStringLiteral("Shift"), QStringLiteral("Efficiency"),
+                             QStringLiteral("Actual Eff.")};
+    for (int r = 0; r < 5; ++r) {
+        QList<QLabel *> row;
+        for (int c = 0; c < 4; ++c) {
+            auto *l = centred(r == 0 ? header.at(c) : QString(), page, QStringLiteral("efficiency_%1_%2").arg(r).arg(c),
+                              r == 0);
+            grid->addWidget(l, r, c);
+            row.append(l);
+        }
+        m_efficiencyCells.append(row);
+    }
+    return page;
+}
+
+QToolButton *HomeFragment::tile(const QString &name, const QString &label, int icon)
+{
+    auto *b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(label);
+    b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), kDarkBlue, 40));
+    b->setIconSize(QSize(40, 40));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QWidget *HomeFragment::getAddAllModulesLayout()
+{
+    auto *box = card(this, QStringLiteral("modulesCard"));
+    auto *column = new QVBoxLayout(box);
+    auto *heading = new QHBoxLayout;
+    auto *quick = new QLabel(QStringLiteral("Quick Actions"), box);
+    quick->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto *viewAll = new QPushButton(QStringLiteral("View All"), box);
+    viewAll->setObjectName(QStringLiteral("viewAll"));
+    viewAll->setFlat(true);
+    viewAll->setFocusPolicy(Qt::NoFocus);
+    heading->addWidget(quick);
+    heading->addStretch(1);
+    heading->addWidget(viewAll);
+    column->addLayout(heading);
+    onSingleTap(viewAll, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->push(core::ScreenRegistry::build(QStringLiteral("QuickActionsActivity"), QStringLiteral("Quick Actions"),
+                                                  {QStringLiteral("Home")}));
+    });
+
+    auto *tiles = new QHBoxLayout;
+    QToolButton *yarn = tile(QStringLiteral("yarnStockTile"), QStringLiteral("Yarn Stock"), int(HomeIcons::Kind::YarnStock));
+    QToolButton *beam = tile(QStringLiteral("beamStockTile"), QStringLiteral("Beam Stock"), int(HomeIcons::Kind::BeamStock));
+    connect(yarn, &QToolButton::clicked, this, &HomeFragment::navigateToYarnStock);
+    onSingleTap(beam, this, [this] { navigateToBeamStock(); });
+    if (m_khataType == kWarpingUnit) {
+        // A warping unit: Yarn Stock and Beam Stock, centred, with a gap between them.
+        tiles->addStretch(1);
+        tiles->addWidget(yarn);
+        tiles->addSpacing(int(core::SizeConfig::blockSizeHorizontal * 5));
+        tiles->addWidget(beam);
+        tiles->addStretch(1);
+    } else {
+        QToolButton *load = tile(QStringLiteral("beamLoadTile"), QStringLiteral("Beam Load"), int(HomeIcons::Kind::BeamLoad));
+        QToolButton *eff = tile(QStringLiteral("efficiencyTile"), QStringLiteral("Efficiency"), int(HomeIcons::Kind::Efficiency));
+        onSingleTap(load, this, [this] { navigateToBeamLoad(); });
+        onSingleTap(eff, this, [this] { navigateToEfficiency(); });
+        for (QToolButton *t : {yarn, beam, load, eff}) {
+            tiles->addStretch(1);
+            tiles->addWidget(t);
+        }
+        tiles->addStretch(1);
+    }
+    column->addLayout(tiles);
+    return box;
+}
+
+QWidget *HomeFragment::getAddDateLayout()
+{
+    auto *box = card(this, QStringLiteral("dateRange"));
+    auto *row = new QHBoxLayout(box);
+    auto entry = [box, row](const QString &name) {
+        auto *icon = new QLabel(box);
+        icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, Qt::darkGray).pixmap(20, 20));
+        auto *text = new QLabel(box);
+        text->setObjectName(name);
+        row->addWidget(icon);
+        row->addWidget(text);
+        return text;
+    };
+    m_rangeStart = entry(QStringLiteral("rangeStart"));
+    row->addStretch(1);
+    m_rangeEnd = entry(QStringLiteral("rangeEnd"));
+    return box;
+}
+
+void HomeFragment::redraw()
+{
+    const HomeData &d = m_data;
+    // Counts
+    const bool hasCounts = !d.finalList.isEmpty();
+    const GetFinalArrData first = hasCounts ? d.finalList.first() : GetFinalArrData();
+    const QStringList counts{first.totalExpensesOfCurrentMonth, first.totalExpensesTillNow,
+                             first.totalCurrentMonthMeterProduction, first.totalCurrentMonthTotalPick};
+    for (int i = 0; i < m_countValues.size(); ++i) {
+        m_countValues.at(i)->setText(counts.at(i));
+        m_countValues.at(i)->parentWidget()->setVisible(hasCounts);
+    }
+
+    // Efficiency: today's shifts, then the month's
+    const QString today = core::DateText::toDisplayText(QDate::currentDate());
+    const QStringList rows[] = {
+        {today, QStringLiteral("Day"), d.totalEfficiencyAverageDay, d.totalActualEfficiencyAverageDay},
+        {today, QStringLiteral("Night"), d.totalEfficiencyAverageNight, d.totalActualEfficiencyAverageNight},
+        {d.strMonthName, QStringLiteral("Day"), d.totalEfficiencyAverageMonthlyDay, d.totalActualEfficiencyAverageMonthlyDay},
+        {d.strMonthName, QStringLiteral("Night"), d.totalEfficiencyAverageMonthlyNight,
+         d.totalActualEfficiencyAverageMonthlyNight},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            m_efficiencyCells.at(r + 1).at(c)->setText(rows[r].at(c));
+
+    // Panels
+    panel(QStringLiteral("beamStockPanel"))->getAddBeamStockDataLayout(d.beamStockList);
+    panel(QStringLiteral("greyStockPanel"))->getAddGreyStockDataLayout(d.greyStockList);
+    panel(QStringLiteral("yarnStockPanel"))->getAddYarnStockDataLayout(d.yarnReportList);
+    panel(QStringLiteral("bhidanPanel"))->getAddBhidanListLayout(d.bhidanList);
+    panel(QStringLiteral("warpingOrderPanel"))->getWarpingOrderLayout(d.warpingOrderList, m_isDataLoaded);
+
+    // Chart heading: the service's title without a filter, the filter's dates with one
+    const bool filtered = m_filter.isFilter != QLatin1String("0");
+    m_chartTitle->setText(d.chartTitle);
+    m_chartTitle->setVisible(!filtered);
+    m_dateRange->setVisible(filtered);
+    const QString none = QStringLiteral("Select Date");
+    m_rangeStart->setText(core::DateText::showServiceDate(m_filter.startDate, none));
+    m_rangeEnd->setText(core::DateText::showServiceDate(m_filter.endDate, none));
+
+    m_graph->setData(d.chartsList, d.flagNoData, d.flagNoDataMessage);
+}
+
+void HomeFragment::applySizes()
+{
+    core::SizeConfig::init(this);
+    const double h = core::SizeConfig::screenHeight;
+    m_topBar->setFixedHeight(std::max(48, int(h * 0.12)));
+    m_carousel->setFixedHeight(std::max(200, int(h * 0.32)));
+    m_graph->setFixedHeight(std::max(220, int(h * 0.38)));
+}
+
+void HomeFragment::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applySizes();
+}
+
+void HomeFragment::initializeData()
+{
+    // Offered once: the flag is cleared as soon as the tutorial is scheduled.
+    if (!core::AppPreferences::getIsShowTutorialForHome())
+        return;
+    core::AppPreferences::setIsShowTutorialForHome(false);
+    m_tutorialPending = true;
+    if (isVisible())
+        QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &HomeFragment::startTutorial);
+}
+
+void HomeFragment::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_tutorialPending)
+        QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &HomeFragment::startTutorial);
+}
+
+void HomeFragment::startTutorial()
+{
+    if (!m_tutorialPending || !isVisible())
+        return;
+    m_tutorialPending = false;
+    core::TutorialOverlay::start(
+        this, {
+                  {m_menuButton, QStringLiteral("There is our Menu, you can see several things on it")},
+                  {m_filterButton, QStringLiteral("By tapping a filter, you can refine your results and find what you "
+                                                  "need more easily.")},
+                  {m_graph, QStringLiteral("You can see the last 6 months expenses and meter production on the graph")},
+              });
+}
+
+void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter)
+{
+    HomeFilter sent = m_filter;
+    sent.isFilter = isFilter;
+    const GetHomeRequestModel model = GetHomeRequestModel::from(core::Session::fromPreferences(), sent);
+    const quint64 serial = ++m_loadSerial;
+    const quint64 generation = m_filterGeneration;
+
+    core::Road<HomeResponseModel> road;
+    if (!showLoader)
+        road.setLoading = [](bool) { core::LoaderController::instance().setLoading(false); };
+    road.onOffline = [this] {
+        core::CommonWidget::noInternetDialogNew(this);
+        core::LoaderController::instance().setLoading(false);
+    };
+    // Whatever the status, the tab has heard from the service; a reply made for another filter,
+    // or older than the figures shown, changes nothing.
+    auto current = [this, serial, generation] {
+        m_isDataLoaded = true;
+        return generation == m_filterGeneration && serial > m_appliedSerial;
+    };
+    road.onSuccess = [this, current, serial](const HomeResponseModel &m) {
+        if (!current()) {
+            redraw();
+            return;
+        }
+        m_appliedSerial = serial;
+        onGetHomeSuccess(m);
+    };
+    road.onRefused = [this, current](const HomeResponseModel &m) {
+        if (current())
+            core::CommonWidget::showInformationDialog(this, m.message);
+        redraw();
+    };
+    road.onOtherStatus = [this, current](const HomeResponseModel &) {
+        current();
+        redraw();
+    };
+    road.onSessionEnded = [this](const HomeResponseModel &) {
+        m_isDataLoaded = true;
+        core::CommonWidget::gotoLoginPage(this);
+    };
+    // A failed load keeps the figures and says nothing.
+    road.onError = [](const core::FetchDataException &) {};
+    core::send<HomeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void HomeFragment::onGetHomeSuccess(const HomeResponseModel &reply)
+{
+    m_data = HomeData::fromReply(reply);
+    core::AppPreferences::setPermissionMsg(reply.permissionMessage);
+    redraw();
+}
+
+void HomeFragment::saveFilter(const QString &startDate, const QString &endDate)
+{
+    m_filter = HomeFilter::of(startDate, endDate);
+    ++m_filterGeneration;
+    redraw();
+    callGetHomeCountsAPI(true, m_filter.isFilter);
+}
+
+void HomeFragment::refreshList()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    m_refreshIndicator->show();
+    QTimer::singleShot(core::Durations::ms(core::Durations::pullToRefresh), this, [this] {
+        m_refreshPending = false;
+        m_refreshIndicator->hide();
+        callGetHomeCountsAPI(false, m_filter.isFilter);
+    });
+}
+
+void HomeFragment::openDrawer()
+{
+    Q_EMIT openDrawerRequested();
+}
+
+void HomeFragment::navigateToFilter()
+{
+    NavigationStateManager::instance().runAtOnce(QStringLiteral("filter"), [this] {
+        QPointer<HomeFragment> self(this);
+        auto *dialog = new HomeFilterDialog(
+            [self](const QString &start, const QString &end) {
+                if (self)
+                    self->saveFilter(start, end);
+            },
+            m_filter.startDate, m_filter.endDate);
+        core::showSafeDialog(this, dialog, false);
+    });
+}
+
+void HomeFragment::guardedPage(const QString &action, const QString &className, const QString &title,
+                               const QStringList &args)
+{
+    NavigationStateManager::instance().pushAndWait(
+        action, this, [className, title, args] { return core::ScreenRegistry::build(className, title, args); },
+        [this](const QVariant &v) {
+            if (v.toBool())
+                callGetHomeCountsAPI(true, m_filter.isFilter);
+        });
+}
+
+void HomeFragment::navigateToYarnStock()
+{
+    guardedPage(QStringLiteral("yarnStock"), QStringLiteral("MenuYarnStockListing"), QStringLiteral("Yarn Stock"));
+}
+
+void HomeFragment::navigateToBeamStock()
+{
+    guardedPage(QStringLiteral("beamStock"), QStringLiteral("BeamStockMainActivity"), QStringLiteral("Beam Stock"),
+                {QString()});
+}
+
+void HomeFragment::navigateToBeamLoad()
+{
+    // A warping unit has no Beam Load tile, and so no shortcut for it either.
+    if (m_khataType == kWarpingUnit)
+        return;
+    guardedPage(QStringLiteral("beamLoad"), QStringLiteral("BeamLoadParentPageActivity"), QStringLiteral("Beam Load"));
+}
+
+void HomeFragment::navigateToEfficiency()
+{
+    if (m_khataType == kWarpingUnit)
+        return;
+    guardedPage(QStringLiteral("efficiency"), QStringLiteral("EfficiencyMainActivity"), QStringLiteral("Efficiency"));
+}
+
+void HomeFragment::openOrders()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    nav->push(core::ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Warping Orders"),
+                                          {QStringLiteral("Home")}),
+              core::guarded(this, [this](const QVariant &v) {
+                  if (v.toBool())
+                      callGetHomeCountsAPI(true, m_filter.isFilter);
+              }));
+}
+
+bool HomeFragment::eventFilter(QObject *watched, QEvent *event)
+{
+    // Scrolling up at the top of the list stands for the pull-down refresh.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        QScrollBar *bar = m_scroll->verticalScrollBar();
+        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum())
+            refreshList();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace shell

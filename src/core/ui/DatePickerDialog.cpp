@@ -1,0 +1,89 @@
+#include "core/ui/DatePickerDialog.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+
+DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, Picked onPicked,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_calendar(new QCalendarWidget(this))
+    , m_onPicked(std::move(onPicked))
+{
+    setObjectName(QStringLiteral("datePicker"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 12);
+    m_calendar->setObjectName(QStringLiteral("calendar"));
+    m_calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_calendar->setDateRange(first, last);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
+    column->addWidget(m_calendar);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancelButton = new QPushButton(QStringLiteral("CANCEL"), this);
+    cancelButton->setObjectName(QStringLiteral("dateCancel"));
+    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("dateOk"));
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton);
+    column->addLayout(buttons);
+
+    connect(okButton, &QPushButton::clicked, this, &DatePickerDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &DatePickerDialog::cancel);
+    connect(m_calendar, &QCalendarWidget::activated, this, &DatePickerDialog::confirm);
+    bindIntent(this, Intent::SaveIntent, [this] { confirm(); });
+}
+
+DatePickerDialog *DatePickerDialog::open(QWidget *context, const QDate &initial, const QDate &first,
+                                         const QDate &last, Picked onPicked)
+{
+    auto *dialog = new DatePickerDialog(initial, first, last, std::move(onPicked));
+    showSafeDialog(context, dialog, false);
+    return dialog;
+}
+
+void DatePickerDialog::confirm()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    // Close first: what the caller does with the date may open another dialog over this one.
+    const QDate picked = m_calendar->selectedDate();
+    Picked onPicked = std::move(m_onPicked);
+    if (auto *nav = Navigator::of(this))
+        nav->close(this, true);
+    if (onPicked && picked.isValid())
+        onPicked(picked);
+}
+
+void DatePickerDialog::cancel()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (auto *nav = Navigator::of(this))
+        nav->close(this);
+}
+
+void DatePickerDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::Base));
+    p.drawRoundedRect(rect(), 8, 8);
+}
+
+} // namespace core

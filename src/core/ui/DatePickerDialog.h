@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+
+class QCalendarWidget;
+
+namespace core {
+
+// A single-date calendar in a pop-up card: the user moves through the dates between `first` and
+// `last` and confirms one with "OK" (or Enter, or a double click on a day), or leaves with
+// "CANCEL". The card closes itself; `onPicked` gets the confirmed date (nothing on cancel).
+//   core::DatePickerDialog::open(this, current, first, last, [this](QDate d) { ... });
+// Object names: "datePicker" (the card), "calendar", "dateOk", "dateCancel".
+class DatePickerDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    using Picked = std::function<void(const QDate &)>;
+
+    DatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, Picked onPicked,
+                     QWidget *parent = nullptr);
+
+    // Opens the card over `context`'s window, behind a veil that a tap outside does not lift.
+    static DatePickerDialog *open(QWidget *context, const QDate &initial, const QDate &first, const QDate &last,
+                                  Picked onPicked);
+
+    QCalendarWidget *calendar() const { return m_calendar; }
+
+    void confirm();
+    void cancel();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QCalendarWidget *m_calendar;
+    Picked m_onPicked;
+    bool m_done = false;
+};
+
+} // namespace core

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/HomeModels.h"
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QBarSeries;
+class QBarSet;
+class QBarCategoryAxis;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLabel;
+
+namespace shell {
+
+// The home tab's six-month chart: one group of two bars per month the service sends (expense in
+// mint green, pick in pink), a Y axis labelled in lakhs and the months abbreviated under the
+// bars; the service's no-data message laid over it when its flag is "0". A figure that is not a
+// number draws no bar and reads "-" in its tooltip. Object names: "BarGraph", "chartView",
+// "noDataMessage".
+class BarGraph : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Bar {
+        std::optional<double> value; // nothing when the text is not a number
+        QColor color;
+    };
+    struct BarGroup {
+        int x = 0;
+        Bar expense;
+        Bar pick;
+    };
+
+    static inline const QColor expenseColor = QColor(0x89, 0xFC, 0xD4);
+    static inline const QColor pickColor = QColor(0xE9, 0x5A, 0x87);
+
+    explicit BarGraph(QWidget *parent = nullptr);
+
+    // Draws the rows at once, without animation.
+    void setData(const QList<GetArrChartsArrData> &rows, const QString &flagNoData, const QString &flagNoDataMessage);
+
+    // One group per row, at X positions 0, 1, 2, ... in list order.
+    static QList<BarGroup> generateBarGroups(const QList<GetArrChartsArrData> &rows);
+    // The next multiple of 100,000 above the largest expense, pick or meter figure, plus another
+    // 100,000 (200,000 when there is nothing above 0); a figure that is not a number counts as 0.
+    static double calculateMaxY(const QList<GetArrChartsArrData> &rows);
+    // The lowest value of the Y axis: 0, or the lowest bar when one is below 0.
+    static double calculateMinY(const QList<BarGroup> &groups);
+    // "2 lac" at 200,000; the empty text between multiples of 100,000.
+    static QString leftTitle(double value);
+    // The first three characters of the month name (the whole name when shorter).
+    static QString bottomTitle(const QString &monthName);
+    // A bar's value in its tooltip: at least one decimal ("125000.0"); "-" for no number.
+    static QString tooltipText(const std::optional<double> &value);
+
+    const QList<BarGroup> &groups() const { return m_groups; }
+    QChart *chart() const { return m_chart; }
+    QCategoryAxis *axisY() const { return m_axisY; }
+    QBarCategoryAxis *axisX() const { return m_axisX; }
+    QLabel *noDataLabel() const { return m_noData; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showTooltip(bool status, int index, bool pick);
+
+    QChart *m_chart;
+    QChartView *m_view;
+    QBarSeries *m_series;
+    QBarSet *m_expense;
+    QBarSet *m_pick;
+    QBarCategoryAxis *m_axisX;
+    QCategoryAxis *m_axisY;
+    QLabel *m_noData;
+    QList<BarGroup> m_groups;
+};
+
+} // namespace shell

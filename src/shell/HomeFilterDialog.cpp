@@ -1,0 +1,245 @@
+#include "shell/HomeFilterDialog.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/DateText.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/SizeConfig.h"
+#include "shell/HomeIcons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+const char *const kScreen = "HomeFilterDialog";
+constexpr qint64 kCalendarSpanDays = 36500;
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen(kScreen);
+}
+} // namespace
+
+HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QString &date, const QString &endDate,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_opener(std::move(opener))
+    , m_createdAt(QDateTime::currentDateTime())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setFocusPolicy(Qt::StrongFocus);
+    core::SizeConfig::init(this);
+    setFixedWidth(std::max(320, int(core::SizeConfig::screenWidth * 0.5)));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+
+    // Title row
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Filter"), this);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    auto *closeIcon = new QToolButton(this);
+    closeIcon->setObjectName(QStringLiteral("closeFilter"));
+    closeIcon->setIcon(HomeIcons::icon(HomeIcons::Kind::Cross, Qt::black));
+    closeIcon->setAutoRaise(true);
+    closeIcon->setFocusPolicy(Qt::NoFocus);
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(closeIcon);
+    column->addLayout(titleRow);
+
+    m_startField = dateField(QStringLiteral("Select Date"), QStringLiteral("startDate"), &m_startText);
+    column->addWidget(m_startField);
+    m_endField = dateField(QStringLiteral("End Date"), QStringLiteral("endDate"), &m_endText);
+    column->addWidget(m_endField);
+
+    // Button bar
+    auto *buttons = new QHBoxLayout;
+    auto *reset = new QPushButton(QStringLiteral("Reset"), this);
+    reset->setObjectName(QStringLiteral("resetButton"));
+    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    for (QPushButton *b : {reset, save})
+        b->setFocusPolicy(Qt::NoFocus);
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+
+    connect(closeIcon, &QToolButton::clicked, this, &HomeFilterDialog::closeDialog);
+    connect(reset, &QPushButton::clicked, this, &HomeFilterDialog::resetFilter);
+    connect(save, &QPushButton::clicked, this, &HomeFilterDialog::saveFilter);
+
+    // Enter closes first and then hands the dates back, without the guard.
+    core::bindIntent(this, core::Intent::SaveIntent, [this] {
+        if (m_closed)
+            return;
+        const QString start = m_startDate;
+        const QString end = m_endDate;
+        HomeFilterDialogInterface opener = m_opener;
+        closeDialog();
+        if (opener)
+            opener(start, end);
+    });
+
+    core::ScreenShortcutHandler &k = keys();
+    k.attach(this);
+    k.bind("saveFilter", this, [this] { saveFilter(); });
+    k.bind("resetFilter", this, [this] { resetFilter(); });
+
+    m_startDate = date;
+    m_endDate = endDate;
+    refreshFields();
+}
+
+QWidget *HomeFilterDialog::dateField(const QString &label, const QString &name, QLabel **text)
+{
+    auto *field = new QWidget(this);
+    field->setObjectName(name + QStringLiteral("Field"));
+    field->setCursor(Qt::PointingHandCursor);
+    auto *column = new QVBoxLayout(field);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *caption = new QLabel(label, field);
+    column->addWidget(caption);
+    auto *box = new QFrame(field);
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(box);
+    *text = new QLabel(box);
+    (*text)->setObjectName(name + QStringLiteral("Text"));
+    auto *icon = new QLabel(box);
+    icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, Qt::darkGray).pixmap(20, 20));
+    row->addWidget(*text, 1);
+    row->addWidget(icon);
+    column->addWidget(box);
+    for (QWidget *w : {static_cast<QWidget *>(field), static_cast<QWidget *>(caption), static_cast<QWidget *>(box),
+                       static_cast<QWidget *>(*text), static_cast<QWidget *>(icon)})
+        w->installEventFilter(this);
+    return field;
+}
+
+void HomeFilterDialog::refreshFields()
+{
+    auto show = [](QLabel *label, const QString &date, const QString &placeholder) {
+        const QString shown = core::DateText::showServiceDate(date);
+        label->setText(shown.isEmpty() ? placeholder : shown);
+        label->setStyleSheet(shown.isEmpty() ? QStringLiteral("color: gray;") : QString());
+    };
+    show(m_startText, m_startDate, QStringLiteral("Select Date"));
+    show(m_endText, m_endDate, QStringLiteral("Select End Date"));
+}
+
+QDate HomeFilterDialog::firstDate() const
+{
+    return m_createdAt.date().addDays(-kCalendarSpanDays);
+}
+
+QDate HomeFilterDialog::lastDate() const
+{
+    return m_createdAt.date().addDays(kCalendarSpanDays);
+}
+
+void HomeFilterDialog::openStartCalendar()
+{
+    const QDate initial = core::DateText::readServiceDate(m_startDate);
+    QPointer<HomeFilterDialog> self(this);
+    core::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
+        if (!self)
+            return;
+        self->m_startDate = core::DateText::toServiceText(d);
+        self->refreshFields();
+    });
+}
+
+void HomeFilterDialog::openEndCalendar()
+{
+    // The calendar offers nothing before firstDate(), so a date in the past of the range
+    // cannot be confirmed.
+    const QDate initial = core::DateText::readServiceDate(m_endDate);
+    QPointer<HomeFilterDialog> self(this);
+    core::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
+        if (!self || d < self->firstDate())
+            return;
+        self->m_endDate = core::DateText::toServiceText(d);
+        self->refreshFields();
+    });
+}
+
+void HomeFilterDialog::saveFilter()
+{
+    finish(QStringLiteral("save"), "Navigation to save blocked", m_startDate, m_endDate);
+}
+
+void HomeFilterDialog::resetFilter()
+{
+    finish(QStringLiteral("reset"), "Navigation to reset blocked", QString(), QString());
+}
+
+void HomeFilterDialog::finish(const QString &action, const char *blockedLine, const QString &start, const QString &end)
+{
+    if (m_closed)
+        return;
+    const bool ran = keys().guard().run(action, [&](core::GuardRelease release) {
+        HomeFilterDialogInterface opener = m_opener;
+        if (opener)
+            opener(start, end);
+        closeDialog();
+        release.release();
+    });
+    if (!ran)
+        qDebug("%s", blockedLine);
+}
+
+void HomeFilterDialog::closeDialog()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+void HomeFilterDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool HomeFilterDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && !m_closed) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && (w == m_startField || m_startField->isAncestorOf(w))) {
+            openStartCalendar();
+            return true;
+        }
+        if (w && (w == m_endField || m_endField->isAncestorOf(w))) {
+            openEndCalendar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HomeFilterDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(rect(), 8, 8);
+}
+
+} // namespace shell

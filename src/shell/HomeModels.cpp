@@ -1,0 +1,261 @@
+#include "shell/HomeModels.h"
+
+#include "core/api/JsonReaders.h"
+#include "core/text/NumberText.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace shell {
+
+using core::json::readList;
+using core::json::readObjects;
+using core::json::readText;
+
+namespace {
+
+// Keys the service sends that the client reads (so that a value of the wrong kind still fails
+// the decoding, as for every reply) and does not keep.
+void readTexts(const QJsonObject &o, std::initializer_list<const char *> keys)
+{
+    for (const char *k : keys)
+        readText(o, QString::fromLatin1(k));
+}
+
+template <class Row>
+QList<Row> rows(const QJsonObject &o, const char *key)
+{
+    QList<Row> out;
+    for (const QJsonObject &r : readObjects(o, QString::fromLatin1(key)))
+        out.append(Row::fromMap(r));
+    return out;
+}
+
+template <class Row, class Field>
+double total(const QList<Row> &list, Field field)
+{
+    double sum = 0.0;
+    for (const Row &r : list)
+        sum += readFigure(r.*field).value_or(0.0);
+    return sum;
+}
+
+QString text(const QJsonObject &o, const char *key)
+{
+    return readText(o, QString::fromLatin1(key));
+}
+
+} // namespace
+
+GetArrStatsArrData GetArrStatsArrData::fromMap(const QJsonObject &o)
+{
+    readTexts(o, {"totalExpensesOfCurrentMonth", "totalCurrentMonthMeterProduction", "totalCurrentMonthTotalPick",
+                  "totalFormula", "totalRapiers", "totalExpensesTillNow"});
+    return {};
+}
+
+GetArrChartsArrData GetArrChartsArrData::fromMap(const QJsonObject &o)
+{
+    GetArrChartsArrData d;
+    d.totalExpenseMonthWise = text(o, "totalExpenseMonthWise");
+    d.totalMeterProduction = text(o, "totalMeterProduction");
+    d.totalPickChart = text(o, "totalPickChart");
+    d.monthName = text(o, "monthName");
+    readTexts(o, {"monthNo"});
+    return d;
+}
+
+GetFinalArrData GetFinalArrData::fromMap(const QJsonObject &o)
+{
+    GetFinalArrData d;
+    d.totalExpensesOfCurrentMonth = text(o, "totalExpensesOfCurrentMonth");
+    d.totalCurrentMonthMeterProduction = text(o, "totalCurrentMonthMeterProduction");
+    d.totalCurrentMonthTotalPick = text(o, "totalCurrentMonthTotalPick");
+    d.totalExpensesTillNow = text(o, "totalExpensesTillNow");
+    readTexts(o, {"totalFormula", "totalRapiers", "bookMasterId", "name", "totalAmount"});
+    readList(o, QStringLiteral("categoryCounts"));
+    return d;
+}
+
+GetBooksShowOnHomeArrData GetBooksShowOnHomeArrData::fromMap(const QJsonObject &o)
+{
+    readTexts(o, {"bookMasterId", "name", "totalAmount"});
+    readList(o, QStringLiteral("categoryCounts"));
+    return {};
+}
+
+ArrReportYarnData ArrReportYarnData::fromMap(const QJsonObject &o)
+{
+    ArrReportYarnData d;
+    d.quality_name = text(o, "quality_name");
+    d.cashInAmount = text(o, "cashInAmount");
+    d.cashOutAmount = text(o, "cashOutAmount");
+    d.balance = text(o, "balance");
+    readTexts(o, {"yarn_stock_id", "amount", "user_id", "quality", "datetime", "company_id", "entry_type_name"});
+    return d;
+}
+
+ArrBeamStockReportForHome ArrBeamStockReportForHome::fromMap(const QJsonObject &o)
+{
+    ArrBeamStockReportForHome d;
+    d.stock = text(o, "stock");
+    d.bp = text(o, "bp");
+    d.bc = text(o, "bc");
+    d.stock_other = text(o, "stock_other");
+    d.item_name = text(o, "item_name");
+    d.br = text(o, "br");
+    readTexts(o, {"beamStockId", "qty", "user_id", "company_id"});
+    return d;
+}
+
+ArrWarpingOrderListingData ArrWarpingOrderListingData::fromMap(const QJsonObject &o)
+{
+    ArrWarpingOrderListingData d;
+    d.order_no = text(o, "order_no");
+    d.pipe_qty = text(o, "pipe_qty");
+    d.customerName = text(o, "customerName");
+    d.pendingPipes = text(o, "pendingPipes");
+    d.completedPipes = text(o, "completedPipes");
+    readTexts(o, {"orderId", "item_name"});
+    return d;
+}
+
+ArrBhidanListData ArrBhidanListData::fromMap(const QJsonObject &o)
+{
+    ArrBhidanListData d;
+    d.machine = text(o, "machine");
+    d.start_date = text(o, "start_date");
+    d.bhidanEndDate = text(o, "bhidanEndDate");
+    d.item_name = text(o, "item_name");
+    readTexts(o, {"beamLoadId", "beam_id", "user_id", "bhidan_date", "meter_production"});
+    return d;
+}
+
+ArrGreyStockData ArrGreyStockData::fromMap(const QJsonObject &o)
+{
+    ArrGreyStockData d;
+    d.stock = text(o, "stock");
+    d.name = text(o, "name");
+    readTexts(o, {"item_id"});
+    return d;
+}
+
+HomeFilter HomeFilter::of(const QString &start, const QString &end)
+{
+    if (start.isEmpty() && end.isEmpty())
+        return {};
+    return {start, end, QStringLiteral("1")};
+}
+
+GetHomeRequestModel GetHomeRequestModel::from(const core::Session &s, const HomeFilter &filter)
+{
+    GetHomeRequestModel m;
+    m.deviceId = s.deviceId;
+    m.deviceType = s.deviceType;
+    m.userId = s.userId;
+    m.sessionToken = s.sessionToken;
+    m.appVersion = s.appVersion;
+    m.companyId = s.companyId;
+    m.startDate = filter.startDate;
+    m.endDate = filter.endDate;
+    m.isFilter = filter.isFilter;
+    m.unitId = s.unitId;
+    return m;
+}
+
+core::FormMap GetHomeRequestModel::getMapData() const
+{
+    return core::FormBuilder(QStringLiteral("GetHomeRequestModel"))
+        .add(QStringLiteral("option"), option)
+        .required(QStringLiteral("sessionToken"), sessionToken)
+        .required(QStringLiteral("deviceType"), deviceType)
+        .required(QStringLiteral("deviceId"), deviceId)
+        .required(QStringLiteral("appVersion"), appVersion)
+        .required(QStringLiteral("userId"), userId)
+        .add(QStringLiteral("company_id"), companyId)
+        .add(QStringLiteral("datetime"), startDate)
+        .add(QStringLiteral("endDate"), endDate)
+        .add(QStringLiteral("isFilter"), isFilter)
+        .required(QStringLiteral("unit_id"), unitId)
+        .build();
+}
+
+void HomeResponseModel::fromMap(const QJsonObject &o)
+{
+    status = core::json::readInt(o, QStringLiteral("status"));
+    message = text(o, "message");
+    readTexts(o, {"option", "userId", "appVersion", "pushKey", "sessionToken"});
+    arrStats = rows<GetArrStatsArrData>(o, "arrStats");
+    arrCharts = rows<GetArrChartsArrData>(o, "arrCharts");
+    arrFinal = rows<GetFinalArrData>(o, "arrFinal");
+    arrBooksMasterToShowOnHome = rows<GetBooksShowOnHomeArrData>(o, "arrBooksMasterToShowOnHome");
+    flagNoData = text(o, "flagNoData");
+    flagNoDataMessage = text(o, "flagNoDataMessage");
+    chartTitle = text(o, "chartTitle");
+    totalEfficiencyAverageDay = text(o, "totalEfficiencyAverageDay");
+    totalActualEfficiencyAverageDay = text(o, "totalActualEfficiencyAverageDay");
+    totalEfficiencyAverageNight = text(o, "totalEfficiencyAverageNight");
+    totalActualEfficiencyAverageNight = text(o, "totalActualEfficiencyAverageNight");
+    totalEfficiencyAverageMonthly = text(o, "totalEfficiencyAverageMonthly");
+    totalActualEfficiencyAverageMonthly = text(o, "totalActualEfficiencyAverageMonthly");
+    totalEfficiencyAverageMonthlyDay = text(o, "totalEfficiencyAverageMonthlyDay");
+    totalActualEfficiencyAverageMonthlyDay = text(o, "totalActualEfficiencyAverageMonthlyDay");
+    totalEfficiencyAverageMonthlyNight = text(o, "totalEfficiencyAverageMonthlyNight");
+    totalActualEfficiencyAverageMonthlyNight = text(o, "totalActualEfficiencyAverageMonthlyNight");
+    strMonthName = text(o, "strMonthName");
+    arrBeamStockReportForHome = rows<ArrBeamStockReportForHome>(o, "arrBeamStockReportForHome");
+    arrReportYarnData = rows<ArrReportYarnData>(o, "arrReportYarnData");
+    arrBhidanList = rows<ArrBhidanListData>(o, "arrBhidanList");
+    arrGreyStockData = rows<ArrGreyStockData>(o, "arrGreyStockData");
+    readList(o, QStringLiteral("arrJobCardData"));
+    readList(o, QStringLiteral("arrJobWorkData"));
+    arrWarpingOrderListing = rows<ArrWarpingOrderListingData>(o, "arrWarpingOrderListing");
+    permissionMessage = text(o, "permissionMessage");
+}
+
+std::optional<double> readFigure(const QString &text)
+{
+    bool ok = false;
+    const double v = core::NumberText::parse(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double getTotalBalance(const QList<ArrReportYarnData> &rows)
+{
+    return total(rows, &ArrReportYarnData::balance);
+}
+
+double getTotalStock(const QList<ArrBeamStockReportForHome> &rows)
+{
+    return total(rows, &ArrBeamStockReportForHome::stock);
+}
+
+double getTotalBp(const QList<ArrBeamStockReportForHome> &rows)
+{
+    return total(rows, &ArrBeamStockReportForHome::bp);
+}
+
+double getTotalBr(const QList<ArrBeamStockReportForHome> &rows)
+{
+    return total(rows, &ArrBeamStockReportForHome::br);
+}
+
+double getTotalBc(const QList<ArrBeamStockReportForHome> &rows)
+{
+    return total(rows, &ArrBeamStockReportForHome::bc);
+}
+
+double getTotalOtherVal(const QList<ArrBeamStockReportForHome> &rows)
+{
+    return total(rows, &ArrBeamStockReportForHome::stock_other);
+}
+
+QString threeDecimals(const QString &text)
+{
+    const std::optional<double> v = readFigure(text);
+    return v ? core::NumberText::toFixed(*v, 3) : text;
+}
+
+} // namespace shell

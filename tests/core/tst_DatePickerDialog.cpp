@@ -1,0 +1,100 @@
+#include "core/nav/Navigator.h"
+#include "core/text/DateText.h"
+#include "core/ui/DatePickerDialog.h"
+#include "support/TestEnv.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace core;
+
+// The service's date texts and the shared date picker.
+class tst_DatePickerDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readServiceDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("date") << "2024-03-05" << QDate(2024, 3, 5);
+        QTest::newRow("with time") << "2024-03-05 10:20:00" << QDate(2024, 3, 5);
+        QTest::newRow("iso time") << "2024-03-05T10:20" << QDate(2024, 3, 5);
+        QTest::newRow("blanks") << " 2024-12-31 " << QDate(2024, 12, 31);
+        QTest::newRow("leap day") << "2024-02-29" << QDate(2024, 2, 29);
+        QTest::newRow("no such day") << "2023-02-29" << QDate();
+        QTest::newRow("shown form") << "05-03-2024" << QDate();
+        QTest::newRow("short month") << "2024-3-05" << QDate();
+        QTest::newRow("trailing letters") << "2024-03-05x" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("word") << "today" << QDate();
+    }
+    void readServiceDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(DateText::readServiceDate(text), date);
+    }
+
+    void texts()
+    {
+        QCOMPARE(DateText::toServiceText(QDate(2024, 5, 1)), QStringLiteral("2024-05-01"));
+        QCOMPARE(DateText::toServiceText(QDate()), QString());
+        QCOMPARE(DateText::toDisplayText(QDate(2024, 5, 1)), QStringLiteral("01-05-2024"));
+        QCOMPARE(DateText::toDisplayText(QDate(2024, 5, 1), QStringLiteral("dd/MM/yyyy")), QStringLiteral("01/05/2024"));
+        QCOMPARE(DateText::showServiceDate(QStringLiteral("2024-03-05 08:00:00")), QStringLiteral("05-03-2024"));
+        QCOMPARE(DateText::showServiceDate(QStringLiteral("garbage"), QStringLiteral("-")), QStringLiteral("-"));
+        QCOMPARE(DateText::showServiceDate(QString(), QStringLiteral("Select Date")), QStringLiteral("Select Date"));
+    }
+
+    void pickerConfirmsOrCancels_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("ok") << "dateOk" << true;
+        QTest::newRow("cancel") << "dateCancel" << false;
+    }
+    void pickerConfirmsOrCancels()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, picked);
+        testsupport::TestEnv env;
+        QWidget window;
+        window.resize(800, 600);
+        auto *nav = new Navigator(&window);
+        nav->resize(800, 600);
+        auto *page = new QWidget;
+        nav->push(page);
+        window.show();
+        QList<QDate> got;
+        QPointer<DatePickerDialog> d = DatePickerDialog::open(page, QDate(2024, 5, 10), QDate(2000, 1, 1),
+                                                              QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
+        QCOMPARE(d->calendar()->selectedDate(), QDate(2024, 5, 10));
+        d->calendar()->setSelectedDate(QDate(2024, 6, 2));
+        QTest::mouseClick(d->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTRY_VERIFY(!d);
+        QCOMPARE(got, picked ? QList<QDate>{QDate(2024, 6, 2)} : QList<QDate>{});
+        QCOMPARE(nav->depth(), 1);
+    }
+
+    void pickerKeepsToItsRange()
+    {
+        DatePickerDialog d(QDate(1990, 1, 1), QDate(2000, 1, 1), QDate(2001, 1, 1), {});
+        QCOMPARE(d.calendar()->minimumDate(), QDate(2000, 1, 1));
+        QCOMPARE(d.calendar()->maximumDate(), QDate(2001, 1, 1));
+        QCOMPARE(d.calendar()->selectedDate(), QDate(2000, 1, 1));
+        d.calendar()->setSelectedDate(QDate(1999, 5, 5));
+        QCOMPARE(d.calendar()->selectedDate(), QDate(2000, 1, 1));
+    }
+
+    void pickerStartsTodayWithoutDate()
+    {
+        DatePickerDialog d(QDate(), QDate(2000, 1, 1), QDate(2100, 1, 1), {});
+        QCOMPARE(d.calendar()->selectedDate(), QDate::currentDate());
+    }
+};
+
+QTEST_MAIN(tst_DatePickerDialog)
+#include "tst_DatePickerDialog.moc"
