@@ -354,7 +354,11 @@ void AddItemDialog::rebuildWeftTable()
         return;
     while (QLayoutItem *item = m_grid->takeAt(0)) {
         if (QWidget *w = item->widget()) {
+            // Going: hidden, and no longer found by its name (nor its children by theirs).
             w->hide();
+            w->setObjectName(QString());
+            for (QObject *child : w->findChildren<QObject *>())
+                child->setObjectName(QString());
             w->deleteLater();
         }
         delete item;

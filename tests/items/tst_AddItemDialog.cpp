@@ -284,6 +284,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("addMore"));
         QTRY_VERIFY(f.find<QLineEdit>("pick_1"));
         auto *from = f.find<QLineEdit>(cell);
+        QTRY_VERIFY(from->isVisible());
         from->setFocus();
         QTRY_VERIFY(from->hasFocus());
         QTest::keyClick(from, Qt::Key_Return);

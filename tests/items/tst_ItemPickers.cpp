@@ -231,11 +231,13 @@ private Q_SLOTS:
         auto *p = openPicker(QString());
         QVERIFY(f.fake->waitForRequest("getItemNames"));
         QTest::keyClicks(f.find<QLineEdit>("searchField"), "geo");
-        QVERIFY(f.fake->waitForRequest("getItemNames", 2));
+        QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QStringLiteral("geo"));
         QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisibleTo(p));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        const int before = f.fake->count("getItemNames");
         f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
         ScreenFixture::click(f.find<QWidget>("searchClear"));
-        QVERIFY(f.fake->waitForRequest("getItemNames", 3));
+        QVERIFY(f.fake->waitForRequest("getItemNames", before + 1));
         QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
         QVERIFY(core::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("searchField")->text(), QString());

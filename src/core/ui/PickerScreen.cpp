@@ -252,7 +252,11 @@ void PickerScreen::rebuildRows()
 {
     while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
+            // Going: hidden, and no longer found by its name (nor its children by theirs).
             w->hide();
+            w->setObjectName(QString());
+            for (QObject *child : w->findChildren<QObject *>())
+                child->setObjectName(QString());
             w->deleteLater();
         }
         delete item;
