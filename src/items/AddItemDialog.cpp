@@ -637,10 +637,7 @@ void AddItemDialog::deleteWeftRow(int row)
     const QString id = m_state.weftRows.at(row).savedId();
     if (id.isEmpty())
         return;
-    confirmDelete(this, [self = QPointer<AddItemDialog>(this), id] {
-        if (self)
-            self->callDeleteItems(id);
-    });
+    confirmDelete(this, [this, id] { callDeleteItems(id); });
 }
 
 void AddItemDialog::callDeleteItems(const QString &weftRowId)

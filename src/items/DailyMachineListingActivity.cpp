@@ -128,10 +128,8 @@ void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &mach
 
 void DailyMachineListingActivity::addMachineDailyCosting()
 {
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(
-        QStringLiteral("addMachineDailyCosting"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+    m_frame->runAdd(kScreen, QStringLiteral("addMachineDailyCosting"),
+                    [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
 }
 
 void DailyMachineListingActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
@@ -151,10 +149,7 @@ void DailyMachineListingActivity::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString machineId = rows().at(index).machineId;
-    confirmDelete(this, [self = QPointer<DailyMachineListingActivity>(this), machineId] {
-        if (self)
-            self->callDeleteMachineApiFunction(machineId);
-    });
+    confirmDelete(this, [this, machineId] { callDeleteMachineApiFunction(machineId); });
 }
 
 void DailyMachineListingActivity::callDeleteMachineApiFunction(const QString &machineId)

@@ -81,12 +81,8 @@ void ItemNameListScreen::callGetItemNamesListingApiFunction(bool showLoader, con
 void ItemNameListScreen::addItem()
 {
     // Ctrl+I obeys the rights of the Add button.
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(m_config.screen)
-        .guard()
-        .runAtOnce(QString::fromLatin1(m_config.addMethod),
-                   [this] { openForm(m_config.addModuleId, QString(), QStringLiteral("create")); });
+    m_frame->runAdd(m_config.screen, QString::fromLatin1(m_config.addMethod),
+                    [this] { openForm(m_config.addModuleId, QString(), QStringLiteral("create")); });
 }
 
 void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId, const QString &mode)
@@ -104,10 +100,7 @@ void ItemNameListScreen::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString itemId = rows().at(index).itemId;
-    confirmDelete(this, [guard = QPointer<ItemNameListScreen>(this), itemId] {
-        if (guard)
-            guard->callDeleteItemNameApi(itemId);
-    });
+    confirmDelete(this, [this, itemId] { callDeleteItemNameApi(itemId); });
 }
 
 void ItemNameListScreen::callDeleteItemNameApi(const QString &itemId)

@@ -90,10 +90,7 @@ void ShortageListingActivity::pick(int index)
 
 void ShortageListingActivity::addItem()
 {
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(
-        QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+    m_frame->runAdd(kScreen, QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
 }
 
 void ShortageListingActivity::openDialog(const QString &id, const QString &value, const QString &mode)
@@ -113,10 +110,7 @@ void ShortageListingActivity::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString id = rows().at(index).shortageId;
-    confirmDelete(this, [self = QPointer<ShortageListingActivity>(this), id] {
-        if (self)
-            self->callDeleteShortageApi(id);
-    });
+    confirmDelete(this, [this, id] { callDeleteShortageApi(id); });
 }
 
 void ShortageListingActivity::callDeleteShortageApi(const QString &shortageId)

@@ -1,6 +1,8 @@
 #include "core/ui/PickerScreen.h"
 
 #include "core/app/Durations.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
@@ -233,6 +235,12 @@ void PickerScreen::setPermissionMessage(const QString &text)
 bool PickerScreen::addShown() const
 {
     return m_rights.row.canAdd() && m_rights.row.canView();
+}
+
+void PickerScreen::runAdd(std::string_view screen, const QString &action, const std::function<void()> &open) const
+{
+    if (addShown())
+        ScreenShortcutHandler::forScreen(screen).guard().runAtOnce(action, open);
 }
 
 void PickerScreen::refreshList()

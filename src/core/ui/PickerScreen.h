@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class QLabel;
 class QProgressBar;
@@ -77,6 +78,9 @@ public:
     void setPermissionMessage(const QString &text);
 
     bool addShown() const;
+    // The Add button and its shortcut: `open` runs only while the button shows, under the
+    // guard of `screen` (the keyboard table's row) with `action`, one opening at a time.
+    void runAdd(std::string_view screen, const QString &action, const std::function<void()> &open) const;
     int rowCount() const { return int(m_names.size()); }
 
     // The pull-down refresh: after the refresh pause, refreshRequested().
