@@ -6,11 +6,12 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
-#include "formula/FieldFilter.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/GetHomeArrData.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,13 +91,6 @@ const InputRow &inputRow(const QString &key)
             return s;
     }
     qFatal("no input %s", qPrintable(key));
-}
-
-// The check of a formula name: 1 to 50 letters, digits, spaces, "_" and "-".
-bool isFullNameValid(const QString &text)
-{
-    static const QRegularExpression rule(QStringLiteral("^[a-zA-Z0-9 _-]{1,50}$"));
-    return rule.match(text).hasMatch();
 }
 
 const QString inputStyle = QStringLiteral(
@@ -305,8 +298,13 @@ void GeneralFormulaForm::onCaretMoved(Field &f, int caret)
 void GeneralFormulaForm::onDescriptionChanged()
 {
     const QString t = m_description->toPlainText();
-    const bool refused = !m_filling && (t.size() > descriptionLimit
-        || (m_variant.descriptionOneLine && (t.contains(u'\n') || t.contains(QChar::ParagraphSeparator))));
+    // The create screen's description is one line of at most 5000 characters; the edit
+    // screen's only keeps the length. An edit the filter would change is refused as a whole.
+    static const core::InputFormatter oneLine = core::CustomTextFormatter();
+    static const core::InputFormatter limited = core::InputFormatter::lengthLimit(descriptionLimit);
+    const core::InputFormatter &rule = m_variant.descriptionOneLine ? oneLine : limited;
+    const bool refused = !m_filling
+        && rule.formatEditUpdate(core::TextEditValue::atEnd(m_descriptionText), core::TextEditValue::atEnd(t)).text != t;
     if (refused) {
         // The edit is undone as a whole; the caret goes back to where the edit began.
         const int caret = qMin(m_description->textCursor().position(), int(m_descriptionText.size()));
@@ -325,7 +323,7 @@ bool GeneralFormulaForm::check(const Field &f, const QString &trimmed) const
 {
     switch (inputRow(f.key).check) {
     case Check::Name:
-        return isFullNameValid(trimmed);
+        return core::Util::isFullNameValid(trimmed);
     case Check::NotEmpty:
         return !trimmed.isEmpty();
     case Check::Complete:
@@ -372,13 +370,7 @@ void GeneralFormulaForm::callSaveApi()
     }
 
     GeneralFormulaRequestFields fields;
-    fields.deviceId = core::AppPreferences::getDeviceId();
-    fields.deviceType = core::AppPreferences::getDeviceType();
-    fields.sessionToken = core::AppPreferences::getSessionToken();
-    fields.appVersion = core::AppPreferences::getAppVersion();
-    fields.userId = core::AppPreferences::getUserId();
-    fields.companyId = core::AppPreferences::getCompanyId();
-    fields.unitId = core::AppPreferences::getUnitId();
+    fields.session = core::Session::fromPreferences();
     fields.name = text(QStringLiteral("name"));
     fields.description = m_description->toPlainText().trimmed();
     fields.inputs = in;
@@ -609,13 +601,14 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     lineEdit->setPlaceholderText(s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value"));
     switch (s.rule) {
     case Rule::Name:
-        FieldFilter::install(lineEdit, &FieldFilter::formulaName);
+        core::LineEditFilter::install(lineEdit, core::CustomFormatter());
         break;
     case Rule::Number:
-        FieldFilter::install(lineEdit, &FieldFilter::sevenDigitsTwoDecimals);
+        core::LineEditFilter::install(
+            lineEdit, core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::SevenDigitsTwoDecimals));
         break;
     case Rule::Percent:
-        FieldFilter::install(lineEdit, &FieldFilter::threeDigitsTwoDecimals);
+        core::LineEditFilter::install(lineEdit, core::ThreeDigitFormatter());
         break;
     }
     auto *icon = new QToolButton(box);

@@ -6,6 +6,8 @@ namespace formula {
 
 namespace {
 
+using K = core::SessionKey;
+
 GeneralFormulaInputs trimmed(const GeneralFormulaInputs &in)
 {
     GeneralFormulaInputs t;
@@ -39,12 +41,9 @@ core::FormMap build(const GeneralFormulaRequestFields &f, const char *modelName,
     const GeneralFormulaInputs in = trimmed(f.inputs);
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
     core::FormBuilder b{QString::fromLatin1(modelName)};
-    b.required(QStringLiteral("deviceType"), f.deviceType)
-        .required(QStringLiteral("deviceId"), f.deviceId)
-        .required(QStringLiteral("appVersion"), f.appVersion)
+    b.session(f.session, {K::DeviceType, K::DeviceId, K::AppVersion})
         .add(QStringLiteral("option"), QString::fromLatin1(option))
-        .required(QStringLiteral("userId"), f.userId)
-        .required(QStringLiteral("sessionToken"), f.sessionToken)
+        .session(f.session, {K::UserId, K::SessionToken})
         .add(QStringLiteral("description"), f.description.trimmed())
         .required(QStringLiteral("name"), f.name.trimmed())
         .required(QStringLiteral("machine_rpm"), in.machine_rpm)
@@ -80,7 +79,7 @@ core::FormMap build(const GeneralFormulaRequestFields &f, const char *modelName,
         .add(QStringLiteral("longitude"), QStringLiteral("56754634"));
     if (formulaId)
         b.required(QStringLiteral("formulaId"), *formulaId);
-    b.required(QStringLiteral("company_id"), f.companyId).required(QStringLiteral("unit_id"), f.unitId);
+    b.session(f.session, {K::CompanyId, K::UnitId});
     return b.build();
 }
 

@@ -12,16 +12,10 @@ namespace formula {
 // sent always belongs to the entered values sent beside it.
 struct GeneralFormulaRequestFields
 {
-    QString deviceId;
-    QString deviceType;
-    QString userId;
-    QString sessionToken;
-    QString appVersion;
+    core::Session session;
     QString name;
     QString description;
     GeneralFormulaInputs inputs;
-    QString companyId;
-    QString unitId;
 };
 
 // createFormula: a new general-machine formula.

@@ -8,18 +8,20 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
-#include "core/ui/PlaceholderPage.h"
 #include "items/ChoiceAlert.h"
+#include "items/DialogCard.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +78,15 @@ bool trailingPoint(const QString &t)
     return !t.isEmpty() && t.endsWith(u'.');
 }
 
+// Every letter in its capital form; the length, and so the caret, stays.
+core::TextEditValue capitals(const core::TextEditValue &, const core::TextEditValue &proposed)
+{
+    core::TextEditValue v = proposed;
+    for (QChar &c : v.text)
+        c = c.toUpper();
+    return v;
+}
+
 } // namespace
 
 // A chooser box: the chosen name, or the greyed placeholder; a clear icon while a name is shown.
@@ -112,24 +123,6 @@ private:
     QPushButton *m_open;
     QToolButton *m_clear;
 };
-
-ItemFormPickers::YarnPicker &ItemFormPickers::yarn()
-{
-    static YarnPicker picker;
-    return picker;
-}
-
-ItemFormPickers::NamePicker &ItemFormPickers::colour()
-{
-    static NamePicker picker;
-    return picker;
-}
-
-ItemFormPickers::NamePicker &ItemFormPickers::shade()
-{
-    static NamePicker picker;
-    return picker;
-}
 
 AddItemDialog::AddItemDialog(ReloadListener listener, const QString &moduleId, const QString &itemId,
                              const QString &mode, const QString &kind, const QString &jobRate, QWidget *parent)
@@ -233,27 +226,17 @@ void AddItemDialog::buildYarnForm(QWidget *body)
     column->addWidget(m_denier);
     if (!m_state.worksWithCut())
         return;
-    m_colour = new Chooser(QStringLiteral("colour"), QStringLiteral("Select Colour"), body, [this] {
-        auto answer = boundTo<const QString &, const QString &, int>(
-            this, std::function<void(const QString &, const QString &, int)>(
-                      [this](const QString &n, const QString &i, int r) { backFromColourListing(n, i, r); }));
-        auto &make = ItemFormPickers::colour();
-        core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Colour List")));
-    }, [this] {
-        m_state.clearColour();
-        refreshFigures();
-    });
+    m_colour = new Chooser(QStringLiteral("colour"), QStringLiteral("Select Colour"), body,
+                           [this] { openColourPicker(); }, [this] {
+                               m_state.clearColour();
+                               refreshFigures();
+                           });
     column->addWidget(labelled(body, QStringLiteral("Colour"), m_colour));
-    m_shade = new Chooser(QStringLiteral("shade"), QStringLiteral("Select Shade"), body, [this] {
-        auto answer = boundTo<const QString &, const QString &, int>(
-            this, std::function<void(const QString &, const QString &, int)>(
-                      [this](const QString &n, const QString &i, int r) { backFromShadeListing(n, i, r); }));
-        auto &make = ItemFormPickers::shade();
-        core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Shade List")));
-    }, [this] {
-        m_state.clearShade();
-        refreshFigures();
-    });
+    m_shade = new Chooser(QStringLiteral("shade"), QStringLiteral("Select Shade"), body,
+                          [this] { openShadePicker(); }, [this] {
+                              m_state.clearShade();
+                              refreshFigures();
+                          });
     column->addWidget(labelled(body, QStringLiteral("Shade Number"), m_shade));
     m_actualDenier = addField(body, QStringLiteral("actualDenier"), QStringLiteral("Actual Denier"),
                               QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
@@ -275,6 +258,8 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_ends = addField(body, QStringLiteral("ends"), QStringLiteral("ENDS"), QStringLiteral("Enter Value"),
                       QStringLiteral("Enter valid ENDS"), &ItemFormState::ends, true);
     core::LineEditFilter::install(m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    // ENDS cannot be left by a click elsewhere while it ends with a point.
+    m_ends->edit()->installEventFilter(this);
     warp->addWidget(m_ends, 0, 1);
     m_warpDenier = figure(body, QStringLiteral("warpDenier"));
     warp->addWidget(labelled(body, QStringLiteral("Denier"), m_warpDenier), 1, 0);
@@ -346,12 +331,15 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
                         QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
     m_prefix->edit()->setMaxLength(5);
+    // The prefix is written in capitals, whatever the keyboard's case.
+    core::LineEditFilter::install(m_prefix->edit(), core::InputFormatter(&capitals));
     charges->addWidget(m_prefix, 1, 1);
     m_finalDcv = figure(body, QStringLiteral("finalDcv"));
     if (m_state.worksWithCut()) {
         m_cut = addField(body, QStringLiteral("cut"), QStringLiteral("Cut"), QStringLiteral("Enter Value"),
                          QStringLiteral("Enter valid cut"), &ItemFormState::cut, true);
-        FieldFilters::install(m_cut->edit(), [](QString &t) { return FieldFilters::cut(t); });
+        m_cut->edit()->setMaxLength(10);
+        core::LineEditFilter::install(m_cut->edit(), FieldFilters::cut());
         charges->addWidget(m_cut, 2, 0);
         charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 1);
     } else {
@@ -366,7 +354,11 @@ void AddItemDialog::rebuildWeftTable()
         return;
     while (QLayoutItem *item = m_grid->takeAt(0)) {
         if (QWidget *w = item->widget()) {
+            // Going: hidden, and no longer found by its name (nor its children by theirs).
             w->hide();
+            w->setObjectName(QString());
+            for (QObject *child : w->findChildren<QObject *>())
+                child->setObjectName(QString());
             w->deleteLater();
         }
         delete item;
@@ -396,6 +388,7 @@ void AddItemDialog::rebuildWeftTable()
             e->setAlignment(Qt::AlignCenter);
             e->setReadOnly(readOnly);
             e->setMinimumWidth(90);
+            core::bindIntent(e, core::Intent::SaveIntent, [this, e, name] { enterInCell(e, name); });
             if (!readOnly) {
                 core::LineEditFilter::install(e, core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
                 connect(e, &QLineEdit::textEdited, this, [this, i, member](const QString &t) {
@@ -438,6 +431,38 @@ void AddItemDialog::rebuildWeftTable()
             m_grid->addWidget(del, r, c);
         }
     }
+}
+
+void AddItemDialog::enterInCell(QWidget *cell, const QString &kind)
+{
+    // Enter in a weft cell is the cell's own: a pick or feeder goes on to the denier cells, a
+    // width to the shortage cells, each asked in row order so that the last row's keeps the
+    // focus; a read-only cell lets the focus go.
+    QString next;
+    if (kind == QLatin1String("pick") || kind == QLatin1String("feeder"))
+        next = QStringLiteral("weftDenier");
+    else if (kind == QLatin1String("width"))
+        next = QStringLiteral("weftShortage");
+    if (next.isEmpty()) {
+        cell->clearFocus();
+        return;
+    }
+    for (int i = 0; i < m_state.weftRows.size(); ++i) {
+        if (auto *w = m_table->findChild<QWidget *>(QStringLiteral("%1_%2").arg(next).arg(i)))
+            w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool AddItemDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_ends && watched == m_ends->edit() && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && trailingPoint(m_ends->text())) {
+        QTimer::singleShot(0, m_ends->edit(), [this] {
+            if (isVisible())
+                m_ends->edit()->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AddItemDialog::refreshFigures()
@@ -494,22 +519,54 @@ void AddItemDialog::setWeftError(bool on)
 
 // ---- pickers ----
 
+namespace {
+
+// Opens a picker of another area; `answer` gets the map it closes with.
+void openPicker(QWidget *form, const char *className, const char *title, int row,
+                std::function<void(const QVariantMap &)> answer)
+{
+    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title),
+                                                {QString::number(row)});
+    core::Navigator::of(form)->push(page, [form = QPointer<QWidget>(form), answer](const QVariant &value) {
+        const QVariantMap choice = value.toMap();
+        if (form && !choice.isEmpty())
+            answer(choice);
+    });
+}
+
+} // namespace
+
 void AddItemDialog::openWarpYarnPicker()
 {
     m_weftYarnPick = false;
-    auto answer = boundTo<const YarnChoice &, int>(
-        this, std::function<void(const YarnChoice &, int)>([this](const YarnChoice &y, int r) { backToSetYarnName(y, r); }));
-    auto &make = ItemFormPickers::yarn();
-    core::Navigator::of(this)->push(make ? make(answer, 0) : new core::PlaceholderPage(QStringLiteral("Yarn Names")));
+    openWeftYarnPicker(-1);
 }
 
 void AddItemDialog::openWeftYarnPicker(int row)
 {
-    m_weftYarnPick = true;
-    auto answer = boundTo<const YarnChoice &, int>(
-        this, std::function<void(const YarnChoice &, int)>([this](const YarnChoice &y, int r) { backToSetYarnName(y, r); }));
-    auto &make = ItemFormPickers::yarn();
-    core::Navigator::of(this)->push(make ? make(answer, row) : new core::PlaceholderPage(QStringLiteral("Yarn Names")));
+    m_weftYarnPick = row >= 0;
+    openPicker(this, "ChooseYarnNameActivity", "Yarn Names", qMax(row, 0), [this](const QVariantMap &m) {
+        const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+        backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"), text("lotNumber"),
+                           text("lotName")},
+                          m.value(QStringLiteral("row")).toInt());
+    });
+}
+
+void AddItemDialog::openColourPicker()
+{
+    openPicker(this, "ColourListingActivity", "Colour List", 0, [this](const QVariantMap &m) {
+        backFromColourListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
+                              m.value(QStringLiteral("row")).toInt());
+    });
+}
+
+void AddItemDialog::openShadePicker()
+{
+    openPicker(this, "ShadeListingActivity", "Shade List", 0, [this](const QVariantMap &m) {
+        backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
+                             m.value(QStringLiteral("row")).toInt());
+    });
 }
 
 void AddItemDialog::openShortagePicker()
@@ -580,10 +637,7 @@ void AddItemDialog::deleteWeftRow(int row)
     const QString id = m_state.weftRows.at(row).savedId();
     if (id.isEmpty())
         return;
-    confirmDelete(this, [self = QPointer<AddItemDialog>(this), id] {
-        if (self)
-            self->callDeleteItems(id);
-    });
+    confirmDelete(this, [this, id] { callDeleteItems(id); });
 }
 
 void AddItemDialog::callDeleteItems(const QString &weftRowId)
@@ -663,11 +717,7 @@ void AddItemDialog::saveItem()
         if (!on)
             restoreSaveButton();
     };
-    const auto done = [this] {
-        if (m_listener)
-            m_listener();
-        core::Navigator::of(this)->close(this, true);
-    };
+    const auto done = [this] { closeSaved(this, m_listener); };
     if (edit) {
         EditItemNameRequestModel model;
         model.session = ItemSession::fromPreferences();

@@ -31,17 +31,11 @@ struct YarnChoice
     QString lotName;
 };
 
-// The pickers the form opens that belong to other areas. Each builds the picker page with the
-// callback it must answer (bound to the form's lifetime) and the row index; while one is not
-// set, a placeholder page stands for it.
-struct ItemFormPickers
-{
-    using YarnPicker = std::function<QWidget *(std::function<void(const YarnChoice &, int row)>, int row)>;
-    using NamePicker = std::function<QWidget *(std::function<void(const QString &name, const QString &id, int row)>, int row)>;
-    static YarnPicker &yarn();
-    static NamePicker &colour();
-    static NamePicker &shade();
-};
+// The pickers the form opens that belong to other areas open by class name (core::ScreenRegistry),
+// with the row index as their one argument, and answer by closing with a QVariantMap:
+//   "ChooseYarnNameActivity": "yarnName", "yarnId", "avgRate", "denier", "lotNumber", "lotName", "row";
+//   "ColourListingActivity", "ShadeListingActivity": "name", "id", "row".
+// A picker closed without a choice (no map) changes nothing.
 
 // The item (quality) form and the yarn form: one class, the kind chooses the fields (see the
 // table of texts in the source). An item is a page with its warp fields, weft rows and charges;
@@ -72,8 +66,14 @@ public:
     void openWarpYarnPicker();
     void openWeftYarnPicker(int row);
     void openShortagePicker();
+    void openColourPicker();
+    void openShadePicker();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void enterInCell(QWidget *cell, const QString &kind);
     void buildItemForm(QWidget *body);
     void buildYarnForm(QWidget *body);
     void rebuildWeftTable();

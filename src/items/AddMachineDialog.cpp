@@ -9,6 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
+#include "items/DialogCard.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -40,22 +41,9 @@ AddMachineDialog::AddMachineDialog(ReloadListener listener, const QString &machi
     , m_edit(mode == QLatin1String("Edit"))
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#AddMachineDialog { background: #f5f7f8; border-radius: 12px; }"));
-    setMinimumWidth(380);
     const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
-
     auto *column = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    auto *close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    auto *heading = new QLabel(title, this);
-    heading->setObjectName(QStringLiteral("title"));
-    bar->addWidget(heading, 1);
-    column->addLayout(bar);
+    QToolButton *close = buildDialogCard(this, column, title);
 
     m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
                                   QStringLiteral("Enter Machine Number"),
@@ -101,11 +89,7 @@ void AddMachineDialog::callSaveMachineApiFunction()
     }
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
-    const auto done = [this] {
-        if (m_listener)
-            m_listener();
-        core::Navigator::of(this)->close(this, true);
-    };
+    const auto done = [this] { closeSaved(this, m_listener); };
     if (m_edit) {
         EditMachineRequestModel model;
         model.session = ItemSession::fromPreferences();

@@ -10,6 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
+#include "items/DialogCard.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -41,21 +42,9 @@ AddShortageDialog::AddShortageDialog(ReloadListener listener, const QString &sho
     , m_edit(mode == QLatin1String("Edit"))
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#AddShortageDialog { background: #f5f7f8; border-radius: 12px; }"));
-    setMinimumWidth(380);
-
     auto *column = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    auto *close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    auto *heading = new QLabel(m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"), this);
-    heading->setObjectName(QStringLiteral("title"));
-    bar->addWidget(heading, 1);
-    column->addLayout(bar);
+    QToolButton *close =
+        buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
 
     m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
                                    QStringLiteral("Please enter valid shortage"), this);
@@ -96,11 +85,7 @@ void AddShortageDialog::callShortageApiFunction()
         m_gate.release();
         return;
     }
-    const auto done = [this] {
-        if (m_listener)
-            m_listener();
-        core::Navigator::of(this)->close(this, true);
-    };
+    const auto done = [this] { closeSaved(this, m_listener); };
     const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);

@@ -75,8 +75,9 @@ void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
     auto holder = std::make_shared<QPointer<dialogs::ConfirmationDialog>>();
     auto *dialog = new dialogs::ConfirmationDialog(
         dialogs::Kind::DeleteItemNameDialog, dialogs::ConfirmationFields{}, context,
-        [holder, onConfirmed = std::move(onConfirmed)](const dialogs::ConfirmationFields &) {
-            if (onConfirmed)
+        [holder, owner = QPointer<QWidget>(context), onConfirmed = std::move(onConfirmed)](
+            const dialogs::ConfirmationFields &) {
+            if (owner && onConfirmed)
                 onConfirmed();
             if (*holder)
                 (*holder)->closeConfirmed();

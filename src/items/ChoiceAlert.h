@@ -30,7 +30,7 @@ private:
 };
 
 // The confirmation before a record is deleted (DeleteItemNameDialog): `onConfirmed` runs on its
-// Ok or Enter only, and the dialog then closes with true.
+// Ok or Enter only, while `context` still exists, and the dialog then closes with true.
 void confirmDelete(QWidget *context, std::function<void()> onConfirmed);
 
 } // namespace items

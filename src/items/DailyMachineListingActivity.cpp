@@ -9,13 +9,11 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "items/AddMachineDialog.h"
 #include "items/ChoiceAlert.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -36,25 +34,19 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_frame = new core::PickerScreen({QStringLiteral("Machine Number"), 0, true, true}, this);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Machine Number");
+    options.hideNamelessRows = true;
+    options.requests = {true, QString(), true, true, QString()};
+    options.tapEndsSearch = true;
+    m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-
-    core::SearchField *search = m_frame->searchField();
-    core::LineEditFilter::install(
-        search->edit(), core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
-    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &text) {
-        search->setClearVisible(!text.isEmpty());
-        callGetMachineListingApiFunction(true, text);
-    });
-    connect(search, &core::SearchField::clearTapped, this, [this, search] {
-        search->setClearVisible(false);
-        callGetMachineListingApiFunction(true, QString());
-        search->clearText();
-        search->edit()->clearFocus();
-    });
-    connect(m_frame, &core::PickerScreen::refreshRequested, this,
-            [this] { callGetMachineListingApiFunction(false, QString()); });
+    core::LineEditFilter::install(m_frame->searchField()->edit(),
+                                  core::AlphanumericWithSpaceFormatter(
+                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    connect(m_frame, &core::PickerScreen::listWanted, this,
+            &DailyMachineListingActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
@@ -76,37 +68,8 @@ void DailyMachineListingActivity::callGetMachineListingApiFunction(bool showLoad
     GetMachineListingRequestModel model;
     model.session = ItemSession::fromPreferences();
     model.searchText = searchText;
-    const auto request = m_list.reload(searchText);
-
-    core::Road<GetMachinesListingResponseModel> road;
-    if (!showLoader)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
-    road.onSuccess = [this, request](const GetMachinesListingResponseModel &m) {
-        if (!m_list.apply(request, m.rows))
-            return;
-        m_rights.apply(m.arrPermissions);
-        m_frame->setNoDataMessage(m.message);
-        m_frame->setRights(m_rights);
-        QStringList names;
-        for (const auto &row : m_list.rows())
-            names.append(row.name);
-        m_frame->setRows(names);
-        m_frame->setReceived(true);
-    };
-    road.onRefused = [this, request](const GetMachinesListingResponseModel &m) {
-        if (!m_list.fail(request))
-            return;
-        m_frame->setReceived(true);
-        core::CommonWidget::showInformationDialog(this, m.message);
-    };
-    road.onError = [this, request](const core::FetchDataException &) {
-        if (m_list.fail(request))
-            core::CommonWidget::gotoErrorScreen(this);
-    };
-    core::send<GetMachinesListingResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    m_frame->requestList<GetMachinesListingResponseModel>(this, m_list, model.getMapData(), searchText, showLoader,
+                                                          &GetMachinesListingArrData::name);
 }
 
 void DailyMachineListingActivity::pick(int index)
@@ -165,10 +128,8 @@ void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &mach
 
 void DailyMachineListingActivity::addMachineDailyCosting()
 {
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(
-        QStringLiteral("addMachineDailyCosting"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+    m_frame->runAdd(kScreen, QStringLiteral("addMachineDailyCosting"),
+                    [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
 }
 
 void DailyMachineListingActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
@@ -188,10 +149,7 @@ void DailyMachineListingActivity::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString machineId = rows().at(index).machineId;
-    confirmDelete(this, [self = QPointer<DailyMachineListingActivity>(this), machineId] {
-        if (self)
-            self->callDeleteMachineApiFunction(machineId);
-    });
+    confirmDelete(this, [this, machineId] { callDeleteMachineApiFunction(machineId); });
 }
 
 void DailyMachineListingActivity::callDeleteMachineApiFunction(const QString &machineId)
@@ -200,14 +158,13 @@ void DailyMachineListingActivity::callDeleteMachineApiFunction(const QString &ma
     model.session = ItemSession::fromPreferences();
     model.machineId = machineId;
     core::Road<DeleteMachineResponseModel> road;
-    road.onSuccess = [this](const DeleteMachineResponseModel &) { callGetMachineListingApiFunction(false, QString()); };
+    road.onSuccess = [this, machineId](const DeleteMachineResponseModel &) {
+        // The deleted machine leaves the list at once; the whole list then comes again.
+        m_frame->dropRows(m_list, &GetMachinesListingArrData::name,
+                          [&machineId](const GetMachinesListingArrData &row) { return row.machineId == machineId; });
+        callGetMachineListingApiFunction(false, QString());
+    };
     core::send<DeleteMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
-}
-
-void DailyMachineListingActivity::mousePressEvent(QMouseEvent *event)
-{
-    m_frame->searchField()->edit()->clearFocus();
-    QWidget::mousePressEvent(event);
 }
 
 } // namespace items

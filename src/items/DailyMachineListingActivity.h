@@ -28,9 +28,6 @@ public:
     const QList<GetMachinesListingArrData> &rows() const { return m_list.rows(); }
     core::PickerScreen *frame() const { return m_frame; }
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
     void pick(int index);
     void callGetMachineMeterProdData(const GetMachinesListingArrData &machine);
@@ -44,7 +41,6 @@ private:
     QString m_callerTag;
     core::PickerScreen *m_frame;
     core::PagedList<GetMachinesListingArrData> m_list;
-    core::Permissions m_rights;
     // The beam-load check in force: only its answer counts.
     quint64 m_checkSerial = 0;
 };

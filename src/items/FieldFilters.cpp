@@ -1,7 +1,5 @@
 #include "items/FieldFilters.h"
 
-#include <QLineEdit>
-
 namespace items::FieldFilters {
 
 namespace {
@@ -24,40 +22,21 @@ int afterPoint(const QString &text)
     return at < 0 ? 0 : int(text.size() - at - 1);
 }
 
-class RuleValidator : public QValidator
+core::TextEditValue cutRule(const core::TextEditValue &oldValue, const core::TextEditValue &newValue)
 {
-public:
-    RuleValidator(std::function<bool(QString &)> rule, QObject *parent)
-        : QValidator(parent)
-        , m_rule(std::move(rule))
-    {
-    }
-
-    State validate(QString &input, int &pos) const override
-    {
-        const qsizetype before = input.size();
-        if (!m_rule(input))
-            return Invalid;
-        pos += int(input.size() - before);
-        return Acceptable;
-    }
-
-private:
-    std::function<bool(QString &)> m_rule;
-};
+    QString text = newValue.text;
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    if (text.size() > 10 || !digitsWithOnePoint(text) || afterPoint(text) > 2)
+        return oldValue;
+    return core::TextEditValue::atEnd(text);
+}
 
 } // namespace
 
-bool cut(QString &text)
+core::InputFormatter cut()
 {
-    if (text.startsWith(u'.'))
-        text.prepend(u'0');
-    return text.size() <= 10 && digitsWithOnePoint(text) && afterPoint(text) <= 2;
-}
-
-void install(QLineEdit *edit, std::function<bool(QString &)> rule)
-{
-    edit->setValidator(new RuleValidator(std::move(rule), edit));
+    return core::InputFormatter(&cutRule);
 }
 
 } // namespace items::FieldFilters

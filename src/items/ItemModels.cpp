@@ -2,7 +2,6 @@
 
 #include "core/api/JsonReaders.h"
 #include "core/api/Logger.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
 #include "items/ItemArithmetic.h"
 #include "items/ItemFormState.h"
@@ -14,20 +13,7 @@ namespace items {
 using core::FormBuilder;
 using core::FormMap;
 using core::json::readText;
-
-ItemSession ItemSession::fromPreferences()
-{
-    using core::AppPreferences;
-    ItemSession s;
-    s.deviceType = AppPreferences::getDeviceType();
-    s.deviceId = AppPreferences::getDeviceId();
-    s.userId = AppPreferences::getUserId();
-    s.sessionToken = AppPreferences::getSessionToken();
-    s.appVersion = AppPreferences::getAppVersion();
-    s.companyId = AppPreferences::getCompanyId();
-    s.unitId = AppPreferences::getUnitId();
-    return s;
-}
+using K = core::SessionKey;
 
 // ---- getItemDetails ----
 
@@ -35,13 +21,9 @@ FormMap GetItemDetailsRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("GetItemDetailsRequestModel"))
         .required(QStringLiteral("option"), option)
-        .required(QStringLiteral("deviceType"), session.deviceType)
-        .required(QStringLiteral("deviceId"), session.deviceId)
-        .required(QStringLiteral("userId"), session.userId)
-        .required(QStringLiteral("sessionToken"), session.sessionToken)
-        .required(QStringLiteral("company_id"), session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
         .required(QStringLiteral("itemId"), itemId)
-        .required(QStringLiteral("unit_id"), session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -151,24 +133,31 @@ void ItemSaveValues::setForm(const ItemFormState &form)
 
 namespace {
 
+// One key of a save's form: a session field, "option", or a value of the form.
 struct Key
 {
-    const char *name;
-    QString ItemSaveValues::*value; // none for "option"
+    const char *name;               // none for a session field
+    QString ItemSaveValues::*value; // none for "option" and the session fields
     bool required;
+    K sessionKey = K::DeviceType;
 };
+
+constexpr Key session(K k)
+{
+    return {nullptr, nullptr, true, k};
+}
 
 using V = ItemSaveValues;
 
 const Key saveKeys[] = {
     {"option", nullptr, true},
-    {"userId", nullptr, true},
-    {"deviceType", nullptr, true},
-    {"deviceId", nullptr, true},
-    {"sessionToken", nullptr, true},
+    session(K::UserId),
+    session(K::DeviceType),
+    session(K::DeviceId),
+    session(K::SessionToken),
     {"item_name", &V::itemName, true},
-    {"company_id", nullptr, true},
-    {"appVersion", nullptr, true},
+    session(K::CompanyId),
+    session(K::AppVersion),
     {"module_id", &V::moduleId, true},
     {"yarn_id", &V::yarnId, false},
     {"ends", &V::ends, false},
@@ -184,21 +173,21 @@ const Key saveKeys[] = {
     {"jsonData", &V::jsonData, false},
     {"warping_charges", &V::warpingCharges, false},
     {"cut", &V::cut, false},
-    {"unit_id", nullptr, true},
+    session(K::UnitId),
     {"actual_denier", &V::actualDenier, false},
     {"shade_id", &V::shadeId, false},
     {"colour_id", &V::colourId, false},
 };
 
 const Key editKeys[] = {
-    {"deviceType", nullptr, true},
-    {"deviceId", nullptr, true},
-    {"sessionToken", nullptr, true},
-    {"userId", nullptr, true},
+    session(K::DeviceType),
+    session(K::DeviceId),
+    session(K::SessionToken),
+    session(K::UserId),
     {"option", nullptr, true},
-    {"company_id", nullptr, true},
+    session(K::CompanyId),
     {"item_name", &V::itemName, true},
-    {"appVersion", nullptr, true},
+    session(K::AppVersion),
     {"module_id", &V::moduleId, true},
     {"itemId", &V::itemId, true},
     {"jsonData", &V::jsonData, false},
@@ -215,34 +204,11 @@ const Key editKeys[] = {
     {"warping_charges", &V::warpingCharges, false},
     {"item_prefix", &V::itemPrefix, false},
     {"cut", &V::cut, false},
-    {"unit_id", nullptr, true},
+    session(K::UnitId),
     {"actual_denier", &V::actualDenier, false},
     {"shade_id", &V::shadeId, false},
     {"colour_id", &V::colourId, false},
 };
-
-// The session keys and "option", whose values live outside the table's members.
-QString outsideValue(const ItemSaveValues &v, const QString &option, QLatin1String key)
-{
-    const ItemSession &s = v.session;
-    if (key == QLatin1String("option"))
-        return option;
-    if (key == QLatin1String("userId"))
-        return s.userId;
-    if (key == QLatin1String("deviceType"))
-        return s.deviceType;
-    if (key == QLatin1String("deviceId"))
-        return s.deviceId;
-    if (key == QLatin1String("sessionToken"))
-        return s.sessionToken;
-    if (key == QLatin1String("company_id"))
-        return s.companyId;
-    if (key == QLatin1String("appVersion"))
-        return s.appVersion;
-    if (key == QLatin1String("unit_id"))
-        return s.unitId;
-    return QString();
-}
 
 template<std::size_t N>
 FormMap buildItemForm(const ItemSaveValues &v, const QString &option, const Key (&keys)[N], const QString &modelName)
@@ -254,8 +220,12 @@ FormMap buildItemForm(const ItemSaveValues &v, const QString &option, const Key 
     }
     FormBuilder form(modelName);
     for (const Key &k : keys) {
+        if (!k.name) {
+            form.session(v.session, {k.sessionKey});
+            continue;
+        }
         const QLatin1String name(k.name);
-        const QString value = k.value ? v.*(k.value) : outsideValue(v, option, name);
+        const QString value = k.value ? v.*(k.value) : option;
         if (k.required)
             form.required(name, value);
         else
@@ -282,15 +252,10 @@ FormMap DeleteItemWeftDataRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("DeleteItemWeftDataRequestModel"))
         .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("deviceType"), session.deviceType)
-        .required(QStringLiteral("deviceId"), session.deviceId)
-        .required(QStringLiteral("userId"), session.userId)
-        .required(QStringLiteral("sessionToken"), session.sessionToken)
-        .required(QStringLiteral("appVersion"), session.appVersion)
-        .required(QStringLiteral("company_id"), session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
         .required(QStringLiteral("item_weft_data_id"), itemWeftDataId)
         .required(QStringLiteral("itemId"), itemId)
-        .required(QStringLiteral("unit_id"), session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 

@@ -14,18 +14,7 @@ namespace items {
 struct ItemFormState;
 
 // The session values every item operation carries, as the preferences hold them.
-struct ItemSession
-{
-    QString deviceType;
-    QString deviceId;
-    QString userId;
-    QString sessionToken;
-    QString appVersion;
-    QString companyId;
-    QString unitId;
-
-    static ItemSession fromPreferences();
-};
+using ItemSession = core::Session;
 
 // ---- getItemDetails ----
 

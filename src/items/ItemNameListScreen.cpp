@@ -9,13 +9,11 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "items/AddItemDialog.h"
 #include "items/ChoiceAlert.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -33,24 +31,16 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     setObjectName(QString::fromLatin1(config.screen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_frame = new core::PickerScreen({config.title, kSearchPause, false, true}, this);
+    core::PickerScreen::Options options;
+    options.title = config.title;
+    options.searchDelayMs = kSearchPause;
+    options.requests = {true, QString(), true, false, QString()};
+    options.tapEndsSearch = config.focusOutOnTap;
+    m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-
-    core::SearchField *search = m_frame->searchField();
-    core::LineEditFilter::install(search->edit(),
-                                  core::AlphanumericWithSpaceFormatter(config.searchFilter));
-    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &text) {
-        search->setClearVisible(!text.isEmpty());
-        callGetItemNamesListingApiFunction(true, text);
-    });
-    connect(search, &core::SearchField::clearTapped, this, [this, search] {
-        search->setClearVisible(false);
-        callGetItemNamesListingApiFunction(false, QString());
-        search->clearText();
-    });
-    connect(m_frame, &core::PickerScreen::refreshRequested, this,
-            [this] { callGetItemNamesListingApiFunction(false, QString()); });
+    core::LineEditFilter::install(m_frame->searchField()->edit(), core::AlphanumericWithSpaceFormatter(config.searchFilter));
+    connect(m_frame, &core::PickerScreen::listWanted, this, &ItemNameListScreen::callGetItemNamesListingApiFunction);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] {
         core::Navigator::of(this)->close(this, m_config.backClosesWithTrue ? QVariant(true) : QVariant());
     });
@@ -80,51 +70,19 @@ void ItemNameListScreen::callGetItemNamesListingApiFunction(bool showLoader, con
     model.session = ItemSession::fromPreferences();
     model.searchText = searchText;
     model.itemBelongsTo = m_config.kind == QLatin1String("yarn") ? QStringLiteral("2") : QStringLiteral("1");
-    const auto request = m_list.reload(searchText);
-
-    core::Road<GetItemNamesListingResponseModel> road;
-    if (!showLoader)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
-    road.onSuccess = [this, request](const GetItemNamesListingResponseModel &m) {
-        // A reply to an older search is dropped: the rows show the last search asked for.
-        if (!m_list.apply(request, m.rows))
-            return;
-        m_perPickExpense = m.perPickExpenseTillNow;
-        m_notInBhidan = m.strItemNotAvailableInBhidan;
-        m_rights.apply(m.arrPermissions);
-        m_frame->setNoDataMessage(m.message);
-        m_frame->setRights(m_rights);
-        QStringList names;
-        for (const auto &row : m_list.rows())
-            names.append(row.itemName);
-        m_frame->setRows(names);
-        m_frame->setReceived(true);
-    };
-    road.onRefused = [this, request](const GetItemNamesListingResponseModel &m) {
-        if (!m_list.fail(request))
-            return;
-        m_frame->setReceived(true);
-        core::CommonWidget::showInformationDialog(this, m.message);
-    };
-    road.onError = [this, request](const core::FetchDataException &) {
-        if (m_list.fail(request))
-            core::CommonWidget::gotoErrorScreen(this);
-    };
-    core::send<GetItemNamesListingResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    m_frame->requestList<GetItemNamesListingResponseModel>(
+        this, m_list, model.getMapData(), searchText, showLoader, &GetItemNamesListingArrData::itemName,
+        [this](const GetItemNamesListingResponseModel &m) {
+            m_perPickExpense = m.perPickExpenseTillNow;
+            m_notInBhidan = m.strItemNotAvailableInBhidan;
+        });
 }
 
 void ItemNameListScreen::addItem()
 {
     // Ctrl+I obeys the rights of the Add button.
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(m_config.screen)
-        .guard()
-        .runAtOnce(QString::fromLatin1(m_config.addMethod),
-                   [this] { openForm(m_config.addModuleId, QString(), QStringLiteral("create")); });
+    m_frame->runAdd(m_config.screen, QString::fromLatin1(m_config.addMethod),
+                    [this] { openForm(m_config.addModuleId, QString(), QStringLiteral("create")); });
 }
 
 void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId, const QString &mode)
@@ -142,10 +100,7 @@ void ItemNameListScreen::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString itemId = rows().at(index).itemId;
-    confirmDelete(this, [guard = QPointer<ItemNameListScreen>(this), itemId] {
-        if (guard)
-            guard->callDeleteItemNameApi(itemId);
-    });
+    confirmDelete(this, [this, itemId] { callDeleteItemNameApi(itemId); });
 }
 
 void ItemNameListScreen::callDeleteItemNameApi(const QString &itemId)
@@ -154,15 +109,13 @@ void ItemNameListScreen::callDeleteItemNameApi(const QString &itemId)
     model.session = ItemSession::fromPreferences();
     model.itemId = itemId;
     core::Road<DeleteItemNameResponseModel> road;
-    road.onSuccess = [this](const DeleteItemNameResponseModel &) { callGetItemNamesListingApiFunction(false, QString()); };
+    road.onSuccess = [this, itemId](const DeleteItemNameResponseModel &) {
+        // The deleted item leaves the list at once; the whole list then comes again.
+        m_frame->dropRows(m_list, &GetItemNamesListingArrData::itemName,
+                          [&itemId](const GetItemNamesListingArrData &row) { return row.itemId == itemId; });
+        callGetItemNamesListingApiFunction(false, QString());
+    };
     core::send<DeleteItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
-}
-
-void ItemNameListScreen::mousePressEvent(QMouseEvent *event)
-{
-    if (m_config.focusOutOnTap)
-        m_frame->searchField()->edit()->clearFocus();
-    QWidget::mousePressEvent(event);
 }
 
 } // namespace items

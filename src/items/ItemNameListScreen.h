@@ -43,7 +43,6 @@ protected:
     virtual void pick(int index) = 0;
     const Config &config() const { return m_config; }
     QString notInBhidanText() const { return m_notInBhidan; }
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void openForm(const QString &moduleId, const QString &itemId, const QString &mode);
@@ -53,7 +52,6 @@ private:
     Config m_config;
     core::PickerScreen *m_frame;
     core::PagedList<GetItemNamesListingArrData> m_list;
-    core::Permissions m_rights;
     QString m_perPickExpense;
     QString m_notInBhidan;
 };

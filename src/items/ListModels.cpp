@@ -9,18 +9,12 @@ namespace items {
 
 using core::FormBuilder;
 using core::FormMap;
+using K = core::SessionKey;
 using core::json::readObjects;
 using core::json::readText;
 
 namespace {
 const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kAppVersion = QStringLiteral("appVersion");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
 const QString kSearchText = QStringLiteral("searchText");
 } // namespace
 
@@ -62,14 +56,10 @@ FormMap GetItemNamesListingRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("GetItemNamesListingRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
         .add(kSearchText, searchText)
         .add(QStringLiteral("item_belongs_to"), itemBelongsTo)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -86,14 +76,9 @@ FormMap DeleteItemNameRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("DeleteItemNameRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kAppVersion, session.appVersion)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
         .required(QStringLiteral("itemId"), itemId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -108,14 +93,9 @@ FormMap GetMachineListingRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("GetMachineListingRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kCompanyId, session.companyId)
-        .required(kAppVersion, session.appVersion)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion})
         .add(kSearchText, searchText)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -130,14 +110,9 @@ FormMap DeleteMachineRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("DeleteMachineRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kAppVersion, session.appVersion)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
         .required(QStringLiteral("machine_id"), machineId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -145,14 +120,9 @@ FormMap GetMachineMeterProdDataRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("GetMachineMeterProdDataRequestModel"))
         .add(kOption, option)
-        .required(kUserId, session.userId)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kCompanyId, session.companyId)
-        .required(kAppVersion, session.appVersion)
+        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::AppVersion})
         .required(QStringLiteral("machine_id"), machineId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -167,30 +137,22 @@ FormMap SaveMachineRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("SaveMachineRequestModel"))
         .add(kOption, option)
-        .required(kUserId, session.userId)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kSessionToken, session.sessionToken)
+        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
         .required(QStringLiteral("name"), name)
-        .required(kCompanyId, session.companyId)
-        .required(kAppVersion, session.appVersion)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::CompanyId, K::AppVersion, K::UnitId})
         .build();
 }
 
 FormMap EditMachineRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("EditMachineRequestModel"))
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kUserId, session.userId)
+        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
         .add(kOption, option)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::CompanyId})
         .required(QStringLiteral("name"), name)
-        .required(kAppVersion, session.appVersion)
+        .session(session, {K::AppVersion})
         .required(QStringLiteral("machineId"), machineId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -205,13 +167,9 @@ FormMap GetShortageRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("GetShortageRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
         .add(kSearchText, searchText)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
@@ -226,29 +184,20 @@ FormMap DeleteShortageRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("DeleteShortageRequestModel"))
         .add(kOption, option)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kUserId, session.userId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kAppVersion, session.appVersion)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
         .required(QStringLiteral("shortageId"), shortageId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 
 FormMap AddShortageRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("AddShortageRequestModel"))
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kSessionToken, session.sessionToken)
-        .required(kUserId, session.userId)
+        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
         .add(kOption, option)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::CompanyId})
         .required(QStringLiteral("name"), name)
-        .required(kAppVersion, session.appVersion)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::AppVersion, K::UnitId})
         .build();
 }
 
@@ -256,15 +205,11 @@ FormMap EditShortageRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("EditShortageRequestModel"))
         .add(kOption, option)
-        .required(kUserId, session.userId)
-        .required(kDeviceType, session.deviceType)
-        .required(kDeviceId, session.deviceId)
-        .required(kSessionToken, session.sessionToken)
+        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
         .required(QStringLiteral("name"), name)
-        .required(kAppVersion, session.appVersion)
-        .required(kCompanyId, session.companyId)
+        .session(session, {K::AppVersion, K::CompanyId})
         .required(QStringLiteral("shortageId"), shortageId)
-        .required(kUnitId, session.unitId)
+        .session(session, {K::UnitId})
         .build();
 }
 

@@ -9,13 +9,11 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "items/AddShortageDialog.h"
 #include "items/ChoiceAlert.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -37,23 +35,19 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_frame = new core::PickerScreen({QStringLiteral("Shortage List"), kSearchPause, false, false}, this);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Shortage List");
+    options.searchDelayMs = kSearchPause;
+    options.showAvatar = false;
+    options.requests = {true, kBlank, true, false, kBlank};
+    options.tapEndsSearch = true;
+    m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-
-    core::SearchField *search = m_frame->searchField();
-    core::LineEditFilter::install(search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots));
-    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &text) {
-        search->setClearVisible(!text.isEmpty());
-        callGetShortageApiFunction(true, search->text());
-    });
-    connect(search, &core::SearchField::clearTapped, this, [this, search] {
-        search->setClearVisible(false);
-        callGetShortageApiFunction(true, kBlank);
-        search->clearText();
-    });
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetShortageApiFunction(false, kBlank); });
+    core::LineEditFilter::install(m_frame->searchField()->edit(),
+                                  core::AlphanumericWithSpaceFormatter(
+                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots));
+    connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
@@ -80,37 +74,8 @@ void ShortageListingActivity::callGetShortageApiFunction(bool showLoader, const 
     GetShortageRequestModel model;
     model.session = ItemSession::fromPreferences();
     model.searchText = text;
-    const auto request = m_list.reload(text);
-
-    core::Road<GetShortageResponseModel> road;
-    if (!showLoader)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
-    road.onSuccess = [this, request](const GetShortageResponseModel &m) {
-        if (!m_list.apply(request, m.rows))
-            return;
-        m_rights.apply(m.arrPermissions);
-        m_frame->setNoDataMessage(m.message);
-        m_frame->setRights(m_rights);
-        QStringList names;
-        for (const auto &row : m_list.rows())
-            names.append(row.name);
-        m_frame->setRows(names);
-        m_frame->setReceived(true);
-    };
-    road.onRefused = [this, request](const GetShortageResponseModel &m) {
-        if (!m_list.fail(request))
-            return;
-        m_frame->setReceived(true);
-        core::CommonWidget::showInformationDialog(this, m.message);
-    };
-    road.onError = [this, request](const core::FetchDataException &) {
-        if (m_list.fail(request))
-            core::CommonWidget::gotoErrorScreen(this);
-    };
-    core::send<GetShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    m_frame->requestList<GetShortageResponseModel>(this, m_list, model.getMapData(), text, showLoader,
+                                                   &GetShortageArrData::name);
 }
 
 void ShortageListingActivity::pick(int index)
@@ -125,10 +90,7 @@ void ShortageListingActivity::pick(int index)
 
 void ShortageListingActivity::addItem()
 {
-    if (!m_frame->addShown())
-        return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(
-        QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+    m_frame->runAdd(kScreen, QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
 }
 
 void ShortageListingActivity::openDialog(const QString &id, const QString &value, const QString &mode)
@@ -148,10 +110,7 @@ void ShortageListingActivity::deleteRow(int index)
     if (index < 0 || index >= rows().size())
         return;
     const QString id = rows().at(index).shortageId;
-    confirmDelete(this, [self = QPointer<ShortageListingActivity>(this), id] {
-        if (self)
-            self->callDeleteShortageApi(id);
-    });
+    confirmDelete(this, [this, id] { callDeleteShortageApi(id); });
 }
 
 void ShortageListingActivity::callDeleteShortageApi(const QString &shortageId)
@@ -162,12 +121,6 @@ void ShortageListingActivity::callDeleteShortageApi(const QString &shortageId)
     core::Road<DeleteShortageResponseModel> road;
     road.onSuccess = [this](const DeleteShortageResponseModel &) { callGetShortageApiFunction(true, searchText()); };
     core::send<DeleteShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
-}
-
-void ShortageListingActivity::mousePressEvent(QMouseEvent *event)
-{
-    m_frame->searchField()->edit()->clearFocus();
-    QWidget::mousePressEvent(event);
 }
 
 } // namespace items

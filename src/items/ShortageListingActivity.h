@@ -28,9 +28,6 @@ public:
     const QList<GetShortageArrData> &rows() const { return m_list.rows(); }
     core::PickerScreen *frame() const { return m_frame; }
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
     void pick(int index);
     void openDialog(const QString &id, const QString &value, const QString &mode);
@@ -42,7 +39,6 @@ private:
     QString m_screenType;
     core::PickerScreen *m_frame;
     core::PagedList<GetShortageArrData> m_list;
-    core::Permissions m_rights;
 };
 
 } // namespace items

@@ -13,11 +13,11 @@ template <class Model>
 Model filled()
 {
     Model m;
-    m.deviceId = "dev-7";
-    m.deviceType = "4";
-    m.userId = "21";
-    m.sessionToken = "token-abcdefghijk";
-    m.appVersion = "2.3.1";
+    m.session.deviceId = "dev-7";
+    m.session.deviceType = "4";
+    m.session.userId = "21";
+    m.session.sessionToken = "token-abcdefghijk";
+    m.session.appVersion = "2.3.1";
     m.name = "  Cotton 60 ";
     m.description = "  plain weave ";
     GeneralFormulaInputs &in = m.inputs;
@@ -36,8 +36,8 @@ Model filled()
     in.warping_charges = "20";
     in.pick_charges_in_percent = "0.02";
     in.expected_profit = "5";
-    m.companyId = "3";
-    m.unitId = "9";
+    m.session.companyId = "3";
+    m.session.unitId = "9";
     return m;
 }
 
@@ -93,13 +93,13 @@ Fields expectedForm(const QString &option, const QString &formulaId)
 template <class Model>
 void set(Model &m, const QString &key, const QString &value)
 {
-    if (key == "userId") m.userId = value;
-    else if (key == "sessionToken") m.sessionToken = value;
-    else if (key == "deviceType") m.deviceType = value;
+    if (key == "userId") m.session.userId = value;
+    else if (key == "sessionToken") m.session.sessionToken = value;
+    else if (key == "deviceType") m.session.deviceType = value;
     else if (key == "name") m.name = value;
     else if (key == "description") m.description = value;
-    else if (key == "company_id") m.companyId = value;
-    else if (key == "unit_id") m.unitId = value;
+    else if (key == "company_id") m.session.companyId = value;
+    else if (key == "unit_id") m.session.unitId = value;
     else if (key == "machine_rpm") m.inputs.machine_rpm = value;
     else if (key == "running_rpm") m.inputs.running_rpm = value;
     else if (key == "pick_on_machine") m.inputs.pick_on_machine = value;

@@ -121,6 +121,20 @@ class tst_GeneralFormulaScreens : public QObject
     // Lets any request the screen may have sent reach the service.
     void settle() { QTest::qWait(50); }
 
+    // The session values init() stores.
+    static core::Session storedSession()
+    {
+        core::Session s;
+        s.deviceId = "dev-7";
+        s.deviceType = "4";
+        s.appVersion = "2.3.1";
+        s.userId = "21";
+        s.sessionToken = "token-abcdefghijk";
+        s.companyId = "3";
+        s.unitId = "9";
+        return s;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -168,13 +182,7 @@ private Q_SLOTS:
         const testsupport::RecordedRequest sent = fake->last("createFormula");
 
         CreateFormulaRequestModel expected;
-        expected.deviceId = "dev-7";
-        expected.deviceType = "4";
-        expected.appVersion = "2.3.1";
-        expected.userId = "21";
-        expected.sessionToken = "token-abcdefghijk";
-        expected.companyId = "3";
-        expected.unitId = "9";
+        expected.session = storedSession();
         expected.name = "Cotton 60";
         expected.description = "plain weave";
         GeneralFormulaInputs &in = expected.inputs;
@@ -232,13 +240,7 @@ private Q_SLOTS:
         const testsupport::RecordedRequest sent = fake->last("editFormula");
 
         EditFormulaRequestModel expected;
-        expected.deviceId = "dev-7";
-        expected.deviceType = "4";
-        expected.appVersion = "2.3.1";
-        expected.userId = "21";
-        expected.sessionToken = "token-abcdefghijk";
-        expected.companyId = "3";
-        expected.unitId = "9";
+        expected.session = storedSession();
         expected.formulaId = "118";
         expected.name = "Cotton 60";
         expected.description = "plain weave";

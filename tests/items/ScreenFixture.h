@@ -10,6 +10,8 @@
 #include "support/TestEnv.h"
 
 #include <QJsonArray>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QtTest>
 #include <memory>
 
@@ -88,6 +90,29 @@ struct ScreenFixture
     {
         QVERIFY(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // Drags `w` down by `distance` pixels and lets go: a pull on a list.
+    static void drag(QWidget *w, int distance)
+    {
+        QVERIFY(w);
+        const QPoint from = w->rect().center();
+        const QPoint to = from + QPoint(0, distance);
+        QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, w->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+
+    // The list area of a picker frame.
+    static QWidget *listArea(QWidget *screen)
+    {
+        auto *scroll = screen->findChild<QScrollArea *>();
+        return scroll ? scroll->viewport() : nullptr;
     }
 
     bool settle(int ms = 50)

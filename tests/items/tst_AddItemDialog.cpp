@@ -206,6 +206,136 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QPushButton>("save")->isEnabled());
     }
 
+    void endsKeepsTheFocusWhileItEndsWithAPoint_data()
+    {
+        QTest::addColumn<QString>("ends");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("trailing point") << "12." << true;
+        QTest::newRow("whole number") << "12" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void endsKeepsTheFocusWhileItEndsWithAPoint()
+    {
+        QFETCH(QString, ends);
+        QFETCH(bool, kept);
+        open("create");
+        auto *endsEdit = f.find<QLineEdit>("ends");
+        endsEdit->setFocus();
+        QTRY_VERIFY(endsEdit->hasFocus());
+        if (!ends.isEmpty())
+            QTest::keyClicks(endsEdit, ends);
+        auto *name = f.find<QLineEdit>("itemName");
+        QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+        QTest::qWait(20);
+        QCOMPARE(endsEdit->hasFocus(), kept);
+        QCOMPARE(name->hasFocus(), !kept);
+    }
+
+    void cutRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << "12" << "12";
+        QTest::newRow("two decimals") << "1.25" << "1.25";
+        QTest::newRow("third decimal refused") << "1.253" << "1.25";
+        QTest::newRow("leading point gets a zero") << ".5" << "0.5";
+        QTest::newRow("second point refused") << "1.2.3" << "1.23";
+        QTest::newRow("letters refused") << "1a2" << "12";
+        QTest::newRow("at most ten characters") << "12345678901" << "1234567890";
+    }
+    void cutRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        open("create");
+        auto *cut = f.find<QLineEdit>("cut");
+        cut->setFocus();
+        QTest::keyClicks(cut, typed);
+        QCOMPARE(cut->text(), shown);
+        QCOMPARE(cut->cursorPosition(), int(shown.size()));
+    }
+
+    void prefixIsWrittenInCapitals()
+    {
+        open("create");
+        auto *prefix = f.find<QLineEdit>("prefix");
+        type(prefix, "gt1x");
+        QCOMPARE(prefix->text(), QStringLiteral("GT1X"));
+        QTest::keyClicks(prefix, "ab"); // at most 5 characters
+        QCOMPARE(prefix->text(), QStringLiteral("GT1XA"));
+    }
+
+    void enterInAWeftCellMovesTheFocus_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("focused"); // empty: no weft cell keeps the focus
+        QTest::newRow("pick") << "pick_0" << "weftDenier_1";
+        QTest::newRow("feeder") << "feeder_1" << "weftDenier_1";
+        QTest::newRow("width") << "width_0" << "weftShortage_1";
+        QTest::newRow("denier") << "weftDenier_0" << "";
+        QTest::newRow("rate") << "weftRate_1" << "";
+    }
+    void enterInAWeftCellMovesTheFocus()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, focused);
+        f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
+        auto d = open("create");
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("pick_1"));
+        auto *from = f.find<QLineEdit>(cell);
+        QTRY_VERIFY(from->isVisible());
+        from->setFocus();
+        QTRY_VERIFY(from->hasFocus());
+        QTest::keyClick(from, Qt::Key_Return);
+        QTest::qWait(20);
+        if (focused.isEmpty())
+            QVERIFY(!from->hasFocus());
+        else
+            QVERIFY(f.find<QWidget>(focused)->hasFocus());
+        // Enter in a cell moves on; it does not save the form.
+        QCOMPARE(f.fake->count("saveItem"), 0);
+        QVERIFY(!f.find<QLabel>("itemNameError")->isVisibleTo(d));
+    }
+
+    void pickersOfOtherAreasAnswerByTheirCloseValue()
+    {
+        auto d = open("create");
+        ScreenFixture::click(f.find<QPushButton>("weftYarn_0"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop(QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"},
+                               {"lotNumber", "L1"}, {"lotName", "Lot"}, {"row", 0}});
+        QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
+        QCOMPARE(d->state().warpYarnId, QString());
+        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
+        QTRY_COMPARE(d->state().warpYarnId, QStringLiteral("11"));
+        QCOMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
+        // Closed without a choice: nothing changes.
+        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop();
+        QTRY_COMPARE(f.nav->depth(), 1);
+        QCOMPARE(d->state().warpYarnId, QStringLiteral("11"));
+    }
+
+    void colourAndShadePickersAnswerByTheirCloseValue()
+    {
+        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        f.nav->pushPopup(d, {});
+        ScreenFixture::click(f.find<QPushButton>("colour"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop(QVariantMap{{"name", "Red"}, {"id", "4"}, {"row", 0}});
+        QTRY_COMPARE(d->state().colourId, QStringLiteral("4"));
+        QCOMPARE(f.find<QPushButton>("colour")->text(), QStringLiteral("Red"));
+        ScreenFixture::click(f.find<QPushButton>("shade"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop(QVariantMap{{"name", "S-12"}, {"id", "8"}, {"row", 0}});
+        QTRY_COMPARE(d->state().shadeId, QStringLiteral("8"));
+        QCOMPARE(d->state().colourId, QStringLiteral("4"));
+    }
+
     void yarnFormByKhata_data()
     {
         QTest::addColumn<QString>("khata");

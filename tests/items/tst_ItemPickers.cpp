@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "core/ui/SearchField.h"
+
 #include "items/AddItemDialog.h"
 #include "items/AddItemsActivity.h"
 #include "items/DailyCostingItemListActivity.h"
@@ -98,6 +100,25 @@ private Q_SLOTS:
         QCOMPARE(f.nav->depth() > depth, add);
     }
 
+    void pullDownRefreshes()
+    {
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({item("1", "Georgette", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        QPointer<AddItemsActivity> p = openPicker("dailyCosting");
+        QTRY_VERIFY(f.find<QWidget>("row_0"));
+        f.fake->script("users", "getItemNames",
+                       FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
+        p->frame()->searchField()->edit()->setText(QStringLiteral("Geo"));
+        const int before = f.fake->count("getItemNames");
+        ScreenFixture::drag(f.find<QWidget>("rowName_0"), 120);
+        QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(p));
+        QTRY_COMPARE(f.fake->count("getItemNames"), before + 1);
+        QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(picked.isEmpty());
+        QVERIFY(p);
+    }
+
     void laterReplyWithoutRightsKeepsThem()
     {
         f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("1", "A", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
@@ -193,12 +214,34 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("deleteItem"), 0);
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
+        f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
         ScreenFixture::click(f.find<QPushButton>("confirmButton")); // Ok
         QVERIFY(f.fake->waitForRequest("deleteItem"));
         QCOMPARE(f.fake->last("deleteItem").keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
                                                                   "appVersion", "company_id", "itemId", "unit_id"}));
         QCOMPARE(f.fake->last("deleteItem").value("itemId"), QStringLiteral("7"));
         QVERIFY(f.fake->waitForRequest("getItemNames", 2));
+        // The deleted item left the list before the reload answered.
+        QVERIFY(!f.find<QWidget>("row_0") || !f.find<QWidget>("row_0")->isVisible());
+    }
+
+    void clearIconSearchesAgainFromEmpty()
+    {
+        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *p = openPicker(QString());
+        QVERIFY(f.fake->waitForRequest("getItemNames"));
+        QTest::keyClicks(f.find<QLineEdit>("searchField"), "geo");
+        QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QStringLiteral("geo"));
+        QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisibleTo(p));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        const int before = f.fake->count("getItemNames");
+        f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
+        ScreenFixture::click(f.find<QWidget>("searchClear"));
+        QVERIFY(f.fake->waitForRequest("getItemNames", before + 1));
+        QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
+        QVERIFY(core::LoaderController::instance().isLoading());
+        QCOMPARE(f.find<QLineEdit>("searchField")->text(), QString());
+        QVERIFY(!f.find<QWidget>("searchClear")->isVisibleTo(p));
     }
 
     void masterListKinds_data()

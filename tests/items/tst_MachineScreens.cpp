@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "core/ui/SearchField.h"
+
 #include "items/AddMachineDialog.h"
 #include "items/DailyMachineListingActivity.h"
 
@@ -46,6 +48,39 @@ private Q_SLOTS:
                                                                    "company_id", "appVersion", "searchText", "unit_id"}));
         QVERIFY(!f.find<QWidget>("row_2")); // a machine without a name is not drawn
         QVERIFY(!f.find<QLabel>("noDataText")->isVisibleTo(p));
+    }
+
+    void pullDownRefreshes()
+    {
+        auto p = openPicker(QString());
+        f.fake->script("users", "getMachines",
+                       testsupport::FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
+        p->frame()->searchField()->edit()->setText(QStringLiteral("M1"));
+        const int before = f.fake->count("getMachines");
+        ScreenFixture::drag(ScreenFixture::listArea(p), 120);
+        QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(p));
+        QTRY_COMPARE(f.fake->count("getMachines"), before + 1);
+        QCOMPARE(f.fake->last("getMachines").value("searchText"), QString());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(handed.isEmpty());
+    }
+
+    void deleteDropsTheRowThenReloads()
+    {
+        auto p = openPicker(QString());
+        f.fake->reply("users", "deleteMachine", QJsonObject{{"status", 1}, {"message", "Deleted"}});
+        f.fake->script("users", "getMachines", testsupport::FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
+        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        ScreenFixture::click(f.find<QPushButton>("confirmButton"));
+        QVERIFY(f.fake->waitForRequest("deleteMachine"));
+        QCOMPARE(f.fake->last("deleteMachine").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
+                                                                     "sessionToken", "appVersion", "company_id",
+                                                                     "machine_id", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteMachine").value("machine_id"), QStringLiteral("11"));
+        QTRY_COMPARE(p->rows().size(), 2);
+        QCOMPARE(p->rows().constFirst().machineId, QStringLiteral("12"));
+        QVERIFY(f.fake->waitForRequest("getMachines", 2));
+        QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
     void otherOpenersPickAtOnce()

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/ui/SearchField.h"
 #include "items/AddShortageDialog.h"
 #include "items/ShortageListingActivity.h"
 
@@ -34,6 +35,26 @@ private Q_SLOTS:
         handed.clear();
     }
     void cleanup() { f.stop(); }
+
+    void pullDownRefreshes()
+    {
+        auto l = openList("");
+        f.fake->script("users", "getShortage",
+                       testsupport::FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
+        l->frame()->searchField()->edit()->setText(QStringLiteral("1.0"));
+        const int before = f.fake->count("getShortage");
+        // A short drag is no pull; a pull that ends on a row picks nothing.
+        ScreenFixture::drag(ScreenFixture::listArea(l), 10);
+        QVERIFY(!f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
+        ScreenFixture::drag(f.find<QWidget>("rowName_0"), 120);
+        QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
+        QTRY_COMPARE(f.fake->count("getShortage"), before + 1);
+        QCOMPARE(f.fake->last("getShortage").value("searchText"), QStringLiteral(" "));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
+        QVERIFY(handed.isEmpty());
+        QVERIFY(l);
+    }
 
     void rowTapByScreenType_data()
     {

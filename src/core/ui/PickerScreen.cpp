@@ -1,7 +1,10 @@
 #include "core/ui/PickerScreen.h"
 
 #include "core/app/Durations.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 
@@ -9,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,10 +30,11 @@ class PickerRow : public QFrame
 {
 public:
     PickerRow(int index, const QString &name, bool avatar, bool edit, bool del, bool mark, PickerScreen *screen,
-              QWidget *parent)
+              const bool *pulled, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
         , m_screen(screen)
+        , m_pulled(pulled)
     {
         setObjectName(QStringLiteral("row_%1").arg(index));
         setFrameShape(QFrame::StyledPanel);
@@ -81,14 +86,21 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        // The end of a pull on the list is no tap on the row it ended on.
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled)
             Q_EMIT m_screen->rowTapped(m_index);
+        else
+            event->ignore();
     }
 
 private:
     int m_index;
     PickerScreen *m_screen;
+    const bool *m_pulled;
 };
+
+// How far the list must be pulled down from its top to refresh.
+constexpr int kPullDistance = 60;
 
 } // namespace
 
@@ -127,6 +139,14 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     column->addWidget(m_search);
     m_search->setVisible(options.showSearch);
 
+    m_refreshIndicator = new QProgressBar(this);
+    m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
+    m_refreshIndicator->setRange(0, 0); // turns until the refresh starts
+    m_refreshIndicator->setTextVisible(false);
+    m_refreshIndicator->setMaximumHeight(4);
+    m_refreshIndicator->hide();
+    column->addWidget(m_refreshIndicator);
+
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -158,6 +178,46 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
+
+    if (options.requests.enabled) {
+        connect(m_search, &SearchField::searchSettled, this, [this](const QString &text) {
+            m_search->setClearVisible(!text.isEmpty());
+            Q_EMIT listWanted(true, text);
+        });
+        connect(m_search, &SearchField::clearTapped, this, [this] {
+            const Options::ListRequests &r = m_options.requests;
+            m_search->setClearVisible(false);
+            Q_EMIT listWanted(r.clearShowsLoader, r.clearedSearch);
+            m_search->clearText();
+            if (r.clearDropsFocus)
+                m_search->edit()->clearFocus();
+        });
+        connect(this, &PickerScreen::refreshRequested, this,
+                [this] { Q_EMIT listWanted(false, m_options.requests.refreshSearch); });
+    }
+}
+
+void PickerScreen::applyList(const QStringList &names, const QList<PermissionArrData> &permissions,
+                             const QString &message)
+{
+    Permissions rights = m_rights;
+    rights.apply(permissions);
+    setNoDataMessage(message);
+    setRights(rights);
+    setRows(names);
+    setReceived(true);
+}
+
+void PickerScreen::refuseList(const QString &message)
+{
+    setReceived(true);
+    CommonWidget::showInformationDialog(this, message);
+}
+
+void PickerScreen::hideLoaderOnly(bool on)
+{
+    if (!on)
+        LoaderController::instance().setLoading(false);
 }
 
 void PickerScreen::setRows(const QStringList &names)
@@ -205,13 +265,21 @@ void PickerScreen::setMarked(int index)
         row->setMarked(row->objectName() == QStringLiteral("row_%1").arg(index));
 }
 
+void PickerScreen::runAdd(std::string_view screen, const QString &action, const std::function<void()> &open) const
+{
+    if (addShown())
+        ScreenShortcutHandler::forScreen(screen).guard().runAtOnce(action, open);
+}
+
 void PickerScreen::refreshList()
 {
     if (m_refreshing)
         return;
     m_refreshing = true;
+    m_refreshIndicator->show();
     QTimer::singleShot(Durations::ms(Durations::pullToRefresh), this, [this] {
         m_refreshing = false;
+        m_refreshIndicator->hide();
         Q_EMIT refreshRequested();
     });
 }
@@ -220,7 +288,11 @@ void PickerScreen::rebuildRows()
 {
     while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
+            // Going: hidden, and no longer found by its name (nor its children by theirs).
             w->hide();
+            w->setObjectName(QString());
+            for (QObject *child : w->findChildren<QObject *>())
+                child->setObjectName(QString());
             w->deleteLater();
         }
         delete item;
@@ -229,7 +301,7 @@ void PickerScreen::rebuildRows()
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
         auto *row = new PickerRow(i, m_names.at(i), m_options.showAvatar, m_rights.row.canEdit(),
-                                  m_rights.row.canDelete(), m_options.showMark, this, m_rowsBox);
+                                  m_rights.row.canDelete(), m_options.showMark, this, &m_pulled, m_rowsBox);
         row->setMarked(i == m_marked);
         m_rowsLayout->addWidget(row);
     }
@@ -253,13 +325,46 @@ void PickerScreen::resizeEvent(QResizeEvent *event)
 
 bool PickerScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    // Scrolling up at the top of the list stands for the pull-down refresh.
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->angleDelta().y() > 0 && m_scroll->verticalScrollBar()->value() == m_scroll->verticalScrollBar()->minimum())
+    if (watched != m_scroll->viewport())
+        return QWidget::eventFilter(watched, event);
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    const bool atTop = bar->value() == bar->minimum();
+    switch (event->type()) {
+    case QEvent::Wheel:
+        // Scrolling up at the top of the list is a pull too.
+        if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 && atTop)
             refreshList();
+        break;
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pulled = false;
+        if (mouse->button() == Qt::LeftButton && atTop)
+            m_pullFrom = mouse->globalPosition().y();
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pullFrom && !m_pulled && mouse->globalPosition().y() - *m_pullFrom >= kPullDistance) {
+            m_pulled = true;
+            refreshList();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pullFrom.reset();
+        m_pulled = false;
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PickerScreen::mousePressEvent(QMouseEvent *event)
+{
+    if (m_options.tapEndsSearch)
+        m_search->edit()->clearFocus();
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace core

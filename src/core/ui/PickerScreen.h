@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
+#include "core/api/Road.h"
+#include "core/ui/PagedList.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -27,12 +34,19 @@ class SearchField;
 // A row is a badge with the name's first letter, the name, and the edit and delete icons by the
 // edit and delete rights. Object names: "row_<i>", "rowName_<i>", "edit_<i>", "delete_<i>" with
 // i the row's index in the screen's rows, "back", "title", "noDataText", "permissionText",
-// "addButton".
+// "addButton", "refreshIndicator".
 //
 // Choosers (the unit and khata type lists) use the options after `showAvatar`: a close icon
 // ("close") in place of the back arrow, no search bar, rows whatever the view right (the view
 // right then only decides the no-data text), an Add button that needs no rights, and a round mark
 // ("mark_<i>", property "marked") at the right of each row, filled for the marked row.
+//
+// Pulling the list down from its top (a drag, or the wheel turned up at the top) starts the
+// refresh: the indicator turns for the refresh pause, then refreshRequested().
+//
+// A screen whose list is one whole-list request (no paging) can leave the search bar and the
+// refresh to the frame (Options::requests) and the reply to requestList(): it then keeps only
+// its table of differences.
 class PickerScreen : public QWidget
 {
     Q_OBJECT
@@ -47,6 +61,17 @@ public:
         bool rowsWithoutViewRight = false; // rows are drawn whatever the view right
         bool addWithoutRights = false;     // the Add button is always shown
         bool showMark = false;             // the round mark of the marked row
+        // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
+        // a settled search with the loader and the typed text, the clear icon (it hides itself
+        // and empties the field) and the refresh without the loader, with the texts below.
+        struct ListRequests {
+            bool enabled = false;
+            QString clearedSearch;        // the search text the clear icon asks for
+            bool clearShowsLoader = true;
+            bool clearDropsFocus = false; // the clear icon also ends the field's editing
+            QString refreshSearch;        // the search text of the pull-down refresh
+        } requests = {};
+        bool tapEndsSearch = false; // a tap outside the controls ends the search field's editing
     };
 
     explicit PickerScreen(const Options &options, QWidget *parent = nullptr);
@@ -63,6 +88,9 @@ public:
     void setPermissionMessage(const QString &text);
 
     bool addShown() const;
+    // The Add button and its shortcut: `open` runs only while the button shows, under the
+    // guard of `screen` (the keyboard table's row) with `action`, one opening at a time.
+    void runAdd(std::string_view screen, const QString &action, const std::function<void()> &open) const;
     int rowCount() const { return int(m_names.size()); }
 
     // The row whose mark is filled; -1 for none.
@@ -71,6 +99,41 @@ public:
 
     // The pull-down refresh: after the refresh pause, refreshRequested().
     void refreshList();
+    bool refreshing() const { return m_refreshing; }
+
+    // A list reply with status 1: the rights (the last permission row; none keeps the rights
+    // held), the no-data text, the rows' names and the received mark.
+    void applyList(const QStringList &names, const QList<PermissionArrData> &permissions, const QString &message);
+    // A list reply with status 0: the received mark, and the service's message in the
+    // information dialog.
+    void refuseList(const QString &message);
+
+    // One whole-list request of `screen` (the search travels in `form`): the reply's `rows`
+    // replace those of `list`, a reply to an older request is dropped, the frame shows the rows
+    // by their `name` and then `onApplied` sees the reply. Without the loader the request only
+    // hides it at its end. A failed request opens the error screen.
+    template <class Reply, class Row>
+    void requestList(QWidget *screen, PagedList<Row> &list, const FormMap &form, const QString &searchText,
+                     bool showLoader, QString Row::*name, std::function<void(const Reply &)> onApplied = {});
+
+    // Takes the rows for which `gone` holds out of `list` (a record deleted on the service) and
+    // shows those that stay.
+    template <class Row, class Pred>
+    void dropRows(PagedList<Row> &list, QString Row::*name, Pred gone)
+    {
+        list.rows().removeIf(gone);
+        setRows(namesOf(list.rows(), name));
+    }
+
+    template <class Row>
+    static QStringList namesOf(const QList<Row> &rows, QString Row::*name)
+    {
+        QStringList names;
+        names.reserve(rows.size());
+        for (const Row &row : rows)
+            names.append(row.*name);
+        return names;
+    }
 
 Q_SIGNALS:
     void backTapped();
@@ -79,14 +142,19 @@ Q_SIGNALS:
     void deleteTapped(int index);
     void addTapped();
     void refreshRequested();
+    // With Options::requests: the list is wanted with this search text.
+    void listWanted(bool showLoader, const QString &searchText);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void rebuildRows();
     void updateVisibility();
+    // Ends a request shown without the loader: the shared loader is only ever hidden.
+    static void hideLoaderOnly(bool on);
 
     Options m_options;
     SearchField *m_search;
@@ -102,6 +170,37 @@ private:
     bool m_received = false;
     bool m_refreshing = false;
     int m_marked = -1;
+    QProgressBar *m_refreshIndicator = nullptr;
+    // A drag on the list: where it started (a pull only from the top of the list), and whether it
+    // became a pull, so its release picks no row.
+    std::optional<qreal> m_pullFrom;
+    bool m_pulled = false;
 };
+
+template <class Reply, class Row>
+void PickerScreen::requestList(QWidget *screen, PagedList<Row> &list, const FormMap &form, const QString &searchText,
+                               bool showLoader, QString Row::*name, std::function<void(const Reply &)> onApplied)
+{
+    const auto request = list.reload(searchText);
+    Road<Reply> road;
+    if (!showLoader)
+        road.setLoading = &PickerScreen::hideLoaderOnly;
+    road.onSuccess = [this, &list, request, name, onApplied](const Reply &m) {
+        if (!list.apply(request, m.rows))
+            return;
+        applyList(namesOf(list.rows(), name), m.arrPermissions, m.message);
+        if (onApplied)
+            onApplied(m);
+    };
+    road.onRefused = [this, &list, request](const Reply &m) {
+        if (list.fail(request))
+            refuseList(m.message);
+    };
+    road.onError = [screen, &list, request](const FetchDataException &) {
+        if (list.fail(request))
+            road::showErrorScreen(screen);
+    };
+    send<Reply>(screen, Constant::getUser(), form, road);
+}
 
 } // namespace core
