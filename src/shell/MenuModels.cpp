@@ -12,34 +12,18 @@ using core::json::readText;
 
 GetMenuDetailsRequestModel GetMenuDetailsRequestModel::fromPreferences()
 {
-    GetMenuDetailsRequestModel m;
-    m.firstName = AppPreferences::getFirstName();
-    m.lastName = AppPreferences::getLastName();
-    m.deviceId = AppPreferences::getDeviceId();
-    m.deviceType = AppPreferences::getDeviceType();
-    m.sessionToken = AppPreferences::getSessionToken();
-    m.userId = AppPreferences::getUserId();
-    m.companyId = AppPreferences::getCompanyId();
-    m.unitId = AppPreferences::getUnitId();
-    return m;
+    return {core::Session::fromPreferences(), AppPreferences::getFirstName(), AppPreferences::getLastName()};
 }
 
 core::FormMap GetMenuDetailsRequestModel::getMapData() const
 {
-    core::Session s;
-    s.deviceType = deviceType;
-    s.deviceId = deviceId;
-    s.userId = userId;
-    s.sessionToken = sessionToken;
-    s.companyId = companyId;
-    s.unitId = unitId;
     return core::FormBuilder(QStringLiteral("GetMenuDetailsRequestModel"))
         .add(QStringLiteral("option"), option)
-        .session(s, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::UserId, SessionKey::SessionToken,
-                     SessionKey::CompanyId})
+        .session(session, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::UserId, SessionKey::SessionToken,
+                           SessionKey::CompanyId})
         .required(QStringLiteral("firstName"), firstName)
         .add(QStringLiteral("lastName"), lastName)
-        .session(s, {SessionKey::UnitId})
+        .session(session, {SessionKey::UnitId})
         .build();
 }
 

@@ -13,7 +13,9 @@
 namespace shell {
 
 struct GetMenuDetailsRequestModel {
-    QString deviceId, deviceType, sessionToken, userId, companyId, firstName, lastName, unitId;
+    core::Session session; // sent without the application version
+    QString firstName;
+    QString lastName;
     QString option = QStringLiteral("getMenuDetails");
 
     // The stored session and names.

@@ -46,13 +46,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     onSingleTap(back, [this] { closePanel(); });
     barRow->addWidget(back);
-    auto *title = new QLabel(QStringLiteral("Quick Actions"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    title->setFont(f);
-    barRow->addWidget(title, 1);
+    barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
     column->addWidget(bar);
 
     auto *scroll = new QScrollArea(this);
@@ -66,13 +60,8 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     sections->setContentsMargins(12, 8, 12, 16);
 
     for (const QuickSection &section : quickSections(m_khataType)) {
-        auto *heading = new QLabel(section.heading, body);
-        heading->setObjectName(QStringLiteral("section_") + section.heading);
-        QFont hf = heading->font();
-        hf.setBold(true);
-        heading->setFont(hf);
         sections->addSpacing(8);
-        sections->addWidget(heading);
+        sections->addWidget(titleLabel(section.heading, QStringLiteral("section_") + section.heading, body));
         for (const QStringList &row : section.rows) {
             auto *line = new QHBoxLayout;
             QList<QWidget *> slotsOfRow;

@@ -4,6 +4,7 @@
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
+#include "shell/ShellWidgets.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -11,10 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -27,13 +26,7 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
-    auto *title = new QLabel(QStringLiteral("Share"), this);
-    title->setObjectName(QStringLiteral("shareTitle"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    title->setFont(f);
-    column->addWidget(title);
+    column->addWidget(titleLabel(QStringLiteral("Share"), QStringLiteral("shareTitle"), this, 1.3));
     auto *shown = new QLabel(text, this);
     shown->setObjectName(QStringLiteral("shareText"));
     shown->setWordWrap(true);

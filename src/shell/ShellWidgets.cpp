@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -53,6 +54,21 @@ void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &t
 {
     button->setIcon(assetIcon(asset, tint));
     button->setProperty("iconAsset", asset);
+}
+
+} // namespace shell
+
+namespace shell {
+
+QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * scale);
+    label->setFont(f);
+    return label;
 }
 
 } // namespace shell

@@ -5,7 +5,10 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 class QAbstractButton;
+class QLabel;
 
 namespace shell {
 
@@ -17,5 +20,8 @@ void onSingleTap(QAbstractButton *button, std::function<void()> fn);
 // tinted; the button keeps the asset name in its "iconAsset" property.
 QIcon assetIcon(const QString &asset, const QColor &tint);
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
+
+// A bold title, `scale` times the usual size.
+QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale = 1.0);
 
 } // namespace shell

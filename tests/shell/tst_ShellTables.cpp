@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QString, lastName);
         QFETCH(QString, token);
         QFETCH(QString, refusal);
-        GetMenuDetailsRequestModel m{"dev", "4", token, "77", "12", firstName, lastName, "5"};
+        GetMenuDetailsRequestModel m{{"4", "dev", "77", token, "9.9", "12", "5"}, firstName, lastName};
         const core::FormMap form = m.getMapData();
         QCOMPARE(form.refusal(), refusal);
         if (!refusal.isEmpty())
