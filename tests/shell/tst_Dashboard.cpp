@@ -1,4 +1,5 @@
 #include "items/ScreenFixture.h"
+#include "shell/RecordedScreen.h"
 
 #include "account/LoginPage.h"
 #include "core/keyboard/BackKeyHandler.h"
@@ -17,15 +18,6 @@
 using core::AppPreferences;
 using shell::DashboardActivity;
 
-namespace {
-// A tab screen that records what it was given.
-QWidget *recorded(const QString &className, const QStringList &args)
-{
-    auto *w = new QWidget;
-    w->setObjectName(className + QLatin1Char('|') + args.join(QLatin1Char(',')));
-    return w;
-}
-} // namespace
 
 class tst_Dashboard : public QObject
 {
@@ -59,7 +51,7 @@ private Q_SLOTS:
                                 "CostingListingActivity", "BookListingFragment", "GetAllExpenses",
                                 "DailyCostingActivity"}) {
             const QString name = QString::fromLatin1(cls);
-            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recorded(name, args); });
+            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
         }
     }
     void cleanup()

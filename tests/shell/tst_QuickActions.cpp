@@ -1,4 +1,5 @@
 #include "items/ScreenFixture.h"
+#include "shell/RecordedScreen.h"
 
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
@@ -11,14 +12,6 @@
 using core::AppPreferences;
 using shell::QuickActionsActivity;
 
-namespace {
-QWidget *recorded(const QString &className, const QStringList &args)
-{
-    auto *w = new QWidget;
-    w->setObjectName(className + QLatin1Char('|') + args.join(QLatin1Char(',')));
-    return w;
-}
-} // namespace
 
 // The quick-actions panel as the end drawer of a host screen and as a page of its own.
 class tst_QuickActions : public QObject
@@ -58,7 +51,7 @@ private Q_SLOTS:
         for (const char *cls : {"MainListingActivity", "UnitWarpingFormulaListingActivity", "BeamStockMainActivity",
                                 "DailyCostingActivity"}) {
             const QString name = QString::fromLatin1(cls);
-            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recorded(name, args); });
+            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
         }
     }
     void cleanup()
