@@ -3,30 +3,26 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "items/ShortageListingActivity.h"
+#include "shell/DashboardActivity.h"
+#include "shell/QuickActionsActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/PlaceholderPage.h"
-
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "core/nav/ScreenRegistry.h"
+#include "core/ui/SideDrawer.h"
 
 namespace app {
 
 namespace {
 
-// Until the shell is in the client, the dashboard offers what the session needs: logging out.
-QWidget *dashboardPlaceholder()
+// The screens that the shell opens by name and that are in the client.
+void registerScreens()
 {
-    auto *page = new core::PlaceholderPage(QStringLiteral("Dashboard"));
-    auto *logout = new QPushButton(QStringLiteral("Logout"), page);
-    logout->setObjectName(QStringLiteral("menuLogout"));
-    page->column()->addWidget(logout, 0, Qt::AlignHCenter);
-    QObject::connect(logout, &QPushButton::clicked, page, [page] {
-        core::showSafeDialog(page, new core::LogoutDialog, true);
+    using core::ScreenRegistry;
+    // The shortage master of the menu and the quick actions ("Menu"): a row tap hands nothing back.
+    ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new items::ShortageListingActivity({}, args.value(0));
     });
-    return page;
 }
 
 } // namespace
@@ -34,8 +30,12 @@ QWidget *dashboardPlaceholder()
 void registerRoutes()
 {
     using core::Navigator;
+    core::setQuickActionsFactory([](const QString &callerTag) -> QWidget * {
+        return new shell::QuickActionsActivity(callerTag);
+    });
+    registerScreens();
     Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
-    Navigator::registerRoute(QStringLiteral("/dashboard"), [] { return dashboardPlaceholder(); });
+    Navigator::registerRoute(QStringLiteral("/dashboard"), [] { return new shell::DashboardActivity; });
     Navigator::registerRoute(QStringLiteral("/unit"), [] { return new account::SelectUnitKhataActivity; });
     Navigator::registerRoute(QStringLiteral("/updateInfo"), [] { return new account::UpdateInformationActivity; });
 }

@@ -376,11 +376,13 @@ private Q_SLOTS:
         });
         auto *screen = open(page("A", 1));
         QVERIFY(screen);
-        QCOMPARE(tag, QStringLiteral("Notification"));
         QVERIFY(screen->quickActions());
         QVERIFY(!screen->quickActions()->isOpen());
+        QVERIFY2(tag.isEmpty(), "the panel is made when the drawer opens");
         f->find<QToolButton>("quickActionsButton")->click();
         QTRY_VERIFY(screen->quickActions()->isOpen());
+        QCOMPARE(tag, QStringLiteral("Notification"));
+        QVERIFY(screen->quickActions()->panel());
     }
 };
 

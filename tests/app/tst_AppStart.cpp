@@ -7,9 +7,12 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
+#include "core/ui/SideDrawer.h"
+#include "shell/DashboardActivity.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 
+#include <QToolButton>
 #include <QtTest>
 
 using core::AppPreferences;
@@ -72,7 +75,7 @@ private Q_SLOTS:
         QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "LoginPage" << false;
         QTest::newRow("update info first") << false << valid << true << "1" << "3" << "UpdateInformationActivity" << true;
         QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "SelectUnitKhataActivity" << true;
-        QTest::newRow("complete") << false << valid << true << "0" << "3" << "placeholder:Dashboard" << true;
+        QTest::newRow("complete") << false << valid << true << "0" << "3" << "DashboardActivity" << true;
         QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "LoginPage" << true;
     }
     void splashRouting()
@@ -120,14 +123,19 @@ private Q_SLOTS:
         AppPreferences::setJsonParty("[1]");
         AppPreferences::setPushKey("player-1");
         fake->reply("login", "logout", {{"status", status}, {"message", "Cannot log out now"}});
+        fake->reply("users", "getCompanyDetails", {{"status", 1}});
+        fake->reply("users", "home", {{"status", 1}});
 
         core::MyApp app;
         app.start();
         auto *nav = app.window()->navigator();
-        QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Dashboard"));
-        nav->top()->findChild<QPushButton *>("menuLogout")->click();
+        QTRY_COMPARE(topName(app), QStringLiteral("DashboardActivity"));
+        auto *dash = qobject_cast<shell::DashboardActivity *>(nav->top());
+        QVERIFY(dash);
+        dash->openDrawer();
+        QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<core::LogoutDialog *>(nav->top()));
         auto *dialog = qobject_cast<core::LogoutDialog *>(nav->top());
-        QVERIFY(dialog);
         QCOMPARE(core::safeDialogsOpen(), 1);
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
@@ -163,7 +171,7 @@ private Q_SLOTS:
         core::MyApp app;
         app.start();
         auto *nav = app.window()->navigator();
-        QTRY_COMPARE(topName(app), QStringLiteral("placeholder:Dashboard"));
+        QTRY_COMPARE(topName(app), QStringLiteral("DashboardActivity"));
         nav->push(new QWidget);
         core::CommonWidget::gotoLoginPage(nav->top());
         QCOMPARE(nav->depth(), 1);

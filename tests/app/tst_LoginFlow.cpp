@@ -110,9 +110,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pushKey");
         QTest::addColumn<QString>("destination");
         QTest::newRow("information incomplete") << "1" << "player-9" << "UpdateInformationActivity";
-        QTest::newRow("existing user") << "0" << "player-9" << "placeholder:Dashboard";
-        QTest::newRow("no loginSignup in the reply") << QString() << QString() << "placeholder:Dashboard";
-        QTest::newRow("any other value") << "2" << QString() << "placeholder:Dashboard";
+        QTest::newRow("existing user") << "0" << "player-9" << "DashboardActivity";
+        QTest::newRow("no loginSignup in the reply") << QString() << QString() << "DashboardActivity";
+        QTest::newRow("any other value") << "2" << QString() << "DashboardActivity";
     }
     void loginRoad()
     {
@@ -409,7 +409,7 @@ private Q_SLOTS:
         QTest::qWait(30);
         QCOMPARE(f->fake().count("validateOTP"), 1);
         f->fake().answerHeld();
-        QVERIFY(f->waitForTop("placeholder:Dashboard"));
+        QVERIFY(f->waitForTop("DashboardActivity"));
         QCOMPARE(f->fake().count("validateOTP"), 1);
     }
 
@@ -500,10 +500,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->topAs<account::LoginOtpActivity>()->isLoading());
         QTest::keyClicks(code(), "1234");
         QTest::keyClick(code(), Qt::Key_Return);
-        QVERIFY(f->waitForTop("placeholder:Dashboard"));
+        QVERIFY(f->waitForTop("DashboardActivity"));
         QCOMPARE(AppPreferences::getProfileComplete(), QStringLiteral("3"));
         f->restart();
-        QVERIFY(f->waitForTop("placeholder:Dashboard"));
+        QVERIFY(f->waitForTop("DashboardActivity"));
     }
 
     // Neither the code nor a session token is ever printed.
@@ -521,7 +521,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->topAs<account::LoginOtpActivity>()->isLoading());
         QTest::keyClicks(code(), kOtp);
         QTest::keyClick(code(), Qt::Key_Return);
-        QVERIFY(f->waitForTop("placeholder:Dashboard"));
+        QVERIFY(f->waitForTop("DashboardActivity"));
         qInstallMessageHandler(previous);
         QVERIFY(lines.size() > 3);
         QVERIFY(lines.join('\n').contains("***"));

@@ -20,7 +20,11 @@ BackKeyHandler &BackKeyHandler::instance()
 
 void BackKeyHandler::init()
 {
-    HardwareKeyboard::instance().addHandler(this, [this](const KeyEvent &e) { return handleKeyPress(e); });
+    // The handler closes nothing, so it never takes a key from the dispatcher: were it
+    // registered before the global handler (as it is when the client starts again in the same
+    // process, since the end of a run disposes the global handler only), its true for Escape
+    // would keep Escape from the handler that goes back. handleKeyPress still gives its answer.
+    HardwareKeyboard::instance().addHandler(this, [](const KeyEvent &) { return false; });
 }
 
 void BackKeyHandler::dispose()

@@ -1,7 +1,9 @@
 #include "core/ui/SideDrawer.h"
 
 #include "core/app/Durations.h"
+#include "core/keyboard/HardwareKeyboard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,33 +28,76 @@ SideDrawer::SideDrawer(Side side, QWidget *screen)
     setFocusPolicy(Qt::StrongFocus);
     hide();
     screen->installEventFilter(this);
+    m_slide = new QPropertyAnimation(this);
+    m_slide->setPropertyName("geometry");
+    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
+        if (!m_open)
+            finishClosing();
+    });
+    // Escape with the focus anywhere in the open drawer closes the drawer, before the global
+    // handler would close the route beneath it.
+    HardwareKeyboard::setRawKeyListener(this, [this](const KeyEvent &e) {
+        if (!e.isDown() || e.key != Qt::Key_Escape || !m_open)
+            return false;
+        close();
+        return true;
+    });
 }
 
 void SideDrawer::setPanel(QWidget *panel, int widthPercent)
 {
-    if (m_panel)
-        m_panel->deleteLater();
-    m_panel = panel;
+    m_factory = nullptr;
     m_widthPercent = widthPercent;
+    adopt(panel);
+}
+
+void SideDrawer::setPanelFactory(std::function<QWidget *()> factory, int widthPercent)
+{
+    m_factory = std::move(factory);
+    m_widthPercent = widthPercent;
+    if (!m_open)
+        discardPanel();
+}
+
+void SideDrawer::setWidthBasis(Basis basis)
+{
+    m_basis = basis;
+    relayout();
+}
+
+void SideDrawer::adopt(QWidget *panel)
+{
+    discardPanel();
+    m_panel = panel;
+    if (!panel)
+        return;
     panel->setParent(this);
     panel->setAutoFillBackground(true);
     // A panel that hides itself asks for the drawer to close.
     panel->installEventFilter(this);
-    if (!m_slide) {
-        m_slide = new QPropertyAnimation(this);
-        m_slide->setPropertyName("geometry");
-        connect(m_slide, &QPropertyAnimation::finished, this, [this] {
-            if (!m_open)
-                hide();
-        });
-    }
     m_slide->setTargetObject(panel);
     relayout();
 }
 
+void SideDrawer::discardPanel()
+{
+    m_slide->stop();
+    m_slide->setTargetObject(nullptr);
+    if (m_panel) {
+        m_panel->removeEventFilter(this);
+        m_panel->hide();
+        m_panel->deleteLater();
+    }
+    m_panel = nullptr;
+}
+
 void SideDrawer::open()
 {
-    if (m_open || !m_panel)
+    if (m_open)
+        return;
+    if (m_factory)
+        adopt(m_factory());
+    if (!m_panel)
         return;
     m_open = true;
     relayout();
@@ -64,6 +109,12 @@ void SideDrawer::open()
     m_slide->setStartValue(panelRect(false));
     m_slide->setEndValue(panelRect(true));
     m_slide->start();
+    if (QWidget *screen = parentWidget()) {
+        if (screen->focusProxy() != this) {
+            m_previousProxy = screen->focusProxy();
+            screen->setFocusProxy(this);
+        }
+    }
     setFocus(Qt::PopupFocusReason);
     Q_EMIT opened();
 }
@@ -73,21 +124,36 @@ void SideDrawer::close()
     if (!m_open)
         return;
     m_open = false;
-    if (m_panel) {
+    if (QWidget *screen = parentWidget(); screen && screen->focusProxy() == this)
+        screen->setFocusProxy(m_previousProxy);
+    if (m_panel && m_panel->isVisible()) {
         m_slide->stop();
         m_slide->setDuration(Durations::ms(200));
         m_slide->setStartValue(m_panel->geometry());
         m_slide->setEndValue(panelRect(false));
         m_slide->start();
     } else {
-        hide();
+        finishClosing();
     }
     Q_EMIT closed();
 }
 
+void SideDrawer::finishClosing()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const bool hadFocus = focus && (focus == this || isAncestorOf(focus));
+    hide();
+    if (m_factory)
+        discardPanel();
+    if (hadFocus)
+        if (QWidget *screen = parentWidget())
+            screen->setFocus(Qt::OtherFocusReason);
+}
+
 QRect SideDrawer::panelRect(bool shown) const
 {
-    const int w = width() * m_widthPercent / 100;
+    const int base = m_basis == Basis::ScreenHeight ? height() : width();
+    const int w = qMin(width(), base * m_widthPercent / 100);
     const int x = m_side == Side::Start ? (shown ? 0 : -w) : (shown ? width() - w : width());
     return QRect(x, 0, w, height());
 }
@@ -96,7 +162,7 @@ void SideDrawer::relayout()
 {
     if (auto *screen = parentWidget())
         setGeometry(screen->rect());
-    if (m_panel && (!m_slide || m_slide->state() != QAbstractAnimation::Running))
+    if (m_panel && m_slide->state() != QAbstractAnimation::Running)
         m_panel->setGeometry(panelRect(m_open));
 }
 
@@ -104,8 +170,9 @@ bool SideDrawer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         relayout();
-    else if (watched == m_panel && event->type() == QEvent::Hide && m_open)
-        close();
+    else if (watched == m_panel && event->type() == QEvent::Hide && m_open && m_panel->isHidden())
+        close(); // the panel hid itself; a page covering the screen hides it too, and that is no close
+
     return QWidget::eventFilter(watched, event);
 }
 
@@ -139,14 +206,12 @@ void setQuickActionsFactory(QuickActionsFactory factory)
 
 SideDrawer *addQuickActions(QWidget *screen, const QString &callerTag)
 {
-    const auto &factory = quickActionsFactory();
+    const QuickActionsFactory factory = quickActionsFactory();
     if (!factory)
         return nullptr;
-    QWidget *panel = factory(callerTag);
-    if (!panel)
-        return nullptr;
+    // The panel is made at each opening, so that it reads the unit and the rights afresh.
     auto *drawer = new SideDrawer(SideDrawer::Side::End, screen);
-    drawer->setPanel(panel);
+    drawer->setPanelFactory([factory, callerTag] { return factory(callerTag); }, 90);
     return drawer;
 }
 

@@ -11,18 +11,28 @@ namespace core {
 
 // A panel that slides in over a screen from its start (the menu) or end edge (quick actions),
 // over a dimmed barrier; a tap on the barrier or Escape closes it. The drawer is a child of the
-// screen it serves and covers it while open; the panel is handed over once and owned by the
-// drawer. Object name: "drawer" or "endDrawer" by side.
+// screen it serves and covers it while open; the panel is owned by the drawer: handed over once
+// (setPanel), or made anew at every opening and discarded when the drawer has closed
+// (setPanelFactory). While open, the drawer is the screen's focus proxy, so the screen's focus
+// (and with it Escape) comes back to the drawer when a page pushed over the screen closes.
+// Object name: "drawer" or "endDrawer" by side.
 class SideDrawer : public QWidget
 {
     Q_OBJECT
 public:
     enum class Side { Start, End };
+    // What the panel's width is a share of.
+    enum class Basis { ScreenWidth, ScreenHeight };
 
     SideDrawer(Side side, QWidget *screen);
 
     // The content; the drawer takes ownership. Its width is `widthPercent` of the screen's.
     void setPanel(QWidget *panel, int widthPercent = 70);
+    // A new panel from `factory` at every opening; the closed panel is deleted.
+    void setPanelFactory(std::function<QWidget *()> factory, int widthPercent = 70);
+    // The width as a share of the screen's height (never wider than the screen); default: width.
+    void setWidthBasis(Basis basis);
+    // The panel shown now; null while a drawer with a factory is closed.
     QWidget *panel() const { return m_panel; }
 
     bool isOpen() const { return m_open; }
@@ -44,10 +54,16 @@ protected:
 private:
     QRect panelRect(bool shown) const;
     void relayout();
+    void adopt(QWidget *panel);
+    void discardPanel();
+    void finishClosing();
 
     Side m_side;
     QPointer<QWidget> m_panel;
     QPropertyAnimation *m_slide = nullptr;
+    std::function<QWidget *()> m_factory;
+    QPointer<QWidget> m_previousProxy;
+    Basis m_basis = Basis::ScreenWidth;
     int m_widthPercent = 70;
     bool m_open = false;
 };

@@ -1,0 +1,306 @@
+#include "shell/DashboardActivity.h"
+
+#include "account/LoginPage.h"
+#include "core/api/Logger.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "shell/HomeFragment.h"
+#include "shell/MenuActivity.h"
+#include "shell/QuickActionsActivity.h"
+#include "shell/ShellWidgets.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+using core::AppPreferences;
+
+namespace {
+
+const QString kHome = QStringLiteral("HomeFragment");
+const QString kOrders = QStringLiteral("OrdersFragment");
+const QString kFormula = QStringLiteral("FormulaFragment");
+const QString kCosting = QStringLiteral("CostingFragment");
+const QString kBooks = QStringLiteral("YarnStockFragment");
+const QString kExpenses = QStringLiteral("ExpensesFragment");
+const QString kDailyCosting = QStringLiteral("Daily Costing");
+
+const QColor kCurrentTint(0x0d, 0x2c, 0x6c); // dark blue
+const QColor kOtherTint(0x21, 0x21, 0x21);   // near-black
+
+struct TabRow {
+    QString name;
+    bool warping; // shown for khata type "6"
+    bool other;   // shown for every other khata type
+    const char *icon; // "<icon>_active.png" / "<icon>_inactive.png"
+};
+
+const QList<TabRow> &tabTable()
+{
+    static const QList<TabRow> rows{
+        {kHome, true, true, "home"},          {kOrders, true, false, "order"},
+        {kFormula, true, true, "formula"},    {kCosting, true, false, "costing"},
+        {kBooks, false, true, "book"},        {kExpenses, false, true, "expenses"},
+        {kDailyCosting, false, true, "cash"},
+    };
+    return rows;
+}
+
+QString asset(const char *icon, bool current)
+{
+    return QStringLiteral("assets/images/%1_%2.png").arg(QLatin1String(icon), current ? QLatin1String("active")
+                                                                                        : QLatin1String("inactive"));
+}
+
+// The tab's icon, with the dot under it when the tab is current.
+QIcon tabIcon(const QString &assetName, bool current)
+{
+    const QPixmap glyph = assetIcon(assetName, current ? kCurrentTint : kOtherTint).pixmap(40, 40);
+    QPixmap pm(40, 52);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, glyph);
+    if (current) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kCurrentTint);
+        p.drawEllipse(QPointF(20, 47), 3, 3);
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+DashboardActivity::DashboardActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DashboardActivity"));
+    setAutoFillBackground(true);
+    // The shell is never closed by going back.
+    core::BackKeyHandler::setRefusesBack(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("body"));
+    m_bodyLayout = new QVBoxLayout(m_body);
+    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_body, 9);
+    m_bar = new QWidget(this);
+    m_bar->setObjectName(QStringLiteral("bottomBar"));
+    column->addWidget(m_bar, 1);
+
+    m_info = new QToolButton(this);
+    m_info->setObjectName(QStringLiteral("infoButton"));
+    m_info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_info->setIconSize(QSize(32, 32));
+    m_info->setToolTip(QStringLiteral("Quick Actions"));
+    m_info->setStyleSheet(QStringLiteral("QToolButton { background: #0d2c6c; border-radius: 28px; padding: 12px; }"));
+    connect(m_info, &QToolButton::clicked, this, &DashboardActivity::openEndDrawer);
+
+    m_drawer = new core::SideDrawer(core::SideDrawer::Side::Start, this);
+    m_drawer->setPanelFactory([] { return new MenuActivity; }, 65);
+    m_drawer->setWidthBasis(core::SideDrawer::Basis::ScreenHeight);
+    m_endDrawer = new core::SideDrawer(core::SideDrawer::Side::End, this);
+    m_endDrawer->setPanelFactory([] { return new QuickActionsActivity; }, 90);
+
+    m_loader = core::CommonWidget::isLoader(this);
+
+    // Start: the session check runs once the shell is on the navigator; the keyboard shortcuts
+    // of the home tab stay silent until the home tab turns them on.
+    QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
+    core::NavigationStateManager::instance().setOnHomeScreen(false);
+    getLocal();
+    core::CommonWidget::getPlayerId();
+    addNewScreen(kHome, [this] { return newHome(); });
+}
+
+QStringList DashboardActivity::tabsFor(const QString &khataType)
+{
+    const bool warping = khataType == QLatin1String("6");
+    QStringList names;
+    for (const TabRow &row : tabTable())
+        if (warping ? row.warping : row.other)
+            names << row.name;
+    return names;
+}
+
+QStringList DashboardActivity::shownTabs() const
+{
+    QStringList names;
+    for (const Tab &tab : m_tabs)
+        names << tab.name;
+    return names;
+}
+
+void DashboardActivity::validateAuthData()
+{
+    if (!AppPreferences::getSessionToken().isEmpty() && !AppPreferences::getUserId().isEmpty())
+        return;
+    core::Log::print(QStringLiteral("CRITICAL AUTH DATA MISSING - Redirecting to login"));
+    AppPreferences::clearAuthData();
+    // Nothing is left to go back to.
+    if (core::Navigator *nav = core::Navigator::of(this))
+        nav->pushAndRemoveUntil(new account::LoginPage);
+}
+
+void DashboardActivity::getLocal()
+{
+    m_khataType = AppPreferences::getKhataId();
+    getBottomBar();
+}
+
+void DashboardActivity::getBottomBar()
+{
+    delete m_bar->layout();
+    for (Tab &tab : m_tabs)
+        delete tab.button;
+    m_tabs.clear();
+    auto *row = new QHBoxLayout(m_bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const TabRow &r : tabTable()) {
+        if (!(m_khataType == QLatin1String("6") ? r.warping : r.other))
+            continue;
+        Tab tab;
+        tab.name = r.name;
+        tab.activeIcon = asset(r.icon, true);
+        tab.inactiveIcon = asset(r.icon, false);
+        auto *b = new QToolButton(m_bar);
+        b->setObjectName(QStringLiteral("tab_") + r.name);
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(32, 42));
+        // Each cell takes an equal share of the width: a quarter for four tabs, a fifth for five.
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        const QString name = r.name;
+        onSingleTap(b, [this, name] { tapTab(name); });
+        row->addWidget(b, 1);
+        tab.button = b;
+        m_tabs << tab;
+    }
+    refreshBar();
+}
+
+void DashboardActivity::refreshBar()
+{
+    for (Tab &tab : m_tabs) {
+        const bool current = tab.name == m_currentScreen;
+        const QString icon = current ? tab.activeIcon : tab.inactiveIcon;
+        tab.button->setIcon(tabIcon(icon, current));
+        tab.button->setProperty("iconAsset", icon);
+        tab.button->setProperty("current", current);
+    }
+}
+
+QWidget *DashboardActivity::newHome()
+{
+    auto *home = new HomeFragment(m_body);
+    connect(home, &HomeFragment::openDrawerRequested, this, &DashboardActivity::openDrawer);
+    return home;
+}
+
+void DashboardActivity::tapTab(const QString &name)
+{
+    using core::ScreenRegistry;
+    const QString none;
+    if (name == kHome) {
+        addNewScreen(name, [this] { return newHome(); });
+    } else if (name == kOrders) {
+        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Orders"), {none}); });
+    } else if (name == kFormula) {
+        // The khata type at the moment of the tap decides.
+        if (m_khataType == QLatin1String("6"))
+            addNewScreen(name, [none] {
+                return ScreenRegistry::build(QStringLiteral("UnitWarpingFormulaListingActivity"), QStringLiteral("Formula"), {none});
+            });
+        else
+            addNewScreen(name, [none] {
+                return ScreenRegistry::build(QStringLiteral("MainListingActivity"), QStringLiteral("Formula"), {none, none});
+            });
+    } else if (name == kCosting) {
+        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("CostingListingActivity"), QStringLiteral("Costing"), {none}); });
+    } else if (name == kBooks) {
+        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("BookListingFragment"), QStringLiteral("Books"), {none}); });
+    } else if (name == kExpenses) {
+        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("GetAllExpenses"), QStringLiteral("Expenses"), {none, none}); });
+    } else if (name == kDailyCosting) {
+        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("DailyCostingActivity"), QStringLiteral("Daily Costing"), {none}); });
+    }
+}
+
+void DashboardActivity::addNewScreen(const QString &name, const std::function<QWidget *()> &build)
+{
+    const bool same = m_widParentScreen && name == m_currentScreen;
+    m_currentScreen = name;
+    if (!same) {
+        QWidget *screen = build();
+        // A stand-in page has no way back of its own inside the body.
+        if (QWidget *back = screen->findChild<QWidget *>(QStringLiteral("placeholderBack")))
+            back->hide();
+        if (QWidget *old = m_widParentScreen) {
+            m_bodyLayout->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+        }
+        screen->setParent(m_body);
+        m_bodyLayout->addWidget(screen);
+        screen->show();
+        m_widParentScreen = screen;
+    }
+    refreshBar();
+}
+
+void DashboardActivity::isLoaderShow(bool show)
+{
+    m_isShowLoader = show;
+    m_loader->setLoading(show);
+}
+
+void DashboardActivity::openDrawer()
+{
+    m_endDrawer->close();
+    m_drawer->open();
+}
+
+void DashboardActivity::openEndDrawer()
+{
+    m_drawer->close();
+    m_endDrawer->open();
+}
+
+void DashboardActivity::placeInfoButton()
+{
+    m_info->adjustSize();
+    const int margin = 16;
+    m_info->move(width() - m_info->width() - margin, m_bar->geometry().top() - m_info->height() - margin);
+    m_info->raise();
+    if (m_drawer->isVisible())
+        m_drawer->raise();
+    if (m_endDrawer->isVisible())
+        m_endDrawer->raise();
+    if (m_isShowLoader)
+        m_loader->raise();
+}
+
+void DashboardActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The bar has its new place once the layout has run.
+    QTimer::singleShot(0, this, &DashboardActivity::placeInfoButton);
+    placeInfoButton();
+}
+
+} // namespace shell

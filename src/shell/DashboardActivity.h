@@ -1,0 +1,93 @@
+#pragma once
+
+#include "shell/UnitWarpingFormulaListingInterface.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QToolButton;
+class QVBoxLayout;
+
+namespace core {
+class LoaderOverlay;
+class SideDrawer;
+} // namespace core
+
+namespace shell {
+
+// The main window after login, the route "/dashboard": a body showing one tab screen at a time
+// (the home tab first), the bottom bar of icon tabs by khata type, the drawer menu on the left,
+// the quick actions on the right, a floating info button that opens them, and one loading overlay
+// over everything. The back key never closes it.
+//
+// Object names: "body", "bottomBar", the tabs "tab_<screen name>" ("tab_HomeFragment",
+// "tab_OrdersFragment", "tab_FormulaFragment", "tab_CostingFragment", "tab_YarnStockFragment",
+// "tab_ExpensesFragment", "tab_Daily Costing"), "infoButton", "drawer", "endDrawer", "loader".
+class DashboardActivity : public QWidget, public UnitWarpingFormulaListingInterface
+{
+    Q_OBJECT
+public:
+    explicit DashboardActivity(QWidget *parent = nullptr);
+
+    // The tab screen in the body, and its name.
+    QWidget *widParentScreen() const { return m_widParentScreen; }
+    const QString &currentScreen() const { return m_currentScreen; }
+    const QString &khataType() const { return m_khataType; }
+    bool isShowLoader() const { return m_isShowLoader; }
+    // The screen names of the tabs shown, in order.
+    QStringList shownTabs() const;
+
+    core::SideDrawer *drawer() const { return m_drawer; }
+    core::SideDrawer *endDrawer() const { return m_endDrawer; }
+
+    // The tab table, for a khata type: screen names in order.
+    static QStringList tabsFor(const QString &khataType);
+
+public Q_SLOTS:
+    // The tab screens switch the one overlay on and off; the last call wins.
+    void isLoaderShow(bool show) override;
+    // The drawer menu (the home tab's menu icon, F1, a tab screen's menu icon) and the quick actions.
+    void openDrawer();
+    void openEndDrawer();
+
+private:
+    struct Tab {
+        QString name;
+        QString activeIcon;
+        QString inactiveIcon;
+        QToolButton *button = nullptr;
+        QWidget *dot = nullptr;
+    };
+
+    void validateAuthData();
+    void getLocal();
+    void getBottomBar();
+    void tapTab(const QString &name);
+    // Puts `build()` into the body under `name`; a screen of the same name keeps running.
+    void addNewScreen(const QString &name, const std::function<QWidget *()> &build);
+    QWidget *newHome();
+    void refreshBar();
+    void placeInfoButton();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPointer<QWidget> m_widParentScreen;
+    QString m_currentScreen;
+    bool m_isShowLoader = false;
+    QString m_khataType;
+
+    QWidget *m_body = nullptr;
+    QVBoxLayout *m_bodyLayout = nullptr;
+    QWidget *m_bar = nullptr;
+    QList<Tab> m_tabs;
+    QToolButton *m_info = nullptr;
+    core::SideDrawer *m_drawer = nullptr;
+    core::SideDrawer *m_endDrawer = nullptr;
+    core::LoaderOverlay *m_loader = nullptr;
+};
+
+} // namespace shell

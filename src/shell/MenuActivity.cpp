@@ -1,0 +1,431 @@
+#include "shell/MenuActivity.h"
+
+#include "account/UnitsListingDialog.h"
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/app/BuildSettings.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/LogoutDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "shell/ShareDialog.h"
+#include "shell/ShellWidgets.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+using core::AppPreferences;
+using core::CommonWidget;
+using core::Navigator;
+
+namespace {
+
+const QColor kInk(0x1d, 0x1d, 0x1f);
+
+QPixmap placeholderPicture(int side)
+{
+    // A head and shoulders on a light disc.
+    QPixmap pm(side, side);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe3, 0xe6, 0xec));
+    p.drawEllipse(pm.rect());
+    p.setBrush(QColor(0x9a, 0xa1, 0xad));
+    p.drawEllipse(QRectF(side * 0.33, side * 0.18, side * 0.34, side * 0.34));
+    p.drawChord(QRectF(side * 0.18, side * 0.56, side * 0.64, side * 0.6), 0, 180 * 16);
+    return pm;
+}
+
+QPixmap cropped(const QImage &image, int side)
+{
+    const QImage scaled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return QPixmap::fromImage(scaled.copy((scaled.width() - side) / 2, (scaled.height() - side) / 2, side, side));
+}
+
+QWidget *rule(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    return line;
+}
+
+QToolButton *flatButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+MenuActivity::MenuActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MenuActivity"));
+    setAutoFillBackground(true);
+    buildLayout();
+    m_loader = CommonWidget::isMenuLoader(this);
+    getLocalData();
+    // The presenters are plain requests on the common road; both fetches start at once.
+    callGetCompanyDetailsApiFunction();
+    callMenuDetails();
+}
+
+void MenuActivity::getLocalData()
+{
+    m_mobile = AppPreferences::getMobile();
+    m_serverUrl = AppPreferences::getServerUrl();
+    m_appVersion = AppPreferences::getAppVersion();
+    m_profilePic = AppPreferences::getUserProfile();
+    m_unitName = AppPreferences::getUnitName();
+    m_khataName = AppPreferences::getKhataName();
+    m_khataType = AppPreferences::getKhataId();
+    refresh();
+}
+
+void MenuActivity::buildLayout()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("menuScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 8, 16, 16);
+    column->setSpacing(0);
+
+    // Close row.
+    auto *top = new QHBoxLayout;
+    top->addStretch(1);
+    auto *close = flatButton(QStringLiteral("menuClose"), QString(), content);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    connect(close, &QToolButton::clicked, this, &QWidget::hide);
+    top->addWidget(close);
+    column->addLayout(top);
+
+    // Profile band: the picture and three lines.
+    auto *band = new QHBoxLayout;
+    band->setSpacing(12);
+    m_picture = new QLabel(content);
+    m_picture->setObjectName(QStringLiteral("profilePicture"));
+    m_picture->setFixedSize(64, 64);
+    m_picture->setPixmap(placeholderPicture(64));
+    band->addWidget(m_picture, 0, Qt::AlignTop);
+    auto *lines = new QVBoxLayout;
+    auto line = [&](const char *name, bool bold) {
+        auto *l = new QLabel(content);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        lines->addWidget(l);
+        return l;
+    };
+    m_name = line("nameText", true);
+    m_role = line("roleText", false);
+    m_mobileText = line("mobileText", false);
+    band->addLayout(lines, 1);
+    column->addSpacing(8);
+    column->addLayout(band);
+    column->addSpacing(16);
+
+    for (const MenuEntry &entry : menuEntries()) {
+        QToolButton *row = addEntry(entry, content);
+        column->addWidget(row);
+        QWidget *r = rule(content);
+        m_rules.insert(entry.id, r);
+        column->addWidget(r);
+    }
+
+    m_version = new QLabel(content);
+    m_version->setObjectName(QStringLiteral("appVersionText"));
+    m_version->setContentsMargins(8, 12, 8, 12);
+    column->addWidget(m_version);
+    column->addWidget(rule(content));
+    column->addSpacing(16);
+
+    auto *share = new QToolButton(content);
+    share->setObjectName(QStringLiteral("shareApp"));
+    share->setText(QStringLiteral("Share App"));
+    share->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    share->setLayoutDirection(Qt::RightToLeft);
+    share->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; border-radius: 18px; padding: 8px 20px; }"));
+    onSingleTap(share, [this] { shareApp(); });
+    column->addWidget(share, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+
+    auto *links = new QHBoxLayout;
+    links->addStretch(1);
+    auto *terms = flatButton(QStringLiteral("termsLink"), QStringLiteral("Terms"), content);
+    onSingleTap(terms, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
+    links->addWidget(terms);
+    auto *bar = new QFrame(content);
+    bar->setFrameShape(QFrame::VLine);
+    bar->setFixedHeight(16);
+    links->addWidget(bar);
+    auto *privacy = flatButton(QStringLiteral("privacyLink"), QStringLiteral("Privacy"), content);
+    onSingleTap(privacy, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
+    links->addWidget(privacy);
+    links->addStretch(1);
+    column->addLayout(links);
+    column->addStretch(1);
+}
+
+QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
+{
+    auto *row = flatButton(QStringLiteral("menu_") + entry.id, entry.label, parent);
+    row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->setMinimumHeight(40);
+    row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; }"));
+    if (!entry.icon.isEmpty()) {
+        setAssetIcon(row, entry.icon, kInk);
+    } else {
+        const QStyle::StandardPixmap standard = entry.id == QLatin1String("unit") ? QStyle::SP_ComputerIcon
+                                              : entry.id == QLatin1String("settings") ? QStyle::SP_FileDialogDetailedView
+                                                                                       : QStyle::SP_MessageBoxInformation;
+        row->setIcon(style()->standardIcon(standard));
+    }
+    onSingleTap(row, [this, entry] { tapEntry(entry); });
+    m_rows.insert(entry.id, row);
+    return row;
+}
+
+void MenuActivity::refresh()
+{
+    m_name->setText(m_firstName + QLatin1Char(' ') + m_lastName);
+    m_role->setText(m_roleName.isEmpty() ? QString() : QLatin1Char('(') + m_roleName + QLatin1Char(')'));
+    m_mobileText->setText(m_mobile);
+    m_version->setText(QStringLiteral("App Version: ") + m_appVersion);
+    m_rows.value(QStringLiteral("unit"))->setText(unitLabel(m_unitName, m_khataName));
+    for (const MenuEntry &entry : menuEntries()) {
+        const bool shown = isShown(entry, m_khataType, m_rights);
+        m_rows.value(entry.id)->setVisible(shown);
+        m_rules.value(entry.id)->setVisible(shown);
+    }
+    m_picture->setProperty("profilePic", m_profilePic);
+    loadPicture();
+}
+
+QStringList MenuActivity::shownEntries() const
+{
+    QStringList ids;
+    for (const MenuEntry &entry : menuEntries())
+        if (!m_rows.value(entry.id)->isHidden())
+            ids << entry.id;
+    return ids;
+}
+
+void MenuActivity::loadPicture()
+{
+    if (m_profilePic == m_pictureShown)
+        return;
+    m_pictureShown = m_profilePic;
+    m_picture->setPixmap(placeholderPicture(m_picture->width()));
+    const QUrl url(m_profilePic);
+    if (m_profilePic.isEmpty() || !core::platform::isWebAddress(url))
+        return;
+    if (!m_net)
+        m_net = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_net->get(QNetworkRequest(url));
+    const QString wanted = m_profilePic;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, wanted] {
+        reply->deleteLater();
+        QImage image;
+        // A picture that cannot be loaded leaves the placeholder.
+        if (reply->error() == QNetworkReply::NoError && wanted == m_profilePic && image.loadFromData(reply->readAll()))
+            m_picture->setPixmap(cropped(image, m_picture->width()));
+    });
+}
+
+void MenuActivity::setLoading(bool loading)
+{
+    m_isLoading = loading;
+    m_loader->setLoading(loading);
+}
+
+void MenuActivity::tapEntry(const MenuEntry &entry)
+{
+    switch (entry.action) {
+    case MenuAction::Unit:
+        showUnits();
+        return;
+    case MenuAction::DeleteAccount:
+        showDeleteAccount();
+        return;
+    case MenuAction::Logout:
+        core::showSafeDialog(this, new core::LogoutDialog, true);
+        return;
+    case MenuAction::Open:
+        break;
+    }
+    // Pushed over the dashboard with the drawer left open beneath it.
+    if (Navigator *nav = Navigator::of(this)) {
+        QPointer<MenuActivity> self(this);
+        nav->push(buildScreen(entry.target, [self](const QString &path) {
+            if (self)
+                self->updateProfileImage(path);
+        }));
+    }
+}
+
+void MenuActivity::showUnits()
+{
+    if (AppPreferences::getUserType() != QLatin1String("2"))
+        return;
+    Navigator *nav = Navigator::of(this);
+    if (!nav)
+        return;
+    Navigator::PopupOptions options;
+    options.barrierDismissible = true;
+    QPointer<Navigator> n(nav);
+    nav->pushPopup(new account::UnitsListingDialog(QStringLiteral("0")), options, [n](const QVariant &changed) {
+        // A new unit: a new dashboard is the only route.
+        if (n && changed.toBool())
+            if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))
+                n->pushAndRemoveUntil(dashboard);
+    });
+}
+
+void MenuActivity::showDeleteAccount()
+{
+    dialogs::ConfirmationDialog *dialog = dialogs::DeleteAccountDialog(this);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, true);
+}
+
+void MenuActivity::shareApp()
+{
+    core::showSafeDialog(this, new ShareDialog(QString::fromUtf8(core::build::appUrl)), true);
+}
+
+void MenuActivity::launchUrl(const QString &address)
+{
+    if (!core::platform::desktop().openUrl(QUrl(address)))
+        core::Log::print(QStringLiteral("Could not launch ") + address);
+}
+
+void MenuActivity::updateProfileImage(const QString &path)
+{
+    m_profilePic = m_serverUrl + path;
+    refresh();
+}
+
+void MenuActivity::callMenuDetails()
+{
+    const GetMenuDetailsRequestModel model = GetMenuDetailsRequestModel::fromPreferences();
+    core::Road<GetMenuDetailsResponseModel> r;
+    r.setLoading = [this](bool on) { setLoading(on); };
+    r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) { onGetMenuDetailsSuccess(reply); };
+    core::send(this, core::Constant::getUser(), model.getMapData(), r);
+}
+
+void MenuActivity::onGetMenuDetailsSuccess(const GetMenuDetailsResponseModel &reply)
+{
+    AppPreferences::setJobRowCount(reply.jobFeederRowsDefault);
+    for (const GetMenuDetailsArrData &row : reply.rows) {
+        m_firstName = row.firstName;
+        m_lastName = row.lastName;
+        m_profilePic = row.profilePic;
+        m_roleName = row.roleName;
+    }
+    m_rights.roles = lastViewPermission(reply.rolesPermissions, m_rights.roles);
+    m_rights.userMgmt = lastViewPermission(reply.userMgmtPermissions, m_rights.userMgmt);
+    refresh();
+}
+
+void MenuActivity::callGetCompanyDetailsApiFunction()
+{
+    account::GetCompanyDetailsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    core::Road<account::GetCompanyDetailsResponseModel> r;
+    r.onSuccess = [this](const account::GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
+    core::send(this, core::Constant::getUser(), model.getMapData(), r);
+}
+
+void MenuActivity::onGetCompanyDetailsSuccess(const account::GetCompanyDetailsResponseModel &reply)
+{
+    for (const account::GetCompanyDetailsArrData &row : reply.rows) {
+        AppPreferences::setStateId(row.stateId);
+        AppPreferences::setStateName(row.stateName);
+    }
+}
+
+void MenuActivity::deleteRecord()
+{
+    callDeleteAccountApiFunction();
+}
+
+void MenuActivity::callDeleteAccountApiFunction()
+{
+    DeleteAccountRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.session.appVersion = m_appVersion;
+    const core::FormMap form = model.getMap();
+
+    // The answer is followed through even if the drawer has closed meanwhile: a deleted account
+    // must end the session. The navigator outlives the menu.
+    QPointer<Navigator> nav(Navigator::of(this));
+    QPointer<dialogs::ConfirmationDialog> confirm(m_confirm);
+    auto confirmAgain = [confirm] {
+        if (confirm)
+            confirm->operationEnded();
+    };
+    core::Road<DeleteAccountResponseModel> r;
+    r.onSuccess = [nav](const DeleteAccountResponseModel &) {
+        if (nav)
+            CommonWidget::gotoLoginPage(nav);
+    };
+    r.onRefused = [nav, confirmAgain](const DeleteAccountResponseModel &reply) {
+        confirmAgain();
+        if (nav)
+            CommonWidget::showInformationDialog(nav, reply.message);
+    };
+    r.onOtherStatus = [confirmAgain](const DeleteAccountResponseModel &) { confirmAgain(); };
+    r.onError = [nav, confirmAgain](const core::FetchDataException &) {
+        confirmAgain();
+        if (nav)
+            CommonWidget::gotoErrorScreen(nav);
+    };
+    r.onOffline = [this, confirmAgain] {
+        confirmAgain();
+        CommonWidget::noInternetDialogNew(this);
+    };
+    if (!nav)
+        return;
+    core::send<DeleteAccountResponseModel>(nav.data(), core::Constant::getUser(), form, r);
+    if (!form.ok())
+        confirmAgain();
+}
+
+} // namespace shell

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/api/FormMap.h"
+#include "core/api/Presenter.h"
+#include "core/api/ResponseEnvelope.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The drawer menu's own operations: the signed-in user's details and rights, and the deletion
+// of the account.
+namespace shell {
+
+struct GetMenuDetailsRequestModel {
+    core::Session session; // sent without the application version
+    QString firstName;
+    QString lastName;
+    QString option = QStringLiteral("getMenuDetails");
+
+    // The stored session and names.
+    static GetMenuDetailsRequestModel fromPreferences();
+    core::FormMap getMapData() const;
+};
+
+// One user row; the picture address is the reply's server address followed by the stored path.
+struct GetMenuDetailsArrData {
+    QString firstName;
+    QString lastName;
+    QString profilePic;
+    QString roleName;
+
+    static GetMenuDetailsArrData fromMap(const QJsonObject &o, const QString &serverUrl);
+};
+
+// A permission row of which the menu keeps the view right only.
+struct GetMenuRolesPermissionData {
+    QString viewPermission;
+    static GetMenuRolesPermissionData fromMap(const QJsonObject &o);
+};
+using GetMenuUserMgmtPermissionData = GetMenuRolesPermissionData;
+
+struct GetMenuDetailsResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "GetMenuDetailsResponseModel";
+    QString serverUrl;
+    QString jobFeederRowsDefault;
+    QList<GetMenuDetailsArrData> rows;
+    QList<GetMenuRolesPermissionData> rolesPermissions;
+    QList<GetMenuUserMgmtPermissionData> userMgmtPermissions;
+
+    void fromMap(const QJsonObject &o);
+};
+
+// The view right the last row gives; `current` when there is no row.
+QString lastViewPermission(const QList<GetMenuRolesPermissionData> &rows, const QString &current);
+
+struct DeleteAccountRequestModel {
+    core::Session session; // the application version is the menu's own
+    QString option = QStringLiteral("deleteAccount");
+    core::FormMap getMap() const;
+};
+
+using DeleteAccountResponseModel = core::EnvelopeResponseModel;
+
+using GetMenuDetailsPresenter = core::Presenter<GetMenuDetailsResponseModel>;
+using DeleteAccountPresenter = core::Presenter<DeleteAccountResponseModel>;
+
+} // namespace shell

@@ -1,0 +1,180 @@
+#include "shell/QuickActionsActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/HardwareKeyboard.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "shell/MenuModels.h"
+#include "shell/ShellWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+using core::Navigator;
+
+namespace {
+const QColor kTileInk(0x1d, 0x1d, 0x1f);
+} // namespace
+
+QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *parent)
+    : QWidget(parent)
+    , m_callerTag(callerTag)
+{
+    setObjectName(QStringLiteral("QuickActionsActivity"));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    getLocalData();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("quickTopBar"));
+    bar->setMinimumHeight(56);
+    auto *barRow = new QHBoxLayout(bar);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setAutoRaise(true);
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    onSingleTap(back, [this] { closePanel(); });
+    barRow->addWidget(back);
+    barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
+    column->addWidget(bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(scroll, 1);
+    auto *body = new QWidget(scroll);
+    scroll->setWidget(body);
+    auto *sections = new QVBoxLayout(body);
+    sections->setContentsMargins(12, 8, 12, 16);
+
+    for (const QuickSection &section : quickSections(m_khataType)) {
+        sections->addSpacing(8);
+        sections->addWidget(titleLabel(section.heading, QStringLiteral("section_") + section.heading, body));
+        for (const QStringList &row : section.rows) {
+            auto *line = new QHBoxLayout;
+            QList<QWidget *> slotsOfRow;
+            for (const QString &id : row) {
+                const QuickTile *tile = quickTile(id);
+                QWidget *slot = tile ? buildTile(*tile, body) : new QWidget(body);
+                line->addWidget(slot, 1);
+                slotsOfRow << (tile ? slot : nullptr);
+            }
+            m_slots << slotsOfRow;
+            sections->addLayout(line);
+        }
+    }
+    sections->addStretch(1);
+
+    // Escape closes the panel (the drawer, or the page the home tab pushed).
+    core::HardwareKeyboard::setRawKeyListener(this, [this](const core::KeyEvent &e) {
+        if (!e.isDown() || e.key != Qt::Key_Escape)
+            return false;
+        closePanel();
+        return true;
+    });
+
+    applyRights();
+    callRights();
+}
+
+void QuickActionsActivity::getLocalData()
+{
+    m_khataType = core::AppPreferences::getKhataId();
+}
+
+QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("quick_") + tile.id);
+    b->setText(tile.label);
+    b->setToolTip(QString(tile.label).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(40, 40));
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    b->setCursor(Qt::PointingHandCursor);
+    setAssetIcon(b, tile.icon, kTileInk);
+    const QString id = tile.id;
+    onSingleTap(b, [this, id] {
+        if (const QuickTile *t = quickTile(id))
+            tapTile(*t);
+    });
+    m_tiles.insert(tile.id, b);
+    return b;
+}
+
+void QuickActionsActivity::applyRights()
+{
+    for (const QuickTile &tile : quickTiles())
+        if (QWidget *w = m_tiles.value(tile.id))
+            w->setVisible(m_rights.allows(tile.right));
+}
+
+void QuickActionsActivity::callRights()
+{
+    // The panel shows the tiles of guarded screens only with the rights the drawer menu obeys;
+    // the same operation tells them. Nothing of it is shown: no loader, no message, no dialog.
+    core::Road<GetMenuDetailsResponseModel> r;
+    r.setLoading = [](bool) {};
+    r.onOffline = [] {};
+    r.onRefused = [](const GetMenuDetailsResponseModel &) {};
+    r.onError = [](const core::FetchDataException &) {};
+    r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) {
+        m_rights.roles = lastViewPermission(reply.rolesPermissions, m_rights.roles);
+        m_rights.userMgmt = lastViewPermission(reply.userMgmtPermissions, m_rights.userMgmt);
+        applyRights();
+    };
+    core::send(this, core::Constant::getUser(), GetMenuDetailsRequestModel::fromPreferences().getMapData(), r);
+}
+
+QList<QStringList> QuickActionsActivity::shownRows() const
+{
+    QList<QStringList> rows;
+    for (const QList<QWidget *> &row : m_slots) {
+        QStringList ids;
+        for (QWidget *w : row)
+            ids << (w && !w->isHidden() ? w->objectName().mid(6) : QString());
+        rows << ids;
+    }
+    return rows;
+}
+
+void QuickActionsActivity::tapTile(const QuickTile &tile)
+{
+    Navigator *nav = tile.appNavigator ? Navigator::instance() : Navigator::of(this);
+    switch (quickTap(tile, m_callerTag)) {
+    case TapResult::CloseOnly:
+        closePanel(true);
+        return;
+    case TapResult::CloseAndOpen:
+        closePanel(true);
+        break;
+    case TapResult::OpenOnly:
+        break;
+    }
+    if (nav)
+        nav->push(buildScreen(quickTarget(tile, m_khataType)));
+}
+
+void QuickActionsActivity::closePanel(const QVariant &value)
+{
+    Navigator *nav = Navigator::of(this);
+    if (nav && nav->routeOf(this) == this)
+        nav->close(this, value);
+    else
+        hide();
+}
+
+} // namespace shell

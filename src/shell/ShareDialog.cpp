@@ -1,0 +1,124 @@
+#include "shell/ShareDialog.h"
+
+#include "core/api/Logger.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+#include "shell/ShellWidgets.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+ShareDialog::ShareDialog(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setObjectName(QStringLiteral("ShareDialog"));
+    setMinimumWidth(360);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->addWidget(titleLabel(QStringLiteral("Share"), QStringLiteral("shareTitle"), this, 1.3));
+    auto *shown = new QLabel(text, this);
+    shown->setObjectName(QStringLiteral("shareText"));
+    shown->setWordWrap(true);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(shown);
+    auto *copy = new QPushButton(QStringLiteral("Copy to clipboard"), this);
+    copy->setObjectName(QStringLiteral("copyButton"));
+    connect(copy, &QPushButton::clicked, this, &ShareDialog::copyToClipboard);
+    column->addWidget(copy);
+    auto *targets = new QHBoxLayout;
+    const struct {
+        Target target;
+        const char *name;
+        const char *label;
+    } rows[] = {{Email, "shareEmail", "E-mail"},
+                {Telegram, "shareTelegram", "Telegram"},
+                {WhatsApp, "shareWhatsApp", "WhatsApp"},
+                {Reddit, "shareReddit", "Reddit"}};
+    for (const auto &row : rows) {
+        auto *b = new QPushButton(QString::fromLatin1(row.label), this);
+        b->setObjectName(QString::fromLatin1(row.name));
+        const Target t = row.target;
+        connect(b, &QPushButton::clicked, this, [this, t] { shareTo(t); });
+        targets->addWidget(b);
+    }
+    column->addLayout(targets);
+}
+
+QUrl ShareDialog::shareAddress(Target target, const QString &text)
+{
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    switch (target) {
+    case Email:
+        return QUrl(QStringLiteral("mailto:?subject=&body=") + encoded);
+    case Telegram:
+        return QUrl(QStringLiteral("https://t.me/share/url?url=") + encoded + QStringLiteral("&text="));
+    case WhatsApp:
+        return QUrl(QStringLiteral("https://wa.me/?text=") + encoded);
+    case Reddit:
+        return QUrl(QStringLiteral("https://www.reddit.com/submit?url=") + encoded + QStringLiteral("&title="));
+    }
+    return {};
+}
+
+void ShareDialog::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(m_text);
+    QWidget *context = parentWidget();
+    closeDialog();
+    showSnackbar(context, QStringLiteral("Copied to clipboard"));
+}
+
+void ShareDialog::shareTo(Target target)
+{
+    const QUrl url = shareAddress(target, m_text);
+    // The mail program is no web address, which the desktop seam refuses to open; the address
+    // is our own, so it goes to the system directly.
+    const bool opened = target == Email ? QDesktopServices::openUrl(url) : core::platform::desktop().openUrl(url);
+    if (!opened)
+        core::Log::print(QStringLiteral("Could not launch ") + url.toString());
+    closeDialog();
+}
+
+void ShareDialog::closeDialog()
+{
+    if (core::Navigator *nav = core::Navigator::of(this); nav && nav->contains(this))
+        nav->close(this);
+}
+
+void ShareDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().window());
+    p.drawRoundedRect(rect(), 12, 12);
+}
+
+void showSnackbar(QWidget *context, const QString &text)
+{
+    QWidget *host = core::Navigator::of(context);
+    if (!host)
+        return;
+    auto *bar = new QLabel(text, host);
+    bar->setObjectName(QStringLiteral("snackbar"));
+    bar->setStyleSheet(QStringLiteral("QLabel { background: #323232; color: white; padding: 12px 18px;"
+                                      " border-radius: 6px; }"));
+    bar->adjustSize();
+    bar->move((host->width() - bar->width()) / 2, host->height() - bar->height() - 24);
+    bar->show();
+    bar->raise();
+    QTimer::singleShot(core::Durations::ms(4000), bar, &QObject::deleteLater);
+}
+
+} // namespace shell

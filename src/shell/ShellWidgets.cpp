@@ -1,0 +1,74 @@
+#include "shell/ShellWidgets.h"
+
+#include "core/app/Durations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace shell {
+
+void onSingleTap(QAbstractButton *button, std::function<void()> fn)
+{
+    auto *timer = new QTimer(button);
+    timer->setSingleShot(true);
+    auto taps = std::make_shared<int>(0);
+    QObject::connect(button, &QAbstractButton::clicked, timer, [timer, taps] {
+        ++*taps;
+        timer->start(core::Durations::ms(QApplication::doubleClickInterval()));
+    });
+    QObject::connect(timer, &QTimer::timeout, button, [taps, fn = std::move(fn)] {
+        const int n = std::exchange(*taps, 0);
+        if (n == 1 && fn)
+            fn();
+    });
+}
+
+QIcon assetIcon(const QString &asset, const QColor &tint)
+{
+    // A rounded badge with the first letter of the picture's name (home, order, formula, ...).
+    QString name = QFileInfo(asset).completeBaseName();
+    name.remove(QStringLiteral("_active")).remove(QStringLiteral("_inactive"));
+    const QString letter = name.isEmpty() ? QStringLiteral("•") : name.left(1).toUpper();
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(tint, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(4, 4, 40, 40), 10, 10);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawText(QRectF(4, 4, 40, 40), Qt::AlignCenter, letter);
+    p.end();
+    return QIcon(pm);
+}
+
+void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint)
+{
+    button->setIcon(assetIcon(asset, tint));
+    button->setProperty("iconAsset", asset);
+}
+
+} // namespace shell
+
+namespace shell {
+
+QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * scale);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class QAbstractButton;
+class QLabel;
+
+namespace shell {
+
+// `fn` runs for a single tap, once no second tap has followed within the double-tap time; a
+// double (or quicker) tap does nothing.
+void onSingleTap(QAbstractButton *button, std::function<void()> fn);
+
+// The icon standing for the image `asset` ("assets/images/home_active.png"), drawn in code and
+// tinted; the button keeps the asset name in its "iconAsset" property.
+QIcon assetIcon(const QString &asset, const QColor &tint);
+void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
+
+// A bold title, `scale` times the usual size.
+QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale = 1.0);
+
+} // namespace shell

@@ -1,0 +1,135 @@
+#include "account/LoginOtpActivity.h"
+#include "app/Routes.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/OtpCodeField.h"
+#include "core/ui/SideDrawer.h"
+#include "shell/DashboardActivity.h"
+#include "shell/MenuActivity.h"
+#include "support/AppFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using core::AppPreferences;
+using testsupport::AppFixture;
+
+namespace {
+
+// A reply of the sample service, as it answers it.
+QJsonObject sampleReply(const QString &file, const QString &base)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
+}
+
+QWidget *focus(AppFixture &f)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : f.top();
+}
+
+} // namespace
+
+// The whole window: sign in against the FakeService, the dashboard, its menu and the screens it
+// opens, and Escape on the way back, in the first run and in a later run of the same process.
+class tst_DashboardFlow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> f;
+
+    void scriptSample()
+    {
+        const QString base = f->fake().baseUrl();
+        for (const char *op : {"login", "validateOTP"})
+            f->fake().reply("login", op, sampleReply(QStringLiteral("login/%1.json").arg(op), base));
+        for (const char *op : {"home", "getMenuDetails", "getCompanyDetails", "deleteAccount"})
+            f->fake().reply("users", op, sampleReply(QStringLiteral("users/%1.json").arg(op), base));
+    }
+    shell::DashboardActivity *dashboard() const { return f->topAs<shell::DashboardActivity>(); }
+
+    // The menu's entry opens its page over the dashboard; Escape closes the page, then the menu.
+    void menuEntryAndBack(const QString &entry, const QString &page)
+    {
+        auto *dash = dashboard();
+        QVERIFY(dash);
+        dash->openDrawer();
+        auto *menu = qobject_cast<shell::MenuActivity *>(dash->drawer()->panel());
+        QVERIFY(menu);
+        QTRY_COMPARE(menu->findChild<QLabel *>("nameText")->text(), QStringLiteral("Ravi Patel"));
+        QVERIFY(menu->shownEntries().contains("roles"));
+        QTest::mouseClick(menu->findChild<QToolButton *>("menu_" + entry), Qt::LeftButton);
+        QVERIFY(f->waitForTop(page));
+        QCOMPARE(f->nav()->depth(), 2);
+        QTest::keyClick(focus(*f), Qt::Key_Escape);
+        QVERIFY(f->waitForTop("DashboardActivity"));
+        QVERIFY(dash->drawer()->isOpen());
+        QTest::keyClick(focus(*f), Qt::Key_Escape);
+        QVERIFY(!dash->drawer()->isOpen());
+        QCOMPARE(f->nav()->depth(), 1);
+        QCOMPARE(f->top(), dash);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { app::registerRoutes(); }
+    void init() { f = std::make_unique<AppFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void signInMenuAndEscape()
+    {
+        scriptSample();
+        f->start();
+        QVERIFY(f->waitForTop("LoginPage"));
+        auto *mobile = f->find<QLineEdit>("mobileField");
+        QTRY_VERIFY(mobile->hasFocus());
+        QTest::keyClicks(mobile, "9876543210");
+        QTest::keyClick(mobile, Qt::Key_Return);
+        QVERIFY(f->waitForTop("LoginOtpActivity"));
+        auto *code = f->find<core::OtpCodeField>("otpField");
+        QTRY_VERIFY(code->hasFocus());
+        QTest::keyClicks(code, "1234");
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(f->waitForTop("DashboardActivity"));
+        QCOMPARE(f->nav()->depth(), 1);
+
+        menuEntryAndBack("support", "placeholder:Support");
+        menuEntryAndBack("shortage", "ShortageListingActivity");
+
+        // A later run in the same process starts on the dashboard, and Escape still goes back.
+        f->restart();
+        QVERIFY(f->waitForTop("DashboardActivity", 8000));
+        menuEntryAndBack("companyProfile", "CompanyProfileMainActivity");
+    }
+
+    // A deleted account leaves the login screen as the only route, in this run and the next.
+    void deleteAccountEndsTheSession()
+    {
+        scriptSample();
+        AppPreferences::setSessionToken("sample-session-token-3b9e07a2c6d1");
+        AppPreferences::setUserId("1001");
+        AppPreferences::setFirstName("Ravi");
+        AppPreferences::setCompanyId("501");
+        AppPreferences::setUnitId("701");
+        AppPreferences::setProfileComplete("3");
+        f->start();
+        QVERIFY(f->waitForTop("DashboardActivity", 8000));
+        dashboard()->openDrawer();
+        auto *menu = qobject_cast<shell::MenuActivity *>(dashboard()->drawer()->panel());
+        QTest::mouseClick(menu->findChild<QToolButton *>("menu_deleteAccount"), Qt::LeftButton);
+        QVERIFY(f->waitForTop("DeleteAccountDialog"));
+        QTest::mouseClick(f->find<QWidget>("confirmButton"), Qt::LeftButton);
+        QVERIFY(f->waitForTop("LoginPage"));
+        QCOMPARE(f->routeNames(), QStringList{"LoginPage"});
+        QCOMPARE(AppPreferences::getSessionToken(), QString());
+        f->restart();
+        QVERIFY(f->waitForTop("LoginPage", 8000));
+        QCOMPARE(f->nav()->depth(), 1);
+    }
+};
+
+QTEST_MAIN(tst_DashboardFlow)
+#include "tst_DashboardFlow.moc"

@@ -1,0 +1,231 @@
+#include "items/ScreenFixture.h"
+#include "shell/RecordedScreen.h"
+
+#include "account/LoginPage.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "shell/DashboardActivity.h"
+#include "shell/HomeFragment.h"
+#include "shell/MenuActivity.h"
+#include "shell/QuickActionsActivity.h"
+
+#include <QToolButton>
+
+using core::AppPreferences;
+using shell::DashboardActivity;
+
+
+class tst_Dashboard : public QObject
+{
+    Q_OBJECT
+
+    ScreenFixture f;
+    DashboardActivity *dash = nullptr;
+
+    DashboardActivity *open(const QString &khata)
+    {
+        if (!f.start(khata))
+            return nullptr;
+        f.fake->reply("users", "home", QJsonObject{{"status", 1}});
+        dash = new DashboardActivity;
+        f.nav->push(dash);
+        QTest::qWait(10); // the session check runs after the shell is on the navigator
+        return dash;
+    }
+    QToolButton *tab(const QString &name) const { return dash->findChild<QToolButton *>("tab_" + name); }
+    void tap(const QString &name)
+    {
+        ScreenFixture::click(tab(name));
+        QTest::qWait(30); // past the double-tap time
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        core::KeyboardShortcutHandler::instance().init();
+        core::BackKeyHandler::instance().init();
+        for (const char *cls : {"OrdersListingActivity", "UnitWarpingFormulaListingActivity", "MainListingActivity",
+                                "CostingListingActivity", "BookListingFragment", "GetAllExpenses",
+                                "DailyCostingActivity"}) {
+            const QString name = QString::fromLatin1(cls);
+            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
+        }
+    }
+    void cleanup()
+    {
+        f.stop();
+        dash = nullptr;
+    }
+
+    void tabsByKhata_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("warping") << "6" << QStringList{"HomeFragment", "OrdersFragment", "FormulaFragment", "CostingFragment"};
+        QTest::newRow("other") << "3" << QStringList{"HomeFragment", "FormulaFragment", "YarnStockFragment",
+                                                     "ExpensesFragment", "Daily Costing"};
+    }
+    void tabsByKhata()
+    {
+        QFETCH(QString, khata);
+        QFETCH(QStringList, tabs);
+        QVERIFY(open(khata));
+        QCOMPARE(dash->shownTabs(), tabs);
+        // At start the home tab is current, with the active picture.
+        QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
+        QVERIFY(qobject_cast<shell::HomeFragment *>(dash->widParentScreen()));
+        QCOMPARE(tab("HomeFragment")->property("iconAsset").toString(), QStringLiteral("assets/images/home_active.png"));
+        QCOMPARE(tab("FormulaFragment")->property("iconAsset").toString(),
+                 QStringLiteral("assets/images/formula_inactive.png"));
+        // Equal shares of the bar.
+        const int width = tab("HomeFragment")->width();
+        for (const QString &name : tabs)
+            QVERIFY(qAbs(tab(name)->width() - width) <= 1);
+        QVERIFY(qAbs(width * tabs.size() - dash->width()) <= tabs.size());
+        QVERIFY2(core::NavigationStateManager::instance().isOnHomeScreen(), "the home tab did not turn its shortcuts on");
+    }
+
+    void tabScreens_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("orders") << "6" << "OrdersFragment" << "OrdersListingActivity|";
+        QTest::newRow("warping formula") << "6" << "FormulaFragment" << "UnitWarpingFormulaListingActivity|";
+        QTest::newRow("formula hub") << "3" << "FormulaFragment" << "MainListingActivity|,";
+        QTest::newRow("costing") << "6" << "CostingFragment" << "CostingListingActivity|";
+        QTest::newRow("books") << "1" << "YarnStockFragment" << "BookListingFragment|";
+        QTest::newRow("expenses") << "1" << "ExpensesFragment" << "GetAllExpenses|,";
+        QTest::newRow("daily costing") << "1" << "Daily Costing" << "DailyCostingActivity|";
+    }
+    void tabScreens()
+    {
+        QFETCH(QString, khata);
+        QFETCH(QString, tab);
+        QFETCH(QString, body);
+        QVERIFY(open(khata));
+        QPointer<QWidget> home = dash->widParentScreen();
+        this->tap(tab);
+        QCOMPARE(dash->widParentScreen()->objectName(), body);
+        QCOMPARE(dash->currentScreen(), tab);
+        QVERIFY(this->tab(tab)->property("current").toBool());
+        QVERIFY(!this->tab("HomeFragment")->property("current").toBool());
+        QTRY_VERIFY2(!home, "the home tab kept running under another tab");
+        QVERIFY2(!core::NavigationStateManager::instance().isOnHomeScreen(), "the home shortcuts outlived the home tab");
+        QCOMPARE(f.nav->depth(), 1);
+    }
+
+    void sameTabKeepsItsScreen()
+    {
+        QVERIFY(open("1"));
+        QPointer<QWidget> home = dash->widParentScreen();
+        tap("HomeFragment");
+        QCOMPARE(dash->widParentScreen(), home.data());
+        tap("YarnStockFragment");
+        QWidget *books = dash->widParentScreen();
+        tap("YarnStockFragment");
+        QCOMPARE(dash->widParentScreen(), books);
+        tap("HomeFragment");
+        QVERIFY(qobject_cast<shell::HomeFragment *>(dash->widParentScreen()));
+        QTRY_VERIFY2(!home, "the first home tab was not replaced");
+    }
+
+    void doubleTapDoesNothing()
+    {
+        QVERIFY(open("1"));
+        QWidget *home = dash->widParentScreen();
+        QTest::mouseClick(tab("ExpensesFragment"), Qt::LeftButton);
+        QTest::mouseClick(tab("ExpensesFragment"), Qt::LeftButton);
+        QTest::qWait(40);
+        QCOMPARE(dash->widParentScreen(), home);
+        QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
+    }
+
+    void loaderStaysUntilSwitchedOff()
+    {
+        QVERIFY(open("1"));
+        auto *loader = dash->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
+        QVERIFY(loader && !loader->isVisible());
+        dash->isLoaderShow(true);
+        tap("ExpensesFragment");
+        QVERIFY(loader->isVisible());
+        QCOMPARE(loader->geometry(), dash->rect()); // the bar included
+        dash->isLoaderShow(false);
+        QVERIFY(!loader->isVisible());
+    }
+
+    void infoButtonOpensQuickActions()
+    {
+        QVERIFY(open("1"));
+        tap("ExpensesFragment");
+        ScreenFixture::click(dash->findChild<QToolButton *>("infoButton"));
+        QVERIFY(dash->endDrawer()->isOpen());
+        auto *panel = qobject_cast<shell::QuickActionsActivity *>(dash->endDrawer()->panel());
+        QVERIFY(panel);
+        QCOMPARE(panel->callerTag(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dash->endDrawer()->isOpen());
+        QCOMPARE(f.nav->depth(), 1);
+    }
+
+    void menuOpensFromTheHomeTab()
+    {
+        QVERIFY(open("1"));
+        AppPreferences::setFirstName("Ravi");
+        Q_EMIT static_cast<shell::HomeFragment *>(dash->widParentScreen())->openDrawerRequested();
+        QVERIFY(dash->drawer()->isOpen());
+        QVERIFY(qobject_cast<shell::MenuActivity *>(dash->drawer()->panel()));
+        QVERIFY(f.fake->waitForRequest("getMenuDetails"));
+        // Each opening is a new menu that asks again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dash->drawer()->isOpen());
+        QTRY_VERIFY(!dash->drawer()->panel());
+        dash->openDrawer();
+        QVERIFY(f.fake->waitForRequest("getMenuDetails", 2));
+        QCOMPARE(f.fake->count("getCompanyDetails"), 2);
+    }
+
+    void missingSession_data()
+    {
+        QTest::addColumn<bool>("noToken");
+        QTest::newRow("no user id") << false;
+        QTest::newRow("no session token") << true;
+    }
+    void missingSession()
+    {
+        QFETCH(bool, noToken);
+        QVERIFY(f.start("1"));
+        AppPreferences::setText("completeStatus", "1");
+        if (noToken)
+            AppPreferences::setSessionToken(QString());
+        else
+            AppPreferences::remove("userId");
+        f.nav->push(new QWidget);
+        f.nav->push(new DashboardActivity);
+        QTRY_VERIFY(qobject_cast<account::LoginPage *>(f.nav->top()));
+        QCOMPARE(f.nav->depth(), 1);
+        QCOMPARE(AppPreferences::getSessionToken(), QString());
+        QVERIFY(!AppPreferences::contains("userId"));
+        QVERIFY(!AppPreferences::contains("completeStatus"));
+        QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("9"));
+    }
+
+    void backNeverClosesTheShell()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "home", QJsonObject{{"status", 1}});
+        f.nav->push(new QWidget);
+        dash = new DashboardActivity;
+        f.nav->push(dash);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.nav->top(), dash);
+        QVERIFY(!core::BackKeyHandler::popRoute(f.nav));
+    }
+};
+
+QTEST_MAIN(tst_Dashboard)
+#include "tst_Dashboard.moc"
