@@ -18,6 +18,7 @@
 #include "shell/HomeFilterDialog.h"
 #include "shell/HomeIcons.h"
 #include "shell/HomePanels.h"
+#include "shell/QuickActionsActivity.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -340,8 +341,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     column->addLayout(heading);
     onSingleTap(viewAll, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
-            nav->push(core::ScreenRegistry::build(QStringLiteral("QuickActionsActivity"), QStringLiteral("Quick Actions"),
-                                                  {QStringLiteral("Home")}));
+            nav->push(new QuickActionsActivity(QStringLiteral("Home")));
     });
 
     auto *tiles = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "shell/HomeFilterDialog.h"
 #include "shell/HomeFragment.h"
 #include "shell/HomePanels.h"
+#include "shell/QuickActionsActivity.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -521,6 +522,18 @@ private Q_SLOTS:
         QSignalSpy drawer(home.data(), &HomeFragment::openDrawerRequested);
         ScreenFixture::click(f.find<QWidget>("menuButton"));
         QTRY_COMPARE(drawer.count(), 1);
+    }
+
+    // "View All" pushes the quick actions as a page of their own; its back arrow closes only it.
+    void viewAllOpensTheQuickActionsPage()
+    {
+        QPointer<HomeFragment> home = openLoaded();
+        ScreenFixture::click(f.find<QWidget>("viewAll"));
+        QTRY_COMPARE(topName(), QStringLiteral("QuickActionsActivity"));
+        auto *quick = qobject_cast<shell::QuickActionsActivity *>(f.nav->top());
+        QCOMPARE(quick->callerTag(), QStringLiteral("Home"));
+        ScreenFixture::click(quick->findChild<QWidget *>("back"));
+        QTRY_COMPARE(f.nav->top(), home.data());
     }
 
     void tutorialOnceAfterSignUp()
