@@ -17,6 +17,7 @@
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
 
 #include <QHBoxLayout>
@@ -574,7 +575,7 @@ void CompanyProfileMainActivity::refreshAvatar()
         m_networkAddress = address;
         m_networkPicture = QImage();
         if (!address.isEmpty()) {
-            fetchPicture(QUrl(address), this, [this, address](const QImage &image) {
+            core::fetchPicture(QUrl(address), this, [this, address](const QImage &image) {
                 if (address != m_networkAddress)
                     return;
                 m_networkPicture = image;

@@ -1,19 +1,14 @@
 #include "account/FullViewImageActivity.h"
 
-#include "core/api/APIService.h"
-#include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/platform/Platform.h"
+#include "core/ui/Pictures.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -65,35 +60,6 @@ void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, 
 }
 
 } // namespace
-
-void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done)
-{
-    if (!context)
-        return;
-    QPointer<QObject> ctx(context);
-    if (!core::platform::isWebAddress(address)) {
-        QMetaObject::invokeMethod(context, [ctx, done] {
-            if (ctx && done)
-                done(QImage());
-        }, Qt::QueuedConnection);
-        return;
-    }
-    QNetworkRequest request(address);
-    request.setTransferTimeout(core::Durations::ms(core::Durations::requestTimeout));
-    // Redirects may not leave http(s).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = core::APIService::network().get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done] {
-        reply->deleteLater();
-        if (!ctx || !done)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError && status == 200)
-            image.loadFromData(reply->readAll());
-        done(image);
-    });
-}
 
 QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar)
 {
@@ -160,7 +126,7 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
         m_network = m_scene->addPixmap(QPixmap());
         m_network->setZValue(1);
         addLayer(QStringLiteral("network"));
-        fetchPicture(address, this, [this](const QImage &image) {
+        core::fetchPicture(address, this, [this](const QImage &image) {
             m_networkImage = image;
             m_network->setPixmap(QPixmap::fromImage(image));
             setProperty("networkLoaded", !image.isNull());

@@ -13,11 +13,6 @@ class QToolButton;
 
 namespace account {
 
-// Fetches the picture at `address` and hands it to `done` on the UI thread: a null image when the
-// address is not http(s), the download fails or the bytes are no picture. Nothing runs once
-// `context` is gone.
-void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done);
-
 // One picture shown large, with zoom (wheel) and pan (drag): the local file, the network picture
 // at the prefix followed by the name over it, or a placeholder when neither is given.
 // Object names: "back", "viewer"; the viewer's "layers" property lists what it shows

@@ -2,18 +2,17 @@
 
 #include "account/AccountUi.h"
 #include "core/api/Constant.h"
-#include "core/app/Durations.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
+#include "core/platform/Platform.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkReply>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -93,40 +92,6 @@ private:
     int m_maxLines;
 };
 
-// The picture cropped to fill a circle.
-QPixmap roundPicture(const QImage &image, int side)
-{
-    QPixmap out(side, side);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath circle;
-    circle.addEllipse(0, 0, side, side);
-    p.setClipPath(circle);
-    const QImage filled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    p.drawImage(QPoint((side - filled.width()) / 2, (side - filled.height()) / 2), filled);
-    return out;
-}
-
-// A person's outline on a grey circle, shown until the sender's picture has come.
-QPixmap placeholderPicture(int side)
-{
-    QPixmap out(side, side);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xd6, 0xdb, 0xe0));
-    p.drawEllipse(0, 0, side, side);
-    QPainterPath circle;
-    circle.addEllipse(0, 0, side, side);
-    p.setClipPath(circle);
-    p.setBrush(QColor(0x9a, 0xa4, 0xae));
-    p.drawEllipse(QRectF(side * 0.32, side * 0.18, side * 0.36, side * 0.36));
-    p.drawEllipse(QRectF(side * 0.14, side * 0.60, side * 0.72, side * 0.60));
-    return out;
-}
-
 } // namespace
 
 NotificationActivity::NotificationActivity(QWidget *parent)
@@ -152,18 +117,6 @@ NotificationActivity::NotificationActivity(QWidget *parent)
         [this](const Request &request) { callGetAllNotificationAPI(request); });
     // Read once the screen stands in its place, so that what the request opens lies over it.
     QTimer::singleShot(0, this, [this] { m_listing->reload(); });
-}
-
-NotificationActivity::~NotificationActivity()
-{
-    // Pictures still on their way are dropped with the screen.
-    for (const QPointer<QNetworkReply> &reply : std::as_const(m_fetches)) {
-        if (!reply)
-            continue;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
 }
 
 QWidget *NotificationActivity::getAddTopBarLayout()
@@ -224,7 +177,7 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     auto *avatar = new QLabel(box);
     avatar->setObjectName(QStringLiteral("avatar_") + n);
     avatar->setFixedSize(kAvatar, kAvatar);
-    avatar->setPixmap(placeholderPicture(kAvatar));
+    avatar->setPixmap(core::personPlaceholder(kAvatar));
     line->addWidget(avatar, 0, Qt::AlignTop);
     showPicture(avatar, m_serverUrl + row.profilePic);
 
@@ -253,7 +206,7 @@ void NotificationActivity::showPicture(QLabel *avatar, const QString &address)
 {
     const QUrl url(address);
     // Only pictures from the web are fetched; anything else keeps the placeholder.
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!core::platform::isWebAddress(url))
         return;
     if (const auto found = m_pictures.constFind(address); found != m_pictures.constEnd()) {
         if (!found->isNull())
@@ -264,18 +217,9 @@ void NotificationActivity::showPicture(QLabel *avatar, const QString &address)
     waiting.append(avatar);
     if (waiting.size() > 1)
         return;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(core::Durations::ms(core::Durations::requestTimeout));
-    QNetworkReply *reply = core::APIService::network().get(request);
-    m_fetches.append(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
-        reply->deleteLater();
-        m_fetches.removeAll(reply);
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image.loadFromData(reply->readAll());
-        // A picture that cannot be had is not asked for again; its rows keep the placeholder.
-        const QPixmap picture = image.isNull() ? QPixmap() : roundPicture(image, kAvatar);
+    // A picture that cannot be had is not asked for again; its rows keep the placeholder.
+    core::fetchPicture(url, this, [this, address](const QImage &image) {
+        const QPixmap picture = image.isNull() ? QPixmap() : core::roundPicture(image, kAvatar);
         m_pictures.insert(address, picture);
         for (const QPointer<QLabel> &label : m_waiting.take(address))
             if (label && !picture.isNull())

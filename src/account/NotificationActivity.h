@@ -10,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QNetworkReply;
 
 namespace core {
 class SideDrawer;
@@ -33,7 +32,6 @@ public:
     static constexpr int pageSize = 10;
 
     explicit NotificationActivity(QWidget *parent = nullptr);
-    ~NotificationActivity() override;
 
     using Request = core::PagedListing<AllNotificationsArrData>::Request;
     void callGetAllNotificationAPI(const Request &request);
@@ -64,7 +62,6 @@ private:
     // Pictures already fetched, and the avatars waiting for one, by address.
     QHash<QString, QPixmap> m_pictures;
     QHash<QString, QList<QPointer<QLabel>>> m_waiting;
-    QList<QPointer<QNetworkReply>> m_fetches;
 };
 
 } // namespace account

@@ -11,6 +11,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/LogoutDialog.h"
+#include "core/ui/Pictures.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
@@ -18,9 +19,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
@@ -35,28 +33,6 @@ using core::Navigator;
 namespace {
 
 const QColor kInk(0x1d, 0x1d, 0x1f);
-
-QPixmap placeholderPicture(int side)
-{
-    // A head and shoulders on a light disc.
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xe3, 0xe6, 0xec));
-    p.drawEllipse(pm.rect());
-    p.setBrush(QColor(0x9a, 0xa1, 0xad));
-    p.drawEllipse(QRectF(side * 0.33, side * 0.18, side * 0.34, side * 0.34));
-    p.drawChord(QRectF(side * 0.18, side * 0.56, side * 0.64, side * 0.6), 0, 180 * 16);
-    return pm;
-}
-
-QPixmap cropped(const QImage &image, int side)
-{
-    const QImage scaled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return QPixmap::fromImage(scaled.copy((scaled.width() - side) / 2, (scaled.height() - side) / 2, side, side));
-}
 
 QWidget *rule(QWidget *parent)
 {
@@ -134,7 +110,7 @@ void MenuActivity::buildLayout()
     m_picture = new QLabel(content);
     m_picture->setObjectName(QStringLiteral("profilePicture"));
     m_picture->setFixedSize(64, 64);
-    m_picture->setPixmap(placeholderPicture(64));
+    m_picture->setPixmap(core::personPlaceholder(64));
     band->addWidget(m_picture, 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     auto line = [&](const char *name, bool bold) {
@@ -251,20 +227,14 @@ void MenuActivity::loadPicture()
     if (m_profilePic == m_pictureShown)
         return;
     m_pictureShown = m_profilePic;
-    m_picture->setPixmap(placeholderPicture(m_picture->width()));
-    const QUrl url(m_profilePic);
-    if (m_profilePic.isEmpty() || !core::platform::isWebAddress(url))
+    m_picture->setPixmap(core::personPlaceholder(m_picture->width()));
+    if (m_profilePic.isEmpty())
         return;
-    if (!m_net)
-        m_net = new QNetworkAccessManager(this);
-    QNetworkReply *reply = m_net->get(QNetworkRequest(url));
     const QString wanted = m_profilePic;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, wanted] {
-        reply->deleteLater();
-        QImage image;
-        // A picture that cannot be loaded leaves the placeholder.
-        if (reply->error() == QNetworkReply::NoError && wanted == m_profilePic && image.loadFromData(reply->readAll()))
-            m_picture->setPixmap(cropped(image, m_picture->width()));
+    // A picture that cannot be loaded leaves the placeholder.
+    core::fetchPicture(QUrl(m_profilePic), this, [this, wanted](const QImage &image) {
+        if (!image.isNull() && wanted == m_profilePic)
+            m_picture->setPixmap(core::roundPicture(image, m_picture->width()));
     });
 }
 

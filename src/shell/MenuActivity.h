@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class QLabel;
-class QNetworkAccessManager;
 class QToolButton;
 
 namespace core {
@@ -81,7 +80,6 @@ private:
     QHash<QString, QToolButton *> m_rows;
     QHash<QString, QWidget *> m_rules;
     core::LoaderOverlay *m_loader = nullptr;
-    QNetworkAccessManager *m_net = nullptr;
     QString m_pictureShown;
     QPointer<dialogs::ConfirmationDialog> m_confirm;
 };
