@@ -153,8 +153,10 @@ private Q_SLOTS:
         fake->script("users", "probe", FakeReply::held(QJsonObject{{"status", 0}, {"message", "late"}}));
         screen->sendProbe();
         QVERIFY(fake->waitForRequest("probe"));
+        QVERIFY(LoaderController::instance().isLoading());
         nav->close(screen);
         QTest::qWait(10); // lets the closed screen be deleted
+        QVERIFY2(!LoaderController::instance().isLoading(), "the loader waited for the closed screen's reply");
         fake->answerHeld();
         QTRY_VERIFY(!LoaderController::instance().isLoading());
         QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone

@@ -41,7 +41,7 @@ void sessionEnded(QWidget *screen);
 
 // Runs one operation for `screen`: online check, loader on, form, post, decode, dispatch on the
 // status. Whatever the outcome the loader goes off and the gate is released; a reply that arrives
-// after the screen closed touches nothing.
+// after the screen closed touches nothing, and the shared loader goes off when the screen closes.
 template <class M>
 void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> r)
 {
@@ -58,8 +58,14 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     }
     road::setLoading(r.setLoading, true);
     QPointer<QWidget> s(screen);
-    auto finally = [setLoading = r.setLoading, gate = r.gate, s] {
-        // The gate belongs to the screen; the shared loader outlives every screen.
+    // The shared loader outlives every screen: a screen closed while its request is on its way
+    // takes the loader down at once instead of leaving the next screen covered until the reply.
+    const QMetaObject::Connection closing = r.setLoading || !screen
+        ? QMetaObject::Connection()
+        : QObject::connect(screen, &QObject::destroyed, [] { road::setLoading({}, false); });
+    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing] {
+        QObject::disconnect(closing);
+        // The gate belongs to the screen.
         if (!setLoading || s)
             road::setLoading(setLoading, false);
         if (gate && s)
