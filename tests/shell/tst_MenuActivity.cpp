@@ -104,6 +104,8 @@ class tst_MenuActivity : public QObject
     {
         QWidget *row = menu->findChild<QWidget *>("menu_" + entry);
         QVERIFY2(row, qPrintable(entry));
+        // The menu's loader covers the entries until both opening requests have answered.
+        QTRY_VERIFY(!menu->isLoading());
         ScreenFixture::click(row);
         QTest::qWait(30);
     }
