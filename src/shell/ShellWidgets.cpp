@@ -1,10 +1,12 @@
 #include "shell/ShellWidgets.h"
 
 #include "core/app/Durations.h"
+#include "shell/HomeIcons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -30,9 +32,18 @@ void onSingleTap(QAbstractButton *button, std::function<void()> fn)
 
 QIcon assetIcon(const QString &asset, const QColor &tint)
 {
-    // A rounded badge with the first letter of the picture's name (home, order, formula, ...).
     QString name = QFileInfo(asset).completeBaseName();
     name.remove(QStringLiteral("_active")).remove(QStringLiteral("_inactive"));
+    // The stock, beam and efficiency pictures are those of the home tab's tiles.
+    static const QHash<QString, HomeIcons::Kind> drawn{
+        {QStringLiteral("yarn_stock"), HomeIcons::Kind::YarnStock},
+        {QStringLiteral("beam_stock"), HomeIcons::Kind::BeamStock},
+        {QStringLiteral("beam_load"), HomeIcons::Kind::BeamLoad},
+        {QStringLiteral("efficiency"), HomeIcons::Kind::Efficiency},
+    };
+    if (const auto kind = drawn.constFind(name); kind != drawn.constEnd())
+        return HomeIcons::icon(*kind, tint, 48);
+    // Any other: a rounded badge with the first letter of the picture's name (home, order, ...).
     const QString letter = name.isEmpty() ? QStringLiteral("•") : name.left(1).toUpper();
     QPixmap pm(48, 48);
     pm.fill(Qt::transparent);
