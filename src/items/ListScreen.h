@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/PickerScreen.h"
+#include "items/ChoiceAlert.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QWidget;
+
+// What the item, machine and shortage lists wire alike around their picker frame: the frame
+// filling the screen, the back arrow, the Add button and its shortcut, and the delete of a row
+// after its confirmation. Each list keeps its own requests, dialogs and what a tap on a row does.
+namespace items::listScreen {
+
+struct Frame
+{
+    const char *screen;    // the screen's object name and its row of the keyboard table
+    const char *addMethod; // the binding that runs Add
+    core::PickerScreen::Options options;
+    core::AlphanumericWithSpaceFormatter::Variant searchFilter;
+    QVariant backValue = {}; // what the back arrow closes the screen with
+};
+
+// Fills `screen` with the picker frame: the permission message, the search bar's filter, the
+// back arrow closing the screen, and Add (the button and the shortcut) running `add`.
+core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::function<void()> &add);
+
+// `fn` with row `index` of `rows`; a tap on a row that has gone does nothing.
+template <class Row, class Fn>
+void withRow(const QList<Row> &rows, int index, Fn fn)
+{
+    if (index >= 0 && index < rows.size())
+        fn(rows.at(index));
+}
+
+// The delete icon of row `index`: after the confirmation, the delete form `form` builds for the
+// row's `id` goes out, and a reply the service accepts runs `onDeleted` with that id. The form is
+// built when the user confirms, with the session as it is then.
+template <class Reply, class Row>
+void confirmDelete(QWidget *screen, const QList<Row> &rows, int index, QString Row::*id,
+                   std::function<core::FormMap(const QString &id)> form,
+                   std::function<void(const QString &id)> onDeleted)
+{
+    withRow(rows, index, [&](const Row &row) {
+        const QString rowId = row.*id;
+        items::confirmDelete(screen, [screen, rowId, form = std::move(form), onDeleted = std::move(onDeleted)] {
+            core::Road<Reply> road;
+            road.onSuccess = [rowId, onDeleted](const Reply &) { onDeleted(rowId); };
+            core::send<Reply>(screen, core::Constant::getUser(), form(rowId), road);
+        });
+    });
+}
+
+} // namespace items::listScreen
