@@ -1,3 +1,4 @@
+#include "ItemSamples.h"
 #include "core/api/JsonReaders.h"
 #include "core/prefs/AppPreferences.h"
 #include "items/ItemFormState.h"
@@ -24,24 +25,14 @@ ItemSession session()
     return s;
 }
 
-// Ends 4000 of a yarn of denier 75 at 250, shortage 1.05, warping charges 5, one weft row
-// (pick 60, denier 150, width 50, rate 180), per-pick expense 0.12.
+// The sample quality as a named item, with the blanks a save trims away.
 ItemFormState sampleItem()
 {
-    ItemFormState s;
+    ItemFormState s = sampleQuality();
     s.moduleId = QStringLiteral("7");
     s.itemName = QStringLiteral(" Georgette 60 ");
-    s.ends = QStringLiteral("4000");
-    s.setWarpYarn(QStringLiteral("Polyester 75"), QStringLiteral("11"), QStringLiteral("250"), QStringLiteral("75"));
-    s.setShortage(QStringLiteral("1.05"), QStringLiteral("3"));
-    s.warpingCharges = QStringLiteral("5");
     s.itemPrefix = QStringLiteral("GT ");
-    s.perPickExpense = QStringLiteral("0.12");
     s.cut = QStringLiteral(" 6 ");
-    s.addMoreFunction();
-    s.weftRows[0].pick = QStringLiteral("60");
-    s.weftRows[0].width = QStringLiteral("50");
-    s.setWeftYarn(0, QStringLiteral("Viscose 150"), QStringLiteral("21"), QStringLiteral("180"), QStringLiteral("150"));
     return s;
 }
 
