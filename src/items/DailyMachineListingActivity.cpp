@@ -131,14 +131,8 @@ void DailyMachineListingActivity::backToMachine()
 
 void DailyMachineListingActivity::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteMachineResponseModel>(
-        this, rows(), index, &GetMachinesListingArrData::machineId,
-        [](const QString &machineId) {
-            DeleteMachineRequestModel model;
-            model.session = ItemSession::fromPreferences();
-            model.machineId = machineId;
-            return model.getMapData();
-        },
+    listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
+        this, rows(), index, &GetMachinesListingArrData::machineId, &DeleteMachineRequestModel::machineId,
         [this](const QString &machineId) {
             // The deleted machine leaves the list at once; the whole list then comes again.
             m_frame->dropRows(m_list, &GetMachinesListingArrData::name,

@@ -80,14 +80,8 @@ void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId
 
 void ItemNameListScreen::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteItemNameResponseModel>(
-        this, rows(), index, &GetItemNamesListingArrData::itemId,
-        [](const QString &itemId) {
-            DeleteItemNameRequestModel model;
-            model.session = ItemSession::fromPreferences();
-            model.itemId = itemId;
-            return model.getMapData();
-        },
+    listScreen::confirmDelete<DeleteItemNameRequestModel, DeleteItemNameResponseModel>(
+        this, rows(), index, &GetItemNamesListingArrData::itemId, &DeleteItemNameRequestModel::itemId,
         [this](const QString &itemId) {
             // The deleted item leaves the list at once; the whole list then comes again.
             m_frame->dropRows(m_list, &GetItemNamesListingArrData::itemName,

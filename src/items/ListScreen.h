@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/Constant.h"
+#include "core/api/FormMap.h"
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/PickerScreen.h"
@@ -39,20 +40,22 @@ void withRow(const QList<Row> &rows, int index, Fn fn)
         fn(rows.at(index));
 }
 
-// The delete icon of row `index`: after the confirmation, the delete form `form` builds for the
-// row's `id` goes out, and a reply the service accepts runs `onDeleted` with that id. The form is
-// built when the user confirms, with the session as it is then.
-template <class Reply, class Row>
-void confirmDelete(QWidget *screen, const QList<Row> &rows, int index, QString Row::*id,
-                   std::function<core::FormMap(const QString &id)> form,
-                   std::function<void(const QString &id)> onDeleted)
+// The delete icon of row `index`: after the confirmation, a Request naming the row's `rowId` in
+// its `requestId` goes out with the session as it is then, and a reply the service accepts runs
+// `onDeleted` with that id.
+template <class Request, class Reply, class Row>
+void confirmDelete(QWidget *screen, const QList<Row> &rows, int index, QString Row::*rowId,
+                   QString Request::*requestId, std::function<void(const QString &id)> onDeleted)
 {
     withRow(rows, index, [&](const Row &row) {
-        const QString rowId = row.*id;
-        items::confirmDelete(screen, [screen, rowId, form = std::move(form), onDeleted = std::move(onDeleted)] {
+        const QString id = row.*rowId;
+        items::confirmDelete(screen, [screen, id, requestId, onDeleted = std::move(onDeleted)] {
+            Request model;
+            model.session = core::Session::fromPreferences();
+            model.*requestId = id;
             core::Road<Reply> road;
-            road.onSuccess = [rowId, onDeleted](const Reply &) { onDeleted(rowId); };
-            core::send<Reply>(screen, core::Constant::getUser(), form(rowId), road);
+            road.onSuccess = [id, onDeleted](const Reply &) { onDeleted(id); };
+            core::send<Reply>(screen, core::Constant::getUser(), model.getMapData(), road);
         });
     });
 }

@@ -90,14 +90,8 @@ void ShortageListingActivity::backToShortageList()
 
 void ShortageListingActivity::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteShortageResponseModel>(
-        this, rows(), index, &GetShortageArrData::shortageId,
-        [](const QString &shortageId) {
-            DeleteShortageRequestModel model;
-            model.session = ItemSession::fromPreferences();
-            model.shortageId = shortageId;
-            return model.getMapData();
-        },
+    listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
+        this, rows(), index, &GetShortageArrData::shortageId, &DeleteShortageRequestModel::shortageId,
         [this](const QString &) { callGetShortageApiFunction(true, searchText()); });
 }
 

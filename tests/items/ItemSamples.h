@@ -1,6 +1,33 @@
 #pragma once
 
+#include "core/api/FormMap.h"
 #include "items/ItemFormState.h"
+#include "items/ItemModels.h"
+
+#include <QStringList>
+
+// The session the model tests send with.
+inline items::ItemSession sampleSession()
+{
+    items::ItemSession s;
+    s.deviceType = QStringLiteral("4");
+    s.deviceId = QStringLiteral("dev-1");
+    s.userId = QStringLiteral("42");
+    s.sessionToken = QStringLiteral("tok");
+    s.appVersion = QStringLiteral("1.0.0");
+    s.companyId = QStringLiteral("5");
+    s.unitId = QStringLiteral("9");
+    return s;
+}
+
+// A form as "key=value" texts, in the order sent.
+inline QStringList pairs(const core::FormMap &map)
+{
+    QStringList out;
+    for (const auto &f : map.fields())
+        out << f.first + u'=' + f.second;
+    return out;
+}
 
 // The quality most item tests start from: ends 4000 of a yarn of denier 75 at rate 250,
 // shortage 1.05, warping charges 5, one weft row (pick 60, denier 150, width 50, rate 180)

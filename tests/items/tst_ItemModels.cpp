@@ -12,19 +12,6 @@ using namespace items;
 
 namespace {
 
-ItemSession session()
-{
-    ItemSession s;
-    s.deviceType = QStringLiteral("4");
-    s.deviceId = QStringLiteral("dev-1");
-    s.userId = QStringLiteral("42");
-    s.sessionToken = QStringLiteral("tok");
-    s.appVersion = QStringLiteral("1.0.0");
-    s.companyId = QStringLiteral("5");
-    s.unitId = QStringLiteral("9");
-    return s;
-}
-
 // The sample quality as a named item, with the blanks a save trims away.
 ItemFormState sampleItem()
 {
@@ -34,14 +21,6 @@ ItemFormState sampleItem()
     s.itemPrefix = QStringLiteral("GT ");
     s.cut = QStringLiteral(" 6 ");
     return s;
-}
-
-QStringList pairs(const core::FormMap &map)
-{
-    QStringList out;
-    for (const auto &f : map.fields())
-        out << f.first + u'=' + f.second;
-    return out;
 }
 
 const QString sampleJson = QStringLiteral(
@@ -57,7 +36,7 @@ private Q_SLOTS:
     void saveItemForm()
     {
         SaveItemRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(sampleItem());
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -77,7 +56,7 @@ private Q_SLOTS:
         form.mode = FormMode::Edit;
         form.itemId = QStringLiteral("77");
         EditItemNameRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(form);
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -130,7 +109,7 @@ private Q_SLOTS:
             form.clearColour();
         }
         SaveItemRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(form);
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -159,7 +138,7 @@ private Q_SLOTS:
         ItemFormState form = sampleItem();
         form.mode = edit ? FormMode::Edit : FormMode::Create;
         form.itemId = QStringLiteral("77");
-        ItemSession s = session();
+        ItemSession s = sampleSession();
         const QStringList keys = empty.split(u',');
         if (keys.contains(QLatin1String("item_name")))
             form.itemName = QStringLiteral("   ");
@@ -198,7 +177,7 @@ private Q_SLOTS:
     void getItemDetailsForm()
     {
         GetItemDetailsRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.itemId = QStringLiteral("77");
         QCOMPARE(pairs(m.getMapData()), QStringList({"option=getItemDetails", "deviceType=4", "deviceId=dev-1",
                                                      "userId=42", "sessionToken=tok", "company_id=5", "itemId=77",
@@ -210,7 +189,7 @@ private Q_SLOTS:
     void deleteItemWeftDataForm()
     {
         DeleteItemWeftDataRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.itemWeftDataId = QStringLiteral("101");
         m.itemId = QStringLiteral("77");
         QCOMPARE(pairs(m.getMapData()),
@@ -285,7 +264,7 @@ private Q_SLOTS:
         core::AppPreferences::setCompanyId(QStringLiteral("5"));
         core::AppPreferences::setUnitId(QStringLiteral("9"));
         const ItemSession s = ItemSession::fromPreferences();
-        const ItemSession expected = session();
+        const ItemSession expected = sampleSession();
         QCOMPARE(s.deviceType, expected.deviceType);
         QCOMPARE(s.deviceId, expected.deviceId);
         QCOMPARE(s.userId, expected.userId);

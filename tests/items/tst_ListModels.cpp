@@ -1,3 +1,4 @@
+#include "ItemSamples.h"
 #include "core/api/JsonReaders.h"
 #include "items/ListModels.h"
 
@@ -8,34 +9,13 @@ using namespace items;
 
 namespace {
 
-ItemSession session()
-{
-    ItemSession s;
-    s.deviceType = QStringLiteral("4");
-    s.deviceId = QStringLiteral("dev-1");
-    s.userId = QStringLiteral("42");
-    s.sessionToken = QStringLiteral("tok");
-    s.appVersion = QStringLiteral("1.0.0");
-    s.companyId = QStringLiteral("5");
-    s.unitId = QStringLiteral("9");
-    return s;
-}
-
-QStringList pairs(const core::FormMap &map)
-{
-    QStringList out;
-    for (const auto &f : map.fields())
-        out << f.first + u'=' + f.second;
-    return out;
-}
-
-// The form of request model M for the session above and `id` (its search text or the id it
+// The form of request model M for the sample session and `id` (its search text or the id it
 // names, by `field`).
 template <class M>
 core::FormMap form(QString M::*field, const QString &id)
 {
     M m;
-    m.session = session();
+    m.session = sampleSession();
     m.*field = id;
     return m.getMapData();
 }
