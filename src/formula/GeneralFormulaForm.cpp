@@ -106,6 +106,16 @@ QLabel *label(const QString &text, QWidget *parent)
     return l;
 }
 
+// The column of a form cell: the label `text`, and under it what the caller adds.
+QVBoxLayout *labelledColumn(QWidget *cell, const QString &text)
+{
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(label(text, cell));
+    return column;
+}
+
 } // namespace
 
 const GeneralFormulaVariant &GeneralFormulaVariant::create()
@@ -204,21 +214,8 @@ QString GeneralFormulaForm::text(const QString &key) const
 GeneralFormulaInputs GeneralFormulaForm::inputs() const
 {
     GeneralFormulaInputs in;
-    in.machine_rpm = text(QStringLiteral("machine_rpm"));
-    in.running_rpm = text(QStringLiteral("running_rpm"));
-    in.pick_on_machine = text(QStringLiteral("pick_on_machine"));
-    in.efficiency = text(QStringLiteral("efficiency"));
-    in.warp_wt_end = text(QStringLiteral("warp_wt_end"));
-    in.warp_wt_denier = text(QStringLiteral("warp_wt_denier"));
-    in.warp_wastage = text(QStringLiteral("warp_wastage"));
-    in.weft_wt_denier = text(QStringLiteral("weft_wt_denier"));
-    in.weft_wt_width = text(QStringLiteral("weft_wt_width"));
-    in.weft_wastage = text(QStringLiteral("weft_wastage"));
-    in.warp_yarn_rate = text(QStringLiteral("warp_yarn_rate"));
-    in.weft_yarn_rate = text(QStringLiteral("weft_yarn_rate"));
-    in.warping_charges = text(QStringLiteral("warping_charges"));
-    in.pick_charges_in_percent = text(QStringLiteral("pick_charges_in_percent"));
-    in.expected_profit = text(QStringLiteral("expected_profit"));
+    for (const GeneralFormulaInputs::Field &f : GeneralFormulaInputs::fields())
+        in.*f.text = text(f.key);
     return in;
 }
 
@@ -586,10 +583,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     const QString key = QString::fromLatin1(keyName);
 
     auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(label(QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label), cell));
+    auto *column = labelledColumn(cell, QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label));
 
     auto *box = new QWidget(cell);
     auto *line = new QHBoxLayout(box);
@@ -649,12 +643,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
 QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text, QLineEdit **out)
 {
     auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto *l = label(text, cell);
-    l->setWordWrap(false);
-    column->addWidget(l);
+    auto *column = labelledColumn(cell, text);
     auto *box = new QLineEdit(cell);
     box->setObjectName(key);
     box->setReadOnly(true);
@@ -669,10 +658,7 @@ QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text,
 QWidget *GeneralFormulaForm::weftPickCell()
 {
     auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(label(m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"), cell));
+    auto *column = labelledColumn(cell, m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"));
     m_weftPick = new QLineEdit(cell);
     m_weftPick->setObjectName(QStringLiteral("weft_pick"));
     m_weftPick->setReadOnly(true);
@@ -685,10 +671,7 @@ QWidget *GeneralFormulaForm::weftPickCell()
 QWidget *GeneralFormulaForm::descriptionCell()
 {
     auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(label(QStringLiteral("Description"), cell));
+    auto *column = labelledColumn(cell, QStringLiteral("Description"));
     m_description = new QPlainTextEdit(cell);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setPlaceholderText(QStringLiteral("Enter description"));

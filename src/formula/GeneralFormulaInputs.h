@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +27,15 @@ struct GeneralFormulaInputs
     QString pick_charges_in_percent;
     QString expected_profit;
 
-    // The keys above, in the order of the form.
+    // A field above by its request key.
+    struct Field
+    {
+        QString key;
+        QString GeneralFormulaInputs::*text;
+    };
+    // The fields above, in the order of the form.
+    static const QList<Field> &fields();
+    // Their keys, in the same order.
     static const QStringList &keys();
 };
 

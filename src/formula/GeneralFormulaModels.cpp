@@ -11,21 +11,8 @@ using K = core::SessionKey;
 GeneralFormulaInputs trimmed(const GeneralFormulaInputs &in)
 {
     GeneralFormulaInputs t;
-    t.machine_rpm = in.machine_rpm.trimmed();
-    t.running_rpm = in.running_rpm.trimmed();
-    t.pick_on_machine = in.pick_on_machine.trimmed();
-    t.efficiency = in.efficiency.trimmed();
-    t.warp_wt_end = in.warp_wt_end.trimmed();
-    t.warp_wt_denier = in.warp_wt_denier.trimmed();
-    t.warp_wastage = in.warp_wastage.trimmed();
-    t.weft_wt_denier = in.weft_wt_denier.trimmed();
-    t.weft_wt_width = in.weft_wt_width.trimmed();
-    t.weft_wastage = in.weft_wastage.trimmed();
-    t.warp_yarn_rate = in.warp_yarn_rate.trimmed();
-    t.weft_yarn_rate = in.weft_yarn_rate.trimmed();
-    t.warping_charges = in.warping_charges.trimmed();
-    t.pick_charges_in_percent = in.pick_charges_in_percent.trimmed();
-    t.expected_profit = in.expected_profit.trimmed();
+    for (const GeneralFormulaInputs::Field &f : GeneralFormulaInputs::fields())
+        t.*f.text = (in.*f.text).trimmed();
     return t;
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PickerScreen.h"
 #include "items/ChoiceAlert.h"
 #include "items/DialogCard.h"
 #include "items/FieldFilters.h"
@@ -352,17 +353,7 @@ void AddItemDialog::rebuildWeftTable()
 {
     if (!m_grid)
         return;
-    while (QLayoutItem *item = m_grid->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            // Going: hidden, and no longer found by its name (nor its children by theirs).
-            w->hide();
-            w->setObjectName(QString());
-            for (QObject *child : w->findChildren<QObject *>())
-                child->setObjectName(QString());
-            w->deleteLater();
-        }
-        delete item;
-    }
+    core::PickerScreen::dropWidgets(m_grid);
     const bool feeders = m_state.worksWithCut();
     QStringList headings;
     if (feeders)

@@ -16,11 +16,8 @@ AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &ca
 {
 }
 
-void AddItemsActivity::pick(int index)
+void AddItemsActivity::pick(const GetItemNamesListingArrData &row)
 {
-    if (index < 0 || index >= rows().size())
-        return;
-    const GetItemNamesListingArrData &row = rows().at(index);
     if (m_callerTag == QLatin1String("dailyCosting") && row.inBhidan != QLatin1String("1")) {
         ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
         return;

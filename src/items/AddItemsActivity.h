@@ -14,7 +14,7 @@ public:
     AddItemsActivity(AddItemsInterface listener, const QString &callerTag, int rowIndex, QWidget *parent = nullptr);
 
 protected:
-    void pick(int index) override;
+    void pick(const GetItemNamesListingArrData &row) override;
 
 private:
     AddItemsInterface m_listener;

@@ -14,11 +14,8 @@ DailyCostingItemListActivity::DailyCostingItemListActivity(DailyCostingItemListI
 {
 }
 
-void DailyCostingItemListActivity::pick(int index)
+void DailyCostingItemListActivity::pick(const GetItemNamesListingArrData &row)
 {
-    if (index < 0 || index >= rows().size())
-        return;
-    const GetItemNamesListingArrData &row = rows().at(index);
     if (m_listener)
         m_listener(row.itemName, row.itemId);
     core::Navigator::of(this)->close(this);

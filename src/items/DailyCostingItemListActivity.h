@@ -15,7 +15,7 @@ public:
                                  QWidget *parent = nullptr);
 
 protected:
-    void pick(int index) override;
+    void pick(const GetItemNamesListingArrData &row) override;
 
 private:
     DailyCostingItemListInterface m_listener;

@@ -3,18 +3,13 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
-#include "core/text/LineEditFilter.h"
 #include "core/keyboard/NavigationStateManager.h"
-#include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/SearchField.h"
 #include "items/AddMachineDialog.h"
 #include "items/ChoiceAlert.h"
+#include "items/ListScreen.h"
 
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <limits>
 
 namespace items {
@@ -31,34 +26,24 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     , m_callerTag(callerTag)
     , m_list(std::numeric_limits<int>::max())
 {
-    setObjectName(QString::fromLatin1(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Machine Number");
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, true, QString()};
     options.tapEndsSearch = true;
-    m_frame = new core::PickerScreen(options, this);
-    column->addWidget(m_frame);
-    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    core::LineEditFilter::install(m_frame->searchField()->edit(),
-                                  core::AlphanumericWithSpaceFormatter(
-                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    m_frame = listScreen::build(this,
+                                {kScreen, "addMachineDailyCosting", options,
+                                 core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                                [this] { addMachineDailyCosting(); });
     connect(m_frame, &core::PickerScreen::listWanted, this,
             &DailyMachineListingActivity::callGetMachineListingApiFunction);
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        if (i >= 0 && i < rows().size())
-            openDialog(rows().at(i).machineId, rows().at(i).name, QStringLiteral("Edit"));
+        listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
+            openDialog(row.machineId, row.name, QStringLiteral("Edit"));
+        });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &DailyMachineListingActivity::deleteRow);
-    connect(m_frame, &core::PickerScreen::addTapped, this, &DailyMachineListingActivity::addMachineDailyCosting);
-
-    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
-    keys.attach(this);
-    keys.bind("addMachineDailyCosting", this, [this] { addMachineDailyCosting(); });
 
     callGetMachineListingApiFunction(true, QString());
 }
@@ -146,25 +131,14 @@ void DailyMachineListingActivity::backToMachine()
 
 void DailyMachineListingActivity::deleteRow(int index)
 {
-    if (index < 0 || index >= rows().size())
-        return;
-    const QString machineId = rows().at(index).machineId;
-    confirmDelete(this, [this, machineId] { callDeleteMachineApiFunction(machineId); });
-}
-
-void DailyMachineListingActivity::callDeleteMachineApiFunction(const QString &machineId)
-{
-    DeleteMachineRequestModel model;
-    model.session = ItemSession::fromPreferences();
-    model.machineId = machineId;
-    core::Road<DeleteMachineResponseModel> road;
-    road.onSuccess = [this, machineId](const DeleteMachineResponseModel &) {
-        // The deleted machine leaves the list at once; the whole list then comes again.
-        m_frame->dropRows(m_list, &GetMachinesListingArrData::name,
-                          [&machineId](const GetMachinesListingArrData &row) { return row.machineId == machineId; });
-        callGetMachineListingApiFunction(false, QString());
-    };
-    core::send<DeleteMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
+        this, rows(), index, &GetMachinesListingArrData::machineId, &DeleteMachineRequestModel::machineId,
+        [this](const QString &machineId) {
+            // The deleted machine leaves the list at once; the whole list then comes again.
+            m_frame->dropRows(m_list, &GetMachinesListingArrData::name,
+                              [&machineId](const GetMachinesListingArrData &row) { return row.machineId == machineId; });
+            callGetMachineListingApiFunction(false, QString());
+        });
 }
 
 } // namespace items

@@ -34,7 +34,6 @@ private:
     void handBack(const GetMachinesListingArrData &machine);
     void openDialog(const QString &machineId, const QString &name, const QString &mode);
     void deleteRow(int index);
-    void callDeleteMachineApiFunction(const QString &machineId);
 
     DailyMachineListingInterface m_listener;
     int m_rowIndex;

@@ -15,6 +15,28 @@ using core::FormMap;
 using core::json::readText;
 using K = core::SessionKey;
 
+FormMap optionForm(const QString &modelName, const QString &option, const ItemSession &session,
+                   std::initializer_list<K> sessionKeys, std::initializer_list<FormField> fields)
+{
+    FormBuilder form(modelName);
+    form.add(QStringLiteral("option"), option).session(session, sessionKeys);
+    for (const FormField &f : fields) {
+        if (f.required)
+            form.required(f.key, f.value);
+        else
+            form.add(f.key, f.value);
+    }
+    return form.session(session, {K::UnitId}).build();
+}
+
+FormMap deleteForm(const QString &modelName, const QString &option, const ItemSession &session, const QString &idKey,
+                   const QString &id)
+{
+    return optionForm(modelName, option, session,
+                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
+                      {{idKey, id, true}});
+}
+
 // ---- getItemDetails ----
 
 FormMap GetItemDetailsRequestModel::getMapData() const
@@ -70,12 +92,8 @@ GetItemDetailsArrDataSet GetItemDetailsArrDataSet::fromMap(const QJsonObject &o)
 void GetItemDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
-    items.clear();
-    for (const QJsonObject &row : arrData)
-        items.append(GetItemDetailsArrData::fromMap(row));
-    arrDataSet.clear();
-    for (const QJsonObject &row : core::json::readObjects(o, QStringLiteral("arrDataSet")))
-        arrDataSet.append(GetItemDetailsArrDataSet::fromMap(row));
+    items = rowsOf<GetItemDetailsArrData>(arrData);
+    arrDataSet = rowsOf<GetItemDetailsArrDataSet>(core::json::readObjects(o, QStringLiteral("arrDataSet")));
 }
 
 // ---- saveItem and editItem ----
@@ -250,13 +268,9 @@ FormMap EditItemNameRequestModel::getMapData() const
 
 FormMap DeleteItemWeftDataRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteItemWeftDataRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("item_weft_data_id"), itemWeftDataId)
-        .required(QStringLiteral("itemId"), itemId)
-        .session(session, {K::UnitId})
-        .build();
+    return optionForm(QStringLiteral("DeleteItemWeftDataRequestModel"), option, session,
+                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
+                      {{QStringLiteral("item_weft_data_id"), itemWeftDataId, true}, {QStringLiteral("itemId"), itemId, true}});
 }
 
 } // namespace items

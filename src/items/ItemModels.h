@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 // The request and reply models of the item form's operations: getItemDetails, saveItem, editItem
 // and deleteItemWeftData.
 namespace items {
@@ -15,6 +17,56 @@ struct ItemFormState;
 
 // The session values every item operation carries, as the preferences hold them.
 using ItemSession = core::Session;
+
+// One field of an operation's form: its key, its value, and whether an empty value refuses the
+// whole form ("<key> can't be null").
+struct FormField
+{
+    QString key;
+    QString value;
+    bool required = false;
+};
+
+// The form most operations of this area send: "option", the session fields listed (in the
+// order given, each required), the operation's own fields, and "unit_id" last.
+core::FormMap optionForm(const QString &modelName, const QString &option, const ItemSession &session,
+                         std::initializer_list<core::SessionKey> sessionKeys, std::initializer_list<FormField> fields);
+
+// The form of a delete by one id: optionForm with the delete's session fields and the id required.
+core::FormMap deleteForm(const QString &modelName, const QString &option, const ItemSession &session,
+                         const QString &idKey, const QString &id);
+
+// The rows of a reply's list, each read by Row::fromMap.
+template <class Row>
+QList<Row> rowsOf(const QList<QJsonObject> &objects)
+{
+    QList<Row> rows;
+    rows.reserve(objects.size());
+    for (const QJsonObject &o : objects)
+        rows.append(Row::fromMap(o));
+    return rows;
+}
+
+// Replies that carry nothing but the envelope, named as the console prints them.
+template <const char *Name>
+struct NamedEnvelope : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = Name;
+    void fromMap(const QJsonObject &o) { readEnvelope(o); }
+};
+
+// A list reply: the envelope and its rows, each read by Row::fromMap.
+template <class Row, const char *Name>
+struct ListReply : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = Name;
+    QList<Row> rows;
+    void fromMap(const QJsonObject &o)
+    {
+        readEnvelope(o);
+        rows = rowsOf<Row>(arrData);
+    }
+};
 
 // ---- getItemDetails ----
 
@@ -124,17 +176,10 @@ struct EditItemNameRequestModel : ItemSaveValues
     core::FormMap getMapData() const;
 };
 
-struct SaveItemNameResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "SaveItemNameResponseModel";
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
-
-struct EditItemNameResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "EditItemNameResponseModel";
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
+inline constexpr char kSaveItemName[] = "SaveItemNameResponseModel";
+inline constexpr char kEditItemName[] = "EditItemNameResponseModel";
+using SaveItemNameResponseModel = NamedEnvelope<kSaveItemName>;
+using EditItemNameResponseModel = NamedEnvelope<kEditItemName>;
 
 // ---- deleteItemWeftData ----
 
@@ -148,10 +193,7 @@ struct DeleteItemWeftDataRequestModel
     core::FormMap getMapData() const;
 };
 
-struct DeleteItemWeftDataResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "DeleteItemWeftDataResponseModel";
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
+inline constexpr char kDeleteItemWeftData[] = "DeleteItemWeftDataResponseModel";
+using DeleteItemWeftDataResponseModel = NamedEnvelope<kDeleteItemWeftData>;
 
 } // namespace items

@@ -40,14 +40,14 @@ public:
     QString perPickExpense() const { return m_perPickExpense; }
 
 protected:
-    virtual void pick(int index) = 0;
+    // A tap on a row of the list.
+    virtual void pick(const GetItemNamesListingArrData &row) = 0;
     const Config &config() const { return m_config; }
     QString notInBhidanText() const { return m_notInBhidan; }
 
 private:
     void openForm(const QString &moduleId, const QString &itemId, const QString &mode);
     void deleteRow(int index);
-    void callDeleteItemNameApi(const QString &itemId);
 
     Config m_config;
     core::PickerScreen *m_frame;

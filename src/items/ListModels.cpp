@@ -36,8 +36,7 @@ GetItemNamesListingArrData GetItemNamesListingArrData::fromMap(const QJsonObject
     d.itemPrefix = readText(o, QStringLiteral("item_prefix"));
     d.inBhidan = readText(o, QStringLiteral("inBhidan"));
     d.cut = readText(o, QStringLiteral("cut"));
-    for (const QJsonObject &w : readObjects(o, QStringLiteral("weftData")))
-        d.weftData.append(GetItemNamesWeftData::fromMap(w));
+    d.weftData = rowsOf<GetItemNamesWeftData>(readObjects(o, QStringLiteral("weftData")));
     return d;
 }
 
@@ -54,32 +53,21 @@ QString GetItemNamesListingArrData::totalPick() const
 
 FormMap GetItemNamesListingRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetItemNamesListingRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .add(kSearchText, searchText)
-        .add(QStringLiteral("item_belongs_to"), itemBelongsTo)
-        .session(session, {K::UnitId})
-        .build();
+    return optionForm(QStringLiteral("GetItemNamesListingRequestModel"), option, session,
+                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId},
+                      {{kSearchText, searchText}, {QStringLiteral("item_belongs_to"), itemBelongsTo}});
 }
 
 void GetItemNamesListingResponseModel::fromMap(const QJsonObject &o)
 {
-    readEnvelope(o);
+    ListReply::fromMap(o);
     strItemNotAvailableInBhidan = readText(o, QStringLiteral("strItemNotAvailableInBhidan"));
     perPickExpenseTillNow = readText(o, QStringLiteral("perPickExpenseTillNow"));
-    for (const QJsonObject &row : arrData)
-        rows.append(GetItemNamesListingArrData::fromMap(row));
 }
 
 FormMap DeleteItemNameRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteItemNameRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("itemId"), itemId)
-        .session(session, {K::UnitId})
-        .build();
+    return deleteForm(QStringLiteral("DeleteItemNameRequestModel"), option, session, QStringLiteral("itemId"), itemId);
 }
 
 // ---- machines ----
@@ -91,39 +79,22 @@ GetMachinesListingArrData GetMachinesListingArrData::fromMap(const QJsonObject &
 
 FormMap GetMachineListingRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetMachineListingRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion})
-        .add(kSearchText, searchText)
-        .session(session, {K::UnitId})
-        .build();
-}
-
-void GetMachinesListingResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    for (const QJsonObject &row : arrData)
-        rows.append(GetMachinesListingArrData::fromMap(row));
+    return optionForm(QStringLiteral("GetMachineListingRequestModel"), option, session,
+                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion},
+                      {{kSearchText, searchText}});
 }
 
 FormMap DeleteMachineRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteMachineRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("machine_id"), machineId)
-        .session(session, {K::UnitId})
-        .build();
+    return deleteForm(QStringLiteral("DeleteMachineRequestModel"), option, session, QStringLiteral("machine_id"),
+                      machineId);
 }
 
 FormMap GetMachineMeterProdDataRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetMachineMeterProdDataRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::AppVersion})
-        .required(QStringLiteral("machine_id"), machineId)
-        .session(session, {K::UnitId})
-        .build();
+    return optionForm(QStringLiteral("GetMachineMeterProdDataRequestModel"), option, session,
+                      {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::AppVersion},
+                      {{QStringLiteral("machine_id"), machineId, true}});
 }
 
 void GetMachineMeterProdDataResponseModel::fromMap(const QJsonObject &o)
@@ -165,29 +136,14 @@ GetShortageArrData GetShortageArrData::fromMap(const QJsonObject &o)
 
 FormMap GetShortageRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetShortageRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .add(kSearchText, searchText)
-        .session(session, {K::UnitId})
-        .build();
-}
-
-void GetShortageResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    for (const QJsonObject &row : arrData)
-        rows.append(GetShortageArrData::fromMap(row));
+    return optionForm(QStringLiteral("GetShortageRequestModel"), option, session,
+                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId}, {{kSearchText, searchText}});
 }
 
 FormMap DeleteShortageRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteShortageRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("shortageId"), shortageId)
-        .session(session, {K::UnitId})
-        .build();
+    return deleteForm(QStringLiteral("DeleteShortageRequestModel"), option, session, QStringLiteral("shortageId"),
+                      shortageId);
 }
 
 FormMap AddShortageRequestModel::getMapData() const

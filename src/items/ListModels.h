@@ -48,12 +48,12 @@ struct GetItemNamesListingRequestModel
     core::FormMap getMapData() const;
 };
 
-struct GetItemNamesListingResponseModel : core::ResponseEnvelope
+inline constexpr char kGetItemNamesListing[] = "GetItemNamesListingResponseModel";
+
+struct GetItemNamesListingResponseModel : ListReply<GetItemNamesListingArrData, kGetItemNamesListing>
 {
-    static constexpr const char *modelName = "GetItemNamesListingResponseModel";
     QString strItemNotAvailableInBhidan;
     QString perPickExpenseTillNow;
-    QList<GetItemNamesListingArrData> rows;
     void fromMap(const QJsonObject &o);
 };
 
@@ -82,12 +82,8 @@ struct GetMachineListingRequestModel
     core::FormMap getMapData() const;
 };
 
-struct GetMachinesListingResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "GetMachinesListingResponseModel";
-    QList<GetMachinesListingArrData> rows;
-    void fromMap(const QJsonObject &o);
-};
+inline constexpr char kGetMachinesListing[] = "GetMachinesListingResponseModel";
+using GetMachinesListingResponseModel = ListReply<GetMachinesListingArrData, kGetMachinesListing>;
 
 struct DeleteMachineRequestModel
 {
@@ -147,12 +143,8 @@ struct GetShortageRequestModel
     core::FormMap getMapData() const;
 };
 
-struct GetShortageResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "GetShortageResponseModel";
-    QList<GetShortageArrData> rows;
-    void fromMap(const QJsonObject &o);
-};
+inline constexpr char kGetShortage[] = "GetShortageResponseModel";
+using GetShortageResponseModel = ListReply<GetShortageArrData, kGetShortage>;
 
 struct DeleteShortageRequestModel
 {
@@ -177,14 +169,6 @@ struct EditShortageRequestModel
     QString shortageId;
     QString option = QStringLiteral("editShortage");
     core::FormMap getMapData() const;
-};
-
-// Replies that carry nothing but the envelope, named as the console prints them.
-template <const char *Name>
-struct NamedEnvelope : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = Name;
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
 
 inline constexpr char kDeleteItemName[] = "DeleteItemNameResponseModel";

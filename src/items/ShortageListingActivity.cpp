@@ -1,20 +1,13 @@
 #include "items/ShortageListingActivity.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
-#include "core/text/LineEditFilter.h"
 #include "core/keyboard/NavigationStateManager.h"
-#include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
 #include "items/AddShortageDialog.h"
-#include "items/ChoiceAlert.h"
+#include "items/ListScreen.h"
 
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <limits>
 
 namespace items {
@@ -32,34 +25,24 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     , m_screenType(screenType)
     , m_list(std::numeric_limits<int>::max())
 {
-    setObjectName(QString::fromLatin1(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Shortage List");
     options.searchDelayMs = kSearchPause;
     options.showAvatar = false;
     options.requests = {true, kBlank, true, false, kBlank};
     options.tapEndsSearch = true;
-    m_frame = new core::PickerScreen(options, this);
-    column->addWidget(m_frame);
-    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    core::LineEditFilter::install(m_frame->searchField()->edit(),
-                                  core::AlphanumericWithSpaceFormatter(
-                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots));
+    m_frame = listScreen::build(this,
+                                {kScreen, "addItem", options,
+                                 core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots},
+                                [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        if (i >= 0 && i < rows().size())
-            openDialog(rows().at(i).shortageId, rows().at(i).name, QStringLiteral("Edit"));
+        listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) {
+            openDialog(row.shortageId, row.name, QStringLiteral("Edit"));
+        });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
-    connect(m_frame, &core::PickerScreen::addTapped, this, &ShortageListingActivity::addItem);
-
-    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
-    keys.attach(this);
-    keys.bind("addItem", this, [this] { addItem(); });
 
     callGetShortageApiFunction(true, searchText());
 }
@@ -107,20 +90,9 @@ void ShortageListingActivity::backToShortageList()
 
 void ShortageListingActivity::deleteRow(int index)
 {
-    if (index < 0 || index >= rows().size())
-        return;
-    const QString id = rows().at(index).shortageId;
-    confirmDelete(this, [this, id] { callDeleteShortageApi(id); });
-}
-
-void ShortageListingActivity::callDeleteShortageApi(const QString &shortageId)
-{
-    DeleteShortageRequestModel model;
-    model.session = ItemSession::fromPreferences();
-    model.shortageId = shortageId;
-    core::Road<DeleteShortageResponseModel> road;
-    road.onSuccess = [this](const DeleteShortageResponseModel &) { callGetShortageApiFunction(true, searchText()); };
-    core::send<DeleteShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
+        this, rows(), index, &GetShortageArrData::shortageId, &DeleteShortageRequestModel::shortageId,
+        [this](const QString &) { callGetShortageApiFunction(true, searchText()); });
 }
 
 } // namespace items

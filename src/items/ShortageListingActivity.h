@@ -32,7 +32,6 @@ private:
     void pick(int index);
     void openDialog(const QString &id, const QString &value, const QString &mode);
     void deleteRow(int index);
-    void callDeleteShortageApi(const QString &shortageId);
     QString searchText() const;
 
     ShortageListingActivityInterface m_listener;

@@ -185,22 +185,8 @@ private Q_SLOTS:
         expected.session = storedSession();
         expected.name = "Cotton 60";
         expected.description = "plain weave";
-        GeneralFormulaInputs &in = expected.inputs;
-        in.machine_rpm = "700";
-        in.running_rpm = "600";
-        in.pick_on_machine = "60";
-        in.efficiency = "80.";
-        in.warp_wt_end = "4000";
-        in.warp_wt_denier = "150";
-        in.warp_wastage = "1.05";
-        in.weft_wt_denier = "100";
-        in.weft_wt_width = "50";
-        in.weft_wastage = "1.1";
-        in.warp_yarn_rate = "250";
-        in.weft_yarn_rate = "300";
-        in.warping_charges = "20";
-        in.pick_charges_in_percent = ".02";
-        in.expected_profit = "5";
+        expected.inputs = {"700", "600", "60", "80.", "4000", "150", "1.05", "100", "50", "1.1",
+                           "250", "300", "20", ".02", "5"};
         QCOMPARE(sent.endpoint, QString("users"));
         QCOMPARE(sent.fields, expected.getMapData().fields());
         QCOMPARE(sent.value("sale_rate"), QString("31.42565910"));

@@ -1,3 +1,4 @@
+#include "ItemSamples.h"
 #include "core/text/NumberText.h"
 #include "items/ItemArithmetic.h"
 #include "items/ItemFormState.h"
@@ -22,22 +23,10 @@ char *toString(const std::optional<FieldRef> &ref)
 
 namespace {
 
-// The quality most figures below start from: ends 4000 of a yarn of denier 75 at rate 250,
-// shortage 1.05, warping charges 5, one weft row (pick 60, denier 150, width 50, rate 180)
-// and a per-pick expense of 0.12.
+// The quality most figures below start from (see sampleQuality).
 ItemFormState sampleItem()
 {
-    ItemFormState s;
-    s.ends = QStringLiteral("4000");
-    s.setWarpYarn(QStringLiteral("Polyester 75"), QStringLiteral("11"), QStringLiteral("250"), QStringLiteral("75"));
-    s.setShortage(QStringLiteral("1.05"), QStringLiteral("3"));
-    s.warpingCharges = QStringLiteral("5");
-    s.perPickExpense = QStringLiteral("0.12");
-    s.addMoreFunction();
-    s.weftRows[0].pick = QStringLiteral("60");
-    s.weftRows[0].width = QStringLiteral("50");
-    s.setWeftYarn(0, QStringLiteral("Viscose 150"), QStringLiteral("21"), QStringLiteral("180"), QStringLiteral("150"));
-    return s;
+    return sampleQuality();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ItemSamples.h"
 #include "core/api/JsonReaders.h"
 #include "core/prefs/AppPreferences.h"
 #include "items/ItemFormState.h"
@@ -11,46 +12,15 @@ using namespace items;
 
 namespace {
 
-ItemSession session()
-{
-    ItemSession s;
-    s.deviceType = QStringLiteral("4");
-    s.deviceId = QStringLiteral("dev-1");
-    s.userId = QStringLiteral("42");
-    s.sessionToken = QStringLiteral("tok");
-    s.appVersion = QStringLiteral("1.0.0");
-    s.companyId = QStringLiteral("5");
-    s.unitId = QStringLiteral("9");
-    return s;
-}
-
-// Ends 4000 of a yarn of denier 75 at 250, shortage 1.05, warping charges 5, one weft row
-// (pick 60, denier 150, width 50, rate 180), per-pick expense 0.12.
+// The sample quality as a named item, with the blanks a save trims away.
 ItemFormState sampleItem()
 {
-    ItemFormState s;
+    ItemFormState s = sampleQuality();
     s.moduleId = QStringLiteral("7");
     s.itemName = QStringLiteral(" Georgette 60 ");
-    s.ends = QStringLiteral("4000");
-    s.setWarpYarn(QStringLiteral("Polyester 75"), QStringLiteral("11"), QStringLiteral("250"), QStringLiteral("75"));
-    s.setShortage(QStringLiteral("1.05"), QStringLiteral("3"));
-    s.warpingCharges = QStringLiteral("5");
     s.itemPrefix = QStringLiteral("GT ");
-    s.perPickExpense = QStringLiteral("0.12");
     s.cut = QStringLiteral(" 6 ");
-    s.addMoreFunction();
-    s.weftRows[0].pick = QStringLiteral("60");
-    s.weftRows[0].width = QStringLiteral("50");
-    s.setWeftYarn(0, QStringLiteral("Viscose 150"), QStringLiteral("21"), QStringLiteral("180"), QStringLiteral("150"));
     return s;
-}
-
-QStringList pairs(const core::FormMap &map)
-{
-    QStringList out;
-    for (const auto &f : map.fields())
-        out << f.first + u'=' + f.second;
-    return out;
 }
 
 const QString sampleJson = QStringLiteral(
@@ -66,7 +36,7 @@ private Q_SLOTS:
     void saveItemForm()
     {
         SaveItemRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(sampleItem());
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -86,7 +56,7 @@ private Q_SLOTS:
         form.mode = FormMode::Edit;
         form.itemId = QStringLiteral("77");
         EditItemNameRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(form);
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -139,7 +109,7 @@ private Q_SLOTS:
             form.clearColour();
         }
         SaveItemRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.setForm(form);
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
@@ -168,7 +138,7 @@ private Q_SLOTS:
         ItemFormState form = sampleItem();
         form.mode = edit ? FormMode::Edit : FormMode::Create;
         form.itemId = QStringLiteral("77");
-        ItemSession s = session();
+        ItemSession s = sampleSession();
         const QStringList keys = empty.split(u',');
         if (keys.contains(QLatin1String("item_name")))
             form.itemName = QStringLiteral("   ");
@@ -207,7 +177,7 @@ private Q_SLOTS:
     void getItemDetailsForm()
     {
         GetItemDetailsRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.itemId = QStringLiteral("77");
         QCOMPARE(pairs(m.getMapData()), QStringList({"option=getItemDetails", "deviceType=4", "deviceId=dev-1",
                                                      "userId=42", "sessionToken=tok", "company_id=5", "itemId=77",
@@ -219,7 +189,7 @@ private Q_SLOTS:
     void deleteItemWeftDataForm()
     {
         DeleteItemWeftDataRequestModel m;
-        m.session = session();
+        m.session = sampleSession();
         m.itemWeftDataId = QStringLiteral("101");
         m.itemId = QStringLiteral("77");
         QCOMPARE(pairs(m.getMapData()),
@@ -294,7 +264,7 @@ private Q_SLOTS:
         core::AppPreferences::setCompanyId(QStringLiteral("5"));
         core::AppPreferences::setUnitId(QStringLiteral("9"));
         const ItemSession s = ItemSession::fromPreferences();
-        const ItemSession expected = session();
+        const ItemSession expected = sampleSession();
         QCOMPARE(s.deviceType, expected.deviceType);
         QCOMPARE(s.deviceId, expected.deviceId);
         QCOMPARE(s.userId, expected.userId);

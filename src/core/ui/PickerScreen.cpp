@@ -284,9 +284,9 @@ void PickerScreen::refreshList()
     });
 }
 
-void PickerScreen::rebuildRows()
+void PickerScreen::dropWidgets(QLayout *layout)
 {
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
+    while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             // Going: hidden, and no longer found by its name (nor its children by theirs).
             w->hide();
@@ -297,6 +297,11 @@ void PickerScreen::rebuildRows()
         }
         delete item;
     }
+}
+
+void PickerScreen::rebuildRows()
+{
+    dropWidgets(m_rowsLayout);
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -124,6 +125,11 @@ public:
         list.rows().removeIf(gone);
         setRows(namesOf(list.rows(), name));
     }
+
+    // Empties `layout` before its rows are built again: each widget going is hidden and loses
+    // its object name and those of its children at once (so a lookup by name finds only the new
+    // rows), and is deleted later.
+    static void dropWidgets(QLayout *layout);
 
     template <class Row>
     static QStringList namesOf(const QList<Row> &rows, QString Row::*name)
