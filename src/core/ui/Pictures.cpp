@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <memory>
+
 namespace core {
 
 void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done)
@@ -29,10 +31,16 @@ void fetchPicture(const QUrl &address, QObject *context, std::function<void(cons
     // Redirects may not leave http(s).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = APIService::network().get(request);
-    QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done] {
+    // A widget still answers to a guarded pointer while it sends `destroyed`, and the abort
+    // finishes the reply at once: the flag keeps `done` off the object being torn down.
+    auto gone = std::make_shared<bool>(false);
+    QObject::connect(context, &QObject::destroyed, reply, [reply, gone] {
+        *gone = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done, gone] {
         reply->deleteLater();
-        if (!ctx || !done)
+        if (*gone || !ctx || !done)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QImage image;
