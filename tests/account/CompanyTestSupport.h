@@ -8,6 +8,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SignedIn.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -59,13 +60,7 @@ inline FakePicker *installPicker()
 inline void signIn(const QString &userType = QStringLiteral("2"))
 {
     using core::AppPreferences;
-    AppPreferences::setDeviceId(QStringLiteral("machine-7"));
-    AppPreferences::setDeviceType();
-    AppPreferences::setAppVersion(QStringLiteral("2.0.0"));
-    AppPreferences::setUserId(QStringLiteral("77"));
-    AppPreferences::setSessionToken(QStringLiteral("validated-token-1"));
-    AppPreferences::setCompanyId(QStringLiteral("12"));
-    AppPreferences::setUnitId(QStringLiteral("5"));
+    testsupport::storeSignedInSession(QStringLiteral("5"));
     AppPreferences::setMobile(QStringLiteral("9876543210"));
     AppPreferences::setUserType(userType);
 }

@@ -5,6 +5,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SignedIn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +37,11 @@ class tst_UpdateInformation : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/dashboard", [] { return new core::PlaceholderPage("Dashboard"); });
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        testsupport::registerPlaceholderRoutes();
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        AppPreferences::setDeviceId("machine-7");
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
-        AppPreferences::setUnitId("5");
+        f = testsupport::signedIn("5");
         AppPreferences::setLoginSignUp("1");
     }
     void cleanup() { f.reset(); }
