@@ -44,6 +44,13 @@ QScrollArea *scrollArea(QWidget *body, QWidget *parent)
     return scroll;
 }
 
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent)
+{
+    auto *body = new QWidget;
+    pageColumn->addWidget(scrollArea(body, parent), 1);
+    return new QVBoxLayout(body);
+}
+
 QPushButton *mainButton(const QString &text, const QString &name, int width, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);

@@ -22,6 +22,9 @@ QVBoxLayout *pageColumn(QWidget *page);
 // The scrolling part of a page: `body` made a white page inside a frameless scroll area that
 // never takes the focus itself. The caller lays out `body`.
 QScrollArea *scrollArea(QWidget *body, QWidget *parent);
+// The scrolling body below a page's fixed parts: a new body in a scroll area that takes the rest
+// of `pageColumn`. Returns the body's column.
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent);
 // The dark main button of a form, `width` pixels wide; it never takes the focus itself.
 QPushButton *mainButton(const QString &text, const QString &name, int width, QWidget *parent);
 // A main button that submits the form of `screen`: a click first takes the focus away from the

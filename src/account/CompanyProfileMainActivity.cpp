@@ -126,9 +126,7 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *
 
     auto *area = new QWidget(this);
     auto *areaColumn = ui::pageColumn(area);
-    auto *body = new QWidget;
-    areaColumn->addWidget(ui::scrollArea(body, area), 1);
-    auto *column = new QVBoxLayout(body);
+    auto *column = ui::scrollingColumn(areaColumn, area);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
     column->addWidget(getAddPictureLayout());

@@ -26,9 +26,7 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
     auto *page = ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *body = new QWidget;
-    page->addWidget(ui::scrollArea(body, this), 1);
-    auto *column = new QVBoxLayout(body);
+    auto *column = ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 24, 16, 16);
     column->addWidget(getUnitNameAndKhataTypeFields(), 0, Qt::AlignHCenter);
     column->addSpacing(24);

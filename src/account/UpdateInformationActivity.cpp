@@ -32,9 +32,7 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     auto *page = ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *body = new QWidget;
-    page->addWidget(ui::scrollArea(body, this), 1);
-    auto *column = new QVBoxLayout(body);
+    auto *column = ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 16, 16, 16);
     column->addWidget(getAddImageLayout(), 0, Qt::AlignHCenter);
     column->addWidget(getAddUpdateSubTextLayout(), 0, Qt::AlignHCenter);
