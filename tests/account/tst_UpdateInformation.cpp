@@ -97,6 +97,29 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
+    // A shown error stays while only blanks are typed, and goes with the first real character.
+    void typingClearsTheError_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("a letter") << "r" << true;
+        QTest::newRow("blanks, then a letter") << "  r" << true;
+    }
+    void typingClearsTheError()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cleared);
+        QVERIFY(openScreen());
+        save();
+        auto *icon = f->find<QToolButton>("firstNameErrorIcon");
+        QVERIFY(icon->isVisible());
+        QTest::keyClicks(first(), typed);
+        QCOMPARE(icon->isVisible(), !cleared);
+        QCOMPARE(f->find<QLabel>("firstNameError")->isVisible(), !cleared);
+        QCOMPARE(f->fake().count(), 0);
+    }
+
     void fieldsHoldTwentyFiveCharacters()
     {
         QVERIFY(openScreen());
