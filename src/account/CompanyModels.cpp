@@ -35,8 +35,7 @@ void GetCompanyDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     serverUrl = readText(o, QStringLiteral("serverUrl"));
-    for (const QJsonObject &row : arrData)
-        rows.append(GetCompanyDetailsArrData::fromMap(row));
+    rows = readRows<GetCompanyDetailsArrData>(arrData);
 }
 
 core::FormMap UpdateCompanyProfileRequestModel::getMapData() const
@@ -92,13 +91,6 @@ GetCountryStatesArrData GetCountryStatesArrData::fromMap(const QJsonObject &o)
     d.stateId = readText(o, QStringLiteral("stateId"));
     d.name = readText(o, QStringLiteral("name"));
     return d;
-}
-
-void GetCountryStatesResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    for (const QJsonObject &row : arrData)
-        rows.append(GetCountryStatesArrData::fromMap(row));
 }
 
 } // namespace account

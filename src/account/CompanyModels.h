@@ -2,6 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/Presenter.h"
+#include "account/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -91,10 +92,8 @@ struct GetCountryStatesArrData {
     static GetCountryStatesArrData fromMap(const QJsonObject &o);
 };
 
-struct GetCountryStatesResponseModel : core::ResponseEnvelope {
+struct GetCountryStatesResponseModel : RowsResponse<GetCountryStatesArrData> {
     static constexpr const char *modelName = "GetCountryStatesResponseModel";
-    QList<GetCountryStatesArrData> rows;
-    void fromMap(const QJsonObject &o);
 };
 
 using GetCountryStatesPresenter = core::Presenter<GetCountryStatesResponseModel>;

@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,15 +106,6 @@ void drawCentred(QPainter &p, const QImage &image, int side)
     p.drawImage(QPoint((side - shown.width()) / 2, (side - shown.height()) / 2), shown);
 }
 
-QLineEdit *textField(const QString &name, const QString &hint)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setPlaceholderText(hint);
-    edit->setFrame(false);
-    return edit;
-}
-
 } // namespace
 
 CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *listener, QWidget *parent)
@@ -131,29 +121,17 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *
     }
     getLocalData();
 
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
     auto *area = new QWidget(this);
-    auto *areaColumn = new QVBoxLayout(area);
-    areaColumn->setContentsMargins(0, 0, 0, 0);
-    areaColumn->setSpacing(0);
-    auto *scroll = new QScrollArea(area);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *body = new QWidget;
-    ui::whitePage(body);
-    auto *column = new QVBoxLayout(body);
+    auto *areaColumn = ui::pageColumn(area);
+    auto *column = ui::scrollingColumn(areaColumn, area);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
     column->addWidget(getAddPictureLayout());
     column->addWidget(getAddFormLayout());
     column->addStretch(1);
-    scroll->setWidget(body);
-    areaColumn->addWidget(scroll, 1);
     if (m_userType == QLatin1String("2"))
         areaColumn->addWidget(getAddSaveLayout());
     page->addWidget(area, 1);
@@ -198,17 +176,8 @@ void CompanyProfileMainActivity::getLocalData()
 
 QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("companyProfileBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#companyProfileBar { background: #1f3a5f; }"
-                                      " #companyProfileBar QLabel, #companyProfileBar QToolButton { color: white; font-weight: bold; }"));
+    QFrame *bar = ui::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
     bar->setMinimumHeight(52);
-    auto *row = new QHBoxLayout(bar);
-    row->addWidget(FullViewImageActivity::backArrow(this, bar));
-    auto *title = new QLabel(QStringLiteral("Company Profile"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    row->addWidget(title, 1);
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
     quick->setText(QStringLiteral("\u2630"));
@@ -216,7 +185,7 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
-    row->addWidget(quick);
+    ui::topBarRow(bar)->addWidget(quick);
     return bar;
 }
 
@@ -261,7 +230,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    m_name = textField(QStringLiteral("businessNameField"), QStringLiteral("Enter business name"));
+    m_name = ui::textField(QStringLiteral("businessNameField"), QStringLiteral("Enter business name"));
     core::LineEditFilter::install(m_name, core::OnlyAlphabetFormatter(), capitalisedWords());
     m_nameField = new FormField(QStringLiteral("Business Name"), m_name, QStringLiteral("businessName"));
     m_nameField->setMessage([this] {
@@ -269,11 +238,11 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     });
     column->addWidget(m_nameField);
 
-    m_area = textField(QStringLiteral("areaField"), QStringLiteral("Enter area/locality"));
+    m_area = ui::textField(QStringLiteral("areaField"), QStringLiteral("Enter area/locality"));
     core::LineEditFilter::install(m_area, capitalisedWords(), core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("Area/Locality"), m_area, QStringLiteral("area")));
 
-    m_pinCode = textField(QStringLiteral("pinCodeField"), QStringLiteral("Enter pin code"));
+    m_pinCode = ui::textField(QStringLiteral("pinCodeField"), QStringLiteral("Enter pin code"));
     core::LineEditFilter::install(m_pinCode, core::SixDigitFormatter(), core::InputFormatter::lengthLimit(kPinLength));
     m_pinCode->setInputMethodHints(Qt::ImhDigitsOnly);
     m_pinCodeField = new FormField(QStringLiteral("Pin Code"), m_pinCode, QStringLiteral("pinCode"));
@@ -294,25 +263,25 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     connect(m_stateBox, &QPushButton::clicked, this, &CompanyProfileMainActivity::openStatePicker);
     column->addWidget(m_stateBox);
 
-    m_city = textField(QStringLiteral("cityField"), QStringLiteral("Enter city"));
+    m_city = ui::textField(QStringLiteral("cityField"), QStringLiteral("Enter city"));
     core::LineEditFilter::install(m_city, core::OnlyAlphabetFormatter(), capitalisedWords(),
                                   core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("City"), m_city, QStringLiteral("city")));
 
-    auto *mobile = textField(QStringLiteral("mobileField"), QString());
+    auto *mobile = ui::textField(QStringLiteral("mobileField"), QString());
     mobile->setText(m_mobile);
     mobile->setReadOnly(true);
     mobile->setFocusPolicy(Qt::NoFocus);
     mobile->setStyleSheet(QStringLiteral("QLineEdit { color: #6b7280; background: transparent; }"));
     column->addWidget(new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile")));
 
-    m_email = textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
+    m_email = ui::textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_emailField = new FormField(QStringLiteral("Email"), m_email, QStringLiteral("email"));
     m_emailField->setMessage(QStringLiteral("Enter valid email"));
     column->addWidget(m_emailField);
 
-    m_gst = textField(QStringLiteral("gstField"), QStringLiteral("Enter GST"));
+    m_gst = ui::textField(QStringLiteral("gstField"), QStringLiteral("Enter GST"));
     core::LineEditFilter::install(m_gst, upperCase(), core::InputFormatter::lengthLimit(kGstLength));
     m_gstField = new FormField(QStringLiteral("GST"), m_gst, QStringLiteral("gst"));
     m_gstField->setMessage(QStringLiteral("Enter valid GST"));
@@ -431,8 +400,7 @@ void CompanyProfileMainActivity::onGetCompanyDetailsError(const core::FetchDataE
 
 void CompanyProfileMainActivity::removeErrorOnName()
 {
-    if (!m_name->text().trimmed().isEmpty())
-        m_nameField->clearError();
+    m_nameField->clearErrorIfFilled();
 }
 
 void CompanyProfileMainActivity::removeErrorOnPinCode()

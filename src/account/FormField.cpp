@@ -110,6 +110,12 @@ void FormField::clearError()
     refresh();
 }
 
+void FormField::clearErrorIfFilled()
+{
+    if (!m_edit->text().trimmed().isEmpty())
+        clearError();
+}
+
 void FormField::toggleErrorText()
 {
     m_errorText = !m_errorText;

@@ -29,6 +29,8 @@ public:
     void showError();
     // Both flags cleared.
     void clearError();
+    // Both flags cleared once the field holds more than blanks.
+    void clearErrorIfFilled();
     bool errorIconShown() const { return m_errorIcon; }
     bool errorTextShown() const { return m_errorText; }
 

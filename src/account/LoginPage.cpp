@@ -4,10 +4,10 @@
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginOtpActivity.h"
+#include "account/ReplyHandling.h"
 #include "account/SignUpPage.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,13 +32,9 @@ LoginPage::LoginPage(QWidget *parent)
     setObjectName(QStringLiteral("LoginPage"));
     ui::whitePage(this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("loginScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
-    ui::whitePage(content);
+    auto *scroll = ui::scrollArea(content, this);
+    scroll->setObjectName(QStringLiteral("loginScroll"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 0, 16, 16);
 
@@ -55,11 +50,7 @@ LoginPage::LoginPage(QWidget *parent)
     column->addSpacing(16);
     column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(content);
-
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
+    ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -74,10 +65,7 @@ LoginPage::LoginPage(QWidget *parent)
 
 QWidget *LoginPage::getAddMobileLayout()
 {
-    m_mobile = new QLineEdit;
-    m_mobile->setObjectName(QStringLiteral("mobileField"));
-    m_mobile->setPlaceholderText(QStringLiteral("Enter your mobile number"));
-    m_mobile->setFrame(false);
+    m_mobile = ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
     rules::mobile(m_mobile);
     m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
     m_mobileField->setMessage(QStringLiteral("Please enter your mobile number"));
@@ -87,13 +75,8 @@ QWidget *LoginPage::getAddMobileLayout()
 
 QWidget *LoginPage::getAddLoginButtonLayout()
 {
-    auto *button = ui::mainButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, nullptr);
-    connect(button, &QPushButton::clicked, this, [this] {
-        // The focus leaves the mobile field first.
-        setFocus(Qt::OtherFocusReason);
-        callLoginApi();
-    });
-    return button;
+    // The focus leaves the mobile field first.
+    return ui::submitButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, this, [this] { callLoginApi(); });
 }
 
 QWidget *LoginPage::getAlreadyAccount()
@@ -111,13 +94,12 @@ void LoginPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_upper->setFixedHeight(std::max(160, int(height() * 0.4)));
-    ui::setPicture(m_logo, QStringLiteral(":/images/vorna_logo.jpeg"), int(height() * 0.2));
+    ui::fitLogo(m_logo, height());
 }
 
 void LoginPage::removeErrorOnEmail()
 {
-    if (!m_mobile->text().trimmed().isEmpty())
-        m_mobileField->clearError();
+    m_mobileField->clearErrorIfFilled();
 }
 
 void LoginPage::setLoading(bool loading)
@@ -144,49 +126,35 @@ void LoginPage::callLoginApi()
     }
     m_gate.tryEnter();
 
-    core::Road<LoginResponseModel> road;
+    auto road = handledRoad<LoginResponseModel>([this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); },
+                                                [this](const core::FetchDataException &e) { onLoginPresenterError(e); });
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
-    road.onSuccess = [this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); };
-    road.onRefused = road.onSuccess;
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onError = [this](const core::FetchDataException &e) { onLoginPresenterError(e); };
     core::send(this, core::Constant::getLogin(), model.getMapData(), road);
 }
 
 void LoginPage::onLoginPresenterSuccess(const LoginResponseModel &reply)
 {
     setLoading(false);
-    switch (reply.status) {
-    case 1: {
-        AppPreferences::setUserId(reply.userId);
-        // No session is stored before its one-time password has been validated: the OTP screen
-        // holds this token, and the validation stores the session.
-        AppPreferences::setSessionToken(QString());
-        AppPreferences::setUserProfile(reply.profilePic);
-        AppPreferences::setLoginSignUp(reply.loginSignup);
-        if (auto *nav = core::Navigator::of(this))
-            nav->push(new LoginOtpActivity(reply.userId, reply.sessionToken, reply.loginSignup));
-        m_mobile->clear();
-        break;
+    if (reply.status != 1) {
+        notAccepted(this, reply);
+        return;
     }
-    case 0:
-        core::CommonWidget::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        core::CommonWidget::gotoLoginPage(this);
-        break;
-    default:
-        break;
-    }
+    AppPreferences::setUserId(reply.userId);
+    // No session is stored before its one-time password has been validated: the OTP screen
+    // holds this token, and the validation stores the session.
+    AppPreferences::setSessionToken(QString());
+    AppPreferences::setUserProfile(reply.profilePic);
+    AppPreferences::setLoginSignUp(reply.loginSignup);
+    if (auto *nav = core::Navigator::of(this))
+        nav->push(new LoginOtpActivity(reply.userId, reply.sessionToken, reply.loginSignup));
+    m_mobile->clear();
 }
 
 void LoginPage::onLoginPresenterError(const core::FetchDataException &error)
 {
     setLoading(false);
-    core::Log::print(QStringLiteral("onLoginPresenterError   ") + error.toString());
-    core::CommonWidget::gotoErrorScreen(this);
+    requestFailed(this, QStringLiteral("onLoginPresenterError   "), error);
 }
 
 

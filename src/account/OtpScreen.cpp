@@ -2,9 +2,9 @@
 
 #include "account/AccountUi.h"
 #include "account/FormField.h"
+#include "account/ReplyHandling.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,12 +33,8 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     setObjectName(QString::fromLatin1(kind.objectName));
     ui::whitePage(this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
-    ui::whitePage(content);
+    auto *scroll = ui::scrollArea(content, this);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 8, 16, 16);
     column->addWidget(getAddBackButtonLayout(), 0, Qt::AlignLeft);
@@ -54,10 +49,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     column->addSpacing(12);
     column->addWidget(getAddDidntGetOTPLayout(), 0, Qt::AlignHCenter);
     column->addStretch(2);
-    scroll->setWidget(content);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
+    ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -122,11 +114,8 @@ QWidget *OtpScreen::getAddOtpFieldLayout()
 
 QWidget *OtpScreen::getAddSubmitButtonLayout()
 {
-    m_enter = ui::mainButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, nullptr);
-    connect(m_enter, &QPushButton::clicked, this, [this] {
-        setFocus(Qt::OtherFocusReason);
-        callValidateOtpApi();
-    });
+    m_enter = ui::submitButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, this,
+                               [this] { callValidateOtpApi(); });
     return m_enter;
 }
 
@@ -162,8 +151,7 @@ void OtpScreen::setLoading(bool loading)
 
 void OtpScreen::removeErrorOnUserName()
 {
-    if (!m_code->text().trimmed().isEmpty())
-        m_codeField->clearError();
+    m_codeField->clearErrorIfFilled();
 }
 
 void OtpScreen::callValidateOtpApi()
@@ -187,43 +175,32 @@ void OtpScreen::callValidateOtpApi()
     }
     m_gate.tryEnter();
 
-    core::Road<ValidateOTPResponseModel> road;
+    auto road = handledRoad<ValidateOTPResponseModel>(
+        [this](const ValidateOTPResponseModel &reply) { onValidateOtpSuccess(reply); },
+        [this](const core::FetchDataException &) { onValidateOtpError(); });
     road.gate = &m_gate;
     // The button is grey exactly while the validation is under way.
     road.setLoading = [this](bool on) {
         setLoading(on);
         setSubmit(!on);
     };
-    road.onSuccess = [this](const ValidateOTPResponseModel &reply) { onValidateOtpSuccess(reply); };
-    road.onRefused = road.onSuccess;
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onError = [this](const core::FetchDataException &) { onValidateOtpError(); };
     core::send(this, core::Constant::getLogin(), model.getMapData(), road);
 }
 
 void OtpScreen::onValidateOtpSuccess(const ValidateOTPResponseModel &reply)
 {
     setLoading(false);
-    switch (reply.status) {
-    case 1:
-        m_code->clear();
-        setSubmit(true);
-        storeSession(reply);
-        leave();
-        break;
-    case 0:
-        setSubmit(true);
-        core::CommonWidget::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        core::CommonWidget::gotoLoginPage(this);
-        break;
-    default:
-        // No dead button: the user may send the code again.
-        setSubmit(true);
-        break;
+    if (reply.status != 1) {
+        // No dead button: the user may send the code again, unless the session has ended.
+        if (reply.status != 2)
+            setSubmit(true);
+        notAccepted(this, reply);
+        return;
     }
+    m_code->clear();
+    setSubmit(true);
+    storeSession(reply);
+    leave();
 }
 
 void OtpScreen::onValidateOtpError()
@@ -242,32 +219,20 @@ void OtpScreen::callResendOtpApi()
     model.userId = m_userId;
     model.sessionToken = m_sessionToken;
 
-    core::Road<ResendOTPResponseModel> road;
+    auto road = handledRoad<ResendOTPResponseModel>(
+        [this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); },
+        [this](const core::FetchDataException &) { onResendOTPError(); });
     road.setLoading = [this](bool on) { setLoading(on); };
-    road.onSuccess = [this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); };
-    road.onRefused = road.onSuccess;
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onError = [this](const core::FetchDataException &) { onResendOTPError(); };
     core::send(this, core::Constant::getLogin(), model.getMapData(), road);
 }
 
 void OtpScreen::onResendOTPSuccess(const ResendOTPResponseModel &reply)
 {
     setLoading(false);
-    switch (reply.status) {
-    case 1:
+    if (reply.status == 1)
         m_code->clear();
-        break;
-    case 0:
-        core::CommonWidget::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        core::CommonWidget::gotoLoginPage(this);
-        break;
-    default:
-        break;
-    }
+    else
+        notAccepted(this, reply);
 }
 
 void OtpScreen::onResendOTPError()

@@ -4,12 +4,10 @@
 #include "account/AddUnitsDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ScreenParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace account {
@@ -25,37 +23,21 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("SelectUnitKhataActivity"));
     ui::whitePage(this);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *body = new QWidget;
-    ui::whitePage(body);
-    auto *column = new QVBoxLayout(body);
+    auto *column = ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 24, 16, 16);
     column->addWidget(getUnitNameAndKhataTypeFields(), 0, Qt::AlignHCenter);
     column->addSpacing(24);
     column->addWidget(getAddLoginButtonLayout(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 }
 
 QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
 {
-    m_header = new QWidget(this);
-    m_header->setObjectName(QStringLiteral("selectUnitHeader"));
-    m_header->setAttribute(Qt::WA_StyledBackground);
-    m_header->setStyleSheet(QStringLiteral("#selectUnitHeader { background: #1f3a5f; } QLabel { color: white; }"));
-    auto *row = new QVBoxLayout(m_header);
-    auto *title = core::ui::boldLabel(QStringLiteral("Please Add Your Unit"), m_header);
-    title->setObjectName(QStringLiteral("selectUnitTitle"));
-    row->addWidget(title);
+    m_header = ui::titleHeader(QStringLiteral("selectUnitHeader"), QStringLiteral("Please Add Your Unit"),
+                               QStringLiteral("selectUnitTitle"), this);
     return m_header;
 }
 

@@ -4,10 +4,10 @@
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginPage.h"
+#include "account/ReplyHandling.h"
 #include "account/TapLine.h"
 #include "account/ValidOtpActivity.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/app/BuildSettings.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,15 +30,6 @@ namespace account {
 using core::AppPreferences;
 
 namespace {
-
-QLineEdit *textField(const QString &name, const QString &hint)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setPlaceholderText(hint);
-    edit->setFrame(false);
-    return edit;
-}
 
 void openAddress(const char *address)
 {
@@ -57,12 +47,8 @@ SignUpPage::SignUpPage(QWidget *parent)
     setObjectName(QStringLiteral("SignUpPage"));
     ui::whitePage(this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
-    ui::whitePage(content);
+    auto *scroll = ui::scrollArea(content, this);
     auto *outer = new QHBoxLayout(content);
     auto *centre = new QWidget(content);
     centre->setMaximumWidth(600);
@@ -83,10 +69,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     column->addSpacing(12);
     column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(content);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
+    ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -113,7 +96,7 @@ QWidget *SignUpPage::getAddAppLogoLayout()
 
 QWidget *SignUpPage::getAddEmailLayout()
 {
-    m_mobile = textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
+    m_mobile = ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
     rules::mobile(m_mobile);
     m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
     m_mobileField->setMessage(QStringLiteral("Please enter valid mobile"));
@@ -122,7 +105,7 @@ QWidget *SignUpPage::getAddEmailLayout()
 
 QWidget *SignUpPage::getAddFirstNameLayout()
 {
-    m_firstName = textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
+    m_firstName = ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
     rules::signUpName(m_firstName);
     m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
     m_firstNameField->setMessage(QStringLiteral("Please enter first name"));
@@ -131,7 +114,7 @@ QWidget *SignUpPage::getAddFirstNameLayout()
 
 QWidget *SignUpPage::getAddLastNameLayout()
 {
-    m_lastName = textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name"));
+    m_lastName = ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name"));
     rules::signUpName(m_lastName);
     m_lastNameField = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
     m_lastNameField->setMessage(QStringLiteral("Please enter last name"));
@@ -160,12 +143,8 @@ QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
 
 QWidget *SignUpPage::getAddSignUpButtonLayout()
 {
-    auto *button = ui::mainButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, nullptr);
-    connect(button, &QPushButton::clicked, this, [this] {
-        setFocus(Qt::OtherFocusReason);
-        callSignUpApi();
-    });
-    return button;
+    return ui::submitButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, this,
+                            [this] { callSignUpApi(); });
 }
 
 QWidget *SignUpPage::getAlreadyAccount()
@@ -197,14 +176,12 @@ void SignUpPage::removeErrorOnEmail()
 
 void SignUpPage::removeErrorOnFirstName()
 {
-    if (!m_firstName->text().trimmed().isEmpty())
-        m_firstNameField->clearError();
+    m_firstNameField->clearErrorIfFilled();
 }
 
 void SignUpPage::removeErrorOnLastName()
 {
-    if (!m_lastName->text().trimmed().isEmpty())
-        m_lastNameField->clearError();
+    m_lastNameField->clearErrorIfFilled();
 }
 
 void SignUpPage::setLoading(bool loading)
@@ -243,58 +220,44 @@ void SignUpPage::callSignUpApi()
         return;
     m_gate.tryEnter();
 
-    core::Road<SignUpResponseModel> road;
+    auto road = handledRoad<SignUpResponseModel>([this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); },
+                                                 [this](const core::FetchDataException &e) { onSignUpPresenterError(e); });
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
-    road.onSuccess = [this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); };
-    road.onRefused = road.onSuccess;
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onError = [this](const core::FetchDataException &e) { onSignUpPresenterError(e); };
     core::send(this, core::Constant::getSIGNUP(), model.getMapData(), road);
 }
 
 void SignUpPage::onSignUpPresenterSuccess(const SignUpResponseModel &reply)
 {
     setLoading(false);
-    switch (reply.status) {
-    case 1: {
-        AppPreferences::setProfileComplete(reply.profileComplete);
-        // No session is stored before its one-time password has been validated: the OTP screen
-        // holds this token, and the validation stores the session.
-        AppPreferences::setSessionToken(QString());
-        AppPreferences::setUserId(reply.userId);
-        AppPreferences::setMobile(reply.mobile);
-        AppPreferences::setFirstName(reply.firstName);
-        AppPreferences::setLastName(reply.lastName);
-        AppPreferences::setIsShowTutorialForHome(true);
-        AppPreferences::setIsShowTutorialForFormula(true);
-        AppPreferences::setIsShowTutorialForForBooks(true);
-        AppPreferences::setIsShowTutorialForForExpense(true);
-        AppPreferences::setIsShowTutorialForForDailyCosting(true);
-        if (auto *nav = core::Navigator::of(this))
-            nav->push(new ValidOtpActivity(reply.userId, reply.sessionToken));
-        m_mobile->clear();
-        m_firstName->clear();
-        m_lastName->clear();
-        break;
+    if (reply.status != 1) {
+        notAccepted(this, reply);
+        return;
     }
-    case 0:
-        core::CommonWidget::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        core::CommonWidget::gotoLoginPage(this);
-        break;
-    default:
-        break;
-    }
+    AppPreferences::setProfileComplete(reply.profileComplete);
+    // No session is stored before its one-time password has been validated: the OTP screen
+    // holds this token, and the validation stores the session.
+    AppPreferences::setSessionToken(QString());
+    AppPreferences::setUserId(reply.userId);
+    AppPreferences::setMobile(reply.mobile);
+    AppPreferences::setFirstName(reply.firstName);
+    AppPreferences::setLastName(reply.lastName);
+    AppPreferences::setIsShowTutorialForHome(true);
+    AppPreferences::setIsShowTutorialForFormula(true);
+    AppPreferences::setIsShowTutorialForForBooks(true);
+    AppPreferences::setIsShowTutorialForForExpense(true);
+    AppPreferences::setIsShowTutorialForForDailyCosting(true);
+    if (auto *nav = core::Navigator::of(this))
+        nav->push(new ValidOtpActivity(reply.userId, reply.sessionToken));
+    m_mobile->clear();
+    m_firstName->clear();
+    m_lastName->clear();
 }
 
 void SignUpPage::onSignUpPresenterError(const core::FetchDataException &error)
 {
     setLoading(false);
-    core::Log::print(QStringLiteral("errrr   ") + error.toString());
-    core::CommonWidget::gotoErrorScreen(this);
+    requestFailed(this, QStringLiteral("errrr   "), error);
 }
 
 

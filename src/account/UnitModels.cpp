@@ -55,13 +55,6 @@ GetUnitsArrData GetUnitsArrData::fromMap(const QJsonObject &o)
     return d;
 }
 
-void GetUnitsResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    for (const QJsonObject &row : arrData)
-        rows.append(GetUnitsArrData::fromMap(row));
-}
-
 core::FormMap ChangeUnitRequestModel::getMapData() const
 {
     return FormBuilder(QStringLiteral("ChangeUnitRequestModel"))
@@ -82,13 +75,6 @@ core::FormMap GetKhataTypesRequestModel::getMapData() const
 GetKhataTypesArrData GetKhataTypesArrData::fromMap(const QJsonObject &o)
 {
     return GetKhataTypesArrData{readText(o, QStringLiteral("id")), readText(o, QStringLiteral("name"))};
-}
-
-void GetKhataTypesResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    for (const QJsonObject &row : arrData)
-        rows.append(GetKhataTypesArrData::fromMap(row));
 }
 
 } // namespace account

@@ -2,6 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/Presenter.h"
+#include "account/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -50,11 +51,8 @@ struct GetUnitsArrData {
 
 using GetUnitsPermissionData = core::PermissionArrData;
 
-struct GetUnitsResponseModel : core::ResponseEnvelope {
+struct GetUnitsResponseModel : RowsResponse<GetUnitsArrData> {
     static constexpr const char *modelName = "GetUnitsResponseModel";
-    QList<GetUnitsArrData> rows;
-
-    void fromMap(const QJsonObject &o);
 };
 
 // option "changeUnit": tells the service which unit the user now works in.
@@ -89,11 +87,8 @@ struct GetKhataTypesArrData {
 
 using GetKhataTypesPermissionData = core::PermissionArrData;
 
-struct GetKhataTypesResponseModel : core::ResponseEnvelope {
+struct GetKhataTypesResponseModel : RowsResponse<GetKhataTypesArrData> {
     static constexpr const char *modelName = "GetKhataTypesResponseModel";
-    QList<GetKhataTypesArrData> rows;
-
-    void fromMap(const QJsonObject &o);
 };
 
 using SaveUnitsPresenter = core::Presenter<SaveUnitsResponseModel>;

@@ -3,8 +3,8 @@
 #include "account/AccountUi.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
+#include "account/ReplyHandling.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,18 +29,10 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     setObjectName(QStringLiteral("UpdateInformationActivity"));
     ui::whitePage(this);
 
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *body = new QWidget;
-    ui::whitePage(body);
-    auto *column = new QVBoxLayout(body);
+    auto *column = ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 16, 16, 16);
     column->addWidget(getAddImageLayout(), 0, Qt::AlignHCenter);
     column->addWidget(getAddUpdateSubTextLayout(), 0, Qt::AlignHCenter);
@@ -50,8 +41,6 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     column->addSpacing(12);
     column->addWidget(getAddLastFieldLayout(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
 
     auto *footer = new QWidget(this);
     auto *footerRow = new QVBoxLayout(footer);
@@ -69,14 +58,8 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
 
 QWidget *UpdateInformationActivity::getAddTopBarLayout()
 {
-    m_header = new QWidget(this);
-    m_header->setObjectName(QStringLiteral("updateInfoHeader"));
-    m_header->setAttribute(Qt::WA_StyledBackground);
-    m_header->setStyleSheet(QStringLiteral("#updateInfoHeader { background: #1f3a5f; } QLabel { color: white; }"));
-    auto *row = new QVBoxLayout(m_header);
-    auto *title = core::ui::boldLabel(QStringLiteral("Update Information"), m_header);
-    title->setObjectName(QStringLiteral("updateInfoTitle"));
-    row->addWidget(title);
+    m_header = ui::titleHeader(QStringLiteral("updateInfoHeader"), QStringLiteral("Update Information"),
+                               QStringLiteral("updateInfoTitle"), this);
     return m_header;
 }
 
@@ -95,10 +78,7 @@ QWidget *UpdateInformationActivity::getAddUpdateSubTextLayout()
 
 QWidget *UpdateInformationActivity::getAddNameFieldLayout()
 {
-    m_firstName = new QLineEdit;
-    m_firstName->setObjectName(QStringLiteral("firstNameField"));
-    m_firstName->setPlaceholderText(QStringLiteral("Enter your first name"));
-    m_firstName->setFrame(false);
+    m_firstName = ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
     rules::capitalisedName(m_firstName);
     m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
     m_firstNameField->setMessage([this] {
@@ -110,10 +90,7 @@ QWidget *UpdateInformationActivity::getAddNameFieldLayout()
 
 QWidget *UpdateInformationActivity::getAddLastFieldLayout()
 {
-    m_lastName = new QLineEdit;
-    m_lastName->setObjectName(QStringLiteral("lastNameField"));
-    m_lastName->setPlaceholderText(QStringLiteral("Enter your last name ( optional )"));
-    m_lastName->setFrame(false);
+    m_lastName = ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name ( optional )"));
     rules::capitalisedName(m_lastName);
     auto *field = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
     field->setBoxWidth(370);
@@ -131,13 +108,12 @@ void UpdateInformationActivity::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_header->setFixedHeight(std::max(48, int(height() * 0.1)));
-    ui::setPicture(m_logo, QStringLiteral(":/images/vorna_logo.jpeg"), int(height() * 0.2));
+    ui::fitLogo(m_logo, height());
 }
 
 void UpdateInformationActivity::removeErrorOnFirstName()
 {
-    if (!m_firstName->text().trimmed().isEmpty())
-        m_firstNameField->clearError();
+    m_firstNameField->clearErrorIfFilled();
 }
 
 void UpdateInformationActivity::callUpdateInformationApi()
@@ -160,45 +136,32 @@ void UpdateInformationActivity::callUpdateInformationApi()
     }
     m_gate.tryEnter();
 
-    core::Road<UpdateInformationResponseModel> road;
+    auto road = handledRoad<UpdateInformationResponseModel>(
+        [this](const UpdateInformationResponseModel &reply) { onUpdateInfoSuccess(reply); },
+        [this](const core::FetchDataException &e) { onUpdateInfoError(e); });
     road.gate = &m_gate;
-    road.onSuccess = [this](const UpdateInformationResponseModel &reply) { onUpdateInfoSuccess(reply); };
-    road.onRefused = road.onSuccess;
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onError = [this](const core::FetchDataException &e) { onUpdateInfoError(e); };
     core::send(this, core::Constant::getUser(), model.getMapData(), road);
 }
 
 void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationResponseModel &reply)
 {
     core::LoaderController::instance().setLoading(false);
-    switch (reply.status) {
-    case 1: {
-        AppPreferences::setFirstName(reply.firstName);
-        AppPreferences::setLastName(reply.lastName);
-        core::Navigator *nav = core::Navigator::of(this);
-        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-            nav->pushAndRemoveUntil(dashboard);
-        AppPreferences::clearLoginSignUp();
-        break;
+    if (reply.status != 1) {
+        notAccepted(this, reply);
+        return;
     }
-    case 0:
-        core::CommonWidget::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        core::CommonWidget::gotoLoginPage(this);
-        break;
-    default:
-        break;
-    }
+    AppPreferences::setFirstName(reply.firstName);
+    AppPreferences::setLastName(reply.lastName);
+    core::Navigator *nav = core::Navigator::of(this);
+    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+        nav->pushAndRemoveUntil(dashboard);
+    AppPreferences::clearLoginSignUp();
 }
 
 void UpdateInformationActivity::onUpdateInfoError(const core::FetchDataException &error)
 {
     core::LoaderController::instance().setLoading(false);
-    core::Log::print(QStringLiteral("onUpdateInfoError   ") + error.toString());
-    core::CommonWidget::gotoErrorScreen(this);
+    requestFailed(this, QStringLiteral("onUpdateInfoError   "), error);
 }
 
 } // namespace account

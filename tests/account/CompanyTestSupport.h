@@ -3,13 +3,16 @@
 // Shared pieces of the company profile, picture and picker tests.
 
 #include "account/CompanyProfileInterface.h"
+#include "account/CompanyProfileMainActivity.h"
 #include "core/platform/Platform.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SignedIn.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,6 +30,21 @@ public:
     void updateProfileImage(const QString &path) override { paths << path; }
     QStringList paths;
 };
+
+// Opens the window on a new Opener page (named "opener", kept in `opener`) and pushes the company
+// profile over it. `listener` (the opener when null) is told of the pictures; `onPopped` gets what
+// the screen closes with.
+inline account::CompanyProfileMainActivity *pushProfile(testsupport::AppFixture &f, QPointer<Opener> &opener,
+                                                        account::CompanyProfileInterface *listener = nullptr,
+                                                        core::Navigator::PopHandler onPopped = {})
+{
+    opener = new Opener;
+    opener->setObjectName(QStringLiteral("opener"));
+    f.open(opener);
+    auto *screen = new account::CompanyProfileMainActivity(listener ? listener : opener.data());
+    f.nav()->push(screen, std::move(onPopped));
+    return screen;
+}
 
 // The file picker double: hands back `file` (empty: the user cancelled) and counts the asks.
 class FakePicker : public core::platform::FilePicker
@@ -59,13 +77,7 @@ inline FakePicker *installPicker()
 inline void signIn(const QString &userType = QStringLiteral("2"))
 {
     using core::AppPreferences;
-    AppPreferences::setDeviceId(QStringLiteral("machine-7"));
-    AppPreferences::setDeviceType();
-    AppPreferences::setAppVersion(QStringLiteral("2.0.0"));
-    AppPreferences::setUserId(QStringLiteral("77"));
-    AppPreferences::setSessionToken(QStringLiteral("validated-token-1"));
-    AppPreferences::setCompanyId(QStringLiteral("12"));
-    AppPreferences::setUnitId(QStringLiteral("5"));
+    testsupport::storeSignedInSession(QStringLiteral("5"));
     AppPreferences::setMobile(QStringLiteral("9876543210"));
     AppPreferences::setUserType(userType);
 }

@@ -36,11 +36,7 @@ class tst_CompanyPictureUpload : public QObject
     {
         f->fake().reply("users", "getCompanyDetails",
                         {{"status", 1}, {"serverUrl", f->fake().baseUrl()}, {"arrData", QJsonArray{companytest::company()}}});
-        opener = new Opener;
-        opener->setObjectName("opener");
-        f->open(opener);
-        auto *screen = new CompanyProfileMainActivity(opener);
-        f->nav()->push(screen);
+        auto *screen = companytest::pushProfile(*f, opener);
         if (!QTest::qWaitFor([screen] { return screen->canSave(); }))
             return nullptr;
         return screen;

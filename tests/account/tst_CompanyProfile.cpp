@@ -41,11 +41,7 @@ class tst_CompanyProfile : public QObject
                                      account::CompanyProfileInterface *listener = nullptr)
     {
         f->fake().script("users", "getCompanyDetails", reply ? *reply : FakeReply::json(details()));
-        opener = new Opener;
-        opener->setObjectName("opener");
-        f->open(opener);
-        auto *screen = new CompanyProfileMainActivity(listener ? listener : opener.data());
-        f->nav()->push(screen, [this](const QVariant &v) { popped << v; });
+        auto *screen = companytest::pushProfile(*f, opener, listener, [this](const QVariant &v) { popped << v; });
         if (!QTest::qWaitFor([this] { return f->fake().count("getCompanyDetails") == 1 && loaded(); }))
             return nullptr;
         QTest::qWait(5);
@@ -330,10 +326,7 @@ private Q_SLOTS:
     {
         f->env().setOnline(false);
         f->fake().reply("users", "getCompanyDetails", details());
-        opener = new Opener;
-        f->open(opener);
-        auto *screen = new CompanyProfileMainActivity(opener);
-        f->nav()->push(screen);
+        auto *screen = companytest::pushProfile(*f, opener);
         QVERIFY(f->waitForTop("NoInternetConformationDialog"));
         QCOMPARE(f->fake().count(), 0);
         QVERIFY(!screen->canSave());

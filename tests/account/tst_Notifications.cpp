@@ -8,6 +8,7 @@
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/SideDrawer.h"
 #include "support/AppFixture.h"
+#include "support/SampleReply.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -20,6 +21,7 @@
 using account::NotificationActivity;
 using core::AppPreferences;
 using testsupport::AppFixture;
+using testsupport::sampleReply;
 using testsupport::FakeReply;
 
 namespace {
@@ -39,15 +41,6 @@ QJsonObject page(const QString &prefix, int count, const QString &serverUrl = QS
         rows.append(notification(prefix + QString::number(i)));
     return QJsonObject{{"status", 1}, {"message", "No notification found"}, {"userId", "77"},
                        {"serverUrl", serverUrl}, {"allNotifications", rows}};
-}
-
-// A reply of the sample service, as it answers it.
-QJsonObject sampleReply(const QString &file, const QString &base)
-{
-    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
 }
 
 } // namespace

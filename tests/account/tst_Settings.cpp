@@ -4,6 +4,8 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SampleReply.h"
+#include "support/SignedIn.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -77,14 +79,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        AppPreferences::setDeviceId("machine-7");
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
-        AppPreferences::setUnitId("5");
+        f = testsupport::signedIn("5");
     }
     void cleanup() { f.reset(); }
 
@@ -184,9 +179,8 @@ private Q_SLOTS:
     // The sample service's replies: an open type, and a choice that is stored.
     void sampleReplies()
     {
-        auto sample = [](const QString &file) {
-            QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/users/") + file);
-            return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+        auto sample = [this](const QString &file) {
+            return testsupport::sampleReply(QStringLiteral("users/") + file, f->fake().baseUrl());
         };
         auto *screen = open(sample("getSettings.json"));
         QVERIFY(screen);

@@ -7,6 +7,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SignedIn.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -123,20 +124,12 @@ class tst_UnitSwitching : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/dashboard", [] { return new core::PlaceholderPage("Dashboard"); });
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        testsupport::registerPlaceholderRoutes();
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        AppPreferences::setDeviceId("machine-7");
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
+        f = testsupport::signedIn("8");
         AppPreferences::setPushKey("player-3");
-        AppPreferences::setUnitId("8");
         AppPreferences::setUnitName("Warping Shed");
         AppPreferences::setKhataId("6");
         AppPreferences::setKhataName("Warping");

@@ -5,6 +5,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
+#include "support/SignedIn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +37,11 @@ class tst_UpdateInformation : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/dashboard", [] { return new core::PlaceholderPage("Dashboard"); });
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        testsupport::registerPlaceholderRoutes();
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        AppPreferences::setDeviceId("machine-7");
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
-        AppPreferences::setUnitId("5");
+        f = testsupport::signedIn("5");
         AppPreferences::setLoginSignUp("1");
     }
     void cleanup() { f.reset(); }
@@ -102,6 +95,29 @@ private Q_SLOTS:
         QVERIFY(f->find<QToolButton>("firstNameErrorIcon")->isVisible());
         QCOMPARE(f->find<QLabel>("firstNameError")->text(), message);
         QVERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // A shown error stays while only blanks are typed, and goes with the first real character.
+    void typingClearsTheError_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("a letter") << "r" << true;
+        QTest::newRow("blanks, then a letter") << "  r" << true;
+    }
+    void typingClearsTheError()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cleared);
+        QVERIFY(openScreen());
+        save();
+        auto *icon = f->find<QToolButton>("firstNameErrorIcon");
+        QVERIFY(icon->isVisible());
+        QTest::keyClicks(first(), typed);
+        QCOMPARE(icon->isVisible(), !cleared);
+        QCOMPARE(f->find<QLabel>("firstNameError")->isVisible(), !cleared);
+        QCOMPARE(f->fake().count(), 0);
     }
 
     void fieldsHoldTwentyFiveCharacters()

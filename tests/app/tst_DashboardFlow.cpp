@@ -7,6 +7,7 @@
 #include "shell/DashboardActivity.h"
 #include "shell/MenuActivity.h"
 #include "support/AppFixture.h"
+#include "support/SampleReply.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,17 +16,9 @@
 
 using core::AppPreferences;
 using testsupport::AppFixture;
+using testsupport::sampleReply;
 
 namespace {
-
-// A reply of the sample service, as it answers it.
-QJsonObject sampleReply(const QString &file, const QString &base)
-{
-    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
-}
 
 QWidget *focus(AppFixture &f)
 {

@@ -8,6 +8,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
 #include "support/AppFixture.h"
+#include "support/SampleReply.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 using core::AppPreferences;
 using testsupport::AppFixture;
+using testsupport::sampleReply;
 using testsupport::FakeReply;
 
 namespace {
@@ -44,15 +46,6 @@ QJsonObject validateReply()
             {"longitude", "72.8"},  {"latitude", "21.1"},  {"profile_complete", "3"},
             {"unit_id", 5},         {"name", "Unit A"},    {"khata_type", 6},
             {"khata_type_name", "Warping"}, {"userId", 999}};
-}
-
-// A reply of the sample service, as it answers it.
-QJsonObject sampleReply(const QString &file, const QString &base)
-{
-    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/sample-service/data/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(QString::fromUtf8(f.readAll()).replace("${BASE}", base).toUtf8()).object();
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "account/ReplyHandling.h"
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/CommonWidget.h"
+
+namespace account {
+
+void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
+{
+    switch (reply.status) {
+    case 0:
+        core::CommonWidget::showInformationDialog(screen, reply.message);
+        break;
+    case 2:
+        core::CommonWidget::gotoLoginPage(screen);
+        break;
+    default:
+        break;
+    }
+}
+
+void requestFailed(QWidget *screen, const QString &what, const core::FetchDataException &error)
+{
+    core::Log::print(what + error.toString());
+    core::CommonWidget::gotoErrorScreen(screen);
+}
+
+} // namespace account
