@@ -35,7 +35,7 @@ void GetCompanyDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     serverUrl = readText(o, QStringLiteral("serverUrl"));
-    rows = readRows<GetCompanyDetailsArrData>(arrData);
+    rows = core::readRows<GetCompanyDetailsArrData>(arrData);
 }
 
 core::FormMap UpdateCompanyProfileRequestModel::getMapData() const

@@ -2,7 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/Presenter.h"
-#include "account/ReplyRows.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -92,7 +92,7 @@ struct GetCountryStatesArrData {
     static GetCountryStatesArrData fromMap(const QJsonObject &o);
 };
 
-struct GetCountryStatesResponseModel : RowsResponse<GetCountryStatesArrData> {
+struct GetCountryStatesResponseModel : core::RowsResponse<GetCountryStatesArrData> {
     static constexpr const char *modelName = "GetCountryStatesResponseModel";
 };
 

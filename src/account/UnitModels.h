@@ -2,7 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/Presenter.h"
-#include "account/ReplyRows.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -51,7 +51,7 @@ struct GetUnitsArrData {
 
 using GetUnitsPermissionData = core::PermissionArrData;
 
-struct GetUnitsResponseModel : RowsResponse<GetUnitsArrData> {
+struct GetUnitsResponseModel : core::RowsResponse<GetUnitsArrData> {
     static constexpr const char *modelName = "GetUnitsResponseModel";
 };
 
@@ -87,7 +87,7 @@ struct GetKhataTypesArrData {
 
 using GetKhataTypesPermissionData = core::PermissionArrData;
 
-struct GetKhataTypesResponseModel : RowsResponse<GetKhataTypesArrData> {
+struct GetKhataTypesResponseModel : core::RowsResponse<GetKhataTypesArrData> {
     static constexpr const char *modelName = "GetKhataTypesResponseModel";
 };
 

@@ -92,8 +92,8 @@ GetItemDetailsArrDataSet GetItemDetailsArrDataSet::fromMap(const QJsonObject &o)
 void GetItemDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
-    items = rowsOf<GetItemDetailsArrData>(arrData);
-    arrDataSet = rowsOf<GetItemDetailsArrDataSet>(core::json::readObjects(o, QStringLiteral("arrDataSet")));
+    items = core::readRows<GetItemDetailsArrData>(arrData);
+    arrDataSet = core::readRows<GetItemDetailsArrDataSet>(core::json::readObjects(o, QStringLiteral("arrDataSet")));
 }
 
 // ---- saveItem and editItem ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -36,17 +37,6 @@ core::FormMap optionForm(const QString &modelName, const QString &option, const 
 core::FormMap deleteForm(const QString &modelName, const QString &option, const ItemSession &session,
                          const QString &idKey, const QString &id);
 
-// The rows of a reply's list, each read by Row::fromMap.
-template <class Row>
-QList<Row> rowsOf(const QList<QJsonObject> &objects)
-{
-    QList<Row> rows;
-    rows.reserve(objects.size());
-    for (const QJsonObject &o : objects)
-        rows.append(Row::fromMap(o));
-    return rows;
-}
-
 // Replies that carry nothing but the envelope, named as the console prints them.
 template <const char *Name>
 struct NamedEnvelope : core::ResponseEnvelope
@@ -57,15 +47,9 @@ struct NamedEnvelope : core::ResponseEnvelope
 
 // A list reply: the envelope and its rows, each read by Row::fromMap.
 template <class Row, const char *Name>
-struct ListReply : core::ResponseEnvelope
+struct ListReply : core::RowsResponse<Row>
 {
     static constexpr const char *modelName = Name;
-    QList<Row> rows;
-    void fromMap(const QJsonObject &o)
-    {
-        readEnvelope(o);
-        rows = rowsOf<Row>(arrData);
-    }
 };
 
 // ---- getItemDetails ----

@@ -36,7 +36,7 @@ GetItemNamesListingArrData GetItemNamesListingArrData::fromMap(const QJsonObject
     d.itemPrefix = readText(o, QStringLiteral("item_prefix"));
     d.inBhidan = readText(o, QStringLiteral("inBhidan"));
     d.cut = readText(o, QStringLiteral("cut"));
-    d.weftData = rowsOf<GetItemNamesWeftData>(readObjects(o, QStringLiteral("weftData")));
+    d.weftData = core::readRows<GetItemNamesWeftData>(readObjects(o, QStringLiteral("weftData")));
     return d;
 }
 

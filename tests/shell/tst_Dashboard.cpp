@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 #include "shell/RecordedScreen.h"
+#include "shell/SingleTap.h"
 
 #include "account/LoginPage.h"
 #include "core/keyboard/BackKeyHandler.h"
@@ -39,8 +40,7 @@ class tst_Dashboard : public QObject
     QToolButton *tab(const QString &name) const { return dash->findChild<QToolButton *>("tab_" + name); }
     void tap(const QString &name)
     {
-        ScreenFixture::click(tab(name));
-        QTest::qWait(30); // past the double-tap time
+        QVERIFY(singleTap(tab(name)));
     }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "items/ScreenFixture.h"
+#include "shell/SingleTap.h"
 
 #include "account/LoginPage.h"
 #include "account/UnitsListingDialog.h"
@@ -106,8 +107,7 @@ class tst_MenuActivity : public QObject
         QVERIFY2(row, qPrintable(entry));
         // The menu's loader covers the entries until both opening requests have answered.
         QTRY_VERIFY(!menu->isLoading());
-        ScreenFixture::click(row);
-        QTest::qWait(30);
+        QVERIFY(singleTap(row));
     }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "items/ScreenFixture.h"
+#include "shell/SingleTap.h"
 #include "shell/RecordedScreen.h"
 
 #include "core/keyboard/BackKeyHandler.h"
@@ -38,8 +39,7 @@ class tst_QuickActions : public QObject
     {
         auto *b = panel->findChild<QToolButton *>("quick_" + tile);
         QVERIFY2(b && b->isVisible(), qPrintable(tile));
-        ScreenFixture::click(b);
-        QTest::qWait(30);
+        QVERIFY(singleTap(b));
     }
 
 private Q_SLOTS:

@@ -5,6 +5,7 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,10 +26,13 @@ AppFixture::AppFixture(double durationScale)
 
 AppFixture::~AppFixture()
 {
-    // The window goes before the service and the environment it uses.
+    // The window goes before the service and the environment it uses; screens it closed late go
+    // with it, so that none of them ends in the next test, and the shared loader starts down.
     m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_fake.reset();
     m_env.reset();
+    core::LoaderController::instance().setLoading(false);
 }
 
 core::MyApp &AppFixture::start()

@@ -60,13 +60,15 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     QPointer<QWidget> s(screen);
     // The shared loader outlives every screen: a screen closed while its request is on its way
     // takes the loader down at once instead of leaving the next screen covered until the reply.
-    const QMetaObject::Connection closing = r.setLoading || !screen
-        ? QMetaObject::Connection()
-        : QObject::connect(screen, &QObject::destroyed, [] { road::setLoading({}, false); });
-    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing] {
+    // Its late reply then leaves the loader alone: it may be another screen's by now.
+    const bool watched = !r.setLoading && screen;
+    const QMetaObject::Connection closing = watched
+        ? QObject::connect(screen, &QObject::destroyed, [] { road::setLoading({}, false); })
+        : QMetaObject::Connection();
+    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing, watched] {
         QObject::disconnect(closing);
-        // The gate belongs to the screen.
-        if (!setLoading || s)
+        // The gate and a screen's own loader belong to the screen.
+        if (s || (!setLoading && !watched))
             road::setLoading(setLoading, false);
         if (gate && s)
             gate->release();

@@ -5,22 +5,23 @@
 #include <QJsonObject>
 #include <QList>
 
-namespace account {
+namespace core {
 
-// The rows of a reply's "arrData", each read by `Row::fromMap` (a malformed row fails the reply).
+// The rows of a reply's list ("arrData" or another), each read by `Row::fromMap` (a malformed
+// row fails the reply).
 template <class Row>
-QList<Row> readRows(const QList<QJsonObject> &arrData)
+QList<Row> readRows(const QList<QJsonObject> &objects)
 {
     QList<Row> rows;
-    rows.reserve(arrData.size());
-    for (const QJsonObject &o : arrData)
+    rows.reserve(objects.size());
+    for (const QJsonObject &o : objects)
         rows.append(Row::fromMap(o));
     return rows;
 }
 
 // A reply that carries the envelope and nothing but its rows of `Row`.
 template <class Row>
-struct RowsResponse : core::ResponseEnvelope {
+struct RowsResponse : ResponseEnvelope {
     QList<Row> rows;
 
     void fromMap(const QJsonObject &o)
@@ -30,4 +31,4 @@ struct RowsResponse : core::ResponseEnvelope {
     }
 };
 
-} // namespace account
+} // namespace core
