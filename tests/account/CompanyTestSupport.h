@@ -10,8 +10,8 @@
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SignedIn.h"
+#include "support/TestImages.h"
 
-#include <QBuffer>
 #include <QPointer>
 #include <QImage>
 #include <QJsonArray>
@@ -91,17 +91,6 @@ inline std::unique_ptr<testsupport::AppFixture> signedIn(const QString &userType
     auto f = std::make_unique<testsupport::AppFixture>();
     signIn(userType);
     return f;
-}
-
-inline QByteArray png(const QColor &colour, int side = 8)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 inline QJsonObject company(const QString &name = QStringLiteral("Shree Ganesh Mills"))

@@ -70,15 +70,15 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(dir->path()).mkpath("Pictures/private"));
         file = dir->filePath("Pictures/private/loom shed.png");
-        bytes = companytest::png(Qt::red, 40);
+        bytes = testsupport::pngBytes(Qt::red, 40);
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         out.close();
         picker->file = file;
         // The server's pictures.
-        f->fake().script("images/old.png", "", FakeReply::raw(companytest::png(Qt::blue), 200, "image/png"));
-        f->fake().script("images/new.png", "", FakeReply::raw(companytest::png(Qt::green), 200, "image/png"));
+        f->fake().script("images/old.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue), 200, "image/png"));
+        f->fake().script("images/new.png", "", FakeReply::raw(testsupport::pngBytes(Qt::green), 200, "image/png"));
     }
     void cleanup()
     {

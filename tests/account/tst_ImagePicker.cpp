@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath("p.png");
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
-        f->fake().script("images/logo.png", "", FakeReply::raw(companytest::png(Qt::blue), 200, "image/png"));
+        f->fake().script("images/logo.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue), 200, "image/png"));
         auto *page = new FullViewImageActivity(name, f->fake().baseUrl(), withFile ? file : QString());
         f->open(page);
         QCOMPARE(page->property("layers").toStringList(), layers);

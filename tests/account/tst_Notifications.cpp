@@ -9,6 +9,7 @@
 #include "core/ui/SideDrawer.h"
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
+#include "support/TestImages.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -305,13 +306,8 @@ private Q_SLOTS:
     // The sender's picture replaces the placeholder once it has come.
     void senderPicture()
     {
-        QImage red(8, 8, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        red.save(&buffer, "PNG");
-        f->fake().script("pics/a.png", QString(), FakeReply::raw(png, 200, "image/png"));
+        f->fake().script("pics/a.png", QString(),
+                         FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png"));
         QJsonObject reply = page("A", 2, f->fake().baseUrl() + "pics/");
         QJsonArray rows = reply.value("allNotifications").toArray();
         QJsonObject first = rows.at(0).toObject();

@@ -1,24 +1,13 @@
 #include "core/ui/Pictures.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
+#include "support/TestImages.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 using testsupport::FakeReply;
 
 namespace {
-
-QByteArray png(const QColor &colour)
-{
-    QImage image(6, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The widget whose picture is fetched; records whether the answer reached it.
 struct Host : QWidget
@@ -54,8 +43,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("picture") << "pics/a.png" << FakeReply::raw(png(Qt::red), 200, "image/png") << true;
-        QTest::newRow("not found") << "pics/b.png" << FakeReply::raw(png(Qt::red), 404, "image/png") << false;
+        QTest::newRow("picture") << "pics/a.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png") << true;
+        QTest::newRow("not found") << "pics/b.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 404, "image/png") << false;
         QTest::newRow("no picture") << "pics/c.png" << FakeReply::raw("<html>", 200) << false;
         QTest::newRow("not the web") << "file:///etc/hostname" << FakeReply::raw("x") << false;
     }
