@@ -246,6 +246,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     core::LineEditFilter::install(m_pinCode, core::SixDigitFormatter(), core::InputFormatter::lengthLimit(kPinLength));
     m_pinCode->setInputMethodHints(Qt::ImhDigitsOnly);
     m_pinCodeField = new FormField(QStringLiteral("Pin Code"), m_pinCode, QStringLiteral("pinCode"));
+    m_pinCodeField->setIconTap(FormField::IconTap::HideIcon);
     m_pinCodeField->setMessage(QStringLiteral("Enter a valid 6-digit pin code"));
     column->addWidget(m_pinCodeField);
 
@@ -278,12 +279,15 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     m_email = ui::textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_emailField = new FormField(QStringLiteral("Email"), m_email, QStringLiteral("email"));
+    m_emailField->setIconTap(FormField::IconTap::HideIcon);
     m_emailField->setMessage(QStringLiteral("Enter valid email"));
     column->addWidget(m_emailField);
 
     m_gst = ui::textField(QStringLiteral("gstField"), QStringLiteral("Enter GST"));
     core::LineEditFilter::install(m_gst, upperCase(), core::InputFormatter::lengthLimit(kGstLength));
     m_gstField = new FormField(QStringLiteral("GST"), m_gst, QStringLiteral("gst"));
+    m_gstField->setIconTap(FormField::IconTap::Nothing);
+    m_gstField->setTextOnlyWhenFilled(true);
     m_gstField->setMessage(QStringLiteral("Enter valid GST"));
     column->addWidget(m_gstField);
     return form;

@@ -70,7 +70,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     m_tag = core::CommonWidget::getShowError(edit, name + QStringLiteral("Error"));
     column->addWidget(m_tag, 0, Qt::AlignRight);
 
-    connect(m_icon, &QToolButton::clicked, this, &FormField::toggleErrorText);
+    connect(m_icon, &QToolButton::clicked, this, &FormField::iconTapped);
     connect(edit, &QLineEdit::textChanged, this, [this] {
         if (m_errorText)
             refresh();
@@ -116,16 +116,32 @@ void FormField::clearErrorIfFilled()
         clearError();
 }
 
-void FormField::toggleErrorText()
+void FormField::setTextOnlyWhenFilled(bool on)
 {
-    m_errorText = !m_errorText;
+    m_textOnlyWhenFilled = on;
+    refresh();
+}
+
+void FormField::iconTapped()
+{
+    switch (m_iconTap) {
+    case IconTap::ToggleText:
+        m_errorText = !m_errorText;
+        break;
+    case IconTap::HideIcon:
+        m_errorIcon = false;
+        break;
+    case IconTap::Nothing:
+        return;
+    }
     refresh();
 }
 
 void FormField::refresh()
 {
     m_icon->setVisible(m_errorIcon);
-    core::CommonWidget::setShowError(m_tag, m_errorText, m_message ? m_message() : QString());
+    const bool text = m_errorText && (!m_textOnlyWhenFilled || !m_edit->text().isEmpty());
+    core::CommonWidget::setShowError(m_tag, text, m_message ? m_message() : QString());
 }
 
 } // namespace account

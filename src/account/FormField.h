@@ -16,6 +16,9 @@ class FormField : public QWidget
 {
     Q_OBJECT
 public:
+    // What a tap on the error icon does.
+    enum class IconTap { ToggleText, HideIcon, Nothing };
+
     // Takes `edit` into the box; an empty `label` shows none.
     FormField(const QString &label, QLineEdit *edit, const QString &name, QWidget *parent = nullptr);
 
@@ -24,6 +27,9 @@ public:
     void setMessage(std::function<QString()> message);
     void setMessage(const QString &message);
     void setBoxWidth(int width);
+    void setIconTap(IconTap tap) { m_iconTap = tap; }
+    // The tag shows only while the field holds text (its flag stays as it is).
+    void setTextOnlyWhenFilled(bool on);
 
     // A failed check: both flags set.
     void showError();
@@ -35,7 +41,7 @@ public:
     bool errorTextShown() const { return m_errorText; }
 
 private:
-    void toggleErrorText();
+    void iconTapped();
     void refresh();
 
     QLineEdit *m_edit;
@@ -45,6 +51,8 @@ private:
     std::function<QString()> m_message;
     bool m_errorIcon = false;
     bool m_errorText = false;
+    bool m_textOnlyWhenFilled = false;
+    IconTap m_iconTap = IconTap::ToggleText;
 };
 
 } // namespace account

@@ -236,6 +236,46 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count("updateCompanyProfile"), 0);
     }
 
+    // A tap on a field's error icon: the business name's toggles its tag, the PIN code's and the
+    // e-mail's hide the icon and keep the tag, the GST's changes nothing.
+    void errorIconTaps_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("iconAfter");
+        QTest::addColumn<bool>("tagAfter");
+        QTest::newRow("business name") << "businessName" << "" << true << false;
+        QTest::newRow("pin code") << "pinCode" << "123" << false << true;
+        QTest::newRow("email") << "email" << "bad@" << false << true;
+        QTest::newRow("gst") << "gst" << "24ABCDE1234F0Z5" << true << true;
+    }
+    void errorIconTaps()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QVERIFY(open());
+        edit(field + "Field")->setText(text);
+        save();
+        QVERIFY(errorShown(field));
+        find<QToolButton>(field + "ErrorIcon")->click();
+        QTEST(find<QToolButton>(field + "ErrorIcon")->isVisible(), "iconAfter");
+        QTEST(find<QLabel>(field + "Error")->isVisible(), "tagAfter");
+    }
+
+    void gstMessageOnlyWhileFilled()
+    {
+        QVERIFY(open());
+        edit("gstField")->setText("24ABCDE1234F0Z5");
+        save();
+        QVERIFY(errorShown("gst"));
+        // Emptied without an edit of the user's (no live check): the icon stays, the tag goes.
+        edit("gstField")->setText("");
+        QVERIFY(find<QToolButton>("gstErrorIcon")->isVisible());
+        QVERIFY(!find<QLabel>("gstError")->isVisible());
+        edit("gstField")->setText("24");
+        QVERIFY(errorShown("gst"));
+    }
+
     void gstWhileTyping()
     {
         QVERIFY(open());
