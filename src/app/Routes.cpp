@@ -4,6 +4,7 @@
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "jobWork/BootaCuttingListing.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
 
@@ -23,6 +24,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
     });
+    // "Job Work" of the menu (units of khata type "3").
+    ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
+                        [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });
 }
 
 } // namespace
