@@ -389,6 +389,9 @@ void GeneralFormulaForm::callSaveApi()
         road.gate = &m_gate;
         road.onSuccess = done;
         road.setLoading = loading;
+        // A failed edit shows nothing: the road has printed the failure and cleared the loader,
+        // and the entries stay for another try.
+        road.onError = [](const core::FetchDataException &) {};
         core::send(this, core::Constant::getUser(), model.getMapData(), road);
     } else {
         CreateFormulaRequestModel model;

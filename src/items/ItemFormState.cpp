@@ -51,6 +51,8 @@ void ItemFormState::addMoreFunction()
 {
     WeftRow row;
     row.feeder = weftRows.isEmpty() ? A::firstFeeder() : A::nextFeeder(weftRows.constLast().feeder);
+    if (isEdit() && !removedRows.isEmpty())
+        row.takenOver = removedRows.takeLast();
     weftRows.append(row);
 }
 
@@ -61,6 +63,8 @@ bool ItemFormState::removeLastRow()
     const WeftRow row = weftRows.takeLast();
     if (row.stored)
         removedRows.append(*row.stored);
+    else if (row.takenOver)
+        removedRows.append(*row.takenOver);
     return true;
 }
 
@@ -384,15 +388,17 @@ QString ItemFormState::toJson() const
     for (int i = 0; i < weftRows.size(); ++i) {
         const WeftRow &r = weftRows.at(i);
         JsonRow row;
-        row.add(QLatin1String("id"), isEdit() ? orZero(r.savedId()) : QStringLiteral("0"));
+        // A new item's rows carry the item's shortage. An edited item's rows keep the shortage
+        // the service stored with each of them; a row added in the form has none.
+        const QString id = r.stored ? r.savedId() : r.takenOver ? r.takenOver->itemWeftDataId : QString();
+        row.add(QLatin1String("id"), isEdit() ? orZero(id) : QStringLiteral("0"));
         row.add(QLatin1String("yarn_id"), orZero(r.yarnId));
         if (worksWithCut())
             row.add(QLatin1String("feeder"), r.feeder);
-        // Every row is weighed with the item's shortage, so every row carries its id.
         row.add(QLatin1String("pick"), r.pick)
             .add(QLatin1String("denier"), r.denier)
             .add(QLatin1String("width"), r.width)
-            .add(QLatin1String("shortage"), shortageId)
+            .add(QLatin1String("shortage"), !isEdit() ? shortageId : r.stored ? r.stored->shortage : QString())
             .add(QLatin1String("rate"), r.rate)
             .add(QLatin1String("dcv"), toFixed(calculateDCV(i), A::Decimals::Sent))
             .add(QLatin1String("weight"), toFixed(calculateWeight(i), A::Decimals::Sent))

@@ -30,6 +30,9 @@ struct WeftRow
     QString rate;   // the chosen yarn's average rate
     // The row as it was loaded; none for a row added in the form.
     std::optional<GetItemDetailsArrDataSet> stored;
+    // A row added in place of a loaded row that Remove Last took off: the service record it
+    // takes over (its id is sent), so that record is updated instead of deleted.
+    std::optional<GetItemDetailsArrDataSet> takenOver;
 
     static WeftRow fromStored(const GetItemDetailsArrDataSet &row);
     // The stored row's id, or "" for a row added in the form.
@@ -91,14 +94,16 @@ struct ItemFormState
     QString shadeName;
 
     QList<WeftRow> weftRows;
-    // Stored rows taken off the end of the table with Remove Last; the next save sends them as deleted.
+    // Stored rows taken off the end of the table with Remove Last, the last taken last; the next
+    // save sends them as deleted, unless a row added again takes its place (and its id).
     QList<GetItemDetailsArrDataSet> removedRows;
 
     bool isYarn() const { return kind == ItemKind::Yarn; }
     bool isEdit() const { return mode == FormMode::Edit; }
     bool worksWithCut() const { return khataId == QLatin1String("3"); }
 
-    // Rows.
+    // Rows. In edit mode a row added where Remove Last took a loaded row off takes over that
+    // row's record.
     void addMoreFunction();
     bool canRemoveLastRow() const { return weftRows.size() >= 2; }
     // Remove Last: drops the last row (never the only one); a stored row is then sent as deleted.

@@ -167,7 +167,7 @@ private Q_SLOTS:
         window.reset();
         fake.reset();
         env.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::LoaderController::instance().reset();
     }
 
     // What the service receives after a user typed a whole formula into the create screen.
@@ -438,7 +438,8 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
-    // A save that fails leaves the form as the user left it, and saving works again.
+    // A save that fails leaves the form as the user left it, and saving works again. A failed
+    // edit shows no error screen.
     void failedSaveKeepsEntries_data()
     {
         QTest::addColumn<bool>("editScreen");
@@ -449,6 +450,7 @@ private Q_SLOTS:
         QTest::newRow("create, not JSON") << false << "garbage";
         QTest::newRow("edit, HTTP error") << true << "http";
         QTest::newRow("edit, refused") << true << "status0";
+        QTest::newRow("edit, not JSON") << true << "garbage";
     }
     void failedSaveKeepsEntries()
     {
@@ -480,14 +482,21 @@ private Q_SLOTS:
                 QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
                 QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(),
                          QString("Formula name already exists"));
-            } else {
+            } else if (!editScreen) {
                 QTRY_VERIFY(qobject_cast<core::ErrorScreen *>(nav->top()));
             }
         }
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         if (auto *loader = form->findChild<core::LoaderOverlay *>("loader"))
             QTRY_VERIFY(!loader->isVisible());
-        nav->pop();
+        // A failed edit only takes its loader down: no error screen, no message.
+        const bool quiet = editScreen && (failure == "http" || failure == "garbage");
+        if (quiet) {
+            QTest::qWait(20);
+            QCOMPARE(nav->top(), static_cast<QWidget *>(form.data()));
+        } else {
+            nav->pop();
+        }
         QTRY_COMPARE(nav->top(), static_cast<QWidget *>(form.data()));
         QVERIFY(closedWith.isEmpty());
 

@@ -289,24 +289,48 @@ private Q_SLOTS:
             << QString(R"({"items":[{"id":"0","yarn_id":"21","feeder":"1",)" + sampleRow
                        + R"(,{"id":"0","yarn_id":"0","feeder":"2","pick":"","denier":"","width":"",)"
                          R"("shortage":"3","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"}]})");
+        // An edited item's rows keep their own stored shortage (row 102's is 5); a row added in the
+        // form sends none.
+        const QString row102 = QStringLiteral(
+            R"({"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
+            R"("rate":"180","dcv":"6.30000000","weight":"0.03500000","isDeleted":"0"})");
+        const QString deleted103 = QStringLiteral(
+            R"({"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+            R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"})");
+        const QString emptyRow = QStringLiteral(
+            R"("pick":"","denier":"","width":"","shortage":"","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"})");
+        QTest::newRow("edit, loaded")
+            << "edit"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102
+                       + R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+                         R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"}]})");
+        QTest::newRow("edit, cell edited, row added")
+            << "edit pick add"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7","pick":"65","denier":"150","width":"50","shortage":"3",)"
+                       R"("rate":"180","dcv":"10.23750000","weight":"0.05687500","isDeleted":"0"},)" + row102
+                       + R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+                         R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"})"
+                       + R"(,{"id":"0","yarn_id":"0",)" + emptyRow + "]}");
         QTest::newRow("edit, last row removed")
-            << "edit removed"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow
-                       + R"(,{"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"3",)"
-                         R"("rate":"180","dcv":"6.30000000","weight":"0.03500000","isDeleted":"0"})"
-                         R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
-                         R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"}]})");
-        // A row added after a removal is a new row; the removed stored row is still deleted.
+            << "edit remove"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103
+                       + "]}");
+        // A row added after a removal takes the removed row's record: no row is deleted.
         QTest::newRow("edit, removed then added, cut unit, new shortage")
-            << "edit removed added"
+            << "edit cut remove add shortage"
             << QString(R"({"items":[{"id":"101","yarn_id":"7","feeder":"1","pick":"60","denier":"150","width":"50",)"
-                       R"("shortage":"8","rate":"180","dcv":"8.10000000","weight":"0.04500000","isDeleted":"0"},)"
+                       R"("shortage":"3","rate":"180","dcv":"8.10000000","weight":"0.04500000","isDeleted":"0"},)"
                        R"({"id":"102","yarn_id":"7","feeder":"2","pick":"40","denier":"150","width":"50",)"
-                       R"("shortage":"8","rate":"180","dcv":"5.40000000","weight":"0.03000000","isDeleted":"0"},)"
-                       R"({"id":"0","yarn_id":"0","feeder":"3","pick":"","denier":"","width":"",)"
-                       R"("shortage":"8","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"},)"
-                       R"({"id":"103","feeder":"3","yarn_id":"7","pick":"20","denier":"150","width":"50",)"
-                       R"("shortage":"3","rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"}]})");
+                       R"("shortage":"5","rate":"180","dcv":"5.40000000","weight":"0.03000000","isDeleted":"0"},)"
+                       R"({"id":"103","yarn_id":"0","feeder":"3",)" + emptyRow + "]}");
+        QTest::newRow("edit, removed, added, removed again")
+            << "edit remove add remove"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103
+                       + "]}");
+        QTest::newRow("edit, two removed, one added")
+            << "edit remove remove add"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + R"(,{"id":"102","yarn_id":"0",)"
+                       + emptyRow + u',' + deleted103 + "]}");
         QTest::newRow("texts escaped and not trimmed")
             << "escaped" << QString("{\"items\":[{\"id\":\"0\",\"yarn_id\":\"a\\\"b\\\\c\",\"pick\":\" 6\\n\","
                                     R"("denier":"","width":"","shortage":"","rate":"","dcv":"0.00000000",)"
@@ -327,14 +351,22 @@ private Q_SLOTS:
                           QStringLiteral("150"));
             if (s.worksWithCut())
                 s.addMoreFunction();
-        } else if (setup == QLatin1String("edit removed")) {
-            s = editedItem();
-            s.removeLastRow();
-        } else if (setup == QLatin1String("edit removed added")) {
-            s = editedItem(QStringLiteral("3"));
-            s.removeLastRow();
-            s.addMoreFunction();
-            s.setShortage(QStringLiteral("0.9"), QStringLiteral("8"));
+        } else if (setup.startsWith(QLatin1String("edit"))) {
+            // The steps, in order: cut (a cut unit), pick (row 0's pick edited), remove (Remove
+            // Last), add (Add More), shortage (another shortage chosen).
+            const QStringList steps = setup.split(u' ').mid(1);
+            s = editedItem(steps.contains(QLatin1String("cut")) ? QStringLiteral("3") : QString());
+            s.weftRows[1].stored->shortage = QStringLiteral("5");
+            for (const QString &step : steps) {
+                if (step == QLatin1String("pick"))
+                    s.weftRows[0].pick = QStringLiteral("65");
+                else if (step == QLatin1String("remove"))
+                    QVERIFY(s.removeLastRow());
+                else if (step == QLatin1String("add"))
+                    s.addMoreFunction();
+                else if (step == QLatin1String("shortage"))
+                    s.setShortage(QStringLiteral("0.9"), QStringLiteral("8"));
+            }
         } else if (setup == QLatin1String("escaped")) {
             s.addMoreFunction();
             s.weftRows[0].yarnId = QStringLiteral("a\"b\\c");
