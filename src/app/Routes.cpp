@@ -3,6 +3,8 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "formula/EditMultipleCostActivity.h"
+#include "formula/MultipleFormulaActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
@@ -22,6 +24,13 @@ void registerScreens()
     // The shortage master of the menu and the quick actions ("Menu"): a row tap hands nothing back.
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
+    });
+    // The multiple-yarn formula screens of the formula listing: edit takes the formula id and
+    // the listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("MultipleFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new formula::MultipleFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditMultipleCostActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::EditMultipleCostActivity(args.value(0), args.value(1));
     });
 }
 
