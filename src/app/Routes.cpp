@@ -6,6 +6,8 @@
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierCostFormulaActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
 
@@ -31,6 +33,13 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new formula::MultipleFormulaActivity; });
     ScreenRegistry::add(QStringLiteral("EditMultipleCostActivity"), [](const QStringList &args) -> QWidget * {
         return new formula::EditMultipleCostActivity(args.value(0), args.value(1));
+    });
+    // The rapier formula screens of the rapier listing: edit takes the rapier id and the
+    // listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("RapierCostFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new rapier::RapierCostFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
+        return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
     });
 }
 
