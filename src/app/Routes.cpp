@@ -6,6 +6,7 @@
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 #include "shell/DashboardActivity.h"
@@ -41,6 +42,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
         return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
     });
+    // "Job Work" of the menu (units of khata type "3").
+    ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
+                        [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
@@ -168,10 +169,14 @@ private Q_SLOTS:
         AppPreferences::setUserId("7");
         AppPreferences::setUnitId("u1");
         AppPreferences::setProfileComplete("3");
+        // The dashboard's first request is answered, so that no unscripted reply opens a dialog.
+        fake->reply("users", "home", {{"status", 1}, {"message", ""}});
         core::MyApp app;
         app.start();
         auto *nav = app.window()->navigator();
         QTRY_COMPARE(topName(app), QStringLiteral("DashboardActivity"));
+        QVERIFY(fake->waitForRequest("home"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         nav->push(new QWidget);
         core::CommonWidget::gotoLoginPage(nav->top());
         QCOMPARE(nav->depth(), 1);

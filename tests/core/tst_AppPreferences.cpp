@@ -3,7 +3,9 @@
 #include "core/prefs/SecretStore.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -86,6 +88,31 @@ private Q_SLOTS:
         QVERIFY(!f.readAll().contains("secret-token-123"));
         QCOMPARE(AppPreferences::getSessionToken(), QStringLiteral("secret-token-123"));
         QCOMPARE(core::SecretStore::instance().read("sessionToken"), QStringLiteral("secret-token-123"));
+    }
+
+    void preferencesAreTheUsersAlone()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file modes are a Unix matter");
+#endif
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Vorna"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+        AppPreferences::open(QDir(folder).filePath(QStringLiteral("Vorna.ini")));
+        AppPreferences::setUserId("7");
+        AppPreferences::setMobile("9876543210");
+        AppPreferences::getInstance().sync();
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileInfo file(QDir(folder).filePath(QStringLiteral("Vorna.ini")));
+        QVERIFY(file.exists());
+        QCOMPARE(file.permissions() & others, QFileDevice::Permissions());
+        QVERIFY(file.permissions() & QFileDevice::ReadOwner);
+        QCOMPARE(QFileInfo(folder).permissions() & others, QFileDevice::Permissions());
+        AppPreferences::setUserId("8");
+        AppPreferences::getInstance().sync();
+        QCOMPARE(QFileInfo(file.filePath()).permissions() & others, QFileDevice::Permissions());
     }
 
     void clearAppPreferenceKeepsUnitCompanyAndFilters()

@@ -1,6 +1,9 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/app/Durations.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
 #include "support/TestEnv.h"
 
@@ -106,6 +109,38 @@ private Q_SLOTS:
         QCOMPARE(nav->depth(), 1);
     }
 
+    // A double tap on these buttons is taken as a double tap and does nothing; a single tap acts.
+    void buttonsTakeSingleTapsOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Ok") << "okButton";
+        QTest::newRow("TRY AGAIN") << "tryAgainButton";
+        QTest::newRow("Logout") << "logoutButton";
+        QTest::newRow("Cancel of the logout") << "cancelButton";
+    }
+    void buttonsTakeSingleTapsOnly()
+    {
+        QFETCH(QString, button);
+        if (button == QLatin1String("okButton"))
+            CommonWidget::showInformationDialog(nav->top(), "message");
+        else if (button == QLatin1String("tryAgainButton"))
+            CommonWidget::gotoErrorScreen(nav->top());
+        else
+            showSafeDialog(nav->top(), new LogoutDialog, true);
+        QWidget *shown = nav->top();
+        auto *b = shown->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        const int interval = Durations::ms(QApplication::doubleClickInterval());
+        QTest::mouseDClick(b, Qt::LeftButton);
+        QTest::qWait(3 * interval + 20);
+        QCOMPARE(nav->top(), shown);
+        QVERIFY(!LoaderController::instance().isLoading());
+        if (button == QLatin1String("logoutButton"))
+            return; // a single tap sends the logout, which the logout tests follow
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(nav->depth(), 1);
+    }
+
     void errorScreenClosesWithTrue()
     {
         QVariant value;
@@ -114,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         QVERIFY(screen->findChild<QLabel *>("noticeTitle")->text() == QStringLiteral("Something went wrong"));
         screen->findChild<QPushButton *>("tryAgainButton")->click();
-        QCOMPARE(value, QVariant(true));
+        QTRY_COMPARE(value, QVariant(true));
         QCOMPARE(nav->depth(), 1);
     }
 };

@@ -252,7 +252,9 @@ private Q_SLOTS:
         const QList<QPair<QString, QString>> form{
             {"deviceType", "4"}, {"sessionToken", "tok"}, {"option", "updateProfilePic"},
             {"company_name", QString::fromUtf8("K\u0101pad & Sons; \"Surat\"")}, {"unit_id", ""}};
-        const QByteArray fileBytes("\x89PNG\r\n\x1a\n\0\r\n--boundary-like\r\n\r\nend", 36);
+        // Binary bytes with a NUL and boundary-like lines inside; the length leaves out the literal's end.
+        static const char kFile[] = "\x89PNG\r\n\x1a\n\0\r\n--boundary-like\r\n\r\nend";
+        const QByteArray fileBytes(kFile, sizeof kFile - 1);
         const QString fileName = R"(C:\Users\ravi\Pictures\logo 1.png)";
 
         auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);

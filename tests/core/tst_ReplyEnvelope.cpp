@@ -146,6 +146,71 @@ private Q_SLOTS:
         QVERIFY(!broken.contains("4321"));
     }
 
+    void loggerMasksTextThatIsNotJson_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cut-off JSON") << "{\"status\":1,\"sessionToken\":\"tok-1" << "tok-1" << "status";
+        QTest::newRow("quoted with blanks") << "<x>{\"sessionToken\": \"tok 1 2\", \"a\":1" << "tok 1 2" << R"("a":1)";
+        QTest::newRow("form text") << "otp=4321&name=x" << "4321" << "name=x";
+        QTest::newRow("key: value") << "status: 0\nsessionToken: tok-abc\nname: x" << "tok-abc" << "name: x";
+        QTest::newRow("key: value with a blank") << "sessionToken: tok abc\nname: x" << "tok abc" << "name: x";
+        QTest::newRow("key = value with a blank") << "otp = 43 21\n" << "43 21" << "otp";
+        QTest::newRow("single quotes") << "{'sessionToken': 'tok-q', 'name': 'x'}" << "tok-q" << "'name': 'x'";
+        QTest::newRow("single quotes, blank") << "{'tempSessionToken':'tok q'}" << "tok q" << "tempSessionToken";
+        QTest::newRow("unquoted value") << "{sessionToken: tok-u, name: x}" << "tok-u" << "name: x";
+        QTest::newRow("escaped key") << "<b>{\"session\\u0054oken\":\"tok-e\"" << "tok-e" << "<b>";
+        QTest::newRow("escaped key, lower-case hex") << "{\"sessio\\u006eToken\":\"tok-l\"" << "tok-l" << "{";
+        QTest::newRow("escaped key, upper-case hex") << "{\"sessio\\u006EToken\":\"tok-u\"" << "tok-u" << "{";
+        QTest::newRow("HTML table") << "<tr><td>sessionToken</td><td>tok-h</td></tr>" << "tok-h" << "<tr>";
+        QTest::newRow("HTML bold key") << "<p><b>otp:</b> 9876</p>" << "9876" << "<p>";
+        QTest::newRow("HTML hidden input") << R"(<input type="hidden" name="aadhar_car_no" value="1234 5678">)"
+                                           << "1234 5678" << "hidden";
+        QTest::newRow("two secrets") << "otp=1111&sessionToken=tok-2" << "tok-2" << "otp";
+        QTest::newRow("longer name kept") << "otpSent: 1111" << "" << "otpSent: 1111";
+    }
+    void loggerMasksTextThatIsNotJson()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, secret);
+        QFETCH(QString, kept);
+        const QString text = Log::maskedText(body.toUtf8());
+        if (!secret.isEmpty()) {
+            QVERIFY2(!text.contains(secret), qPrintable(text));
+            QVERIFY2(text.contains("***"), qPrintable(text));
+        }
+        QVERIFY2(text.contains(kept), qPrintable(text));
+        QVERIFY2(!text.contains("1111") || secret.isEmpty(), qPrintable(text));
+    }
+
+    void apiPrintsFollowTheirCategory()
+    {
+#ifdef QT_NO_DEBUG
+        QVERIFY(!Log::apiCategory().isDebugEnabled());
+#else
+        QVERIFY(Log::apiCategory().isDebugEnabled());
+#endif
+        static QStringList *sink;
+        QStringList lines;
+        sink = &lines;
+        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &ctx, const QString &m) {
+            sink->append(QString::fromLatin1(ctx.category) + u' ' + m);
+        });
+        QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=false"));
+        FormBuilder("LoginRequestModel").add("mobile", "9876543210").build();
+        Log::replyBody("LoginResponseModel", R"({"status":1,"sessionToken":"tok"})");
+        QCOMPARE(lines.size(), 0);
+        QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=true"));
+        FormBuilder("LoginRequestModel").add("mobile", "9876543210").build();
+        Log::replyBody("LoginResponseModel", R"({"status":1,"sessionToken":"tok"})");
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(old);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), "vorna.api LoginRequestModel   {mobile: 9876543210}");
+        QCOMPARE(lines.at(1), R"(vorna.api LoginResponseModel     {"sessionToken":"***","status":1})");
+    }
+
     void loggerMasksFormPrints()
     {
         QStringList lines;

@@ -33,12 +33,12 @@ public:
 
     Q_INVOKABLE void refresh() { ++refreshes; }
 
-    void sendProbe(bool validForm = true)
+    void sendProbe(bool validForm = true, const QString &option = QStringLiteral("probe"))
     {
         if (!gate.tryEnter())
             return;
         FormMap form = FormBuilder("ProbeRequestModel")
-                           .add("option", "probe")
+                           .add("option", option)
                            .required("sessionToken", validForm ? QStringLiteral("tok") : QString())
                            .build();
         Road<ProbeResponseModel> road;
@@ -160,6 +160,69 @@ private Q_SLOTS:
         fake->answerHeld();
         QTRY_VERIFY(!LoaderController::instance().isLoading());
         QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone
+    }
+
+    // Two requests in flight share the loader: it stays up until the last one ends, and a screen
+    // closed with its request on the way takes only its own count with it.
+    void loaderCountsRequestsInFlight_data()
+    {
+        QTest::addColumn<bool>("firstEndsFirst");
+        QTest::addColumn<bool>("closeTheHeldScreen");
+        QTest::newRow("the quick one ends first") << true << false;
+        QTest::newRow("the held one answers first") << false << false;
+        QTest::newRow("the held one's screen closes") << true << true;
+    }
+    void loaderCountsRequestsInFlight()
+    {
+        QFETCH(bool, firstEndsFirst);
+        QFETCH(bool, closeTheHeldScreen);
+        auto *other = new ProbeScreen;
+        nav->push(other);
+        fake->script("users", "held", FakeReply::held(QJsonObject{{"status", 1}}));
+        fake->script("users", "quick", firstEndsFirst ? FakeReply::json({{"status", 1}})
+                                                      : FakeReply::held(QJsonObject{{"status", 1}}));
+        screen->sendProbe(true, QStringLiteral("held"));
+        QVERIFY(fake->waitForRequest("held"));
+        auto &loader = LoaderController::instance();
+        QCOMPARE(loader.requestsInFlight(), 1);
+        other->sendProbe(true, QStringLiteral("quick"));
+        QCOMPARE(loader.requestsInFlight(), 2);
+        if (firstEndsFirst) {
+            QTRY_COMPARE(other->successes, 1);
+            QVERIFY2(loader.isLoading(), "the loader went down while a request was still in flight");
+            if (closeTheHeldScreen) {
+                nav->pop(); // the other screen, on top
+                nav->close(screen);
+                QTest::qWait(10);
+                QVERIFY(!loader.isLoading());
+                fake->answerHeld();
+                QTest::qWait(20);
+                QCOMPARE(loader.requestsInFlight(), 0);
+                return;
+            }
+            fake->answerHeld();
+        } else {
+            QVERIFY(fake->waitForRequest("quick"));
+            QCOMPARE(fake->heldCount(), 2);
+            fake->answerHeld(); // "held" first, then "quick"
+        }
+        QTRY_VERIFY(!loader.isLoading());
+        QCOMPARE(loader.requestsInFlight(), 0);
+        QCOMPARE(screen->successes, 1);
+        QCOMPARE(other->successes, 1);
+    }
+
+    void heldLoaderAndRequestsAreApart()
+    {
+        auto &loader = LoaderController::instance();
+        loader.setLoading(true);
+        fake->script("users", "probe", FakeReply::json({{"status", 1}}));
+        screen->sendProbe();
+        QTRY_COMPARE(screen->successes, 1);
+        QCOMPARE(loader.requestsInFlight(), 0);
+        QVERIFY(loader.isLoading()); // still held by hand
+        loader.setLoading(false);
+        QVERIFY(!loader.isLoading());
     }
 
     void offlineOpensTheDialogAndRetriesTheScreen()

@@ -52,7 +52,7 @@ struct ScreenFixture
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fake.reset();
         env.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::LoaderController::instance().reset();
     }
 
     template <class T = QWidget>

@@ -1,5 +1,7 @@
 #include "FakeService.h"
 
+#include "TestEnv.h"
+
 #include <algorithm>
 
 #include <QHostAddress>
@@ -83,7 +85,11 @@ FakeService::FakeService(QObject *parent)
     });
 }
 
-FakeService::~FakeService() = default;
+FakeService::~FakeService()
+{
+    // Nothing the client still has on its way reaches the service of the next test.
+    endRequestsInFlight();
+}
 
 bool FakeService::start()
 {

@@ -5,7 +5,25 @@
 #include "core/prefs/SecretStore.h"
 #include "core/ui/LoaderController.h"
 
+#include "core/api/APIService.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 namespace testsupport {
+
+void endRequestsInFlight()
+{
+    QNetworkAccessManager &network = core::APIService::network();
+    const auto replies = network.findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+    network.clearConnectionCache();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TestEnv::TestEnv(double durationScale)
 {
@@ -16,13 +34,14 @@ TestEnv::TestEnv(double durationScale)
     m_connectivity = connectivity.get();
     core::platform::setConnectivity(std::move(connectivity));
     core::platform::setDeviceInfo(std::make_unique<FakeDeviceInfo>());
-    core::LoaderController::instance().setLoading(false);
+    core::LoaderController::instance().reset();
 }
 
 TestEnv::~TestEnv()
 {
+    endRequestsInFlight();
     core::Durations::setScale(1.0);
-    core::LoaderController::instance().setLoading(false);
+    core::LoaderController::instance().reset();
 }
 
 QString TestEnv::prefsFile() const

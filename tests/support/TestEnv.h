@@ -27,8 +27,13 @@ public:
     QString appVersion() const override { return QStringLiteral("1.0.0"); }
 };
 
+// Ends every request still in flight on the client's shared network manager and forgets its
+// connections, so that nothing of one test reaches the service of the next.
+void endRequestsInFlight();
+
 // A clean client environment for one test: a fresh preferences file, an in-memory credential
-// store, short durations, connectivity and device doubles. Restores the defaults when it ends.
+// store, short durations, connectivity and device doubles. Restores the defaults when it ends, with no
+// request of its own still in flight.
 class TestEnv
 {
 public:

@@ -50,7 +50,7 @@ public:
             failure = FetchDataException(raw.error);
             return false;
         }
-        Log::replyBody(QString::fromLatin1(M::modelName), raw.body);
+        Log::replyBody(M::modelName, raw.body);
         if (raw.httpStatus != 200) {
             failure = FetchDataException::httpStatus(raw.httpStatus);
             return false;

@@ -16,6 +16,37 @@ QString wholeOrShortest(double d)
     return NumberText::toShortest(d);
 }
 
+// A list or an object as text, in the form the service's other clients print them:
+// "[a, b]" and "{key: value, ...}", nested values the same way.
+QString textForm(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return wholeOrShortest(v.toDouble());
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Array: {
+        QStringList parts;
+        for (const QJsonValue &e : v.toArray())
+            parts << textForm(e);
+        return u'[' + parts.join(QStringLiteral(", ")) + u']';
+    }
+    case QJsonValue::Object: {
+        QStringList parts;
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            parts << it.key() + QStringLiteral(": ") + textForm(it.value());
+        return u'{' + parts.join(QStringLiteral(", ")) + u'}';
+    }
+    }
+    return QString();
+}
+
 } // namespace
 
 int readInt(const QJsonObject &o, const QString &key)
@@ -43,9 +74,12 @@ QString textOf(const QJsonValue &v, const QString &key)
         return wholeOrShortest(v.toDouble());
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    default:
-        throw DecodeError(QStringLiteral("'%1' is not a text").arg(key));
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return textForm(v).trimmed();
     }
+    Q_UNUSED(key);
+    return QString();
 }
 
 QString readText(const QJsonObject &o, const QString &key)

@@ -8,9 +8,60 @@
 
 namespace core::Log {
 
+#ifdef QT_NO_DEBUG
+Q_LOGGING_CATEGORY(apiCategory, "vorna.api", QtInfoMsg)
+#else
+Q_LOGGING_CATEGORY(apiCategory, "vorna.api", QtDebugMsg)
+#endif
+
 namespace {
 const QString kMask = QStringLiteral("***");
+
+// A secret key as it may stand in text that is not JSON: each letter literal or \u-escaped.
+QString keyPattern(const QString &key)
+{
+    QString rx;
+    for (const QChar c : key) {
+        const QString hex = QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        QString escaped = QStringLiteral("\\\\u");
+        for (const QChar h : hex)
+            escaped += h.isLetter() ? QStringLiteral("[%1%2]").arg(h.toLower(), h.toUpper()) : QString(h);
+        rx += QStringLiteral("(?:%1|%2)").arg(QRegularExpression::escape(QString(c)), escaped);
+    }
+    return rx;
 }
+
+// Masks every value of a secret key in text that is not JSON: "key":"value" and 'key': 'value'
+// pairs, key=value and key: value text (a value runs to the end of its line or field, blanks
+// included), and a key and its value apart by tags, as in an HTML table or a hidden input.
+QString maskedPlainText(const QString &text)
+{
+    static const QRegularExpression rx = [] {
+        QStringList keys;
+        for (const char *k : {"sessionToken", "tempSessionToken", "otp", "aadhar_car_no"})
+            keys << keyPattern(QString::fromLatin1(k));
+        const QString tag = QStringLiteral(R"((?:\s*<[^>]*>)+\s*)");
+        const QString key = QStringLiteral(R"((?<![\w\\])["']?(?:%1)["']?)").arg(keys.join(u'|'));
+        const QString separator =
+            QStringLiteral(R"((?:\s*[:=]|%1(?:[:=]|value\s*=)?|\s+value\s*=)(?:%1)?\s*)").arg(tag);
+        const QString value = QStringLiteral(R"("(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?|[^\s<,;&}\]"']+(?:[ \t]+[^\s<,;&}\]"']+)*)");
+        return QRegularExpression(QStringLiteral("(%1%2)(%3)").arg(key, separator, value));
+    }();
+    QString out;
+    qsizetype from = 0;
+    for (auto it = rx.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString v = m.captured(2);
+        const QChar quote = v.startsWith(u'"') || v.startsWith(u'\'') ? v.front() : QChar();
+        out += QStringView(text).mid(from, m.capturedStart(2) - from);
+        out += quote.isNull() ? kMask : QString(quote + kMask + quote);
+        from = m.capturedEnd(2);
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+} // namespace
 
 void print(const QString &line)
 {
@@ -26,10 +77,12 @@ bool isSecretKey(const QString &key)
 
 void formMap(const QString &prefix, const QList<QPair<QString, QString>> &fields)
 {
+    if (!apiCategory().isDebugEnabled())
+        return;
     QStringList parts;
     for (const auto &f : fields)
         parts << f.first + QStringLiteral(": ") + (isSecretKey(f.first) ? kMask : f.second);
-    print(prefix + QStringLiteral("   {") + parts.join(QStringLiteral(", ")) + u'}');
+    qCDebug(apiCategory).noquote() << QString(prefix + QStringLiteral("   {") + parts.join(QStringLiteral(", ")) + u'}');
 }
 
 QJsonValue masked(const QJsonValue &value)
@@ -58,20 +111,12 @@ QString maskedText(const QByteArray &body)
         return QString::fromUtf8(m.isObject() ? QJsonDocument(m.toObject()).toJson(QJsonDocument::Compact)
                                               : QJsonDocument(m.toArray()).toJson(QJsonDocument::Compact));
     }
-    // Not JSON (an error page, a cut-off body): mask what looks like a secret pair.
-    static const QRegularExpression quoted(
-        QStringLiteral(R"RX(("(?:sessionToken|tempSessionToken|otp|aadhar_car_no)"\s*:\s*)("(?:[^"\\]|\\.)*"|[^,}\s]+))RX"));
-    static const QRegularExpression pair(
-        QStringLiteral(R"RX(\b((?:sessionToken|tempSessionToken|otp|aadhar_car_no)=)[^&\s]*)RX"));
-    QString text = QString::fromUtf8(body);
-    text.replace(quoted, QStringLiteral("\\1\"***\""));
-    text.replace(pair, QStringLiteral("\\1***"));
-    return text;
+    return maskedPlainText(QString::fromUtf8(body));
 }
 
-void replyBody(const QString &modelName, const QByteArray &body)
+void replyBody(const char *modelName, const QByteArray &body)
 {
-    print(modelName + QStringLiteral("     ") + maskedText(body));
+    qCDebug(apiCategory).noquote() << QString(QLatin1StringView(modelName) + QStringLiteral("     ") + maskedText(body));
 }
 
 void keyValue(const QString &key, const QString &value)

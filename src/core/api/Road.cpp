@@ -4,6 +4,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 
+#include <utility>
+
 namespace core::road {
 
 void setLoading(const std::function<void(bool)> &custom, bool on)
@@ -12,6 +14,19 @@ void setLoading(const std::function<void(bool)> &custom, bool on)
         custom(on);
     else
         LoaderController::instance().setLoading(on);
+}
+
+std::shared_ptr<Flight> Flight::start()
+{
+    LoaderController::instance().requestStarted();
+    return std::make_shared<Flight>();
+}
+
+void Flight::end()
+{
+    if (std::exchange(m_ended, true))
+        return;
+    LoaderController::instance().requestEnded();
 }
 
 bool online(QWidget *screen, const std::function<void()> &onOffline)

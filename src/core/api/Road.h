@@ -4,6 +4,7 @@
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace core {
 
@@ -33,6 +34,16 @@ struct Road {
 
 namespace road {
 void setLoading(const std::function<void(bool)> &custom, bool on);
+// One request on the shared loader: counted from start() until the first end().
+class Flight
+{
+public:
+    static std::shared_ptr<Flight> start();
+    void end();
+
+private:
+    bool m_ended = false;
+};
 bool online(QWidget *screen, const std::function<void()> &onOffline);
 void showMessage(QWidget *screen, const QString &message);
 void showErrorScreen(QWidget *screen);
@@ -56,20 +67,26 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
             r.gate->release();
         return;
     }
-    road::setLoading(r.setLoading, true);
     QPointer<QWidget> s(screen);
-    // The shared loader outlives every screen: a screen closed while its request is on its way
-    // takes the loader down at once instead of leaving the next screen covered until the reply.
-    // Its late reply then leaves the loader alone: it may be another screen's by now.
-    const bool watched = !r.setLoading && screen;
-    const QMetaObject::Connection closing = watched
-        ? QObject::connect(screen, &QObject::destroyed, [] { road::setLoading({}, false); })
-        : QMetaObject::Connection();
-    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing, watched] {
+    // The shared loader counts the requests in flight: it stays up until the last one ends. A
+    // screen closed while its request is on its way ends its count at once instead of leaving the
+    // next screen covered until the reply; its late reply then leaves the count alone.
+    std::shared_ptr<road::Flight> flight;
+    QMetaObject::Connection closing;
+    if (r.setLoading) {
+        r.setLoading(true);
+    } else {
+        flight = road::Flight::start();
+        if (screen)
+            closing = QObject::connect(screen, &QObject::destroyed, [flight] { flight->end(); });
+    }
+    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing, flight] {
         QObject::disconnect(closing);
+        if (flight)
+            flight->end();
         // The gate and a screen's own loader belong to the screen.
-        if (s || (!setLoading && !watched))
-            road::setLoading(setLoading, false);
+        else if (s && setLoading)
+            setLoading(false);
         if (gate && s)
             gate->release();
     };

@@ -21,7 +21,8 @@ public:
     struct PopupOptions {
         bool barrierDismissible = false; // a tap on the barrier closes the pop-up
         bool animate = true;             // slide down from 200 px above while fading in
-        bool barrier = true;             // dim what lies below (black at 50 %)
+        bool barrier = true;             // dim what lies below with black
+        double barrierOpacity = 0.5;     // how dark the barrier is
     };
 
     explicit Navigator(QWidget *parent = nullptr);

@@ -77,7 +77,9 @@ void PopupFrame::paintEvent(QPaintEvent *)
     if (!m_options.barrier)
         return;
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 128));
+    QColor black(Qt::black);
+    black.setAlphaF(float(m_options.barrierOpacity));
+    p.fillRect(rect(), black);
 }
 
 void PopupFrame::mousePressEvent(QMouseEvent *event)

@@ -15,6 +15,7 @@ public:
     PopupFrame(QWidget *content, const Navigator::PopupOptions &options, QWidget *parent = nullptr);
 
     QWidget *content() const { return m_content; }
+    const Navigator::PopupOptions &options() const { return m_options; }
     void runEntrance(int durationMs);
 
     // The ease-in-out-back curve of the entrance: cubic Bezier (0.68, -0.55), (0.265, 1.55).

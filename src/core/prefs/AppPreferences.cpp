@@ -3,6 +3,9 @@
 #include "core/api/Logger.h"
 #include "core/prefs/SecretStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
 #include <memory>
@@ -19,6 +22,21 @@ std::unique_ptr<QSettings> &settings()
 
 const QString kSessionToken = QStringLiteral("sessionToken");
 
+// The preferences hold personal data (names, mobile number, location): the file is the user's
+// alone, and so is its folder. The file is made before the first write, so that every later save
+// (which keeps the permissions of the file it replaces) stays private.
+void keepPrivate(const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile f(file);
+    if (!f.exists())
+        (void)f.open(QIODevice::WriteOnly | QIODevice::Append);
+    f.close();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 void AppPreferences::open(const QString &iniFile)
@@ -28,6 +46,7 @@ void AppPreferences::open(const QString &iniFile)
                                                  QStringLiteral("Vorna"), QStringLiteral("Vorna"));
     else
         settings() = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    keepPrivate(settings()->fileName());
 }
 
 QSettings &AppPreferences::getInstance()

@@ -1,5 +1,6 @@
 #include "core/prefs/SecretStore.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -34,40 +35,15 @@ const QStringList &secretKeys()
     return keys;
 }
 
-class SystemStore : public MemoryStore
+class Keychain : public CredentialStore
 {
 public:
-    SystemStore(QString service, QString fallbackFile)
+    explicit Keychain(QString service)
         : m_service(std::move(service))
-        , m_file(std::move(fallbackFile))
     {
-        for (const QString &key : secretKeys())
-            load(key);
-        if (!m_keychain)
-            loadFile();
     }
 
-    void write(const QString &key, const QString &value) override
-    {
-        MemoryStore::write(key, value);
-        persist(key, value);
-    }
-
-    void remove(const QString &key) override
-    {
-        MemoryStore::remove(key);
-        if (m_keychain) {
-            auto *job = new QKeychain::DeletePasswordJob(m_service);
-            job->setAutoDelete(true);
-            job->setKey(key);
-            job->start();
-        } else {
-            saveFile();
-        }
-    }
-
-private:
-    void load(const QString &key)
+    Read read(const QString &key, QString &value) override
     {
         QKeychain::ReadPasswordJob job(m_service);
         job.setAutoDelete(false);
@@ -83,28 +59,21 @@ private:
         job.start();
         if (!finished)
             loop.exec();
-        if (!finished) {
-            m_keychain = false;
-            return;
-        }
+        if (!finished)
+            return Read::Unavailable;
         switch (job.error()) {
         case QKeychain::NoError:
-            m_values.insert(key, job.textData());
-            break;
+            value = job.textData();
+            return Read::Found;
         case QKeychain::EntryNotFound:
-            break;
+            return Read::NotFound;
         default:
-            m_keychain = false;
-            break;
+            return Read::Unavailable;
         }
     }
 
-    void persist(const QString &key, const QString &value)
+    void write(const QString &key, const QString &value) override
     {
-        if (!m_keychain) {
-            saveFile();
-            return;
-        }
         auto *job = new QKeychain::WritePasswordJob(m_service);
         job->setAutoDelete(true);
         job->setKey(key);
@@ -112,6 +81,63 @@ private:
         job->start();
     }
 
+    void remove(const QString &key) override
+    {
+        auto *job = new QKeychain::DeletePasswordJob(m_service);
+        job->setAutoDelete(true);
+        job->setKey(key);
+        job->start();
+    }
+
+private:
+    QString m_service;
+};
+
+class SystemStore : public MemoryStore
+{
+public:
+    SystemStore(std::unique_ptr<CredentialStore> credentials, QString fallbackFile)
+        : m_credentials(std::move(credentials))
+        , m_file(std::move(fallbackFile))
+    {
+        for (const QString &key : secretKeys()) {
+            QString value;
+            const auto read = m_credentials ? m_credentials->read(key, value) : CredentialStore::Read::Unavailable;
+            if (read == CredentialStore::Read::Unavailable) {
+                m_credentials.reset();
+                break;
+            }
+            if (read == CredentialStore::Read::Found)
+                m_values.insert(key, value);
+        }
+        if (!m_credentials) {
+            qWarning().noquote() << QStringLiteral("The system credential store is unavailable; the session is "
+                                                   "kept in %1, readable only by this user.")
+                                        .arg(QDir::toNativeSeparators(m_file));
+            m_values.clear();
+            loadFile();
+        }
+    }
+
+    void write(const QString &key, const QString &value) override
+    {
+        MemoryStore::write(key, value);
+        if (m_credentials)
+            m_credentials->write(key, value);
+        else
+            saveFile();
+    }
+
+    void remove(const QString &key) override
+    {
+        MemoryStore::remove(key);
+        if (m_credentials)
+            m_credentials->remove(key);
+        else
+            saveFile();
+    }
+
+private:
     void loadFile()
     {
         QFile f(m_file);
@@ -124,7 +150,9 @@ private:
 
     void saveFile()
     {
-        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        const QString folder = QFileInfo(m_file).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QSaveFile f(m_file);
         if (!f.open(QIODevice::WriteOnly))
             return;
@@ -137,9 +165,8 @@ private:
             QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    QString m_service;
+    std::unique_ptr<CredentialStore> m_credentials;
     QString m_file;
-    bool m_keychain = true;
 };
 
 std::unique_ptr<SecretStore> &current()
@@ -160,9 +187,20 @@ void SecretStore::set(std::unique_ptr<SecretStore> store)
     current() = store ? std::move(store) : std::make_unique<MemoryStore>();
 }
 
+std::unique_ptr<CredentialStore> CredentialStore::createKeychain(const QString &service)
+{
+    return std::make_unique<Keychain>(service);
+}
+
 std::unique_ptr<SecretStore> SecretStore::createSystemStore(const QString &service, const QString &fallbackFile)
 {
-    return std::make_unique<SystemStore>(service, fallbackFile);
+    return createSystemStore(CredentialStore::createKeychain(service), fallbackFile);
+}
+
+std::unique_ptr<SecretStore> SecretStore::createSystemStore(std::unique_ptr<CredentialStore> credentials,
+                                                            const QString &fallbackFile)
+{
+    return std::make_unique<SystemStore>(std::move(credentials), fallbackFile);
 }
 
 std::unique_ptr<SecretStore> SecretStore::createMemoryStore()

@@ -5,6 +5,21 @@
 
 namespace core {
 
+// The operating system's credential store as the secret store sees it (QtKeychain in the client,
+// a double in tests).
+class CredentialStore
+{
+public:
+    enum class Read { Found, NotFound, Unavailable };
+    virtual ~CredentialStore() = default;
+    // Blocks until the store answers, or reports it unavailable when it does not answer in time.
+    virtual Read read(const QString &key, QString &value) = 0;
+    virtual void write(const QString &key, const QString &value) = 0;
+    virtual void remove(const QString &key) = 0;
+
+    static std::unique_ptr<CredentialStore> createKeychain(const QString &service);
+};
+
 // Where the session token lives: the operating system's credential store, never the preferences
 // file. Reads are served from memory; writes reach the backing store in the background.
 class SecretStore
@@ -20,8 +35,11 @@ public:
     static void set(std::unique_ptr<SecretStore> store);
 
     // The credential store of the system (through QtKeychain), with a file readable only by the
-    // user as the fallback where the system has none. Loads the known keys before returning.
+    // user (in a folder only the user can enter) as the fallback where the system has none; the
+    // fallback is announced by one warning line. Loads the known keys before returning.
     static std::unique_ptr<SecretStore> createSystemStore(const QString &service, const QString &fallbackFile);
+    static std::unique_ptr<SecretStore> createSystemStore(std::unique_ptr<CredentialStore> credentials,
+                                                          const QString &fallbackFile);
     static std::unique_ptr<SecretStore> createMemoryStore();
 };
 

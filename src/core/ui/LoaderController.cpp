@@ -10,10 +10,38 @@ LoaderController &LoaderController::instance()
 
 void LoaderController::setLoading(bool loading)
 {
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT isLoadingChanged(loading);
+    const bool before = isLoading();
+    m_held = loading;
+    update(before);
+}
+
+void LoaderController::requestStarted()
+{
+    const bool before = isLoading();
+    ++m_inFlight;
+    update(before);
+}
+
+void LoaderController::requestEnded()
+{
+    const bool before = isLoading();
+    if (m_inFlight > 0)
+        --m_inFlight;
+    update(before);
+}
+
+void LoaderController::reset()
+{
+    const bool before = isLoading();
+    m_held = false;
+    m_inFlight = 0;
+    update(before);
+}
+
+void LoaderController::update(bool before)
+{
+    if (isLoading() != before)
+        Q_EMIT isLoadingChanged(isLoading());
 }
 
 } // namespace core

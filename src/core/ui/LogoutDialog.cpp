@@ -8,6 +8,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QHBoxLayout>
@@ -61,8 +62,8 @@ LogoutDialog::LogoutDialog(QWidget *parent)
         row->addWidget(b, 1);
     }
     column->addLayout(row);
-    connect(logout, &QPushButton::clicked, this, &LogoutDialog::callLogoutApi);
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    onSingleTap(logout, this, [this] { callLogoutApi(); });
+    onSingleTap(cancel, this, [this] {
         if (auto *nav = Navigator::of(this))
             nav->close(this);
     });

@@ -3,6 +3,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     ok->setFocusPolicy(Qt::NoFocus);
     ok->setMinimumWidth(std::max(80, int(SizeConfig::screenHeight * 0.12)));
     column->addWidget(ok, 0, Qt::AlignHCenter);
-    connect(ok, &QPushButton::clicked, this, &ShowInformation::closeWithTrue);
+    onSingleTap(ok, this, [this] { closeWithTrue(); });
     bindIntent(this, Intent::SaveIntent, [this] { closeWithTrue(); });
 }
 
@@ -58,7 +59,7 @@ ErrorScreen::ErrorScreen(QWidget *parent)
     auto *button = ui::buildNoticePage(this, QStringLiteral(":/images/error_show.png"), 15,
                                        QStringLiteral("Something went wrong"));
     button->setObjectName(QStringLiteral("tryAgainButton"));
-    connect(button, &QPushButton::clicked, this, [this] {
+    onSingleTap(button, this, [this] {
         if (auto *nav = Navigator::of(this))
             nav->close(this, true);
     });
