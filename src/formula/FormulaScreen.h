@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
 #include "core/api/SaveGate.h"
 #include "core/text/InputFormatter.h"
 #include "formula/FormulaParts.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -75,6 +78,29 @@ protected:
     bool markFailures(const QStringList &causes, const QString &weftCause, WeftRowsEditor *weft);
     // Status 1 of a save: the saved hook, then the screen closes with true.
     void saved();
+
+    // Sends a save's form on the common road, through the save gate; status 1 is saved().
+    template <class M>
+    void sendSave(const core::FormMap &form)
+    {
+        QPointer<FormulaScreen> self(this);
+        core::Road<M> road;
+        road.gate = &m_gate;
+        road.onSuccess = [self](const M &) {
+            if (self)
+                self->saved();
+        };
+        core::send(this, core::Constant::getUser(), form, road);
+    }
+    // Loads a stored formula without the loader; `apply` takes a status-1 reply.
+    template <class M>
+    void loadStored(const core::FormMap &form, std::function<void(const M &)> apply)
+    {
+        core::Road<M> road;
+        road.setLoading = [](bool) {};
+        road.onSuccess = std::move(apply);
+        core::send(this, core::Constant::getUser(), form, road);
+    }
 
     core::SaveGate m_gate;
     const bool m_edit;

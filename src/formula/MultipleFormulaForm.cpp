@@ -179,26 +179,15 @@ void MultipleFormulaForm::sendDataToServer()
     fields.description = m_description->text().trimmed();
     fields.inputs = in;
 
-    QPointer<MultipleFormulaForm> self(this);
-    auto done = [self](const auto &) {
-        if (self)
-            self->saved();
-    };
     if (m_variant.edit) {
         EditMultipleFormulaRequestModel model;
         static_cast<MultipleFormulaRequestFields &>(model) = fields;
         model.formulaId = m_formulaId;
-        core::Road<EditMultipleFormulaResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = done;
-        core::send(this, core::Constant::getUser(), model.getMapData(), road);
+        sendSave<EditMultipleFormulaResponseModel>(model.getMapData());
     } else {
         CreateFormulaMultipleRequestModel model;
         static_cast<MultipleFormulaRequestFields &>(model) = fields;
-        core::Road<CreateFormulaMultipleResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = done;
-        core::send(this, core::Constant::getUser(), model.getMapData(), road);
+        sendSave<CreateFormulaMultipleResponseModel>(model.getMapData());
     }
 }
 
@@ -207,11 +196,9 @@ void MultipleFormulaForm::callGetMultipleFormulaDetailsApiFunction()
     GetMultipleFormulaDetailsRequestModel model;
     model.session = core::Session::fromPreferences();
     model.formulaId = m_formulaId;
-    core::Road<GetMultipleFormulaDetailsResponseModel> road;
-    // The load shows no loader.
-    road.setLoading = [](bool) {};
-    road.onSuccess = [this](const GetMultipleFormulaDetailsResponseModel &m) { onGetMultipleFormulaDetailsSuccess(m); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    loadStored<GetMultipleFormulaDetailsResponseModel>(model.getMapData(), [this](const GetMultipleFormulaDetailsResponseModel &m) {
+        onGetMultipleFormulaDetailsSuccess(m);
+    });
 }
 
 void MultipleFormulaForm::onGetMultipleFormulaDetailsSuccess(const GetMultipleFormulaDetailsResponseModel &m)

@@ -204,26 +204,15 @@ void RapierFormulaForm::sendDataToServer()
     fields.description = m_description->text().trimmed();
     fields.inputs = in;
 
-    QPointer<RapierFormulaForm> self(this);
-    auto done = [self](const auto &) {
-        if (self)
-            self->saved();
-    };
     if (m_variant.edit) {
         EditRapierCostingRequestModel model;
         static_cast<RapierRequestFields &>(model) = fields;
         model.rapierId = m_rapierId;
-        core::Road<EditRapierCostingResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = done;
-        core::send(this, core::Constant::getUser(), model.getMapData(), road);
+        sendSave<EditRapierCostingResponseModel>(model.getMapData());
     } else {
         CreateRapierRequestModel model;
         static_cast<RapierRequestFields &>(model) = fields;
-        core::Road<CreateRapierResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = done;
-        core::send(this, core::Constant::getUser(), model.getMapData(), road);
+        sendSave<CreateRapierResponseModel>(model.getMapData());
     }
 }
 
@@ -232,11 +221,9 @@ void RapierFormulaForm::callGetRapierDetailsApiFunction()
     GetRapierDetailsRequestModel model;
     model.session = core::Session::fromPreferences();
     model.rapierId = m_rapierId;
-    core::Road<GetRapierDetailsResponseModel> road;
-    // The load shows no loader.
-    road.setLoading = [](bool) {};
-    road.onSuccess = [this](const GetRapierDetailsResponseModel &m) { onGetRapierDetailsSuccess(m); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    loadStored<GetRapierDetailsResponseModel>(model.getMapData(), [this](const GetRapierDetailsResponseModel &m) {
+        onGetRapierDetailsSuccess(m);
+    });
 }
 
 void RapierFormulaForm::onGetRapierDetailsSuccess(const GetRapierDetailsResponseModel &m)
