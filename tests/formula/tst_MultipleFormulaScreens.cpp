@@ -233,7 +233,7 @@ private Q_SLOTS:
             QCOMPARE(d.shown("name"), QString());
             QVERIFY(d.visible("pick_0"));
         } else if (failure == "status2") {
-            QTRY_COMPARE(f->routeNames(), QStringList{"Login"});
+            QTRY_COMPARE(f->routeNames(), QStringList{"placeholder:Login"});
         } else {
             QTRY_VERIFY(topIs<core::ErrorScreen>());
         }
