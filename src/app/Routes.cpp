@@ -3,8 +3,12 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "formula/EditMultipleCostActivity.h"
+#include "formula/MultipleFormulaActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
+#include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierCostFormulaActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
 
@@ -23,6 +27,20 @@ void registerScreens()
     // The shortage master of the menu and the quick actions ("Menu"): a row tap hands nothing back.
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
+    });
+    // The multiple-yarn formula screens of the formula listing: edit takes the formula id and
+    // the listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("MultipleFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new formula::MultipleFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditMultipleCostActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::EditMultipleCostActivity(args.value(0), args.value(1));
+    });
+    // The rapier formula screens of the rapier listing: edit takes the rapier id and the
+    // listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("RapierCostFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new rapier::RapierCostFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
+        return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
     });
     // "Job Work" of the menu (units of khata type "3").
     ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
