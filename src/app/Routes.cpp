@@ -3,6 +3,10 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "bookMasters/AmountUnitListingActivity.h"
+#include "bookMasters/ChoosePartyActivity.h"
+#include "bookMasters/ChooseSerialNumberActivity.h"
+#include "bookMasters/ChooseTagActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
@@ -23,6 +27,21 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
     });
+    // The book master pickers: each closes with its choice as a map.
+    ScreenRegistry::add(QStringLiteral("ChoosePartyActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::ChoosePartyActivity({}, args.value(0), args.value(1)); // bookMasterId, isFlag
+    });
+    ScreenRegistry::add(QStringLiteral("AmountUnitListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::AmountUnitListingActivity({}, args.value(0)); // bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseCategoryActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChooseCategoryActivity({}, args.value(0), args.value(1)); // selectedId, bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChoosePaymentModesActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChoosePaymentModesActivity({}, args.value(0), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
+                        [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
 }
 
 } // namespace
