@@ -5,6 +5,10 @@
 #include "account/UpdateInformationActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "bookMasters/AmountUnitListingActivity.h"
+#include "bookMasters/ChoosePartyActivity.h"
+#include "bookMasters/ChooseSerialNumberActivity.h"
+#include "bookMasters/ChooseTagActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
@@ -45,6 +49,21 @@ void registerScreens()
     // "Job Work" of the menu (units of khata type "3").
     ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
                         [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });
+    // The book master pickers: each closes with its choice as a map.
+    ScreenRegistry::add(QStringLiteral("ChoosePartyActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::ChoosePartyActivity({}, args.value(0), args.value(1)); // bookMasterId, isFlag
+    });
+    ScreenRegistry::add(QStringLiteral("AmountUnitListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::AmountUnitListingActivity({}, args.value(0)); // bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseCategoryActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChooseCategoryActivity({}, args.value(0), args.value(1)); // selectedId, bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChoosePaymentModesActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChoosePaymentModesActivity({}, args.value(0), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
+                        [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
 }
 
 } // namespace
