@@ -3,7 +3,16 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "formula/EditMultipleCostActivity.h"
+#include "formula/MultipleFormulaActivity.h"
+#include "bookMasters/AmountUnitListingActivity.h"
+#include "bookMasters/ChoosePartyActivity.h"
+#include "bookMasters/ChooseSerialNumberActivity.h"
+#include "bookMasters/ChooseTagActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "jobWork/BootaCuttingListing.h"
+#include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierCostFormulaActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
 
@@ -23,6 +32,38 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
     });
+    // The multiple-yarn formula screens of the formula listing: edit takes the formula id and
+    // the listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("MultipleFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new formula::MultipleFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditMultipleCostActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::EditMultipleCostActivity(args.value(0), args.value(1));
+    });
+    // The rapier formula screens of the rapier listing: edit takes the rapier id and the
+    // listing's edit permission.
+    ScreenRegistry::add(QStringLiteral("RapierCostFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new rapier::RapierCostFormulaActivity; });
+    ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
+        return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
+    });
+    // "Job Work" of the menu (units of khata type "3").
+    ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
+                        [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });
+    // The book master pickers: each closes with its choice as a map.
+    ScreenRegistry::add(QStringLiteral("ChoosePartyActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::ChoosePartyActivity({}, args.value(0), args.value(1)); // bookMasterId, isFlag
+    });
+    ScreenRegistry::add(QStringLiteral("AmountUnitListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new bookMasters::AmountUnitListingActivity({}, args.value(0)); // bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseCategoryActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChooseCategoryActivity({}, args.value(0), args.value(1)); // selectedId, bookMasterId
+    });
+    ScreenRegistry::add(QStringLiteral("ChoosePaymentModesActivity"), [](const QStringList &args) -> QWidget * {
+        return bookMasters::ChoosePaymentModesActivity({}, args.value(0), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
+                        [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
 }
 
 } // namespace

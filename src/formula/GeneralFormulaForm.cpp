@@ -12,6 +12,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
+#include "formula/FormulaParts.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/GetHomeArrData.h"
@@ -32,10 +33,8 @@ namespace formula {
 
 namespace {
 
-constexpr int descriptionLimit = 5000;
-
 enum class Rule { Name, Number, Percent };
-enum class Check { Name, NotEmpty, Complete }; // Complete: not empty and no trailing point
+using parts::Check;
 
 // The typed fields, in the order of the form.
 struct InputRow
@@ -93,29 +92,6 @@ const InputRow &inputRow(const QString &key)
     qFatal("no input %s", qPrintable(key));
 }
 
-const QString inputStyle = QStringLiteral(
-    "QLineEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 6px; }");
-const QString figureStyle = QStringLiteral(
-    "QLineEdit { background: #eceff1; color: #616161; border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }");
-const QString teal = QStringLiteral("#00545c");
-
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #37474f; }"));
-    return l;
-}
-
-// The column of a form cell: the label `text`, and under it what the caller adds.
-QVBoxLayout *labelledColumn(QWidget *cell, const QString &text)
-{
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(label(text, cell));
-    return column;
-}
-
 } // namespace
 
 const GeneralFormulaVariant &GeneralFormulaVariant::create()
@@ -143,28 +119,18 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     m_fields.reserve(std::size(inputRows));
     core::SizeConfig::init(this);
 
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    QWidget *titleBar = buildTitleBar();
-    page->addWidget(titleBar, 12);
-
-    // The loader covers the form and the save bar, not the title bar.
-    auto *body = new QWidget(this);
-    auto *bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->setSpacing(0);
-    QWidget *form = buildForm();
-    form->setParent(body);
     // Without the right to save, the edit screen has no save bar; a denied right ("1") gives
     // its room to the form.
     const bool denied = variant.edit && m_editPermission == QLatin1String("1");
-    bodyColumn->addWidget(form, denied ? 88 : 78);
-    if (maySave())
-        bodyColumn->addWidget(buildSaveBar(), 10);
-    else if (!denied)
-        bodyColumn->addStretch(10);
-    page->addWidget(body, 88);
+    const parts::ScreenFrame frame =
+        parts::screenFrame(this, QString::fromLatin1(variant.title),
+                           maySave() ? QString::fromLatin1(variant.saveLabel) : QString(), !denied);
+    m_scroll = frame.scroll;
+    buildForm(frame.column);
+    QWidget *body = frame.body;
+    m_saveButton = frame.save;
+    if (m_saveButton)
+        connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (variant.ownLoader) {
         m_loader = core::CommonWidget::isLoader(body);
         m_loader->setObjectName(QStringLiteral("loader"));
@@ -176,13 +142,8 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     keys.bind(variant.saveAction, this, [this] { save(); });
     core::bindIntents(this, variant.screen, [this] { callSaveApi(); });
 
-    // A field taking the focus is scrolled into view with room below it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_scroll->widget()->isAncestorOf(now))
-            m_scroll->ensureWidgetVisible(now, 0, window()->height() / 4);
-    });
     QMetaObject::invokeMethod(
-        this, [this] { field(QStringLiteral("name"))->edit->setFocus(); }, Qt::QueuedConnection);
+        this, [this] { field(QStringLiteral("name"))->edit()->setFocus(); }, Qt::QueuedConnection);
     refresh();
 }
 
@@ -193,22 +154,19 @@ bool GeneralFormulaForm::maySave() const
     return !m_variant.edit || m_editPermission == QLatin1String("0");
 }
 
-GeneralFormulaForm::Field *GeneralFormulaForm::field(const QString &key)
+parts::InputCell *GeneralFormulaForm::field(const QString &key) const
 {
-    for (Field &f : m_fields) {
-        if (f.key == key)
-            return &f;
+    for (parts::InputCell *f : m_fields) {
+        if (f->key() == key)
+            return f;
     }
     return nullptr;
 }
 
 QString GeneralFormulaForm::text(const QString &key) const
 {
-    for (const Field &f : m_fields) {
-        if (f.key == key)
-            return f.edit->text().trimmed();
-    }
-    return {};
+    const parts::InputCell *f = field(key);
+    return f ? f->trimmed() : QString();
 }
 
 GeneralFormulaInputs GeneralFormulaForm::inputs() const
@@ -244,89 +202,12 @@ void GeneralFormulaForm::refresh()
         {"sale_rate", &r.sale_rate},
     };
     for (const auto &[key, figure] : shown) {
-        if (QLineEdit *box = m_figures.value(QLatin1String(key))) {
-            box->setText(figure->text);
-            box->setCursorPosition(0);
-        }
+        if (QLineEdit *box = m_figures.value(QLatin1String(key)))
+            parts::showFigure(box, figure->text);
     }
-    m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit->text());
-
-    for (Field &f : m_fields) {
-        f.icon->setVisible(f.iconFlag);
-        core::CommonWidget::setShowError(f.tag, f.textFlag,
-                                         f.edit->text().isEmpty() ? f.emptyMessage : f.invalidMessage);
-    }
-    m_descriptionCount->setText(QStringLiteral("%1 / %2").arg(m_description->toPlainText().size()).arg(descriptionLimit));
-}
-
-void GeneralFormulaForm::setError(Field &f, bool on)
-{
-    f.iconFlag = on;
-    f.textFlag = on;
-}
-
-void GeneralFormulaForm::onTextChanged(Field &f)
-{
-    f.echoCaret = f.edit->cursorPosition();
-    f.echoPending = true;
-    const QString t = f.edit->text();
-    // A field that holds something again loses its error; a number typed with a trailing
-    // point is marked at once.
-    if (!t.trimmed().isEmpty())
-        setError(f, false);
-    if (!m_filling && f.pointCheck)
-        setError(f, !t.isEmpty() && t.endsWith(u'.'));
-    refresh();
-}
-
-void GeneralFormulaForm::onCaretMoved(Field &f, int caret)
-{
-    // The caret signal that follows a text change belongs to that change.
-    const bool echo = f.echoPending && caret == f.echoCaret;
-    f.echoPending = false;
-    if (echo || f.edit->text().trimmed().isEmpty())
-        return;
-    if (f.iconFlag || f.textFlag) {
-        setError(f, false);
-        refresh();
-    }
-}
-
-void GeneralFormulaForm::onDescriptionChanged()
-{
-    const QString t = m_description->toPlainText();
-    // The create screen's description is one line of at most 5000 characters; the edit
-    // screen's only keeps the length. An edit the filter would change is refused as a whole.
-    static const core::InputFormatter oneLine = core::CustomTextFormatter();
-    static const core::InputFormatter limited = core::InputFormatter::lengthLimit(descriptionLimit);
-    const core::InputFormatter &rule = m_variant.descriptionOneLine ? oneLine : limited;
-    const bool refused = !m_filling
-        && rule.formatEditUpdate(core::TextEditValue::atEnd(m_descriptionText), core::TextEditValue::atEnd(t)).text != t;
-    if (refused) {
-        // The edit is undone as a whole; the caret goes back to where the edit began.
-        const int caret = qMin(m_description->textCursor().position(), int(m_descriptionText.size()));
-        QSignalBlocker block(m_description);
-        m_description->setPlainText(m_descriptionText);
-        QTextCursor c = m_description->textCursor();
-        c.setPosition(qMin(caret, int(m_descriptionText.size())));
-        m_description->setTextCursor(c);
-    } else {
-        m_descriptionText = t;
-    }
-    refresh();
-}
-
-bool GeneralFormulaForm::check(const Field &f, const QString &trimmed) const
-{
-    switch (inputRow(f.key).check) {
-    case Check::Name:
-        return core::Util::isFullNameValid(trimmed);
-    case Check::NotEmpty:
-        return !trimmed.isEmpty();
-    case Check::Complete:
-        return !trimmed.isEmpty() && !trimmed.endsWith(u'.');
-    }
-    return false;
+    m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit()->text());
+    for (parts::InputCell *f : m_fields)
+        f->showState();
 }
 
 void GeneralFormulaForm::save()
@@ -347,16 +228,16 @@ void GeneralFormulaForm::callSaveApi()
     const GeneralFormulaInputs in = inputs();
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
     bool ok = true;
-    for (Field &f : m_fields) {
-        if (!check(f, f.edit->text().trimmed())) {
-            setError(f, true);
+    for (parts::InputCell *f : m_fields) {
+        if (!f->passes()) {
+            f->setError(true);
             ok = false;
         }
     }
     // A figure that is not finite is never sent: the input behind it shows its error.
     for (const QString &key : r.nonFiniteFields()) {
-        if (Field *f = field(key)) {
-            setError(*f, true);
+        if (parts::InputCell *f = field(key)) {
+            f->setError(true);
             ok = false;
         }
     }
@@ -369,7 +250,7 @@ void GeneralFormulaForm::callSaveApi()
     GeneralFormulaRequestFields fields;
     fields.session = core::Session::fromPreferences();
     fields.name = text(QStringLiteral("name"));
-    fields.description = m_description->toPlainText().trimmed();
+    fields.description = m_description->text().trimmed();
     fields.inputs = in;
 
     QPointer<GeneralFormulaForm> self(this);
@@ -405,7 +286,6 @@ void GeneralFormulaForm::callSaveApi()
 
 void GeneralFormulaForm::fill(const GetHomeArrData &row)
 {
-    m_filling = true;
     const std::pair<const char *, const QString *> stored[] = {
         {"name", &row.name},
         {"machine_rpm", &row.machine_rpm},
@@ -426,60 +306,16 @@ void GeneralFormulaForm::fill(const GetHomeArrData &row)
         {"warp_yarn_rate", &row.warp_yarn_rate},
     };
     for (const auto &[key, value] : stored)
-        field(QLatin1String(key))->edit->setText(*value);
-    m_description->setPlainText(row.description);
-    m_filling = false;
+        field(QLatin1String(key))->fill(*value);
+    m_description->fill(row.description);
     refresh();
 }
 
 // ---- layout
 
-QWidget *GeneralFormulaForm::buildTitleBar()
+void GeneralFormulaForm::buildForm(QVBoxLayout *column)
 {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("titleBar"));
-    bar->setStyleSheet(QStringLiteral("QFrame#titleBar { background: %1; border-bottom-left-radius: 18px;"
-                                      " border-bottom-right-radius: 18px; }")
-                           .arg(teal));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    bar->setMinimumHeight(48);
-    auto *row = new QHBoxLayout(bar);
-    auto *placeholder = new QWidget(bar);
-    placeholder->setFixedSize(32, 32);
-    auto *title = new QLabel(QString::fromLatin1(m_variant.title), bar);
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 16pt; }"));
-    auto *close = new QToolButton(bar);
-    close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
-    close->setFixedSize(32, 32);
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 16pt; border: none; }"));
-    connect(close, &QToolButton::clicked, this, [this] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
-    row->addWidget(placeholder);
-    row->addWidget(title, 1);
-    row->addWidget(close);
-    return bar;
-}
-
-QWidget *GeneralFormulaForm::buildForm()
-{
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("form"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    auto *content = new QWidget(m_scroll);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(10);
-    m_scroll->setWidget(content);
-
+    QWidget *content = column->parentWidget();
     const bool edit = m_variant.edit;
     auto figure = [&](const char *key, const char *createLabel, const char *editLabel = nullptr) {
         QLineEdit *box = nullptr;
@@ -488,95 +324,41 @@ QWidget *GeneralFormulaForm::buildForm()
         return cell;
     };
 
-    column->addWidget(row(inputCell("name")));
-    column->addWidget(row(inputCell("machine_rpm"), inputCell("running_rpm")));
-    column->addWidget(row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
-    column->addWidget(row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
-    column->addWidget(row(inputCell("efficiency"), figure("output_production", "Output Production")));
-    column->addWidget(divider());
-    column->addWidget(heading(QStringLiteral("WARP Info")));
-    column->addWidget(row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
-    column->addWidget(row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
-    column->addWidget(divider());
-    column->addWidget(heading(QStringLiteral("WEFT Info")));
-    column->addWidget(row(weftPickCell(), inputCell("weft_wt_denier")));
-    column->addWidget(row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
+    column->addWidget(parts::row(inputCell("name")));
+    column->addWidget(parts::row(inputCell("machine_rpm"), inputCell("running_rpm")));
+    column->addWidget(parts::row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
+    column->addWidget(parts::row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
+    column->addWidget(parts::row(inputCell("efficiency"), figure("output_production", "Output Production")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(parts::row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
+    column->addWidget(parts::row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(parts::row(weftPickCell(), inputCell("weft_wt_denier")));
+    column->addWidget(parts::row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
     QWidget *weftWeight = figure("weft_wt", "WEFT WT");
     if (m_variant.showsWeftWeight) {
-        column->addWidget(row(weftWeight));
+        column->addWidget(parts::row(weftWeight));
     } else {
         // Still worked out and sent; the edit screen shows it only inside the total.
         weftWeight->hide();
         weftWeight->setParent(content);
     }
-    column->addWidget(row(figure("total_wt", "Total WT")));
-    column->addWidget(divider());
-    column->addWidget(heading(QStringLiteral("WEFT Yarn Rate and Others")));
-    column->addWidget(row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
-    column->addWidget(row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
-    column->addWidget(row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
-    column->addWidget(row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
-    column->addWidget(row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
+    column->addWidget(parts::row(figure("total_wt", "Total WT")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WEFT Yarn Rate and Others")));
+    column->addWidget(parts::row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
+    column->addWidget(parts::row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
+    column->addWidget(parts::row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
+    column->addWidget(parts::row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
+    column->addWidget(parts::row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
                                  "Efficiency with Construction Charges")));
-    column->addWidget(row(figure("sub_total", "Sub Total")));
-    column->addWidget(row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
-    column->addWidget(row(figure("sale_rate", "Sale Rate"), nullptr, edit));
+    column->addWidget(parts::row(figure("sub_total", "Sub Total")));
+    column->addWidget(parts::row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
+    column->addWidget(parts::row(figure("sale_rate", "Sale Rate"), nullptr, edit));
     column->addWidget(descriptionCell());
     column->addStretch(1);
-    return m_scroll;
-}
-
-QWidget *GeneralFormulaForm::buildSaveBar()
-{
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("saveBar"));
-    bar->setStyleSheet(QStringLiteral("QFrame#saveBar { border-top: 1px solid #cfd8dc; background: white; }"));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    bar->setMinimumHeight(56);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 8);
-    m_saveButton = new QPushButton(QString::fromLatin1(m_variant.saveLabel), bar);
-    m_saveButton->setObjectName(QStringLiteral("save"));
-    m_saveButton->setFocusPolicy(Qt::NoFocus);
-    m_saveButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                               " border-radius: 8px; padding: 10px; }")
-                                    .arg(teal));
-    connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
-    row->addWidget(m_saveButton);
-    return bar;
-}
-
-QWidget *GeneralFormulaForm::row(QWidget *left, QWidget *right, bool halfWidth)
-{
-    auto *w = new QWidget;
-    auto *layout = new QHBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-    layout->addWidget(left, 1);
-    if (right)
-        layout->addWidget(right, 1);
-    else if (halfWidth)
-        layout->addStretch(1);
-    return w;
-}
-
-QWidget *GeneralFormulaForm::heading(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("QLabel { font-weight: 600; color: #263238; }"));
-    return l;
-}
-
-QWidget *GeneralFormulaForm::divider()
-{
-    auto *w = new QWidget;
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(12, 10, 12, 0);
-    auto *line = new QFrame(w);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-    layout->addWidget(line);
-    return w;
 }
 
 QWidget *GeneralFormulaForm::inputCell(const char *keyName)
@@ -585,110 +367,56 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     const bool edit = m_variant.edit;
     const QString key = QString::fromLatin1(keyName);
 
-    auto *cell = new QWidget;
-    auto *column = labelledColumn(cell, QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label));
-
-    auto *box = new QWidget(cell);
-    auto *line = new QHBoxLayout(box);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    auto *lineEdit = new QLineEdit(box);
-    lineEdit->setObjectName(key);
-    lineEdit->setStyleSheet(inputStyle);
-    lineEdit->setPlaceholderText(s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value"));
-    switch (s.rule) {
-    case Rule::Name:
-        core::LineEditFilter::install(lineEdit, core::CustomFormatter());
-        break;
-    case Rule::Number:
-        core::LineEditFilter::install(
-            lineEdit, core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::SevenDigitsTwoDecimals));
-        break;
-    case Rule::Percent:
-        core::LineEditFilter::install(lineEdit, core::ThreeDigitFormatter());
-        break;
-    }
-    auto *icon = new QToolButton(box);
-    icon->setObjectName(key + QStringLiteral("_errorIcon"));
-    icon->setText(QStringLiteral("!"));
-    icon->setFocusPolicy(Qt::NoFocus);
-    icon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 10px;"
-                                       " font-weight: bold; min-width: 20px; min-height: 20px; }"));
-    icon->hide();
-    line->addWidget(lineEdit, 1);
-    line->addWidget(icon);
-    column->addWidget(box);
-    QWidget *tag = core::CommonWidget::getShowError(box, key + QStringLiteral("_error"));
-    column->addWidget(tag);
-
-    Field f;
-    f.key = key;
-    f.edit = lineEdit;
-    f.icon = icon;
-    f.tag = tag;
-    f.emptyMessage = QString::fromLatin1(s.emptyMessage);
-    f.invalidMessage = QString::fromLatin1(edit && s.editInvalidMessage ? s.editInvalidMessage : s.invalidMessage);
-    f.pointCheck = s.rule != Rule::Name && (key != QLatin1String("efficiency") || m_variant.efficiencyPointCheck);
-    m_fields.push_back(f);
-    const size_t index = m_fields.size() - 1;
-
-    connect(lineEdit, &QLineEdit::textChanged, this, [this, index] { onTextChanged(m_fields[index]); });
-    connect(lineEdit, &QLineEdit::cursorPositionChanged, this,
-            [this, index](int, int caret) { onCaretMoved(m_fields[index], caret); });
-    // The icon shows or hides the message.
-    connect(icon, &QToolButton::clicked, this, [this, index] {
-        m_fields[index].textFlag = !m_fields[index].textFlag;
-        refresh();
-    });
+    parts::InputCell::Spec spec;
+    spec.key = key;
+    spec.label = QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label);
+    spec.hint = s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
+    spec.emptyMessage = QString::fromLatin1(s.emptyMessage);
+    spec.invalidMessage = QString::fromLatin1(edit && s.editInvalidMessage ? s.editInvalidMessage : s.invalidMessage);
+    spec.check = s.check;
+    spec.pointCheck = s.rule != Rule::Name && (key != QLatin1String("efficiency") || m_variant.efficiencyPointCheck);
+    auto filter = [&]() -> core::InputFormatter {
+        switch (s.rule) {
+        case Rule::Name:
+            return core::CustomFormatter();
+        case Rule::Number:
+            return core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::SevenDigitsTwoDecimals);
+        case Rule::Percent:
+            break;
+        }
+        return core::ThreeDigitFormatter();
+    };
+    auto *cell = new parts::InputCell(spec, filter());
+    m_fields.push_back(cell);
+    connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
     return cell;
 }
 
 QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text, QLineEdit **out)
 {
-    auto *cell = new QWidget;
-    auto *column = labelledColumn(cell, text);
-    auto *box = new QLineEdit(cell);
-    box->setObjectName(key);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(figureStyle);
-    column->addWidget(box);
-    m_figures.insert(key, box);
-    *out = box;
+    QWidget *cell = parts::figureCell(key, text, out);
+    m_figures.insert(key, *out);
     return cell;
 }
 
 QWidget *GeneralFormulaForm::weftPickCell()
 {
-    auto *cell = new QWidget;
-    auto *column = labelledColumn(cell, m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"));
-    m_weftPick = new QLineEdit(cell);
-    m_weftPick->setObjectName(QStringLiteral("weft_pick"));
-    m_weftPick->setReadOnly(true);
+    QWidget *cell = parts::figureCell(QStringLiteral("weft_pick"),
+                                      m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
+                                      &m_weftPick);
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
-    m_weftPick->setStyleSheet(m_variant.edit ? figureStyle : QString(figureStyle).replace(QStringLiteral("#616161"), QStringLiteral("black")));
-    column->addWidget(m_weftPick);
+    // The create screen writes its copy of the pick in full black.
+    if (!m_variant.edit)
+        m_weftPick->setStyleSheet(QStringLiteral("QLineEdit { background: #eceff1; color: black;"
+                                                 " border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }"));
     return cell;
 }
 
 QWidget *GeneralFormulaForm::descriptionCell()
 {
-    auto *cell = new QWidget;
-    auto *column = labelledColumn(cell, QStringLiteral("Description"));
-    m_description = new QPlainTextEdit(cell);
-    m_description->setObjectName(QStringLiteral("description"));
-    m_description->setPlaceholderText(QStringLiteral("Enter description"));
-    m_description->setTabChangesFocus(true);
-    m_description->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 4px; }"));
-    m_description->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
-    connect(m_description, &QPlainTextEdit::textChanged, this, [this] { onDescriptionChanged(); });
-    column->addWidget(m_description);
-    m_descriptionCount = new QLabel(cell);
-    m_descriptionCount->setObjectName(QStringLiteral("description_counter"));
-    m_descriptionCount->setAlignment(Qt::AlignRight);
-    column->addWidget(m_descriptionCount);
-    return cell;
+    m_description = new parts::DescriptionCell(m_variant.descriptionOneLine);
+    connect(m_description, &parts::DescriptionCell::changed, this, [this] { refresh(); });
+    return m_description;
 }
 
 } // namespace formula

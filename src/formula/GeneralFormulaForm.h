@@ -23,6 +23,11 @@ class LoaderOverlay;
 
 namespace formula {
 
+namespace parts {
+class DescriptionCell;
+class InputCell;
+} // namespace parts
+
 struct GetHomeArrData;
 
 // What tells the general formula's create screen from its edit screen.
@@ -76,57 +81,28 @@ protected:
     void fill(const GetHomeArrData &row);
 
 private:
-    struct Field
-    {
-        QString key;
-        QLineEdit *edit = nullptr;
-        QToolButton *icon = nullptr;
-        QWidget *tag = nullptr;
-        QString emptyMessage;
-        QString invalidMessage;
-        bool pointCheck = true;
-        bool iconFlag = false;
-        bool textFlag = false;
-        // The caret position a text change left, so its own caret signal is told from a caret move.
-        int echoCaret = -1;
-        bool echoPending = false;
-    };
-
     bool maySave() const;
-    Field *field(const QString &key);
+    parts::InputCell *field(const QString &key) const;
     QString text(const QString &key) const;
-    bool check(const Field &f, const QString &trimmed) const;
-    void setError(Field &f, bool on);
-    void onTextChanged(Field &f);
-    void onCaretMoved(Field &f, int caret);
-    void onDescriptionChanged();
 
-    QWidget *buildTitleBar();
-    QWidget *buildForm();
-    QWidget *buildSaveBar();
+    void buildForm(QVBoxLayout *column);
     QWidget *inputCell(const char *key);
     QWidget *figureCell(const QString &key, const QString &label, QLineEdit **box);
     QWidget *weftPickCell();
-    QWidget *row(QWidget *left, QWidget *right = nullptr, bool halfWidth = false);
-    QWidget *heading(const QString &text);
-    QWidget *divider();
     QWidget *descriptionCell();
 
     const GeneralFormulaVariant &m_variant;
     const QString m_formulaId;
     const QString m_editPermission;
 
-    std::vector<Field> m_fields; // sized once; the widgets keep pointers into it
+    std::vector<parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
     QLineEdit *m_weftPick = nullptr;
-    QPlainTextEdit *m_description = nullptr;
-    QString m_descriptionText;
-    QLabel *m_descriptionCount = nullptr;
+    parts::DescriptionCell *m_description = nullptr;
     QScrollArea *m_scroll = nullptr;
     QPushButton *m_saveButton = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
     core::SaveGate m_gate;
-    bool m_filling = false;
 };
 
 } // namespace formula

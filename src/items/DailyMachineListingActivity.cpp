@@ -33,7 +33,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     options.tapEndsSearch = true;
     m_frame = listScreen::build(this,
                                 {kScreen, "addMachineDailyCosting", options,
-                                 core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                                 core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
                                 [this] { addMachineDailyCosting(); });
     connect(m_frame, &core::PickerScreen::listWanted, this,
             &DailyMachineListingActivity::callGetMachineListingApiFunction);

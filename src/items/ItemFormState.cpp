@@ -1,5 +1,7 @@
 #include "items/ItemFormState.h"
 
+#include "core/api/OrderedJson.h"
+
 #include "core/text/NumberText.h"
 #include "items/ItemArithmetic.h"
 
@@ -331,46 +333,7 @@ std::optional<FieldRef> ItemFormState::nonFiniteInput() const
 
 namespace {
 
-void appendJsonString(QString &out, const QString &text)
-{
-    out += u'"';
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char(u'0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-}
-
-// One JSON object of text members, written in the given order (the service reads the rows in
-// the order they are sent, so this does not go through QJsonObject, which sorts its keys).
-class JsonRow
-{
-public:
-    JsonRow &add(QLatin1String key, const QString &value)
-    {
-        m_text += m_text.isEmpty() ? u'{' : u',';
-        appendJsonString(m_text, key);
-        m_text += u':';
-        appendJsonString(m_text, value);
-        return *this;
-    }
-    QString text() const { return m_text.isEmpty() ? QStringLiteral("{}") : m_text + u'}'; }
-
-private:
-    QString m_text;
-};
+using core::JsonRow;
 
 QString orZero(const QString &text)
 {

@@ -25,7 +25,7 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     options.requests = {true, QString(), true, false, QString()};
     options.tapEndsSearch = config.focusOutOnTap;
     m_frame = listScreen::build(this,
-                                {config.screen, config.addMethod, options, config.searchFilter,
+                                {config.screen, config.addMethod, options, core::AlphanumericWithSpaceFormatter(config.searchFilter),
                                  config.backClosesWithTrue ? QVariant(true) : QVariant()},
                                 [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ItemNameListScreen::callGetItemNamesListingApiFunction);

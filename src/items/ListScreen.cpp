@@ -19,7 +19,7 @@ core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::functi
     auto *picker = new core::PickerScreen(frame.options, screen);
     column->addWidget(picker);
     picker->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    core::LineEditFilter::install(picker->searchField()->edit(), core::AlphanumericWithSpaceFormatter(frame.searchFilter));
+    core::LineEditFilter::install(picker->searchField()->edit(), frame.searchFilter);
     QObject::connect(picker, &core::PickerScreen::backTapped, screen,
                      [screen, value = frame.backValue] { core::Navigator::of(screen)->close(screen, value); });
     QObject::connect(picker, &core::PickerScreen::addTapped, screen, add);

@@ -24,7 +24,7 @@ struct Frame
     const char *screen;    // the screen's object name and its row of the keyboard table
     const char *addMethod; // the binding that runs Add
     core::PickerScreen::Options options;
-    core::AlphanumericWithSpaceFormatter::Variant searchFilter;
+    core::InputFormatter searchFilter;
     QVariant backValue = {}; // what the back arrow closes the screen with
 };
 

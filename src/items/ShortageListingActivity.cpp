@@ -33,7 +33,7 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     options.tapEndsSearch = true;
     m_frame = listScreen::build(this,
                                 {kScreen, "addItem", options,
-                                 core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots},
+                                 core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},
                                 [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);

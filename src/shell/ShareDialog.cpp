@@ -1,5 +1,7 @@
 #include "shell/ShareDialog.h"
 
+#include "core/ui/Snackbar.h"
+
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
@@ -76,7 +78,7 @@ void ShareDialog::copyToClipboard()
     QGuiApplication::clipboard()->setText(m_text);
     QWidget *context = parentWidget();
     closeDialog();
-    showSnackbar(context, QStringLiteral("Copied to clipboard"));
+    core::showSnackbar(context, QStringLiteral("Copied to clipboard"));
 }
 
 void ShareDialog::shareTo(Target target)
@@ -103,22 +105,6 @@ void ShareDialog::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(palette().window());
     p.drawRoundedRect(rect(), 12, 12);
-}
-
-void showSnackbar(QWidget *context, const QString &text)
-{
-    QWidget *host = core::Navigator::of(context);
-    if (!host)
-        return;
-    auto *bar = new QLabel(text, host);
-    bar->setObjectName(QStringLiteral("snackbar"));
-    bar->setStyleSheet(QStringLiteral("QLabel { background: #323232; color: white; padding: 12px 18px;"
-                                      " border-radius: 6px; }"));
-    bar->adjustSize();
-    bar->move((host->width() - bar->width()) / 2, host->height() - bar->height() - 24);
-    bar->show();
-    bar->raise();
-    QTimer::singleShot(core::Durations::ms(4000), bar, &QObject::deleteLater);
 }
 
 } // namespace shell

@@ -31,7 +31,4 @@ private:
     QString m_text;
 };
 
-// A short message at the foot of the window, gone after 4 seconds.
-void showSnackbar(QWidget *context, const QString &text);
-
 } // namespace shell

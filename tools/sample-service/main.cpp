@@ -82,6 +82,16 @@ private:
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
             return;
         }
+        // PDFs that replies point at ("pdfURL": "${BASE}files/<name>.pdf"): files/<name>.pdf.
+        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"files"
+            && parts[1].endsWith(u".pdf") && isPlainName(parts[1].chopped(4))) {
+            QFile document(m_data.filePath(endpoint));
+            if (document.open(QIODevice::ReadOnly))
+                responder.write(document.readAll(), "application/pdf");
+            else
+                responder.write(QHttpServerResponder::StatusCode::NotFound);
+            return;
+        }
         const auto fields = testsupport::FormBody::parse(contentType, request.body()).fields;
         const QString option = testsupport::FormBody::value(fields, "option");
         const QString page = testsupport::FormBody::value(fields, "page");

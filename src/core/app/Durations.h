@@ -18,5 +18,8 @@ inline constexpr int retryDelay = 100;
 inline constexpr int dialogEntrance = 200;
 inline constexpr int requestTimeout = 30000;
 inline constexpr int pullToRefresh = 2000;
+inline constexpr int snackbar = 4000;      // a message at the foot of the window
+inline constexpr int snackbarShort = 2000; // the short form (limits, missing choices)
+inline constexpr int notice = 3000;        // a floating notice (download status, failures)
 
 } // namespace core::Durations

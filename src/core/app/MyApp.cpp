@@ -6,6 +6,7 @@
 #include "core/app/StartUp.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/ui/Snackbar.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 
@@ -49,6 +50,8 @@ MyApp::~MyApp()
 void MyApp::start()
 {
     KeyboardShortcutHandler::instance().init();
+    // Escape closes a message at the foot of the window before it closes a route.
+    KeyboardShortcutHandler::instance().setSnackbarCloser([] { return hideSnackbar(); });
     BackKeyHandler::instance().init();
     m_window->navigator()->push(new MyHomePage);
     m_window->show();

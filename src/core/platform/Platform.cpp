@@ -103,10 +103,15 @@ public:
     void promptForPermission() override {}
 };
 
+// No speech service on this system: nothing to listen with.
 class NoSpeechInput : public SpeechInput
 {
 public:
+    bool initialize() override { return false; }
     bool isAvailable() const override { return false; }
+    void listen(std::chrono::milliseconds, std::chrono::milliseconds) override {}
+    void stop() override {}
+    bool isListening() const override { return false; }
 };
 
 template <class T, class Real>

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -74,11 +75,28 @@ public:
     virtual void promptForPermission() = 0;
 };
 
-class SpeechInput
+// Speech to text. A session listens for at most `listenFor`, ends by itself after a pause of
+// `pauseFor`, and reports the words heard so far (partial) and at its end (final). Every end of
+// a session, stop() included, is reported once by ended(). Where the system offers no speech
+// service the seam is unavailable: initialize() answers false and listen() does nothing.
+class SpeechInput : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~SpeechInput() = default;
+    // Prepares the service; true when it can listen. A prepared service answers at once.
+    virtual bool initialize() = 0;
     virtual bool isAvailable() const = 0;
+    virtual void listen(std::chrono::milliseconds listenFor, std::chrono::milliseconds pauseFor) = 0;
+    virtual void stop() = 0;
+    virtual bool isListening() const = 0;
+Q_SIGNALS:
+    // The words heard in this session; `final` at its end.
+    void result(const QString &words, bool final);
+    void soundLevel(double level);
+    void status(const QString &status);
+    void error(const QString &error);
+    // The session is over (time up, the pause, an error or stop()).
+    void ended();
 };
 
 Connectivity &connectivity();

@@ -1,5 +1,7 @@
 #include "core/ui/CommonWidget.h"
 
+#include "core/ui/CsvDownloadDialog.h"
+
 #include "core/api/Logger.h"
 #include "core/app/BuildSettings.h"
 #include "core/keyboard/BackKeyHandler.h"
@@ -104,6 +106,14 @@ void CommonWidget::getPlayerId()
     if (id && !id->isEmpty())
         AppPreferences::setPushKey(*id);
     push.promptForPermission();
+}
+
+void CommonWidget::showExportDialog(QWidget *context, const QString &filePath, const QString &message)
+{
+    auto *dialog = new CSVDownloadDialog(filePath, message);
+    if (QWidget *window = Navigator::of(context))
+        dialog->setFixedSize(qMax(260, window->width() * 40 / 100), qMax(130, window->height() * 18 / 100));
+    showSafeDialog(context, dialog, false);
 }
 
 void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible, Navigator::PopHandler onClosed)

@@ -32,6 +32,10 @@ public:
     // Loader overlays over `parent`.
     static LoaderOverlay *isLoader(QWidget *parent);
     static LoaderOverlay *isMenuLoader(QWidget *parent);
+    // The export-complete dialog for a file the client has just written: `message` and the
+    // "Download" bar (also Enter), which opens `filePath` with the system's default program and
+    // closes the dialog. Returns at once; a tap beside the card does not close it.
+    static void showExportDialog(QWidget *context, const QString &filePath, const QString &message);
     // Registers with the push service and stores the player identifier under "push_key".
     static void getPlayerId();
 };

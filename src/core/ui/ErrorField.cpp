@@ -71,6 +71,12 @@ void ErrorField::toggleMessage()
     apply();
 }
 
+void ErrorField::setMessage(const QString &text)
+{
+    m_text = text;
+    apply();
+}
+
 void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);

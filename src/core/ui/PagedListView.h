@@ -165,6 +165,19 @@ public:
         return true;
     }
 
+    // Takes the rows for which `match` holds out of the list and the view (a deleted record).
+    // The pages still to come are asked for as before.
+    int removeRows(const std::function<bool(const Row &)> &match)
+    {
+        const int removed = int(m_list.rows().removeIf(match));
+        if (removed > 0 && m_view) {
+            m_view->clearRows();
+            for (int i = 0; i < m_list.rows().size(); ++i)
+                m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
+        }
+        return removed;
+    }
+
     const QList<Row> &rows() const { return m_list.rows(); }
     const PagedList<Row> &list() const { return m_list; }
     PagedListView *view() const { return m_view; }

@@ -29,8 +29,8 @@ namespace {
 class PickerRow : public QFrame
 {
 public:
-    PickerRow(int index, const QString &name, bool avatar, bool edit, bool del, bool mark, PickerScreen *screen,
-              const bool *pulled, QWidget *parent)
+    PickerRow(int index, const QString &name, const QString &detail, bool avatar, bool edit, bool del, bool mark,
+              PickerScreen *screen, const bool *pulled, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
         , m_screen(screen)
@@ -51,7 +51,18 @@ public:
         }
         auto *label = new QLabel(name, this);
         label->setObjectName(QStringLiteral("rowName_%1").arg(index));
-        row->addWidget(label, 1);
+        if (detail.isEmpty()) {
+            row->addWidget(label, 1);
+        } else {
+            auto *texts = new QVBoxLayout;
+            texts->setSpacing(2);
+            texts->addWidget(label);
+            auto *under = new QLabel(detail, this);
+            under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
+            under->setStyleSheet(QStringLiteral("QLabel { color: #5f6b73; }"));
+            texts->addWidget(under);
+            row->addLayout(texts, 1);
+        }
         if (edit) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
@@ -80,6 +91,8 @@ public:
         if (auto *m = findChild<QLabel *>(QStringLiteral("mark_%1").arg(m_index))) {
             m->setText(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
             m->setProperty("marked", on);
+            // The marked row is tinted with the banner's colour.
+            setStyleSheet(on ? QStringLiteral("#%1 { background: rgba(15, 76, 92, 0.2); }").arg(objectName()) : QString());
         }
     }
 
@@ -168,6 +181,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_body->addStretch(1);
     m_scroll->setWidget(area);
     m_scroll->viewport()->installEventFilter(this);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == m_scroll->verticalScrollBar()->maximum())
+            Q_EMIT endReached();
+    });
     column->addWidget(m_scroll, 1);
 
     m_add = new QPushButton(QStringLiteral("+  Add"), this);
@@ -220,9 +237,10 @@ void PickerScreen::hideLoaderOnly(bool on)
         LoaderController::instance().setLoading(false);
 }
 
-void PickerScreen::setRows(const QStringList &names)
+void PickerScreen::setRows(const QStringList &names, const QStringList &details)
 {
     m_names = names;
+    m_details = details;
     rebuildRows();
     updateVisibility();
 }
@@ -305,7 +323,7 @@ void PickerScreen::rebuildRows()
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
-        auto *row = new PickerRow(i, m_names.at(i), m_options.showAvatar, m_rights.row.canEdit(),
+        auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options.showAvatar, m_rights.row.canEdit(),
                                   m_rights.row.canDelete(), m_options.showMark, this, &m_pulled, m_rowsBox);
         row->setMarked(i == m_marked);
         m_rowsLayout->addWidget(row);

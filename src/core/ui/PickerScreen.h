@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
+#include "core/ui/CommonWidget.h"
 #include "core/ui/PagedList.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 class QLabel;
 class QLayout;
@@ -80,8 +82,8 @@ public:
     SearchField *searchField() const { return m_search; }
     QVBoxLayout *body() const { return m_body; }
 
-    // The rows' names, in order.
-    void setRows(const QStringList &names);
+    // The rows' names, in order, and the line under each name (none when `details` is shorter).
+    void setRows(const QStringList &names, const QStringList &details = {});
     void setRights(const Permissions &rights);
     const Permissions &rights() const { return m_rights; }
     void setReceived(bool received);
@@ -117,6 +119,17 @@ public:
     void requestList(QWidget *screen, PagedList<Row> &list, const FormMap &form, const QString &searchText,
                      bool showLoader, QString Row::*name, std::function<void(const Reply &)> onApplied = {});
 
+    // One page of a paged list (`request` from list.reload() or list.nextPage()): page 0 replaces
+    // the rows, a later page is appended, a reply to an older request is dropped, and every exit
+    // that brings no rows (offline, a refused form, status 0 or 2, another status, a failure)
+    // hands the page back, so it can be asked for again. The frame shows the rows by `name` (and
+    // `detail` under it); `onApplied` then sees the reply.
+    template <class Reply, class Row>
+    void requestPage(QWidget *screen, PagedList<Row> &list, const typename PagedList<Row>::Request &request,
+                     const FormMap &form, bool showLoader, QString Row::*name,
+                     std::type_identity_t<QString Row::*> detail = nullptr,
+                     std::function<void(const Reply &)> onApplied = {});
+
     // Takes the rows for which `gone` holds out of `list` (a record deleted on the service) and
     // shows those that stay.
     template <class Row, class Pred>
@@ -143,6 +156,8 @@ public:
 
 Q_SIGNALS:
     void backTapped();
+    // The list was scrolled to its very end (a list too short to scroll never reports it).
+    void endReached();
     void rowTapped(int index);
     void editTapped(int index);
     void deleteTapped(int index);
@@ -172,6 +187,7 @@ private:
     QLabel *m_permission;
     QPushButton *m_add;
     QStringList m_names;
+    QStringList m_details;
     Permissions m_rights;
     bool m_received = false;
     bool m_refreshing = false;
@@ -187,20 +203,47 @@ template <class Reply, class Row>
 void PickerScreen::requestList(QWidget *screen, PagedList<Row> &list, const FormMap &form, const QString &searchText,
                                bool showLoader, QString Row::*name, std::function<void(const Reply &)> onApplied)
 {
-    const auto request = list.reload(searchText);
+    requestPage<Reply, Row>(screen, list, list.reload(searchText), form, showLoader, name, nullptr, std::move(onApplied));
+}
+
+template <class Reply, class Row>
+void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const typename PagedList<Row>::Request &request,
+                               const FormMap &form, bool showLoader, QString Row::*name,
+                               std::type_identity_t<QString Row::*> detail,
+                               std::function<void(const Reply &)> onApplied)
+{
+    if (!form.ok())
+        list.fail(request);
     Road<Reply> road;
     if (!showLoader)
         road.setLoading = &PickerScreen::hideLoaderOnly;
-    road.onSuccess = [this, &list, request, name, onApplied](const Reply &m) {
+    road.onSuccess = [this, &list, request, name, detail, onApplied](const Reply &m) {
         if (!list.apply(request, m.rows))
             return;
-        applyList(namesOf(list.rows(), name), m.arrPermissions, m.message);
+        Permissions rights = m_rights;
+        rights.apply(m.arrPermissions);
+        setNoDataMessage(m.message);
+        setRights(rights);
+        setRows(namesOf(list.rows(), name), detail ? namesOf(list.rows(), detail) : QStringList());
+        setReceived(true);
         if (onApplied)
             onApplied(m);
     };
     road.onRefused = [this, &list, request](const Reply &m) {
         if (list.fail(request))
             refuseList(m.message);
+    };
+    road.onSessionEnded = [screen, &list, request](const Reply &) {
+        list.fail(request);
+        road::sessionEnded(screen);
+    };
+    road.onOtherStatus = [this, &list, request](const Reply &) {
+        if (list.fail(request))
+            setReceived(true);
+    };
+    road.onOffline = [screen, &list, request] {
+        list.fail(request);
+        CommonWidget::noInternetDialogNew(screen);
     };
     road.onError = [screen, &list, request](const FetchDataException &) {
         if (list.fail(request))

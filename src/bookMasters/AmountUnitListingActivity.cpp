@@ -1,0 +1,68 @@
+#include "bookMasters/AmountUnitListingActivity.h"
+
+#include "bookMasters/BookMasterFrame.h"
+#include "bookMasters/NameDialog.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+
+#include <QVariantMap>
+#include <limits>
+
+namespace bookMasters {
+
+namespace {
+const char *const kScreen = "AmountUnitListingActivity";
+} // namespace
+
+AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener, const QString &bookMasterId,
+                                                     QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_bookMasterId(bookMasterId)
+    , m_list(std::numeric_limits<int>::max())
+{
+    m_frame = frame::build(this, kScreen, QStringLiteral("Choose Unit"));
+    frame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
+        bookMasters::open(this, CreateAmountUnitDialog(
+                       boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),
+                       m_bookMasterId));
+    });
+    frame::followSearch(this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
+    // The end of the list asks for the list again with the search in force.
+    connect(m_frame, &core::PickerScreen::endReached, this, [this] { callGetAmountUnitListApi(true, searchText()); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);
+    callGetAmountUnitListApi(true, QString());
+}
+
+QString AmountUnitListingActivity::searchText() const
+{
+    return m_frame->searchField()->text();
+}
+
+void AmountUnitListingActivity::callGetAmountUnitListApi(bool showLoader, const QString &text)
+{
+    GetAmountUnitsRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(), text,
+                                     m_bookMasterId};
+    m_frame->requestList<GetAmountUnitsResponseModel>(this, m_list, model.getMapData(), text, showLoader,
+                                                      &GetAmountUnitsArrData::name);
+}
+
+void AmountUnitListingActivity::refreshBackToAmountUnitListing()
+{
+    callGetAmountUnitListApi(true, searchText());
+}
+
+void AmountUnitListingActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAmountUnitsArrData row = rows().at(index);
+    if (m_listener.backToCashInForAmountUnit)
+        m_listener.backToCashInForAmountUnit(row.name, row.unitId);
+    core::Navigator::of(this)->close(
+        this, QVariantMap{{QStringLiteral("name"), row.name}, {QStringLiteral("unitId"), row.unitId}});
+}
+
+} // namespace bookMasters

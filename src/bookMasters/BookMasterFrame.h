@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ui/PickerScreen.h"
+
+#include <functional>
+
+class QWidget;
+
+// What the book master pickers wire alike around their picker frame.
+namespace bookMasters {
+
+// Rows a page of the paged book master lists.
+inline constexpr int kPageSize = 10;
+// The search field's pause.
+inline constexpr int kSearchPause = 300;
+
+namespace frame {
+
+// The options the pickers start from: the search bar with its pause, badges, and rows and Add
+// that need no rights.
+core::PickerScreen::Options pickerOptions(const QString &title);
+
+// Fills `screen` (object name `screenName`) with the frame; the back arrow closes it with no
+// value. Without `withRights` the list shows as if viewing were allowed and the rows carry no
+// edit or delete icons (the pickers' replies carry no rights).
+core::PickerScreen *build(QWidget *screen, const char *screenName, const core::PickerScreen::Options &options,
+                          bool withRights = false);
+inline core::PickerScreen *build(QWidget *screen, const char *screenName, const QString &title)
+{
+    return build(screen, screenName, pickerOptions(title));
+}
+
+// Add runs `add`; with a keyboard-table row for `screenName`, its binding `method` too.
+void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName, const char *method,
+             const std::function<void()> &add);
+
+// The search bar and the pull-down refresh: a settled search and the clear icon (which empties
+// the field first) reload with the loader, a pull reloads without it; `reload` reads the field.
+void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool showLoader)> &reload);
+
+} // namespace frame
+
+} // namespace bookMasters

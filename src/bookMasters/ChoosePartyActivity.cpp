@@ -1,0 +1,84 @@
+#include "bookMasters/ChoosePartyActivity.h"
+
+#include "bookMasters/BookMasterFrame.h"
+#include "bookMasters/NameDialog.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+
+#include <QLineEdit>
+#include <QVariantMap>
+
+namespace bookMasters {
+
+namespace {
+const char *const kScreen = "ChoosePartyActivity";
+} // namespace
+
+ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QString &bookMasterId,
+                                         const QString &isFlag, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_bookMasterId(bookMasterId)
+    , m_isFlag(isFlag)
+    , m_list(kPageSize)
+{
+    m_frame = frame::build(this, kScreen, QStringLiteral("Choose Party"));
+    core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
+    frame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
+    frame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
+    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+        if (const auto next = m_list.nextPage())
+            callGetPartyListingApiFunction(*next, true);
+    });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChoosePartyActivity::pick);
+    reload(true);
+}
+
+QString ChoosePartyActivity::searchText() const
+{
+    return m_frame->searchField()->text();
+}
+
+void ChoosePartyActivity::reload(bool showLoader)
+{
+    callGetPartyListingApiFunction(m_list.reload(searchText()), showLoader);
+}
+
+void ChoosePartyActivity::callGetPartyListingApiFunction(const Request &request, bool showLoader)
+{
+    GetPartyListingRequestModel model{core::Session::fromPreferences(), request.page, request.search, m_bookMasterId,
+                                      m_isFlag};
+    m_frame->requestPage<GetPartyListingResponseModel>(this, m_list, request, model.getMapData(), showLoader,
+                                                       &GetPartyListingArrData::name,
+                                                       &GetPartyListingArrData::partyTypeName);
+}
+
+void ChoosePartyActivity::refreshBackToList()
+{
+    reload(true);
+}
+
+void ChoosePartyActivity::createParty()
+{
+    m_frame->runAdd(kScreen, QStringLiteral("createParty"), [this] {
+        bookMasters::open(this, AddPartyDialog(boundTo<>(this, std::function<void()>([this] { refreshBackToList(); })),
+                                  m_bookMasterId, m_isFlag));
+    });
+}
+
+void ChoosePartyActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetPartyListingArrData row = rows().at(index);
+    if (m_listener)
+        m_listener(row.name, row.partyId, row.partyType());
+    core::Navigator::of(this)->close(
+        this, QVariantMap{{QStringLiteral("name"), row.name}, {QStringLiteral("partyId"), row.partyId},
+                          {QStringLiteral("partyType"), row.partyType()}});
+}
+
+} // namespace bookMasters

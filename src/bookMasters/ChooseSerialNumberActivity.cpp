@@ -1,0 +1,102 @@
+#include "bookMasters/ChooseSerialNumberActivity.h"
+
+#include "bookMasters/BookMasterFrame.h"
+#include "bookMasters/NameDialog.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "dialogs/ConfirmationDialogs.h"
+
+#include <QVariantMap>
+
+namespace bookMasters {
+
+namespace {
+const char *const kScreen = "ChooseSerialNumberActivity";
+} // namespace
+
+ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterface listener, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_list(kPageSize)
+{
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Choose Serial Number");
+    options.showSearch = false;
+    m_frame = frame::build(this, kScreen, options, true);
+    frame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
+    connect(m_frame, &core::PickerScreen::editTapped, this,
+            [this](int index) { openDialog(QStringLiteral("Edit"), index); });
+    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
+        if (index < 0 || index >= rows().size())
+            return;
+        m_confirm = dialogs::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
+        core::showSafeDialog(this, m_confirm, false);
+    });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);
+    connect(m_frame, &core::PickerScreen::refreshRequested, this,
+            [this] { callGetSerialNumberListingApiFunction(false); });
+    // While the last reply held a full page, the end of the list asks for the list again.
+    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+        if (m_list.hasMore())
+            callGetSerialNumberListingApiFunction(true);
+    });
+    callGetSerialNumberListingApiFunction(true);
+}
+
+void ChooseSerialNumberActivity::callGetSerialNumberListingApiFunction(bool showLoader)
+{
+    m_frame->requestList<GetSerialNumberResponseModel>(this, m_list,
+                                                       GetSerialNumberRequestModel{core::Session::fromPreferences()}
+                                                           .getMapData(),
+                                                       QString(), showLoader, &GetSerialNumberListingArrData::name);
+}
+
+void ChooseSerialNumberActivity::refreshApiList()
+{
+    callGetSerialNumberListingApiFunction(true);
+}
+
+void ChooseSerialNumberActivity::deleteRecord(const QString &serialNumberId)
+{
+    callDeleteSerialNumberFunction(serialNumberId);
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+}
+
+void ChooseSerialNumberActivity::callDeleteSerialNumberFunction(const QString &serialNumberId)
+{
+    DeleteSerialNumberRequestModel model{core::Session::fromPreferences(), serialNumberId};
+    core::Road<DeleteSerialNumberResponseModel> road;
+    road.onSuccess = [this](const DeleteSerialNumberResponseModel &) { callGetSerialNumberListingApiFunction(false); };
+    core::send<DeleteSerialNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void ChooseSerialNumberActivity::openDialog(const QString &mode, int index)
+{
+    QString id;
+    QString name;
+    if (index >= 0) {
+        if (index >= rows().size())
+            return;
+        id = rows().at(index).serialNumberId;
+        name = rows().at(index).name;
+    }
+    bookMasters::open(this, AddSerialNumberDialog(boundTo<>(this, std::function<void()>([this] { refreshApiList(); })), mode, id,
+                                     name));
+}
+
+void ChooseSerialNumberActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetSerialNumberListingArrData row = rows().at(index);
+    if (m_listener)
+        m_listener(row.name, row.serialNumberId);
+    core::Navigator::of(this)->close(
+        this, QVariantMap{{QStringLiteral("name"), row.name}, {QStringLiteral("serialNumberId"), row.serialNumberId}});
+}
+
+} // namespace bookMasters

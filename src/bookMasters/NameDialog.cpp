@@ -1,0 +1,270 @@
+#include "bookMasters/NameDialog.h"
+
+#include "bookMasters/BookMasterModels.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "items/DialogCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace bookMasters {
+
+namespace {
+
+enum class Filter { None, PartyName, AmountUnit, SerialNumber };
+
+// What tells the dialogs apart.
+struct Row
+{
+    NameKind kind;
+    const char *screen; // object name and row of the keyboard table
+    const char *title;
+    const char *field;
+    const char *label;
+    const char *hint;
+    const char *error;
+    const char *button;
+    int maxLength;
+    Filter filter;
+    bool pointEndsRefused; // a name ending in "." is refused, and shows the error while typed
+};
+
+constexpr Row kRows[] = {
+    {NameKind::Party, "AddPartyDialog", "Add Party", "partyName", "Party Name", "Enter Party Name",
+     "Please enter party name", "Add Party", 50, Filter::PartyName, false},
+    {NameKind::AmountUnit, "CreateAmountUnitDialog", "Add Amount Unit", "amountUnit", "Amount Unit",
+     "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", 10, Filter::AmountUnit, true},
+    {NameKind::Category, "AddNewCategoryDialog", "Add Category", "categoryName", "Category Name",
+     "Enter Category Name", "Please enter category name", "Save", 50, Filter::None, false},
+    {NameKind::PaymentMode, "AddNewPaymentModeDialog", "Add Payment Mode", "paymentModeName", "Payment Mode Name",
+     "Enter payment mode Name", "Please enter payment mode name", "Save", 50, Filter::None, false},
+    {NameKind::SerialNumber, "AddSerialNumberDialog", "Add Serial Number", "serialNumber", "Serial Number",
+     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", 10, Filter::SerialNumber, false},
+    {NameKind::EditSerialNumber, "AddSerialNumberDialog", "Edit Serial Number", "serialNumber", "Serial Number",
+     "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", 10, Filter::SerialNumber,
+     false},
+};
+
+const Row &rowOf(NameKind kind)
+{
+    for (const Row &r : kRows) {
+        if (r.kind == kind)
+            return r;
+    }
+    return kRows[0];
+}
+
+QString text(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+std::optional<core::InputFormatter> filterOf(Filter f)
+{
+    switch (f) {
+    case Filter::PartyName:
+        return core::CustomTextInputFormatter();
+    case Filter::AmountUnit:
+        return core::SingleDotFormatter(core::SingleDotFormatter::Variant::LettersDigitsOneDot);
+    case Filter::SerialNumber:
+        return core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::TenDigits);
+    case Filter::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+NameDialog::NameDialog(NameKind kind, items::ReloadListener listener, Context context, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_listener(std::move(listener))
+    , m_context(std::move(context))
+{
+    const Row &row = rowOf(kind);
+    setObjectName(text(row.screen));
+    auto *column = new QVBoxLayout(this);
+    QToolButton *close = items::buildDialogCard(this, column, text(row.title));
+    close->setToolTip(QStringLiteral("Close"));
+
+    m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
+    m_field->edit()->setMaxLength(row.maxLength);
+    if (const auto filter = filterOf(row.filter))
+        core::LineEditFilter::install(m_field->edit(), *filter);
+    m_field->setText(m_context.name);
+    column->addWidget(m_field);
+    connect(m_field->edit(), &QLineEdit::textChanged, this, [this, dot = row.pointEndsRefused](const QString &t) {
+        if (dot)
+            m_field->setError(!t.isEmpty() && t.endsWith(u'.'));
+        else if (!t.trimmed().isEmpty())
+            m_field->setError(false);
+    });
+
+    if (kind == NameKind::Party) {
+        auto *typeLabel = new QLabel(QStringLiteral("Party Type"), this);
+        typeLabel->setObjectName(QStringLiteral("partyTypeLabel"));
+        column->addWidget(typeLabel);
+        auto *types = new QHBoxLayout;
+        m_customer = new QPushButton(QStringLiteral("Customer"), this);
+        m_customer->setObjectName(QStringLiteral("customer"));
+        m_supplier = new QPushButton(QStringLiteral("Supplier"), this);
+        m_supplier->setObjectName(QStringLiteral("supplier"));
+        for (QPushButton *b : {m_customer, m_supplier}) {
+            b->setCheckable(true);
+            b->setAutoExclusive(true);
+            b->setStyleSheet(QStringLiteral("QPushButton { color: #8a9399; border: 1px solid #c9d1d6; border-radius: 6px;"
+                                            " padding: 6px 14px; } QPushButton:checked { color: white;"
+                                            " background: #0f4c5c; border-color: #0f4c5c; }"));
+            types->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, b] { choosePartyType(b->text()); });
+        }
+        column->addLayout(types);
+        choosePartyType(m_partyType);
+    }
+
+    auto *submit = new QPushButton(text(row.button), this);
+    submit->setObjectName(QStringLiteral("save"));
+    column->addWidget(submit);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(submit, &QPushButton::clicked, this, &NameDialog::save);
+
+    if (kind == NameKind::Party) {
+        auto &keys = core::ScreenShortcutHandler::forScreen(row.screen);
+        keys.attach(this);
+        keys.bind("addParty", this, [this] { save(); });
+    }
+    core::bindIntents(this, row.screen, [this] { save(); });
+    QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
+}
+
+void NameDialog::choosePartyType(const QString &type)
+{
+    m_partyType = type;
+    m_customer->setChecked(type == QLatin1String("Customer"));
+    m_supplier->setChecked(type != QLatin1String("Customer"));
+}
+
+bool NameDialog::refused(const QString &name) const
+{
+    return name.isEmpty() || (rowOf(m_kind).pointEndsRefused && name.endsWith(u'.'));
+}
+
+void NameDialog::save()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString name = m_field->text().trimmed();
+    if (refused(name)) {
+        m_field->setError(true);
+        m_gate.release();
+        return;
+    }
+    const core::FormMap f = form(name);
+    switch (m_kind) {
+    case NameKind::Party:
+        return post<AddPartyResponseModel>(f);
+    case NameKind::AmountUnit:
+        return post<AddAmountUnitResponseModel>(f);
+    case NameKind::Category:
+        return post<AddCategoryResponseModel>(f);
+    case NameKind::PaymentMode:
+        return post<AddPaymentModeResponseModel>(f);
+    case NameKind::SerialNumber:
+        return post<SaveSerialNumberResponseModel>(f);
+    case NameKind::EditSerialNumber:
+        return post<EditSerialNumberResponseModel>(f);
+    }
+}
+
+core::FormMap NameDialog::form(const QString &name) const
+{
+    const core::Session session = core::Session::fromPreferences();
+    switch (m_kind) {
+    case NameKind::Party: {
+        AddPartyRequestModel m{session, name, QString(),
+                               m_partyType == QLatin1String("Customer") ? QStringLiteral("1") : QStringLiteral("2"),
+                               m_context.bookMasterId, m_context.isFlag};
+        return m.getMapData();
+    }
+    case NameKind::AmountUnit:
+        return AddAmountUnitRequestModel{session, core::AppPreferences::getPushKey(), name, m_context.bookMasterId}
+            .getMapData();
+    case NameKind::Category:
+        return AddCategoryRequestModel{session, name, m_context.bookMasterId}.getMapData();
+    case NameKind::PaymentMode:
+        return AddPaymentModeRequestModel{session, name, m_context.bookMasterId}.getMapData();
+    case NameKind::SerialNumber:
+        return SaveSerialNumberRequestModel{session, name}.getMapData();
+    case NameKind::EditSerialNumber:
+        return EditSerialNumberRequestModel{session, name, m_context.serialNumberId}.getMapData();
+    }
+    return {};
+}
+
+template <class M>
+void NameDialog::post(const core::FormMap &f)
+{
+    core::Road<M> road;
+    road.gate = &m_gate;
+    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+        if (loader)
+            loader->setLoading(on);
+    };
+    road.onSuccess = [this](const M &) { items::closeSaved(this, m_listener); };
+    core::send<M>(this, core::Constant::getUser(), f, road);
+}
+
+NameDialog *AddPartyDialog(items::ReloadListener listener, const QString &bookMasterId, const QString &isFlag)
+{
+    return new NameDialog(NameKind::Party, std::move(listener), {bookMasterId, isFlag, {}, {}});
+}
+
+NameDialog *CreateAmountUnitDialog(items::ReloadListener listener, const QString &bookMasterId)
+{
+    return new NameDialog(NameKind::AmountUnit, std::move(listener), {bookMasterId, {}, {}, {}});
+}
+
+NameDialog *AddNewCategoryDialog(items::ReloadListener listener, const QString &bookMasterId)
+{
+    return new NameDialog(NameKind::Category, std::move(listener), {bookMasterId, {}, {}, {}});
+}
+
+NameDialog *AddNewPaymentModeDialog(items::ReloadListener listener, const QString &bookMasterId)
+{
+    return new NameDialog(NameKind::PaymentMode, std::move(listener), {bookMasterId, {}, {}, {}});
+}
+
+NameDialog *AddSerialNumberDialog(items::ReloadListener listener, const QString &mode, const QString &serialNumberId,
+                                  const QString &name)
+{
+    const bool edit = mode == QLatin1String("Edit");
+    return new NameDialog(edit ? NameKind::EditSerialNumber : NameKind::SerialNumber, std::move(listener),
+                          {{}, {}, serialNumberId, edit ? name : QString()});
+}
+
+void open(QWidget *opener, NameDialog *dialog)
+{
+    core::showSafeDialog(opener, dialog, dialog->kind() == NameKind::Party);
+}
+
+} // namespace bookMasters

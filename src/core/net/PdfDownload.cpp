@@ -1,0 +1,121 @@
+#include "core/net/PdfDownload.h"
+
+#include "core/api/APIService.h"
+#include "core/api/Logger.h"
+#include "core/platform/DocumentFiles.h"
+#include "core/platform/Platform.h"
+#include "core/ui/Notice.h"
+#include "core/ui/Snackbar.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace core {
+
+namespace {
+
+const QString kOpenFailedReason = QStringLiteral("no program on this computer opened the file");
+
+void fail(QWidget *context, const PdfDownloadTexts &texts, const QString &error, const PdfDownload::Done &done)
+{
+    Notice::dismissCurrent(context);
+    Notice::show(context, texts.failedTitle, texts.failedText);
+    hideSnackbar(context);
+    Log::print(QStringLiteral("Error downloading PDF: ") + error);
+    if (done) {
+        PdfDownloadOutcome outcome;
+        outcome.error = error;
+        done(outcome);
+    }
+}
+
+void finish(QWidget *context, QNetworkReply *reply, const QString &fileName, const PdfDownloadTexts &texts,
+            const PdfDownload::Done &done)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        // No HTTP answer at all: refused, unreachable, aborted.
+        fail(context, texts, reply->errorString(), done);
+        return;
+    }
+    if (status.toInt() != 200) {
+        fail(context, texts, QStringLiteral("Failed to download PDF: HTTP ") + QString::number(status.toInt()), done);
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (!PdfDownload::isPdf(body)) {
+        fail(context, texts, QStringLiteral("Failed to download PDF: the reply is not a PDF"), done);
+        return;
+    }
+    const platform::DocumentWrite written = platform::writeDocument(PdfDownload::pdfFileName(fileName), body);
+    if (!written.ok) {
+        fail(context, texts, QStringLiteral("Failed to write ") + written.path + QStringLiteral(": ") + written.error,
+             done);
+        return;
+    }
+    Notice::dismissAll(context);
+    Log::print(QStringLiteral("File saved to: ") + written.path);
+    Log::print(QStringLiteral("File size: ") + QString::number(body.size()) + QStringLiteral(" bytes"));
+    PdfDownloadOutcome outcome;
+    outcome.saved = true;
+    outcome.path = written.path;
+    outcome.opened = platform::desktop().openFile(written.path);
+    if (!outcome.opened)
+        showSnackbar(context, texts.openFailed + kOpenFailedReason);
+    if (done)
+        done(outcome);
+}
+
+} // namespace
+
+QString PdfDownload::pdfFileName(const QString &name)
+{
+    return name.toLower().endsWith(QLatin1String(".pdf")) ? name : name + QStringLiteral(".pdf");
+}
+
+bool PdfDownload::isPdf(const QByteArray &body)
+{
+    return body.startsWith("%PDF-");
+}
+
+void PdfDownload::downloadAndOpen(QWidget *context, const QString &address, const QString &fileName,
+                                  const PdfDownloadTexts &texts, Done done)
+{
+    if (!context)
+        return;
+    const QUrl url(address.trimmed());
+    if (!platform::isWebAddress(url)) {
+        fail(context, texts, QStringLiteral("Failed to download PDF: not a web address: ") + address, done);
+        return;
+    }
+    if (!texts.progressTitle.isEmpty() || !texts.progressText.isEmpty())
+        Notice::show(context, texts.progressTitle, texts.progressText, true);
+    QNetworkReply *reply = APIService::network().get(QNetworkRequest(url));
+    QPointer<QWidget> guard(context);
+    // A screen that closes takes its download with it (the abort is heard as its end).
+    auto alive = std::make_shared<bool>(true);
+    QObject::connect(context, &QObject::destroyed, reply, [alive, reply] {
+        *alive = false;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, alive, reply, fileName, texts, done] {
+        reply->deleteLater();
+        if (*alive && guard)
+            finish(guard, reply, fileName, texts, done);
+    });
+}
+
+bool PdfDownload::openInBrowser(const QString &address)
+{
+    const bool opened = platform::desktop().openUrl(QUrl(address.trimmed()));
+    Notice::dismissAll();
+    if (!opened)
+        Log::print(QStringLiteral("Could not launch ") + address);
+    return opened;
+}
+
+} // namespace core

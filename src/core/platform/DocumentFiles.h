@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files the client writes for the user into the documents folder (core::platform::Desktop).
+namespace core::platform {
+
+// `name` with path separators, control characters and the characters Windows refuses in file
+// names (< > : " / \ | ? *) turned into '_', and blanks and dots trimmed from both ends, so that
+// text from the user or the service can only name a file inside the folder. "_" when nothing is left.
+QString cleanFileName(const QString &name);
+
+// The documents folder, "/" and the cleaned `fileName`; empty when there is no documents folder.
+QString documentPath(const QString &fileName);
+
+struct DocumentWrite {
+    bool ok = false;
+    QString path;  // where the file is (or would have been) written
+    QString error; // why it was not written
+};
+
+// Writes `bytes` as the whole content of the document `fileName`, through QSaveFile: on any
+// failure an earlier file of that name stays as it was. Makes the documents folder if needed.
+DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes);
+
+} // namespace core::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/platform/DocumentFiles.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// CSV text as the reports write it: cells separated by ",", rows by CR LF, no line end after
+// the last row. A cell is put between double quotes, each inner double quote doubled, only when
+// it holds a comma, a double quote, a CR or an LF. A cell that a spreadsheet would run as a
+// formula (it starts with = + - @, a tab or a CR) gets a leading "'", unless it is a plain
+// number ("-12.5" stays as it is).
+//   const QString text = core::CsvWriter::text({{"Name", "Salary"}, {"Asha, R", "200"}});
+//   const auto written = core::CsvWriter::save("Labour Expense Report.csv", rows);
+class CsvWriter
+{
+public:
+    static QString cell(const QString &text);
+    static QString row(const QStringList &cells);
+    static QString text(const QList<QStringList> &rows);
+
+    // An optional sign, digits, and an optional point with digits ("-12.5", "+3", "0.50").
+    static bool isPlainNumber(const QString &text);
+
+    // Writes text(rows) as UTF-8 without a byte order mark into the documents folder under
+    // `fileName` (through QSaveFile: a failure keeps an earlier file). The caller reports a
+    // failure; on success it shows the export-complete dialog with written.path.
+    static platform::DocumentWrite save(const QString &fileName, const QList<QStringList> &rows);
+};
+
+} // namespace core

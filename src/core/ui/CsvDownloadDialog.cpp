@@ -1,0 +1,85 @@
+#include "core/ui/CsvDownloadDialog.h"
+
+#include "core/api/Logger.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace core {
+
+CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &message, QWidget *parent)
+    : QWidget(parent)
+    , m_filePath(filePath)
+    , m_bar(new QLabel(QStringLiteral("Download"), this))
+{
+    setObjectName(QStringLiteral("csvDownloadDialog"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 18, 0, 0);
+    column->setSpacing(12);
+    auto *text = new QLabel(message, this);
+    text->setObjectName(QStringLiteral("exportMessage"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("QLabel { color: black; padding: 0 16px; }"));
+    column->addWidget(text, 1);
+
+    m_bar->setObjectName(QStringLiteral("exportDownload"));
+    m_bar->setAlignment(Qt::AlignCenter);
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    m_bar->setCursor(Qt::PointingHandCursor);
+    m_bar->setMinimumHeight(44);
+    m_bar->setStyleSheet(QStringLiteral("QLabel { color: #0d3c8c; border-top: 1px solid rgba(0, 0, 0, 115);"
+                                        " font-size: 15px; }"));
+    m_bar->installEventFilter(this);
+    column->addWidget(m_bar);
+    bindIntent(this, Intent::SaveIntent, [this] {
+        Log::print(QStringLiteral("Enter key pressed for downloading file!"));
+        download();
+    });
+}
+
+void CSVDownloadDialog::download()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    // Whether a program opened it is not looked at: the card closes either way.
+    platform::desktop().openFile(m_filePath);
+    if (auto *nav = Navigator::of(this); nav && nav->contains(this))
+        nav->close(this);
+}
+
+bool CSVDownloadDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            download();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSVDownloadDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, m_bar, [bar = m_bar] { bar->setFocus(Qt::PopupFocusReason); });
+}
+
+void CSVDownloadDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(rect(), 25, 25);
+}
+
+} // namespace core

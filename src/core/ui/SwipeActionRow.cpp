@@ -1,0 +1,184 @@
+#include "core/ui/SwipeActionRow.h"
+
+#include <QAbstractSpinBox>
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace core {
+
+namespace {
+constexpr int kDragStart = 12; // pixels of sideways travel before a press becomes a drag
+} // namespace
+
+SwipeActionRow::SwipeActionRow(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+    , m_action(new QPushButton(QStringLiteral("Delete"), this))
+{
+    setObjectName(QStringLiteral("swipeRow"));
+    setFocusPolicy(Qt::ClickFocus);
+    m_action->setObjectName(QStringLiteral("swipeAction"));
+    m_action->setFocusPolicy(Qt::NoFocus);
+    m_action->hide();
+    m_content->setParent(this);
+    m_content->setAutoFillBackground(true);
+    m_content->raise();
+    watch(m_content);
+    connect(m_action, &QPushButton::clicked, this, &SwipeActionRow::trigger);
+    restyle();
+}
+
+void SwipeActionRow::setActionText(const QString &text) { m_action->setText(text); }
+QString SwipeActionRow::actionText() const { return m_action->text(); }
+
+void SwipeActionRow::setActionColors(const QColor &background, const QColor &text)
+{
+    m_background = background;
+    m_text = text;
+    restyle();
+}
+
+void SwipeActionRow::restyle()
+{
+    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-weight: bold; }")
+                                .arg(m_background.name(), m_text.name()));
+}
+
+void SwipeActionRow::setSwipeEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (!enabled)
+        conceal();
+}
+
+void SwipeActionRow::reveal()
+{
+    if (m_enabled)
+        setOffset(actionWidth());
+}
+
+void SwipeActionRow::conceal() { setOffset(0); }
+
+void SwipeActionRow::trigger()
+{
+    if (!m_enabled)
+        return;
+    conceal();
+    Q_EMIT actionTriggered();
+}
+
+void SwipeActionRow::setOffset(int offset)
+{
+    m_offset = qBound(0, offset, actionWidth());
+    m_content->move(-m_offset, 0);
+    m_action->setGeometry(width() - actionWidth(), 0, actionWidth(), height());
+    m_action->setVisible(m_offset > 0);
+}
+
+QSize SwipeActionRow::sizeHint() const { return m_content->sizeHint(); }
+QSize SwipeActionRow::minimumSizeHint() const { return m_content->minimumSizeHint(); }
+
+void SwipeActionRow::resizeEvent(QResizeEvent *)
+{
+    m_content->resize(size());
+    setOffset(m_offset == 0 ? 0 : actionWidth());
+}
+
+// Every widget of the content reports its presses and moves here, so a drag that starts on
+// any cell moves the row.
+void SwipeActionRow::watch(QObject *object)
+{
+    object->installEventFilter(this);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            watch(child);
+    }
+}
+
+bool SwipeActionRow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto *added = static_cast<QChildEvent *>(event)->child(); added && added->isWidgetType())
+            watch(added);
+        break;
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_enabled) {
+            m_pressed = true;
+            m_pressX = int(mouse->globalPosition().x());
+            m_pressOffset = m_offset;
+            m_dragging = false;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (!m_pressed)
+            break;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int travel = m_pressX - int(mouse->globalPosition().x());
+        if (!m_dragging && std::abs(travel) >= kDragStart)
+            m_dragging = true;
+        if (m_dragging) {
+            setOffset(m_pressOffset + travel);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!m_pressed)
+            break;
+        m_pressed = false;
+        if (m_dragging) {
+            m_dragging = false;
+            // Past a third of the action it stays open; short of it, it closes.
+            setOffset(m_offset * 3 >= actionWidth() ? actionWidth() : 0);
+            return true;
+        }
+        if (isRevealed() && watched != m_action) {
+            conceal();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SwipeActionRow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_enabled) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("swipeMenu"));
+    QAction *act = menu.addAction(m_action->text());
+    connect(act, &QAction::triggered, this, &SwipeActionRow::trigger);
+    menu.exec(event->globalPos());
+}
+
+void SwipeActionRow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_enabled && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        QWidget *focus = focusWidget();
+        const bool editing = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
+                             || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus);
+        if (!editing) {
+            trigger();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace core

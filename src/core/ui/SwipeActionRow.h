@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+
+namespace core {
+
+// A list row with one action behind it: dragging the row towards its start (to the left)
+// reveals the action at its end, half the row's width wide ("Delete" in white on red unless
+// set otherwise); a tap on it closes the row again and emits actionTriggered(). On the desktop
+// the same action is in the row's context menu and on the Delete key while the focus is on the
+// row (not in one of its text fields, where Delete edits the text). A row whose swipe is off
+// offers nothing.
+//   auto *row = new core::SwipeActionRow(cells);
+//   connect(row, &core::SwipeActionRow::actionTriggered, this, [this, i] { deleteRow(i); });
+// Object names: "swipeRow" (unless set), "swipeAction".
+class SwipeActionRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SwipeActionRow(QWidget *content, QWidget *parent = nullptr);
+
+    QWidget *content() const { return m_content; }
+    QPushButton *actionButton() const { return m_action; }
+
+    void setActionText(const QString &text);
+    QString actionText() const;
+    void setActionColors(const QColor &background, const QColor &text);
+    void setSwipeEnabled(bool enabled);
+    bool isSwipeEnabled() const { return m_enabled; }
+
+    bool isRevealed() const { return m_offset != 0; }
+    void reveal();
+    void conceal();
+    // What a tap on the revealed action does.
+    void trigger();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void actionTriggered();
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int actionWidth() const { return width() / 2; }
+    void setOffset(int offset);
+    void watch(QObject *object);
+    void restyle();
+
+    QWidget *m_content;
+    QPushButton *m_action;
+    QColor m_background{0xd3, 0x2f, 0x2f};
+    QColor m_text{Qt::white};
+    bool m_enabled = true;
+    int m_offset = 0;         // how far the content is moved to the left
+    bool m_pressed = false;   // a press that may start a drag
+    int m_pressX = 0;         // its global x (negative on a screen left of the first)
+    int m_pressOffset = 0;
+    bool m_dragging = false;
+};
+
+} // namespace core

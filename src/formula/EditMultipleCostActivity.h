@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formula/MultipleFormulaForm.h"
+
+namespace formula {
+
+// Changes the stored multiple-yarn formula `formulaId` with editFormulaMultiple. It opens
+// empty, with one empty weft row, and takes the stored texts from getMultipleFormulaDetails.
+// Saving needs the edit permission "0"; with any other the form has no save bar and Enter and
+// Ctrl+S do nothing. Closes with true once saved.
+class EditMultipleCostActivity : public MultipleFormulaForm
+{
+    Q_OBJECT
+public:
+    EditMultipleCostActivity(const QString &formulaId, const QString &editPermission, QWidget *parent = nullptr);
+};
+
+} // namespace formula

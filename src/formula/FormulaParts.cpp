@@ -1,0 +1,368 @@
+#include "formula/FormulaParts.h"
+
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/Util.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/SizeConfig.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScrollArea>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formula::parts {
+
+namespace {
+
+const QString inputStyle = QStringLiteral(
+    "QLineEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 6px; }");
+const QString figureStyle = QStringLiteral(
+    "QLineEdit { background: #eceff1; color: #616161; border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }");
+const QString teal = QStringLiteral("#00545c");
+
+} // namespace
+
+// ---- typed field
+
+InputCell::InputCell(const Spec &spec, const core::InputFormatter &filter, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(spec)
+{
+    auto *column = labelledColumn(this, spec.label);
+    auto *box = new QWidget(this);
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    m_edit = new QLineEdit(box);
+    m_edit->setObjectName(spec.key);
+    m_edit->setStyleSheet(inputStyle);
+    m_edit->setPlaceholderText(spec.hint);
+    core::LineEditFilter::install(m_edit, filter);
+    m_icon = new QToolButton(box);
+    m_icon->setObjectName(spec.key + QStringLiteral("_errorIcon"));
+    m_icon->setText(QStringLiteral("!"));
+    m_icon->setToolTip(tr("Show or hide the error"));
+    m_icon->setFocusPolicy(Qt::NoFocus);
+    m_icon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 10px;"
+                                         " font-weight: bold; min-width: 20px; min-height: 20px; }"));
+    m_icon->hide();
+    line->addWidget(m_edit, 1);
+    line->addWidget(m_icon);
+    column->addWidget(box);
+    m_tag = core::CommonWidget::getShowError(box, spec.key + QStringLiteral("_error"));
+    column->addWidget(m_tag);
+
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
+    connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this](int, int caret) { onCaretMoved(caret); });
+    connect(m_icon, &QToolButton::clicked, this, [this] {
+        m_textFlag = !m_textFlag;
+        Q_EMIT changed();
+    });
+}
+
+QString InputCell::trimmed() const
+{
+    return m_edit->text().trimmed();
+}
+
+void InputCell::fill(const QString &text)
+{
+    m_filling = true;
+    m_edit->setText(text);
+    m_filling = false;
+}
+
+bool InputCell::passes() const
+{
+    const QString t = trimmed();
+    switch (m_spec.check) {
+    case Check::Name:
+        return core::Util::isFullNameValid(t);
+    case Check::NotEmpty:
+        return !t.isEmpty();
+    case Check::Complete:
+        return !t.isEmpty() && !t.endsWith(u'.');
+    case Check::None:
+        return true;
+    }
+    return true;
+}
+
+void InputCell::setError(bool on)
+{
+    m_iconFlag = on;
+    m_textFlag = on;
+}
+
+void InputCell::showState()
+{
+    m_icon->setVisible(m_iconFlag);
+    core::CommonWidget::setShowError(m_tag, m_textFlag,
+                                     m_edit->text().isEmpty() ? m_spec.emptyMessage : m_spec.invalidMessage);
+}
+
+void InputCell::onTextChanged()
+{
+    m_echoCaret = m_edit->cursorPosition();
+    m_echoPending = true;
+    const QString t = m_edit->text();
+    // A field that holds something again loses its error; a number typed with a trailing
+    // point is marked at once.
+    if (!t.trimmed().isEmpty())
+        setError(false);
+    if (!m_filling && m_spec.pointCheck)
+        setError(!t.isEmpty() && t.endsWith(u'.'));
+    Q_EMIT changed();
+}
+
+void InputCell::onCaretMoved(int caret)
+{
+    // The caret signal that follows a text change belongs to that change.
+    const bool echo = m_echoPending && caret == m_echoCaret;
+    m_echoPending = false;
+    if (echo || trimmed().isEmpty())
+        return;
+    if (hasError()) {
+        setError(false);
+        Q_EMIT changed();
+    }
+}
+
+// ---- figures and layout
+
+QVBoxLayout *labelledColumn(QWidget *cell, const QString &text)
+{
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *l = new QLabel(text, cell);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #37474f; }"));
+    column->addWidget(l);
+    return column;
+}
+
+QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
+{
+    auto *cell = new QWidget;
+    auto *column = labelledColumn(cell, text);
+    auto *box = new QLineEdit(cell);
+    box->setObjectName(key);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setStyleSheet(figureStyle);
+    column->addWidget(box);
+    *out = box;
+    return cell;
+}
+
+void showFigure(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QWidget *row(QWidget *left, QWidget *right, bool halfWidth)
+{
+    auto *w = new QWidget;
+    auto *layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(left, 1);
+    if (right)
+        layout->addWidget(right, 1);
+    else if (halfWidth)
+        layout->addStretch(1);
+    return w;
+}
+
+QWidget *heading(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("QLabel { font-weight: 600; color: #263238; }"));
+    return l;
+}
+
+QWidget *divider()
+{
+    auto *w = new QWidget;
+    auto *layout = new QVBoxLayout(w);
+    layout->setContentsMargins(12, 10, 12, 0);
+    auto *line = new QFrame(w);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    layout->addWidget(line);
+    return w;
+}
+
+QLabel *tableCell(const QString &text, QWidget *parent, bool bold)
+{
+    auto *l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; %1 }")
+                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    return l;
+}
+
+QWidget *titleBar(QWidget *screen, const QString &text)
+{
+    auto *bar = new QFrame(screen);
+    bar->setObjectName(QStringLiteral("titleBar"));
+    bar->setStyleSheet(QStringLiteral("QFrame#titleBar { background: %1; border-bottom-left-radius: 18px;"
+                                      " border-bottom-right-radius: 18px; }")
+                           .arg(teal));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    bar->setMinimumHeight(48);
+    auto *line = new QHBoxLayout(bar);
+    auto *placeholder = new QWidget(bar);
+    placeholder->setFixedSize(32, 32);
+    auto *title = new QLabel(text, bar);
+    title->setObjectName(QStringLiteral("title"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 16pt; }"));
+    auto *close = new QToolButton(bar);
+    close->setObjectName(QStringLiteral("close"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QObject::tr("Close"));
+    close->setFixedSize(32, 32);
+    close->setAutoRaise(true);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 16pt; border: none; }"));
+    QObject::connect(close, &QToolButton::clicked, screen, [screen] {
+        if (core::Navigator *nav = core::Navigator::of(screen))
+            nav->close(screen);
+    });
+    line->addWidget(placeholder);
+    line->addWidget(title, 1);
+    line->addWidget(close);
+    return bar;
+}
+
+QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
+{
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("saveBar"));
+    bar->setStyleSheet(QStringLiteral("QFrame#saveBar { border-top: 1px solid #cfd8dc; background: white; }"));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    bar->setMinimumHeight(56);
+    auto *line = new QHBoxLayout(bar);
+    line->setContentsMargins(16, 8, 16, 8);
+    auto *save = new QPushButton(label, bar);
+    save->setObjectName(QStringLiteral("save"));
+    save->setFocusPolicy(Qt::NoFocus);
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
+                                       " border-radius: 8px; padding: 10px; }")
+                            .arg(teal));
+    line->addWidget(save);
+    *button = save;
+    return bar;
+}
+
+ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom)
+{
+    ScreenFrame f;
+    auto *page = new QVBoxLayout(screen);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(titleBar(screen, title), 12);
+
+    f.body = new QWidget(screen);
+    auto *bodyColumn = new QVBoxLayout(f.body);
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->setSpacing(0);
+    f.scroll = new QScrollArea(f.body);
+    f.scroll->setObjectName(QStringLiteral("form"));
+    f.scroll->setWidgetResizable(true);
+    f.scroll->setFrameShape(QFrame::NoFrame);
+    f.scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto *content = new QWidget(f.scroll);
+    f.column = new QVBoxLayout(content);
+    f.column->setContentsMargins(16, 12, 16, 12);
+    f.column->setSpacing(10);
+    f.scroll->setWidget(content);
+    const bool withSave = !saveLabel.isEmpty();
+    bodyColumn->addWidget(f.scroll, withSave || keepRoom ? 78 : 88);
+    if (withSave)
+        bodyColumn->addWidget(saveBar(f.body, saveLabel, &f.save), 10);
+    else if (keepRoom)
+        bodyColumn->addStretch(10);
+    page->addWidget(f.body, 88);
+
+    QScrollArea *scroll = f.scroll;
+    QObject::connect(qApp, &QApplication::focusChanged, screen, [screen, scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, 0, screen->window()->height() / 4);
+    });
+    return f;
+}
+
+// ---- description
+
+DescriptionCell::DescriptionCell(bool oneLine, QWidget *parent)
+    : QWidget(parent)
+    , m_oneLine(oneLine)
+{
+    auto *column = labelledColumn(this, QStringLiteral("Description"));
+    m_edit = new QPlainTextEdit(this);
+    m_edit->setObjectName(QStringLiteral("description"));
+    m_edit->setPlaceholderText(QStringLiteral("Enter description"));
+    m_edit->setTabChangesFocus(true);
+    m_edit->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 4px; }"));
+    m_edit->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { onChanged(); });
+    column->addWidget(m_edit);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("description_counter"));
+    m_count->setAlignment(Qt::AlignRight);
+    column->addWidget(m_count);
+    m_count->setText(QStringLiteral("0 / %1").arg(limit));
+}
+
+QString DescriptionCell::text() const
+{
+    return m_edit->toPlainText();
+}
+
+void DescriptionCell::fill(const QString &text)
+{
+    m_filling = true;
+    m_edit->setPlainText(text);
+    m_filling = false;
+}
+
+void DescriptionCell::onChanged()
+{
+    const QString t = m_edit->toPlainText();
+    // One line of at most 5000 characters, or only the length. An edit the rule would change
+    // is refused as a whole.
+    static const core::InputFormatter oneLine = core::CustomTextFormatter();
+    static const core::InputFormatter limited = core::InputFormatter::lengthLimit(limit);
+    const core::InputFormatter &rule = m_oneLine ? oneLine : limited;
+    const bool refused = !m_filling
+        && rule.formatEditUpdate(core::TextEditValue::atEnd(m_text), core::TextEditValue::atEnd(t)).text != t;
+    if (refused) {
+        // The caret goes back to where the edit began.
+        const int caret = qMin(m_edit->textCursor().position(), int(m_text.size()));
+        QSignalBlocker block(m_edit);
+        m_edit->setPlainText(m_text);
+        QTextCursor c = m_edit->textCursor();
+        c.setPosition(qMin(caret, int(m_text.size())));
+        m_edit->setTextCursor(c);
+    } else {
+        m_text = t;
+    }
+    m_count->setText(QStringLiteral("%1 / %2").arg(m_edit->toPlainText().size()).arg(limit));
+    Q_EMIT changed();
+}
+
+} // namespace formula::parts

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core/text/InputFormatter.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+// The pieces every costing formula form is built from: typed fields with their error pair,
+// figure boxes, headings, dividers, two-field rows, the description with its counter, the
+// title bar and the save bar.
+namespace formula::parts {
+
+// What a save demands of a typed field.
+enum class Check {
+    Name,     // Util::isFullNameValid of the trimmed text
+    NotEmpty, // a trimmed text that is not empty (a trailing point passes)
+    Complete, // not empty and no trailing point
+    None,     // not checked
+};
+
+// What a typed field takes: a name, a number, or a percentage.
+enum class Rule { Name, Number, Percent };
+
+// One typed field of a form's table: its key, label, rule, save check and two messages.
+struct FieldRow
+{
+    const char *key;
+    const char *label;
+    Rule rule;
+    Check check;
+    const char *emptyMessage;
+    const char *invalidMessage;
+};
+
+// A labelled one-line field with its error pair: the red icon at the right end of the box (icon
+// flag) and the message tag under it (message flag). The message reads `emptyMessage` while the
+// field is empty and `invalidMessage` otherwise. Once the trimmed text is not empty, a change of
+// the text or a caret move clears the pair; with `pointCheck`, an edit of the user leaves the
+// pair set exactly while the text ends with a point. A tap on the icon turns the message over;
+// it shows at the next refresh.
+//
+// Object names: the line edit is `key`, the icon `key + "_errorIcon"`, the tag `key + "_error"`.
+class InputCell : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Spec
+    {
+        QString key;
+        QString label;
+        QString hint;
+        QString emptyMessage;
+        QString invalidMessage;
+        Check check = Check::Complete;
+        bool pointCheck = true;
+    };
+
+    InputCell(const Spec &spec, const core::InputFormatter &filter, QWidget *parent = nullptr);
+
+    const QString &key() const { return m_spec.key; }
+    QLineEdit *edit() const { return m_edit; }
+    QString trimmed() const;
+    // Puts a stored text in (unfiltered; marks nothing).
+    void fill(const QString &text);
+
+    // True when the text passes the field's save check.
+    bool passes() const;
+    void setError(bool on);
+    bool hasError() const { return m_iconFlag || m_textFlag; }
+    // Shows the flags and the message for the current text.
+    void showState();
+
+Q_SIGNALS:
+    // After every change of the field's text or flags: the form works its figures out anew.
+    void changed();
+
+private:
+    void onTextChanged();
+    void onCaretMoved(int caret);
+
+    Spec m_spec;
+    QLineEdit *m_edit;
+    QToolButton *m_icon;
+    QWidget *m_tag;
+    bool m_iconFlag = false;
+    bool m_textFlag = false;
+    bool m_filling = false;
+    // The caret position a text change left, so its own caret signal is told from a caret move.
+    int m_echoCaret = -1;
+    bool m_echoPending = false;
+};
+
+// A labelled read-only figure box named `key`; `*box` receives the box.
+QWidget *figureCell(const QString &key, const QString &label, QLineEdit **box);
+// Shows `text` in a figure box from its start.
+void showFigure(QLineEdit *box, const QString &text);
+// The column of a form cell: the label `text`, and under it what the caller adds.
+QVBoxLayout *labelledColumn(QWidget *cell, const QString &text);
+// Two cells side by side sharing the row; one cell takes it whole, or half with `halfWidth`.
+QWidget *row(QWidget *left, QWidget *right = nullptr, bool halfWidth = false);
+QWidget *heading(const QString &text);
+QWidget *divider();
+// A bold centred table cell with a thin border.
+QLabel *tableCell(const QString &text, QWidget *parent, bool bold = false);
+
+// The title bar: the title centred, a close button at the right that closes `screen` without a
+// value, and an empty place of the same size at the left.
+QWidget *titleBar(QWidget *screen, const QString &title);
+// The bar under the form with its one button, named "saveBar" and "save".
+QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button);
+
+// The frame of a formula screen: the title bar over a body of the scrolling form ("form") and,
+// with a `saveLabel`, the save bar under it. Without one, `keepRoom` leaves the bar's room empty;
+// otherwise the form takes it. A field taking the focus is scrolled into view with a quarter of
+// the window free below it.
+struct ScreenFrame
+{
+    QWidget *body = nullptr;          // the form and the save bar: what the loader covers
+    QScrollArea *scroll = nullptr;
+    QVBoxLayout *column = nullptr;    // the form's sections go here
+    QPushButton *save = nullptr;      // null without a save bar
+};
+ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom);
+
+// The description: several lines, at most 5000 characters counted under the box
+// ("n / 5000"); with `oneLine` it refuses line breaks. An edit that breaks the rule is undone
+// as a whole. Object names "description" and "description_counter".
+class DescriptionCell : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int limit = 5000;
+
+    explicit DescriptionCell(bool oneLine, QWidget *parent = nullptr);
+    QPlainTextEdit *edit() const { return m_edit; }
+    QString text() const;
+    void fill(const QString &text);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void onChanged();
+
+    bool m_oneLine;
+    bool m_filling = false;
+    QPlainTextEdit *m_edit;
+    QLabel *m_count;
+    QString m_text;
+};
+
+} // namespace formula::parts

@@ -1,0 +1,165 @@
+#include "formula/FormulaScreen.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/SizeConfig.h"
+#include "formula/WeftRowsEditor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace formula {
+
+FormulaScreen::FormulaScreen(const char *screen, const char *saveAction, bool edit, QString editPermission,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_edit(edit)
+    , m_screen(screen)
+    , m_saveAction(saveAction)
+    , m_editPermission(std::move(editPermission))
+{
+    setObjectName(QString::fromLatin1(screen));
+    core::SizeConfig::init(this);
+}
+
+parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString &saveLabel)
+{
+    const bool denied = m_edit && m_editPermission == QLatin1String("1");
+    parts::ScreenFrame frame = parts::screenFrame(this, title, maySave() ? saveLabel : QString(), !denied);
+    if (frame.save)
+        connect(frame.save, &QPushButton::clicked, this, [this] { save(); });
+    return frame;
+}
+
+void FormulaScreen::installSaveKeys()
+{
+    auto &keys = core::ScreenShortcutHandler::forScreen(m_screen);
+    keys.attach(this);
+    keys.bind(m_saveAction, this, [this] { save(); });
+    core::bindIntents(this, m_screen, [this] { sendDataToServer(); });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (parts::InputCell *name = field(QStringLiteral("name")))
+                name->edit()->setFocus();
+        },
+        Qt::QueuedConnection);
+}
+
+bool FormulaScreen::maySave() const
+{
+    return !m_edit || m_editPermission == QLatin1String("0");
+}
+
+void FormulaScreen::save()
+{
+    if (!maySave())
+        return;
+    core::ScreenShortcutHandler::forScreen(m_screen).guard().runAtOnce(QString::fromLatin1(m_saveAction),
+                                                                        [this] { sendDataToServer(); });
+}
+
+parts::InputCell *FormulaScreen::field(const QString &key) const
+{
+    for (parts::InputCell *f : m_fields) {
+        if (f->key() == key)
+            return f;
+    }
+    return nullptr;
+}
+
+QString FormulaScreen::text(const QString &key) const
+{
+    const parts::InputCell *f = field(key);
+    return f ? f->trimmed() : QString();
+}
+
+QWidget *FormulaScreen::input(const parts::InputCell::Spec &spec, const core::InputFormatter &filter)
+{
+    auto *cell = new parts::InputCell(spec, filter);
+    m_fields.push_back(cell);
+    connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
+    return cell;
+}
+
+QWidget *FormulaScreen::input(const parts::FieldRow &row, const char *label)
+{
+    parts::InputCell::Spec spec;
+    spec.key = QString::fromLatin1(row.key);
+    spec.label = QString::fromLatin1(label ? label : row.label);
+    spec.hint = row.rule == parts::Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
+    spec.emptyMessage = QString::fromLatin1(row.emptyMessage);
+    spec.invalidMessage = QString::fromLatin1(row.invalidMessage);
+    spec.check = row.check;
+    spec.pointCheck = row.rule != parts::Rule::Name;
+    switch (row.rule) {
+    case parts::Rule::Name:
+        return input(spec, core::CustomFormatter());
+    case parts::Rule::Number:
+        return input(spec, numberFilter(m_edit));
+    case parts::Rule::Percent:
+        break;
+    }
+    return input(spec, core::ThreeDigitFormatter());
+}
+
+core::InputFormatter FormulaScreen::numberFilter(bool edit)
+{
+    using V = core::SingleDigitFormatter::Variant;
+    return core::SingleDigitFormatter(edit ? V::SevenDigitsTwoDecimals : V::SevenDigitsEightDecimals);
+}
+
+QWidget *FormulaScreen::figure(const QString &key, const QString &label)
+{
+    QLineEdit *box = nullptr;
+    QWidget *cell = parts::figureCell(key, label, &box);
+    m_figures.insert(key, box);
+    return cell;
+}
+
+void FormulaScreen::showFigures(const QList<std::pair<const char *, QString>> &texts)
+{
+    for (const auto &[key, text] : texts) {
+        if (QLineEdit *box = m_figures.value(QLatin1String(key)))
+            parts::showFigure(box, text);
+    }
+}
+
+void FormulaScreen::showFieldStates()
+{
+    for (parts::InputCell *f : m_fields)
+        f->showState();
+}
+
+bool FormulaScreen::markFailures(const QStringList &causes, const QString &weftCause, WeftRowsEditor *weft)
+{
+    bool ok = true;
+    for (parts::InputCell *f : m_fields) {
+        if (!f->passes()) {
+            f->setError(true);
+            ok = false;
+        }
+    }
+    // A figure that is not finite is never sent: the input behind it shows its error.
+    for (const QString &key : causes) {
+        ok = false;
+        if (key == weftCause)
+            weft->setError(true);
+        else if (parts::InputCell *f = field(key))
+            f->setError(true);
+    }
+    return ok;
+}
+
+void FormulaScreen::saved()
+{
+    if (m_onSaved)
+        m_onSaved();
+    if (core::Navigator *nav = core::Navigator::of(this))
+        nav->close(this, true);
+}
+
+} // namespace formula

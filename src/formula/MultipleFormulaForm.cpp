@@ -1,0 +1,242 @@
+#include "formula/MultipleFormulaForm.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SizeConfig.h"
+#include "formula/FormulaParts.h"
+#include "formula/MultipleFormulaModels.h"
+#include "formula/WeftRowsEditor.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace formula {
+
+namespace {
+
+using parts::Check;
+using parts::Rule;
+
+constexpr parts::FieldRow inputRows[] = {
+    {"name", "Name", Rule::Name, Check::Name, "Enter name", "Enter valid name"},
+    {"machine_rpm", "Machine RPM", Rule::Number, Check::Complete, "Enter machine RPM", "Enter valid machine RPM"},
+    {"running_rpm", "Running RPM", Rule::Number, Check::Complete, "Enter running RPM", "Enter valid running RPM"},
+    {"efficiency", "Efficiency", Rule::Percent, Check::NotEmpty, "Enter efficiency", "Enter valid efficiency"},
+    {"warp_wt_end", "WARP WT END", Rule::Number, Check::Complete, "Enter warp wt end", "Enter valid warp wt end"},
+    {"warp_wt_denier", "WARP WT DENIER", Rule::Number, Check::Complete, "Enter warp wt denier",
+     "Enter valid warp wt denier"},
+    {"warp_wastage", "WARP WASTAGE %", Rule::Percent, Check::Complete, "Enter warp wastage",
+     "Enter valid warp wastage"},
+    {"warp_yarn_rate", "WARP Yarn Rate", Rule::Number, Check::Complete, "Enter warp yarn rate",
+     "Enter valid warp yarn rate"},
+    {"warping_charges", "Warping Charges", Rule::Number, Check::Complete, "Enter costing charges",
+     "Enter valid costing charges"},
+    {"pick_charges_in_percent", "Pick Chg 100%", Rule::Percent, Check::Complete, "Enter pick charges",
+     "Enter valid pick charges"},
+    {"expected_profit", "Expected Profit", Rule::Number, Check::Complete, "Enter expected profit",
+     "Enter valid expected profit"},
+};
+
+
+} // namespace
+
+const MultipleFormulaVariant &MultipleFormulaVariant::create()
+{
+    static const MultipleFormulaVariant v{false, "MultipleFormulaActivity", "saveMultiple", "Multiple Yarn Machine",
+                                          "SAVE"};
+    return v;
+}
+
+const MultipleFormulaVariant &MultipleFormulaVariant::update()
+{
+    static const MultipleFormulaVariant v{true, "EditMultipleCostActivity", "updateMultiple",
+                                          "Edit Multiple Yarn Machine", "Update"};
+    return v;
+}
+
+MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, QString formulaId,
+                                         QString editPermission, QWidget *parent)
+    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
+    , m_variant(variant)
+    , m_formulaId(std::move(formulaId))
+{
+    const bool edit = variant.edit;
+    const parts::ScreenFrame frame =
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+
+    m_weft = new WeftRowsEditor(numberFilter(edit), 1, this);
+    connect(m_weft, &WeftRowsEditor::changed, this, [this] { refresh(); });
+
+    QVBoxLayout *column = frame.column;
+    using parts::row;
+    column->addWidget(row(input("name")));
+    column->addWidget(row(input("machine_rpm"), input("running_rpm")));
+    column->addWidget(row(figure("mpd_pick", "MPD Pick")));
+    column->addWidget(row(figure("pick_on_machine", "Pick On Machine"),
+                          figure("per_day_mt_production", "Per Day Mt. Prod.")));
+    column->addWidget(row(input("efficiency"), figure("output_production", "Output Production")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(row(input("warp_wt_end"), input("warp_wt_denier")));
+    column->addWidget(row(input("warp_wastage"), figure("warp_wt", "WARP WT")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(m_weft->weftTable());
+    column->addWidget(row(figure("total_wt", "Total WT")));
+    column->addWidget(parts::divider());
+    column->addWidget(parts::heading(QStringLiteral("WEFT Yarn Rates")));
+    column->addWidget(m_weft->rateTable());
+    column->addWidget(row(input("warp_yarn_rate"), figure("warp_amount", "WARP Amount")));
+    column->addWidget(row(input("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
+    column->addWidget(row(input("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
+    column->addWidget(row(figure("sub_total", "Sub Total")));
+    column->addWidget(row(input("expected_profit"), figure("profit_amount", "Profit Amount")));
+    column->addWidget(row(figure("sale_rate", "Sale Rate")));
+    m_description = new parts::DescriptionCell(!edit);
+    connect(m_description, &parts::DescriptionCell::changed, this, [this] { refresh(); });
+    column->addWidget(m_description);
+    column->addStretch(1);
+
+    // The loader follows the shared flag and covers the form and the save bar.
+    auto *loader = core::CommonWidget::isLoader(frame.body);
+    loader->setObjectName(QStringLiteral("loader"));
+    loader->followSharedLoader();
+
+    installSaveKeys();
+    refresh();
+}
+
+MultipleFormulaForm::~MultipleFormulaForm() = default;
+
+MultipleFormulaInputs MultipleFormulaForm::inputs() const
+{
+    MultipleFormulaInputs in;
+    for (const MultipleFormulaInputs::Field &f : MultipleFormulaInputs::fields())
+        in.*f.text = text(f.key);
+    in.rows = m_weft->rows();
+    return in;
+}
+
+void MultipleFormulaForm::refresh()
+{
+    const bool edit = m_variant.edit;
+    const MultipleFormulaResult r = MultipleFormulaChain::compute(inputs());
+    const QList<std::pair<const char *, QString>> shown{
+        {"mpd_pick", r.mpd_pick.text},
+        {"pick_on_machine", r.shownPickOnMachine(edit)},
+        {"per_day_mt_production", r.shownPerDay()},
+        {"output_production", r.shownOutput(edit)},
+        {"warp_wt", r.warp_wt.text},
+        {"total_wt", r.total_wt_shown.text},
+        {"warp_amount", r.warp_amount.text},
+        {"warping_charges_amount", r.warping_charges_amount.text},
+        {"construction_charges", r.construction_charges.text},
+        {"sub_total", r.sub_total.text},
+        {"profit_amount", r.profit_amount.text},
+        {"sale_rate", r.sale_rate.text},
+    };
+    showFigures(shown);
+    QStringList weights, amounts;
+    for (const Figure &f : r.row_weights)
+        weights.append(f.text);
+    for (const Figure &f : r.row_amounts)
+        amounts.append(f.text);
+    m_weft->showFigures(weights, r.weight_total.text, amounts, r.amount_total.text);
+    showFieldStates();
+}
+
+void MultipleFormulaForm::sendDataToServer()
+{
+    if (!maySave() || !m_gate.tryEnter())
+        return;
+
+    // One snapshot of the texts: the checks, the figures and the request all come from it.
+    const MultipleFormulaInputs in = inputs();
+    const MultipleFormulaResult r = MultipleFormulaChain::compute(in);
+    bool ok = m_weft->complete();
+    if (!ok)
+        m_weft->setError(true);
+    ok = markFailures(r.nonFiniteFields(), MultipleFormulaResult::weftCause, m_weft) && ok;
+    refresh();
+    if (!ok) {
+        m_gate.release();
+        return;
+    }
+
+    MultipleFormulaRequestFields fields;
+    fields.session = core::Session::fromPreferences();
+    fields.name = text(QStringLiteral("name"));
+    fields.description = m_description->text().trimmed();
+    fields.inputs = in;
+
+    if (m_variant.edit) {
+        EditMultipleFormulaRequestModel model;
+        static_cast<MultipleFormulaRequestFields &>(model) = fields;
+        model.formulaId = m_formulaId;
+        sendSave<EditMultipleFormulaResponseModel>(model.getMapData());
+    } else {
+        CreateFormulaMultipleRequestModel model;
+        static_cast<MultipleFormulaRequestFields &>(model) = fields;
+        sendSave<CreateFormulaMultipleResponseModel>(model.getMapData());
+    }
+}
+
+void MultipleFormulaForm::callGetMultipleFormulaDetailsApiFunction()
+{
+    GetMultipleFormulaDetailsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.formulaId = m_formulaId;
+    loadStored<GetMultipleFormulaDetailsResponseModel>(model.getMapData(), [this](const GetMultipleFormulaDetailsResponseModel &m) {
+        onGetMultipleFormulaDetailsSuccess(m);
+    });
+}
+
+void MultipleFormulaForm::onGetMultipleFormulaDetailsSuccess(const GetMultipleFormulaDetailsResponseModel &m)
+{
+    // The last head wins; the rows are the stored ones, none included.
+    for (const GetMultipleFormulaDetailsArrData &h : m.heads) {
+        const std::pair<const char *, const QString *> stored[] = {
+            {"name", &h.name},
+            {"machine_rpm", &h.machine_rpm},
+            {"running_rpm", &h.running_rpm},
+            {"efficiency", &h.efficiency},
+            {"warp_wt_end", &h.warp_wt_end},
+            {"warp_wt_denier", &h.warp_wt_denier},
+            {"warp_wastage", &h.warp_wastage},
+            {"warp_yarn_rate", &h.warp_yarn_rate},
+            {"warping_charges", &h.warping_charges},
+            {"pick_charges_in_percent", &h.pick_charges_in_percent},
+            {"expected_profit", &h.expected_profit},
+        };
+        for (const auto &[key, value] : stored)
+            field(QLatin1String(key))->fill(*value);
+        m_description->fill(h.description);
+    }
+    QList<WeftRow> rows;
+    for (const GetMultipleArrWeftData &w : m.weftRows)
+        rows.append(w.row());
+    m_weft->setRows(rows);
+    refresh();
+}
+
+QWidget *MultipleFormulaForm::input(const char *key)
+{
+    return FormulaScreen::input(inputRows, key);
+}
+
+QWidget *MultipleFormulaForm::figure(const char *key, const char *label)
+{
+    return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
+}
+
+} // namespace formula

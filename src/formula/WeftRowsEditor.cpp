@@ -1,0 +1,277 @@
+#include "formula/WeftRowsEditor.h"
+
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "formula/FormulaParts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace formula {
+
+namespace {
+
+// Column stretches of the weft table: PICK, DENIER, WIDTH, WT %, WEFT AMT.
+constexpr int weftColumns[] = {14, 16, 16, 16, 30};
+
+const QString cellStyle = QStringLiteral(
+    "QLineEdit { background: transparent; border: 1px solid #cfd8dc; padding: 6px; }");
+const QString figureStyle = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; }");
+const QString buttonStyle = QStringLiteral(
+    "QPushButton { background: #00545c; color: white; font-weight: bold; border-radius: 6px; padding: 6px 12px; }");
+
+QHBoxLayout *tableLine(QWidget *line)
+{
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QLabel *figure(QWidget *parent, const QString &name, bool bold = false)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setStyleSheet(bold ? QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; font-weight: bold; }")
+                          : figureStyle);
+    return l;
+}
+
+QVBoxLayout *column(QWidget *w)
+{
+    auto *layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QObject *parent)
+    : QObject(parent)
+    , m_number(number)
+{
+    // The weft table.
+    m_weftTable = new QWidget;
+    m_weftTable->setObjectName(QStringLiteral("weftTable"));
+    QVBoxLayout *weft = column(m_weftTable);
+    auto *header = new QWidget(m_weftTable);
+    QHBoxLayout *headerLine = tableLine(header);
+    const char *titles[] = {"PICK", "DENIER", "WIDTH", "WT %", "WEFT AMT."};
+    for (int i = 0; i < 5; ++i)
+        headerLine->addWidget(parts::tableCell(QString::fromLatin1(titles[i]), header, true), weftColumns[i]);
+    weft->addWidget(header);
+    auto *lines = new QWidget(m_weftTable);
+    m_weftLines = column(lines);
+    weft->addWidget(lines);
+    auto *total = new QWidget(m_weftTable);
+    QHBoxLayout *totalLine = tableLine(total);
+    auto *totalLabel = new QLabel(QStringLiteral("Total Amount"), total);
+    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalLabel->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 6px; }"));
+    m_weightTotal = figure(total, QStringLiteral("weftWeightTotal"), true);
+    totalLine->addWidget(totalLabel, 62);
+    totalLine->addWidget(m_weightTotal, 30);
+    weft->addWidget(total);
+
+    auto *buttons = new QWidget(m_weftTable);
+    auto *buttonLine = new QHBoxLayout(buttons);
+    buttonLine->setContentsMargins(0, 8, 0, 0);
+    m_remove = new QPushButton(QStringLiteral("Remove Item"), buttons);
+    m_remove->setObjectName(QStringLiteral("removeItem"));
+    m_remove->setFocusPolicy(Qt::NoFocus);
+    m_remove->setStyleSheet(buttonStyle);
+    m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), buttons);
+    m_message->setObjectName(QStringLiteral("weftError"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; background: rgba(211,47,47,20); padding: 4px; }"));
+    m_add = new QPushButton(QStringLiteral("Add More"), buttons);
+    m_add->setObjectName(QStringLiteral("addMore"));
+    m_add->setFocusPolicy(Qt::NoFocus);
+    m_add->setStyleSheet(buttonStyle);
+    buttonLine->addWidget(m_remove);
+    buttonLine->addStretch(1);
+    buttonLine->addWidget(m_message);
+    buttonLine->addStretch(1);
+    buttonLine->addWidget(m_add);
+    weft->addWidget(buttons);
+    connect(m_add, &QPushButton::clicked, this, [this] { addRow(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeRow(); });
+
+    // The rate table.
+    m_rateTable = new QWidget;
+    m_rateTable->setObjectName(QStringLiteral("rateTable"));
+    QVBoxLayout *rate = column(m_rateTable);
+    auto *rateHeader = new QWidget(m_rateTable);
+    QHBoxLayout *rateHeaderLine = tableLine(rateHeader);
+    rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT YARN RATE"), rateHeader, true), 1);
+    rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT TOTAL"), rateHeader, true), 1);
+    rate->addWidget(rateHeader);
+    auto *rateLines = new QWidget(m_rateTable);
+    m_rateLines = column(rateLines);
+    rate->addWidget(rateLines);
+    auto *rateTotal = new QWidget(m_rateTable);
+    QHBoxLayout *rateTotalLine = tableLine(rateTotal);
+    auto *rateTotalLabel = new QLabel(QStringLiteral("Total Amount"), rateTotal);
+    rateTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rateTotalLabel->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 6px; }"));
+    m_costTotal = figure(rateTotal, QStringLiteral("weftCostTotal"), true);
+    rateTotalLine->addWidget(rateTotalLabel, 1);
+    rateTotalLine->addWidget(m_costTotal, 1);
+    rate->addWidget(rateTotal);
+
+    for (int i = 0; i < rows; ++i)
+        appendRow({});
+    showState();
+}
+
+WeftRowsEditor::~WeftRowsEditor()
+{
+    // The tables belong to the form that shows them; one not placed in any goes here.
+    if (m_weftTable && !m_weftTable->parent())
+        delete m_weftTable.data();
+    if (m_rateTable && !m_rateTable->parent())
+        delete m_rateTable.data();
+}
+
+QList<WeftRow> WeftRowsEditor::rows() const
+{
+    QList<WeftRow> out;
+    out.reserve(m_rows.size());
+    for (const Row &r : m_rows)
+        out.append({r.pick->text(), r.denier->text(), r.width->text(), r.share->text(), r.rate->text()});
+    return out;
+}
+
+void WeftRowsEditor::setRows(const QList<WeftRow> &rows)
+{
+    m_filling = true;
+    while (!m_rows.isEmpty())
+        dropLastRow();
+    for (const WeftRow &r : rows)
+        appendRow(r);
+    m_filling = false;
+    showState();
+    Q_EMIT changed();
+}
+
+void WeftRowsEditor::addRow()
+{
+    appendRow({});
+    showState();
+    Q_EMIT changed();
+}
+
+void WeftRowsEditor::removeRow()
+{
+    if (m_rows.isEmpty())
+        return;
+    dropLastRow();
+    m_error = false;
+    showState();
+    Q_EMIT changed();
+}
+
+bool WeftRowsEditor::complete() const
+{
+    for (const Row &r : m_rows) {
+        for (const QLineEdit *e : {r.pick, r.denier, r.width, r.share}) {
+            if (e->text().trimmed().isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+void WeftRowsEditor::setError(bool on)
+{
+    m_error = on;
+    showState();
+}
+
+void WeftRowsEditor::showFigures(const QStringList &weights, const QString &weightTotal, const QStringList &costs,
+                                 const QString &costTotal)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].weight->setText(weights.value(i));
+        m_rows[i].cost->setText(costs.value(i));
+    }
+    m_weightTotal->setText(weightTotal);
+    m_costTotal->setText(costTotal);
+}
+
+void WeftRowsEditor::showState()
+{
+    m_remove->setVisible(m_rows.size() >= 2);
+    // Keeps its place in the line while hidden, so "Add More" stays at the right end.
+    QSizePolicy keep = m_remove->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_remove->setSizePolicy(keep);
+    m_message->setVisible(m_error);
+}
+
+void WeftRowsEditor::appendRow(const WeftRow &texts)
+{
+    const int i = int(m_rows.size());
+    const QString n = QString::number(i);
+    Row r;
+    r.weftLine = new QWidget;
+    QHBoxLayout *weft = tableLine(r.weftLine);
+    static const core::InputFormatter share = core::ThreeDigitFormatter();
+    r.pick = cell(r.weftLine, QStringLiteral("pick_") + n, m_number, texts.pick, true);
+    r.denier = cell(r.weftLine, QStringLiteral("denier_") + n, m_number, texts.denier, true);
+    r.width = cell(r.weftLine, QStringLiteral("width_") + n, m_number, texts.width, true);
+    r.share = cell(r.weftLine, QStringLiteral("weft_item_total_") + n, share, texts.weft_item_total, true);
+    r.weight = figure(r.weftLine, QStringLiteral("weft_amt_") + n);
+    QWidget *weftCells[] = {r.pick, r.denier, r.width, r.share, r.weight};
+    for (int c = 0; c < 5; ++c)
+        weft->addWidget(weftCells[c], weftColumns[c]);
+    m_weftLines->addWidget(r.weftLine);
+
+    r.rateLine = new QWidget;
+    QHBoxLayout *rate = tableLine(r.rateLine);
+    r.rate = cell(r.rateLine, QStringLiteral("weft_yarn_amount_") + n, m_number, texts.weft_yarn_amount, false);
+    r.cost = figure(r.rateLine, QStringLiteral("weft_total_") + n);
+    rate->addWidget(r.rate, 1);
+    rate->addWidget(r.cost, 1);
+    m_rateLines->addWidget(r.rateLine);
+    m_rows.append(r);
+}
+
+void WeftRowsEditor::dropLastRow()
+{
+    const Row r = m_rows.takeLast();
+    delete r.weftLine;
+    delete r.rateLine;
+}
+
+QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::InputFormatter &filter,
+                                const QString &text, bool clearsError)
+{
+    auto *e = new QLineEdit(line);
+    e->setObjectName(name);
+    e->setAlignment(Qt::AlignRight);
+    e->setPlaceholderText(QStringLiteral("Enter Value"));
+    e->setStyleSheet(cellStyle);
+    e->setText(text);
+    core::LineEditFilter::install(e, filter);
+    connect(e, &QLineEdit::textChanged, this, [this, e, clearsError](const QString &t) {
+        if (m_filling)
+            return;
+        if (clearsError && m_error) {
+            m_error = false;
+            showState();
+        }
+        if (!t.isEmpty() && t.endsWith(u'.'))
+            Q_EMIT trailingPoint();
+        Q_EMIT changed();
+    });
+    return e;
+}
+
+} // namespace formula

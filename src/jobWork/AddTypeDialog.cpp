@@ -1,0 +1,96 @@
+#include "jobWork/AddTypeDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/ErrorField.h"
+#include "items/DialogCard.h"
+#include "jobWork/JobWorkModels.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace jobWork {
+
+bool AddTypeDialog::validName(const QString &trimmed)
+{
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    return !trimmed.isEmpty() && !zeros.match(trimmed).hasMatch() && !trimmed.endsWith(u'.');
+}
+
+AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToShortageList, QWidget *parent)
+    : QWidget(parent)
+    , m_texts(texts)
+    , m_backToShortageList(std::move(backToShortageList))
+{
+    setObjectName(QString::fromLatin1(texts.screen));
+    auto *outer = new QVBoxLayout(this);
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("card"));
+    outer->addStretch(1);
+    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    card->setMinimumWidth(360);
+    auto *column = new QVBoxLayout(card);
+    QToolButton *close = items::buildDialogCard(card, column, texts.title);
+    m_name = new core::ErrorField(QStringLiteral("name"), texts.label, texts.hint, texts.error, card);
+    column->addWidget(m_name);
+    // While typing, the error shows exactly when the text ends with a full stop.
+    connect(m_name->edit(), &QLineEdit::textChanged, this,
+            [this](const QString &t) { m_name->setError(!t.isEmpty() && t.endsWith(u'.')); });
+    auto *save = new QPushButton(texts.title, card);
+    save->setObjectName(QStringLiteral("save"));
+    column->addWidget(save);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
+    connect(save, &QPushButton::clicked, this, &AddTypeDialog::saveItem);
+    auto &keys = core::ScreenShortcutHandler::forScreen(texts.screen);
+    keys.attach(this);
+    keys.bind("saveItem", this, [this] { saveItem(); });
+    core::bindIntents(this, texts.screen, [this] { saveItem(); });
+    QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
+}
+
+void AddTypeDialog::saveItem()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString name = m_name->text().trimmed();
+    if (!validName(name)) {
+        m_name->setError(true);
+        m_gate.release();
+        return;
+    }
+    AddTypeRequestModel model{core::Session::fromPreferences(), m_texts.option, name, m_texts.modelName};
+    core::Road<core::EnvelopeResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const core::EnvelopeResponseModel &) {
+        if (m_backToShortageList)
+            m_backToShortageList();
+    };
+    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
+    : AddTypeDialog({"AddIssueTypeDialog", QStringLiteral("Add Issue Type"), QStringLiteral("Issue Type Name"),
+                     QStringLiteral("Enter Issue Type"), QStringLiteral("Please enter valid Issue Type"),
+                     QStringLiteral("addBootaCuttingReceiveIssueType"), QStringLiteral("AddIssueTypeRequestModel")},
+                    std::move(backToShortageList), parent)
+{
+}
+
+AddJobWorkTypeDialog::AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
+    : AddTypeDialog({"AddJobWorkTypeDialog", QStringLiteral("Add Job Work Type"), QStringLiteral("Job Work Type Name"),
+                     QStringLiteral("Enter Job Work Type"), QStringLiteral("Please enter valid Job Work Type"),
+                     QStringLiteral("addJobWorkTypeMaster"), QStringLiteral("AddJobWorkTypeRequestModel")},
+                    std::move(backToShortageList), parent)
+{
+}
+
+} // namespace jobWork

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace core {
+class ErrorField;
+}
+
+namespace jobWork {
+
+// The page that adds one issue type or job work type: a card with the name field and the add
+// button. The button, Enter and Ctrl+S pass through one save gate, released at the end of the
+// request, whatever it was. After a save the service accepted, the picker is told
+// (backToShortageList) and closes this page.
+class AddTypeDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Texts
+    {
+        const char *screen;
+        QString title;  // also the button's text
+        QString label;
+        QString hint;
+        QString error;
+        QString option;
+        QString modelName;
+    };
+
+    AddTypeDialog(const Texts &texts, std::function<void()> backToShortageList, QWidget *parent = nullptr);
+
+    void saveItem();
+    Q_INVOKABLE void refresh() {}
+
+    // A name the service may be sent: not empty, not zeros only, not ending with ".".
+    static bool validName(const QString &trimmed);
+
+private:
+    Texts m_texts;
+    std::function<void()> m_backToShortageList;
+    core::ErrorField *m_name;
+    core::SaveGate m_gate;
+};
+
+class AddIssueTypeDialog : public AddTypeDialog
+{
+    Q_OBJECT
+public:
+    explicit AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
+};
+
+class AddJobWorkTypeDialog : public AddTypeDialog
+{
+    Q_OBJECT
+public:
+    explicit AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
+};
+
+} // namespace jobWork

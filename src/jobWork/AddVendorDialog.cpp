@@ -1,0 +1,162 @@
+#include "jobWork/AddVendorDialog.h"
+
+#include "account/AccountUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/ErrorField.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace jobWork {
+
+namespace {
+// A name field's message by its untrimmed content.
+QString nameMessage(const QString &text, const QString &empty, const QString &blank)
+{
+    return text.isEmpty() ? empty : blank;
+}
+
+core::ErrorField *field(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                        const QString &hint, const QString &text, int maxLength = -1)
+{
+    auto *f = new core::ErrorField(name, label, hint, QString(), parent);
+    f->setText(text);
+    if (maxLength > 0)
+        f->edit()->setMaxLength(maxLength);
+    column->addWidget(f);
+    return f;
+}
+} // namespace
+
+AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QString &mode,
+                                 const GetVendorListingArrData &vendor, QWidget *parent)
+    : QWidget(parent)
+    , m_refreshListItem(std::move(refreshListItem))
+    , m_edit(mode == QLatin1String("Edit"))
+    , m_vendorId(vendor.id)
+    , m_stateId(vendor.stateId)
+{
+    setObjectName(QStringLiteral("AddVendorDialog"));
+    QVBoxLayout *column = ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"));
+    using core::LineEditFilter;
+    m_companyName = field(column, this, QStringLiteral("companyName"), QStringLiteral("Company Name"),
+                          QStringLiteral("Enter company name"), vendor.partyCompanyName);
+    m_contactPerson = field(column, this, QStringLiteral("contactPersonName"), QStringLiteral("Contact Person Name"),
+                            QStringLiteral("Enter contact person name"), vendor.contactPersonName);
+    LineEditFilter::install(m_contactPerson->edit(), core::OnlyAlphabetFormatter());
+    m_email = field(column, this, QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("Enter email"),
+                    vendor.companyEmail);
+    LineEditFilter::install(m_email->edit(), core::EmailFormatter());
+    m_mobile = field(column, this, QStringLiteral("mobileNumber"), QStringLiteral("Mobile Number"),
+                     QStringLiteral("Enter mobile number"), vendor.companyPhone, 10);
+    LineEditFilter::install(m_mobile->edit(),
+                            core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
+    m_address = field(column, this, QStringLiteral("address"), QStringLiteral("Address"), QStringLiteral("Enter address"),
+                      vendor.address, 50);
+    m_city = field(column, this, QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"),
+                   vendor.city, 50);
+    LineEditFilter::install(m_city->edit(), core::OnlyAlphabetFormatter());
+    m_state = field(column, this, QStringLiteral("state"), QStringLiteral("State"), QStringLiteral("Select state"),
+                    vendor.stateName);
+    m_state->edit()->setReadOnly(true);
+    m_state->edit()->setFocusPolicy(Qt::NoFocus);
+    m_state->edit()->setCursor(Qt::PointingHandCursor);
+    m_state->edit()->installEventFilter(this);
+    m_pinCode = field(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"), QStringLiteral("Enter pin code"),
+                      vendor.zipcode, 6);
+    m_pinCode->setMessage(QStringLiteral("Enter pin code"));
+    LineEditFilter::install(m_pinCode->edit(), core::SixDigitFormatter());
+
+    auto *save = account::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
+                                         QStringLiteral("save"), 260, this);
+    column->addWidget(save, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    connect(save, &QPushButton::clicked, this, &AddVendorDialog::save);
+
+    // A name field in error is cleared by its first non-blank character.
+    for (core::ErrorField *f : {m_companyName, m_contactPerson})
+        connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                f->setError(false);
+        });
+    connect(m_pinCode->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_pinCode->setError(false);
+    });
+    QTimer::singleShot(0, m_companyName->edit(), [e = m_companyName->edit()] { e->setFocus(); });
+}
+
+bool AddVendorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_state->edit() && event->type() == QEvent::MouseButtonRelease) {
+        account::MasterDataCountryStateDialog::open(this, this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddVendorDialog::selectedValues(const QString &name, const QString &stateId)
+{
+    m_state->setText(name);
+    m_stateId = stateId;
+}
+
+bool AddVendorDialog::checkNames()
+{
+    bool ok = true;
+    const auto check = [&ok](core::ErrorField *f, const QString &empty, const QString &blank) {
+        if (!f->text().trimmed().isEmpty())
+            return;
+        f->setMessage(nameMessage(f->text(), empty, blank));
+        f->setError(true);
+        ok = false;
+    };
+    check(m_companyName, QStringLiteral("Enter company name"), QStringLiteral("Enter valid company name"));
+    check(m_contactPerson, QStringLiteral("Enter contact person name"), QStringLiteral("Enter valid contact person name"));
+    // The edit operation needs the pin code: say so at the field instead of sending nothing.
+    if (m_edit && m_pinCode->text().trimmed().isEmpty()) {
+        m_pinCode->setError(true);
+        ok = false;
+    }
+    return ok;
+}
+
+void AddVendorDialog::save()
+{
+    if (!m_gate.tryEnter())
+        return;
+    if (!checkNames()) {
+        m_gate.release();
+        return;
+    }
+    AddVendorRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.partyCompanyName = m_companyName->text().trimmed();
+    model.contactPersonName = m_contactPerson->text().trimmed();
+    model.companyEmail = m_email->text().trimmed();
+    model.companyPhone = m_mobile->text().trimmed();
+    model.address = m_address->text().trimmed();
+    model.city = m_city->text().trimmed();
+    model.stateId = m_stateId;
+    model.zipcode = m_pinCode->text().trimmed();
+    model.edit = m_edit;
+    model.bootaCuttingsPartyId = m_vendorId;
+    core::Road<AddVendorResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const AddVendorResponseModel &) {
+        if (m_refreshListItem)
+            m_refreshListItem();
+        core::Navigator::of(this)->close(this, true);
+    };
+    core::send<AddVendorResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobWork

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "account/MasterDataCountryStateDialog.h"
+#include "core/api/SaveGate.h"
+#include "jobWork/JobWorkModels.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace core {
+class ErrorField;
+}
+
+namespace jobWork {
+
+
+// "Add Vendor" / "Edit Vendor" (mode "Edit"): a page of the vendor's eight fields. After a save
+// the service accepted, the picker reloads (refreshListItem) and the page closes with true. One
+// save at a time; every other end of a save makes the button work again.
+class AddVendorDialog : public QWidget, public account::MasterDataCountryStateDialogInterface
+{
+    Q_OBJECT
+public:
+    AddVendorDialog(std::function<void()> refreshListItem, const QString &mode, const GetVendorListingArrData &vendor,
+                    QWidget *parent = nullptr);
+
+    void save();
+    void selectedValues(const QString &name, const QString &stateId) override;
+    Q_INVOKABLE void refresh() {}
+
+private:
+    bool checkNames();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    std::function<void()> m_refreshListItem;
+    bool m_edit;
+    QString m_vendorId;
+    QString m_stateId;
+    core::ErrorField *m_companyName;
+    core::ErrorField *m_contactPerson;
+    core::ErrorField *m_email;
+    core::ErrorField *m_mobile;
+    core::ErrorField *m_address;
+    core::ErrorField *m_city;
+    core::ErrorField *m_state;
+    core::ErrorField *m_pinCode;
+    core::SaveGate m_gate;
+};
+
+} // namespace jobWork

@@ -1,0 +1,94 @@
+#include "jobWork/BootaCuttingListing.h"
+
+#include "core/api/Constant.h"
+#include "core/nav/Navigator.h"
+#include "core/text/DateText.h"
+#include "jobWork/ReceiveBootaCuttingListing.h"
+#include "jobWork/SendItemForBootaCuttingActivity.h"
+
+#include <QGridLayout>
+#include <utility>
+#include <QLabel>
+#include <QPushButton>
+
+namespace jobWork {
+
+namespace {
+constexpr int kPageSize = 10;
+const QString kPcs = QStringLiteral(" pcs");
+} // namespace
+
+BootaCuttingListing::BootaCuttingListing(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BootaCuttingListing"));
+    m_frame = ui::listPage(this, QStringLiteral("Job Work"));
+    // Runs before the listing hears the same signal: a pull asks without the loader.
+    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_frame.list, kPageSize, [this](const GetBootaCuttingListingArrData &row, int i) { return card(row, i); },
+        [this](const Listing::Request &request) { callGetBootaCuttingListingApiFunction(request); });
+    connect(m_frame.add, &QPushButton::clicked, this, [this] { openSendForm({}, QString()); });
+    m_listing->reload();
+}
+
+void BootaCuttingListing::callGetBootaCuttingListingApiFunction(const Listing::Request &request)
+{
+    GetBootaCuttingListingRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.page = QString::number(request.page);
+    core::Road<GetBootaCuttingListingResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetBootaCuttingListingResponseModel &m) {
+        m_frame.list->setEmptyText(m.message);
+        m_rights.apply(m.arrPermissions);
+        m_frame.showRights(m_rights);
+    };
+    core::sendPage<GetBootaCuttingListingResponseModel, GetBootaCuttingListingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetBootaCuttingListingResponseModel &m) { return m.rows; }, road);
+}
+
+QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *c = new ui::TapCard(QStringLiteral("card_") + n);
+    QGridLayout *g = c->grid();
+    const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name) {
+        g->addWidget(ui::cell(label, value, name + u'_' + n, c), r, col);
+    };
+    put(0, 0, QStringLiteral("Date"), core::DateText::showServiceDate(row.requestDateTime, row.requestDateTime), QStringLiteral("date"));
+    put(0, 1, QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo"));
+    put(1, 0, QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType"));
+    put(1, 1, QStringLiteral("Vendor Name"), row.partyCompanyName, QStringLiteral("vendorName"));
+    put(2, 0, QStringLiteral("Serial Number"), row.serialNumber, QStringLiteral("serialNumber"));
+    put(2, 1, QStringLiteral("Quantity"), row.qtySend + kPcs, QStringLiteral("quantity"));
+    put(3, 0, QStringLiteral("Rate Per Item"), QStringLiteral("\u20B9") + row.perItemCost, QStringLiteral("rate"));
+    put(3, 1, QStringLiteral("Status"), row.bootaCuttingStatusName, QStringLiteral("status"));
+    put(4, 0, QStringLiteral("Pending Quantity"), row.pendingQty + kPcs, QStringLiteral("pendingQuantity"));
+    put(4, 1, QStringLiteral("Received Total"),
+        (row.receivedTotal.isEmpty() ? QStringLiteral("0") : row.receivedTotal) + kPcs, QStringLiteral("receivedTotal"));
+    auto *receive = new QPushButton(QStringLiteral("Receive"), c);
+    receive->setObjectName(QStringLiteral("receive_") + n);
+    g->addWidget(receive, 5, 1);
+    connect(receive, &QPushButton::clicked, this, [this, row] {
+        core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));
+    });
+    connect(c, &ui::TapCard::tapped, this, [this, row] {
+        if (m_rights.row.canEdit())
+            openSendForm(row, QStringLiteral("Edit"));
+    });
+    return c;
+}
+
+void BootaCuttingListing::openSendForm(const GetBootaCuttingListingArrData &row, const QString &mode)
+{
+    core::Navigator::of(this)->push(new SendItemForBootaCuttingActivity(row, mode), [this](const QVariant &v) {
+        // Whatever page was shown, a saved entry shows from the first page on.
+        if (v.toBool())
+            m_listing->reload();
+    });
+}
+
+} // namespace jobWork

@@ -1,0 +1,79 @@
+#include "jobWork/CreateRefinished.h"
+
+#include "account/AccountUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/ErrorField.h"
+#include "jobWork/JobWorkModels.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace jobWork {
+
+CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId,
+                                   const QString &refinishedId, const QString &mode, const QString &qty,
+                                   const QString &reason, QWidget *parent)
+    : QWidget(parent)
+    , m_bootaCuttingId(bootaCuttingId)
+    , m_bootaCuttingReceivedId(bootaCuttingReceivedId)
+    , m_refinishedId(refinishedId)
+    , m_edit(mode == QLatin1String("Edit"))
+{
+    setObjectName(QStringLiteral("CreateRefinished"));
+    QVBoxLayout *column =
+        ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"));
+    m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
+                                      QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);
+    m_quantity->edit()->setMaxLength(10);
+    m_quantity->setText(qty);
+    column->addWidget(m_quantity);
+    m_remark = new core::ErrorField(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                    QStringLiteral("Enter a valid remarks"), this);
+    m_remark->edit()->setMaxLength(500);
+    m_remark->setText(reason);
+    column->addWidget(m_remark);
+    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+                                           QStringLiteral("submit"), 260, this);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    for (core::ErrorField *f : {m_quantity, m_remark})
+        connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                f->setError(false);
+        });
+    connect(m_quantity->edit(), &QLineEdit::returnPressed, m_remark->edit(), qOverload<>(&QWidget::setFocus));
+    connect(button, &QPushButton::clicked, this, &CreateRefinished::submit);
+}
+
+void CreateRefinished::submit()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString qty = m_quantity->text().trimmed();
+    const QString reason = m_remark->text().trimmed();
+    bool ok = true;
+    if (qty.isEmpty()) {
+        m_quantity->setError(true);
+        ok = false;
+    }
+    if (m_edit && reason.isEmpty()) {
+        m_remark->setError(true);
+        ok = false;
+    }
+    if (!ok) {
+        m_gate.release();
+        return;
+    }
+    CreateRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
+                                       qty, reason, m_edit, m_refinishedId};
+    core::Road<core::EnvelopeResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobWork

@@ -1,0 +1,112 @@
+#include "jobWork/MasterPickers.h"
+
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "items/ListScreen.h"
+#include "jobWork/AddTypeDialog.h"
+#include "jobWork/AddVendorDialog.h"
+
+#include <QPointer>
+#include <limits>
+
+namespace jobWork {
+
+QWidget *VendorPickerTraits::addPage(const std::function<void()> &saved, const Row *row)
+{
+    return row ? new AddVendorDialog(saved, QStringLiteral("Edit"), *row) : new AddVendorDialog(saved, QString(), {});
+}
+
+QWidget *JobWorkTypePickerTraits::addPage(const std::function<void()> &saved, const Row *)
+{
+    return new AddJobWorkTypeDialog(saved);
+}
+
+QWidget *IssueTypePickerTraits::addPage(const std::function<void()> &saved, const Row *)
+{
+    return new AddIssueTypeDialog(saved);
+}
+
+namespace {
+constexpr int kSearchPause = 300;
+const QString kCreateParty = QStringLiteral("createParty");
+} // namespace
+
+template <class Traits>
+MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
+    : QWidget(parent)
+    , m_opener(std::move(opener))
+    , m_list(std::numeric_limits<int>::max())
+{
+    core::PickerScreen::Options options;
+    options.title = Traits::title();
+    options.searchDelayMs = kSearchPause;
+    options.requests = {true, QString(), true, false, QString()};
+    options.rowsWithoutViewRight = !Traits::rights;
+    options.addWithoutRights = !Traits::rights;
+    m_frame = items::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
+                                       [this] { createParty(); });
+    QObject::connect(m_frame, &core::PickerScreen::listWanted, this,
+                     [this](bool showLoader, const QString &text) { load(showLoader, text); });
+    QObject::connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
+    QObject::connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
+        items::listScreen::withRow(rows(), i, [this](const Row &row) {
+            core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
+                if (self)
+                    afterSave();
+            }, &row));
+        });
+    });
+    load(true, m_frame->searchField()->text());
+}
+
+template <class Traits>
+void MasterPicker<Traits>::load(bool showLoader, const QString &searchText)
+{
+    m_frame->requestList<typename Traits::Reply>(this, m_list, Traits::request(searchText).getMapData(), searchText,
+                                                 showLoader, Traits::name);
+}
+
+template <class Traits>
+void MasterPicker<Traits>::createParty()
+{
+    m_frame->runAdd(Traits::screen, kCreateParty, [this] {
+        core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
+            if (self)
+                afterSave();
+        }, nullptr));
+    });
+}
+
+template <class Traits>
+void MasterPicker<Traits>::afterSave()
+{
+    if constexpr (Traits::rights) {
+        load(true, QString());
+    } else {
+        load(true, m_frame->searchField()->text());
+        core::Navigator *nav = core::Navigator::of(this);
+        if (nav && nav->top() != this)
+            nav->pop(true);
+    }
+}
+
+template <class Traits>
+void MasterPicker<Traits>::choose(int index)
+{
+    items::listScreen::withRow(rows(), index, [this](const Row &row) {
+        const QString name = row.*Traits::name;
+        const QString id = row.*Traits::id;
+        if (m_opener)
+            m_opener(name, id);
+        core::Navigator::of(this)->close(this, true);
+    });
+}
+
+template class MasterPicker<VendorPickerTraits>;
+template class MasterPicker<JobWorkTypePickerTraits>;
+template class MasterPicker<IssueTypePickerTraits>;
+
+} // namespace jobWork

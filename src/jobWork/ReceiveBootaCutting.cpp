@@ -1,0 +1,240 @@
+#include "jobWork/ReceiveBootaCutting.h"
+
+#include "account/AccountUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/ErrorField.h"
+#include "jobWork/JobWorkArithmetic.h"
+#include "jobWork/JobWorkModels.h"
+#include "jobWork/JobWorkUi.h"
+#include "jobWork/MasterPickers.h"
+#include "shell/ShareDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace jobWork {
+
+namespace {
+constexpr int kCapNoticeMs = 2000;
+
+core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                            const QString &hint, const QString &error, const QString &text)
+{
+    auto *f = new core::ErrorField(name, label, hint, error, parent);
+    f->setText(text);
+    column->addWidget(f);
+    return f;
+}
+
+// A shown error that only says the text ends with a point.
+void pointError(core::ErrorField *f, const QString &t)
+{
+    f->setError(!t.isEmpty() && t.endsWith(u'.'));
+}
+} // namespace
+
+core::InputFormatter ReceiveBootaCutting::amountFilter()
+{
+    return core::InputFormatter([](const core::TextEditValue &oldValue, const core::TextEditValue &newValue) {
+        static const QRegularExpression lead(QStringLiteral("^[0-9]*\\.?[0-9]{0,2}"));
+        const QString kept = lead.match(newValue.text).captured(0);
+        if (kept == newValue.text)
+            return newValue;
+        if (kept == oldValue.text)
+            return oldValue;
+        return core::TextEditValue::atEnd(kept);
+    });
+}
+
+ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *parent)
+    : QWidget(parent)
+    , m_in(inputs)
+    , m_edit(inputs.mode == QLatin1String("Edit"))
+    , m_opened(QDateTime::currentDateTime())
+    , m_pendingBase(m_edit ? arithmetic::editPendingBase(inputs.storedPending, inputs.receivedQty, inputs.quantity)
+                           : arithmetic::editPendingBase(QString(), QString(), inputs.quantity))
+{
+    setObjectName(QStringLiteral("ReceiveBootaCutting"));
+    QVBoxLayout *column = ui::page(this, QStringLiteral("Receive Item"));
+    m_date = new ui::DateRow(this);
+    m_date->setDate(inputs.date);
+    column->addWidget(m_date);
+    ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this)->setText(inputs.challanNo);
+    ui::readOnlyBox(QStringLiteral("Item Name"), QStringLiteral("itemName"), column, this)->setText(inputs.itemName);
+    ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)->setText(inputs.quantity);
+    m_received = textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
+                           QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
+    core::LineEditFilter::install(m_received->edit(), amountFilter());
+    m_pending = ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
+    m_partySerial = textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
+                              QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
+    m_issue = new ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"), QStringLiteral("Select Short Type"),
+                                  QString(), this);
+    m_issue->setChoice(inputs.issueTypeName, inputs.issueTypeId);
+    column->addWidget(m_issue);
+    m_short = textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
+                        QStringLiteral("Enter a valid missing quantity"), inputs.shortQty);
+    m_balance = ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
+    m_balanceLabel = findChild<QLabel *>(QStringLiteral("balanceQuantityLabel"));
+    ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
+    m_bill = ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
+    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), QStringLiteral("Enter a valid damage"),
+                        inputs.claim);
+    core::LineEditFilter::install(m_claim->edit(), amountFilter());
+    m_payable = ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
+    m_remark = textField(column, this, QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                         QStringLiteral("Enter a valid remarks"), inputs.remark);
+    m_remark->edit()->setMaxLength(500);
+    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+                                           QStringLiteral("submit"), 260, this);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    connect(m_received->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_received->setError(false);
+        capReceived(t);
+        update();
+    });
+    connect(m_remark->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_remark->setError(false);
+    });
+    connect(m_short->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        pointError(m_short, t);
+        update();
+    });
+    connect(m_claim->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        pointError(m_claim, t);
+        update();
+    });
+    connect(m_issue, &ui::ChoiceField::changed, this, &ReceiveBootaCutting::update);
+    connect(m_issue, &ui::ChoiceField::opened, this, [this] {
+        core::Navigator::of(this)->push(new IssueListingActivity(
+            [self = QPointer<ReceiveBootaCutting>(this)](const QString &name, const QString &id) {
+                if (self)
+                    self->backToSetIssue(name, id);
+            }));
+    });
+    connect(button, &QPushButton::clicked, this, &ReceiveBootaCutting::submit);
+    update();
+}
+
+bool ReceiveBootaCutting::hasIssue() const
+{
+    return !m_issue->chosenName().isEmpty();
+}
+
+QString ReceiveBootaCutting::claimText() const
+{
+    // The claim counts only while its short type is chosen (its field shows only then).
+    return hasIssue() ? m_claim->text().trimmed() : QString();
+}
+
+double ReceiveBootaCutting::pending() const
+{
+    return arithmetic::pendingFrom(m_pendingBase, m_received->text());
+}
+
+void ReceiveBootaCutting::backToSetIssue(const QString &name, const QString &id)
+{
+    m_issue->setChoice(name, id);
+    update();
+}
+
+void ReceiveBootaCutting::capReceived(const QString &text)
+{
+    if (text.isEmpty() || m_capNotice)
+        return;
+    const auto cap = arithmetic::capOf(text, m_in.quantity);
+    if (!cap)
+        return;
+    m_capNotice = true;
+    m_received->edit()->setText(*cap);
+    m_received->edit()->setCursorPosition(int(cap->size()));
+    shell::showSnackbar(this, QStringLiteral("Max quantity is ") + *cap);
+    QTimer::singleShot(core::Durations::ms(kCapNoticeMs), this, [this] { m_capNotice = false; });
+}
+
+void ReceiveBootaCutting::update()
+{
+    const QString name = m_issue->chosenName();
+    const bool issue = hasIssue();
+    for (QWidget *w : {static_cast<QWidget *>(m_short), static_cast<QWidget *>(m_claim), static_cast<QWidget *>(m_balance),
+                       m_balanceLabel})
+        if (w)
+            w->setVisible(issue);
+    if (auto *label = m_short->findChild<QLabel *>(QStringLiteral("shortQuantityLabel")))
+        label->setText(name + QStringLiteral(" Quantity"));
+    if (auto *label = m_claim->findChild<QLabel *>(QStringLiteral("claimLabel")))
+        label->setText(name + QStringLiteral(" Claim"));
+    m_short->edit()->setPlaceholderText(QStringLiteral("Enter ") + name.toLower() + QStringLiteral(" quantity"));
+    m_claim->edit()->setPlaceholderText(QStringLiteral("Enter ") + name.toLower() + QStringLiteral(" claim amount"));
+    const double p = pending();
+    m_pending->setText(arithmetic::whole(p));
+    m_balance->setText(arithmetic::whole(arithmetic::formBalance(p, m_short->text())));
+    m_bill->setText(arithmetic::whole(arithmetic::calculationOfTotalBillAmount(m_received->text(), m_in.rate)));
+    m_payable->setText(arithmetic::payableText(m_received->text(), m_in.rate, claimText()));
+}
+
+void ReceiveBootaCutting::submit()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString received = m_received->text().trimmed();
+    const QString remark = m_remark->text().trimmed();
+    bool ok = true;
+    // A received quantity or claim ending in a point would make the bill or payable 0.
+    if (!arithmetic::isNumberText(received)) {
+        m_received->setError(true);
+        ok = false;
+    }
+    if (remark.isEmpty()) {
+        m_remark->setError(true);
+        ok = false;
+    }
+    if (hasIssue()) {
+        for (core::ErrorField *f : {m_short, m_claim}) {
+            const QString t = f->text().trimmed();
+            if (!t.isEmpty() && !arithmetic::isNumberText(t)) {
+                f->setError(true);
+                ok = false;
+            }
+        }
+    }
+    if (!ok) {
+        m_gate.release();
+        return;
+    }
+    ReceiveBootaCuttingsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.vendorId = m_in.vendorId;
+    model.receiveDateTime = ui::dateTimeToSend(m_date->date(), m_in.storedDateTime, m_opened, QDateTime::currentDateTime());
+    model.receivedQty = received;
+    model.receivedMissingItems = arithmetic::whole(pending());
+    model.missingReason = remark;
+    model.bootaCuttingId = m_in.bootaCuttingId;
+    model.issueTypeId = m_issue->chosenId();
+    model.damageAmount = claimText();
+    model.partySerialNumber = m_partySerial->text().trimmed();
+    model.totalBillAmount = arithmetic::whole(arithmetic::calculationOfTotalBillAmount(received, m_in.rate));
+    model.totalPayable = arithmetic::payableText(received, m_in.rate, claimText());
+    model.shortQty = hasIssue() ? m_short->text().trimmed() : QString();
+    model.edit = m_edit;
+    model.bootaCuttingReceivedId = m_in.receiptId;
+    core::Road<core::EnvelopeResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobWork

@@ -1,0 +1,125 @@
+#include "jobWork/RefinishedListing.h"
+
+#include "core/api/Constant.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "jobWork/CreateRefinished.h"
+
+#include <QGridLayout>
+#include <utility>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <limits>
+
+namespace jobWork {
+
+RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId,
+                                     QWidget *parent)
+    : QWidget(parent)
+    , m_bootaCuttingId(bootaCuttingId)
+    , m_bootaCuttingReceivedId(bootaCuttingReceivedId)
+{
+    setObjectName(QStringLiteral("RefinishedListing"));
+    m_frame = ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
+    // The back arrow always closes with true.
+    if (auto *back = findChild<QToolButton *>(QStringLiteral("back"))) {
+        back->disconnect();
+        connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    }
+    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_frame.list, std::numeric_limits<int>::max(),
+        [this](const GetRefinishedListingArrData &row, int i) { return card(row, i); },
+        [this](const Listing::Request &request) { callGetRefinishedListingApiFunction(request); });
+    connect(m_frame.add, &QPushButton::clicked, this, [this] {
+        openForm(new CreateRefinished(m_bootaCuttingId, m_bootaCuttingReceivedId, QString(), QString(), QString(),
+                                      QString()));
+    });
+    m_listing->reload();
+}
+
+void RefinishedListing::callGetRefinishedListingApiFunction(const Listing::Request &request)
+{
+    GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId};
+    core::Road<GetRefinishedListingResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetRefinishedListingResponseModel &m) {
+        m_frame.list->setEmptyText(m.message);
+        m_rights.apply(m.arrPermissions);
+        m_frame.showRights(m_rights);
+    };
+    core::sendPage<GetRefinishedListingResponseModel, GetRefinishedListingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetRefinishedListingResponseModel &m) { return m.rows; }, road);
+}
+
+void RefinishedListing::callDeleteRefinished(const QString &refinishedId)
+{
+    DeleteRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
+                                       refinishedId};
+    core::Road<DeleteRefinishedResponseModel> road;
+    road.onSuccess = [this](const DeleteRefinishedResponseModel &) {
+        m_quiet = true;
+        m_listing->reload();
+    };
+    core::send<DeleteRefinishedResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void RefinishedListing::deleteRecord(int, const QString &id)
+{
+    if (!m_confirm)
+        return;
+    m_confirm->closeConfirmed();
+    m_confirm = nullptr;
+    callDeleteRefinished(id);
+}
+
+QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *c = new ui::TapCard(QStringLiteral("card_") + n);
+    QGridLayout *g = c->grid();
+    g->addWidget(ui::cell(QStringLiteral("Item Name"), row.itemName, QStringLiteral("itemName_") + n, c), 0, 0);
+    g->addWidget(ui::cell(QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo_") + n, c), 0, 1);
+    g->addWidget(ui::cell(QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType_") + n, c),
+                 1, 0);
+    g->addWidget(ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
+                 1, 1);
+    g->addWidget(ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
+    if (m_rights.row.canDelete()) {
+        auto *del = new QToolButton(c);
+        del->setObjectName(QStringLiteral("delete_") + n);
+        del->setIcon(del->style()->standardIcon(QStyle::SP_TrashIcon));
+        del->setToolTip(QStringLiteral("Delete"));
+        del->setAutoRaise(true);
+        g->addWidget(del, 0, 2, Qt::AlignTop | Qt::AlignRight);
+        const QString id = row.refinishedId;
+        connect(del, &QToolButton::clicked, this, [this, id, index] {
+            if (m_confirm)
+                return;
+            m_confirm = dialogs::DeleteItemNameDialog(this, id, index);
+            core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
+        });
+    }
+    connect(c, &ui::TapCard::tapped, this, [this, row] {
+        if (m_rights.row.canEdit())
+            openForm(new CreateRefinished(row.bootaCuttingId, row.bootaCuttingReceivedId, row.refinishedId,
+                                          QStringLiteral("Edit"), row.qty, row.reason));
+    });
+    return c;
+}
+
+void RefinishedListing::openForm(QWidget *form)
+{
+    core::Navigator::of(this)->push(form, [self = QPointer<RefinishedListing>(this)](const QVariant &v) {
+        if (self && v.toBool())
+            self->m_listing->reload();
+    });
+}
+
+} // namespace jobWork

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/PagedListView.h"
+#include "jobWork/JobWorkModels.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace jobWork {
+
+// "Re-Finished (RF)": the re-finished entries of one receipt. Add and a tap on a card open the
+// form; the delete icon asks first and deletes once per confirmation. The back arrow closes the
+// list with true, so the receipts reload.
+class RefinishedListing : public QWidget, public dialogs::DeleteItemNameDialogInterface
+{
+    Q_OBJECT
+public:
+    RefinishedListing(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId, QWidget *parent = nullptr);
+
+    using Listing = core::PagedListing<GetRefinishedListingArrData>;
+    const QList<GetRefinishedListingArrData> &rows() const { return m_listing->rows(); }
+    Q_INVOKABLE void refresh() {}
+    // The delete was confirmed: the confirmation closes, and the entry is deleted once.
+    void deleteRecord(int index, const QString &id) override;
+
+private:
+    void callGetRefinishedListingApiFunction(const Listing::Request &request);
+    void callDeleteRefinished(const QString &refinishedId);
+    QWidget *card(const GetRefinishedListingArrData &row, int index);
+    void openForm(QWidget *form);
+
+    QString m_bootaCuttingId;
+    QString m_bootaCuttingReceivedId;
+    ui::ListFrame m_frame;
+    core::Permissions m_rights;
+    std::unique_ptr<Listing> m_listing;
+    bool m_quiet = false;
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+};
+
+} // namespace jobWork

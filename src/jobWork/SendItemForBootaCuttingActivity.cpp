@@ -1,0 +1,220 @@
+#include "jobWork/SendItemForBootaCuttingActivity.h"
+
+#include "account/AccountUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/text/DateText.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "items/AddItemsActivity.h"
+#include "jobWork/JobWorkArithmetic.h"
+#include "jobWork/JobWorkUi.h"
+#include "jobWork/MasterPickers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace jobWork {
+
+namespace {
+const QString kNoChallan = QStringLiteral("The challan number has not come yet. Please try again.");
+
+core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                            const QString &hint, const QString &error, const QString &text)
+{
+    auto *f = new core::ErrorField(name, label, hint, error, parent);
+    f->setText(text);
+    column->addWidget(f);
+    return f;
+}
+} // namespace
+
+core::InputFormatter SendItemForBootaCuttingActivity::rateFilter()
+{
+    return core::InputFormatter([](const core::TextEditValue &oldValue, const core::TextEditValue &newValue) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+        QString text = newValue.text;
+        if (text.startsWith(u'.'))
+            text.prepend(u'0');
+        const qsizetype point = text.indexOf(u'.');
+        if (point >= 0) {
+            const qsizetype next = text.indexOf(u'.', point + 1);
+            const qsizetype decimals = (next < 0 ? text.size() : next) - point - 1;
+            if (decimals > 2)
+                return oldValue;
+        }
+        if (!digits.match(text).hasMatch())
+            return oldValue;
+        return text == newValue.text ? newValue : core::TextEditValue::atEnd(text);
+    });
+}
+
+SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaCuttingListingArrData &entry,
+                                                                 const QString &mode, QWidget *parent)
+    : QWidget(parent)
+    , m_entry(entry)
+    , m_edit(mode == QLatin1String("Edit"))
+    , m_opened(QDateTime::currentDateTime())
+{
+    setObjectName(QStringLiteral("SendItemForBootaCuttingActivity"));
+    QVBoxLayout *column = ui::page(this, QStringLiteral("Send Item"));
+    m_date = new ui::DateRow(this);
+    m_date->setDate(core::DateText::toServiceText(core::DateText::readServiceDate(entry.requestDateTime)));
+    column->addWidget(m_date);
+    m_challan = ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this);
+    m_challan->setText(m_edit ? entry.challanNo : QString());
+
+    m_type = new ui::ChoiceField(QStringLiteral("jobWorkType"), QStringLiteral("Job Work Type"),
+                                 QStringLiteral("Select Job Work Type"), QStringLiteral("Please select job work type"), this);
+    m_type->setChoice(entry.bootaCuttingTypeName, entry.bootaCuttingTypeId);
+    m_vendor = new ui::ChoiceField(QStringLiteral("vendor"), QStringLiteral("Party/Vendor"),
+                                   QStringLiteral("Select Party/Vendor"), QStringLiteral("Please select vendor"), this);
+    m_vendor->setChoice(entry.partyCompanyName, entry.vendorId);
+    m_item = new ui::ChoiceField(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select Item"),
+                                 QStringLiteral("Please select item"), this);
+    m_item->setChoice(entry.itemName, entry.itemId);
+    for (auto *c : {m_type, m_vendor, m_item})
+        column->addWidget(c);
+
+    m_serial = textField(column, this, QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
+                         QStringLiteral("Enter serial number"), QStringLiteral("Please enter serial number"),
+                         entry.serialNumber);
+    m_quantity = textField(column, this, QStringLiteral("quantity"), QStringLiteral("Quantity"),
+                           QStringLiteral("Enter quantity"), QStringLiteral("Please enter quantity"), entry.qtySend);
+    m_rate = textField(column, this, QStringLiteral("rate"), QStringLiteral("Rate Per Item/Pcs"),
+                       QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
+    core::LineEditFilter::install(m_rate->edit(), rateFilter());
+    m_cost = ui::readOnlyBox(QStringLiteral("Cost"), QStringLiteral("cost"), column, this);
+    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Send"),
+                                           QStringLiteral("send"), 260, this);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    updateCost();
+
+    // While a field's text ends with a point, it shows its error.
+    for (core::ErrorField *f : {m_serial, m_quantity, m_rate})
+        connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
+            f->setError(!t.isEmpty() && t.endsWith(u'.'));
+            updateCost();
+        });
+    connect(m_quantity->edit(), &QLineEdit::returnPressed, m_rate->edit(), qOverload<>(&QWidget::setFocus));
+    connect(button, &QPushButton::clicked, this, &SendItemForBootaCuttingActivity::send);
+
+    const auto bound = [self = QPointer<SendItemForBootaCuttingActivity>(this)](auto fn) {
+        return [self, fn](const QString &name, const QString &id) {
+            if (self)
+                (self.data()->*fn)(name, id);
+        };
+    };
+    connect(m_type, &ui::ChoiceField::opened, this, [this, bound] {
+        core::Navigator::of(this)->push(new JobWorkTypeListing(bound(&SendItemForBootaCuttingActivity::backToSetJobWorkTypeName)));
+    });
+    connect(m_vendor, &ui::ChoiceField::opened, this, [this, bound] {
+        core::Navigator::of(this)->push(new ChooseVendorActivity(bound(&SendItemForBootaCuttingActivity::backToSetVendorName)));
+    });
+    connect(m_item, &ui::ChoiceField::opened, this, [this] {
+        auto picked = items::boundTo<const items::PickedItem &>(this, std::function<void(const items::PickedItem &)>([this](const items::PickedItem &item) {
+            m_item->setChoice(item.itemName, item.itemId);
+            if (!item.itemName.isEmpty() && !item.itemId.isEmpty())
+                m_item->setError(false);
+        }));
+        core::Navigator::of(this)->push(new items::AddItemsActivity(picked, QStringLiteral("dailyCosting"), 0));
+    });
+    callGetChallanNumber();
+}
+
+void SendItemForBootaCuttingActivity::backToSetJobWorkTypeName(const QString &name, const QString &id)
+{
+    m_type->setChoice(name, id);
+    if (!name.isEmpty() && !id.isEmpty())
+        m_type->setError(false);
+}
+
+void SendItemForBootaCuttingActivity::backToSetVendorName(const QString &name, const QString &id)
+{
+    m_vendor->setChoice(name, id);
+    if (!name.isEmpty() && !id.isEmpty())
+        m_vendor->setError(false);
+}
+
+void SendItemForBootaCuttingActivity::updateCost()
+{
+    m_cost->setText(arithmetic::costText(m_quantity->text(), m_rate->text()));
+}
+
+void SendItemForBootaCuttingActivity::callGetChallanNumber()
+{
+    core::Road<ChallanNumberResponseModel> road;
+    road.onSuccess = [this](const ChallanNumberResponseModel &m) {
+        m_challanNo = m.challanNo;
+        if (!m_edit)
+            m_challan->setText(m_challanNo);
+    };
+    core::send<ChallanNumberResponseModel>(this, core::Constant::getUser(),
+                                           ChallanNumberRequestModel{core::Session::fromPreferences()}.getMapData(), road);
+}
+
+bool SendItemForBootaCuttingActivity::check()
+{
+    bool ok = true;
+    const auto fail = [&ok](auto *f, bool failed) {
+        if (failed) {
+            f->setError(true);
+            ok = false;
+        }
+    };
+    fail(m_serial, m_serial->text().trimmed().isEmpty());
+    // The quantity and the rate go out as numbers, never as text the cost could not be read from.
+    fail(m_quantity, !arithmetic::isNumberText(m_quantity->text()));
+    fail(m_rate, !arithmetic::isNumberText(m_rate->text()));
+    fail(m_vendor, m_vendor->chosenId().isEmpty());
+    fail(m_item, m_item->chosenId().isEmpty());
+    fail(m_type, m_type->chosenId().isEmpty());
+    return ok;
+}
+
+void SendItemForBootaCuttingActivity::send()
+{
+    if (!m_gate.tryEnter())
+        return;
+    if (!check()) {
+        m_gate.release();
+        return;
+    }
+    const QString challan = m_edit ? m_entry.challanNo : m_challanNo;
+    if (challan.isEmpty()) {
+        // Without a challan number the entry cannot be recorded: ask for one again.
+        m_gate.release();
+        core::CommonWidget::showInformationDialog(this, kNoChallan);
+        if (!m_edit)
+            callGetChallanNumber();
+        return;
+    }
+    SaveBootaCuttingsRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.vendorId = m_vendor->chosenId();
+    model.bootaCuttingTypeId = m_type->chosenId();
+    model.serialNumber = m_serial->text().trimmed();
+    model.itemId = m_item->chosenId();
+    model.qtySend = m_quantity->text().trimmed();
+    model.perItemCost = m_rate->text().trimmed();
+    model.totalCost = arithmetic::costText(model.qtySend, model.perItemCost);
+    model.requestDateTime = ui::dateTimeToSend(m_date->date(), m_entry.requestDateTime, m_opened,
+                                               QDateTime::currentDateTime());
+    model.challanNo = challan;
+    model.edit = m_edit;
+    model.bootaCuttingId = m_entry.bootaCuttingId;
+    core::Road<core::EnvelopeResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobWork

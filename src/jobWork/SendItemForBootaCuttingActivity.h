@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+#include "core/text/InputFormatter.h"
+#include "jobWork/JobWorkModels.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace core {
+class ErrorField;
+}
+
+namespace jobWork {
+
+namespace ui {
+class ChoiceField;
+class DateRow;
+} // namespace ui
+
+// "Send Item": a send entry to create, or one to change (mode "Edit", from its listing row).
+// The cost follows the quantity and the rate. Send, Enter on a field and a second press pass
+// through one save gate; nothing goes out without a challan number, a number quantity and rate.
+class SendItemForBootaCuttingActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    SendItemForBootaCuttingActivity(const GetBootaCuttingListingArrData &entry, const QString &mode,
+                                    QWidget *parent = nullptr);
+
+    void send();
+    // The pickers' answers.
+    void backToSetJobWorkTypeName(const QString &name, const QString &id);
+    void backToSetVendorName(const QString &name, const QString &id);
+    Q_INVOKABLE void refresh() {}
+
+    // The rate's filter: "0" before a leading point, at most two decimals, digits and one point.
+    static core::InputFormatter rateFilter();
+
+private:
+    void callGetChallanNumber();
+    bool check();
+    void updateCost();
+
+    GetBootaCuttingListingArrData m_entry;
+    bool m_edit;
+    QDateTime m_opened;
+    QString m_challanNo;
+    ui::DateRow *m_date;
+    QLabel *m_challan;
+    ui::ChoiceField *m_type;
+    ui::ChoiceField *m_vendor;
+    ui::ChoiceField *m_item;
+    core::ErrorField *m_serial;
+    core::ErrorField *m_quantity;
+    core::ErrorField *m_rate;
+    QLabel *m_cost;
+    core::SaveGate m_gate;
+};
+
+} // namespace jobWork

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rapier/RapierFormulaForm.h"
+
+namespace rapier {
+
+// Changes the stored rapier formula `rapierId` with editRapier. It opens empty, without weft
+// rows, and takes the stored texts from getRaiperDetails. Saving needs the edit permission
+// "0"; with any other the form has no save bar and Enter and Ctrl+S do nothing. Closes with
+// true once saved.
+class EditRapierFormulaActivity : public RapierFormulaForm
+{
+    Q_OBJECT
+public:
+    EditRapierFormulaActivity(const QString &rapierId, const QString &editPermission, QWidget *parent = nullptr);
+};
+
+} // namespace rapier

@@ -1,0 +1,10 @@
+#include "rapier/RapierCostFormulaActivity.h"
+
+namespace rapier {
+
+RapierCostFormulaActivity::RapierCostFormulaActivity(QWidget *parent)
+    : RapierFormulaForm(RapierFormulaVariant::create(), QString(), QStringLiteral("0"), parent)
+{
+}
+
+} // namespace rapier

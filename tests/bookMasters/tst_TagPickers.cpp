@@ -1,0 +1,327 @@
+#include "items/ScreenFixture.h"
+
+#include "bookMasters/AmountUnitListingActivity.h"
+#include "bookMasters/ChooseTagActivity.h"
+#include "bookMasters/NameDialog.h"
+#include "core/ui/PickerScreen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace bookMasters;
+
+namespace {
+
+QJsonArray tags(const char *idKey, int count, int from = 0)
+{
+    QJsonArray rows;
+    for (int i = from; i < from + count; ++i)
+        rows.append(QJsonObject{{idKey, i + 1}, {"name", QStringLiteral("Tag %1").arg(i + 1)}, {"is_default", "0"}});
+    return rows;
+}
+
+QJsonObject reply(const QJsonArray &rows, const QJsonArray &suggestions = {})
+{
+    QJsonObject o{{"status", 1}, {"message", "Nothing here"}, {"arrData", rows}};
+    if (!suggestions.isEmpty())
+        o.insert("arrSuggesstionsData", suggestions);
+    return o;
+}
+
+struct Kind
+{
+    TagKind kind;
+    const char *list;
+    const char *add;
+    const char *idKey;
+};
+
+const Kind kCategory{TagKind::Category, "getCategoryListing", "addCategory", "categoryId"};
+const Kind kPayment{TagKind::PaymentMode, "getPaymentModesListing", "addPaymentMode", "paymentModeId"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(bookMasters::TagKind)
+
+// The category, payment-mode and amount-unit pickers and their add dialogs.
+class tst_TagPickers : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    QStringList calls;
+
+    ChooseTagInterface listener()
+    {
+        ChooseTagInterface l;
+        l.addBackTheValue = [this](const QString &n, const QString &id) { calls << "category" << n << id; };
+        l.selectPaymentModeFromListing = [this](const QString &n, const QString &id) { calls << "payment" << n << id; };
+        l.backToEditBookingPage = [this] { calls << "redraw"; };
+        l.backToCashInForAmountUnit = [this](const QString &n, const QString &id) { calls << "unit" << n << id; };
+        return l;
+    }
+
+    const Kind &kindOf(TagKind k) { return k == TagKind::Category ? kCategory : kPayment; }
+
+    QPointer<ChooseTagActivity> openChooser(TagKind k, const QJsonObject &first, const QString &selected = QString())
+    {
+        f.fake->reply("users", kindOf(k).list, first);
+        auto *c = new ChooseTagActivity(k, listener(), selected, "7");
+        f.nav->push(c);
+        [&] { QVERIFY(f.fake->waitForRequest(kindOf(k).list)); }();
+        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        return c;
+    }
+
+    static void scrollToEnd(QWidget *screen)
+    {
+        // A short window, so that ten rows scroll.
+        screen->window()->resize(800, 300);
+        core::Navigator::of(screen)->resize(800, 300);
+        QScrollBar *bar = screen->findChild<QScrollArea *>()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start());
+        calls.clear();
+    }
+    void cleanup() { f.stop(); }
+
+    void listingFields_data()
+    {
+        QTest::addColumn<TagKind>("kind");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("category") << TagKind::Category
+                                  << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
+                                                 "company_id", "page", "searchText", "report", "book_master_id",
+                                                 "unit_id"};
+        QTest::newRow("payment mode") << TagKind::PaymentMode
+                                      << QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken",
+                                                     "page", "company_id", "searchText", "report", "book_master_id",
+                                                     "unit_id"};
+    }
+    void listingFields()
+    {
+        QFETCH(TagKind, kind);
+        QFETCH(QStringList, keys);
+        openChooser(kind, reply(tags(kindOf(kind).idKey, 2)));
+        const auto r = f.fake->last(kindOf(kind).list);
+        QCOMPARE(r.keys(), keys);
+        QCOMPARE(r.value("report"), QStringLiteral("0"));
+        QCOMPARE(r.value("book_master_id"), QStringLiteral("7"));
+        QCOMPARE(r.value("page"), QStringLiteral("0"));
+    }
+
+    // Rows past the first page are reached: later pages are appended.
+    void pagesAppend_data()
+    {
+        QTest::addColumn<TagKind>("kind");
+        QTest::newRow("category") << TagKind::Category;
+        QTest::newRow("payment mode") << TagKind::PaymentMode;
+    }
+    void pagesAppend()
+    {
+        QFETCH(TagKind, kind);
+        const Kind &k = kindOf(kind);
+        auto c = openChooser(kind, reply(tags(k.idKey, 10)));
+        QTRY_COMPARE(c->rows().size(), 10);
+        f.fake->reply("users", k.list, reply(tags(k.idKey, 2, 10)));
+        scrollToEnd(c);
+        QVERIFY(f.fake->waitForRequest(k.list, 2));
+        QCOMPARE(f.fake->last(k.list).value("page"), QStringLiteral("1"));
+        QTRY_COMPARE(c->rows().size(), 12);
+        QCOMPARE(c->rows().at(11).id, QStringLiteral("12"));
+    }
+
+    void selectedRowIsMarkedAndATapAnswers_data()
+    {
+        QTest::addColumn<TagKind>("kind");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("category") << TagKind::Category << "category";
+        QTest::newRow("payment mode") << TagKind::PaymentMode << "payment";
+    }
+    void selectedRowIsMarkedAndATapAnswers()
+    {
+        QFETCH(TagKind, kind);
+        QFETCH(QString, call);
+        const Kind &k = kindOf(kind);
+        QVariant closed;
+        f.fake->reply("users", k.list, reply(tags(k.idKey, 3)));
+        auto *c = new ChooseTagActivity(kind, listener(), "2", "7");
+        f.nav->push(c, [&closed](const QVariant &v) { closed = v; });
+        QTRY_VERIFY(f.find<QWidget>("mark_2"));
+        QVERIFY(f.find<QWidget>("mark_1")->property("marked").toBool());
+        QVERIFY(!f.find<QWidget>("mark_0")->property("marked").toBool());
+        ScreenFixture::click(f.find<QWidget>("rowName_2"));
+        QCOMPARE(calls, (QStringList{call, "Tag 3", "3"}));
+        QTRY_VERIFY(closed.isValid());
+        QCOMPARE(closed.toMap().value(k.idKey).toString(), QStringLiteral("3"));
+    }
+
+    void emptyListText_data()
+    {
+        QTest::addColumn<TagKind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("category shows the message") << TagKind::Category << "Nothing here";
+        QTest::newRow("payment mode shows none") << TagKind::PaymentMode << "";
+    }
+    void emptyListText()
+    {
+        QFETCH(TagKind, kind);
+        QFETCH(QString, text);
+        openChooser(kind, reply({}));
+        QTRY_COMPARE(f.find<QLabel>("noDataText")->text(), text);
+    }
+
+    void dialogAddReloadsAndRedrawsThePaymentOpener_data()
+    {
+        QTest::addColumn<TagKind>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("category") << TagKind::Category << QStringList{};
+        QTest::newRow("payment mode") << TagKind::PaymentMode << QStringList{"redraw"};
+    }
+    void dialogAddReloadsAndRedrawsThePaymentOpener()
+    {
+        QFETCH(TagKind, kind);
+        QFETCH(QStringList, expected);
+        const Kind &k = kindOf(kind);
+        openChooser(kind, reply(tags(k.idKey, 1)));
+        f.fake->reply("users", k.add, QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.find<QPushButton>("save"));
+        auto *name = f.nav->findChild<NameDialog *>()->findChild<QLineEdit *>();
+        QTest::keyClicks(name, " Fuel ");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(f.fake->waitForRequest(k.add));
+        const auto r = f.fake->last(k.add);
+        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
+                                        "is_default", "company_id", "book_master_id", "unit_id"}));
+        QCOMPARE(r.value("name"), QStringLiteral("Fuel"));
+        QCOMPARE(r.value("is_default"), QStringLiteral("0"));
+        QVERIFY(f.fake->waitForRequest(k.list, 2));
+        QCOMPARE(f.fake->count(k.add), 1);
+        QCOMPARE(calls, expected);
+    }
+
+    void chipsFollowTheLastReply()
+    {
+        auto c = openChooser(TagKind::PaymentMode, reply({}, {"GPay", " UPI "}));
+        QTRY_VERIFY(f.find<QPushButton>("chip_1"));
+        QCOMPARE(f.find<QPushButton>("chip_1")->text(), QStringLiteral(" UPI "));
+        QCOMPARE(c->suggestions().size(), 2);
+    }
+
+    void chipAddsAfterItsWait()
+    {
+        openChooser(TagKind::PaymentMode, reply({}, {" UPI "}));
+        f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});
+        QTRY_VERIFY(f.find<QPushButton>("chip_0"));
+        ScreenFixture::click(f.find<QPushButton>("chip_0"));
+        QTRY_VERIFY(f.find<QWidget>("chipProgress"));
+        QVERIFY(f.fake->waitForRequest("addPaymentMode"));
+        // The chip's text as the service sent it.
+        QCOMPARE(f.fake->last("addPaymentMode").value("name"), QStringLiteral(" UPI "));
+        QVERIFY(f.fake->waitForRequest("getPaymentModesListing", 2));
+        QTRY_VERIFY(!f.find<QWidget>("chipProgress"));
+        QVERIFY(calls.isEmpty());
+    }
+
+    // Dismissing the progress dialog calls the add off; a second chip waits for the first.
+    void chipAddCancelledByDismissingAndOneAtATime()
+    {
+        auto c = openChooser(TagKind::PaymentMode, reply({}, {"GPay", "UPI"}));
+        QTRY_VERIFY(f.find<QPushButton>("chip_1"));
+        ScreenFixture::click(f.find<QPushButton>("chip_0"));
+        QTRY_VERIFY(f.find<QWidget>("chipProgress"));
+        c->findChild<QPushButton *>("chip_1")->click();
+        QTest::qWait(5);
+        QCOMPARE(f.nav->findChildren<QWidget *>("chipProgress").size(), 1);
+        f.nav->pop();
+        QTest::qWait(ChooseTagActivity::chipDelay / 25 + 20);
+        QCOMPARE(f.fake->count("addPaymentMode"), 0);
+        // Ready for the next chip.
+        f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("chip_1"));
+        QVERIFY(f.fake->waitForRequest("addPaymentMode"));
+        QCOMPARE(f.fake->last("addPaymentMode").value("name"), QStringLiteral("UPI"));
+    }
+
+    void amountUnitFields()
+    {
+        core::AppPreferences::setPushKey(QStringLiteral("pk"));
+        f.fake->reply("users", "getAmountUnits",
+                      reply(QJsonArray{QJsonObject{{"unitId", 4}, {"name", "Kg"}}}));
+        QVariant closed;
+        auto *p = new AmountUnitListingActivity(listener(), "7");
+        f.nav->push(p, [&closed](const QVariant &v) { closed = v; });
+        QVERIFY(f.fake->waitForRequest("getAmountUnits"));
+        const auto r = f.fake->last("getAmountUnits");
+        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey",
+                                        "company_id", "searchText", "book_master_id", "unit_id"}));
+        QCOMPARE(r.value("pushKey"), QStringLiteral("pk"));
+        QTRY_VERIFY(f.find<QWidget>("rowName_0"));
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        QCOMPARE(calls, (QStringList{"unit", "Kg", "4"}));
+        QTRY_COMPARE(closed.toMap().value("unitId").toString(), QStringLiteral("4"));
+    }
+
+    void amountUnitFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("letters") << "Kg" << "Kg" << false;
+        QTest::newRow("one point") << "Rs.5" << "Rs.5" << false;
+        QTest::newRow("trailing point shows the error") << "Rs." << "Rs." << true;
+        QTest::newRow("second point refused") << "a.b.c" << "a.bc" << false;
+        QTest::newRow("blank refused") << "K g" << "Kg" << false;
+        QTest::newRow("eleven characters") << "abcdefghijk" << "abcdefghij" << false;
+    }
+    void amountUnitFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, error);
+        f.nav->pushPopup(CreateAmountUnitDialog({}, "7"), {});
+        auto *e = f.find<QLineEdit>("amountUnit");
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), shown);
+        QCOMPARE(f.find<QWidget>("amountUnitErrorIcon")->isVisible(), error);
+    }
+
+    // Each click used to send again while an add was under way.
+    void amountUnitAddOnceWhileUnderWay()
+    {
+        core::AppPreferences::setPushKey(QStringLiteral("pk"));
+        int reloads = 0;
+        f.fake->script("users", "addUnit",
+                       testsupport::FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(100));
+        f.nav->pushPopup(CreateAmountUnitDialog([&reloads] { ++reloads; }, "7"), {});
+        auto *e = f.find<QLineEdit>("amountUnit");
+        QTest::keyClicks(e, "Mtr");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(f.fake->waitForRequest("addUnit"));
+        const auto r = f.fake->last("addUnit");
+        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
+                                        "pushKey", "company_id", "book_master_id", "unit_id"}));
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QTest::qWait(150);
+        QCOMPARE(f.fake->count("addUnit"), 1);
+        QCOMPARE(reloads, 0);
+    }
+};
+
+QTEST_MAIN(tst_TagPickers)
+#include "tst_TagPickers.moc"

@@ -1,0 +1,158 @@
+#include "core/nav/Navigator.h"
+#include "core/text/CsvWriter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/CsvDownloadDialog.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace core;
+
+// The CSV text, its file, and the export-complete dialog.
+class tst_CsvExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << "Asha" << "Asha";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank inside") << "Job Card 7" << "Job Card 7";
+        QTest::newRow("comma") << "Rao, Asha" << "\"Rao, Asha\"";
+        QTest::newRow("quote") << "5\" reed" << "\"5\"\" reed\"";
+        QTest::newRow("only quotes") << "\"\"" << "\"\"\"\"\"\"";
+        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+        QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)";
+        QTest::newRow("plus formula") << "+cmd" << "'+cmd";
+        QTest::newRow("minus formula") << "-2+3" << "'-2+3";
+        QTest::newRow("at") << "@risk" << "'@risk";
+        QTest::newRow("tab") << "\tx" << "'\tx";
+        QTest::newRow("leading cr") << "\rx" << "\"'\rx\"";
+        QTest::newRow("formula with comma") << "=A1,B1" << "\"'=A1,B1\"";
+        QTest::newRow("negative number") << "-12.5" << "-12.5";
+        QTest::newRow("signed number") << "+3" << "+3";
+        QTest::newRow("negative fraction") << "-.5" << "-.5";
+        QTest::newRow("lone minus") << "-" << "'-";
+        QTest::newRow("dash text") << "-- none --" << "'-- none --";
+        QTest::newRow("number later") << "12=3" << "12=3";
+        QTest::newRow("unicode") << "ताना" << "ताना";
+    }
+    void cells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(CsvWriter::cell(text), cell);
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("none") << QList<QStringList>{} << "";
+        QTest::newRow("header only") << QList<QStringList>{{"Month", "Name"}} << "Month,Name";
+        QTest::newRow("two rows") << QList<QStringList>{{"Name", "Salary"}, {"Rao, Asha", "200"}}
+                                  << "Name,Salary\r\n\"Rao, Asha\",200";
+        QTest::newRow("empty cells") << QList<QStringList>{{"Total", "", "500.0", ""}, {}} << "Total,,500.0,\r\n";
+    }
+    void rows()
+    {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, csv);
+        QCOMPARE(CsvWriter::text(rows), csv);
+    }
+
+    void savedAsUtf8WithoutBom()
+    {
+        testsupport::TestEnv env;
+        auto *desktop = testsupport::FakeDesktop::install();
+        const QList<QStringList> rows{{"Name", "Remark"}, {"ताना", "a \"b\""}};
+        const platform::DocumentWrite w = CsvWriter::save("Yarn Stock.csv", rows);
+        QVERIFY(w.ok);
+        QCOMPARE(w.path, desktop->documentsFolder() + "/Yarn Stock.csv");
+        QFile f(w.path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes, CsvWriter::text(rows).toUtf8());
+        f.close();
+        // A second export replaces the first.
+        QVERIFY(CsvWriter::save("Yarn Stock.csv", {{"only"}}).ok);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("only"));
+        platform::setDesktop(nullptr);
+    }
+
+    void failedSaveIsReported()
+    {
+        testsupport::TestEnv env;
+        auto *desktop = testsupport::FakeDesktop::install();
+        QVERIFY(CsvWriter::save("Books.csv", {{"old"}}).ok);
+        const QString path = desktop->documentsFolder() + "/Books.csv";
+        desktop->folder = path; // a file where the folder should be
+        const platform::DocumentWrite w = CsvWriter::save("Books.csv", {{"new"}});
+        QVERIFY(!w.ok);
+        QVERIFY(!w.error.isEmpty());
+        desktop->folder = QString();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        desktop->folder = QStringLiteral(""); // no documents folder at all
+        QVERIFY(!CsvWriter::save("Books.csv", {{"new"}}).ok);
+        platform::setDesktop(nullptr);
+    }
+
+    void exportDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("tap download") << "tap" << true;
+        QTest::newRow("enter at once") << "enter" << true;
+        QTest::newRow("tap message") << "message" << false;
+        QTest::newRow("tap barrier") << "barrier" << false;
+    }
+    void exportDialog()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, opens);
+        testsupport::TestEnv env;
+        auto *desktop = testsupport::FakeDesktop::install();
+        desktop->canOpen = false; // no program for the type: the dialog closes all the same
+        QWidget window;
+        window.resize(1000, 700);
+        auto *nav = new Navigator(&window);
+        nav->resize(1000, 700);
+        auto *page = new QWidget;
+        nav->push(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString message = QStringLiteral("CSV file exported. Tap to download and Save on your device.");
+        CommonWidget::showExportDialog(page, "/docs/Labour Expense Report.csv", message);
+        auto *dialog = qobject_cast<CSVDownloadDialog *>(nav->top());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel *>("exportMessage")->text(), message);
+        QLabel *bar = dialog->findChild<QLabel *>("exportDownload");
+        QCOMPARE(bar->text(), QStringLiteral("Download"));
+        QCOMPARE(dialog->width(), 400);
+        QTRY_COMPARE(QApplication::focusWidget(), bar);
+        if (how == "tap")
+            QTest::mouseClick(bar, Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(bar, Qt::Key_Return);
+        else if (how == "message")
+            QTest::mouseClick(dialog->findChild<QLabel *>("exportMessage"), Qt::LeftButton);
+        else
+            QTest::mouseClick(nav->routes().isEmpty() ? nav : dialog->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(desktop->files, opens ? QStringList{"/docs/Labour Expense Report.csv"} : QStringList{});
+        QCOMPARE(nav->depth(), opens ? 1 : 2);
+        platform::setDesktop(nullptr);
+    }
+};
+
+QTEST_MAIN(tst_CsvExport)
+#include "tst_CsvExport.moc"

@@ -1,0 +1,129 @@
+#include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/Notice.h"
+#include "core/ui/Snackbar.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+struct Window {
+    QWidget window;
+    Navigator *nav = new Navigator(&window);
+    QWidget *page = new QWidget;
+    Window()
+    {
+        window.resize(800, 600);
+        nav->resize(800, 600);
+        nav->push(page);
+        window.show();
+    }
+};
+} // namespace
+
+// The snack bar and the floating notices at the foot of the window.
+class tst_Notices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void snackbarStylesAndTimes_data()
+    {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("ground");
+        QTest::newRow("default") << int(Durations::snackbar) << int(SnackbarStyle::Plain) << "#323232";
+        QTest::newRow("short") << int(Durations::snackbarShort) << int(SnackbarStyle::Plain) << "#323232";
+        QTest::newRow("red short") << int(Durations::snackbarShort) << int(SnackbarStyle::Error) << "#d32f2f";
+    }
+    void snackbarStylesAndTimes()
+    {
+        QFETCH(int, duration);
+        QFETCH(int, style);
+        QFETCH(QString, ground);
+        testsupport::TestEnv env(0.05);
+        Window w;
+        QElapsedTimer clock;
+        clock.start();
+        QLabel *bar = showSnackbar(w.page, "Please select at least one item", duration, SnackbarStyle(style));
+        QVERIFY(bar);
+        QCOMPARE(bar->objectName(), QStringLiteral("snackbar"));
+        QCOMPARE(bar->text(), QStringLiteral("Please select at least one item"));
+        QVERIFY(bar->styleSheet().contains(ground));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(currentSnackbar(w.nav), bar);
+        QPointer<QLabel> gone(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(!gone, 2000);
+        // Gone after its own time (scaled), not before.
+        QVERIFY(clock.elapsed() >= Durations::ms(duration) - 5);
+        QVERIFY(!currentSnackbar(w.nav));
+    }
+
+    void oneSnackbarAtATime()
+    {
+        testsupport::TestEnv env(1.0);
+        Window w;
+        QPointer<QLabel> first = showSnackbar(w.page, "one");
+        QLabel *second = showSnackbar(w.page, "two");
+        QCOMPARE(currentSnackbar(w.page), second);
+        QTRY_VERIFY(!first);
+        QVERIFY(hideSnackbar(w.page));
+        QVERIFY(!currentSnackbar(w.page));
+        QVERIFY(!hideSnackbar(w.page));
+    }
+
+    void escapeClosesTheSnackbarFirst()
+    {
+        testsupport::TestEnv env(1.0);
+        Window w;
+        w.nav->push(new QWidget);
+        KeyboardShortcutHandler &keys = KeyboardShortcutHandler::instance();
+        keys.setSnackbarCloser([] { return hideSnackbar(); });
+        showSnackbar(w.page, "Copied to clipboard");
+        QVERIFY(keys.goBack(w.page));
+        QVERIFY(!currentSnackbar(w.nav));
+        QCOMPARE(w.nav->depth(), 2);
+        keys.setSnackbarCloser({});
+    }
+
+    void noticesStackAndClose()
+    {
+        testsupport::TestEnv env(1.0);
+        Window w;
+        Notice *a = Notice::show(w.page, "Download Status", "Downloading PDF...", true);
+        Notice *b = Notice::show(w.page, "Failed", "Error downloading PDF");
+        QVERIFY(a && b);
+        QCOMPARE(Notice::shown(w.nav), (QList<Notice *>{a, b}));
+        QCOMPARE(a->findChild<QLabel *>("noticeTitle")->text(), QStringLiteral("Download Status"));
+        QCOMPARE(a->findChild<QLabel *>("noticeText")->text(), QStringLiteral("Downloading PDF..."));
+        QVERIFY(a->findChild<QProgressBar *>("noticeProgress"));
+        QVERIFY(!b->findChild<QProgressBar *>("noticeProgress"));
+        QVERIFY(a->isVisible() && b->isVisible());
+        QVERIFY(a->geometry().bottom() < b->geometry().top()); // the newest at the foot
+        QVERIFY(w.nav->rect().contains(a->geometry()));
+
+        QVERIFY(Notice::dismissCurrent(w.page));
+        QCOMPARE(Notice::shown(w.nav), QList<Notice *>{a});
+        Notice::show(w.page, "Download Status", "again");
+        Notice::dismissAll(w.page);
+        QVERIFY(Notice::shown(w.nav).isEmpty());
+        QVERIFY(!Notice::dismissCurrent(w.page));
+    }
+
+    void noticeGoesByItself()
+    {
+        testsupport::TestEnv env(0.01);
+        Window w;
+        QPointer<Notice> n = Notice::show(w.page, "Download Status", "Downloading PDF...", true);
+        QVERIFY(n);
+        QTRY_VERIFY(!n);
+        QVERIFY(Notice::shown(w.nav).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Notices)
+#include "tst_Notices.moc"

@@ -1,0 +1,297 @@
+#include "core/nav/Navigator.h"
+#include "core/net/PdfDownload.h"
+#include "core/platform/DocumentFiles.h"
+#include "core/ui/Notice.h"
+#include "core/ui/Snackbar.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeService.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace core;
+using testsupport::FakeDesktop;
+using testsupport::FakeReply;
+
+namespace {
+
+QByteArray pdf(const QByteArray &tag)
+{
+    return "%PDF-1.4\n% " + tag + "\n%%EOF\n";
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Fixture {
+    testsupport::TestEnv env{1.0}; // notices stay for their full time while the test looks
+    testsupport::FakeService fake;
+    FakeDesktop *desktop = FakeDesktop::install();
+    QWidget window;
+    Navigator *nav = new Navigator(&window);
+    QWidget *page = new QWidget;
+
+    Fixture()
+    {
+        window.resize(800, 600);
+        nav->resize(800, 600);
+        nav->push(page);
+        window.show();
+    }
+    ~Fixture() { platform::setDesktop(nullptr); }
+
+    QString address(const QString &name) const { return fake.baseUrl() + QStringLiteral("files/") + name; }
+
+    // Runs one download and waits for its outcome.
+    PdfDownloadOutcome run(const QString &addr, const QString &fileName, const PdfDownloadTexts &texts = {})
+    {
+        PdfDownloadOutcome got;
+        bool heard = false;
+        PdfDownload::downloadAndOpen(page, addr, fileName, texts, [&](const PdfDownloadOutcome &o) {
+            got = o;
+            heard = true;
+        });
+        if (!QTest::qWaitFor([&] { return heard; }, 5000))
+            qWarning("no outcome");
+        return got;
+    }
+
+    QStringList noticeTexts() const
+    {
+        QStringList out;
+        for (Notice *n : Notice::shown(nav))
+            out << n->title() + u'|' + n->text();
+        return out;
+    }
+};
+
+} // namespace
+
+// Downloading a PDF the service built, and opening addresses in the browser.
+class tst_PdfDownload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Warping" << "Warping.pdf";
+        QTest::newRow("has pdf") << "Job Card.pdf" << "Job Card.pdf";
+        QTest::newRow("upper case") << "Receipt.PDF" << "Receipt.PDF";
+        QTest::newRow("pdf inside") << "a.pdf.txt" << "a.pdf.txt.pdf";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, name);
+        QCOMPARE(PdfDownload::pdfFileName(given), name);
+    }
+
+    void cleanNames_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("plain") << "Multiple Yarn Machine.pdf" << "Multiple Yarn Machine.pdf";
+        QTest::newRow("slash") << "../../etc/passwd" << "_.._etc_passwd";
+        QTest::newRow("backslash") << "a\\b.csv" << "a_b.csv";
+        QTest::newRow("refused") << "a<b>c:d\"e|f?g*h" << "a_b_c_d_e_f_g_h";
+        QTest::newRow("control") << QStringLiteral("a\nb\tc") << "a_b_c";
+        QTest::newRow("dots and blanks") << " ..name.. " << "name";
+        QTest::newRow("empty") << "" << "_";
+        QTest::newRow("only dots") << "..." << "_";
+    }
+    void cleanNames()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, clean);
+        QCOMPARE(platform::cleanFileName(given), clean);
+    }
+
+    void pdfIsSavedAndOpened()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("one"), 200, "application/pdf"));
+        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        const PdfDownloadOutcome o = f.run(f.address("a.pdf"), "Warping");
+        QVERIFY(o.saved);
+        QVERIFY(o.opened);
+        const QString path = f.desktop->documentsFolder() + "/Warping.pdf";
+        QCOMPARE(o.path, path);
+        QCOMPARE(readFile(path), pdf("one"));
+        QCOMPARE(f.desktop->files, QStringList{path});
+        QCOMPARE(f.fake.last().method, QStringLiteral("GET"));
+        QCOMPARE(f.fake.last().endpoint, QStringLiteral("files/a.pdf"));
+        QVERIFY(f.noticeTexts().isEmpty()); // "Downloading PDF..." is closed
+        QVERIFY(!currentSnackbar(f.nav));
+    }
+
+    void failuresWriteNothing_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("http 404") << "files/a.pdf" << pdf("x") << 404 << true;
+        QTest::newRow("http 500") << "files/a.pdf" << QByteArray("oops") << 500 << true;
+        QTest::newRow("html page") << "files/a.pdf" << QByteArray("<html>%PDF-</html>") << 200 << true;
+        QTest::newRow("empty body") << "files/a.pdf" << QByteArray() << 200 << true;
+        QTest::newRow("empty address") << "" << QByteArray() << 200 << false;
+        QTest::newRow("file address") << "file:///etc/passwd" << QByteArray() << 200 << false;
+        QTest::newRow("ftp address") << "ftp://example.com/a.pdf" << QByteArray() << 200 << false;
+    }
+    void failuresWriteNothing()
+    {
+        QFETCH(QString, address);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, requested);
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.fake.script("files/a.pdf", "", FakeReply::raw(body, status, "application/pdf"));
+        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        showSnackbar(f.page, "earlier message");
+        const QString addr = address.startsWith("files/") ? f.fake.baseUrl() + address : address;
+        const PdfDownloadOutcome o = f.run(addr, "Job Card");
+        QVERIFY(!o.saved);
+        QVERIFY(!o.error.isEmpty());
+        if (status != 200)
+            QCOMPARE(o.error, QStringLiteral("Failed to download PDF: HTTP ") + QString::number(status));
+        QVERIFY(!QFile::exists(f.desktop->documentsFolder() + "/Job Card.pdf"));
+        QVERIFY(f.desktop->files.isEmpty());
+        QCOMPARE(f.noticeTexts(), QStringList{"Failed|Error downloading PDF"});
+        QVERIFY(!currentSnackbar(f.nav));
+        QCOMPARE(f.fake.count() > 0, requested);
+    }
+
+    void secondDownloadReplacesFirst()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("first"), 200, "application/pdf"));
+        f.fake.script("files/b.pdf", "", FakeReply::raw(pdf("second, longer than the first"), 200, "application/pdf"));
+        QVERIFY(f.run(f.address("a.pdf"), "Receipt").saved);
+        QVERIFY(f.run(f.address("b.pdf"), "Receipt.pdf").saved);
+        const QString path = f.desktop->documentsFolder() + "/Receipt.pdf";
+        QCOMPARE(readFile(path), pdf("second, longer than the first"));
+        QCOMPARE(f.desktop->files, (QStringList{path, path}));
+        QCOMPARE(QDir(f.desktop->documentsFolder()).entryList(QDir::Files), QStringList{"Receipt.pdf"});
+    }
+
+    void failedWriteKeepsEarlierFile()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        const QString path = f.desktop->documentsFolder() + "/Warping.pdf";
+        f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("old"), 200, "application/pdf"));
+        QVERIFY(f.run(f.address("a.pdf"), "Warping").saved);
+        // A folder that cannot be written to (it is a file) refuses the new one.
+        f.desktop->folder = path;
+        PdfDownloadOutcome o = f.run(f.address("a.pdf"), "Warping");
+        QVERIFY(!o.saved);
+        QCOMPARE(readFile(path), pdf("old"));
+        f.desktop->folder.clear();
+#ifdef Q_OS_UNIX
+        // A write that fails half-way (the file size limit) leaves the earlier file whole.
+        f.fake.script("files/big.pdf", "", FakeReply::raw(pdf(QByteArray(64 * 1024, 'x')), 200, "application/pdf"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        PdfDownloadOutcome big;
+        bool heard = false;
+        PdfDownload::downloadAndOpen(f.page, f.address("big.pdf"), "Warping", {}, [&](const PdfDownloadOutcome &x) {
+            big = x;
+            heard = true;
+            setrlimit(RLIMIT_FSIZE, &old);
+        });
+        QTRY_VERIFY(heard);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(!big.saved);
+        QCOMPARE(readFile(path), pdf("old"));
+        QCOMPARE(f.noticeTexts(), QStringList{"Failed|Error downloading PDF"});
+#endif
+    }
+
+    void fileThatCannotBeOpenedStays()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.desktop->canOpen = false;
+        f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("one"), 200, "application/pdf"));
+        const PdfDownloadOutcome o = f.run(f.address("a.pdf"), "Multiple Yarn Machine");
+        QVERIFY(o.saved);
+        QVERIFY(!o.opened);
+        QVERIFY(QFile::exists(f.desktop->documentsFolder() + "/Multiple Yarn Machine.pdf"));
+        QLabel *bar = currentSnackbar(f.nav);
+        QVERIFY(bar);
+        QVERIFY(bar->text().startsWith("Could not open the PDF: "));
+        QVERIFY(f.noticeTexts().isEmpty());
+    }
+
+    void callerTextsAndProgress()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("one"), 200).after(200));
+        PdfDownloadTexts texts;
+        texts.progressTitle = "Download Status";
+        texts.progressText = "Downloading PDF...";
+        texts.failedTitle = "Oops";
+        texts.failedText = "No receipt";
+        bool heard = false;
+        PdfDownload::downloadAndOpen(f.page, f.fake.baseUrl() + "files/missing.pdf", "R", texts,
+                                     [&](const PdfDownloadOutcome &) { heard = true; });
+        QCOMPARE(f.noticeTexts(), QStringList{"Download Status|Downloading PDF..."});
+        QVERIFY(Notice::shown(f.nav).first()->hasProgress());
+        QTRY_VERIFY(heard); // not scripted: a JSON body, which is no PDF
+        QCOMPARE(f.noticeTexts(), QStringList{"Oops|No receipt"});
+    }
+
+    void closedScreenHearsNothing()
+    {
+        Fixture f;
+        QVERIFY(f.fake.start());
+        f.fake.script("files/a.pdf", "", FakeReply::held());
+        bool heard = false;
+        PdfDownload::downloadAndOpen(f.page, f.address("a.pdf"), "Warping", {},
+                                     [&](const PdfDownloadOutcome &) { heard = true; });
+        QVERIFY(f.fake.waitForRequest(""));
+        QPointer<QWidget> page(f.page);
+        f.nav->pop();
+        QTRY_VERIFY(!page);
+        f.fake.answerHeld();
+        QTest::qWait(50);
+        QVERIFY(!heard);
+        QVERIFY(f.noticeTexts().isEmpty());
+        QVERIFY(f.desktop->files.isEmpty());
+    }
+
+    void browser()
+    {
+        Fixture f;
+        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        QVERIFY(PdfDownload::openInBrowser(" https://example.com/x.pdf "));
+        QCOMPARE(f.desktop->urls, QList<QUrl>{QUrl("https://example.com/x.pdf")});
+        QVERIFY(f.noticeTexts().isEmpty());
+        QVERIFY(!PdfDownload::openInBrowser("file:///etc/passwd"));
+        QVERIFY(!PdfDownload::openInBrowser(""));
+        QVERIFY(!currentSnackbar(f.nav)); // the user sees nothing
+    }
+};
+
+QTEST_MAIN(tst_PdfDownload)
+#include "tst_PdfDownload.moc"

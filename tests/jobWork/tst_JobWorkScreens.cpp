@@ -1,0 +1,365 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/ErrorField.h"
+#include "core/ui/PagedListView.h"
+#include "jobWork/AddTypeDialog.h"
+#include "jobWork/BootaCuttingListing.h"
+#include "jobWork/JobWorkUi.h"
+#include "jobWork/MasterPickers.h"
+#include "jobWork/ReceiveBootaCuttingListing.h"
+#include "jobWork/ReceiveBootaCutting.h"
+#include "jobWork/RefinishedListing.h"
+#include "jobWork/SendItemForBootaCuttingActivity.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace jobWork;
+using testsupport::FakeReply;
+
+// The job work screens against the loopback service: what they send, what they show, and the
+// sound behaviour where a save, a page or a reply could go wrong.
+class tst_JobWorkScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonObject sendRow(int i)
+    {
+        return QJsonObject{{"boota_cutting_id", QString::number(100 + i)}, {"qty_send", "10"},
+                           {"request_date_time", "2026-03-05 09:14:07"}, {"challan_no", "JW-" + QString::number(i)},
+                           {"receivedTotal", ""}};
+    }
+    static QJsonArray sendRows(int from, int n)
+    {
+        QJsonArray a;
+        for (int i = from; i < from + n; ++i)
+            a.append(sendRow(i));
+        return a;
+    }
+    static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
+
+    QString text(const QString &name) const
+    {
+        auto *l = f.find<QLabel>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    void type(const QString &field, const QString &keys) { QTest::keyClicks(f.find<QLineEdit>(field), keys); }
+    bool errorShown(const QString &field) const
+    {
+        auto *icon = f.find<QWidget>(field + "ErrorIcon");
+        return icon && icon->isVisibleTo(icon->window());
+    }
+
+    SendItemForBootaCuttingActivity *openSendForm(const GetBootaCuttingListingArrData &row, const QString &mode)
+    {
+        auto *form = new SendItemForBootaCuttingActivity(row, mode);
+        f.nav->push(form);
+        return form;
+    }
+    // Chooses the three records of a send form as its pickers would.
+    static void choose(SendItemForBootaCuttingActivity *form)
+    {
+        form->backToSetJobWorkTypeName("Cutting", "2");
+        form->backToSetVendorName("Shree", "5");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("3"));
+        f.fake->reply("users", "getJobWorkChallanNo", QJsonObject{{"status", 1}, {"challanNo", "JW-9"}});
+    }
+    void cleanup() { f.stop(); }
+
+    void laterPagesAppendAndASavedFormReloadsTheFirst()
+    {
+        f.fake->script("users", "getBootaCuttingListing",
+                       FakeReply::json(ScreenFixture::listReply(sendRows(0, 10), allRights())));
+        f.fake->script("users", "getBootaCuttingListing",
+                       FakeReply::json(ScreenFixture::listReply(sendRows(10, 3), allRights())));
+        f.fake->reply("users", "getBootaCuttingListing", ScreenFixture::listReply(sendRows(0, 10), allRights()));
+        auto *listing = new BootaCuttingListing;
+        f.nav->push(listing);
+        QVERIFY(f.fake->waitForRequest("getBootaCuttingListing"));
+        QCOMPARE(f.fake->last("getBootaCuttingListing").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "company_id",
+                              "unit_id", "appVersion"}));
+        // At the end of ten rows the next page is asked for and added below.
+        QTRY_COMPARE(listing->rows().size(), 10);
+        QTRY_VERIFY(f.find<QScrollArea>("pagedList")->verticalScrollBar()->maximum() > 0);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(f.fake->waitForRequest("getBootaCuttingListing", 2));
+        QCOMPARE(f.fake->last("getBootaCuttingListing").value("page"), QStringLiteral("1"));
+        QTRY_COMPARE(listing->rows().size(), 13);
+        QCOMPARE(text("receivedTotal_0"), QStringLiteral("0 pcs"));
+        QCOMPARE(text("date_0"), QStringLiteral("05-03-2026"));
+        // The add button opens the send form; its save brings the list back from page 0.
+        f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.nav->top() != listing);
+        auto *form = qobject_cast<SendItemForBootaCuttingActivity *>(f.nav->top());
+        QVERIFY(form);
+        QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
+        choose(form);
+        form->findChild<ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
+        type("serialNumber", "S1");
+        type("quantity", "10");
+        type("rate", "12.5");
+        QCOMPARE(text("cost"), QStringLiteral("125.00"));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
+        QVERIFY(f.fake->waitForRequest("getBootaCuttingListing", 3));
+        QCOMPARE(f.fake->last("getBootaCuttingListing").value("page"), QStringLiteral("0"));
+        QTRY_COMPARE(listing->rows().size(), 10);
+    }
+
+    void sendChecksEveryFieldAndNumbers()
+    {
+        auto *form = openSendForm({}, QString());
+        QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        for (const char *field : {"jobWorkType", "vendor", "item", "serialNumber", "quantity", "rate"})
+            QVERIFY2(errorShown(field), field);
+        // Typing a digit clears the quantity's error; a point brings it back.
+        type("quantity", "5");
+        QVERIFY(!errorShown("quantity"));
+        type("quantity", ".");
+        QVERIFY(errorShown("quantity"));
+        // Not-a-number quantities are not sent as they are.
+        choose(form);
+        f.find<QLineEdit>("quantity")->setText("abc");
+        type("serialNumber", "S1");
+        type("rate", "2");
+        QCOMPARE(text("cost"), QStringLiteral("0.00"));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
+        QVERIFY(errorShown("quantity"));
+    }
+
+    void oneSendPerSaveAndNoneWithoutChallan()
+    {
+        f.fake->script("users", "getJobWorkChallanNo", FakeReply::json(QJsonObject{{"status", 0}, {"message", "busy"}}));
+        auto *form = openSendForm({}, QString());
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        ScreenFixture::click(f.find<QPushButton>("okButton"));
+        choose(form);
+        form->findChild<ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
+        type("serialNumber", "S1");
+        type("quantity", "10");
+        type("rate", "1");
+        // No challan number: the user is told, and it is asked for again.
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QVERIFY(f.fake->waitForRequest("getJobWorkChallanNo", 2));
+        QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
+        ScreenFixture::click(f.find<QPushButton>("okButton"));
+        QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
+        // Two presses while the save is on its way send one entry.
+        f.fake->script("users", "saveBootaCuttings", FakeReply::json(QJsonObject{{"status", 3}}).after(200));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
+        QTest::qWait(300);
+        QCOMPARE(f.fake->count("saveBootaCuttings"), 1);
+        // Another status leaves the button working.
+        f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QVERIFY(f.fake->waitForRequest("saveBootaCuttings", 2));
+        QCOMPARE(f.fake->last("saveBootaCuttings").value("challan_no"), QStringLiteral("JW-9"));
+    }
+
+    void editKeepsTheStoredTime()
+    {
+        GetBootaCuttingListingArrData row;
+        row.bootaCuttingId = "11";
+        row.requestDateTime = "2026-03-05 09:14:07";
+        row.vendorId = "5";
+        row.partyCompanyName = "Shree";
+        row.itemId = "7";
+        row.itemName = "Saree";
+        row.serialNumber = "S1";
+        row.qtySend = "10";
+        row.perItemCost = "12.5";
+        row.bootaCuttingTypeName = "Cutting";
+        row.bootaCuttingTypeId = "2";
+        row.challanNo = "JW-1";
+        f.fake->reply("users", "editBootaCuttings", QJsonObject{{"status", 1}});
+        openSendForm(row, "Edit");
+        QCOMPARE(f.find<QPushButton>("send")->text(), QStringLiteral("Update"));
+        QCOMPARE(text("challanNo"), QStringLiteral("JW-1"));
+        QVERIFY(f.fake->waitForRequest("getJobWorkChallanNo"));
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QVERIFY(f.fake->waitForRequest("editBootaCuttings"));
+        const auto r = f.fake->last("editBootaCuttings");
+        QCOMPARE(r.value("request_date_time"), QStringLiteral("2026-03-05 09:14:07"));
+        QCOMPARE(r.value("challan_no"), QStringLiteral("JW-1"));
+        QCOMPARE(r.value("boota_cutting_id"), QStringLiteral("11"));
+        QCOMPARE(r.value("total_cost"), QStringLiteral("125.00"));
+    }
+
+    void receiveCapsTheQuantity()
+    {
+        ReceiveInputs in;
+        in.quantity = "50";
+        in.rate = "2.25";
+        f.nav->push(new ReceiveBootaCutting(in));
+        type("quantityReceived", "60");
+        QCOMPARE(f.find<QLineEdit>("quantityReceived")->text(), QStringLiteral("50"));
+        auto *bar = f.window->findChild<QLabel *>("snackbar");
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), QStringLiteral("Max quantity is 50"));
+        QCOMPARE(text("pendingQuantity"), QStringLiteral("0"));
+    }
+
+    void receiveSendsItsFigures_data()
+    {
+        QTest::addColumn<bool>("issue");
+        QTest::addColumn<QString>("claim");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("payable");
+        QTest::newRow("no issue: claim and short stay out") << false << "3.5" << true << "23";
+        QTest::newRow("issue with claim") << true << "3.5" << true << "20";
+        QTest::newRow("claim ending in a point") << true << "3." << false << "";
+    }
+    void receiveSendsItsFigures()
+    {
+        QFETCH(bool, issue);
+        QFETCH(QString, claim);
+        QFETCH(bool, sent);
+        QFETCH(QString, payable);
+        ReceiveInputs in;
+        in.quantity = "50";
+        in.rate = "2.25";
+        in.vendorId = "5";
+        in.bootaCuttingId = "11";
+        in.shortQty = "1";
+        auto *form = new ReceiveBootaCutting(in);
+        f.nav->push(form);
+        f.fake->reply("users", "receiveBootaCuttings", QJsonObject{{"status", 1}});
+        if (issue)
+            form->backToSetIssue("Damage", "1");
+        f.find<QLineEdit>("claim")->setText(claim);
+        type("quantityReceived", "10");
+        type("remark", "ok");
+        QCOMPARE(text("totalBillAmount"), QStringLiteral("23"));
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        if (!sent) {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("receiveBootaCuttings"), 0);
+            QVERIFY(errorShown("claim"));
+            return;
+        }
+        QVERIFY(f.fake->waitForRequest("receiveBootaCuttings"));
+        const auto r = f.fake->last("receiveBootaCuttings");
+        QCOMPARE(r.value("total_bill_amount"), QStringLiteral("23"));
+        QCOMPARE(r.value("total_payable"), payable);
+        QCOMPARE(r.value("received_missing_items"), QStringLiteral("40"));
+        QCOMPARE(r.value("damage_amount"), issue ? claim : QString());
+        QCOMPARE(r.value("short_qty"), issue ? QStringLiteral("1") : QString());
+        QCOMPARE(r.value("issue_type_id"), issue ? QStringLiteral("1") : QString());
+    }
+
+    void unchangedReceiptEditKeepsItsPending()
+    {
+        ReceiveInputs in;
+        in.quantity = "120";
+        in.rate = "1";
+        in.vendorId = "5";
+        in.bootaCuttingId = "11";
+        in.mode = "Edit";
+        in.receiptId = "31";
+        in.receivedQty = "30";
+        in.storedPending = "20";
+        in.remark = "r";
+        in.date = "2026-03-10";
+        in.storedDateTime = "2026-03-10 15:20:00";
+        f.fake->reply("users", "editReceiveBootaCutting", QJsonObject{{"status", 1}});
+        f.nav->push(new ReceiveBootaCutting(in));
+        QCOMPARE(text("pendingQuantity"), QStringLiteral("20"));
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        QVERIFY(f.fake->waitForRequest("editReceiveBootaCutting"));
+        const auto r = f.fake->last("editReceiveBootaCutting");
+        QCOMPARE(r.value("received_missing_items"), QStringLiteral("20"));
+        QCOMPARE(r.value("receive_date_time"), QStringLiteral("2026-03-10 15:20:00"));
+        QCOMPARE(r.value("boota_cutting_received_id"), QStringLiteral("31"));
+    }
+
+    void refinishedDeleteAsksFirst()
+    {
+        f.fake->reply("users", "getAllReFinshedRequests",
+                      ScreenFixture::listReply({QJsonObject{{"refinishedId", "4"}, {"qty", "12.5"}}}, allRights()));
+        f.fake->reply("users", "deleteBootaCuttingReFinished", QJsonObject{{"status", 1}});
+        f.nav->push(new RefinishedListing("11", "31"));
+        QTRY_VERIFY(f.find<QWidget>("delete_0"));
+        QCOMPARE(text("quantity_0"), QStringLiteral("12.5 pcs"));
+        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("deleteBootaCuttingReFinished"), 0);
+        auto *ok = f.find<QPushButton>("confirmButton");
+        QVERIFY(ok);
+        ScreenFixture::click(ok);
+        QVERIFY(f.fake->waitForRequest("deleteBootaCuttingReFinished"));
+        QCOMPARE(f.fake->last("deleteBootaCuttingReFinished").value("refinishedId"), QStringLiteral("4"));
+        QVERIFY(f.fake->waitForRequest("getAllReFinshedRequests", 2));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("deleteBootaCuttingReFinished"), 1);
+    }
+
+    void typeDialogSavesOnceAndThePickerReloads()
+    {
+        f.fake->reply("users", "getJobWorkTypesMaster",
+                      ScreenFixture::listReply({QJsonObject{{"jobWorkTypeId", "2"}, {"name", "Cutting"}}}, {}));
+        QStringList chosen;
+        auto *picker = new JobWorkTypeListing([&](const QString &n, const QString &id) { chosen << n << id; });
+        f.nav->push(picker);
+        QTRY_VERIFY(f.find<QWidget>("row_0"));
+        // No edit icon on a type row, and Add shows without rights.
+        QVERIFY(!f.find<QWidget>("edit_0"));
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.find<QWidget>("AddJobWorkTypeDialog"));
+        f.fake->script("users", "addJobWorkTypeMaster", FakeReply::json(QJsonObject{{"status", 1}}).after(200));
+        auto *name = f.find<QLineEdit>("name");
+        QTest::keyClicks(name, "Boota");
+        QTest::keyClick(name, Qt::Key_Return);
+        ScreenFixture::ctrl(Qt::Key_S, name);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("addJobWorkTypeMaster"));
+        QCOMPARE(f.fake->last("addJobWorkTypeMaster").keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
+                              "appVersion", "unit_id"}));
+        QVERIFY(f.fake->waitForRequest("getJobWorkTypesMaster", 2));
+        QTRY_COMPARE(f.nav->top(), picker);
+        QCOMPARE(f.fake->count("addJobWorkTypeMaster"), 1);
+        ScreenFixture::click(f.find<QWidget>("rowName_0"));
+        QCOMPARE(chosen, (QStringList{"Cutting", "2"}));
+    }
+
+    void listingErrorsLeaveNoLoader_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::newRow("http 500") << FakeReply::raw("oops", 500);
+        QTest::newRow("not json") << FakeReply::raw("<html>");
+        QTest::newRow("status 0") << FakeReply::json(QJsonObject{{"status", 0}, {"message", "No"}});
+        QTest::newRow("status 3") << FakeReply::json(QJsonObject{{"status", 3}});
+    }
+    void listingErrorsLeaveNoLoader()
+    {
+        QFETCH(FakeReply, reply);
+        f.fake->script("users", "receiveBootaCuttingsListing", reply);
+        GetBootaCuttingListingArrData entry;
+        entry.bootaCuttingId = "11";
+        f.nav->push(new ReceiveBootaCuttingListing(entry));
+        QVERIFY(f.fake->waitForRequest("receiveBootaCuttingsListing"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(f.window.get()));
+    }
+};
+
+QTEST_MAIN(tst_JobWorkScreens)
+#include "tst_JobWorkScreens.moc"

@@ -1,0 +1,228 @@
+#include "core/nav/Navigator.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PlaceholderPage.h"
+#include "core/ui/ShowInformation.h"
+#include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierCostFormulaActivity.h"
+#include "rapier/RapierModels.h"
+#include "support/FormDriver.h"
+#include "support/SignedIn.h"
+
+#include <QtTest>
+
+using namespace rapier;
+using testsupport::FakeReply;
+using Texts = testsupport::FormDriver::Texts;
+
+namespace {
+
+// The worked example as a user types it.
+const Texts head{{"name", "Saree Silk"},     {"machine_rpm", "500"},  {"running_rpm", "450"},
+                 {"efficiency", "90"},       {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
+                 {"warp_panna", "48"},       {"warp_wastage", "5"},   {"warp_yarn_rate", "250"},
+                 {"warping_charges", "2"},   {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                 {"expected_profit", "10"}};
+const Texts rows{{"pick_0", "50"}, {"denier_0", "150"}, {"width_0", "52"}, {"weft_item_total_0", "1"},
+                 {"weft_yarn_amount_0", "200"}, {"pick_1", "20"}, {"denier_1", "300"}, {"width_1", "52"},
+                 {"weft_item_total_1", "1"}, {"weft_yarn_amount_1", "300"}};
+const QStringList checkedKeys{"name",           "machine_rpm",     "running_rpm",  "efficiency",
+                              "warp_wt_end",    "warp_wt_denier",  "warp_panna",   "warp_wastage",
+                              "warp_yarn_rate", "warping_charges", "pick_charges_in_percent", "cut",
+                              "expected_profit"};
+
+} // namespace
+
+class tst_RapierScreens : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::AppFixture> f;
+    testsupport::FormDriver d;
+    QPointer<RapierFormulaForm> form;
+    QList<QVariant> closedWith;
+
+    core::Navigator *nav() const { return f->nav(); }
+    void open(RapierFormulaForm *screen)
+    {
+        form = screen;
+        d.setForm(screen);
+        nav()->push(screen, [this](const QVariant &v) { closedWith.append(v); });
+        QCoreApplication::processEvents();
+    }
+    void typeExample()
+    {
+        d.typeAll(head);
+        d.click("addMore");
+        d.typeAll(rows);
+    }
+    void settle() { QTest::qWait(50); }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = testsupport::signedIn("9");
+        f->fake().reply("users", "createRaiper", {{"status", 1}, {"message", "created"}});
+        f->fake().reply("users", "editRapier", {{"status", 1}, {"message", "updated"}});
+        f->fake().reply(
+            "users", "getRaiperDetails",
+            {{"status", 1},
+             {"arrData", QJsonArray{QJsonObject{{"name", "Saree Silk"}, {"machine_rpm", "500"}, {"running_rpm", "450"},
+                                                {"efficiency", "90"}, {"warp_wt_end", "6000"},
+                                                {"warp_wt_denier", "75"}, {"warp_panna", "48"}, {"warp_wastage", "5"},
+                                                {"warp_yarn_rate", "250"}, {"warping_charges", "2"},
+                                                {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                                                {"expected_profit", "10"}, {"description", "silk"}}}},
+             {"arrDataYarRates", QJsonArray{QJsonObject{{"pick", "50"}, {"denier", "150"}, {"width", "52"},
+                                                        {"weft_item_total", "1"}, {"weft_yarn_amount", "200"}},
+                                            QJsonObject{{"pick", "20"}, {"denier", "300"}, {"width", "52"},
+                                                        {"weft_item_total", "1"}, {"weft_yarn_amount", "300"}}}}});
+        testsupport::registerPlaceholderRoutes();
+        f->open(new core::PlaceholderPage("Rapier formulas"));
+        closedWith.clear();
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::LoaderController::instance().setLoading(false);
+    }
+
+    void createSendsWhatWasTyped()
+    {
+        open(new RapierCostFormulaActivity);
+        QCOMPARE(form->findChild<QLabel *>("title")->text(), QString("Rapier Formula"));
+        typeExample();
+        QCOMPARE(d.shown("per_day_mt_production"), QString("235.13189884"));
+        QCOMPARE(d.shown("warp_wt"), QString("0.00520833333"));
+        QCOMPARE(d.shown("warping_charges_amount"), QString("0.0104166667"));
+        QCOMPARE(d.shown("construction_charges"), QString("92.4"));
+        QCOMPARE(d.shown("sub_total"), QString("112.7687500"));
+        QCOMPARE(d.shown("profit_amount"), QString("630.228125"));
+        QCOMPARE(d.shown("weft_total_1"), QString("10.400000"));
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("createRaiper"));
+        CreateRapierRequestModel expected;
+        expected.session = core::Session::fromPreferences();
+        expected.name = "Saree Silk";
+        expected.inputs = form->inputs();
+        QCOMPARE(f->fake().last("createRaiper").fields, expected.getMapData().fields());
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    void editLoadsAndSaves()
+    {
+        open(new EditRapierFormulaActivity("51", "0"));
+        QVERIFY(f->fake().waitForRequest("getRaiperDetails"));
+        QCOMPARE(f->fake().last("getRaiperDetails").value("rapierId"), QString("51"));
+        QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
+        QCOMPARE(d.shown("pick_1"), QString("20"));
+        QCOMPARE(d.shown("per_day_mt_production"), QString("235.1318988352"));
+        QCOMPARE(d.shown("sub_total"), QString("112.76875000"));
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("editRapier"));
+        const testsupport::RecordedRequest sent = f->fake().last("editRapier");
+        QCOMPARE(sent.value("rapierId"), QString("51"));
+        QCOMPARE(sent.value("weft_wt"), QString("0.07800000"));
+        QCOMPARE(sent.value("description"), QString("silk"));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // An empty form marks Name, the twelve number fields and the weft rows, and sends nothing.
+    void emptyFormMarksEverything()
+    {
+        open(new RapierCostFormulaActivity);
+        d.click("save");
+        for (const QString &key : checkedKeys)
+            QVERIFY2(d.iconShown(key), qPrintable(key));
+        QVERIFY(d.visible("weftError"));
+        d.pressEnter();
+        d.pressCtrlS();
+        settle();
+        QCOMPARE(f->fake().count(), 0);
+        QVERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    void saveChecks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("failing"); // empty: sent
+        QTest::newRow("name of spaces") << "name" << "   " << "name";
+        QTest::newRow("12. in efficiency") << "efficiency" << "." << "efficiency";
+        QTest::newRow("item cut .0") << "cut" << "" << "cut";
+        QTest::newRow("panna .0") << "warp_panna" << "" << "warp_panna";
+        QTest::newRow("machine rpm .0") << "machine_rpm" << "" << "machine_rpm";
+        QTest::newRow("12. in the last pick is sent") << "pick_1" << "." << "";
+    }
+    void saveChecks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, failing);
+        open(new RapierCostFormulaActivity);
+        typeExample();
+        if (text.isEmpty()) {
+            d.clear(key);
+            d.type(key, ".0");
+        } else if (key == "name") {
+            d.clear(key);
+            d.type(key, text);
+        } else {
+            d.type(key, text);
+        }
+        d.click("save");
+        if (failing.isEmpty()) {
+            QTRY_VERIFY(form->window()->findChild<QLabel *>("notice"));
+            QVERIFY(f->fake().waitForRequest("createRaiper"));
+            QVERIFY(f->fake().last("createRaiper").value("jsonWeftData").contains("\"pick\":\"20.\""));
+            return;
+        }
+        QVERIFY(d.iconShown(failing));
+        settle();
+        QCOMPARE(f->fake().count(), 0);
+    }
+
+    // Button, Enter and Ctrl+S share one save held until its request ends; after a failure
+    // the save works again.
+    void oneSaveInFlight()
+    {
+        auto &fake = f->fake();
+        fake.clearScripts();
+        fake.script("users", "createRaiper", FakeReply::raw("<html>busy</html>", 500).after(100));
+        open(new RapierCostFormulaActivity);
+        typeExample();
+        d.edit("expected_profit")->setFocus();
+        d.pressEnter();
+        d.pressCtrlS();
+        d.click("save");
+        QVERIFY(fake.waitForRequest("createRaiper"));
+        QTRY_VERIFY(qobject_cast<core::ErrorScreen *>(nav()->top()));
+        QCOMPARE(fake.count("createRaiper"), 1);
+        nav()->pop();
+        QTRY_COMPARE(nav()->top(), static_cast<QWidget *>(form.data()));
+        fake.clearScripts();
+        fake.reply("users", "createRaiper", {{"status", 1}, {"message", "created"}});
+        d.click("save");
+        QVERIFY(fake.waitForRequest("createRaiper", 2));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    void weftRows()
+    {
+        open(new EditRapierFormulaActivity("51", "1"));
+        QVERIFY(f->fake().waitForRequest("getRaiperDetails"));
+        QTRY_VERIFY(form->findChild<QLineEdit *>("pick_1"));
+        QVERIFY(!form->findChild<QPushButton *>("save"));
+        d.edit("name")->setFocus();
+        d.pressEnter();
+        d.pressCtrlS();
+        settle();
+        QCOMPARE(f->fake().count("editRapier"), 0);
+        d.type("pick_0", "1.");
+        QTRY_VERIFY(form->window()->findChild<QLabel *>("notice"));
+        QCOMPARE(form->window()->findChild<QLabel *>("notice")->text(),
+                 QString("Please enter a value after decimal point"));
+    }
+};
+
+QTEST_MAIN(tst_RapierScreens)
+#include "tst_RapierScreens.moc"
