@@ -29,9 +29,13 @@ class tst_JobWorkScreens : public QObject
 
     static QJsonObject sendRow(int i)
     {
-        return QJsonObject{{"boota_cutting_id", QString::number(100 + i)}, {"qty_send", "10"},
-                           {"request_date_time", "2026-03-05 09:14:07"}, {"challan_no", "JW-" + QString::number(i)},
-                           {"receivedTotal", ""}};
+        QJsonObject o;
+        o.insert("boota_cutting_id", QString::number(100 + i));
+        o.insert("qty_send", "10");
+        o.insert("request_date_time", "2026-03-05 09:14:07");
+        o.insert("challan_no", QStringLiteral("JW-%1").arg(i));
+        o.insert("receivedTotal", "");
+        return o;
     }
     static QJsonArray sendRows(int from, int n)
     {
