@@ -29,8 +29,8 @@ namespace {
 class PickerRow : public QFrame
 {
 public:
-    PickerRow(int index, const QString &name, bool avatar, bool edit, bool del, bool mark, PickerScreen *screen,
-              const bool *pulled, QWidget *parent)
+    PickerRow(int index, const QString &name, const PickerScreen::Options &options, bool edit, bool del,
+              PickerScreen *screen, const bool *pulled, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
         , m_screen(screen)
@@ -41,7 +41,10 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 6, 10, 6);
-        if (avatar) {
+        const bool mark = options.showMark;
+        if (options.rowContent) {
+            row->addWidget(options.rowContent(index, this), 1);
+        } else if (options.showAvatar) {
             auto *badge = new QLabel(name.left(1), this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
             badge->setAlignment(Qt::AlignCenter);
@@ -49,9 +52,11 @@ public:
             badge->setStyleSheet(QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
             row->addWidget(badge);
         }
-        auto *label = new QLabel(name, this);
-        label->setObjectName(QStringLiteral("rowName_%1").arg(index));
-        row->addWidget(label, 1);
+        if (!options.rowContent) {
+            auto *label = new QLabel(name, this);
+            label->setObjectName(QStringLiteral("rowName_%1").arg(index));
+            row->addWidget(label, 1);
+        }
         if (edit) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
@@ -118,6 +123,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
                                       " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
                                       " { color: white; font-weight: bold; }"));
     auto *barRow = new QHBoxLayout(bar);
+    m_barRow = barRow;
     auto *back = new QToolButton(bar);
     if (options.closeIcon) {
         back->setObjectName(QStringLiteral("close"));
@@ -168,6 +174,12 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_body->addStretch(1);
     m_scroll->setWidget(area);
     m_scroll->viewport()->installEventFilter(this);
+    // Only the user's scrolling counts: rows built anew move the bar too.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        if (bar->maximum() > 0 && bar->sliderPosition() == bar->maximum())
+            Q_EMIT scrolledToEnd();
+    });
     column->addWidget(m_scroll, 1);
 
     m_add = new QPushButton(QStringLiteral("+  Add"), this);
@@ -255,7 +267,8 @@ void PickerScreen::setPermissionMessage(const QString &text)
 
 bool PickerScreen::addShown() const
 {
-    return m_options.addWithoutRights || (m_rights.row.canAdd() && m_rights.row.canView());
+    return m_options.addWithoutRights
+        || (m_rights.row.canAdd() && (m_rights.row.canView() || !m_options.addNeedsViewRight));
 }
 
 void PickerScreen::setMarked(int index)
@@ -305,8 +318,8 @@ void PickerScreen::rebuildRows()
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
-        auto *row = new PickerRow(i, m_names.at(i), m_options.showAvatar, m_rights.row.canEdit(),
-                                  m_rights.row.canDelete(), m_options.showMark, this, &m_pulled, m_rowsBox);
+        auto *row = new PickerRow(i, m_names.at(i), m_options, m_options.editIcons && m_rights.row.canEdit(),
+                                  m_options.deleteIcons && m_rights.row.canDelete(), this, &m_pulled, m_rowsBox);
         row->setMarked(i == m_marked);
         m_rowsLayout->addWidget(row);
     }
@@ -316,7 +329,7 @@ void PickerScreen::updateVisibility()
 {
     const bool view = m_rights.row.canView();
     m_rowsBox->setVisible(view || m_options.rowsWithoutViewRight);
-    m_noData->setVisible(view && m_received && m_names.isEmpty());
+    m_noData->setVisible((view || m_options.noDataWithoutViewRight) && m_received && m_names.isEmpty());
     m_permission->setVisible(m_rights.row.viewPermission == QLatin1String("1"));
     m_add->setVisible(addShown());
 }
