@@ -13,8 +13,13 @@
 #include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
+#include "masters/ItemMasterMainActivity.h"
+#include "masters/MachineMasterMainActivity.h"
+#include "masters/ManageCodesListing.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
+#include "users/MainUserManagementListingActivity.h"
+#include "users/RolesMainActivity.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -64,6 +69,18 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
                         [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
+    ScreenRegistry::add(QStringLiteral("MainUserManagementListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new users::MainUserManagementListingActivity; });
+    ScreenRegistry::add(QStringLiteral("RolesMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new users::RolesMainActivity; });
+    ScreenRegistry::add(QStringLiteral("MachineMasterMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new masters::MachineMasterMainActivity; });
+    ScreenRegistry::add(QStringLiteral("ItemMasterMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new masters::ItemMasterMainActivity; });
+    ScreenRegistry::add(QStringLiteral("YarnMasterMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new masters::YarnMasterMainActivity; });
+    ScreenRegistry::add(QStringLiteral("ManageCodesListing"),
+                        [](const QStringList &) -> QWidget * { return new masters::ManageCodesListing; });
 }
 
 } // namespace

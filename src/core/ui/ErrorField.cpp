@@ -65,6 +65,14 @@ void ErrorField::setError(bool on)
     apply();
 }
 
+void ErrorField::setMessage(const QString &message)
+{
+    if (m_text == message)
+        return;
+    m_text = message;
+    apply();
+}
+
 void ErrorField::toggleMessage()
 {
     m_message = !m_message;

@@ -24,6 +24,9 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+    // The message the tag shows (a form may choose it from what the field holds).
+    void setMessage(const QString &message);
+
     // Sets or clears both flags.
     void setError(bool on);
     bool iconShown() const { return m_icon; }

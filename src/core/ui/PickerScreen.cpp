@@ -29,7 +29,8 @@ namespace {
 class PickerRow : public QFrame
 {
 public:
-    PickerRow(int index, const QString &name, const QString &detail, bool avatar, bool edit, bool del, bool mark,
+    PickerRow(int index, const QString &name, const QString &detail, const PickerScreen::Options &options, bool edit,
+              bool del,
               PickerScreen *screen, const bool *pulled, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
@@ -41,7 +42,10 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 6, 10, 6);
-        if (avatar) {
+        const bool mark = options.showMark;
+        if (options.rowContent) {
+            row->addWidget(options.rowContent(index, this), 1);
+        } else if (options.showAvatar) {
             auto *badge = new QLabel(name.left(1), this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
             badge->setAlignment(Qt::AlignCenter);
@@ -49,19 +53,21 @@ public:
             badge->setStyleSheet(QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
             row->addWidget(badge);
         }
-        auto *label = new QLabel(name, this);
-        label->setObjectName(QStringLiteral("rowName_%1").arg(index));
-        if (detail.isEmpty()) {
-            row->addWidget(label, 1);
-        } else {
-            auto *texts = new QVBoxLayout;
-            texts->setSpacing(2);
-            texts->addWidget(label);
-            auto *under = new QLabel(detail, this);
-            under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
-            under->setStyleSheet(QStringLiteral("QLabel { color: #5f6b73; }"));
-            texts->addWidget(under);
-            row->addLayout(texts, 1);
+        if (!options.rowContent) {
+            auto *label = new QLabel(name, this);
+            label->setObjectName(QStringLiteral("rowName_%1").arg(index));
+            if (detail.isEmpty()) {
+                row->addWidget(label, 1);
+            } else {
+                auto *texts = new QVBoxLayout;
+                texts->setSpacing(2);
+                texts->addWidget(label);
+                auto *under = new QLabel(detail, this);
+                under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
+                under->setStyleSheet(QStringLiteral("QLabel { color: #5f6b73; }"));
+                texts->addWidget(under);
+                row->addLayout(texts, 1);
+            }
         }
         if (edit) {
             auto *b = new QToolButton(this);
@@ -131,6 +137,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
                                       " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
                                       " { color: white; font-weight: bold; }"));
     auto *barRow = new QHBoxLayout(bar);
+    m_barRow = barRow;
     auto *back = new QToolButton(bar);
     if (options.closeIcon) {
         back->setObjectName(QStringLiteral("close"));
@@ -184,6 +191,12 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value > 0 && value == m_scroll->verticalScrollBar()->maximum())
             Q_EMIT endReached();
+    });
+    // Only the user's scrolling counts: rows built anew move the bar too.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        if (bar->maximum() > 0 && bar->sliderPosition() == bar->maximum())
+            Q_EMIT scrolledToEnd();
     });
     column->addWidget(m_scroll, 1);
 
@@ -273,7 +286,8 @@ void PickerScreen::setPermissionMessage(const QString &text)
 
 bool PickerScreen::addShown() const
 {
-    return m_options.addWithoutRights || (m_rights.row.canAdd() && m_rights.row.canView());
+    return m_options.addWithoutRights
+        || (m_rights.row.canAdd() && (m_rights.row.canView() || !m_options.addNeedsViewRight));
 }
 
 void PickerScreen::setMarked(int index)
@@ -323,8 +337,9 @@ void PickerScreen::rebuildRows()
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
-        auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options.showAvatar, m_rights.row.canEdit(),
-                                  m_rights.row.canDelete(), m_options.showMark, this, &m_pulled, m_rowsBox);
+        auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
+                                  m_options.editIcons && m_rights.row.canEdit(),
+                                  m_options.deleteIcons && m_rights.row.canDelete(), this, &m_pulled, m_rowsBox);
         row->setMarked(i == m_marked);
         m_rowsLayout->addWidget(row);
     }
@@ -334,7 +349,7 @@ void PickerScreen::updateVisibility()
 {
     const bool view = m_rights.row.canView();
     m_rowsBox->setVisible(view || m_options.rowsWithoutViewRight);
-    m_noData->setVisible(view && m_received && m_names.isEmpty());
+    m_noData->setVisible((view || m_options.noDataWithoutViewRight) && m_received && m_names.isEmpty());
     m_permission->setVisible(m_rights.row.viewPermission == QLatin1String("1"));
     m_add->setVisible(addShown());
 }

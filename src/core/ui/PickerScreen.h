@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QProgressBar;
@@ -75,11 +76,20 @@ public:
             QString refreshSearch;        // the search text of the pull-down refresh
         } requests = {};
         bool tapEndsSearch = false; // a tap outside the controls ends the search field's editing
+        // A row's own content in place of the badge and the name (a card of several lines, row
+        // actions of its own); the row still takes the tap and carries the icons by the rights.
+        std::function<QWidget *(int index, QWidget *parent)> rowContent = {};
+        bool editIcons = true;              // the edit icon of a row by the edit right
+        bool deleteIcons = true;            // the delete icon of a row by the delete right
+        bool noDataWithoutViewRight = false; // the no-data text needs no view right
+        bool addNeedsViewRight = true;       // Add shows by the add right alone when false
     };
 
     explicit PickerScreen(const Options &options, QWidget *parent = nullptr);
 
     SearchField *searchField() const { return m_search; }
+    // The top bar's row, for controls a screen adds at its right end.
+    QHBoxLayout *topBarRow() const { return m_barRow; }
     QVBoxLayout *body() const { return m_body; }
 
     // The rows' names, in order, and the line under each name (none when `details` is shorter).
@@ -163,6 +173,8 @@ Q_SIGNALS:
     void deleteTapped(int index);
     void addTapped();
     void refreshRequested();
+    // The list was scrolled to its very end (a list longer than its area).
+    void scrolledToEnd();
     // With Options::requests: the list is wanted with this search text.
     void listWanted(bool showLoader, const QString &searchText);
 
@@ -179,6 +191,7 @@ private:
 
     Options m_options;
     SearchField *m_search;
+    QHBoxLayout *m_barRow;
     QScrollArea *m_scroll;
     QWidget *m_rowsBox;
     QVBoxLayout *m_rowsLayout;

@@ -4,6 +4,8 @@
 #include "core/keyboard/HardwareKeyboard.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QToolButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -212,6 +214,21 @@ SideDrawer *addQuickActions(QWidget *screen, const QString &callerTag)
     // The panel is made at each opening, so that it reads the unit and the rights afresh.
     auto *drawer = new SideDrawer(SideDrawer::Side::End, screen);
     drawer->setPanelFactory([factory, callerTag] { return factory(callerTag); }, 90);
+    return drawer;
+}
+
+SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QString &callerTag)
+{
+    SideDrawer *drawer = addQuickActions(screen, callerTag);
+    if (!drawer)
+        return nullptr;
+    auto *open = new QToolButton(screen);
+    open->setObjectName(QStringLiteral("quickActionsButton"));
+    open->setText(QStringLiteral("\u2630"));
+    open->setToolTip(QStringLiteral("Quick actions"));
+    open->setAutoRaise(true);
+    QObject::connect(open, &QToolButton::clicked, drawer, &SideDrawer::open);
+    bar->addWidget(open);
     return drawer;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QPropertyAnimation;
 
 namespace core {
@@ -77,5 +78,8 @@ void setQuickActionsFactory(QuickActionsFactory factory);
 
 // Gives `screen` the quick-actions end drawer; nullptr when no shell is linked (area tests).
 SideDrawer *addQuickActions(QWidget *screen, const QString &callerTag);
+// The same, with the button that opens it ("quickActionsButton", with its tool tip) added at the
+// end of `bar` (a top bar's row).
+SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QString &callerTag);
 
 } // namespace core

@@ -1,0 +1,34 @@
+#include "masters/ItemMasterMainActivity.h"
+
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+
+#include <QHBoxLayout>
+
+namespace masters {
+
+namespace {
+items::ItemNameListScreen::Config configOf(ItemMasterScreen::Kind kind)
+{
+    // The screen, its binding, title, kind ("yarn" asks for records of kind "2" and opens the
+    // form as a dialog) and the module id of an added record.
+    const bool yarns = kind == ItemMasterScreen::Kind::Yarns;
+    return {yarns ? "YarnMasterMainActivity" : "ItemMasterMainActivity",
+            "addItem",
+            yarns ? QStringLiteral("Yarn Master") : QStringLiteral("Item Master"),
+            yarns ? QStringLiteral("yarn") : QString(),
+            QStringLiteral("19"),
+            false,
+            true,
+            core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces};
+}
+} // namespace
+
+ItemMasterScreen::ItemMasterScreen(Kind kind, QWidget *parent)
+    : items::ItemNameListScreen(configOf(kind), parent)
+{
+    // The quick actions, every tile opening its screen.
+    core::addQuickActionsButton(this, frame()->topBarRow(), QString());
+}
+
+} // namespace masters

@@ -1,0 +1,154 @@
+#include "masters/MachineMasterMainActivity.h"
+
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "items/AddMachineDialog.h"
+#include "items/ItemCallbacks.h"
+#include "items/ListScreen.h"
+#include "masters/MachineNumberScreen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace masters {
+
+namespace {
+const char *const kScreen = "MachineMasterMainActivity";
+constexpr int kSearchPause = 300;
+} // namespace
+
+MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_list(std::numeric_limits<int>::max())
+{
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Machine Number");
+    options.searchDelayMs = kSearchPause;
+    options.hideNamelessRows = true;
+    options.requests = {true, QString(), true, false, QString()};
+    m_frame = items::listScreen::build(this,
+                                       {kScreen, "addMachine", options,
+                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                                       [this] { addMachine(); });
+    // The Add button of the frame opens the choice of "Single" and "Multiple".
+    disconnect(m_frame, &core::PickerScreen::addTapped, this, nullptr);
+    connect(m_frame, &core::PickerScreen::addTapped, this, [this] { setChoiceShown(!m_choiceShown); });
+    connect(m_frame, &core::PickerScreen::listWanted, this,
+            &MachineMasterMainActivity::callGetMachineListingApiFunction);
+    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
+        items::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
+            openDialog(row.machineId, row.name, QStringLiteral("Edit"));
+        });
+    });
+    connect(m_frame, &core::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
+
+    m_single = new QPushButton(QStringLiteral("Single"), this);
+    m_single->setObjectName(QStringLiteral("single"));
+    m_multiple = new QPushButton(QStringLiteral("Multiple"), this);
+    m_multiple->setObjectName(QStringLiteral("multiple"));
+    for (QPushButton *b : {m_single, m_multiple}) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 16px;"
+                                        " padding: 6px 18px; }"));
+        b->hide();
+    }
+    connect(m_single, &QPushButton::clicked, this, [this] {
+        addMachine();
+        setChoiceShown(false);
+    });
+    connect(m_multiple, &QPushButton::clicked, this, &MachineMasterMainActivity::openMultiple);
+
+    callGetMachineListingApiFunction(true, QString());
+}
+
+void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader, const QString &searchText)
+{
+    items::GetMachineListingRequestModel model;
+    model.session = items::ItemSession::fromPreferences();
+    model.searchText = searchText;
+    // Each reply replaces the list; a reply to an older search is dropped.
+    m_frame->requestList<items::GetMachinesListingResponseModel>(this, m_list, model.getMapData(), searchText,
+                                                                 showLoader, &items::GetMachinesListingArrData::name,
+                                                                 [this](const auto &) { placeChoice(); });
+}
+
+void MachineMasterMainActivity::addMachine()
+{
+    m_frame->runAdd(kScreen, QStringLiteral("addMachine"),
+                    [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+}
+
+void MachineMasterMainActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
+{
+    auto *dialog = new items::AddMachineDialog(
+        items::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machineId, name, mode);
+    core::showSafeDialog(this, dialog, false);
+}
+
+void MachineMasterMainActivity::backToMachine()
+{
+    callGetMachineListingApiFunction(true, QString());
+}
+
+void MachineMasterMainActivity::openMultiple()
+{
+    if (!m_frame->addShown())
+        return;
+    core::Navigator::of(this)->push(new MachineNumberScreen, core::guarded(this, [this](const QVariant &value) {
+                                        setChoiceShown(false);
+                                        if (value.toBool())
+                                            backToMachine();
+                                    }));
+}
+
+void MachineMasterMainActivity::deleteRow(int index)
+{
+    items::listScreen::confirmDelete<items::DeleteMachineRequestModel, items::DeleteMachineResponseModel>(
+        this, rows(), index, &items::GetMachinesListingArrData::machineId, &items::DeleteMachineRequestModel::machineId,
+        [this](const QString &) { callGetMachineListingApiFunction(false, QString()); });
+}
+
+void MachineMasterMainActivity::setChoiceShown(bool shown)
+{
+    m_choiceShown = shown && m_frame->addShown();
+    if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton")))
+        toggle->setText(m_choiceShown ? QStringLiteral("\u2715  Close") : QStringLiteral("+  Add"));
+    placeChoice();
+}
+
+void MachineMasterMainActivity::placeChoice()
+{
+    const bool shown = m_choiceShown && m_frame->addShown();
+    m_single->setVisible(shown);
+    m_multiple->setVisible(shown);
+    auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"));
+    if (!toggle || !shown)
+        return;
+    const QPoint at = toggle->mapTo(this, QPoint(0, 0));
+    m_multiple->adjustSize();
+    m_single->adjustSize();
+    m_multiple->move(at.x() + toggle->width() - m_multiple->width(), at.y() - m_multiple->height() - 8);
+    m_single->move(at.x() + toggle->width() - m_single->width(), m_multiple->y() - m_single->height() - 8);
+    m_single->raise();
+    m_multiple->raise();
+}
+
+void MachineMasterMainActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChoice();
+}
+
+void MachineMasterMainActivity::mousePressEvent(QMouseEvent *event)
+{
+    m_frame->searchField()->edit()->clearFocus();
+    setChoiceShown(false);
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace masters

@@ -1,0 +1,200 @@
+#include "masters/MachineNumberScreen.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "items/DialogCard.h"
+#include "masters/MasterModels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace masters {
+
+namespace {
+const QString kInvalid = QStringLiteral("Please enter valid machine number");
+}
+
+MachineNumberScreen::MachineNumberScreen(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MachineNumberScreen"));
+    auto *page = new QVBoxLayout(this);
+    QToolButton *close = items::buildDialogCard(this, page, QStringLiteral("Add Machine Number"));
+    close->setToolTip(QStringLiteral("Close"));
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("rowsList"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *box = new QWidget;
+    m_rowsLayout = new QVBoxLayout(box);
+    m_rowsLayout->addStretch(1);
+    scroll->setWidget(box);
+    page->addWidget(scroll, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *more = new QPushButton(QStringLiteral("Add More"), this);
+    more->setObjectName(QStringLiteral("addMore"));
+    auto *save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("save"));
+    buttons->addWidget(more);
+    buttons->addWidget(save);
+    page->addLayout(buttons);
+    m_loader = new core::LoaderOverlay(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    connect(more, &QPushButton::clicked, this, &MachineNumberScreen::addNewField);
+    connect(save, &QPushButton::clicked, this, &MachineNumberScreen::sendDataToServer);
+    addNewField();
+}
+
+void MachineNumberScreen::addNewField()
+{
+    auto *field = new core::ErrorField(QStringLiteral("machineNumber_%1").arg(m_rows.size()), QString(),
+                                       QStringLiteral("Enter Machine Number"), kInvalid, this);
+    core::LineEditFilter::install(field->edit(), core::AlphanumWithSpaceFormatter(
+                                                     core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
+    auto *remove = new QToolButton(field);
+    remove->setObjectName(QStringLiteral("removeRow"));
+    remove->setText(QStringLiteral("\u2715"));
+    remove->setToolTip(QStringLiteral("Remove this machine"));
+    remove->setStyleSheet(QStringLiteral("QToolButton { color: #d32f2f; font-weight: bold; }"));
+    auto *label = new QLabel(field);
+    label->setObjectName(QStringLiteral("rowLabel"));
+    auto *head = new QHBoxLayout;
+    head->addWidget(label, 1);
+    head->addWidget(remove);
+    static_cast<QVBoxLayout *>(field->layout())->insertLayout(0, head);
+    m_rowsLayout->insertWidget(int(m_rows.size()), field);
+    m_rows.append(field);
+
+    connect(field->edit(), &QLineEdit::textChanged, field, [field] { field->setError(false); });
+    connect(field->edit(), &QLineEdit::returnPressed, this, [this, field] {
+        const int at = int(m_rows.indexOf(field));
+        if (at == m_rows.size() - 1)
+            addNewField();
+        else if (at >= 0)
+            m_rows.at(at + 1)->edit()->setFocus();
+    });
+    connect(remove, &QToolButton::clicked, this, [this, field] { removeField(int(m_rows.indexOf(field))); });
+    renumber();
+    QTimer::singleShot(100, field, [this, field] {
+        if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("rowsList")))
+            scroll->ensureWidgetVisible(field);
+        field->edit()->setFocus();
+    });
+}
+
+void MachineNumberScreen::removeField(int index)
+{
+    if (m_rows.size() < 2 || index < 0 || index >= m_rows.size())
+        return;
+    core::ErrorField *field = m_rows.takeAt(index);
+    field->hide();
+    field->deleteLater();
+    renumber();
+}
+
+void MachineNumberScreen::renumber()
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        core::ErrorField *field = m_rows.at(i);
+        field->setObjectName(QStringLiteral("machineNumberBox_%1").arg(i));
+        field->edit()->setObjectName(QStringLiteral("machineNumber_%1").arg(i));
+        field->findChild<QLabel *>(QStringLiteral("rowLabel"))->setText(QStringLiteral("Machine Number %1").arg(i + 1));
+        field->findChild<QToolButton *>(QStringLiteral("removeRow"))->setVisible(m_rows.size() >= 2);
+    }
+}
+
+void MachineNumberScreen::sendDataToServer()
+{
+    if (m_gate.busy())
+        return;
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    QStringList names;
+    bool marked = false;
+    for (core::ErrorField *field : std::as_const(m_rows)) {
+        const QString name = field->text().trimmed();
+        const bool bad = name.isEmpty() || zeros.match(name).hasMatch();
+        field->setError(bad);
+        marked = marked || bad;
+        if (!bad)
+            names.append(name);
+    }
+    if (marked)
+        return;
+    callSaveMachineApiFunction(machinesJson(names));
+}
+
+void MachineNumberScreen::callSaveMachineApiFunction(const QString &jsonData)
+{
+    if (!m_gate.tryEnter())
+        return;
+    SaveMultipleMachineRequestModel model{core::Session::fromPreferences(), jsonData};
+    core::Road<SaveMultipleMachineResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [loader = m_loader](bool on) { loader->setLoading(on); };
+    road.onSuccess = [this](const SaveMultipleMachineResponseModel &m) {
+        if (!m.machineExists.isEmpty())
+            showDuplicates(m);
+        else
+            core::Navigator::of(this)->close(this, true);
+    };
+    core::send<SaveMultipleMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel &reply)
+{
+    auto *dialog = new QWidget;
+    dialog->setObjectName(QStringLiteral("duplicatesDialog"));
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(QStringLiteral("#duplicatesDialog { background: white; border-radius: 12px; }"));
+    dialog->setMinimumWidth(320);
+    auto *column = new QVBoxLayout(dialog);
+    auto *heading = new QLabel(reply.alreadyExists, dialog);
+    heading->setObjectName(QStringLiteral("alreadyExists"));
+    heading->setWordWrap(true);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    column->addWidget(heading);
+    column->addSpacing(10);
+    auto *names = new QWidget;
+    auto *lines = new QVBoxLayout(names);
+    lines->setContentsMargins(0, 0, 0, 0);
+    const QStringList parts = reply.existingNames();
+    for (int i = 0; i < parts.size(); ++i) {
+        auto *line = new QLabel(QStringLiteral("<span style='color:#d32f2f'>&#9888;</span>&nbsp; ") + parts.at(i).toHtmlEscaped(),
+                                names);
+        line->setObjectName(QStringLiteral("duplicate_%1").arg(i));
+        line->setProperty("name", parts.at(i));
+        lines->addWidget(line);
+    }
+    if (parts.size() > 5) {
+        auto *scroll = new QScrollArea(dialog);
+        scroll->setWidgetResizable(true);
+        scroll->setFixedHeight(200);
+        scroll->setWidget(names);
+        column->addWidget(scroll);
+    } else {
+        names->setParent(dialog);
+        column->addWidget(names);
+    }
+    auto *close = new QPushButton(QStringLiteral("Close"), dialog);
+    close->setObjectName(QStringLiteral("closeDuplicates"));
+    column->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, dialog, [dialog] { core::Navigator::of(dialog)->close(dialog); });
+    core::showSafeDialog(this, dialog, true);
+}
+
+} // namespace masters

@@ -1,0 +1,99 @@
+#include "masters/ManageCodesListing.h"
+
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+#include "masters/UpdateCodes.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace masters {
+
+namespace {
+// The series of the warping orders, the only ones this screen shows.
+const QString kWarpingOrders = QStringLiteral("53");
+} // namespace
+
+ManageCodesListing::ManageCodesListing(QWidget *parent)
+    : QWidget(parent)
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QStringLiteral("ManageCodesListing"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Manage Codes");
+    options.showSearch = false;
+    options.showAvatar = false;
+    options.hideNamelessRows = true; // a series of another module takes no room
+    options.deleteIcons = false;
+    options.rowContent = [this](int index, QWidget *row) { return getAddListingItemsLayout(index, row); };
+    m_frame = new core::PickerScreen(options, this);
+    column->addWidget(m_frame);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("ManageCodes"));
+
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::refreshRequested, this,
+            &ManageCodesListing::callGetCodeSeriesListingApiFunction);
+    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) { openEditor(i, false); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { openEditor(i, true); });
+
+    callGetCodeSeriesListingApiFunction();
+}
+
+QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent)
+{
+    const GetCodeSeriesListingArrData &row = rows().at(index);
+    auto *card = new QWidget(parent);
+    card->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(0, 0, 0, 0);
+    const QStringList texts{row.moduleName, row.prefix, row.code, row.sufix};
+    const char *const names[] = {"moduleName", "prefix", "code", "sufix"};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *label = new QLabel(texts.at(i), card);
+        label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[i])).arg(index));
+        line->addWidget(label, i == 0 ? 2 : 1);
+    }
+    return card;
+}
+
+void ManageCodesListing::callGetCodeSeriesListingApiFunction()
+{
+    GetCodeSeriesListingRequestModel model{core::Session::fromPreferences()};
+    // The fetch raises no loader; a reply lowers it.
+    m_frame->requestList<GetCodeSeriesListingResponseModel>(
+        this, m_list, model.getMapData(), QString(), false, &GetCodeSeriesListingArrData::moduleId,
+        [this](const GetCodeSeriesListingResponseModel &) {
+            QStringList shown;
+            for (const GetCodeSeriesListingArrData &row : rows())
+                shown.append(row.moduleId == kWarpingOrders ? row.moduleId : QString());
+            m_frame->setRows(shown);
+        });
+}
+
+void ManageCodesListing::openEditor(int index, bool asPage)
+{
+    if (index < 0 || index >= rows().size() || !m_frame->rights().row.canEdit())
+        return;
+    const GetCodeSeriesListingArrData row = rows().at(index);
+    // Both ways hand the editor the row's own module id.
+    auto *editor = new UpdateCodes(row.code, row.prefix, row.sufix, row.moduleId, row.codeId, asPage);
+    const auto reload = core::guarded(this, [this](const QVariant &value) {
+        if (value.toBool())
+            callGetCodeSeriesListingApiFunction();
+    });
+    if (asPage)
+        core::Navigator::of(this)->push(editor, reload);
+    else
+        core::showSafeDialog(this, editor, false, reload);
+}
+
+} // namespace masters

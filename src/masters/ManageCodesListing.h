@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "masters/MasterModels.h"
+
+#include <QWidget>
+
+namespace core {
+class PickerScreen;
+}
+
+namespace masters {
+
+// "Manage Codes": the code series of the warping orders (module "53"), each opening the code
+// series editor with the edit right: its edit icon as a dialog, the rest of its card as a page.
+class ManageCodesListing : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManageCodesListing(QWidget *parent = nullptr);
+
+    void callGetCodeSeriesListingApiFunction();
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetCodeSeriesListingArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+private:
+    QWidget *getAddListingItemsLayout(int index, QWidget *parent);
+    void openEditor(int index, bool asPage);
+
+    core::PickerScreen *m_frame;
+    core::PagedList<GetCodeSeriesListingArrData> m_list;
+};
+
+} // namespace masters

@@ -1,0 +1,96 @@
+#include "masters/UpdateCodes.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "items/DialogCard.h"
+#include "masters/MasterModels.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace masters {
+
+namespace {
+const char *const kScreen = "UpdateCodes";
+}
+
+UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QString &sufix, const QString &moduleId,
+                         const QString &codeId, bool asPage, QWidget *parent)
+    : QWidget(parent)
+    , m_moduleId(moduleId)
+    , m_codeId(codeId)
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    // As a page the card stands centred on an otherwise empty page.
+    QWidget *card = this;
+    if (asPage) {
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#UpdateCodes { background: white; }"));
+        auto *page = new QVBoxLayout(this);
+        card = new QWidget(this);
+        card->setObjectName(QStringLiteral("updateCodesCard"));
+        page->addStretch(1);
+        page->addWidget(card, 0, Qt::AlignHCenter);
+        page->addStretch(1);
+    }
+    auto *column = new QVBoxLayout(card);
+    QToolButton *close = items::buildDialogCard(card, column, QStringLiteral("Update"));
+    close->setToolTip(QStringLiteral("Close"));
+    auto *fields = new QGridLayout;
+    const auto field = [&](int at, const QString &name, const QString &label, const QString &hint, const QString &text) {
+        auto *caption = new QLabel(label, card);
+        auto *edit = new QLineEdit(text, card);
+        edit->setObjectName(name);
+        edit->setPlaceholderText(hint);
+        fields->addWidget(caption, 0, at);
+        fields->addWidget(edit, 1, at);
+        return edit;
+    };
+    m_prefix = field(0, QStringLiteral("prefix"), QStringLiteral("Perfix"), QStringLiteral("Enter Prefix"), prefix);
+    m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"), code);
+    m_sufix = field(2, QStringLiteral("suffix"), QStringLiteral("Suffix"), QStringLiteral("Enter Suffix"), sufix);
+    column->addLayout(fields);
+    auto *update = new QPushButton(QStringLiteral("Update"), card);
+    update->setObjectName(QStringLiteral("update"));
+    update->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
+                                         " padding: 8px; }"));
+    column->addWidget(update);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
+    connect(update, &QPushButton::clicked, this, &UpdateCodes::callUpdateCodeSeriesApiFunction);
+    // The screen's keyboard handler binds nothing, and Enter saves nothing.
+    core::ScreenShortcutHandler::forScreen(kScreen).attach(this);
+    core::bindIntents(this, kScreen, [] {});
+}
+
+void UpdateCodes::callUpdateCodeSeriesApiFunction()
+{
+    if (!m_gate.tryEnter())
+        return;
+    GetUpdateCodeSeriesRequestModel model{core::Session::fromPreferences(), m_code->text().trimmed(),
+                                          m_prefix->text().trimmed(), m_sufix->text().trimmed(), m_codeId, m_moduleId};
+    const core::FormMap form = model.getMapData();
+    if (!form.ok()) {
+        // An empty receipt number or prefix: said at once, and the card stays usable.
+        m_gate.release();
+        core::CommonWidget::showInformationDialog(this, form.refusal());
+        return;
+    }
+    core::Road<UpdateCodeSeriesResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [loader = m_loader](bool on) { loader->setLoading(on); };
+    road.onSuccess = [this](const UpdateCodeSeriesResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<UpdateCodeSeriesResponseModel>(this, core::Constant::getUser(), form, road);
+}
+
+} // namespace masters

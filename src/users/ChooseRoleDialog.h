@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "users/UserModels.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace core {
+class PickerScreen;
+}
+
+namespace users {
+
+// How the role chooser hands the picked role to the form that opened it.
+class ChooseRoleInterface
+{
+public:
+    virtual ~ChooseRoleInterface() = default;
+    virtual void backToSetPartyName(const QString &roleName, const QString &roleId) = 0;
+};
+
+// "Select Role": the company's roles, fetched at every opening. A tap on a role hands it to the
+// opener and closes the dialog; "Close" closes it with false and hands nothing.
+class ChooseRoleDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    // `opener` is also a QObject (a form): the dialog calls it only while it exists.
+    explicit ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent = nullptr);
+
+    void callGetUserRolesApiFunction();
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetUserRoleArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+private:
+    void pick(int index);
+
+    ChooseRoleInterface *m_opener;
+    QPointer<QObject> m_openerAlive;
+    core::PickerScreen *m_frame;
+    core::PagedList<GetUserRoleArrData> m_list;
+};
+
+} // namespace users

@@ -1,0 +1,111 @@
+#include "users/CreateRolesDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "items/DialogCard.h"
+#include "users/UserModels.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace users {
+
+namespace {
+const char *const kScreen = "CreateRolesDialog";
+} // namespace
+
+CreateRolesDialog::CreateRolesDialog(const QString &kind, const QString &roleName, const QString &roleId,
+                                     QWidget *parent)
+    : QWidget(parent)
+    , m_edit(kind == QLatin1String("Edit"))
+    , m_roleId(roleId)
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    auto *column = new QVBoxLayout(this);
+    QToolButton *close = items::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
+    close->setToolTip(QStringLiteral("Close"));
+    m_name = new core::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
+                                  QString(), this);
+    m_name->setText(roleName);
+    core::LineEditFilter::install(m_name->edit(),
+                                  core::AlphanumWithSpaceFormatter(
+                                      core::AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces));
+    column->addWidget(m_name);
+    auto *save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("save"));
+    save->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
+                                       " padding: 8px; }"));
+    column->addWidget(save);
+
+    // A change of the text or of the cursor clears the marks once the text holds more than blanks.
+    const auto clearMarks = [this] {
+        if (!m_name->text().trimmed().isEmpty())
+            m_name->setError(false);
+        updateMessage();
+    };
+    connect(m_name->edit(), &QLineEdit::textChanged, this, clearMarks);
+    connect(m_name->edit(), &QLineEdit::cursorPositionChanged, this, clearMarks);
+    updateMessage();
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(save, &QPushButton::clicked, this, &CreateRolesDialog::saveRole);
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveRole", this, [this] { saveRole(); });
+    core::bindIntents(this, kScreen, [this] { callApi(); });
+    core::CommonWidget::isMenuLoader(this)->followSharedLoader();
+    QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
+}
+
+void CreateRolesDialog::updateMessage()
+{
+    m_name->setMessage(m_name->text().size() >= 2 ? QStringLiteral("Enter valid role") : QStringLiteral("Enter role"));
+}
+
+void CreateRolesDialog::saveRole()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("saveRole"), [this] { callApi(); });
+}
+
+void CreateRolesDialog::callApi()
+{
+    // One save at a time, until its reply: the button, Ctrl+S and Enter alike.
+    if (!m_gate.tryEnter())
+        return;
+    const QString name = m_name->text().trimmed();
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    if (name.isEmpty() || zeros.match(name).hasMatch()) {
+        m_name->setError(true);
+        m_gate.release();
+        return;
+    }
+    const auto closeSaved = [this](const core::ResponseEnvelope &) { core::Navigator::of(this)->close(this, true); };
+    if (m_edit) {
+        UpdateRolesRequestModel model{core::Session::fromPreferences(), name, m_roleId};
+        core::Road<UpdateRolesResponseModel> road;
+        road.gate = &m_gate;
+        road.onSuccess = closeSaved;
+        core::send<UpdateRolesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        CreateRoleRequestModel model{core::Session::fromPreferences(), name};
+        core::Road<CreateRoleResponseModel> road;
+        road.gate = &m_gate;
+        road.onSuccess = closeSaved;
+        core::send<CreateRoleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+}
+
+} // namespace users

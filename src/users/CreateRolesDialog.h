@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+
+namespace core {
+class ErrorField;
+}
+
+namespace users {
+
+// "Add Role" / "Edit Role": one role name. The button, Ctrl+S and Enter pass through one save
+// gate until the reply; a reply the service accepts closes the dialog with true.
+class CreateRolesDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    // `kind` "Edit" edits the role `roleId`; any other kind creates one.
+    CreateRolesDialog(const QString &kind, const QString &roleName, const QString &roleId, QWidget *parent = nullptr);
+
+    // The button and Ctrl+S.
+    void saveRole();
+    // Validates and sends (Enter runs it directly).
+    void callApi();
+    Q_INVOKABLE void refresh() {}
+    bool saving() const { return m_gate.busy(); }
+    bool isEdit() const { return m_edit; }
+
+private:
+    void updateMessage();
+
+    bool m_edit;
+    QString m_roleId;
+    core::ErrorField *m_name;
+    core::SaveGate m_gate;
+};
+
+} // namespace users

@@ -1,0 +1,144 @@
+#include "users/MainUserManagementListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "users/MemberForm.h"
+#include "users/UserWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace users {
+
+namespace {
+const char *const kScreen = "MainUserManagementListingActivity";
+}
+
+MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Add Member");
+    options.showSearch = false;
+    options.editIcons = false; // a tap on the card opens the edit form
+    options.addNeedsViewRight = false;
+    options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
+    m_frame = new core::PickerScreen(options, this);
+    column->addWidget(m_frame);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("UserManagement"));
+
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::addTapped, this, &MainUserManagementListingActivity::addMember);
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
+    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
+        if (index < 0 || index >= rows().size())
+            return;
+        auto *dialog = dialogs::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
+        m_confirm = dialog;
+        core::showSafeDialog(this, dialog, false);
+    });
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("addMember", this, [this] { addMember(); });
+
+    callGetUserListingApi(true);
+}
+
+QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWidget *parent)
+{
+    const GetUserListingArrData &row = rows().at(index);
+    auto *card = new QWidget(parent);
+    card->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *lines = new QVBoxLayout(card);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto *name = new ElidedLabel(QStringLiteral("Name : ") + row.fullName(), card);
+    name->setObjectName(QStringLiteral("name_%1").arg(index));
+    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto *mobile = new QLabel(QStringLiteral("Mobile : ") + row.mobileNumber, card);
+    mobile->setObjectName(QStringLiteral("mobile_%1").arg(index));
+    auto *role = new QLabel(QStringLiteral("Role : ") + row.roleName, card);
+    role->setObjectName(QStringLiteral("role_%1").arg(index));
+    lines->addWidget(name);
+    lines->addWidget(mobile);
+    lines->addWidget(role);
+    return card;
+}
+
+void MainUserManagementListingActivity::callGetUserListingApi(bool showLoader)
+{
+    GetUserListingRequestModel model;
+    model.session = core::Session::fromPreferences();
+    // Each reply replaces the list; a reply to an older request is dropped.
+    m_frame->requestList<GetUserListingResponseModel>(this, m_list, model.getMapData(), QString(), showLoader,
+                                                      &GetUserListingArrData::firstName);
+}
+
+void MainUserManagementListingActivity::backToListing()
+{
+    callGetUserListingApi(true);
+}
+
+void MainUserManagementListingActivity::addMember()
+{
+    if (!m_frame->addShown())
+        return;
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().pushAndWait(
+        QStringLiteral("addMember"), this, [this] { return new CreateUserManagementActivity(this); },
+        [this](const QVariant &value) {
+            if (value.toBool())
+                callGetUserListingApi(true);
+        });
+}
+
+void MainUserManagementListingActivity::openEdit(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetUserListingArrData &row = rows().at(index);
+    core::Navigator::of(this)->push(new EditUserActivity(this, row, m_frame->rights().row.editPermission));
+}
+
+void MainUserManagementListingActivity::deleteRecord(int, const QString &memberId)
+{
+    callDeleteUserApiFunction(memberId);
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+}
+
+void MainUserManagementListingActivity::callDeleteUserApiFunction(const QString &memberId)
+{
+    DeleteUserRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.teamMemberId = memberId;
+    core::Road<DeleteUserResponseModel> road;
+    road.setLoading = [](bool) {}; // a delete shows no loader
+    road.onSuccess = [this, memberId](const DeleteUserResponseModel &) {
+        // The member asked about leaves, wherever the list has moved it by now.
+        m_frame->dropRows(m_list, &GetUserListingArrData::firstName,
+                          [&memberId](const GetUserListingArrData &row) { return row.teamMemberId == memberId; });
+        callGetUserListingApi(true);
+    };
+    core::send<DeleteUserResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace users

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "users/UserModels.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace core {
+class PickerScreen;
+}
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace users {
+
+// The company's team members ("Add Member"): one card per member with the name, mobile number
+// and role. A card opens the edit form, its delete icon (by the delete right) removes the member
+// after a confirmation, the add button and Ctrl+I (by the add right) open the add form.
+class MainUserManagementListingActivity : public QWidget, public dialogs::DeleteUserInterface
+{
+    Q_OBJECT
+public:
+    explicit MainUserManagementListingActivity(QWidget *parent = nullptr);
+
+    void callGetUserListingApi(bool showLoader);
+    // The add or edit form saved: the list again, with the loader.
+    void backToListing();
+    void addMember();
+    // The delete confirmation: the member goes on the service.
+    void deleteRecord(int index, const QString &memberId) override;
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetUserListingArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+private:
+    QWidget *getAddListItemsLayout(int index, QWidget *parent);
+    void callDeleteUserApiFunction(const QString &memberId);
+    void openEdit(int index);
+
+    core::PickerScreen *m_frame;
+    core::PagedList<GetUserListingArrData> m_list;
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+};
+
+} // namespace users

@@ -1,0 +1,181 @@
+#include "users/RolesMainActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "users/CreateRolesDialog.h"
+#include "users/RolesPermissionScreen.h"
+#include "users/UserWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace users {
+
+namespace {
+const char *const kScreen = "RolesMainActivity";
+}
+
+RolesMainActivity::RolesMainActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Roles");
+    options.showSearch = false;
+    options.showAvatar = false;
+    options.rowsWithoutViewRight = true;
+    options.noDataWithoutViewRight = true;
+    options.addWithoutRights = true;
+    options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
+    m_frame = new core::PickerScreen(options, this);
+    column->addWidget(m_frame);
+
+    auto *superAdmin = new QToolButton(this);
+    superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
+    superAdmin->setText(QStringLiteral("\u21BB"));
+    superAdmin->setToolTip(QStringLiteral("Update the super admin's permissions"));
+    superAdmin->setStyleSheet(QStringLiteral("QToolButton { background: white; color: #0f4c5c; border-radius: 14px;"
+                                             " min-width: 28px; min-height: 28px; font-weight: bold; }"));
+    m_frame->topBarRow()->addWidget(superAdmin);
+    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("RolesMain"));
+
+    auto *heading = new QWidget(this);
+    auto *headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(22, 8, 22, 0);
+    auto *rolesTitle = new QLabel(QStringLiteral("Roles"), heading);
+    auto *actionsTitle = new QLabel(QStringLiteral("Actions"), heading);
+    rolesTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    actionsTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    headingRow->addWidget(rolesTitle, 1);
+    headingRow->addWidget(actionsTitle);
+    m_frame->body()->insertWidget(0, heading);
+
+    connect(superAdmin, &QToolButton::clicked, this, &RolesMainActivity::callUpdateRolePermissions);
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::addTapped, this, &RolesMainActivity::addRole);
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllRoleApiFunction(); });
+    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callGetAllRoleApiFunction(); });
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("addRole", this, [this] { addRole(); });
+
+    callGetAllRoleApiFunction();
+}
+
+QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *name = new ElidedLabel(rows().at(index).roleName, row);
+    name->setObjectName(QStringLiteral("roleName_%1").arg(index));
+    line->addWidget(name, 1);
+    const auto action = [&](const char *prefix, const QString &text, void (RolesMainActivity::*fn)(int)) {
+        auto *b = new QPushButton(text, row);
+        b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(index));
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: #0f4c5c; text-decoration: underline; padding: 2px 6px; }"));
+        connect(b, &QPushButton::clicked, this, [this, fn, index] { (this->*fn)(index); });
+        line->addWidget(b);
+    };
+    action("permissions", QStringLiteral("Permissions"), &RolesMainActivity::openPermissions);
+    action("editRole", QStringLiteral("Edit"), &RolesMainActivity::editRole);
+    action("deleteRole", QStringLiteral("Delete"), &RolesMainActivity::confirmDelete);
+    return row;
+}
+
+void RolesMainActivity::callGetAllRoleApiFunction(bool showLoader)
+{
+    GetAllRolesRequestModel model;
+    model.session = core::Session::fromPreferences();
+    m_frame->requestList<GetAllRolesResponseModel>(this, m_list, model.getMapData(), QString(), showLoader,
+                                                   &GetAllRolesArrData::roleName);
+}
+
+void RolesMainActivity::addRole()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().run(
+        QStringLiteral("addRole"), [this](const core::GuardRelease &release) {
+            core::showSafeDialog(this, new CreateRolesDialog(QStringLiteral("Create"), QString(), QString()), false,
+                                 [self = QPointer<RolesMainActivity>(this), release](const QVariant &value) {
+                                     release.release();
+                                     if (self && value.toBool())
+                                         self->callGetAllRoleApiFunction();
+                                 });
+        });
+}
+
+void RolesMainActivity::editRole(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllRolesArrData role = rows().at(index);
+    core::showSafeDialog(this, new CreateRolesDialog(QStringLiteral("Edit"), role.roleName, role.roleId), false,
+                         core::guarded(this, [this](const QVariant &value) {
+                             if (value.toBool())
+                                 callGetAllRoleApiFunction();
+                         }));
+}
+
+void RolesMainActivity::openPermissions(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllRolesArrData role = rows().at(index);
+    core::Navigator::of(this)->push(new RolesPermissionScreen(role.roleId, role.roleName));
+}
+
+void RolesMainActivity::confirmDelete(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    auto *dialog = dialogs::DeleteLabourDialog(this, rows().at(index).roleId, index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, false);
+}
+
+void RolesMainActivity::deleteRecord(const QString &roleId)
+{
+    callDeleteRoleApiFunction(roleId);
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+}
+
+void RolesMainActivity::callDeleteRoleApiFunction(const QString &roleId)
+{
+    DeleteRoleRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.roleId = roleId;
+    core::Road<DeleteRoleResponseModel> road;
+    road.onSuccess = [this](const DeleteRoleResponseModel &) { callGetAllRoleApiFunction(); };
+    core::send<DeleteRoleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void RolesMainActivity::callUpdateRolePermissions()
+{
+    UpdateRolesPermissionsForSuperAdminRequestModel model;
+    model.session = core::Session::fromPreferences();
+    core::Road<UpdateRolesPermissionsForSuperAdminResponseModel> road;
+    road.onSuccess = [this](const UpdateRolesPermissionsForSuperAdminResponseModel &) { callGetAllRoleApiFunction(); };
+    core::send<UpdateRolesPermissionsForSuperAdminResponseModel>(this, core::Constant::getUser(), model.getMapData(),
+                                                                 road);
+}
+
+} // namespace users

@@ -1,0 +1,220 @@
+#include "users/TransferUserDialogs.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/text/Util.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/OtpCodeField.h"
+#include "users/UserModels.h"
+#include "users/UserWidgets.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace users {
+
+namespace {
+void styleCard(QWidget *card)
+{
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 14px; }"
+                                       " QPushButton { background: #13385E; color: white; border-radius: 8px;"
+                                       " padding: 8px 16px; } QPushButton:disabled { background: #CBC9C9; }")
+                            .arg(card->objectName()));
+}
+} // namespace
+
+TransferUserDialog::TransferUserDialog(const QString &message, const TransferMember &member,
+                                       std::function<void()> onTransferred, QWidget *parent)
+    : QWidget(parent)
+    , m_member(member)
+    , m_onTransferred(std::move(onTransferred))
+{
+    setObjectName(QStringLiteral("TransferUserDialog"));
+    styleCard(this);
+    if (core::Navigator *nav = core::Navigator::instance())
+        setFixedWidth(std::max(320, nav->width() * 46 / 100)); // 27 % margins on each side
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto *text = new QLabel(message, this);
+    text->setObjectName(QStringLiteral("message"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    auto *buttons = new QHBoxLayout;
+    m_transfer = new QPushButton(QStringLiteral("Transfer User"), this);
+    m_transfer->setObjectName(QStringLiteral("transferUser"));
+    m_spinner = new Spinner(m_transfer);
+    m_spinner->hide();
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addWidget(m_transfer);
+    buttons->addWidget(cancel);
+    column->addLayout(buttons);
+
+    m_reArm = new QTimer(this);
+    m_reArm->setSingleShot(true);
+    connect(m_reArm, &QTimer::timeout, this, [this] {
+        m_buttonIdle = true;
+        updateButton();
+    });
+    connect(m_transfer, &QPushButton::clicked, this, &TransferUserDialog::handleTransfer);
+    connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { handleTransfer(); });
+    setFocusPolicy(Qt::StrongFocus);
+    QTimer::singleShot(0, this, [this] { setFocus(); });
+    updateButton();
+}
+
+void TransferUserDialog::handleTransfer()
+{
+    if (!m_buttonIdle || !m_gate.tryEnter())
+        return;
+    m_buttonIdle = false;
+    m_reArm->stop();
+    updateButton();
+    callTransferOTP();
+    m_reArm->start(core::Durations::ms(kButtonPauseMs));
+}
+
+void TransferUserDialog::callTransferOTP()
+{
+    TransferOTPRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.mobile = m_member.mobile;
+    core::Road<TransferOTPResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const TransferOTPResponseModel &) {
+        QPointer<TransferUserDialog> self(this);
+        core::showSafeDialog(this, new TransferUserOtpDialog(m_member, [self] {
+                                 if (!self)
+                                     return;
+                                 const auto done = self->m_onTransferred;
+                                 core::Navigator::of(self)->close(self, true);
+                                 if (done)
+                                     done();
+                             }),
+                             false);
+    };
+    core::send<TransferOTPResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void TransferUserDialog::updateButton()
+{
+    m_transfer->setText(m_buttonIdle ? QStringLiteral("Transfer User") : QString());
+    m_spinner->move((m_transfer->width() - m_spinner->width()) / 2, (m_transfer->height() - m_spinner->height()) / 2);
+    m_spinner->setVisible(!m_buttonIdle);
+}
+
+TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::function<void()> onValidated,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_member(member)
+    , m_onValidated(std::move(onValidated))
+{
+    setObjectName(QStringLiteral("TransferUserOtpDialog"));
+    styleCard(this);
+    if (core::Navigator *nav = core::Navigator::instance())
+        setFixedSize(std::max(340, nav->width() * 43 / 100), std::max(200, nav->height() * 33 / 100));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto *codeRow = new QHBoxLayout;
+    m_code = new core::OtpCodeField(4, this);
+    m_code->setObjectName(QStringLiteral("otpField"));
+    m_code->setDigitsOnly(true);
+    codeRow->addStretch(1);
+    codeRow->addWidget(m_code);
+    m_errorIcon = new QToolButton(this);
+    m_errorIcon->setObjectName(QStringLiteral("otpErrorIcon"));
+    m_errorIcon->setText(QStringLiteral("!"));
+    m_errorIcon->setToolTip(QStringLiteral("Show or hide the error"));
+    m_errorIcon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 9px;"
+                                              " font-weight: bold; min-width: 18px; min-height: 18px; }"));
+    m_errorIcon->hide();
+    codeRow->addWidget(m_errorIcon);
+    codeRow->addStretch(1);
+    column->addLayout(codeRow);
+    m_errorTag = core::CommonWidget::getShowError(m_code, QStringLiteral("otpError"));
+    column->addWidget(m_errorTag, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    auto *validate = new QPushButton(QStringLiteral("Validate OTP"), this);
+    validate->setObjectName(QStringLiteral("validateOtp"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addWidget(validate);
+    buttons->addWidget(cancel);
+    column->addLayout(buttons);
+
+    connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            setError(false, false);
+    });
+    connect(m_errorIcon, &QToolButton::clicked, this, [this] { setError(true, !m_errorText); });
+    connect(validate, &QPushButton::clicked, this, [this] {
+        m_code->clearFocus();
+        callValidateAndTransferOTP();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { callValidateAndTransferOTP(); });
+    QTimer::singleShot(0, m_code, [c = m_code] { c->setFocus(); });
+}
+
+void TransferUserOtpDialog::setError(bool icon, bool text)
+{
+    m_errorText = text;
+    m_errorIcon->setVisible(icon);
+    core::CommonWidget::setShowError(m_errorTag, text, QStringLiteral("Enter valid OTP"));
+}
+
+void TransferUserOtpDialog::callValidateAndTransferOTP()
+{
+    const QString otp = m_code->text().trimmed();
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    if (!core::Util::isOTPValid(otp) || zeros.match(otp).hasMatch()) {
+        setError(true, true);
+        return;
+    }
+    if (!m_gate.tryEnter())
+        return;
+    ValidateAndTransferOTPRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.mobile = m_member.mobile;
+    model.otp = otp;
+    model.firstName = m_member.firstName;
+    model.lastName = m_member.lastName;
+    model.roleId = m_member.roleId;
+    core::Road<ValidateAndTransferOTPResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const ValidateAndTransferOTPResponseModel &) {
+        const auto done = m_onValidated;
+        core::Navigator::of(this)->close(this);
+        if (done)
+            done();
+    };
+    core::send<ValidateAndTransferOTPResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void showTransferUserDialog(QWidget *context, const QString &message, const QString &mobile, const QString &firstName,
+                            const QString &lastName, const QString &roleId, std::function<void()> onTransferred)
+{
+    core::Navigator *nav = core::Navigator::of(context);
+    if (!nav)
+        return;
+    core::Navigator::PopupOptions options;
+    options.barrierDismissible = false;
+    nav->pushPopup(new TransferUserDialog(message, {mobile, firstName, lastName, roleId}, std::move(onTransferred)),
+                   options);
+}
+
+} // namespace users

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+class QWidget;
+
+namespace users {
+
+// How long a save button waits after a tap before it shows its text again.
+inline constexpr int kButtonPauseMs = 2000;
+
+// The header band of a page or dialog: a back arrow ("back", running `back`) and the title
+// ("title"), in a bar added to `column`. Returns the bar's row, for controls at its right end.
+QBoxLayout *topBar(QWidget *page, QBoxLayout *column, const QString &title, const std::function<void()> &back);
+
+// A one-line label that ends its text in an ellipsis when the text is wider than the label.
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString &text, QWidget *parent = nullptr);
+    QString fullText() const { return m_full; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void elide();
+    QString m_full;
+};
+
+// A small turning circle shown in a button while it waits.
+class Spinner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Spinner(QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {20, 20}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    int m_angle = 0;
+    int m_timer = 0;
+};
+
+} // namespace users
