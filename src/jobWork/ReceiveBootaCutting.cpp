@@ -11,7 +11,7 @@
 #include "jobWork/JobWorkModels.h"
 #include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
-#include "shell/ShareDialog.h"
+#include "core/ui/Snackbar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -161,7 +161,7 @@ void ReceiveBootaCutting::capReceived(const QString &text)
     m_capNotice = true;
     m_received->edit()->setText(*cap);
     m_received->edit()->setCursorPosition(int(cap->size()));
-    shell::showSnackbar(this, QStringLiteral("Max quantity is ") + *cap);
+    core::showSnackbar(this, QStringLiteral("Max quantity is ") + *cap, core::Durations::snackbarShort);
     QTimer::singleShot(core::Durations::ms(kCapNoticeMs), this, [this] { m_capNotice = false; });
 }
 

@@ -34,7 +34,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     options.requests = {true, QString(), true, false, QString()};
     m_frame = items::listScreen::build(this,
                                        {kScreen, "addMachine", options,
-                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                                        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
                                        [this] { addMachine(); });
     // The Add button of the frame opens the choice of "Single" and "Multiple".
     disconnect(m_frame, &core::PickerScreen::addTapped, this, nullptr);

@@ -54,6 +54,10 @@ private Q_SLOTS:
         QTest::newRow("row not an object") << QByteArray(R"({"status":1,"arrData":[1]})") << false << 0 << "" << 0 << "";
         QTest::newRow("html page") << QByteArray("<html><body>Bad gateway</body></html>") << false << 0 << "" << 0 << "";
         QTest::newRow("json list") << QByteArray("[1,2]") << false << 0 << "" << 0 << "";
+        QTest::newRow("message a list") << QByteArray(R"({"status":0,"message":["a",2]})") << true << 0 << "[a, 2]" << 0 << "";
+        QTest::newRow("message an object") << QByteArray(R"({"status":0,"message":{"name":["taken"]}})") << true << 0
+                                           << "{name: [taken]}" << 0 << "";
+        QTest::newRow("other text an object") << QByteArray(R"({"status":1,"pdfURL":{"a":1}})") << false << 0 << "" << 0 << "";
     }
     void envelope()
     {

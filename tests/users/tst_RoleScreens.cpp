@@ -235,7 +235,8 @@ private Q_SLOTS:
         QVERIFY(f.find<QCheckBox>("add_1")->isChecked());
         QVERIFY(f.find<QCheckBox>("view_0")->isChecked());
         QVERIFY(f.find<QCheckBox>("header_View")->isChecked());
-        ScreenFixture::click(f.find<QCheckBox>("view_1"));
+        // Untick the row's View box through the button itself.
+        f.find<QCheckBox>("view_1")->click();
         QVERIFY(!f.find<QCheckBox>("add_1")->isChecked());
 
         ScreenFixture::click(f.find<QPushButton>("submit"));

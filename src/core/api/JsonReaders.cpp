@@ -74,12 +74,17 @@ QString textOf(const QJsonValue &v, const QString &key)
         return wholeOrShortest(v.toDouble());
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return textForm(v).trimmed();
+    default:
+        throw DecodeError(QStringLiteral("'%1' is not a text").arg(key));
     }
-    Q_UNUSED(key);
-    return QString();
+}
+
+QString readMessage(const QJsonObject &o, const QString &key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isArray() || v.isObject())
+        return textForm(v).trimmed();
+    return textOf(v, key);
 }
 
 QString readText(const QJsonObject &o, const QString &key)

@@ -15,7 +15,7 @@ PermissionArrData PermissionArrData::fromMap(const QJsonObject &o)
 void ResponseEnvelope::readEnvelope(const QJsonObject &o)
 {
     status = json::readInt(o, QStringLiteral("status"));
-    message = json::readText(o, QStringLiteral("message"));
+    message = json::readMessage(o, QStringLiteral("message"));
     arrData = json::readObjects(o, QStringLiteral("arrData"));
     arrPermissions.clear();
     for (const QJsonObject &row : json::readObjects(o, QStringLiteral("arrPermissions")))

@@ -79,12 +79,6 @@ void ErrorField::toggleMessage()
     apply();
 }
 
-void ErrorField::setMessage(const QString &text)
-{
-    m_text = text;
-    apply();
-}
-
 void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);

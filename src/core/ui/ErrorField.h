@@ -32,8 +32,6 @@ public:
     bool iconShown() const { return m_icon; }
     bool messageShown() const { return m_message; }
     void toggleMessage();
-    // The message the tag shows (a field whose message depends on its content).
-    void setMessage(const QString &text);
 
 private:
     void apply();
