@@ -10,6 +10,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
 #include "formula/GeneralFormulaChain.h"
@@ -449,7 +450,7 @@ QWidget *GeneralFormulaForm::buildTitleBar()
     title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 16pt; }"));
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
+    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), Qt::white, QStringLiteral("Close"));
     close->setFixedSize(32, 32);
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
@@ -607,10 +608,9 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     }
     auto *icon = new QToolButton(box);
     icon->setObjectName(key + QStringLiteral("_errorIcon"));
-    icon->setText(QStringLiteral("!"));
     icon->setFocusPolicy(Qt::NoFocus);
-    icon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 10px;"
-                                       " font-weight: bold; min-width: 20px; min-height: 20px; }"));
+    icon->setAutoRaise(true);
+    core::setIconButton(icon, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Show the error"), 20);
     icon->hide();
     line->addWidget(lineEdit, 1);
     line->addWidget(icon);
