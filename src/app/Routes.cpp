@@ -10,6 +10,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/SideDrawer.h"
+#include <QWidget>
 
 namespace app {
 

@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 

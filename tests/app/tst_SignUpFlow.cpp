@@ -11,6 +11,7 @@
 #include "core/ui/OtpCodeField.h"
 #include "support/AppFixture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,6 +4,9 @@
 #include "core/ui/ShowInformation.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
 #include <QtTest>
 
 using namespace core;
