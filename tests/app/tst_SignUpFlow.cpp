@@ -319,9 +319,16 @@ private Q_SLOTS:
         QTest::mouseClick(f->find<QLabel>("loginLink"), Qt::LeftButton);
         QVERIFY(f->waitForTop("LoginPage"));
         QCOMPARE(f->routeNames(), (QStringList{"LoginPage", "SignUpPage", "LoginPage"}));
-        // Neither screen gives way to a back request.
-        QVERIFY(!core::BackKeyHandler::popRoute(f->nav()));
-        QCOMPARE(f->nav()->depth(), 3);
+        // Escape goes back through both screens; the first login screen, alone, stays.
+        const auto escape = [this] {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->top(), Qt::Key_Escape);
+        };
+        escape();
+        QVERIFY(f->waitForTop("SignUpPage"));
+        escape();
+        QVERIFY(f->waitForTop("LoginPage"));
+        escape();
+        QCOMPARE(f->routeNames(), QStringList{"LoginPage"});
     }
 
     void pasteIntoTheCode_data()
