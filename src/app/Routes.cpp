@@ -3,6 +3,9 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "formula/FormulaListing.h"
+#include "formula/MainListingActivity.h"
+#include "formula/UnitWarpingFormulaListingActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "shell/DashboardActivity.h"
 #include "shell/QuickActionsActivity.h"
@@ -23,6 +26,17 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
     });
+    // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
+    ScreenRegistry::add(QStringLiteral("MainListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::MainListingActivity(args.value(0), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("UnitWarpingFormulaListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::UnitWarpingFormulaListingActivity(args.value(0));
+    });
+    for (const auto kind : {formula::FormulaKind::General, formula::FormulaKind::Multiple, formula::FormulaKind::Warping}) {
+        ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
+                            [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
+    }
 }
 
 } // namespace
