@@ -34,22 +34,22 @@ const QString teal = QStringLiteral("#00545c");
 
 // ---- typed field
 
-InputCell::InputCell(const Spec &spec, const core::InputFormatter &filter, QWidget *parent)
+InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWidget *parent)
     : QWidget(parent)
-    , m_spec(spec)
+    , m_spec(shape)
 {
-    auto *column = labelledColumn(this, spec.label);
+    auto *column = labelledColumn(this, shape.label);
     auto *box = new QWidget(this);
     auto *line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
     m_edit = new QLineEdit(box);
-    m_edit->setObjectName(spec.key);
+    m_edit->setObjectName(shape.key);
     m_edit->setStyleSheet(inputStyle);
-    m_edit->setPlaceholderText(spec.hint);
+    m_edit->setPlaceholderText(shape.hint);
     core::LineEditFilter::install(m_edit, filter);
     m_icon = new QToolButton(box);
-    m_icon->setObjectName(spec.key + QStringLiteral("_errorIcon"));
+    m_icon->setObjectName(shape.key + QStringLiteral("_errorIcon"));
     m_icon->setText(QStringLiteral("!"));
     m_icon->setToolTip(tr("Show or hide the error"));
     m_icon->setFocusPolicy(Qt::NoFocus);
@@ -59,7 +59,7 @@ InputCell::InputCell(const Spec &spec, const core::InputFormatter &filter, QWidg
     line->addWidget(m_edit, 1);
     line->addWidget(m_icon);
     column->addWidget(box);
-    m_tag = core::CommonWidget::getShowError(box, spec.key + QStringLiteral("_error"));
+    m_tag = core::CommonWidget::getShowError(box, shape.key + QStringLiteral("_error"));
     column->addWidget(m_tag);
 
     connect(m_edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });

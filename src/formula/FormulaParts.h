@@ -63,7 +63,7 @@ public:
         bool pointCheck = true;
     };
 
-    InputCell(const Spec &spec, const core::InputFormatter &filter, QWidget *parent = nullptr);
+    InputCell(const Spec &shape, const core::InputFormatter &filter, QWidget *parent = nullptr);
 
     const QString &key() const { return m_spec.key; }
     QLineEdit *edit() const { return m_edit; }

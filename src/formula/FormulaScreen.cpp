@@ -77,9 +77,9 @@ QString FormulaScreen::text(const QString &key) const
     return f ? f->trimmed() : QString();
 }
 
-QWidget *FormulaScreen::input(const parts::InputCell::Spec &spec, const core::InputFormatter &filter)
+QWidget *FormulaScreen::input(const parts::InputCell::Spec &shape, const core::InputFormatter &filter)
 {
-    auto *cell = new parts::InputCell(spec, filter);
+    auto *cell = new parts::InputCell(shape, filter);
     m_fields.push_back(cell);
     connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
     return cell;
@@ -87,23 +87,23 @@ QWidget *FormulaScreen::input(const parts::InputCell::Spec &spec, const core::In
 
 QWidget *FormulaScreen::input(const parts::FieldRow &row, const char *label)
 {
-    parts::InputCell::Spec spec;
-    spec.key = QString::fromLatin1(row.key);
-    spec.label = QString::fromLatin1(label ? label : row.label);
-    spec.hint = row.rule == parts::Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
-    spec.emptyMessage = QString::fromLatin1(row.emptyMessage);
-    spec.invalidMessage = QString::fromLatin1(row.invalidMessage);
-    spec.check = row.check;
-    spec.pointCheck = row.rule != parts::Rule::Name;
+    parts::InputCell::Spec shape;
+    shape.key = QString::fromLatin1(row.key);
+    shape.label = QString::fromLatin1(label ? label : row.label);
+    shape.hint = row.rule == parts::Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
+    shape.emptyMessage = QString::fromLatin1(row.emptyMessage);
+    shape.invalidMessage = QString::fromLatin1(row.invalidMessage);
+    shape.check = row.check;
+    shape.pointCheck = row.rule != parts::Rule::Name;
     switch (row.rule) {
     case parts::Rule::Name:
-        return input(spec, core::CustomFormatter());
+        return input(shape, core::CustomFormatter());
     case parts::Rule::Number:
-        return input(spec, numberFilter(m_edit));
+        return input(shape, numberFilter(m_edit));
     case parts::Rule::Percent:
         break;
     }
-    return input(spec, core::ThreeDigitFormatter());
+    return input(shape, core::ThreeDigitFormatter());
 }
 
 core::InputFormatter FormulaScreen::numberFilter(bool edit)

@@ -52,7 +52,7 @@ protected:
     bool maySave() const;
     parts::InputCell *field(const QString &key) const;
     QString text(const QString &key) const;
-    QWidget *input(const parts::InputCell::Spec &spec, const core::InputFormatter &filter);
+    QWidget *input(const parts::InputCell::Spec &shape, const core::InputFormatter &filter);
     // The field of `rows` named `key` (`label` replaces its label when given): names take
     // CustomFormatter, numbers numberFilter, percentages ThreeDigitFormatter. A field ending in
     // a point is marked as it is typed, except a name.

@@ -367,14 +367,14 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     const bool edit = m_variant.edit;
     const QString key = QString::fromLatin1(keyName);
 
-    parts::InputCell::Spec spec;
-    spec.key = key;
-    spec.label = QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label);
-    spec.hint = s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
-    spec.emptyMessage = QString::fromLatin1(s.emptyMessage);
-    spec.invalidMessage = QString::fromLatin1(edit && s.editInvalidMessage ? s.editInvalidMessage : s.invalidMessage);
-    spec.check = s.check;
-    spec.pointCheck = s.rule != Rule::Name && (key != QLatin1String("efficiency") || m_variant.efficiencyPointCheck);
+    parts::InputCell::Spec shape;
+    shape.key = key;
+    shape.label = QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label);
+    shape.hint = s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
+    shape.emptyMessage = QString::fromLatin1(s.emptyMessage);
+    shape.invalidMessage = QString::fromLatin1(edit && s.editInvalidMessage ? s.editInvalidMessage : s.invalidMessage);
+    shape.check = s.check;
+    shape.pointCheck = s.rule != Rule::Name && (key != QLatin1String("efficiency") || m_variant.efficiencyPointCheck);
     auto filter = [&]() -> core::InputFormatter {
         switch (s.rule) {
         case Rule::Name:
@@ -386,7 +386,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
         }
         return core::ThreeDigitFormatter();
     };
-    auto *cell = new parts::InputCell(spec, filter());
+    auto *cell = new parts::InputCell(shape, filter());
     m_fields.push_back(cell);
     connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
     return cell;
