@@ -1,3 +1,21 @@
+# Build speed. A precompiled header is read whole by every compile: with GCC the .gch of the Qt
+# module headers cost more to load than parsing the few headers a file includes, so it is off by
+# default. VORNA_PCH turns on a small one of the headers most files include.
+option(VORNA_PCH "Precompile the most used Qt headers" OFF)
+set(VORNA_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QPointer> <QtCore/QTimer>
+    <QtCore/QJsonObject> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QLabel>
+    <QtWidgets/QPushButton> <QtWidgets/QToolButton> <QtWidgets/QLineEdit> <QtWidgets/QBoxLayout>
+    <functional> <memory>)
+
+# The faster linkers, when installed (scripts/deps.sh installs lld).
+if(NOT MSVC AND NOT CMAKE_LINKER_TYPE)
+    find_program(VORNA_LLD ld.lld)
+    if(VORNA_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # One static library per area: src/<area>/**/*.cpp -> vorna_<area>.
 function(vorna_area name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -39,7 +57,9 @@ function(vorna_tests area)
         add_executable(${_name} ${_file})
         target_link_libraries(${_name} PRIVATE ${ARG_LIBS} vorna_testsupport Qt6::Test)
         vorna_warnings(${_name})
-        target_precompile_headers(${_name} REUSE_FROM vorna_test_pch)
+        if(VORNA_PCH)
+            target_precompile_headers(${_name} REUSE_FROM vorna_test_pch)
+        endif()
         add_test(NAME ${area}/${_name} COMMAND ${_name})
         set_tests_properties(${area}/${_name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORNA_TEST=1"
@@ -49,7 +69,7 @@ endfunction()
 
 function(vorna_pch_for target)
     get_target_property(_type ${target} TYPE)
-    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    if(VORNA_PCH AND NOT _type STREQUAL "INTERFACE_LIBRARY")
         target_precompile_headers(${target} REUSE_FROM vorna_pch)
     endif()
 endfunction()

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 

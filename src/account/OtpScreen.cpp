@@ -14,8 +14,12 @@
 #include "core/ui/OtpCodeField.h"
 #include "core/ui/ScreenParts.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

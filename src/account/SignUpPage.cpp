@@ -18,9 +18,11 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>

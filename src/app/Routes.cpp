@@ -24,6 +24,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/SideDrawer.h"
+#include <QWidget>
 
 namespace app {
 

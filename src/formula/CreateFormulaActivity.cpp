@@ -1,4 +1,5 @@
 #include "formula/CreateFormulaActivity.h"
+#include <QWidget>
 
 namespace formula {
 

@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 

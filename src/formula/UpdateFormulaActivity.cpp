@@ -1,4 +1,5 @@
 #include "formula/UpdateFormulaActivity.h"
+#include <QWidget>
 
 namespace formula {
 

@@ -1,6 +1,7 @@
 #include "items/DailyCostingItemListActivity.h"
 
 #include "core/nav/Navigator.h"
+#include <QWidget>
 
 namespace items {
 

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace items::listScreen {
 

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/SizeConfig.h"
 
+#include <QAbstractAxis>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -10,7 +11,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFont>
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 

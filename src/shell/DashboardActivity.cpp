@@ -15,9 +15,13 @@
 #include "shell/QuickActionsActivity.h"
 #include "shell/ShellWidgets.h"
 
+#include <QColor>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>

@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <QWheelEvent>

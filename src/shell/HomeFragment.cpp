@@ -20,14 +20,20 @@
 #include "shell/HomePanels.h"
 #include "shell/QuickActionsActivity.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

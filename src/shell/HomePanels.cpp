@@ -3,14 +3,17 @@
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace shell {
 

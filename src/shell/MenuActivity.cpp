@@ -16,10 +16,14 @@
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>

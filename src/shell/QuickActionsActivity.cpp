@@ -8,9 +8,12 @@
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
+#include <QColor>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -4,6 +4,7 @@
 #include "account/NotificationActivity.h"
 #include "account/SettingsActivity.h"
 #include "core/nav/ScreenRegistry.h"
+#include <QWidget>
 
 namespace shell {
 

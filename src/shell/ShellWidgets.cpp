@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 
 namespace shell {
 

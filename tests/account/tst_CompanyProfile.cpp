@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using account::CompanyProfileMainActivity;

@@ -8,9 +8,11 @@
 #include "core/ui/CommonWidget.h"
 #include "support/AppFixture.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using account::FullViewImageActivity;

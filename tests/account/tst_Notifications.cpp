@@ -11,7 +11,9 @@
 #include "support/SampleReply.h"
 #include "support/TestImages.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QColor>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>

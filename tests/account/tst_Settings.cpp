@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using account::SettingsActivity;

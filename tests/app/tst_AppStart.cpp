@@ -13,7 +13,9 @@
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using core::AppPreferences;

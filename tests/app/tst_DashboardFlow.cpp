@@ -9,9 +9,11 @@
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using core::AppPreferences;

@@ -10,10 +10,13 @@
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using core::AppPreferences;

@@ -11,6 +11,8 @@
 #include "core/ui/OtpCodeField.h"
 #include "support/AppFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QWidget>
 #include <QtTest>
 
 using namespace core;

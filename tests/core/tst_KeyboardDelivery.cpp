@@ -6,9 +6,12 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 
-#include <QtTest>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
 #include <stdexcept>
 
 using namespace core;

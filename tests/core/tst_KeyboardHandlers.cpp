@@ -4,6 +4,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 
+#include <QWidget>
 #include <QtTest>
 #include <stdexcept>
 

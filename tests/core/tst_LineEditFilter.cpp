@@ -1,6 +1,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace core;

@@ -2,6 +2,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 
+#include <QWidget>
 #include <QtTest>
 #include <stdexcept>
 

@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QWidget>
 #include <QtTest>
 
 using core::PagedListView;

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 #include "support/TestImages.h"
 
+#include <QWidget>
 #include <QtTest>
 
 using testsupport::FakeReply;

@@ -8,6 +8,9 @@
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
 #include <QtTest>
 
 using namespace core;

@@ -12,6 +12,13 @@
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
 #include <QtTest>
 
 using namespace formula;

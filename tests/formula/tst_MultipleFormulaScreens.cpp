@@ -9,6 +9,10 @@
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace formula;

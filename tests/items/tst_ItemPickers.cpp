@@ -7,7 +7,9 @@
 #include "items/DailyCostingItemListActivity.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 
 using namespace items;
 using testsupport::FakeReply;

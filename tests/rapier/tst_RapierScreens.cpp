@@ -8,6 +8,9 @@
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace rapier;

@@ -14,7 +14,9 @@
 #include "shell/MenuActivity.h"
 #include "shell/QuickActionsActivity.h"
 
+#include <QApplication>
 #include <QToolButton>
+#include <QWidget>
 
 using core::AppPreferences;
 using shell::DashboardActivity;

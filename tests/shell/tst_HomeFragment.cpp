@@ -10,8 +10,10 @@
 #include "shell/HomePanels.h"
 #include "shell/QuickActionsActivity.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
+#include <QWidget>
 
 using namespace shell;
 using testsupport::FakeReply;

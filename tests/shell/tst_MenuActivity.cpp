@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWidget>
 
 using core::AppPreferences;
 using testsupport::FakeReply;

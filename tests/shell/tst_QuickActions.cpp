@@ -8,7 +8,9 @@
 #include "core/ui/SideDrawer.h"
 #include "shell/QuickActionsActivity.h"
 
+#include <QApplication>
 #include <QToolButton>
+#include <QWidget>
 
 using core::AppPreferences;
 using shell::QuickActionsActivity;

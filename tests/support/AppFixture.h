@@ -5,9 +5,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
-
-class QWidget;
 
 namespace core {
 class MyApp;

@@ -3,9 +3,15 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/LoaderOverlay.h"
 
+#include <QLoggingCategory>
 #include <QResizeEvent>
 
 namespace core {
+
+namespace {
+// The window's first frame; off unless QT_LOGGING_RULES="vorna.nav.debug=true".
+Q_LOGGING_CATEGORY(lcWindow, "vorna.nav", QtInfoMsg)
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
@@ -20,6 +26,17 @@ MainWindow::MainWindow(QWidget *parent)
             m_loader->raise();
     });
     resize(1024, 700);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool firstPaint = !m_painted && event->type() == QEvent::Paint;
+    const bool handled = QWidget::event(event);
+    if (firstPaint) {
+        m_painted = true;
+        qCDebug(lcWindow) << "first frame";
+    }
+    return handled;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

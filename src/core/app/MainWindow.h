@@ -16,9 +16,11 @@ public:
     Navigator *navigator() const { return m_navigator; }
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool m_painted = false;
     Navigator *m_navigator;
     LoaderOverlay *m_loader;
 };

@@ -5,11 +5,15 @@
 
 #include <QHash>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 
 namespace core {
 
 namespace {
+
+// Which route comes to the front; off unless QT_LOGGING_RULES="vorna.nav.debug=true".
+Q_LOGGING_CATEGORY(lcNav, "vorna.nav", QtInfoMsg)
 
 QList<QPointer<Navigator>> &navigators()
 {
@@ -190,6 +194,7 @@ void Navigator::add(Route route, bool animate)
         if (auto *frame = qobject_cast<PopupFrame *>(route.frame.data()))
             frame->runEntrance(Durations::ms(Durations::dialogEntrance));
     focusRoute(route.content);
+    qCDebug(lcNav) << "route shown:" << (route.content ? route.content->objectName() : QString());
     Q_EMIT routesChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/SizeConfig.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
