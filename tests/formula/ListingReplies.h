@@ -1,7 +1,14 @@
 #pragma once
 
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/ui/PlaceholderPage.h"
+#include "formula/FormulaListing.h"
+#include "support/AppFixture.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTest>
 #include <functional>
 
 // Replies of the formula listings as the service writes them, for the listing tests.
@@ -21,6 +28,23 @@ inline QJsonObject page(const std::function<QJsonObject(int)> &row, int from, in
     for (int i = from; i < from + count; ++i)
         rows.append(row(i));
     return {{"status", 1}, {"message", "No formula found"}, {"arrData", rows}, {"arrPermissions", perms}};
+}
+
+// Pushes `listing` over a home page in a window of 900 x 500 once `option` is answered with
+// `first`; the listing once its first reply is shown, nullptr when it did not come.
+inline formula::FormulaListing *openListing(AppFixture &f, const char *option, const QJsonObject &first,
+                                            formula::FormulaListing *listing)
+{
+    f.fake().reply("users", option, first);
+    f.open(new core::PlaceholderPage("Home"));
+    f.app().window()->resize(900, 500);
+    f.nav()->push(listing);
+    if (!f.fake().waitForRequest(option))
+        return nullptr;
+    auto *l = qobject_cast<formula::FormulaListing *>(f.top());
+    if (!l || !QTest::qWaitFor([l] { return l->listView()->received(); }))
+        return nullptr;
+    return l;
 }
 
 inline QByteArray pdfBytes() { return "%PDF-1.4\n%%EOF\n"; }

@@ -15,6 +15,7 @@
 #include "formula/ListingReplies.h"
 #include "support/AppFixture.h"
 #include "support/FakeDesktop.h"
+#include "support/SignedIn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -87,34 +88,18 @@ class tst_FormulaListings : public QObject
     }
     FormulaListing *openListing(FormulaKind k, const QJsonObject &first)
     {
-        f->fake().reply("users", listOption(k), first);
-        f->open(new core::PlaceholderPage("Home"));
-        f->app().window()->resize(900, 500);
-        f->nav()->push(new FormulaListing(k));
-        if (!f->fake().waitForRequest(listOption(k)))
-            return nullptr;
-        auto *l = qobject_cast<FormulaListing *>(f->top());
-        if (!l || !QTest::qWaitFor([l] { return l->listView()->received(); }))
-            return nullptr;
-        return l;
+        return testsupport::listing::openListing(*f, listOption(k), first, new FormulaListing(k));
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
-        core::Navigator::registerRoute("/dashboard", [] { return new core::PlaceholderPage("Dashboard"); });
+        testsupport::registerPlaceholderRoutes();
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
+        f = testsupport::signedIn("5");
         desktop = testsupport::FakeDesktop::install();
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
-        AppPreferences::setUnitId("5");
         AppPreferences::setPermissionMsg("You have no access");
     }
     void cleanup()

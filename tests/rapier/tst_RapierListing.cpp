@@ -14,6 +14,7 @@
 #include "rapier/RapierListingActivity.h"
 #include "support/AppFixture.h"
 #include "support/FakeDesktop.h"
+#include "support/SignedIn.h"
 
 #include <QFile>
 #include <QLabel>
@@ -64,36 +65,21 @@ class tst_RapierListing : public QObject
     }
     formula::FormulaListing *openListing(const QJsonObject &first)
     {
-        f->fake().reply("users", "getRapiers", first);
-        f->open(new core::PlaceholderPage("Home"));
-        f->app().window()->resize(900, 500);
-        f->nav()->push(rapier::RapierListingActivity());
-        if (!f->fake().waitForRequest("getRapiers"))
-            return nullptr;
-        auto *l = qobject_cast<formula::FormulaListing *>(f->top());
-        if (!l || !QTest::qWaitFor([l] { return l->listView()->received(); }))
-            return nullptr;
-        return l;
+        return testsupport::listing::openListing(*f, "getRapiers", first, rapier::RapierListingActivity());
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        testsupport::registerPlaceholderRoutes();
         // As the window's routes register the hub's Rapier page.
         core::ScreenRegistry::add("RapierListingActivity",
                                   [](const QStringList &args) -> QWidget * { return rapier::RapierListingActivity(args.value(0)); });
     }
     void init()
     {
-        f = std::make_unique<AppFixture>();
+        f = testsupport::signedIn("5");
         desktop = testsupport::FakeDesktop::install();
-        AppPreferences::setDeviceType();
-        AppPreferences::setAppVersion("2.0.0");
-        AppPreferences::setUserId("77");
-        AppPreferences::setSessionToken("validated-token-1");
-        AppPreferences::setCompanyId("12");
-        AppPreferences::setUnitId("5");
         AppPreferences::setPermissionMsg("You have no access");
     }
     void cleanup()
