@@ -56,10 +56,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
         return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
     });
-    // The formula hub's Rapier page: the hub's search in force.
-    ScreenRegistry::add(QStringLiteral("RapierListingActivity"), [](const QStringList &args) -> QWidget * {
-        return rapier::RapierListingActivity(args.value(0));
-    });
+    // The formula hub's Rapier page.
+    ScreenRegistry::add(QStringLiteral("RapierListingActivity"),
+                        [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
     // "Job Work" of the menu (units of khata type "3").
     ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
                         [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });

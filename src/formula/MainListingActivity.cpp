@@ -142,9 +142,8 @@ void MainListingActivity::onPageChanged(int index)
         break;
     }
     case 2:
-        // The rapier area's row of the listing table; it takes the search in force.
-        page = core::ScreenRegistry::build(QStringLiteral("RapierListingActivity"), QStringLiteral("Rapier"),
-                                           {m_search->edit()->text()});
+        // The rapier area's row of the listing table; it comes without the search text.
+        page = core::ScreenRegistry::build(QStringLiteral("RapierListingActivity"), QStringLiteral("Rapier"));
         break;
     default:
         page = new FormulaListing(FormulaKind::Warping, m_search->edit()->text());

@@ -74,7 +74,7 @@ private Q_SLOTS:
         testsupport::registerPlaceholderRoutes();
         // As the window's routes register the hub's Rapier page.
         core::ScreenRegistry::add("RapierListingActivity",
-                                  [](const QStringList &args) -> QWidget * { return rapier::RapierListingActivity(args.value(0)); });
+                                  [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
     }
     void init()
     {
