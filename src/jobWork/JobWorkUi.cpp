@@ -95,12 +95,11 @@ QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *add = new QPushButton(QStringLiteral("+"), parent);
+    auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
-    add->setToolTip(QStringLiteral("Add"));
+    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
     add->setFixedSize(52, 52);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; color: white; border-radius: 26px;"
-                                      " font-size: 24px; font-weight: bold; }"));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; border-radius: 26px; }"));
     row->addWidget(add);
     column->addLayout(row);
     return add;

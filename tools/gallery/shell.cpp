@@ -25,6 +25,17 @@ shell::DashboardActivity *dashboard(Stage &s, const QString &khata)
 }
 
 const gallery::Area area("shell", {
+    // A run from the splash screen with a stored session, up to the dashboard with its menu open.
+    {"DashboardActivity from start", [](Stage &s) {
+        core::AppPreferences::setLoginSignUp(QStringLiteral("0"));
+        core::AppPreferences::setProfileComplete(QStringLiteral("3"));
+        core::AppPreferences::setKhataId(QStringLiteral("1"));
+        s.start();
+        if (auto *dash = qobject_cast<shell::DashboardActivity *>(s.waitForTop(QStringLiteral("DashboardActivity")))) {
+            dash->openDrawer();
+            s.settle();
+        }
+    }},
     {"DashboardActivity khata 1", [](Stage &s) { dashboard(s, QStringLiteral("1")); }},
     {"DashboardActivity khata 3", [](Stage &s) { dashboard(s, QStringLiteral("3")); }},
     {"DashboardActivity khata 6", [](Stage &s) { dashboard(s, QStringLiteral("6")); }},
