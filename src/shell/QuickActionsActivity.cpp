@@ -5,6 +5,7 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/SingleTap.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -47,7 +48,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    onSingleTap(back, [this] { closePanel(); });
+    core::onSingleTap(back, this, [this] { closePanel(); });
     barRow->addWidget(back);
     barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
     column->addWidget(bar);
@@ -110,7 +111,7 @@ QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
     b->setCursor(Qt::PointingHandCursor);
     setAssetIcon(b, tile.icon, kTileInk);
     const QString id = tile.id;
-    onSingleTap(b, [this, id] {
+    core::onSingleTap(b, this, [this, id] {
         if (const QuickTile *t = quickTile(id))
             tapTile(*t);
     });

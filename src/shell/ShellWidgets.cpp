@@ -1,10 +1,8 @@
 #include "shell/ShellWidgets.h"
 
-#include "core/app/Durations.h"
 #include "shell/HomeIcons.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QHash>
@@ -12,26 +10,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 namespace shell {
-
-void onSingleTap(QAbstractButton *button, std::function<void()> fn)
-{
-    auto *timer = new QTimer(button);
-    timer->setSingleShot(true);
-    auto taps = std::make_shared<int>(0);
-    QObject::connect(button, &QAbstractButton::clicked, timer, [timer, taps] {
-        ++*taps;
-        timer->start(core::Durations::ms(QApplication::doubleClickInterval()));
-    });
-    QObject::connect(timer, &QTimer::timeout, button, [taps, fn = std::move(fn)] {
-        const int n = std::exchange(*taps, 0);
-        if (n == 1 && fn)
-            fn();
-    });
-}
 
 QIcon assetIcon(const QString &asset, const QColor &tint)
 {
