@@ -55,8 +55,7 @@ LoginPage::LoginPage(QWidget *parent)
 
     m_loader = core::CommonWidget::isLoader(this);
 
-    // Enter saves (without moving the focus first). The screen's pop guard refuses the system's
-    // back action, which a desktop window does not have: Escape pops it as it pops any route
+    // Enter saves (without moving the focus first). Escape pops the screen as it pops any route
     // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 

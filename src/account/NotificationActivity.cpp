@@ -107,8 +107,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
     m_view = new core::PagedListView(this);
     page->addWidget(m_view, 1);
 
-    // The screen's pop guard refuses the system's back action, which a desktop window does not
-    // have: Escape pops it as it pops any route, and so does the back arrow.
+    // Escape pops the screen as it pops any route, and so does the back arrow.
     // The global shortcuts stay quiet while this screen is open.
     core::NavigationStateManager::instance().setOnHomeScreen(false);
 

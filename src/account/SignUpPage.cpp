@@ -81,7 +81,6 @@ SignUpPage::SignUpPage(QWidget *parent)
         callSignUpApi();
         return true;
     });
-    // The pop guard refuses the system's back action, which a desktop window does not have:
     // Escape pops the screen as it pops any route.
 
     core::CommonWidget::getPlayerId();
