@@ -1,0 +1,113 @@
+#include "books/BookUi.h"
+
+#include "core/ui/LoaderController.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace books::ui {
+
+TapRow::TapRow(const QString &name, const QString &background, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #e0e4e7; border-radius: 10px; }")
+                      .arg(name, background));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TapRow::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TapRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (tap)
+        Q_EMIT tapped();
+}
+
+QLabel *letterMark(const QString &name, QWidget *parent)
+{
+    auto *mark = new QLabel(name.left(1).toUpper(), parent);
+    mark->setFixedSize(40, 40);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setStyleSheet(QStringLiteral("background: #0f4c5c; color: white; border-radius: 20px; font-weight: bold;"
+                                       " font-size: 16px; border: none;"));
+    return mark;
+}
+
+QPushButton *roundAddButton(QWidget *parent)
+{
+    auto *add = new QPushButton(QStringLiteral("+"), parent);
+    add->setObjectName(QStringLiteral("addButton"));
+    add->setToolTip(QStringLiteral("Create New Book"));
+    add->setFixedSize(52, 52);
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 26px;"
+                                      " font-size: 26px; font-weight: bold; }"));
+    return add;
+}
+
+QIcon moreIcon()
+{
+    QPixmap pix(24, 24);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x45, 0x55, 0x5e));
+    for (int y : {5, 12, 19})
+        p.drawEllipse(QPointF(12, y), 2.2, 2.2);
+    return QIcon(pix);
+}
+
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
+{
+    auto *bar = new QFrame(screen);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 8, 8, 8);
+    auto *arrow = new QToolButton(bar);
+    arrow->setObjectName(QStringLiteral("back"));
+    arrow->setToolTip(QStringLiteral("Back"));
+    arrow->setAutoRaise(true);
+    arrow->setIcon(screen->style()->standardIcon(QStyle::SP_ArrowBack));
+    row->addWidget(arrow);
+    auto *t = label(title, QStringLiteral("title"), bar, QStringLiteral("font-size: 17px; font-weight: bold;"));
+    t->setTextFormat(Qt::PlainText);
+    row->addWidget(t, 1);
+    column->addWidget(bar);
+    if (back)
+        *back = arrow;
+    return row;
+}
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+
+void hideLoaderOnly(bool on)
+{
+    if (!on)
+        core::LoaderController::instance().setLoading(false);
+}
+
+} // namespace books::ui
