@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
 
@@ -192,7 +193,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     auto *barRow = new QHBoxLayout(bar);
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
+    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), Qt::white, QStringLiteral("Close"));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
     barRow->addWidget(close);
