@@ -9,6 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
@@ -56,15 +57,13 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     left->setAutoRaise(true);
     if (source == QLatin1String("Quick")) {
         left->setObjectName(QStringLiteral("back"));
-        left->setToolTip(QStringLiteral("Back"));
-        left->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
         connect(left, &QToolButton::clicked, this, [this] { auto *nav = core::Navigator::of(this);
             if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
                 nav->pushAndRemoveUntil(dashboard); });
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        left->setToolTip(QStringLiteral("Menu"));
-        left->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
         connect(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
     }
     row->addWidget(left);
@@ -84,9 +83,8 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     right->setContentsMargins(0, 0, 0, 0);
     m_searchIcon = new QToolButton(m_rightPlace);
     m_searchIcon->setObjectName(QStringLiteral("searchButton"));
-    m_searchIcon->setToolTip(QStringLiteral("Search"));
     m_searchIcon->setAutoRaise(true);
-    m_searchIcon->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    core::setIconButton(m_searchIcon, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
     m_cancel = new QPushButton(QStringLiteral("Cancel"), m_rightPlace);
     m_cancel->setObjectName(QStringLiteral("cancelSearch"));
     m_cancel->setFlat(true);

@@ -9,6 +9,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
 
@@ -148,7 +149,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
         auto *menu = new QMenu(menuButton);
         menu->setObjectName(QStringLiteral("bookMenu_") + n);
         if (edit) {
-            QAction *a = menu->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Edit"));
+            QAction *a = menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
             a->setObjectName(QStringLiteral("editBook_") + n);
             connect(a, &QAction::triggered, this, [this, book] {
                 openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
@@ -158,7 +159,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             });
         }
         if (del) {
-            QAction *a = menu->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete Book"));
+            QAction *a = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Book"));
             a->setObjectName(QStringLiteral("deleteBook_") + n);
             connect(a, &QAction::triggered, this, [this, id = book.bookMasterId, index] {
                 if (m_confirm)

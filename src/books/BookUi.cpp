@@ -1,5 +1,6 @@
 #include "books/BookUi.h"
 
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 
 #include <QHBoxLayout>
@@ -49,12 +50,11 @@ QLabel *letterMark(const QString &name, QWidget *parent)
 
 QPushButton *roundAddButton(QWidget *parent)
 {
-    auto *add = new QPushButton(QStringLiteral("+"), parent);
+    auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
-    add->setToolTip(QStringLiteral("Create New Book"));
+    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Create New Book"), 28);
     add->setFixedSize(52, 52);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 26px;"
-                                      " font-size: 26px; font-weight: bold; }"));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; border-radius: 26px; }"));
     return add;
 }
 
@@ -71,6 +71,25 @@ QIcon moreIcon()
     return QIcon(pix);
 }
 
+QIcon micIcon()
+{
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(18, 6, 12, 22), 6, 6);
+    QPen pen(Qt::white, 3);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, 12, 24, 22), 200 * 16, 140 * 16);
+    p.drawLine(QPointF(24, 34), QPointF(24, 41));
+    p.drawLine(QPointF(18, 41), QPointF(30, 41));
+    return QIcon(pix);
+}
+
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
 {
     auto *bar = new QFrame(screen);
@@ -81,9 +100,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     row->setContentsMargins(8, 8, 8, 8);
     auto *arrow = new QToolButton(bar);
     arrow->setObjectName(QStringLiteral("back"));
-    arrow->setToolTip(QStringLiteral("Back"));
     arrow->setAutoRaise(true);
-    arrow->setIcon(screen->style()->standardIcon(QStyle::SP_ArrowBack));
+    core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     row->addWidget(arrow);
     auto *t = label(title, QStringLiteral("title"), bar, QStringLiteral("font-size: 17px; font-weight: bold;"));
     t->setTextFormat(Qt::PlainText);

@@ -37,6 +37,8 @@ QLabel *letterMark(const QString &name, QWidget *parent);
 QPushButton *roundAddButton(QWidget *parent);
 // Three vertical dots: the row menu's icon.
 QIcon moreIcon();
+// A microphone in white: the speech button of the entry forms.
+QIcon micIcon();
 // The top bar of a book screen: the back arrow ("back"), the title ("title") and room at the right
 // for the screen's buttons. Returns the bar's row.
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);

@@ -8,6 +8,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
@@ -82,7 +83,7 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     keep.setRetainSizeWhenHidden(true);
     menuButton->setSizePolicy(keep);
     auto *menu = new QMenu(menuButton);
-    QAction *del = menu->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete Entry"));
+    QAction *del = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
     del->setObjectName(QStringLiteral("deleteEntry"));
     connect(del, &QAction::triggered, this, &CashEntryDetailActivity::openDelete);
     menuButton->setMenu(menu);
@@ -122,7 +123,7 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
         lines->addWidget(ui::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
     lines->addWidget(ui::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
     if (editPermission == QLatin1String("0")) {
-        auto *edit = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Edit Entry"), card);
+        auto *edit = new QPushButton(core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral("Edit Entry"), card);
         edit->setObjectName(QStringLiteral("editEntry"));
         edit->setFlat(true);
         edit->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold; text-align: left;"));

@@ -15,6 +15,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "jobWork/JobWorkUi.h"
@@ -222,10 +223,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
 
     auto *when = new QHBoxLayout;
     m_dateButton = boxButton(QStringLiteral("dateRow"), page);
-    m_dateButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
     m_timeButton = boxButton(QStringLiteral("timeRow"), page);
-    m_timeButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     when->addWidget(m_dateButton, 1);
     when->addWidget(m_timeButton, 1);
@@ -291,7 +292,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_mic->setObjectName(QStringLiteral("microphone"));
     m_mic->setToolTip(QStringLiteral("Speak the remark"));
     m_mic->setCheckable(true);
-    m_mic->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    m_mic->setIcon(ui::micIcon());
     m_mic->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: rgba(15,76,92,90); padding: 6px; }"
                                         " QToolButton:checked { background: #0f4c5c; }"));
     remarksBox->addWidget(m_remarks, 1);

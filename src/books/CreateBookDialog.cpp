@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
 
     auto *submit = new QPushButton(m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"), this);
     submit->setObjectName(QStringLiteral("save"));
+    submit->setIcon(core::icon(QStringLiteral("person_add"), Qt::white));
     submit->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
                                          " padding: 10px; font-weight: bold; }"));
     column->addWidget(submit);

@@ -10,6 +10,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
@@ -56,8 +57,8 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
 
     m_filter = new QToolButton(this);
     m_filter->setObjectName(QStringLiteral("filterButton"));
-    m_filter->setToolTip(QStringLiteral("Filter"));
-    m_filter->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    core::setIconButton(m_filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
+                        QStringLiteral("Filter"), 20);
     m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
     m_filterDot = new QLabel(m_filter);
     m_filterDot->setObjectName(QStringLiteral("filterDot"));
@@ -66,8 +67,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     m_filterDot->move(22, 0);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
-    m_pdf->setToolTip(QStringLiteral("PDF"));
-    m_pdf->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    core::setIconButton(m_pdf, QStringLiteral("assessment"), Qt::white, QStringLiteral("PDF"));
     m_pdf->setAutoRaise(true);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
@@ -220,6 +220,10 @@ QWidget *YarnStockListing::totalsPanel()
     card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
     auto *halves = new QHBoxLayout(card);
     const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
+        auto *mark = new QLabel(card);
+        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
+                           QColor(colour(in)), 28);
+        halves->addWidget(mark);
         auto *box = new QVBoxLayout;
         box->addWidget(ui::label(value, name, card,
                                  QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
