@@ -50,7 +50,8 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
+                                      " QToolButton { background: transparent; border: none; }"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 8, 8);
     auto *left = new QToolButton(bar);

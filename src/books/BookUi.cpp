@@ -94,7 +94,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
 {
     auto *bar = new QFrame(screen);
     bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
+                                      " QToolButton { background: transparent; border: none; }"));
     bar->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 8, 8);

@@ -142,7 +142,7 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     bottom->addWidget(m_save, m_edit ? 1 : 0);
     connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
     if (!m_edit) {
-        m_saveAndNew = new QPushButton(QStringLiteral("Save & Create New"), this);
+        m_saveAndNew = new QPushButton(QStringLiteral("Save && Create New"), this);
         m_saveAndNew->setObjectName(QStringLiteral("saveAndCreateNew"));
         m_saveAndNew->setStyleSheet(QStringLiteral("QPushButton { background: #16837a; color: white; border-radius: 8px;"
                                                    " padding: 10px; font-weight: bold; }"));
@@ -293,6 +293,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_mic->setToolTip(QStringLiteral("Speak the remark"));
     m_mic->setCheckable(true);
     m_mic->setIcon(ui::micIcon());
+    m_mic->setIconSize(QSize(22, 22));
     m_mic->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: rgba(15,76,92,90); padding: 6px; }"
                                         " QToolButton:checked { background: #0f4c5c; }"));
     remarksBox->addWidget(m_remarks, 1);
