@@ -114,8 +114,9 @@ bool BookMasterListing::ownBook(const GetBooksArrData &book) const
 QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
 {
     const QString n = QString::number(index);
-    auto *card = new ui::TapRow(QStringLiteral("book_") + n);
-    auto *line = new QHBoxLayout(card);
+    auto *card = ui::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
+    auto *line = new QHBoxLayout;
+    card->grid()->addLayout(line, 0, 0);
     line->addWidget(ui::letterMark(book.name, card));
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(book.name, card);
@@ -177,7 +178,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
         menuButton->hide();
     }
     line->addWidget(menuButton);
-    connect(card, &ui::TapRow::tapped, this, [this, book] { openEntries(book); });
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, book] { openEntries(book); });
     return card;
 }
 

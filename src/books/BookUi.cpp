@@ -15,27 +15,14 @@
 
 namespace books::ui {
 
-TapRow::TapRow(const QString &name, const QString &background, QWidget *parent)
-    : QFrame(parent)
+jobWork::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
-    setObjectName(name);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #e0e4e7; border-radius: 10px; }")
-                      .arg(name, background));
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TapRow::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void TapRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (tap)
-        Q_EMIT tapped();
+    auto *card = new jobWork::ui::TapCard(name);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #e0e4e7; border-radius: 10px; }")
+                            .arg(name, background));
+    card->setCursor(Qt::PointingHandCursor);
+    card->grid()->setContentsMargins(12, 8, 12, 8);
+    return card;
 }
 
 QLabel *letterMark(const QString &name, QWidget *parent)

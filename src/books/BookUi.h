@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobWork/JobWorkUi.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QString>
@@ -13,23 +15,8 @@ class QVBoxLayout;
 // The building blocks the book screens share.
 namespace books::ui {
 
-// A row or card that reports a tap anywhere on it but on its buttons.
-class TapRow : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit TapRow(const QString &name, const QString &background = QStringLiteral("white"), QWidget *parent = nullptr);
-
-Q_SIGNALS:
-    void tapped();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool m_pressed = false;
-};
+// A card of a book list that reports a tap anywhere on it but on its buttons, on `background`.
+jobWork::ui::TapCard *tapCard(const QString &name, const QString &background);
 
 // The circular mark with the first character of a name.
 QLabel *letterMark(const QString &name, QWidget *parent);

@@ -240,9 +240,8 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
 {
     const QString n = QString::number(index);
     const bool in = row.cashIn();
-    auto *card = new ui::TapRow(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(12, 8, 12, 8);
+    auto *card = ui::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
+    QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     left->addWidget(ui::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
                               QStringLiteral("party_") + n, card, QStringLiteral("font-weight: bold;")));
@@ -276,7 +275,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     grid->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
                               QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
                     line, 0, 1, 2);
-    connect(card, &ui::TapRow::tapped, this, [this, index] { openDetails(index); });
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
     auto *holder = new QWidget;
     auto *pad = new QVBoxLayout(holder);
     pad->setContentsMargins(10, 4, 10, 4);
