@@ -9,6 +9,7 @@
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
+#include "books/BookListingFragment.h"
 #include "formula/FormulaListing.h"
 #include "formula/MainListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
@@ -77,6 +78,10 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
                         [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
+    // The books hub: the Books tab (no source) and the quick actions ("Quick").
+    ScreenRegistry::add(QStringLiteral("BookListingFragment"), [](const QStringList &args) -> QWidget * {
+        return new books::BookListingFragment(args.value(0));
+    });
     ScreenRegistry::add(QStringLiteral("MainUserManagementListingActivity"),
                         [](const QStringList &) -> QWidget * { return new users::MainUserManagementListingActivity; });
     ScreenRegistry::add(QStringLiteral("RolesMainActivity"),
