@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // What Qt and the client print when a picture or resource is missing.
@@ -44,7 +46,13 @@ QStringList blindButtons(QWidget *route)
             ? b->objectName()
             : QString::fromLatin1(b->metaObject()->className()) + QStringLiteral(" in ")
                 + (b->parentWidget() ? b->parentWidget()->objectName() : QString());
-        if (!hasText && !hasIcon && !hasArrow && b->inherits("QToolButton"))
+        // A sign in place of an icon ("+", "!", an arrow or a cross from the font).
+        const QString text = b->text().trimmed();
+        const bool sign = !text.isEmpty() && text.size() <= 2
+            && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (sign)
+            out << name + QStringLiteral(" shows the sign \"") + text + QStringLiteral("\" instead of an icon");
+        else if (!hasText && !hasIcon && !hasArrow && b->inherits("QToolButton"))
             out << name + QStringLiteral(" shows nothing");
         else if (!hasText && (hasIcon || hasArrow) && b->toolTip().isEmpty())
             out << name + QStringLiteral(" has no tool tip");
