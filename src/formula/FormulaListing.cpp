@@ -9,6 +9,7 @@
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "formula/UpdateFormulaActivity.h"
@@ -20,7 +21,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,13 +97,11 @@ protected:
     }
 };
 
-QToolButton *iconButton(QStyle::StandardPixmap pixmap, const QString &tip, const QString &name, QWidget *parent)
+QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(pixmap));
-    b->setToolTip(tip);
-    b->setIconSize(QSize(20, 20));
+    core::setIconButton(b, icon, Qt::white, tip, 20);
     b->setStyleSheet(QStringLiteral("QToolButton { background: #0f3443; border-radius: 6px; padding: 4px; }"));
     return b;
 }
@@ -119,7 +118,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     , m_kind(kind)
     , m_view(new core::PagedListView(this))
     , m_permissionMessage(new QLabel(this))
-    , m_add(new QPushButton(QStringLiteral("+"), this))
+    , m_add(new QPushButton(this))
 {
     setObjectName(QLatin1String(m_kind.screen));
     auto *column = new QVBoxLayout(this);
@@ -134,10 +133,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_view->hide();
 
     m_add->setObjectName(QStringLiteral("addButton"));
-    m_add->setToolTip(QStringLiteral("Add"));
+    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
     m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 28px;"
-                                        " font-size: 28px; font-weight: bold; }"));
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; border-radius: 28px; }"));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
@@ -214,6 +212,18 @@ void FormulaListing::callList(const Request &request)
         road);
 }
 
+void FormulaListing::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+void FormulaListing::placeAddButton()
+{
+    constexpr int margin = 16;
+    m_add->move(width() - m_add->width() - margin, height() - m_add->height() - margin);
+}
+
 void FormulaListing::applyPermissions()
 {
     const core::PermissionArrData &p = m_permissions.row;
@@ -221,6 +231,7 @@ void FormulaListing::applyPermissions()
     m_view->setVisible(known && p.canView());
     m_permissionMessage->setVisible(known && p.viewPermission == QLatin1String("1"));
     m_add->setVisible(known && p.canAdd() && p.canView());
+    placeAddButton();
     m_add->raise();
     // The delete icons follow the right.
     for (int i = 0; i < m_view->rowCount(); ++i) {
@@ -267,8 +278,8 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     }
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    QToolButton *pdf = iconButton(QStyle::SP_FileIcon, QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
-    QToolButton *del = iconButton(QStyle::SP_TrashIcon, QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
+    QToolButton *pdf = iconButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
+    QToolButton *del = iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
     actions->addWidget(pdf);
     actions->addWidget(del);
     outer->addLayout(actions);

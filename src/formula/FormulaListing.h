@@ -86,7 +86,12 @@ Q_SIGNALS:
     // A reply brought new rights.
     void permissionsChanged();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The add button floats at the bottom right corner.
+    void placeAddButton();
     void callList(const Request &request);
     QWidget *card(const FormulaRow &row, int index);
     void applyPermissions();

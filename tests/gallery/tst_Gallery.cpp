@@ -4,6 +4,9 @@
 #include "Gallery.h"
 
 #include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/SideDrawer.h"
+#include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -11,6 +14,8 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +46,13 @@ QStringList blindButtons(QWidget *route)
             ? b->objectName()
             : QString::fromLatin1(b->metaObject()->className()) + QStringLiteral(" in ")
                 + (b->parentWidget() ? b->parentWidget()->objectName() : QString());
-        if (!hasText && !hasIcon && !hasArrow && b->inherits("QToolButton"))
+        // A sign in place of an icon ("+", "!", an arrow or a cross from the font).
+        const QString text = b->text().trimmed();
+        const bool sign = !text.isEmpty() && text.size() <= 2
+            && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (sign)
+            out << name + QStringLiteral(" shows the sign \"") + text + QStringLiteral("\" instead of an icon");
+        else if (!hasText && !hasIcon && !hasArrow && b->inherits("QToolButton"))
             out << name + QStringLiteral(" shows nothing");
         else if (!hasText && (hasIcon || hasArrow) && b->toolTip().isEmpty())
             out << name + QStringLiteral(" has no tool tip");
@@ -53,8 +64,11 @@ QStringList blindButtons(QWidget *route)
 bool hasWayBack(QWidget *route)
 {
     for (QAbstractButton *b : route->findChildren<QAbstractButton *>()) {
+        // An icon named by its tool tip, or a button that says it.
         const QString tip = b->toolTip();
-        if (b->isVisibleTo(route) && (tip == u"Back" || tip == u"Close") && !b->icon().isNull())
+        const QString text = b->text().trimmed();
+        const bool icon = (tip == u"Back" || tip == u"Close") && !b->icon().isNull();
+        if (b->isVisibleTo(route) && (icon || text == u"Back" || text == u"Close"))
             return true;
     }
     return false;
@@ -108,6 +122,58 @@ private Q_SLOTS:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QVERIFY2(blind.isEmpty(), qPrintable(blind.join(u'\n')));
         QVERIFY2(!pushedWithoutWayBack, "a pushed page without a visible Back or Close control");
+    }
+
+    // A signed-in run from the splash screen: every entry of the dashboard's menu opens what it
+    // opens without a missing picture, and every pushed screen shows a way back.
+    void everyMenuEntry_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::newRow("khata 1") << QStringLiteral("1");
+        QTest::newRow("khata 3") << QStringLiteral("3");
+        QTest::newRow("khata 6") << QStringLiteral("6");
+    }
+
+    void everyMenuEntry()
+    {
+        QFETCH(QString, khata);
+        QStringList messages;
+        caught = &messages;
+        gallery::Stage stage;
+        core::AppPreferences::setLoginSignUp(QStringLiteral("0"));
+        core::AppPreferences::setProfileComplete(QStringLiteral("3"));
+        core::AppPreferences::setKhataId(khata);
+        stage.start();
+        auto *dash = qobject_cast<shell::DashboardActivity *>(stage.waitForTop(QStringLiteral("DashboardActivity")));
+        QVERIFY(dash);
+        core::Navigator *nav = stage.fixture().nav();
+        dash->openDrawer();
+        stage.settle();
+        QStringList entries;
+        for (QToolButton *b : dash->drawer()->panel()->findChildren<QToolButton *>()) {
+            if (b->objectName().startsWith(QStringLiteral("menu_")) && b->isVisibleTo(dash->drawer()->panel()))
+                entries << b->objectName();
+        }
+        entries.removeAll(QStringLiteral("menu_logout"));
+        QVERIFY(entries.size() > 5);
+        QStringList withoutWayBack;
+        for (const QString &entry : std::as_const(entries)) {
+            dash->openDrawer();
+            stage.settle();
+            auto *button = dash->drawer()->panel()->findChild<QToolButton *>(entry);
+            QVERIFY2(button, qPrintable(entry));
+            QTest::mouseClick(button, Qt::LeftButton);
+            stage.settle();
+            QWidget *top = nav->top();
+            if (nav->depth() > 1 && !nav->isPopup(top) && !hasWayBack(top))
+                withoutWayBack << entry;
+            while (nav->depth() > 1)
+                nav->pop();
+            stage.settle();
+        }
+        caught = nullptr;
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        QVERIFY2(withoutWayBack.isEmpty(), qPrintable(withoutWayBack.join(u' ')));
     }
 };
 

@@ -4,7 +4,10 @@
 
 #include "formula/CreateFormulaActivity.h"
 #include "formula/EditMultipleCostActivity.h"
+#include "formula/FormulaListing.h"
+#include "formula/MainListingActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "formula/UnitWarpingFormulaListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
 #include <QJsonObject>
@@ -14,6 +17,12 @@ namespace {
 using gallery::Stage;
 
 const gallery::Area area("formula", {
+    // The Formula tab's hub and its listings, as the dashboard shows them (not pushed).
+    {"MainListingActivity", [](Stage &s) { s.page(new formula::MainListingActivity); }},
+    {"FormulaListing general", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::General)); }},
+    {"FormulaListing multiple", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::Multiple)); }},
+    {"FormulaListing warping", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::Warping)); }},
+    {"UnitWarpingFormulaListingActivity", [](Stage &s) { s.page(new formula::UnitWarpingFormulaListingActivity); }},
     {"CreateFormulaActivity", [](Stage &s) { s.pushed(new formula::CreateFormulaActivity); }},
     {"UpdateFormulaActivity", [](Stage &s) {
         const formula::GetHomeArrData row = formula::GetHomeArrData::fromMap(QJsonObject{

@@ -3,6 +3,7 @@
 #include "Gallery.h"
 
 #include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using gallery::Stage;
 
 const gallery::Area area("rapier", {
+    {"RapierListingActivity", [](Stage &s) { s.page(rapier::RapierListingActivity()); }},
     {"RapierCostFormulaActivity", [](Stage &s) { s.pushed(new rapier::RapierCostFormulaActivity); }},
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
