@@ -9,6 +9,7 @@
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "formula/UpdateFormulaActivity.h"
@@ -20,7 +21,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,13 +96,11 @@ protected:
     }
 };
 
-QToolButton *iconButton(QStyle::StandardPixmap pixmap, const QString &tip, const QString &name, QWidget *parent)
+QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(pixmap));
-    b->setToolTip(tip);
-    b->setIconSize(QSize(20, 20));
+    core::setIconButton(b, icon, Qt::white, tip, 20);
     b->setStyleSheet(QStringLiteral("QToolButton { background: #0f3443; border-radius: 6px; padding: 4px; }"));
     return b;
 }
@@ -119,7 +117,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     , m_kind(kind)
     , m_view(new core::PagedListView(this))
     , m_permissionMessage(new QLabel(this))
-    , m_add(new QPushButton(QStringLiteral("+"), this))
+    , m_add(new QPushButton(this))
 {
     setObjectName(QLatin1String(m_kind.screen));
     auto *column = new QVBoxLayout(this);
@@ -134,10 +132,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_view->hide();
 
     m_add->setObjectName(QStringLiteral("addButton"));
-    m_add->setToolTip(QStringLiteral("Add"));
     m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 28px;"
-                                        " font-size: 28px; font-weight: bold; }"));
+    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; border-radius: 28px; }"));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
@@ -267,8 +264,8 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     }
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    QToolButton *pdf = iconButton(QStyle::SP_FileIcon, QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
-    QToolButton *del = iconButton(QStyle::SP_TrashIcon, QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
+    QToolButton *pdf = iconButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
+    QToolButton *del = iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
     actions->addWidget(pdf);
     actions->addWidget(del);
     outer->addLayout(actions);

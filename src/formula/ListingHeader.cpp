@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 
 #include <QFrame>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,11 +27,8 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     auto *row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
     left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
-    left->setToolTip(quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
-    if (quick)
-        left->setIcon(owner->style()->standardIcon(QStyle::SP_ArrowBack));
-    else
-        left->setText(QStringLiteral("\u2630"));
+    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"), Qt::white,
+                        quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
     label->setAlignment(Qt::AlignCenter);
@@ -41,8 +38,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     label->setFont(f);
     h.searchButton = new QToolButton(h.frame);
     h.searchButton->setObjectName(QStringLiteral("searchButton"));
-    h.searchButton->setToolTip(QStringLiteral("Search"));
-    h.searchButton->setIcon(owner->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    core::setIconButton(h.searchButton, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
     h.cancel = new QPushButton(QStringLiteral("Cancel"), h.frame);
     h.cancel->setObjectName(QStringLiteral("cancelSearch"));
     row->addWidget(left);
