@@ -21,6 +21,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,6 +153,20 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
 }
 
+void FormulaListing::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+void FormulaListing::placeAddButton()
+{
+    // The round add button floats over the list at the bottom right.
+    constexpr int margin = 24;
+    m_add->move(width() - m_add->width() - margin, height() - m_add->height() - margin);
+    m_add->raise();
+}
+
 void FormulaListing::search(const QString &searchText, bool showLoader)
 {
     m_quietNext = !showLoader;
@@ -218,7 +233,7 @@ void FormulaListing::applyPermissions()
     m_view->setVisible(known && p.canView());
     m_permissionMessage->setVisible(known && p.viewPermission == QLatin1String("1"));
     m_add->setVisible(known && p.canAdd() && p.canView());
-    m_add->raise();
+    placeAddButton();
     // The delete icons follow the right.
     for (int i = 0; i < m_view->rowCount(); ++i) {
         if (QWidget *row = m_view->rowAt(i)) {

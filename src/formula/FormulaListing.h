@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QResizeEvent;
 class QPushButton;
 
 namespace dialogs {
@@ -86,7 +87,11 @@ Q_SIGNALS:
     // A reply brought new rights.
     void permissionsChanged();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placeAddButton();
     void callList(const Request &request);
     QWidget *card(const FormulaRow &row, int index);
     void applyPermissions();
