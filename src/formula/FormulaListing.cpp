@@ -21,6 +21,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -131,6 +132,12 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
+    // Room under the last card, so that the add button leaves its actions free.
+    if (QLayout *rows = m_view->scrollArea()->widget()->layout()) {
+        QMargins m = rows->contentsMargins();
+        m.setBottom(m.bottom() + 88);
+        rows->setContentsMargins(m);
+    }
 
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setFixedSize(56, 56);

@@ -4,7 +4,9 @@
 
 #include "formula/CreateFormulaActivity.h"
 #include "formula/EditMultipleCostActivity.h"
+#include "formula/MainListingActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "formula/UnitWarpingFormulaListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
 #include <QJsonObject>
@@ -27,6 +29,32 @@ const gallery::Area area("formula", {
     {"MultipleFormulaActivity", [](Stage &s) { s.pushed(new formula::MultipleFormulaActivity); }},
     {"EditMultipleCostActivity", [](Stage &s) {
         s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
+    }},
+    {"MainListingActivity", [](Stage &s) { s.page(new formula::MainListingActivity); }},
+    {"MainListingActivity Multiple", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        hub->navigateToMultiple();
+        s.settle();
+    }},
+    {"MainListingActivity Rapier", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        hub->navigateToRapier();
+        s.settle();
+    }},
+    {"MainListingActivity Warping", [](Stage &s) {
+        s.pushed(new formula::MainListingActivity(QStringLiteral("Menu"), QStringLiteral("Quick")));
+    }},
+    {"MainListingActivity search", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        s.settle();
+        hub->navigateToSearch();
+        s.settle();
+    }},
+    {"UnitWarpingFormulaListingActivity", [](Stage &s) {
+        s.pushed(new formula::UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
     }},
 });
 

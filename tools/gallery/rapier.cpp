@@ -4,6 +4,7 @@
 
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
+#include "rapier/RapierListingActivity.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ const gallery::Area area("rapier", {
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
     }},
+    // A page of the formula hub, shown here on its own.
+    {"RapierListingActivity", [](Stage &s) { s.page(rapier::RapierListingActivity()); }},
 });
 
 } // namespace
