@@ -4,7 +4,6 @@
 
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
-#include "rapier/RapierListingActivity.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ const gallery::Area area("rapier", {
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
     }},
-    // A page of the formula hub, shown here on its own.
-    {"RapierListingActivity", [](Stage &s) { s.page(rapier::RapierListingActivity()); }},
+    // The rapier listing is a page of the formula hub: "MainListingActivity Rapier" (formula.cpp).
 });
 
 } // namespace
