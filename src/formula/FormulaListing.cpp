@@ -21,6 +21,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -131,6 +132,12 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
+    // Room under the last card, so that the add button leaves its actions free.
+    if (QLayout *rows = m_view->scrollArea()->widget()->layout()) {
+        QMargins m = rows->contentsMargins();
+        m.setBottom(m.bottom() + 88);
+        rows->setContentsMargins(m);
+    }
 
     m_add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
@@ -151,6 +158,20 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
+}
+
+void FormulaListing::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+void FormulaListing::placeAddButton()
+{
+    // The round add button floats over the list at the bottom right.
+    constexpr int margin = 24;
+    m_add->move(width() - m_add->width() - margin, height() - m_add->height() - margin);
+    m_add->raise();
 }
 
 void FormulaListing::search(const QString &searchText, bool showLoader)
@@ -212,18 +233,6 @@ void FormulaListing::callList(const Request &request)
         road);
 }
 
-void FormulaListing::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeAddButton();
-}
-
-void FormulaListing::placeAddButton()
-{
-    constexpr int margin = 16;
-    m_add->move(width() - m_add->width() - margin, height() - m_add->height() - margin);
-}
-
 void FormulaListing::applyPermissions()
 {
     const core::PermissionArrData &p = m_permissions.row;
@@ -232,7 +241,6 @@ void FormulaListing::applyPermissions()
     m_permissionMessage->setVisible(known && p.viewPermission == QLatin1String("1"));
     m_add->setVisible(known && p.canAdd() && p.canView());
     placeAddButton();
-    m_add->raise();
     // The delete icons follow the right.
     for (int i = 0; i < m_view->rowCount(); ++i) {
         if (QWidget *row = m_view->rowAt(i)) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QResizeEvent;
 class QPushButton;
 
 namespace dialogs {

@@ -75,6 +75,11 @@ private Q_SLOTS:
         // As the window's routes register the hub's Rapier page.
         core::ScreenRegistry::add("RapierListingActivity",
                                   [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
+        // The form screens as placeholders that name what they were opened with.
+        core::ScreenRegistry::add("RapierCostFormulaActivity",
+                                  [](const QStringList &args) -> QWidget * { return new core::PlaceholderPage("create " + args.join(',')); });
+        core::ScreenRegistry::add("EditRapierFormulaActivity",
+                                  [](const QStringList &args) -> QWidget * { return new core::PlaceholderPage("edit " + args.join(',')); });
     }
     void init()
     {
@@ -156,6 +161,24 @@ private Q_SLOTS:
         QCOMPARE(l->rows().at(1).id, QStringLiteral("r2"));
         QCOMPARE(f->fake().count("getRapiers"), 1);
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // Ctrl+I opens the create screen once; a tap on a card opens its formula with the edit right.
+    void opensTheFormScreens()
+    {
+        formula::FormulaListing *l = openListing(rapierPage(0, 2, {permission("0", "1", "0", "0")}));
+        QVERIFY(l);
+        QTRY_VERIFY(find<QPushButton>("addButton")->isVisible());
+        QTest::keyClick(l, Qt::Key_I, Qt::ControlModifier);
+        QTRY_COMPARE(f->top()->objectName(), QStringLiteral("placeholder:create "));
+        QTest::keyClick(f->top(), Qt::Key_I, Qt::ControlModifier);
+        QTest::mouseClick(find<QPushButton>("addButton"), Qt::LeftButton);
+        QCOMPARE(f->routeNames().size(), 3);
+        f->nav()->pop();
+        QTRY_COMPARE(f->top(), l);
+        QCOMPARE(f->fake().count("getRapiers"), 1); // closed without a save: nothing asked
+        QTest::mouseClick(find<QWidget>("card_1"), Qt::LeftButton, {}, QPoint(300, 10));
+        QTRY_COMPARE(f->top()->objectName(), QStringLiteral("placeholder:edit r1,1"));
     }
 
     // "Rapier.pdf": kept only when whole and a PDF; an earlier file stays otherwise.

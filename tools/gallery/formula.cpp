@@ -22,7 +22,6 @@ const gallery::Area area("formula", {
     {"FormulaListing general", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::General)); }},
     {"FormulaListing multiple", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::Multiple)); }},
     {"FormulaListing warping", [](Stage &s) { s.page(new formula::FormulaListing(formula::FormulaKind::Warping)); }},
-    {"UnitWarpingFormulaListingActivity", [](Stage &s) { s.page(new formula::UnitWarpingFormulaListingActivity); }},
     {"CreateFormulaActivity", [](Stage &s) { s.pushed(new formula::CreateFormulaActivity); }},
     {"UpdateFormulaActivity", [](Stage &s) {
         const formula::GetHomeArrData row = formula::GetHomeArrData::fromMap(QJsonObject{
@@ -36,6 +35,31 @@ const gallery::Area area("formula", {
     {"MultipleFormulaActivity", [](Stage &s) { s.pushed(new formula::MultipleFormulaActivity); }},
     {"EditMultipleCostActivity", [](Stage &s) {
         s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
+    }},
+    {"MainListingActivity Multiple", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        hub->navigateToMultiple();
+        s.settle();
+    }},
+    {"MainListingActivity Rapier", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        hub->navigateToRapier();
+        s.settle();
+    }},
+    {"MainListingActivity Warping", [](Stage &s) {
+        s.pushed(new formula::MainListingActivity(QStringLiteral("Menu"), QStringLiteral("Quick")));
+    }},
+    {"MainListingActivity search", [](Stage &s) {
+        auto *hub = new formula::MainListingActivity;
+        s.page(hub);
+        s.settle();
+        hub->navigateToSearch();
+        s.settle();
+    }},
+    {"UnitWarpingFormulaListingActivity", [](Stage &s) {
+        s.pushed(new formula::UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
     }},
 });
 

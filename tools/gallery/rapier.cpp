@@ -16,6 +16,7 @@ const gallery::Area area("rapier", {
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
     }},
+    // The rapier listing is a page of the formula hub: "MainListingActivity Rapier" (formula.cpp).
 });
 
 } // namespace
