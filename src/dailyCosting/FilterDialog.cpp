@@ -10,6 +10,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/SearchField.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QHBoxLayout>
@@ -332,16 +333,25 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     titleRow->addWidget(close);
     column->addLayout(titleRow);
 
-    m_search = new QLineEdit(this);
+    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
+    auto *search = new core::SearchField(300, this);
+    m_search = search->edit();
     m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->setPlaceholderText(QStringLiteral("Search"));
-    m_search->setClearButtonEnabled(true);
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
     core::LineEditFilter::install(m_search, core::InputFormatter::accepting([](const QString &t) {
         return allowed.match(t).hasMatch();
     }));
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { callApi(t); });
-    column->addWidget(m_search);
+    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &t) {
+        search->setClearVisible(!t.isEmpty());
+        callApi(t);
+    });
+    connect(search, &core::SearchField::clearTapped, this, [this, search] {
+        search->cancelPending();
+        search->clearText();
+        search->setClearVisible(false);
+        callApi(QString());
+    });
+    column->addWidget(search);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
