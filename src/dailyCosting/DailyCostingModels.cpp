@@ -11,36 +11,9 @@ using core::json::readText;
 
 namespace {
 
-// One field of a form: key, value, whether an empty value refuses the form, and the name the
-// refusal gives (the key unless set).
-struct Field
-{
-    QString key;
-    QString value;
-    bool required = true;
-    QString refusalName = {};
-};
-
-FormMap buildForm(const QString &modelName, std::initializer_list<Field> fields)
-{
-    core::FormBuilder form(modelName);
-    for (const Field &f : fields) {
-        if (!f.required)
-            form.add(f.key, f.value);
-        else
-            form.required(f.key, f.value, f.refusalName.isEmpty() ? f.key : f.refusalName);
-    }
-    return form.build();
-}
-
-template <class Row>
-Row readTextRow(const QJsonObject &o, std::initializer_list<std::pair<const char *, QString Row::*>> keys)
-{
-    Row row;
-    for (const auto &[key, member] : keys)
-        row.*member = readText(o, QString::fromLatin1(key));
-    return row;
-}
+using Field = core::FormEntry;
+using core::buildForm;
+using core::readTextRow;
 
 const QString kOption = QStringLiteral("option");
 const QString kUserId = QStringLiteral("userId");

@@ -15,19 +15,10 @@
 // its key ("" when absent or null); a list key that holds anything but a list fails the reply.
 namespace dailyCosting {
 
-// Replies of the envelope alone (status and message), named as the console prints them.
 template <const char *Name>
-struct Envelope : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = Name;
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
-
+using Envelope = core::NamedEnvelope<Name>;
 template <class Row, const char *Name>
-struct RowsReply : core::RowsResponse<Row>
-{
-    static constexpr const char *modelName = Name;
-};
+using RowsReply = core::NamedRowsResponse<Row, Name>;
 
 // ---- getAllDailyCosting ----
 

@@ -6,18 +6,6 @@ namespace jobWork {
 
 using core::FormMap;
 
-FormMap buildForm(const QString &modelName, std::initializer_list<Field> fields)
-{
-    core::FormBuilder form(modelName);
-    for (const Field &f : fields) {
-        if (f.required)
-            form.required(f.key, f.value);
-        else
-            form.add(f.key, f.value);
-    }
-    return form.build();
-}
-
 namespace {
 const QString kOption = QStringLiteral("option");
 const QString kUserId = QStringLiteral("userId");
