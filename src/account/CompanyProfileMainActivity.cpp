@@ -16,6 +16,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
@@ -180,8 +181,7 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     bar->setMinimumHeight(52);
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
-    quick->setText(QStringLiteral("\u2630"));
-    quick->setToolTip(QStringLiteral("Quick actions"));
+    core::setIconButton(quick, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
@@ -209,8 +209,7 @@ QWidget *CompanyProfileMainActivity::getAddPictureLayout()
     row->addWidget(caption);
     auto *edit = new QToolButton(box);
     edit->setObjectName(QStringLiteral("editIcon"));
-    edit->setText(QStringLiteral("\u270E"));
-    edit->setToolTip(QStringLiteral("Change the picture"));
+    core::setIconButton(edit, QStringLiteral("edit"), QColor(0x1f, 0x3a, 0x5f), QStringLiteral("Change the picture"));
     edit->setAutoRaise(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setVisible(canChange);
@@ -261,6 +260,8 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     m_stateBox->setFocusPolicy(Qt::NoFocus);
     m_stateBox->setMinimumHeight(36);
     m_stateBox->setCursor(Qt::PointingHandCursor);
+    m_stateBox->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
+    m_stateBox->setLayoutDirection(Qt::RightToLeft);
     connect(m_stateBox, &QPushButton::clicked, this, &CompanyProfileMainActivity::openStatePicker);
     column->addWidget(m_stateBox);
 
@@ -320,7 +321,7 @@ void CompanyProfileMainActivity::refreshState()
     if (m_save)
         m_save->setEnabled(m_userType == QLatin1String("2") && m_detailsLoaded && !m_fetching);
     const bool none = m_stateName.isEmpty();
-    m_stateBox->setText((none ? QStringLiteral("Select state") : m_stateName) + QStringLiteral("   \u25BE"));
+    m_stateBox->setText(none ? QStringLiteral("Select state") : m_stateName);
     m_stateBox->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; background: #f4f6f8;"
                                              " border: 1px solid #d5dae0; border-radius: 10px; color: %1; }")
                                   .arg(none ? QStringLiteral("#9aa1a9") : QStringLiteral("#191919")));

@@ -1,34 +1,15 @@
 #include "account/FormField.h"
 
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace account {
-
-namespace {
-
-QIcon errorIcon()
-{
-    QPixmap pm(40, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
-    p.drawEllipse(QRectF(2, 2, 36, 36));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(17.5, 9, 5, 15), 2, 2);
-    p.drawEllipse(QRectF(17.5, 27, 5, 5));
-    return QIcon(pm);
-}
-
-} // namespace
 
 FormField::FormField(const QString &label, QLineEdit *edit, const QString &name, QWidget *parent)
     : QWidget(parent)
@@ -58,7 +39,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     row->addWidget(edit, 1);
     m_icon = new QToolButton(m_box);
     m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
-    m_icon->setIcon(errorIcon());
+    m_icon->setIcon(core::icon(QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f)));
     m_icon->setAutoRaise(true);
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setCursor(Qt::PointingHandCursor);

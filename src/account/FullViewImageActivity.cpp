@@ -1,6 +1,7 @@
 #include "account/FullViewImageActivity.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/Icons.h"
 #include "core/ui/Pictures.h"
 
 #include <QGraphicsPixmapItem>
@@ -61,12 +62,11 @@ void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, 
 
 } // namespace
 
-QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar)
+QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar, const QColor &color)
 {
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
-    back->setToolTip(QStringLiteral("Back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), color, QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     // The route of `screen` goes once: a second tap finds it no more.
@@ -93,7 +93,7 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     column->setSpacing(0);
     m_bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(m_bar);
-    barRow->addWidget(backArrow(this, m_bar));
+    barRow->addWidget(backArrow(this, m_bar, QColor(0x21, 0x21, 0x21)));
     barRow->addStretch(1);
     column->addWidget(m_bar);
 

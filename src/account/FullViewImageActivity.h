@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
@@ -25,7 +26,7 @@ public:
                           QWidget *parent = nullptr);
 
     // The back arrow ("back") of the account pages: closes `screen` without a result, once.
-    static QToolButton *backArrow(QWidget *screen, QWidget *bar);
+    static QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -7,6 +7,7 @@
 #include "core/platform/Platform.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
 
@@ -126,8 +127,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActionsButton"));
-        open->setText(QStringLiteral("\u2630"));
-        open->setToolTip(QStringLiteral("Quick actions"));
+        core::setIconButton(open, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
         connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
         ui::topBarRow(bar)->addWidget(open);

@@ -10,6 +10,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
 #include "core/ui/ScreenParts.h"
@@ -68,10 +69,9 @@ QWidget *OtpScreen::getAddBackButtonLayout()
 {
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), QColor(0x21, 0x21, 0x21), QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
-    back->setToolTip(QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);

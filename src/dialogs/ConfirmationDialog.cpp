@@ -3,44 +3,19 @@
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace dialogs {
 
 namespace {
-
-// The warning sign above the account deletion message: an amber triangle with an exclamation mark.
-QPixmap warningSign(int side)
-{
-    const qreal dpr = 2.0;
-    QPixmap pm(QSize(side, side) * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = side;
-    QPainterPath triangle;
-    triangle.moveTo(s * 0.5, s * 0.06);
-    triangle.lineTo(s * 0.96, s * 0.9);
-    triangle.lineTo(s * 0.04, s * 0.9);
-    triangle.closeSubpath();
-    p.setPen(QPen(QColor(0xE6, 0x8A, 0x00), s * 0.05, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xFF, 0xC1, 0x07));
-    p.drawPath(triangle);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x33, 0x33, 0x33));
-    p.drawRoundedRect(QRectF(s * 0.455, s * 0.32, s * 0.09, s * 0.34), s * 0.04, s * 0.04);
-    p.drawEllipse(QPointF(s * 0.5, s * 0.76), s * 0.055, s * 0.055);
-    return pm;
-}
 
 QWidget *widgetOf(QObject *o)
 {
@@ -78,7 +53,8 @@ ConfirmationDialog::ConfirmationDialog(Kind kind, ConfirmationFields fields, QOb
     if (m_row.warningImage) {
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("warningImage"));
-        image->setPixmap(warningSign(std::max(32, int(screenH * 0.08))));
+        const int side = std::max(32, int(screenH * 0.08));
+        image->setPixmap(core::iconPixmap(QStringLiteral("assets/images/warning.png"), side, QColor(0xF5, 0xA6, 0x23)));
         image->setAlignment(Qt::AlignCenter);
         column->addWidget(image);
     }
@@ -115,6 +91,8 @@ ConfirmationDialog::ConfirmationDialog(Kind kind, ConfirmationFields fields, QOb
     if (!shareRow)
         row->addStretch(1);
     column->addLayout(row);
+    // The card is as tall as its wrapped message needs at its fixed width.
+    setMinimumHeight(std::max(minimumHeight(), column->totalHeightForWidth(minimumWidth())));
 
     // Where Enter is heard decides which widget holds the keyboard focus when the dialog opens.
     // Even a dialog that ignores Enter takes the focus, so that keys never reach the screen below.

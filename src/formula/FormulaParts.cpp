@@ -5,9 +5,11 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFrame>
 #include <QScrollArea>
 #include <QHBoxLayout>
@@ -50,11 +52,9 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
     core::LineEditFilter::install(m_edit, filter);
     m_icon = new QToolButton(box);
     m_icon->setObjectName(shape.key + QStringLiteral("_errorIcon"));
-    m_icon->setText(QStringLiteral("!"));
-    m_icon->setToolTip(tr("Show or hide the error"));
     m_icon->setFocusPolicy(Qt::NoFocus);
-    m_icon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 10px;"
-                                         " font-weight: bold; min-width: 20px; min-height: 20px; }"));
+    m_icon->setAutoRaise(true);
+    core::setIconButton(m_icon, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f), tr("Show or hide the error"), 20);
     m_icon->hide();
     line->addWidget(m_edit, 1);
     line->addWidget(m_icon);
@@ -231,8 +231,7 @@ QWidget *titleBar(QWidget *screen, const QString &text)
     title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 16pt; }"));
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
-    close->setToolTip(QObject::tr("Close"));
+    core::setIconButton(close, QStringLiteral("close"), Qt::white, QObject::tr("Close"));
     close->setFixedSize(32, 32);
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
@@ -104,10 +105,11 @@ public:
         m_open = new QPushButton(this);
         m_open->setObjectName(name);
         m_open->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
+        m_open->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
         row->addWidget(m_open, 1);
         m_clear = new QToolButton(this);
         m_clear->setObjectName(name + QStringLiteral("Clear"));
-        m_clear->setText(QStringLiteral("\u2715"));
+        core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear"), 18);
         row->addWidget(m_clear);
         QObject::connect(m_open, &QPushButton::clicked, this, std::move(onOpen));
         QObject::connect(m_clear, &QToolButton::clicked, this, std::move(onClear));
@@ -115,7 +117,9 @@ public:
     }
     void setValue(const QString &value)
     {
-        m_open->setText(value.isEmpty() ? m_placeholder + QStringLiteral("  \u25BE") : value);
+        m_open->setText(value.isEmpty() ? m_placeholder : value);
+        m_open->setLayoutDirection(value.isEmpty() ? Qt::RightToLeft : Qt::LeftToRight);
+        m_open->setIcon(value.isEmpty() ? core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)) : QIcon());
         m_clear->setVisible(!value.isEmpty());
     }
 
@@ -150,7 +154,7 @@ AddItemDialog::AddItemDialog(ReloadListener listener, const QString &moduleId, c
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setText(QStringLiteral("\u2190"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     back->setAutoRaise(true);
     barRow->addWidget(back);
     auto *title = new QLabel(QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), bar);
@@ -394,7 +398,11 @@ void AddItemDialog::rebuildWeftTable()
         };
         if (feeders)
             cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
-        auto *yarn = new QPushButton(row.yarnName.isEmpty() ? QStringLiteral("Yarn name  \u25BE") : row.yarnName, m_table);
+        auto *yarn = new QPushButton(row.yarnName.isEmpty() ? QStringLiteral("Yarn name") : row.yarnName, m_table);
+        if (row.yarnName.isEmpty()) {
+            yarn->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
+            yarn->setLayoutDirection(Qt::RightToLeft);
+        }
         yarn->setObjectName(QStringLiteral("weftYarn_%1").arg(i));
         connect(yarn, &QPushButton::clicked, this, [this, i] { openWeftYarnPicker(i); });
         m_grid->addWidget(yarn, r, c++);
@@ -416,8 +424,9 @@ void AddItemDialog::rebuildWeftTable()
         if (m_state.isEdit() && row.stored) {
             auto *del = new QToolButton(m_table);
             del->setObjectName(QStringLiteral("deleteRow_%1").arg(i));
-            del->setText(QStringLiteral("\u2296"));
-            del->setStyleSheet(QStringLiteral("QToolButton { color: #d32f2f; }"));
+            del->setAutoRaise(true);
+            core::setIconButton(del, QStringLiteral("remove_circle_outline"), QColor(0xd3, 0x2f, 0x2f),
+                                QStringLiteral("Delete row"), 20);
             connect(del, &QToolButton::clicked, this, [this, i] { deleteWeftRow(i); });
             m_grid->addWidget(del, r, c);
         }

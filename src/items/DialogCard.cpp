@@ -1,6 +1,7 @@
 #include "items/DialogCard.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
-    close->setText(QStringLiteral("\u2715"));
+    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
     close->setAutoRaise(true);
     bar->addWidget(close);
     auto *heading = new QLabel(title, dialog);

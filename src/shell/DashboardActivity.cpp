@@ -8,6 +8,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "shell/HomeFragment.h"
@@ -49,15 +50,19 @@ struct TabRow {
     bool warping; // shown for khata type "6"
     bool other;   // shown for every other khata type
     const char *icon; // "<icon>_active.png" / "<icon>_inactive.png"
+    const char *label; // the tab's tool tip: the bar shows icons only
 };
 
 const QList<TabRow> &tabTable()
 {
     static const QList<TabRow> rows{
-        {kHome, true, true, "home"},          {kOrders, true, false, "order"},
-        {kFormula, true, true, "formula"},    {kCosting, true, false, "costing"},
-        {kBooks, false, true, "book"},        {kExpenses, false, true, "expenses"},
-        {kDailyCosting, false, true, "cash"},
+        {kHome, true, true, "home", "Home"},
+        {kOrders, true, false, "order", "Orders"},
+        {kFormula, true, true, "formula", "Formula"},
+        {kCosting, true, false, "costing", "Costing"},
+        {kBooks, false, true, "book", "Books"},
+        {kExpenses, false, true, "expenses", "Company Expenses"},
+        {kDailyCosting, false, true, "cash", "Daily Costing"},
     };
     return rows;
 }
@@ -109,7 +114,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
 
     m_info = new QToolButton(this);
     m_info->setObjectName(QStringLiteral("infoButton"));
-    m_info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_info->setIcon(core::icon(QStringLiteral("info"), Qt::white));
     m_info->setIconSize(QSize(32, 32));
     m_info->setToolTip(QStringLiteral("Quick Actions"));
     m_info->setStyleSheet(QStringLiteral("QToolButton { background: #0d2c6c; border-radius: 28px; padding: 12px; }"));
@@ -185,6 +190,7 @@ void DashboardActivity::getBottomBar()
         tab.inactiveIcon = asset(r.icon, false);
         auto *b = new QToolButton(m_bar);
         b->setObjectName(QStringLiteral("tab_") + r.name);
+        b->setToolTip(QString::fromLatin1(r.label));
         b->setAutoRaise(true);
         b->setIconSize(QSize(32, 42));
         // Each cell takes an equal share of the width: a quarter for four tabs, a fifth for five.

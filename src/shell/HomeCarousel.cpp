@@ -28,6 +28,8 @@ HomeCarousel::HomeCarousel(QWidget *parent)
     m_back->setObjectName(QStringLiteral("carouselBack"));
     m_forward->setObjectName(QStringLiteral("carouselForward"));
     m_back->setArrowType(Qt::LeftArrow);
+    m_back->setToolTip(QStringLiteral("Previous"));
+    m_forward->setToolTip(QStringLiteral("Next"));
     m_forward->setArrowType(Qt::RightArrow);
     for (QToolButton *arrow : {m_back, m_forward}) {
         arrow->setAutoRaise(true);

@@ -56,6 +56,7 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     auto *closeIcon = new QToolButton(this);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
     closeIcon->setIcon(HomeIcons::icon(HomeIcons::Kind::Cross, Qt::black));
+    closeIcon->setToolTip(QStringLiteral("Close"));
     closeIcon->setAutoRaise(true);
     closeIcon->setFocusPolicy(Qt::NoFocus);
     titleRow->addWidget(title);

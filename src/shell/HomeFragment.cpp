@@ -322,7 +322,7 @@ QToolButton *HomeFragment::tile(const QString &name, const QString &label, int i
     auto *b = new QToolButton(this);
     b->setObjectName(name);
     b->setText(label);
-    b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), kDarkBlue, 40));
+    b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), kDarkBlue));
     b->setIconSize(QSize(40, 40));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);

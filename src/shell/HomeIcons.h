@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QIcon>
 
-// The small line icons of the home tab, drawn in code.
+// The icons of the home tab, from the client's icon set (core::icon).
 namespace shell::HomeIcons {
 
 enum class Kind { Menu, Funnel, Calendar, Cross, YarnStock, BeamStock, BeamLoad, Efficiency };
 
-QIcon icon(Kind kind, const QColor &color, int size = 24);
+QIcon icon(Kind kind, const QColor &color);
 
 } // namespace shell::HomeIcons

@@ -9,6 +9,7 @@
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/Pictures.h"
@@ -103,7 +104,8 @@ void MenuActivity::buildLayout()
     auto *top = new QHBoxLayout;
     top->addStretch(1);
     auto *close = flatButton(QStringLiteral("menuClose"), QString(), content);
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setIcon(core::icon(QStringLiteral("close"), kInk));
+    close->setToolTip(QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     top->addWidget(close);
     column->addLayout(top);
@@ -156,7 +158,7 @@ void MenuActivity::buildLayout()
     auto *share = new QToolButton(content);
     share->setObjectName(QStringLiteral("shareApp"));
     share->setText(QStringLiteral("Share App"));
-    share->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    share->setIcon(core::icon(QStringLiteral("share"), kInk));
     share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     share->setLayoutDirection(Qt::RightToLeft);
     share->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; border-radius: 18px; padding: 8px 20px; }"));
@@ -188,14 +190,7 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->setMinimumHeight(40);
     row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; }"));
-    if (!entry.icon.isEmpty()) {
-        setAssetIcon(row, entry.icon, kInk);
-    } else {
-        const QStyle::StandardPixmap standard = entry.id == QLatin1String("unit") ? QStyle::SP_ComputerIcon
-                                              : entry.id == QLatin1String("settings") ? QStyle::SP_FileDialogDetailedView
-                                                                                       : QStyle::SP_MessageBoxInformation;
-        row->setIcon(style()->standardIcon(standard));
-    }
+    setAssetIcon(row, entry.icon, kInk);
     onSingleTap(row, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);
     return row;

@@ -5,6 +5,7 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/Icons.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -46,7 +47,8 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    back->setIcon(core::icon(QStringLiteral("arrow_back")));
+    back->setToolTip(QStringLiteral("Back"));
     onSingleTap(back, [this] { closePanel(); });
     barRow->addWidget(back);
     barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);

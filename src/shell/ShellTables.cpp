@@ -73,12 +73,12 @@ const QList<MenuEntry> &menuEntries()
                          A::Open, ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args}};
     };
     static const QList<MenuEntry> entries{
-        {QStringLiteral("unit"), QStringLiteral("Unit"), QString(), K::Any, Right::None, A::Unit,
+        {QStringLiteral("unit"), QStringLiteral("Unit"), QStringLiteral("factory_outlined"), K::Any, Right::None, A::Unit,
          {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {QStringLiteral("0")}}},
         open("companyProfile", "Company Profile", "assets/images/company_profile.png", K::Any, Right::None,
              "CompanyProfileMainActivity"),
-        open("settings", "Settings", "", K::Only3, Right::None, "SettingsActivity"),
-        open("notifications", "Notifications", "", K::Any, Right::None, "NotificationActivity"),
+        open("settings", "Settings", "settings", K::Only3, Right::None, "SettingsActivity"),
+        open("notifications", "Notifications", "notifications", K::Any, Right::None, "NotificationActivity"),
         open("formulaCalculations", "Formula Calculations", "assets/images/calculations.png", K::Not6, Right::None,
              "GSMCalculationActivity"),
         open("calculator", "Calculator", "assets/images/calculator.png", K::Not6, Right::None, "CalculatorMainActivity"),

@@ -40,7 +40,7 @@ enum class KhataRule { Any, Only3, Not6 };
 struct MenuEntry {
     QString id;    // object name of the row: "menu_<id>"
     QString label; // the unit entry's label is made by unitLabel()
-    QString icon;  // the asset name (empty: a standard icon)
+    QString icon;  // the picture name, or the name of an icon of the set (core::icon)
     KhataRule khata;
     Right right;
     MenuAction action;

@@ -16,8 +16,8 @@ namespace shell {
 // double (or quicker) tap does nothing.
 void onSingleTap(QAbstractButton *button, std::function<void()> fn);
 
-// The icon standing for the image `asset` ("assets/images/home_active.png"), drawn in code and
-// tinted; the button keeps the asset name in its "iconAsset" property.
+// The icon standing for the picture `asset` ("assets/images/home_active.png"), from the picture
+// table (core::icon), tinted; the button keeps the asset name in its "iconAsset" property.
 QIcon assetIcon(const QString &asset, const QColor &tint);
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
 

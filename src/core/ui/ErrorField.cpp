@@ -1,6 +1,7 @@
 #include "core/ui/ErrorField.h"
 
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,9 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     row->addWidget(m_edit, 1);
     m_iconButton = new QToolButton(box);
     m_iconButton->setObjectName(name + QStringLiteral("ErrorIcon"));
-    m_iconButton->setText(QStringLiteral("!"));
-    m_iconButton->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 9px;"
-                                               " font-weight: bold; min-width: 18px; min-height: 18px; }"));
+    m_iconButton->setAutoRaise(true);
+    m_iconButton->setCursor(Qt::PointingHandCursor);
+    setIconButton(m_iconButton, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Show the error"), 20);
     m_iconButton->hide();
     row->addWidget(m_iconButton);
     column->addWidget(box);

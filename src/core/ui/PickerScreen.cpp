@@ -4,6 +4,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
@@ -73,14 +74,16 @@ public:
         if (edit) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
-            b->setText(QStringLiteral("\u270E"));
+            b->setAutoRaise(true);
+            setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
             QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
             row->addWidget(b);
         }
         if (del) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("delete_%1").arg(index));
-            b->setText(QStringLiteral("\U0001F5D1"));
+            b->setAutoRaise(true);
+            setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
             QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
             row->addWidget(b);
         }
@@ -96,7 +99,8 @@ public:
     void setMarked(bool on)
     {
         if (auto *m = findChild<QLabel *>(QStringLiteral("mark_%1").arg(m_index))) {
-            m->setText(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
+            setIconLabel(m, on ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
+                         QColor(0x0f, 0x4c, 0x5c), 20);
             m->setProperty("marked", on);
             // The marked row is tinted with the banner's colour.
             setStyleSheet(on ? QStringLiteral("#%1 { background: rgba(15, 76, 92, 0.2); }").arg(objectName()) : QString());
@@ -142,11 +146,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     auto *back = new QToolButton(bar);
     if (options.closeIcon) {
         back->setObjectName(QStringLiteral("close"));
-        back->setText(QStringLiteral("\u2715"));
+        setIconButton(back, QStringLiteral("assets/images/cross.png"), Qt::white, QStringLiteral("Close"));
     } else {
         back->setObjectName(QStringLiteral("back"));
-        back->setIcon(QIcon(QStringLiteral(":/assets/images/back.png")));
-        back->setText(QStringLiteral("\u2190"));
+        setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     }
     back->setAutoRaise(true);
     barRow->addWidget(back);

@@ -1,6 +1,7 @@
 #include "core/ui/SearchField.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,14 +20,15 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     setObjectName(QStringLiteral("searchBar"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
-    auto *icon = new QLabel(QStringLiteral("\u2315"), this);
+    auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("searchIcon"));
+    setIconLabel(icon, QStringLiteral("search"), QColor(0x75, 0x75, 0x75), 20);
     row->addWidget(icon);
     m_edit->setObjectName(QStringLiteral("searchField"));
     m_edit->setPlaceholderText(QStringLiteral("Search"));
     row->addWidget(m_edit, 1);
     m_clear->setObjectName(QStringLiteral("searchClear"));
-    m_clear->setText(QStringLiteral("\u2715"));
+    setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear search"), 20);
     m_clear->setAutoRaise(true);
     m_clear->hide();
     row->addWidget(m_clear);

@@ -1,0 +1,158 @@
+#include "core/ui/Icons.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QHash>
+#include <QIconEngine>
+#include <QImage>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace core {
+
+namespace {
+
+const QString kPicturePrefix = QStringLiteral("assets/images/");
+
+QString setPath(const QString &icon)
+{
+    return QStringLiteral(":/icons/") + icon + QStringLiteral(".svg");
+}
+
+const QHash<QString, QString> &table()
+{
+    static const QHash<QString, QString> paths = [] {
+        QHash<QString, QString> out;
+        int count = 0;
+        const pictures::Row *rows = pictures::rows(&count);
+        for (int i = 0; i < count; ++i) {
+            const QString target = QString::fromLatin1(rows[i].icon);
+            out.insert(QString::fromLatin1(rows[i].picture), target.startsWith(u':') ? target : setPath(target));
+        }
+        return out;
+    }();
+    return paths;
+}
+
+// An icon of the set: the SVG drawn at the size asked for, in one colour.
+class TintedSvgEngine : public QIconEngine
+{
+public:
+    TintedSvgEngine(QString path, QColor color)
+        : m_path(std::move(path))
+        , m_color(std::move(color))
+    {
+    }
+
+    QIconEngine *clone() const override { return new TintedSvgEngine(m_path, m_color); }
+    QString key() const override { return QStringLiteral("VornaTintedSvg"); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = scaledPixmap(rect.size(), mode, state, dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QSize px = size * scale;
+        if (px.isEmpty())
+            return QPixmap();
+        QColor color = m_color;
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.38);
+        const QString cacheKey = QStringLiteral("vorna-icon:%1:%2:%3x%4")
+                                     .arg(m_path, color.name(QColor::HexArgb))
+                                     .arg(px.width())
+                                     .arg(px.height());
+        QPixmap pm;
+        if (QPixmapCache::find(cacheKey, &pm))
+            return pm;
+        QImage image(px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer renderer(m_path);
+            // Square icons: keep the drawing square and centred in a box of another shape.
+            const int side = std::min(px.width(), px.height());
+            renderer.render(&p, QRectF((px.width() - side) / 2.0, (px.height() - side) / 2.0, side, side));
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(image.rect(), color);
+        }
+        pm = QPixmap::fromImage(std::move(image));
+        pm.setDevicePixelRatio(scale);
+        QPixmapCache::insert(cacheKey, pm);
+        return pm;
+    }
+
+private:
+    QString m_path;
+    QColor m_color;
+};
+
+} // namespace
+
+QString iconPath(const QString &name)
+{
+    QString path;
+    if (name.startsWith(kPicturePrefix))
+        path = table().value(name);
+    else if (!name.isEmpty() && !name.contains(u'/'))
+        path = setPath(name);
+    return !path.isEmpty() && QFile::exists(path) ? path : QString();
+}
+
+bool hasIcon(const QString &name)
+{
+    return !iconPath(name).isEmpty();
+}
+
+QIcon icon(const QString &name, const QColor &color)
+{
+    const QString path = iconPath(name);
+    if (path.isEmpty()) {
+        qWarning("Could not find icon \"%s\"", qPrintable(name));
+        return QIcon();
+    }
+    if (path.startsWith(QStringLiteral(":/images/")))
+        return QIcon(path);
+    return QIcon(new TintedSvgEngine(path, color));
+}
+
+QPixmap iconPixmap(const QString &name, int side, const QColor &color)
+{
+    return icon(name, color).pixmap(side, side);
+}
+
+void setIconButton(QAbstractButton *button, const QString &name, const QColor &color, const QString &toolTip, int side)
+{
+    button->setText(QString());
+    button->setIcon(icon(name, color));
+    button->setIconSize(QSize(side, side));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+}
+
+void setIconLabel(QLabel *label, const QString &name, const QColor &color, int side)
+{
+    label->setPixmap(iconPixmap(name, side, color));
+}
+
+QStringList pictureNames()
+{
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
+} // namespace core
