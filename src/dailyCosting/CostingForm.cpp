@@ -12,6 +12,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SwipeActionRow.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -150,7 +150,7 @@ void CostingForm::build()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     QHBoxLayout *bar = ui::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
-    auto *close = ui::iconButton(QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"), QStringLiteral("close"), this);
+    auto *close = ui::iconButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
@@ -180,7 +180,7 @@ void CostingForm::build()
     auto *dateColumn = new QVBoxLayout;
     dateColumn->addWidget(caption(QStringLiteral("Date"), page));
     m_dateBox = cellButton(QStringLiteral("dateBox"), QString(), false, page);
-    m_dateBox->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_dateBox->setIcon(core::icon(QStringLiteral("calendar_today")));
     m_dateBox->setToolTip(QStringLiteral("Date"));
     dateColumn->addWidget(m_dateBox);
     auto *itemColumn = new QVBoxLayout;
@@ -223,7 +223,7 @@ void CostingForm::build()
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
     auto *labourRow = new QHBoxLayout;
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
-    m_labourClear = ui::iconButton(QStyle::SP_ArrowDown, QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
+    m_labourClear = ui::iconButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
     labourRow->addWidget(m_labourBox, 1);
     labourRow->addWidget(m_labourClear);
     labourColumn->addLayout(labourRow);
@@ -231,8 +231,8 @@ void CostingForm::build()
     rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
     auto *rateRow = new QHBoxLayout;
     m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
-    m_rateErrorIcon = ui::iconButton(QStyle::SP_MessageBoxCritical, QStringLiteral("Please add valid rate"),
-                                     QStringLiteral("rateErrorIcon"), page);
+    m_rateErrorIcon = ui::iconButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
+                                     QStringLiteral("rateErrorIcon"), page, QColor(0xd3, 0x2f, 0x2f));
     m_rateErrorIcon->hide();
     rateRow->addWidget(m_rate, 1);
     rateRow->addWidget(m_rateErrorIcon);
@@ -323,7 +323,7 @@ void CostingForm::build()
     if (!m_editForm) {
         m_save = new QPushButton(QStringLiteral("SAVE"), page);
         m_save->setObjectName(QStringLiteral("saveButton"));
-        m_save->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), Qt::white));
         m_save->setMinimumHeight(44);
         m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; font-weight: bold; "
                                              "border-radius: 6px; padding: 0 32px; } QPushButton:disabled { background: #9fa8da; }"));
@@ -504,8 +504,8 @@ void CostingForm::refreshFigures()
         item = m_rows.isEmpty() ? QString() : m_rows.last().itemName;
     m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : item);
     m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : m_labourName);
-    m_labourClear->setIcon(style()->standardIcon(m_labourName.isEmpty() ? QStyle::SP_ArrowDown : QStyle::SP_DialogCloseButton));
-    m_labourClear->setToolTip(m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+    core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+                        QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)
         m_removeLast->setVisible(m_rows.size() >= 2);
     m_required->setVisible(m_showRequired);

@@ -9,6 +9,7 @@
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TutorialOverlay.h"
 #include "dailyCosting/DailyCostingArithmetic.h"
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -121,8 +121,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Daily Costing"), &left);
     if (m_openedFrom == kQuick) {
         left->setObjectName(QStringLiteral("back"));
-        left->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-        left->setToolTip(QStringLiteral("Back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
         connect(left, &QToolButton::clicked, this, [this] {
             core::Navigator *nav = core::Navigator::of(this);
             if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
@@ -130,8 +129,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
         });
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        left->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
-        left->setToolTip(QStringLiteral("Menu"));
+        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
         connect(left, &QToolButton::clicked, this, [this] {
             for (QWidget *w = parentWidget(); w; w = w->parentWidget())
                 if (auto *dashboard = qobject_cast<shell::DashboardActivity *>(w)) {
@@ -140,8 +138,8 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
                 }
         });
     }
-    m_filterButton = ui::iconButton(QStyle::SP_FileDialogContentsView, QStringLiteral("Filter"),
-                                    QStringLiteral("filter"), this);
+    m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                    QStringLiteral("filter"), this, Qt::white);
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
 
@@ -160,12 +158,12 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
 
-    m_add = new QPushButton(QStringLiteral("+"), this);
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("addButton"));
-    m_add->setToolTip(QStringLiteral("Add Daily Costing"));
+    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Daily Costing"),
+                        28);
     m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; color: white; "
-                                        "font-size: 26px; }"));
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
     auto *addRow = new QHBoxLayout;
     addRow->setContentsMargins(16, 8, 16, 16);

@@ -1,9 +1,10 @@
 #include "dailyCosting/DailyCostingUi.h"
 
+#include "core/ui/Icons.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -69,13 +70,13 @@ QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const
     return card;
 }
 
-QToolButton *iconButton(int standardPixmap, const QString &toolTip, const QString &objectName, QWidget *parent)
+QToolButton *iconButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
+                        const QColor &color)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(objectName);
-    b->setIcon(b->style()->standardIcon(QStyle::StandardPixmap(standardPixmap)));
-    b->setToolTip(toolTip);
     b->setAutoRaise(true);
+    core::setIconButton(b, name, color, toolTip);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QHBoxLayout;
@@ -19,7 +20,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
 // A panel of label and value lines on a gradient card; the value labels are named `names`.
 QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const QString &objectName,
                       const QString &from, const QString &to, QWidget *parent);
-// A tool button with a standard icon and its tool tip.
-QToolButton *iconButton(int standardPixmap, const QString &toolTip, const QString &objectName, QWidget *parent);
+// An icon-only tool button: the icon `name` (core::icon) in `color`, and its tool tip.
+QToolButton *iconButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
+                        const QColor &color = QColor(0x21, 0x21, 0x21));
 
 } // namespace dailyCosting::ui

@@ -10,6 +10,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "dailyCosting/DailyCostingModels.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,8 +99,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     titleRow->addWidget(title, 1);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("close"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close->setToolTip(QStringLiteral("Close"));
+    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
     titleRow->addWidget(close);
@@ -146,7 +145,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     range->addLayout(toColumn);
     column->addWidget(m_rangeBox);
     for (QPushButton *b : {m_date, m_from, m_to})
-        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        b->setIcon(core::icon(QStringLiteral("calendar_today")));
     connect(m_date, &QPushButton::clicked, this, [this] { pickDate(false); });
     connect(m_from, &QPushButton::clicked, this, [this] { pickDate(false); });
     connect(m_to, &QPushButton::clicked, this, [this] { pickDate(true); });
@@ -157,6 +156,8 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->addWidget(caption(QStringLiteral("Machine No"), this));
     m_machine = box(QStringLiteral("machineNoBox"), this);
     column->addWidget(m_machine);
+    for (QPushButton *b : {m_item, m_machine})
+        b->setIcon(core::icon(QStringLiteral("arrow_drop_down")));
     connect(m_item, &QPushButton::clicked, this, [this] {
         setFocus();
         core::showSafeDialog(this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
@@ -323,8 +324,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     titleRow->addWidget(caption(items ? QStringLiteral("Item Name") : QStringLiteral("Machine No"), this), 1);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("close"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close->setToolTip(QStringLiteral("Close"));
+    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))

@@ -127,7 +127,7 @@ MasterListRequestModel MasterListRequestModel::issueTypes(const QString &searchT
 
 void GetVendorListingResponseModel::fromMap(const QJsonObject &o)
 {
-    RowsReply::fromMap(o);
+    RowsReply<GetVendorListingArrData, kGetVendorListing>::fromMap(o);
     for (core::PermissionArrData &p : arrPermissions)
         p.deletePermission = QStringLiteral("1");
 }
