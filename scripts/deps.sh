@@ -4,10 +4,13 @@ VORNA_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev
     qt6-svg-dev qtkeychain-qt6-dev lld libqt6opengl6-dev libgl-dev libxkbcommon-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
 )
+# The AddressSanitizer and UndefinedBehaviorSanitizer runtimes, for scripts/sanitize.
+VORNA_SANITIZE_PACKAGES=(libasan8 libubsan1)
 
+# Installs what the build needs, and the further packages named as arguments.
 vorna_install_deps() {
     local missing=()
-    for p in "${VORNA_PACKAGES[@]}"; do
+    for p in "${VORNA_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then

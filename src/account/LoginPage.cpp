@@ -8,7 +8,6 @@
 #include "account/SignUpPage.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
-#include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -56,9 +55,9 @@ LoginPage::LoginPage(QWidget *parent)
 
     m_loader = core::CommonWidget::isLoader(this);
 
-    // Enter saves (without moving the focus first); a back request never closes the screen.
+    // Enter saves (without moving the focus first). Escape pops the screen as it pops any route
+    // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
-    core::BackKeyHandler::setRefusesBack(this);
 
     core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);

@@ -2,7 +2,6 @@
 
 #include "account/AccountUi.h"
 #include "core/api/Constant.h"
-#include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/platform/Platform.h"
 #include "core/text/DateText.h"
@@ -108,8 +107,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
     m_view = new core::PagedListView(this);
     page->addWidget(m_view, 1);
 
-    // Only the back arrow closes the screen.
-    core::BackKeyHandler::setRefusesBack(this);
+    // Escape pops the screen as it pops any route, and so does the back arrow.
     // The global shortcuts stay quiet while this screen is open.
     core::NavigationStateManager::instance().setOnHomeScreen(false);
 

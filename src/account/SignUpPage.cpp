@@ -8,7 +8,6 @@
 #include "account/TapLine.h"
 #include "account/ValidOtpActivity.h"
 #include "core/api/Constant.h"
-#include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/app/BuildSettings.h"
 #include "core/nav/Navigator.h"
@@ -82,7 +81,7 @@ SignUpPage::SignUpPage(QWidget *parent)
         callSignUpApi();
         return true;
     });
-    core::BackKeyHandler::setRefusesBack(this);
+    // Escape pops the screen as it pops any route.
 
     core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);

@@ -191,6 +191,7 @@ void UnitsListingDialog::openAddUnit()
         return;
     core::Navigator::PopupOptions options;
     options.barrierDismissible = true;
+    options.barrierOpacity = 0.2;
     nav->pushPopup(new AddUnitsDialog, options, core::guarded(this, [this](const QVariant &saved) {
                        if (saved.typeId() == QMetaType::Bool && saved.toBool())
                            callGetUnitsApi();

@@ -11,6 +11,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "shell/HomeFragment.h"
 #include "shell/MenuActivity.h"
 #include "shell/QuickActionsActivity.h"
@@ -196,7 +197,7 @@ void DashboardActivity::getBottomBar()
         // Each cell takes an equal share of the width: a quarter for four tabs, a fifth for five.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         const QString name = r.name;
-        onSingleTap(b, [this, name] { tapTab(name); });
+        core::onSingleTap(b, this, [this, name] { tapTab(name); });
         row->addWidget(b, 1);
         tab.button = b;
         m_tabs << tab;

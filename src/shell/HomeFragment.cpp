@@ -11,6 +11,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TutorialOverlay.h"
 #include "shell/BarGraph.h"
@@ -50,50 +51,6 @@ const QColor kDarkBlue(0x1B, 0x23, 0x4A);
 const QString kWarpingUnit = QStringLiteral("6");
 // The tutorial waits this long once the tab is on screen (the system asks for 200 microseconds).
 constexpr int kTutorialDelayMs = 0;
-
-// A tap that acts once the double-tap interval has passed without a second tap; a double tap
-// does nothing.
-class SingleTap : public QObject
-{
-public:
-    SingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
-        : QObject(button)
-        , m_pending(new QTimer(this))
-    {
-        m_pending->setSingleShot(true);
-        QObject::connect(m_pending, &QTimer::timeout, context, std::move(action));
-        QObject::connect(button, &QAbstractButton::clicked, this, [this] {
-            if (m_swallow) {
-                m_swallow = false; // the second tap of a double tap
-                return;
-            }
-            m_pending->start(core::Durations::ms(QApplication::doubleClickInterval()));
-        });
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_swallow = false; // a new tap
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            m_pending->stop();
-            m_swallow = true;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QTimer *m_pending;
-    bool m_swallow = false;
-};
-
-void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
-{
-    new SingleTap(button, context, std::move(action));
-}
 
 QWidget *card(QWidget *parent, const QString &name)
 {
@@ -270,8 +227,8 @@ QWidget *HomeFragment::getTopBar()
     row->addWidget(title);
     row->addStretch(1);
     row->addWidget(m_filterButton);
-    onSingleTap(m_menuButton, this, [this] { openDrawer(); });
-    onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
+    core::onSingleTap(m_menuButton, this, [this] { openDrawer(); });
+    core::onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
     return bar;
 }
 
@@ -345,7 +302,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     heading->addStretch(1);
     heading->addWidget(viewAll);
     column->addLayout(heading);
-    onSingleTap(viewAll, this, [this] {
+    core::onSingleTap(viewAll, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->push(new QuickActionsActivity(QStringLiteral("Home")));
     });
@@ -354,7 +311,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     QToolButton *yarn = tile(QStringLiteral("yarnStockTile"), QStringLiteral("Yarn Stock"), int(HomeIcons::Kind::YarnStock));
     QToolButton *beam = tile(QStringLiteral("beamStockTile"), QStringLiteral("Beam Stock"), int(HomeIcons::Kind::BeamStock));
     connect(yarn, &QToolButton::clicked, this, &HomeFragment::navigateToYarnStock);
-    onSingleTap(beam, this, [this] { navigateToBeamStock(); });
+    core::onSingleTap(beam, this, [this] { navigateToBeamStock(); });
     if (m_khataType == kWarpingUnit) {
         // A warping unit: Yarn Stock and Beam Stock, centred, with a gap between them.
         tiles->addStretch(1);
@@ -365,8 +322,8 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     } else {
         QToolButton *load = tile(QStringLiteral("beamLoadTile"), QStringLiteral("Beam Load"), int(HomeIcons::Kind::BeamLoad));
         QToolButton *eff = tile(QStringLiteral("efficiencyTile"), QStringLiteral("Efficiency"), int(HomeIcons::Kind::Efficiency));
-        onSingleTap(load, this, [this] { navigateToBeamLoad(); });
-        onSingleTap(eff, this, [this] { navigateToEfficiency(); });
+        core::onSingleTap(load, this, [this] { navigateToBeamLoad(); });
+        core::onSingleTap(eff, this, [this] { navigateToEfficiency(); });
         for (QToolButton *t : {yarn, beam, load, eff}) {
             tiles->addStretch(1);
             tiles->addWidget(t);

@@ -13,6 +13,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/Pictures.h"
+#include "core/ui/SingleTap.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
@@ -162,21 +163,21 @@ void MenuActivity::buildLayout()
     share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     share->setLayoutDirection(Qt::RightToLeft);
     share->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; border-radius: 18px; padding: 8px 20px; }"));
-    onSingleTap(share, [this] { shareApp(); });
+    core::onSingleTap(share, this, [this] { shareApp(); });
     column->addWidget(share, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
     auto *links = new QHBoxLayout;
     links->addStretch(1);
     auto *terms = flatButton(QStringLiteral("termsLink"), QStringLiteral("Terms"), content);
-    onSingleTap(terms, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
+    core::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
     links->addWidget(terms);
     auto *bar = new QFrame(content);
     bar->setFrameShape(QFrame::VLine);
     bar->setFixedHeight(16);
     links->addWidget(bar);
     auto *privacy = flatButton(QStringLiteral("privacyLink"), QStringLiteral("Privacy"), content);
-    onSingleTap(privacy, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
+    core::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
     links->addWidget(privacy);
     links->addStretch(1);
     column->addLayout(links);
@@ -191,7 +192,7 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     row->setMinimumHeight(40);
     row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; }"));
     setAssetIcon(row, entry.icon, kInk);
-    onSingleTap(row, [this, entry] { tapEntry(entry); });
+    core::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);
     return row;
 }

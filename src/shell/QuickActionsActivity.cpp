@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -49,7 +50,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     back->setAutoRaise(true);
     back->setIcon(core::icon(QStringLiteral("arrow_back")));
     back->setToolTip(QStringLiteral("Back"));
-    onSingleTap(back, [this] { closePanel(); });
+    core::onSingleTap(back, this, [this] { closePanel(); });
     barRow->addWidget(back);
     barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
     column->addWidget(bar);
@@ -112,7 +113,7 @@ QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
     b->setCursor(Qt::PointingHandCursor);
     setAssetIcon(b, tile.icon, kTileInk);
     const QString id = tile.id;
-    onSingleTap(b, [this, id] {
+    core::onSingleTap(b, this, [this, id] {
         if (const QuickTile *t = quickTile(id))
             tapTile(*t);
     });

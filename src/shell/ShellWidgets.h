@@ -12,10 +12,6 @@ class QLabel;
 
 namespace shell {
 
-// `fn` runs for a single tap, once no second tap has followed within the double-tap time; a
-// double (or quicker) tap does nothing.
-void onSingleTap(QAbstractButton *button, std::function<void()> fn);
-
 // The icon standing for the picture `asset` ("assets/images/home_active.png"), from the picture
 // table (core::icon), tinted; the button keeps the asset name in its "iconAsset" property.
 QIcon assetIcon(const QString &asset, const QColor &tint);

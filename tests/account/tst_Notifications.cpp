@@ -345,14 +345,15 @@ private Q_SLOTS:
             QVERIFY(!f->find<QLabel>(QStringLiteral("time_%1").arg(i))->text().isEmpty());
     }
 
-    void backArrowClosesEscapeDoesNot()
+    void backArrowAndEscapeClose()
     {
         QVERIFY(open(page("A", 1)));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->top(), Qt::Key_Escape);
-        QTest::qWait(30);
-        QCOMPARE(f->topName(), QStringLiteral("NotificationActivity"));
         QVERIFY(!f->find<QToolButton>("quickActionsButton")); // no shell linked: no panel, no button
         f->find<QToolButton>("back")->click();
+        QVERIFY(f->waitForTop("placeholder:Home"));
+        QVERIFY(open(page("A", 1)));
+        f->app().listenToKeys();
+        QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
         QVERIFY(f->waitForTop("placeholder:Home"));
     }
 

@@ -1,4 +1,5 @@
 #include "account/AddUnitsDialog.h"
+#include "core/nav/PopupFrame.h"
 #include "account/UnitsListingDialog.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
@@ -354,6 +355,11 @@ private Q_SLOTS:
     {
         auto *add = openFilledAddDialog();
         QVERIFY(add);
+        // The add dialog lies over a light barrier (black at 20 %) that closes it when tapped.
+        auto *frame = qobject_cast<core::PopupFrame *>(add->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->options().barrierOpacity, 0.2);
+        QVERIFY(frame->options().barrierDismissible);
         f->fake().reply("users", "saveUnit", {{"status", 0}, {"message", "Unit name already exists"}});
         click(add->findChild<QPushButton *>("saveButton"));
         QVERIFY(f->waitForTop("ShowInformation"));

@@ -4,7 +4,6 @@
 #include "app/Routes.h"
 #include "core/app/BuildSettings.h"
 #include "core/app/MyApp.h"
-#include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
@@ -321,9 +320,17 @@ private Q_SLOTS:
         QTest::mouseClick(f->find<QLabel>("loginLink"), Qt::LeftButton);
         QVERIFY(f->waitForTop("LoginPage"));
         QCOMPARE(f->routeNames(), (QStringList{"LoginPage", "SignUpPage", "LoginPage"}));
-        // Neither screen gives way to a back request.
-        QVERIFY(!core::BackKeyHandler::popRoute(f->nav()));
-        QCOMPARE(f->nav()->depth(), 3);
+        // Escape goes back through both screens; the first login screen, alone, stays.
+        f->app().listenToKeys();
+        const auto escape = [this] {
+            QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
+        };
+        escape();
+        QVERIFY(f->waitForTop("SignUpPage"));
+        escape();
+        QVERIFY(f->waitForTop("LoginPage"));
+        escape();
+        QCOMPARE(f->routeNames(), QStringList{"LoginPage"});
     }
 
     void pasteIntoTheCode_data()

@@ -180,9 +180,10 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel *>("title")->text(), QString("Edit Multiple Yarn Machine"));
         QCOMPARE(form->findChild<QPushButton *>("save")->text(), QString("Update"));
         QCOMPARE(form->findChild<QPlainTextEdit *>("description")->toPlainText(), QString("stored"));
-        QCOMPARE(d.visible(QString("pick_%1").arg(weftRows - 1)), weftRows > 0);
+        // Rows added to a shown form are shown from the event loop.
+        QTRY_COMPARE(d.visible(QString("pick_%1").arg(weftRows - 1)), weftRows > 0);
         QVERIFY(!form->findChild<QLineEdit *>(QString("pick_%1").arg(weftRows)));
-        QCOMPARE(d.visible("removeItem"), weftRows >= 2);
+        QTRY_COMPARE(d.visible("removeItem"), weftRows >= 2);
         if (weftRows == 2) {
             QCOMPARE(d.shown("pick_on_machine"), QString("60.0"));
             QCOMPARE(d.shown("sale_rate"), QString("59.25645370"));

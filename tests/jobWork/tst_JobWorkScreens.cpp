@@ -58,6 +58,24 @@ class tst_JobWorkScreens : public QObject
         return icon && icon->isVisibleTo(icon->window());
     }
 
+    // The message of the information dialog on top, once one is there.
+    QString information() const
+    {
+        if (!QTest::qWaitFor([this] { return f.nav->top() && f.nav->top()->objectName() == "ShowInformation"; }))
+            return QStringLiteral("<no information dialog>");
+        auto *message = f.nav->top()->findChild<QLabel *>("informationMessage");
+        return message ? message->text() : QString();
+    }
+    // Presses "Ok" on the information dialog on top and waits until `screen` is back on top.
+    bool closeInformation(QWidget *screen) const
+    {
+        auto *ok = f.nav->top() ? f.nav->top()->findChild<QPushButton *>("okButton") : nullptr;
+        if (!ok)
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        return QTest::qWaitFor([this, screen] { return f.nav->top() == screen; });
+    }
+
     SendItemForBootaCuttingActivity *openSendForm(const GetBootaCuttingListingArrData &row, const QString &mode)
     {
         auto *form = new SendItemForBootaCuttingActivity(row, mode);
@@ -148,35 +166,41 @@ private Q_SLOTS:
 
     void oneSendPerSaveAndNoneWithoutChallan()
     {
-        QSKIP("The second information dialog is not yet found after the first one closes; to be steadied.");
-        f.fake->script("users", "getJobWorkChallanNo", FakeReply::json(QJsonObject{{"status", 0}, {"message", "busy"}}));
+        // The first challan number request is refused; the next ones give "JW-9".
+        f.fake->clearScripts();
+        f.fake->reply("users", "getJobWorkChallanNo", QJsonObject{{"status", 0}, {"message", "busy"}});
+        f.fake->reply("users", "getJobWorkChallanNo", QJsonObject{{"status", 1}, {"challanNo", "JW-9"}});
         auto *form = openSendForm({}, QString());
-        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
-        ScreenFixture::click(f.find<QPushButton>("okButton"));
+        QCOMPARE(information(), QStringLiteral("busy"));
+        QVERIFY(closeInformation(form));
+        QCOMPARE(text("challanNo"), QString());
         choose(form);
         form->findChild<ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
         type("serialNumber", "S1");
         type("quantity", "10");
         type("rate", "1");
-        // No challan number: the user is told, and it is asked for again.
+        // No challan number: nothing is sent, the user is told, and the number is asked for again.
         ScreenFixture::click(f.find<QPushButton>("send"));
-        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QCOMPARE(information(), QStringLiteral("The challan number has not come yet. Please try again."));
         QVERIFY(f.fake->waitForRequest("getJobWorkChallanNo", 2));
-        QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
-        ScreenFixture::click(f.find<QPushButton>("okButton"));
         QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
-        // Two presses while the save is on its way send one entry.
-        f.fake->script("users", "saveBootaCuttings", FakeReply::json(QJsonObject{{"status", 3}}).after(200));
+        QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
+        QVERIFY(closeInformation(form));
+        // Two presses while the save is on its way send one entry; another status leaves the
+        // form open and its button working.
+        f.fake->script("users", "saveBootaCuttings", FakeReply::json(QJsonObject{{"status", 3}}).after(100));
         ScreenFixture::click(f.find<QPushButton>("send"));
         ScreenFixture::click(f.find<QPushButton>("send"));
         QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
-        QTest::qWait(300);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QCOMPARE(f.fake->count("saveBootaCuttings"), 1);
-        // Another status leaves the button working.
+        QCOMPARE(f.nav->top(), form);
         f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
         ScreenFixture::click(f.find<QPushButton>("send"));
         QVERIFY(f.fake->waitForRequest("saveBootaCuttings", 2));
         QCOMPARE(f.fake->last("saveBootaCuttings").value("challan_no"), QStringLiteral("JW-9"));
+        QTRY_VERIFY(f.nav->top() != form);
+        QCOMPARE(f.fake->count("saveBootaCuttings"), 2);
     }
 
     void editKeepsTheStoredTime()

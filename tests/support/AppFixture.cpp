@@ -73,6 +73,14 @@ core::Navigator *AppFixture::nav() const
     return m_app ? m_app->window()->navigator() : nullptr;
 }
 
+QWidget *AppFixture::keyTarget() const
+{
+    QWidget *w = m_app ? m_app->window() : nullptr;
+    if (!w)
+        return nullptr;
+    return w->focusWidget() ? w->focusWidget() : w;
+}
+
 QWidget *AppFixture::top() const
 {
     core::Navigator *n = nav();

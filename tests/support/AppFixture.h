@@ -50,6 +50,10 @@ public:
     // The object names of the routes, bottom first.
     QStringList routeNames() const;
 
+    // Where a key press goes, as a user's would: the window's focus widget, or the window itself
+    // while nothing in it holds the focus.
+    QWidget *keyTarget() const;
+
     // Waits until the top route is named `objectName`.
     bool waitForTop(const QString &objectName, int timeoutMs = 5000) const;
     template <class T>

@@ -49,13 +49,18 @@ MyApp::~MyApp()
 
 void MyApp::start()
 {
+    listenToKeys();
+    m_window->navigator()->push(new MyHomePage);
+    m_window->show();
+    QTimer::singleShot(0, this, &MyApp::setWindowFrame);
+}
+
+void MyApp::listenToKeys()
+{
     KeyboardShortcutHandler::instance().init();
     // Escape closes a message at the foot of the window before it closes a route.
     KeyboardShortcutHandler::instance().setSnackbarCloser([] { return hideSnackbar(); });
     BackKeyHandler::instance().init();
-    m_window->navigator()->push(new MyHomePage);
-    m_window->show();
-    QTimer::singleShot(0, this, &MyApp::setWindowFrame);
 }
 
 void MyApp::setWindowFrame()

@@ -17,6 +17,9 @@ public:
     MainWindow *window() const { return m_window; }
     // Opens the window with the splash screen as its home.
     void start();
+    // The process-wide key handling of a run (Escape goes back, the global shortcuts); start()
+    // installs it, and the end of the run removes it.
+    void listenToKeys();
 
 private:
     void setWindowFrame();
