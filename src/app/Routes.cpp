@@ -6,6 +6,9 @@
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
 #include "bookMasters/AmountUnitListingActivity.h"
+#include "dailyCosting/DailyCostingActivity.h"
+#include "dailyCosting/EditMultipleCostingActivity.h"
+#include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
@@ -56,6 +59,16 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new rapier::RapierCostFormulaActivity; });
     ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
         return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
+    });
+    // Daily costing: the dashboard tab (tag "") and the quick actions' page (tag "Quick"); the
+    // create form; the edit form of a saved day (date, edit and delete rights, item id).
+    ScreenRegistry::add(QStringLiteral("DailyCostingActivity"), [](const QStringList &args) -> QWidget * {
+        return new dailyCosting::DailyCostingActivity(args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("MultipleCostingActivity"),
+                        [](const QStringList &) -> QWidget * { return new dailyCosting::MultipleCostingActivity; });
+    ScreenRegistry::add(QStringLiteral("EditMultipleCostingActivity"), [](const QStringList &args) -> QWidget * {
+        return new dailyCosting::EditMultipleCostingActivity(args.value(0), args.value(1), args.value(2), args.value(3));
     });
     // The formula hub's Rapier page.
     ScreenRegistry::add(QStringLiteral("RapierListingActivity"),

@@ -28,11 +28,7 @@ QString Figure::fixedText(double value, int decimals)
 
 QString Figure::formatDouble(double value)
 {
-    if (!std::isfinite(value))
-        return core::NumberText::toFixed(value, 0); // "Infinity", "-Infinity", "NaN"
-    const double rounded = core::NumberText::parse(fixedText(value, 10));
-    // The rounding keeps the sign of a value that rounds to zero: -1e-12 is written "-0.0".
-    return core::NumberText::toShortest(rounded == 0.0 ? std::copysign(0.0, value) : rounded);
+    return core::NumberText::formatDouble(value, 10);
 }
 
 QStringList Figure::causes(const QList<const Figure *> &figures, const QStringList &fieldOrder)

@@ -6,18 +6,6 @@ namespace jobWork {
 
 using core::FormMap;
 
-FormMap buildForm(const QString &modelName, std::initializer_list<Field> fields)
-{
-    core::FormBuilder form(modelName);
-    for (const Field &f : fields) {
-        if (f.required)
-            form.required(f.key, f.value);
-        else
-            form.add(f.key, f.value);
-    }
-    return form.build();
-}
-
 namespace {
 const QString kOption = QStringLiteral("option");
 const QString kUserId = QStringLiteral("userId");
@@ -139,7 +127,7 @@ MasterListRequestModel MasterListRequestModel::issueTypes(const QString &searchT
 
 void GetVendorListingResponseModel::fromMap(const QJsonObject &o)
 {
-    RowsReply::fromMap(o);
+    RowsReply<GetVendorListingArrData, kGetVendorListing>::fromMap(o);
     for (core::PermissionArrData &p : arrPermissions)
         p.deletePermission = QStringLiteral("1");
 }

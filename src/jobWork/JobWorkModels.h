@@ -16,35 +16,15 @@
 // its key ("" when absent or null).
 namespace jobWork {
 
-// One field of a form: key, value, and whether an empty value refuses the form.
-struct Field
-{
-    QString key;
-    QString value;
-    bool required = true;
-};
-
-// The form of `fields` in their order, printed under `modelName`.
-core::FormMap buildForm(const QString &modelName, std::initializer_list<Field> fields);
-
-// A row read key by key into its text members.
-template <class Row>
-Row readTextRow(const QJsonObject &o, std::initializer_list<std::pair<const char *, QString Row::*>> keys);
-
-// Replies of the envelope alone (status and message), named as the console prints them.
+// One field of a form, the form built from them, rows read key by key, and the replies named
+// as the console prints them: the shared forms of core.
+using Field = core::FormEntry;
+using core::buildForm;
+using core::readTextRow;
 template <const char *Name>
-struct Envelope : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = Name;
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
-
-// List replies: the envelope and its rows.
+using Envelope = core::NamedEnvelope<Name>;
 template <class Row, const char *Name>
-struct RowsReply : core::RowsResponse<Row>
-{
-    static constexpr const char *modelName = Name;
-};
+using RowsReply = core::NamedRowsResponse<Row, Name>;
 
 // ---- getBootaCuttingListing ----
 
@@ -347,14 +327,5 @@ inline constexpr char kAddRefinished[] = "AddRefinishedResponseModel";
 using AddRefinishedResponseModel = Envelope<kAddRefinished>;
 inline constexpr char kEditRefinished[] = "EditRefinishedResponseModel";
 using EditRefinishedResponseModel = Envelope<kEditRefinished>;
-
-template <class Row>
-Row readTextRow(const QJsonObject &o, std::initializer_list<std::pair<const char *, QString Row::*>> keys)
-{
-    Row row;
-    for (const auto &[key, member] : keys)
-        row.*member = core::json::readText(o, QString::fromLatin1(key));
-    return row;
-}
 
 } // namespace jobWork

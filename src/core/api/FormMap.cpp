@@ -114,4 +114,16 @@ FormMap FormBuilder::build() const
     return m_map;
 }
 
+FormMap buildForm(const QString &modelName, std::initializer_list<FormEntry> fields)
+{
+    FormBuilder form(modelName);
+    for (const FormEntry &f : fields) {
+        if (!f.required)
+            form.add(f.key, f.value);
+        else
+            form.required(f.key, f.value, f.refusalName.isEmpty() ? f.key : f.refusalName);
+    }
+    return form.build();
+}
+
 } // namespace core

@@ -70,4 +70,17 @@ private:
     FormMap m_map;
 };
 
+// One field of a form given as a list: key, value, whether an empty value refuses the form, and
+// the name the refusal gives when it is not the key ("_appVersion can't be null").
+struct FormEntry
+{
+    QString key;
+    QString value;
+    bool required = true;
+    QString refusalName = {};
+};
+
+// The form of `fields` in their order, printed under `modelName`.
+FormMap buildForm(const QString &modelName, std::initializer_list<FormEntry> fields);
+
 } // namespace core

@@ -139,4 +139,13 @@ double roundTo(double value, int decimals)
     return toFixed(value, decimals).toDouble();
 }
 
+QString formatDouble(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return toFixed(value, 0); // "Infinity", "-Infinity", "NaN"
+    const double rounded = parse(toFixed(value, decimals));
+    // The rounding keeps the sign of a value that rounds to zero: -1e-12 is written "-0.0".
+    return toShortest(rounded == 0.0 ? std::copysign(0.0, value) : rounded);
+}
+
 } // namespace core::NumberText

@@ -27,4 +27,8 @@ QString toShortest(double value);
 // Rounds to `decimals` places, halves away from zero on the exact binary value (as toFixed).
 double roundTo(double value, int decimals);
 
+// Rounded to `decimals` places (as toFixed), then written as toShortest: at 10 decimals
+// 0.1 + 0.2 -> "0.3", 12 -> "12.0", 1/3 -> "0.3333333333". Not finite values as toFixed.
+QString formatDouble(double value, int decimals);
+
 } // namespace core::NumberText

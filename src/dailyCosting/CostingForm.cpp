@@ -1,0 +1,932 @@
+#include "dailyCosting/CostingForm.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatter.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/NumberText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/SwipeActionRow.h"
+#include "dailyCosting/DailyCostingUi.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "items/AddItemsActivity.h"
+#include "items/ChoiceAlert.h"
+#include "items/DailyMachineListingActivity.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace dailyCosting {
+
+namespace A = DailyCostingArithmetic;
+namespace N = core::NumberText;
+
+namespace {
+
+const QString kRequiredMessage = QStringLiteral("*Please fill all the required fields.");
+
+core::ScreenShortcutHandler &saveKeys()
+{
+    return core::ScreenShortcutHandler::forScreen("MultipleCostingActivity");
+}
+
+QString shortestOrZero(double v)
+{
+    return std::isfinite(v) ? N::toShortest(v) : QStringLiteral("0");
+}
+
+// The production fields take 0 to 10 digits and nothing else.
+void digitsOnly(QLineEdit *edit, int maxLength = -1)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,10}$"));
+    QList<core::InputFormatter> chain{core::InputFormatter::accepting([](const QString &t) { return digits.match(t).hasMatch(); })};
+    if (maxLength > 0)
+        chain.append(core::InputFormatter::lengthLimit(maxLength));
+    core::LineEditFilter::install(edit, chain);
+}
+
+// The labour rate: a leading point gets a zero in front, at most two decimals, digits and one
+// point, five characters.
+core::TextEditValue rateFormat(const core::TextEditValue &old, const core::TextEditValue &edited)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d*\\.?\\d*$"));
+    QString t = edited.text;
+    if (t.startsWith(u'.'))
+        t.prepend(u'0');
+    const qsizetype dot = t.indexOf(u'.');
+    if (dot >= 0 && t.size() - dot - 1 > 2)
+        return old;
+    if (!number.match(t).hasMatch())
+        return old;
+    return core::TextEditValue::atEnd(t);
+}
+
+QLineEdit *fieldEdit(const QString &name, const QString &hint, const QString &text, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setPlaceholderText(hint);
+    e->setAlignment(Qt::AlignCenter);
+    e->setMinimumHeight(28);
+    e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #9e9e9e; }"));
+    e->setText(text);
+    return e;
+}
+
+QPushButton *cellButton(const QString &name, const QString &text, bool placeholder, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setMinimumHeight(28);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; color: %1; }")
+                         .arg(placeholder ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+    return b;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+CostingForm::CostingForm(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MultipleCostingActivity"));
+    m_openedAt = QDate::currentDate();
+    m_selectedDate = m_openedAt;
+    m_rapier = core::AppPreferences::getKhataId() == QLatin1String("3");
+    build();
+    saveKeys().attach(this);
+    saveKeys().bind("addDailyCosting", this, [this] { addDailyCosting(); });
+    addMoreFunction();
+    callGetCostingTotal();
+}
+
+CostingForm::CostingForm(const EditDay &day, QWidget *parent)
+    : QWidget(parent)
+    , m_editForm(true)
+    , m_day(day)
+{
+    setObjectName(QStringLiteral("EditMultipleCostingActivity"));
+    m_openedAt = QDate::currentDate();
+    const QDate d = core::DateText::readServiceDate(day.dailyCostingDate);
+    m_selectedDate = d.isValid() ? d : m_openedAt;
+    m_rapier = core::AppPreferences::getKhataId() == QLatin1String("3");
+    build();
+    rebuildRows();
+    callGetDailyCostingDetailsApi();
+    callGetCostingTotal();
+}
+
+void CostingForm::build()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    QHBoxLayout *bar = ui::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
+    auto *close = ui::iconButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
+    bar->addWidget(close);
+    connect(close, &QToolButton::clicked, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this, m_editForm ? QVariant(true) : QVariant());
+    });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 16, 24, 24);
+    column->setSpacing(12);
+    scroll->setWidget(page);
+    outer->addWidget(scroll, 1);
+
+    column->addWidget(ui::figuresPanel(
+        {QStringLiteral("Total Expenses: "), QStringLiteral("Per Day Expense: "), QStringLiteral("Per Day Expense Till Now: "),
+         QStringLiteral("Meter Production: "), QStringLiteral("Total Pick: ")},
+        {QStringLiteral("totalExpenses"), QStringLiteral("perDayExpense"), QStringLiteral("perDayExpenseTillNow"),
+         QStringLiteral("meterProduction"), QStringLiteral("serverTotalPick")},
+        QStringLiteral("totalsPanel"), QStringLiteral("#e040fb"), QStringLiteral("#6a1b9a"), page));
+
+    // Date and item.
+    auto *dateItem = new QHBoxLayout;
+    auto *dateColumn = new QVBoxLayout;
+    dateColumn->addWidget(caption(QStringLiteral("Date"), page));
+    m_dateBox = cellButton(QStringLiteral("dateBox"), QString(), false, page);
+    m_dateBox->setIcon(core::icon(QStringLiteral("calendar_today")));
+    m_dateBox->setToolTip(QStringLiteral("Date"));
+    dateColumn->addWidget(m_dateBox);
+    auto *itemColumn = new QVBoxLayout;
+    itemColumn->addWidget(caption(QStringLiteral("Item"), page));
+    m_itemBox = cellButton(QStringLiteral("itemBox"), QString(), false, page);
+    itemColumn->addWidget(m_itemBox);
+    dateItem->addLayout(dateColumn, 1);
+    dateItem->addSpacing(24);
+    dateItem->addLayout(itemColumn, 1);
+    column->addLayout(dateItem);
+    if (!m_editForm) {
+        core::onSingleTap(m_dateBox, this, [this] {
+            core::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
+                                         [self = QPointer<CostingForm>(this)](const QDate &d) {
+                                             if (self)
+                                                 self->setDate(d);
+                                         });
+        });
+        core::onSingleTap(m_itemBox, this, [this] {
+            if (!m_itemName.isEmpty()) {
+                items::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
+                                         [self = QPointer<CostingForm>(this)](int i) {
+                                             if (self && i == 1)
+                                                 self->clearAllRecords();
+                                         });
+                return;
+            }
+            if (core::Navigator *nav = core::Navigator::of(this))
+                nav->push(new items::AddItemsActivity(
+                    items::boundTo<const items::PickedItem &>(
+                        this, items::AddItemsInterface([this](const items::PickedItem &item) { addItemsList(item); })),
+                    QStringLiteral("dailyCosting"), 0));
+        });
+    }
+
+    // Labour and rate.
+    auto *labourLine = new QHBoxLayout;
+    labourLine->setContentsMargins(60, 0, 60, 0);
+    auto *labourColumn = new QVBoxLayout;
+    labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
+    auto *labourRow = new QHBoxLayout;
+    m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
+    m_labourClear = ui::iconButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
+    labourRow->addWidget(m_labourBox, 1);
+    labourRow->addWidget(m_labourClear);
+    labourColumn->addLayout(labourRow);
+    auto *rateColumn = new QVBoxLayout;
+    rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
+    auto *rateRow = new QHBoxLayout;
+    m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
+    m_rateErrorIcon = ui::iconButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
+                                     QStringLiteral("rateErrorIcon"), page, QColor(0xd3, 0x2f, 0x2f));
+    m_rateErrorIcon->hide();
+    rateRow->addWidget(m_rate, 1);
+    rateRow->addWidget(m_rateErrorIcon);
+    rateColumn->addLayout(rateRow);
+    m_rateError = new QLabel(QStringLiteral("Please add valid rate"), page);
+    m_rateError->setObjectName(QStringLiteral("rateError"));
+    m_rateError->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    m_rateError->hide();
+    rateColumn->addWidget(m_rateError);
+    labourLine->addLayout(labourColumn, 1);
+    labourLine->addSpacing(24);
+    labourLine->addLayout(rateColumn, 1);
+    column->addLayout(labourLine);
+    if (m_editForm) {
+        m_labourBox->setEnabled(false);
+        m_labourClear->hide();
+        m_rate->setReadOnly(true);
+    } else {
+        m_rate->setMaxLength(5);
+        core::LineEditFilter::install(m_rate, core::InputFormatter(&rateFormat), core::InputFormatter::lengthLimit(5));
+        connect(m_rate, &QLineEdit::textChanged, this, [this](const QString &t) {
+            const bool bad = !t.isEmpty() && t.endsWith(u'.');
+            m_rateErrorIcon->setVisible(bad);
+            m_rateError->setVisible(bad);
+        });
+        connect(m_rateErrorIcon, &QToolButton::clicked, this, [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
+        core::onSingleTap(m_labourBox, this, [this] {
+            if (core::Navigator *nav = core::Navigator::of(this))
+                nav->push(core::ScreenRegistry::build(QStringLiteral("LaboursListingForPaymentTrack"), QStringLiteral("Labours")));
+        });
+        connect(m_labourClear, &QToolButton::clicked, this, [this] {
+            if (m_labourName.isEmpty())
+                return;
+            m_labourName.clear();
+            m_labourId.clear();
+            refreshFigures();
+        });
+    }
+
+    // Rows.
+    m_headerSlot = new QWidget(page);
+    m_headerLayout = new QVBoxLayout(m_headerSlot);
+    m_headerLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_headerSlot);
+    auto *rowsBox = new QWidget(page);
+    m_rowsLayout = new QVBoxLayout(rowsBox);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(2);
+    column->addWidget(rowsBox);
+
+    auto *totalLine = new QHBoxLayout;
+    totalLine->addWidget(ui::cell(QStringLiteral("Total Amount"), QStringLiteral("totalAmountLabel"), page, true), 72);
+    m_totalAmount = ui::cell(QString(), QStringLiteral("totalAmount"), page, true);
+    totalLine->addWidget(m_totalAmount, 21);
+    column->addLayout(totalLine);
+
+    auto *actions = new QHBoxLayout;
+    m_removeLast = new QPushButton(QStringLiteral("Remove Last"), page);
+    m_removeLast->setObjectName(QStringLiteral("removeLast"));
+    m_required = new QLabel(kRequiredMessage, page);
+    m_required->setObjectName(QStringLiteral("requiredMessage"));
+    m_required->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    m_required->hide();
+    m_addMore = new QPushButton(QStringLiteral("Add More"), page);
+    m_addMore->setObjectName(QStringLiteral("addMore"));
+    actions->addWidget(m_removeLast);
+    actions->addStretch(1);
+    actions->addWidget(m_required);
+    actions->addStretch(1);
+    actions->addWidget(m_addMore);
+    column->addLayout(actions);
+    if (m_editForm) {
+        // A saved day changes only by deleting its rows.
+        m_removeLast->hide();
+        m_addMore->hide();
+    } else {
+        core::onSingleTap(m_addMore, this, [this] { addMoreFunction(); });
+        core::onSingleTap(m_removeLast, this, [this] { removeLast(); });
+    }
+
+    column->addWidget(ui::figuresPanel(
+        {QStringLiteral("Per Day Pick Total"), QStringLiteral("Per Pick Expense"), QStringLiteral("Total Expense"),
+         QStringLiteral("Total Pick"), QStringLiteral("Per Pick Expense (Avg)")},
+        {QStringLiteral("perDayPickTotal"), QStringLiteral("perPickExpense"), QStringLiteral("totalExpense"),
+         QStringLiteral("totalPick"), QStringLiteral("perPickExpenseAvg")},
+        QStringLiteral("dayPanel"), QStringLiteral("#009688"), QStringLiteral("#1a237e"), page));
+
+    if (!m_editForm) {
+        m_save = new QPushButton(QStringLiteral("SAVE"), page);
+        m_save->setObjectName(QStringLiteral("saveButton"));
+        m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), Qt::white));
+        m_save->setMinimumHeight(44);
+        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; font-weight: bold; "
+                                             "border-radius: 6px; padding: 0 32px; } QPushButton:disabled { background: #9fa8da; }"));
+        auto *saveRow = new QHBoxLayout;
+        saveRow->addStretch(1);
+        saveRow->addWidget(m_save);
+        saveRow->addStretch(1);
+        column->addLayout(saveRow);
+        core::onSingleTap(m_save, this, [this] { addDailyCosting(); });
+    }
+    column->addStretch(1);
+
+    m_loader = core::CommonWidget::isLoader(this);
+    m_loader->setLoading(false);
+}
+
+QWidget *CostingForm::headerRow()
+{
+    auto *row = new QWidget(m_headerSlot);
+    row->setObjectName(QStringLiteral("rowHeader"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    const QList<std::pair<QString, int>> cells = m_rapier
+        ? QList<std::pair<QString, int>>{{"Sr. No", 100}, {"M No.", 150}, {"Saree", 120}, {"Waste", 120},
+                                         {"Cut", 115}, {"Pick", 120}, {"Total Pick", 205}}
+        : QList<std::pair<QString, int>>{{"Sr. No", 185}, {"M No.", 185}, {"Pick", 150}, {"Meter Prod.", 205},
+                                         {"Total Pick", 205}};
+    int i = 0;
+    for (const auto &[text, share] : cells)
+        line->addWidget(ui::cell(text, QStringLiteral("columnTitle_%1").arg(i++), row, true), share);
+    return row;
+}
+
+void CostingForm::rebuildRows()
+{
+    while (QLayoutItem *item = m_headerLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_headerLayout->addWidget(headerRow());
+    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setObjectName(QString());
+            for (QObject *c : w->findChildren<QObject *>())
+                c->setObjectName(QString());
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rowsLayout->addWidget(rowWidget(i));
+    refreshFigures();
+}
+
+QWidget *CostingForm::rowWidget(int index)
+{
+    const CostingRow &row = m_rows.at(index);
+    const QString n = QString::number(index);
+    auto *content = new QWidget;
+    auto *line = new QHBoxLayout(content);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+
+    auto *serial = cellButton(QStringLiteral("serial_") + n, row.serialNo.isEmpty() ? QStringLiteral("Enter S.No.") : row.serialNo,
+                              row.serialNo.isEmpty(), content);
+    auto *machine = cellButton(QStringLiteral("machine_") + n, row.machineName.isEmpty() ? QStringLiteral("Select") : row.machineName,
+                               row.machineName.isEmpty(), content);
+    line->addWidget(serial, m_rapier ? 100 : 185);
+    line->addWidget(machine, m_rapier ? 150 : 185);
+    if (!m_editForm) {
+        core::onSingleTap(serial, this, [this, index] {
+            if (!m_itemName.isEmpty())
+                openSerialDialog(index);
+        });
+        core::onSingleTap(machine, this, [this, index] {
+            if (core::Navigator *nav = core::Navigator::of(this))
+                nav->push(new items::DailyMachineListingActivity(
+                    items::boundTo<const QString &, const QString &, int>(
+                        this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int r) {
+                            backFromMachineListing(name, id, r);
+                        })),
+                    index, QStringLiteral("DailyCosting")));
+        });
+    }
+
+    auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
+                     bool editable) {
+        auto *e = fieldEdit(name + n, hint, row.*member, content);
+        line->addWidget(e, share);
+        if (m_editForm || !editable) {
+            e->setReadOnly(true);
+            return e;
+        }
+        digitsOnly(e, maxLength);
+        connect(e, &QLineEdit::textEdited, this, [this, index, member](const QString &t) {
+            if (index >= m_rows.size())
+                return;
+            m_rows[index].*member = t;
+            setShowRequired(false);
+            refreshFigures();
+            if (member == &CostingRow::meterProduction)
+                checkPendingMeter(index);
+        });
+        return e;
+    };
+    if (m_rapier) {
+        field(&CostingRow::saree, QStringLiteral("saree_"), QStringLiteral("Enter Saree"), 120, 10, true);
+        field(&CostingRow::wastage, QStringLiteral("wastage_"), QStringLiteral("Enter"), 120, -1, true);
+        field(&CostingRow::cut, QStringLiteral("cut_"), m_editForm ? QStringLiteral("Cut..") : QStringLiteral("Enter Cut"), 115, 10, false);
+        field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 120, -1, true);
+    } else {
+        field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 150, -1, true);
+        field(&CostingRow::meterProduction, QStringLiteral("meter_"), QStringLiteral("Enter MP"), 205, 8, true);
+    }
+    auto *total = ui::cell(QString(), QStringLiteral("totalPick_") + n, content);
+    line->addWidget(total, 205);
+
+    if (!m_editForm)
+        return content;
+    if (row.sold) {
+        auto *wrap = new QWidget;
+        wrap->setObjectName(QStringLiteral("soldRow_") + n);
+        wrap->setAttribute(Qt::WA_StyledBackground);
+        wrap->setStyleSheet(QStringLiteral("#soldRow_%1 { background: rgba(158,158,158,77); }").arg(n));
+        auto *l = new QHBoxLayout(wrap);
+        l->setContentsMargins(16, 0, 16, 0);
+        l->addWidget(content);
+        auto *dim = new QGraphicsOpacityEffect(wrap);
+        dim->setOpacity(0.7);
+        wrap->setGraphicsEffect(dim);
+        wrap->setEnabled(false);
+        return wrap;
+    }
+    if (row.isSaved() && isComplete(row) && m_day.deletePermission == QLatin1String("0")) {
+        auto *swipe = new core::SwipeActionRow(content);
+        swipe->setObjectName(QStringLiteral("swipeRow_") + n);
+        const QString id = row.dailyCostingId;
+        connect(swipe, &core::SwipeActionRow::actionTriggered, this, [this, id, index] {
+            if (m_deleteDialog)
+                return;
+            if (QWidget *f = focusWidget())
+                f->clearFocus();
+            auto *dialog = dialogs::CostingEditDailyCostingDeleteDialog(this, id, index);
+            m_deleteDialog = dialog;
+            core::showSafeDialog(this, dialog, false);
+        });
+        return swipe;
+    }
+    return content;
+}
+
+void CostingForm::refreshFigures()
+{
+    const A::DayFigures f = A::dayFigures(m_rows, m_rapier, m_totals, m_editForm);
+    auto set = [this](const char *name, const QString &text) {
+        if (auto *l = findChild<QLabel *>(QLatin1String(name)))
+            l->setText(text);
+    };
+    set("totalExpenses", m_totals.monthyExpenses);
+    set("perDayExpense", N::toFixed(m_totals.perDayExpense, 2));
+    set("perDayExpenseTillNow", N::toFixed(m_totals.perDayExpenseTillNow, 2));
+    set("meterProduction", N::toFixed(m_totals.serverMeterProduction, 2));
+    set("serverTotalPick", N::toFixed(m_totals.serverTotalPick, 2));
+    set("perDayPickTotal", N::toFixed(f.dayPickTotal, 0));
+    set("perPickExpense", A::finiteText(f.perPickExpense));
+    set("totalExpense", N::toFixed(m_totals.perDayExpenseTillNow, m_editForm ? 2 : 0));
+    set("totalPick", N::toFixed(f.totalPick, 0));
+    set("perPickExpenseAvg", A::finiteText(f.perPickExpenseAvg));
+    for (int i = 0; i < m_rows.size(); ++i)
+        set(qPrintable(QStringLiteral("totalPick_%1").arg(i)), N::toShortest(A::rowTotalPick(m_rows.at(i), m_rapier)));
+    m_totalAmount->setText(N::toFixed(f.dayPickTotal, 1));
+
+    m_dateBox->setText(m_selectedDate.toString(QLatin1String(core::DateText::displayPattern)));
+    QString item = m_itemName;
+    if (m_editForm)
+        item = m_rows.isEmpty() ? QString() : m_rows.last().itemName;
+    m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : item);
+    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : m_labourName);
+    core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+                        QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+    if (!m_editForm)
+        m_removeLast->setVisible(m_rows.size() >= 2);
+    m_required->setVisible(m_showRequired);
+    if (m_save)
+        m_save->setEnabled(!m_totalsPending);
+}
+
+void CostingForm::setShowRequired(bool show)
+{
+    m_showRequired = show;
+    m_required->setVisible(show);
+}
+
+void CostingForm::setLoading(bool on)
+{
+    m_loading = std::max(0, m_loading + (on ? 1 : -1));
+    m_loader->setLoading(m_loading > 0);
+}
+
+// ---- rows ----
+
+void CostingForm::addMoreFunction()
+{
+    CostingRow row;
+    if (!m_rows.isEmpty()) {
+        const CostingRow &last = m_rows.last();
+        row.itemId = last.itemId;
+        row.itemPick = last.itemPick;
+        row.itemCut = last.itemCut;
+        row.serialNo = A::nextSerialNumber(last.serialNo);
+    }
+    row.pick = row.itemPick;
+    row.cut = row.itemCut;
+    row.itemName = m_itemName;
+    m_rows.append(row);
+    rebuildRows();
+    const int last = int(m_rows.size()) - 1;
+    QTimer::singleShot(0, this, [this, last] {
+        if (auto *w = findChild<QWidget *>(QStringLiteral("serial_%1").arg(last)))
+            w->setFocus();
+    });
+}
+
+void CostingForm::removeLast()
+{
+    if (m_rows.size() < 2)
+        return;
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+    m_rows.removeLast();
+    m_showRequired = false;
+    rebuildRows();
+}
+
+void CostingForm::clearAllRecords()
+{
+    m_rows.clear();
+    m_itemName.clear();
+    addMoreFunction();
+}
+
+void CostingForm::addItemsList(const items::PickedItem &item)
+{
+    const int r = item.rowIndex;
+    if (r < 0 || r >= m_rows.size())
+        return;
+    m_showRequired = false;
+    m_itemName = item.itemName;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        CostingRow &row = m_rows[i];
+        row.itemName = item.itemName;
+        // The picked row takes the item; so does every row that has none yet.
+        if (i != r && !row.itemId.isEmpty())
+            continue;
+        row.itemId = item.itemId;
+        row.itemPick = item.totalPick;
+        row.itemCut = item.cut;
+        if (i == r || row.pick.isEmpty())
+            row.pick = item.totalPick;
+        row.cut = item.cut;
+    }
+    const qint64 n = A::itemSerialNumber(item.serialNo, item.itemId, m_lastSerialNoByItem, m_rows, r);
+    m_rows[r].serialNo = item.itemPrefix + QString::number(n);
+    m_lastSerialNoByItem.insert(item.itemId, n);
+    rebuildRows();
+}
+
+void CostingForm::backFromMachineListing(const QString &machineName, const QString &machineId, int rowIndex)
+{
+    // A pick for a row that has gone since changes no other row.
+    if (rowIndex < 0 || rowIndex >= m_rows.size())
+        return;
+    CostingRow &row = m_rows[rowIndex];
+    row.machineName = machineName;
+    row.machineId = machineId;
+    row.pendingMeterProduction.clear();
+    row.isBhidan.clear();
+    m_showRequired = false;
+    rebuildRows();
+    callGetMachineMeterProdData(rowIndex, machineId);
+}
+
+void CostingForm::selectLabour(const QString &labourId, const QString &fullName, const QString &)
+{
+    m_labourName = fullName;
+    if (!m_editForm)
+        m_labourId = labourId;
+    refreshFigures();
+}
+
+void CostingForm::setDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    m_selectedDate = date;
+    refreshFigures();
+    callGetCostingTotal();
+}
+
+// ---- requests ----
+
+void CostingForm::callGetCostingTotal()
+{
+    const QString date = m_editForm ? m_day.dailyCostingDate : core::DateText::toServiceText(m_selectedDate);
+    GetCostingTotalsRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(), date};
+    // Only the reply for the form's date counts: an earlier request becomes stale.
+    const quint64 serial = ++m_totalsSerial;
+    m_totalsPending = true;
+    refreshFigures();
+    auto ended = [this, serial] {
+        if (serial != m_totalsSerial)
+            return;
+        m_totalsPending = false;
+        refreshFigures();
+    };
+    core::Road<GetCostingTotalsResponseModel> road;
+    road.setLoading = [this, ended](bool on) {
+        setLoading(on);
+        if (!on)
+            ended();
+    };
+    road.onOffline = [this, ended] {
+        ended();
+        core::CommonWidget::noInternetDialogNew(this);
+    };
+    road.onSuccess = [this, serial](const GetCostingTotalsResponseModel &m) {
+        if (serial != m_totalsSerial)
+            return;
+        // A reply whose figures do not all read as numbers changes nothing.
+        const auto t = A::readTotals(m.monthyExpenses, m.perDayExpense, m.perDayExpenseTillNow, m.meterProduction,
+                                     m.totalPick, m.todayTotalPick,
+                                     m_editForm ? m.previousDatePick : m_totals.previousDatePick,
+                                     m_editForm ? m_totals.itemChangeMessage : m.itemChangeMessage);
+        if (!t)
+            return;
+        m_totals = *t;
+        refreshFigures();
+    };
+    road.onError = [](const core::FetchDataException &) {};
+    core::send<GetCostingTotalsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void CostingForm::callGetMachineMeterProdData(int row, const QString &machineId)
+{
+    GetMachineMeterProdDataRequestModel model{core::Session::fromPreferences(), machineId};
+    core::Road<GetMachineMeterProdDataResponseModel> road;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this, row, machineId](const GetMachineMeterProdDataResponseModel &m) {
+        // The pair belongs to the row while it still has that machine.
+        if (row >= m_rows.size() || m_rows.at(row).machineId != machineId)
+            return;
+        m_rows[row].pendingMeterProduction = m.pendingMeterProduction;
+        m_rows[row].isBhidan = m.isBhidan;
+    };
+    core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void CostingForm::checkPendingMeter(int index)
+{
+    const CostingRow &row = m_rows.at(index);
+    bool ok = false;
+    const double typed = N::parse(row.meterProduction, &ok);
+    if (!ok || row.isBhidan != QLatin1String("1"))
+        return;
+    bool pendingOk = false;
+    const double pending = N::parse(row.pendingMeterProduction, &pendingOk);
+    if (!pendingOk || !(typed > pending) || m_meterWarningShown)
+        return;
+    m_meterWarningShown = true;
+    // However it closes (a button, a tap beside it, Escape), the warning may show again.
+    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production\n\nYou are trying to enter "
+                                                        "more than the pending meter production (")
+                                             + row.pendingMeterProduction + QStringLiteral("). Proceed?"),
+                                         {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
+    alert->setObjectName(QStringLiteral("pendingMeterWarning"));
+    core::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
+        if (self)
+            self->m_meterWarningShown = false;
+    });
+}
+
+bool CostingForm::isSerialNumberDuplicate(int row, const QString &serial) const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (i != row && m_rows.at(i).serialNo == serial)
+            return true;
+    return false;
+}
+
+void CostingForm::openSerialDialog(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
+    auto *dialog = new QWidget;
+    dialog->setObjectName(QStringLiteral("serialDialog"));
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(QStringLiteral("#serialDialog { background: white; border-radius: 8px; }"));
+    dialog->setMinimumWidth(360);
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 20, 24, 16);
+    auto *title = caption(QStringLiteral("Update Serial Number"), dialog);
+    title->setObjectName(QStringLiteral("serialDialogTitle"));
+    column->addWidget(title);
+    column->addWidget(new QLabel(QStringLiteral("Serial Number"), dialog));
+    auto *fieldRow = new QHBoxLayout;
+    auto *prefixLabel = new QLabel(prefix, dialog);
+    prefixLabel->setObjectName(QStringLiteral("serialPrefix"));
+    auto *edit = new QLineEdit(digits, dialog);
+    edit->setObjectName(QStringLiteral("serialNumberField"));
+    edit->setMaxLength(10);
+    fieldRow->addWidget(prefixLabel);
+    fieldRow->addWidget(edit, 1);
+    column->addLayout(fieldRow);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("serialCancel"));
+    auto *update = new QPushButton(QStringLiteral("Update"), dialog);
+    update->setObjectName(QStringLiteral("serialUpdate"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(update);
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, dialog, [dialog] {
+        if (core::Navigator *nav = core::Navigator::of(dialog))
+            nav->close(dialog);
+    });
+    QPointer<QWidget> guard(dialog);
+    connect(update, &QPushButton::clicked, this, [this, row, prefix = prefix, edit, guard] {
+        const QString number = edit->text();
+        // An empty number cannot be checked: nothing is sent.
+        if (number.isEmpty() || !guard)
+            return;
+        if (isSerialNumberDuplicate(row, prefix + number)) {
+            core::CommonWidget::showInformationDialog(this, QStringLiteral("This serial number already exists"));
+            return;
+        }
+        callCheckSerialNumberApi(row, prefix, number, guard);
+    });
+    core::showSafeDialog(this, dialog, true);
+    edit->setFocus();
+}
+
+void CostingForm::callCheckSerialNumberApi(int row, const QString &prefix, const QString &number, QWidget *dialog)
+{
+    const QString itemId = row < m_rows.size() && !m_rows.at(row).itemId.isEmpty() ? m_rows.at(row).itemId
+                                                                                   : m_rows.value(0).itemId;
+    CheckSerialNumberRequestModel model{core::Session::fromPreferences(), itemId, number};
+    core::Road<CheckSerialNumberResponseModel> road;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    QPointer<QWidget> d(dialog);
+    road.onSuccess = [this, row, prefix, number, d](const CheckSerialNumberResponseModel &m) {
+        if (m.message != QLatin1String(kSerialNumberAvailable)) {
+            core::CommonWidget::showInformationDialog(this, m.message);
+            return;
+        }
+        if (row < m_rows.size())
+            m_rows[row].serialNo = prefix + number;
+        rebuildRows();
+        if (d)
+            if (core::Navigator *nav = core::Navigator::of(d))
+                nav->close(d);
+    };
+    core::send<CheckSerialNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+// ---- save ----
+
+bool CostingForm::validateAllFields()
+{
+    bool ok = !m_itemName.isEmpty();
+    for (const CostingRow &row : std::as_const(m_rows)) {
+        if (row.serialNo.isEmpty() || row.machineName.isEmpty())
+            ok = false;
+        else if (m_rapier ? (row.saree.isEmpty() || row.cut.isEmpty()) : (row.pick.isEmpty() || row.meterProduction.isEmpty()))
+            ok = false;
+    }
+    setShowRequired(!ok);
+    return ok;
+}
+
+void CostingForm::addDailyCosting()
+{
+    if (m_editForm || m_totalsPending || !m_gate.tryEnter())
+        return;
+    if (!validateAllFields()) {
+        m_gate.release();
+        return;
+    }
+    callAddDailyMultipleCosting();
+}
+
+void CostingForm::callAddDailyMultipleCosting()
+{
+    const A::DayFigures f = A::dayFigures(m_rows, m_rapier, m_totals, false);
+    AddDailyCostingMultipleRequestModel model{core::Session::fromPreferences(),
+                                              core::DateText::toServiceText(m_selectedDate),
+                                              N::toShortest(m_totals.serverMeterProduction),
+                                              N::toShortest(m_totals.serverTotalPick),
+                                              shortestOrZero(f.dayPickTotal),
+                                              shortestOrZero(f.perPickExpense),
+                                              m_totals.monthyExpenses,
+                                              shortestOrZero(f.totalPick),
+                                              shortestOrZero(f.perPickExpenseAvg),
+                                              A::rowsJson(m_rows, m_rapier, m_totals),
+                                              m_labourId,
+                                              m_rate->text().trimmed()};
+    core::Road<AddDailyCostingMultipleResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const AddDailyCostingMultipleResponseModel &) {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this, true);
+    };
+    core::send<AddDailyCostingMultipleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void CostingForm::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_editForm && event->key() == Qt::Key_Return && !(event->modifiers() & Qt::KeypadModifier)) {
+        addDailyCosting();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- edit form ----
+
+bool CostingForm::isComplete(const CostingRow &row) const
+{
+    bool complete = !row.machineName.isEmpty() && !row.itemName.isEmpty() && !row.pick.isEmpty()
+        && !row.meterProduction.isEmpty();
+    if (m_rapier)
+        complete = complete && !row.saree.isEmpty() && !row.cut.isEmpty() && !row.wastage.isEmpty();
+    return complete;
+}
+
+void CostingForm::callGetDailyCostingDetailsApi()
+{
+    GetDailyCostingDetailsRequestModel model{core::Session::fromPreferences(), m_day.dailyCostingDate, m_day.itemId};
+    core::Road<GetDailyCostingDetailsResponseModel> road;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const GetDailyCostingDetailsResponseModel &m) {
+        m_rows.clear();
+        for (const GetDailyCostingDetailsArrData &d : m.rows) {
+            CostingRow row;
+            row.dailyCostingId = d.dailyCostingId;
+            row.sold = d.sold == QLatin1String("1");
+            row.serialNo = d.itemPrefix + d.serialNumber;
+            row.machineName = d.machineNo;
+            row.pick = d.pick;
+            row.meterProduction = d.meterProduction;
+            row.saree = d.saree;
+            row.wastage = d.wastage;
+            row.cut = d.cut;
+            row.itemId = d.itemId;
+            row.itemPick = d.pick;
+            row.itemCut = d.cut;
+            row.itemName = d.itemName;
+            m_rows.append(row);
+            m_labourName = d.labourName;
+            m_rate->setText(d.labourRates);
+        }
+        rebuildRows();
+        checkForSoldItemsAndShowDialog();
+    };
+    core::send<GetDailyCostingDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void CostingForm::checkForSoldItemsAndShowDialog()
+{
+    const bool anySold = std::any_of(m_rows.cbegin(), m_rows.cend(), [](const CostingRow &r) { return r.sold; });
+    if (!anySold)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        items::ChoiceAlert::open(this,
+                                 QStringLiteral("Sold Items Notice\n\nSome items in this list have been sold. These items "
+                                                "are grayed out and cannot be modified."),
+                                 {QStringLiteral("OK")}, 0, {});
+    });
+}
+
+void CostingForm::deleteRecord(const QString &id)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    callDeleteDailyCostingApiFunction(id);
+}
+
+void CostingForm::callDeleteDailyCostingApiFunction(const QString &id)
+{
+    DeleteDailyCostingRequestModel model{core::Session::fromPreferences(), id};
+    core::Road<DeleteDailyCostingResponseModel> road;
+    road.setLoading = [this](bool on) { setLoading(on); };
+    road.onSuccess = [this](const DeleteDailyCostingResponseModel &) {
+        callGetCostingTotal();
+        callGetDailyCostingDetailsApi();
+    };
+    road.onError = [](const core::FetchDataException &) {};
+    core::send<DeleteDailyCostingResponseModel>(this, core::Constant::getUser(), model.getMap(), road);
+}
+
+} // namespace dailyCosting

@@ -1,0 +1,429 @@
+#include "dailyCosting/DailyCostingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/text/NumberText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TutorialOverlay.h"
+#include "dailyCosting/DailyCostingArithmetic.h"
+#include "dailyCosting/DailyCostingUi.h"
+#include "dailyCosting/EditMultipleCostingActivity.h"
+#include "dailyCosting/FilterDialog.h"
+#include "dailyCosting/MultipleCostingActivity.h"
+#include "shell/DashboardActivity.h"
+#include "shell/UnitWarpingFormulaListingInterface.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace dailyCosting {
+
+namespace {
+
+const QString kQuick = QStringLiteral("Quick");
+const QString kSelectItemName = QStringLiteral("Select Item Name");
+const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
+constexpr int kPageSize = 10;
+constexpr int kTutorialDelayMs = 1000;
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen("DailyCostingActivity");
+}
+
+// "1234.6" for a total, "0.00" for one that is not a number.
+QString totalText(const QString &total)
+{
+    bool ok = false;
+    const double v = core::NumberText::parse(total, &ok);
+    return ok ? core::NumberText::toFixed(v, 1) : QStringLiteral("0.00");
+}
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// A month of a "yyyy-MM-dd" date: its year and month, so the same month of two years differs.
+QString monthOf(const QString &date)
+{
+    return date.left(7);
+}
+
+// A row that reports a click on itself.
+class TapRow : public QWidget
+{
+public:
+    explicit TapRow(std::function<void()> onTap, QWidget *parent = nullptr)
+        : QWidget(parent)
+        , m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+} // namespace
+
+QString CostingFilter::sentItemName() const
+{
+    return itemName == kSelectItemName ? QString() : itemName;
+}
+
+QString CostingFilter::sentMachineNo() const
+{
+    return machineNo == kSelectMachineNo ? QString() : machineNo;
+}
+
+QString CostingFilter::key() const
+{
+    return QStringList{fromDate, toDate, sentItemName(), sentMachineNo()}.join(u'\x1f');
+}
+
+DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *parent)
+    : QWidget(parent)
+    , m_openedFrom(openedFrom)
+{
+    setObjectName(QStringLiteral("DailyCostingActivity"));
+    m_khataType = core::AppPreferences::getKhataId();
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    m_filter.fromDate = core::DateText::toServiceText(QDate::currentDate());
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *left = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Daily Costing"), &left);
+    if (m_openedFrom == kQuick) {
+        left->setObjectName(QStringLiteral("back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        connect(left, &QToolButton::clicked, this, [this] {
+            core::Navigator *nav = core::Navigator::of(this);
+            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+                nav->pushAndRemoveUntil(dashboard);
+        });
+    } else {
+        left->setObjectName(QStringLiteral("menu"));
+        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        connect(left, &QToolButton::clicked, this, [this] {
+            for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+                if (auto *dashboard = qobject_cast<shell::DashboardActivity *>(w)) {
+                    dashboard->openDrawer();
+                    return;
+                }
+        });
+    }
+    m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                    QStringLiteral("filter"), this, Qt::white);
+    connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
+    bar->addWidget(m_filterButton);
+
+    m_headerSlot = new QWidget(this);
+    auto *headerColumn = new QVBoxLayout(m_headerSlot);
+    headerColumn->setContentsMargins(8, 8, 8, 0);
+    m_header = headerRow();
+    headerColumn->addWidget(m_header);
+    column->addWidget(m_headerSlot);
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = new QLabel(this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Daily Costing"),
+                        28);
+    m_add->setFixedSize(56, 56);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(16, 8, 16, 16);
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quietReload = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetAllCostingArrData &day, int i) { return dayGroup(day, i); },
+        [this](const Listing::Request &request) { callGetAllDailyCostingApi(request); });
+
+    keys().attach(this);
+    keys().bind("addDailyCosting", this, [this] {
+        if (m_add->isVisibleTo(this))
+            addDailyCosting();
+    });
+    keys().bind("openFilter", this, [this] {
+        if (m_filterButton->isVisibleTo(this))
+            openFilter();
+    });
+
+    showRights();
+    if (core::AppPreferences::getIsShowTutorialForDailyCosting()) {
+        core::AppPreferences::setIsShowTutorialForForDailyCosting(false);
+        QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &DailyCostingActivity::startTutorial);
+    }
+    m_listing->reload();
+}
+
+void DailyCostingActivity::startTutorial()
+{
+    core::TutorialOverlay::start(
+        this, {{m_filterButton, QStringLiteral("Here, you can refine your expense data to view specific information."),
+                core::TutorialStep::Hole::Rectangle},
+               {m_add, QStringLiteral("Here, you can easily track your daily costs."), core::TutorialStep::Hole::Oval}});
+}
+
+void DailyCostingActivity::showLoader(bool on)
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<shell::UnitWarpingFormulaListingInterface *>(w)) {
+            host->isLoaderShow(on);
+            return;
+        }
+}
+
+void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &request)
+{
+    // Every page carries the filter in force.
+    GetAllDailyCostingRequestModel model{core::Session::fromPreferences(),
+                                         QString::number(request.page),
+                                         m_sent.fromDate,
+                                         m_sent.toDate,
+                                         m_sent.sentItemName(),
+                                         m_sent.sentMachineNo()};
+    core::Road<GetAllDailyCostingResponseModel> road;
+    // A pull-down refresh and a later page show no loader. Under the dashboard its loader shows;
+    // as a page of its own, the screen's.
+    const bool quiet = std::exchange(m_quietReload, false) || request.page > 0;
+    if (m_openedFrom != kQuick)
+        road.setLoading = [this, quiet](bool on) {
+            if (!quiet || !on)
+                showLoader(on);
+        };
+    else if (quiet)
+        road.setLoading = [](bool) {};
+    road.onSuccess = [this](const GetAllDailyCostingResponseModel &m) {
+        m_isDataLoaded = true;
+        m_rights.apply(m.arrPermissions);
+        m_list->setEmptyText(m.message);
+        QTimer::singleShot(0, this, [this] {
+            markMonthEnds();
+            showRights();
+        });
+    };
+    // A failed load only ends its loader; the same page can be asked for again.
+    road.onError = [](const core::FetchDataException &) {};
+    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); }); };
+    core::sendPage<GetAllDailyCostingResponseModel, GetAllCostingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllDailyCostingResponseModel &m) {
+            QList<GetAllCostingArrData> days = m.rows;
+            std::stable_sort(days.begin(), days.end(), [](const auto &a, const auto &b) {
+                return a.dailyCostingDate > b.dailyCostingDate;
+            });
+            return days;
+        },
+        road);
+}
+
+QWidget *DailyCostingActivity::headerRow()
+{
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("header"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    const bool rapier = m_khataType == QLatin1String("3");
+    QList<std::pair<QString, int>> cells{{"Sr. No", 13}, {"M.No", 10}, {"DCV", 15}, {"Item", 15}};
+    if (rapier)
+        cells.append({"Saree", 8});
+    cells.append({"Pick", 8});
+    cells.append(rapier ? std::pair<QString, int>{"Cut", 7} : std::pair<QString, int>{"Meter Prod.", 15});
+    cells.append({"Total Pick", 18});
+    int i = 0;
+    for (const auto &[text, share] : cells)
+        line->addWidget(ui::cell(text, QStringLiteral("headerCell_%1").arg(i++), row, true), share);
+    return row;
+}
+
+QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int index)
+{
+    const QString n = QString::number(index);
+    const bool rapier = m_khataType == QLatin1String("3");
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("day_") + n);
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 8, 8, 4);
+    column->setSpacing(0);
+
+    auto *dateLine = new QHBoxLayout;
+    const QDate date = core::DateText::readServiceDate(day.dailyCostingDate);
+    auto *dateBox = ui::cell(date.isValid() ? english().toString(date, QStringLiteral("dd MMMM yyyy"))
+                                            : day.dailyCostingDate,
+                             QStringLiteral("date_") + n, group);
+    auto *itemBox = ui::cell(day.expenseData.isEmpty() ? QString() : day.expenseData.first().itemName,
+                             QStringLiteral("dayItem_") + n, group);
+    dateLine->addWidget(dateBox, 20);
+    dateLine->addStretch(54);
+    dateLine->addWidget(itemBox, 20);
+    column->addLayout(dateLine);
+
+    for (int r = 0; r < day.expenseData.size(); ++r) {
+        const GetAllDailyCostingArrData &e = day.expenseData.at(r);
+        const QString id = n + u'_' + QString::number(r);
+        auto *row = new TapRow([this, day, e] { openDay(day, e); }, group);
+        row->setObjectName(QStringLiteral("row_") + id);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        QList<std::pair<QString, int>> cells{{e.itemPrefix + e.serialNumber, 13}, {e.machineNo, 10},
+                                             {e.finalDcv, 15}, {e.itemName, 15}};
+        if (rapier)
+            cells.append({e.saree, 8});
+        cells.append({e.pick, 8});
+        cells.append(rapier ? std::pair<QString, int>{e.cut, 7} : std::pair<QString, int>{e.meterProduction, 15});
+        cells.append({core::NumberText::toShortest(DailyCostingArithmetic::listingTotalPick(
+                          e.saree, e.cut, e.pick, e.meterProduction, e.wastage, rapier)),
+                      18});
+        int c = 0;
+        for (const auto &[text, share] : cells)
+            line->addWidget(ui::cell(text, QStringLiteral("cell_%1_%2").arg(id).arg(c++), row), share);
+        column->addWidget(row);
+    }
+
+    auto totalLine = [group, column](const QString &label, const QString &value, const QString &name) {
+        auto *line = new QWidget(group);
+        line->setObjectName(name + QStringLiteral("Line"));
+        auto *l = new QHBoxLayout(line);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        l->addWidget(ui::cell(label, name + QStringLiteral("Label"), line, true), 61);
+        l->addWidget(ui::cell(value, name, line, true), 33);
+        l->addStretch(6);
+        column->addWidget(line);
+        return line;
+    };
+    totalLine(QStringLiteral("Total"), totalText(day.dailyTotal), QStringLiteral("dayTotal_") + n);
+    QWidget *month = totalLine((date.isValid() ? english().toString(date, QStringLiteral("MMMM")) : QString())
+                                   + QStringLiteral(" Total"),
+                               totalText(day.monthlyTotal), QStringLiteral("monthTotal_") + n);
+    month->setProperty("month", monthOf(day.dailyCostingDate));
+    month->hide();
+    return group;
+}
+
+void DailyCostingActivity::markMonthEnds()
+{
+    const QList<GetAllCostingArrData> &days = m_listing->rows();
+    for (int i = 0; i < days.size(); ++i) {
+        QWidget *group = m_list->rowAt(i);
+        if (!group)
+            continue;
+        auto *month = group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(i));
+        if (!month)
+            continue;
+        const bool last = i + 1 == days.size()
+            || monthOf(days.at(i + 1).dailyCostingDate) != monthOf(days.at(i).dailyCostingDate);
+        month->setVisible(last);
+    }
+}
+
+void DailyCostingActivity::showRights()
+{
+    const bool known = m_rights.known;
+    const bool canView = known && m_rights.row.canView();
+    m_list->setVisible(canView);
+    m_headerSlot->setVisible(canView && !m_listing->rows().isEmpty());
+    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    m_permission->setText(m_permissionMessage);
+    m_add->setVisible(canView && m_rights.row.canAdd());
+    // The filter icon keeps its room while hidden.
+    QSizePolicy keep = m_filterButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_filterButton->setSizePolicy(keep);
+    m_filterButton->setVisible(canView && m_isDataLoaded);
+}
+
+void DailyCostingActivity::refreshList()
+{
+    m_quietReload = true;
+    m_listing->reload(m_sent.key());
+}
+
+void DailyCostingActivity::saveFilter(const QString &fromDate, const QString &itemName, const QString &machineNo,
+                                      const QString &toDate, bool isSingleDate)
+{
+    m_filter = {fromDate, toDate, itemName, machineNo, isSingleDate};
+    m_sent = m_filter;
+    m_listing->reload(m_sent.key());
+}
+
+void DailyCostingActivity::openFilter()
+{
+    keys().guard().runAtOnce(QStringLiteral("filter"), [this] {
+        FilterDialog::open(this, m_filter, [self = QPointer<DailyCostingActivity>(this)](const CostingFilter &f) {
+            if (self)
+                self->saveFilter(f.fromDate, f.itemName, f.machineNo, f.toDate, f.isSingleDate);
+        });
+    });
+}
+
+void DailyCostingActivity::addDailyCosting()
+{
+    keys().guard().pushAndWait(QStringLiteral("addDailyCosting"), this, [] { return new MultipleCostingActivity; },
+                               [this](const QVariant &v) {
+                                   if (v.toBool())
+                                       m_listing->reload(m_sent.key());
+                               });
+}
+
+void DailyCostingActivity::openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row)
+{
+    // One opening at a time.
+    if (m_dayOpen)
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    m_dayOpen = true;
+    nav->push(new EditMultipleCostingActivity(row.dailyCostingDate, m_rights.row.editPermission,
+                                              m_rights.row.deletePermission, day.itemId),
+              [self = QPointer<DailyCostingActivity>(this)](const QVariant &v) {
+                  if (!self)
+                      return;
+                  self->m_dayOpen = false;
+                  if (v.toBool())
+                      self->m_listing->reload(self->m_sent.key());
+              });
+}
+
+} // namespace dailyCosting

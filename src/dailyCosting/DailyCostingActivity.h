@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "dailyCosting/DailyCostingModels.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace dailyCosting {
+
+// The filter the listing sends with every page: a date or a range, an item and a machine. The
+// pickers' place holders ("Select Item Name", "Select Machine No.") are kept for the dialog but
+// sent empty.
+struct CostingFilter
+{
+    QString fromDate;
+    QString toDate;
+    QString itemName;
+    QString machineNo;
+    bool isSingleDate = true;
+
+    QString sentItemName() const;
+    QString sentMachineNo() const;
+    QString key() const;
+};
+
+// "Daily Costing": the saved days, newest first, with each day's machine rows, its total and, after
+// the last day of a month, the month's total. Opened as a dashboard tab (tag "") or as a page from
+// the quick actions (tag "Quick"). The add button and Ctrl+I open the create form; the filter icon
+// and Ctrl+F the filter; a row opens the day in the edit form.
+class DailyCostingActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DailyCostingActivity(const QString &openedFrom = QString(), QWidget *parent = nullptr);
+
+    using Listing = core::PagedListing<GetAllCostingArrData>;
+    const QList<GetAllCostingArrData> &rows() const { return m_listing->rows(); }
+    const CostingFilter &filter() const { return m_filter; }
+    Q_INVOKABLE void refresh() {}
+
+    // The filter dialog's choice: kept, and the list loads again from its first page.
+    void saveFilter(const QString &fromDate, const QString &itemName, const QString &machineNo, const QString &toDate,
+                    bool isSingleDate);
+    void refreshList();
+    void openFilter();
+    void addDailyCosting();
+
+private:
+    void callGetAllDailyCostingApi(const Listing::Request &request);
+    QWidget *dayGroup(const GetAllCostingArrData &day, int index);
+    QWidget *headerRow();
+    void openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row);
+    void showRights();
+    void markMonthEnds();
+    void showLoader(bool on);
+    void startTutorial();
+
+    QString m_openedFrom;
+    QString m_khataType;
+    QString m_permissionMessage;
+    core::Permissions m_rights;
+    bool m_isDataLoaded = false;
+    // What the filter dialog opens with, and what the pages send (nothing until a filter is saved).
+    CostingFilter m_filter;
+    CostingFilter m_sent;
+    QToolButton *m_filterButton = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_headerSlot = nullptr;
+    core::PagedListView *m_list = nullptr;
+    QLabel *m_permission = nullptr;
+    QPushButton *m_add = nullptr;
+    std::unique_ptr<Listing> m_listing;
+    bool m_dayOpen = false;
+    bool m_quietReload = false;
+};
+
+} // namespace dailyCosting

@@ -1,0 +1,442 @@
+#include "dailyCosting/FilterDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatter.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SearchField.h"
+#include "dailyCosting/DailyCostingModels.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dailyCosting {
+
+namespace {
+
+const QString kSelectItemName = QStringLiteral("Select Item Name");
+const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
+
+core::ScreenShortcutHandler &filterKeys()
+{
+    return core::ScreenShortcutHandler::forScreen("FilterDialog");
+}
+
+QString shown(const QString &serviceDate, const QString &empty)
+{
+    const QDate d = core::DateText::readServiceDate(serviceDate);
+    return d.isValid() ? d.toString(QLatin1String(core::DateText::displayPattern)) : empty;
+}
+
+QPushButton *box(const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setMinimumHeight(34);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; text-align: left; padding: 0 8px; }"));
+    return b;
+}
+
+void setPlaceholderLook(QPushButton *b, bool placeholder)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; text-align: left; padding: 0 8px; color: %1; }")
+                         .arg(placeholder ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+FilterDialog *FilterDialog::open(QWidget *context, const CostingFilter &filter, Listener listener)
+{
+    auto *dialog = new FilterDialog(filter, std::move(listener));
+    core::showSafeDialog(context, dialog, false);
+    dialog->setFocus();
+    return dialog;
+}
+
+FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidget *parent)
+    : QWidget(parent)
+    , m_filter(filter)
+    , m_listener(std::move(listener))
+    , m_openedAt(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("FilterDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#FilterDialog { background: white; border-radius: 8px; }"));
+    setMinimumWidth(480);
+    setFocusPolicy(Qt::StrongFocus);
+    if (m_filter.itemName.isEmpty())
+        m_filter.itemName = kSelectItemName;
+    if (m_filter.machineNo.isEmpty())
+        m_filter.machineNo = kSelectMachineNo;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(10);
+    auto *titleRow = new QHBoxLayout;
+    auto *title = caption(QStringLiteral("Filter"), this);
+    title->setObjectName(QStringLiteral("title"));
+    titleRow->addWidget(title, 1);
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("close"));
+    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+
+    auto *modes = new QHBoxLayout;
+    m_single = new QPushButton(QStringLiteral("Single Date"), this);
+    m_single->setObjectName(QStringLiteral("singleDate"));
+    m_range = new QPushButton(QStringLiteral("Date Range"), this);
+    m_range->setObjectName(QStringLiteral("dateRange"));
+    modes->addWidget(m_single);
+    modes->addWidget(m_range);
+    modes->addStretch(1);
+    column->addLayout(modes);
+    connect(m_single, &QPushButton::clicked, this, [this] {
+        m_filter.isSingleDate = true;
+        refreshView();
+    });
+    connect(m_range, &QPushButton::clicked, this, [this] {
+        m_filter.isSingleDate = false;
+        refreshView();
+    });
+
+    m_singleBox = new QWidget(this);
+    auto *single = new QVBoxLayout(m_singleBox);
+    single->setContentsMargins(0, 0, 0, 0);
+    single->addWidget(caption(QStringLiteral("Select Date"), m_singleBox));
+    m_date = box(QStringLiteral("dateBox"), m_singleBox);
+    single->addWidget(m_date);
+    column->addWidget(m_singleBox);
+    m_rangeBox = new QWidget(this);
+    auto *range = new QHBoxLayout(m_rangeBox);
+    range->setContentsMargins(0, 0, 0, 0);
+    auto *fromColumn = new QVBoxLayout;
+    fromColumn->addWidget(caption(QStringLiteral("From Date"), m_rangeBox));
+    m_from = box(QStringLiteral("fromDate"), m_rangeBox);
+    fromColumn->addWidget(m_from);
+    auto *toColumn = new QVBoxLayout;
+    toColumn->addWidget(caption(QStringLiteral("To Date"), m_rangeBox));
+    m_to = box(QStringLiteral("toDate"), m_rangeBox);
+    toColumn->addWidget(m_to);
+    range->addLayout(fromColumn);
+    range->addLayout(toColumn);
+    column->addWidget(m_rangeBox);
+    for (QPushButton *b : {m_date, m_from, m_to})
+        b->setIcon(core::icon(QStringLiteral("calendar_today")));
+    connect(m_date, &QPushButton::clicked, this, [this] { pickDate(false); });
+    connect(m_from, &QPushButton::clicked, this, [this] { pickDate(false); });
+    connect(m_to, &QPushButton::clicked, this, [this] { pickDate(true); });
+
+    column->addWidget(caption(QStringLiteral("Item Name"), this));
+    m_item = box(QStringLiteral("itemNameBox"), this);
+    column->addWidget(m_item);
+    column->addWidget(caption(QStringLiteral("Machine No"), this));
+    m_machine = box(QStringLiteral("machineNoBox"), this);
+    column->addWidget(m_machine);
+    for (QPushButton *b : {m_item, m_machine})
+        b->setIcon(core::icon(QStringLiteral("arrow_drop_down")));
+    connect(m_item, &QPushButton::clicked, this, [this] {
+        setFocus();
+        core::showSafeDialog(this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
+                                 if (self)
+                                     self->addItemValue(id, name);
+                             }));
+    });
+    connect(m_machine, &QPushButton::clicked, this, [this] {
+        setFocus();
+        core::showSafeDialog(this, MachineNumberDialog([self = QPointer<FilterDialog>(this)](const QString &no, const QString &id) {
+                                 if (self)
+                                     self->addMachineNoValue(no, id);
+                             }));
+    });
+
+    auto *buttons = new QHBoxLayout;
+    auto *reset = new QPushButton(QStringLiteral("Reset"), this);
+    reset->setObjectName(QStringLiteral("reset"));
+    reset->setStyleSheet(QStringLiteral("QPushButton { background: #bbdefb; color: #1a237e; min-height: 34px; padding: 0 28px; }"));
+    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
+    save->setObjectName(QStringLiteral("save"));
+    save->setStyleSheet(QStringLiteral("QPushButton { background: #1a237e; color: white; min-height: 34px; padding: 0 28px; }"));
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+    connect(reset, &QPushButton::clicked, this, &FilterDialog::resetFilter);
+    connect(save, &QPushButton::clicked, this, &FilterDialog::saveFilter);
+
+    filterKeys().attach(this);
+    filterKeys().bind("saveFilter", this, [this] { saveFilter(); });
+    filterKeys().bind("resetFilter", this, [this] { resetFilter(); });
+    refreshView();
+}
+
+void FilterDialog::refreshView()
+{
+    const QString on = QStringLiteral("QPushButton { background: #1a237e; color: white; border: 1px solid #1a237e; "
+                                      "min-height: 30px; padding: 0 18px; }");
+    const QString off = QStringLiteral("QPushButton { background: white; color: #1a237e; border: 1px solid #1a237e; "
+                                       "min-height: 30px; padding: 0 18px; }");
+    m_single->setStyleSheet(m_filter.isSingleDate ? on : off);
+    m_range->setStyleSheet(m_filter.isSingleDate ? off : on);
+    m_singleBox->setVisible(m_filter.isSingleDate);
+    m_rangeBox->setVisible(!m_filter.isSingleDate);
+    const QString today = m_openedAt.toString(QLatin1String(core::DateText::displayPattern));
+    m_date->setText(shown(m_filter.fromDate, QStringLiteral("Select Date")));
+    setPlaceholderLook(m_date, m_filter.fromDate.isEmpty());
+    m_from->setText(shown(m_filter.fromDate, today));
+    m_to->setText(shown(m_filter.toDate, today));
+    m_item->setText(m_filter.itemName);
+    setPlaceholderLook(m_item, m_filter.itemName == kSelectItemName);
+    m_machine->setText(m_filter.machineNo);
+    setPlaceholderLook(m_machine, m_filter.machineNo == kSelectMachineNo);
+}
+
+void FilterDialog::pickDate(bool toDate)
+{
+    const QDate current = core::DateText::readServiceDate(toDate ? m_filter.toDate : m_filter.fromDate);
+    core::DatePickerDialog::open(this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500),
+                                 m_openedAt.addDays(36500), [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
+                                     if (!self)
+                                         return;
+                                     (toDate ? self->m_filter.toDate : self->m_filter.fromDate) =
+                                         core::DateText::toServiceText(d);
+                                     self->refreshView();
+                                 });
+}
+
+bool FilterDialog::handBack()
+{
+    CostingFilter out = m_filter;
+    if (out.isSingleDate) {
+        out.toDate.clear();
+    } else {
+        const QString today = core::DateText::toServiceText(QDate::currentDate());
+        if (out.fromDate.isEmpty())
+            out.fromDate = today;
+        if (out.toDate.isEmpty())
+            out.toDate = today;
+        // Checked also when an empty date stood for today.
+        if (core::DateText::readServiceDate(out.fromDate) > core::DateText::readServiceDate(out.toDate)) {
+            core::CommonWidget::showInformationDialog(this, QStringLiteral("You cannot use End Date before Start Date"));
+            return false;
+        }
+    }
+    if (m_listener)
+        m_listener(out);
+    return true;
+}
+
+void FilterDialog::saveFilter()
+{
+    filterKeys().guard().runAtOnce(QStringLiteral("save"), [this] {
+        if (handBack())
+            closeDialog();
+    });
+}
+
+void FilterDialog::resetFilter()
+{
+    filterKeys().guard().runAtOnce(QStringLiteral("reset"), [this] {
+        CostingFilter cleared;
+        cleared.isSingleDate = m_filter.isSingleDate;
+        if (m_listener)
+            m_listener(cleared);
+        closeDialog();
+    });
+}
+
+void FilterDialog::addItemValue(const QString &, const QString &itemName)
+{
+    m_filter.itemName = itemName;
+    refreshView();
+}
+
+void FilterDialog::addMachineNoValue(const QString &machineNo, const QString &)
+{
+    m_filter.machineNo = machineNo;
+    refreshView();
+}
+
+void FilterDialog::closeDialog()
+{
+    if (core::Navigator *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+void FilterDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (handBack())
+            closeDialog();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- the pickers ----
+
+NamePickerDialog *ItemNameDialog(NamePickerDialog::Picked addItemValue)
+{
+    return new NamePickerDialog(NamePickerDialog::Kind::ItemNames, std::move(addItemValue));
+}
+
+NamePickerDialog *MachineNumberDialog(NamePickerDialog::Picked addMachineNoValue)
+{
+    return new NamePickerDialog(NamePickerDialog::Kind::MachineNumbers, std::move(addMachineNoValue));
+}
+
+NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_picked(std::move(picked))
+{
+    const bool items = kind == Kind::ItemNames;
+    setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 8px; }").arg(objectName()));
+    setMinimumSize(400, 420);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(caption(items ? QStringLiteral("Item Name") : QStringLiteral("Machine No"), this), 1);
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("close"));
+    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+
+    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
+    auto *search = new core::SearchField(300, this);
+    m_search = search->edit();
+    m_search->setObjectName(QStringLiteral("searchField"));
+    static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
+    core::LineEditFilter::install(m_search, core::InputFormatter::accepting([](const QString &t) {
+        return allowed.match(t).hasMatch();
+    }));
+    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &t) {
+        search->setClearVisible(!t.isEmpty());
+        callApi(t);
+    });
+    connect(search, &core::SearchField::clearTapped, this, [this, search] {
+        search->cancelPending();
+        search->clearText();
+        search->setClearVisible(false);
+        callApi(QString());
+    });
+    column->addWidget(search);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *rowsBox = new QWidget(scroll);
+    m_rows = new QVBoxLayout(rowsBox);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->addStretch(1);
+    scroll->setWidget(rowsBox);
+    column->addWidget(scroll, 1);
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("noDataText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->hide();
+    column->addWidget(m_empty);
+    callApi(QString());
+}
+
+int NamePickerDialog::rowCount() const
+{
+    return m_count;
+}
+
+void NamePickerDialog::callApi(const QString &searchText)
+{
+    const core::Session s = core::Session::fromPreferences();
+    // Only the reply to the latest search counts.
+    const quint64 serial = ++m_serial;
+    if (m_kind == Kind::ItemNames) {
+        core::Road<GetItemNamesResponseModel> road;
+        road.onSuccess = [this, serial](const GetItemNamesResponseModel &m) {
+            if (serial != m_serial)
+                return;
+            QList<std::pair<QString, QString>> rows;
+            for (const GetItemNamesArrData &r : m.rows)
+                rows.append({r.itemId, r.itemName});
+            m_empty->setText(m.message);
+            showRows(rows);
+        };
+        core::send<GetItemNamesResponseModel>(this, core::Constant::getUser(),
+                                              NameSearchRequestModel::itemNames(s, searchText).getMapData(), road);
+    } else {
+        core::Road<GetMachineNumbersResponseModel> road;
+        road.onSuccess = [this, serial](const GetMachineNumbersResponseModel &m) {
+            if (serial != m_serial)
+                return;
+            QList<std::pair<QString, QString>> rows;
+            for (const GetMachineNoArrData &r : m.rows)
+                rows.append({r.machineNo, r.machineId});
+            m_empty->setText(m.message);
+            showRows(rows);
+        };
+        core::send<GetMachineNumbersResponseModel>(this, core::Constant::getUser(),
+                                                   NameSearchRequestModel::machineNumbers(s, searchText).getMapData(), road);
+    }
+}
+
+void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
+{
+    while (m_rows->count() > 1) {
+        QLayoutItem *item = m_rows->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setObjectName(QString());
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const bool items = m_kind == Kind::ItemNames;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto [first, second] = rows.at(i);
+        auto *b = new QPushButton(items ? second : first);
+        b->setObjectName(QStringLiteral("row_%1").arg(i));
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border-bottom: 1px solid #e0e0e0; }"));
+        connect(b, &QPushButton::clicked, this, [this, first = first, second = second] {
+            if (m_picked)
+                m_picked(first, second);
+            if (core::Navigator *nav = core::Navigator::of(this))
+                nav->close(this);
+        });
+        m_rows->insertWidget(i, b);
+    }
+    m_count = int(rows.size());
+    m_empty->setVisible(rows.isEmpty());
+}
+
+} // namespace dailyCosting

@@ -1,0 +1,511 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/SwipeActionRow.h"
+#include "dailyCosting/DailyCostingActivity.h"
+#include "dailyCosting/EditMultipleCostingActivity.h"
+#include "dailyCosting/FilterDialog.h"
+#include "dailyCosting/MultipleCostingActivity.h"
+#include "dialogs/ConfirmationDialog.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace dailyCosting;
+using testsupport::FakeReply;
+
+// The daily costing screens against the loopback service: what they send, what they show, and
+// the sound behaviour where a save, a page or a reply could go wrong.
+class tst_DailyCostingScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
+    static QJsonObject machineRow(const QString &date, const QString &pick, const QString &meter)
+    {
+        return {{"daily_costing_date", date}, {"machine_no", "M1"}, {"item_name", "Silk"}, {"pick", pick},
+                {"meter_production", meter}, {"serial_number", "12"}, {"item_prefix", "AB"}, {"final_dcv", "1.5"},
+                {"saree", "10"}, {"cut", "5.5"}, {"wastage", "2.5"}};
+    }
+    static QJsonObject day(const QString &date, const QString &total, const QString &monthly = "100")
+    {
+        return {{"daily_costing_date", date}, {"dailyTotal", total}, {"monthlyTotal", monthly}, {"item_id", "7"},
+                {"expenseData", QJsonArray{machineRow(date, "30", "50")}}};
+    }
+    static QJsonArray days(int n, const QDate &from)
+    {
+        QJsonArray a;
+        for (int i = 0; i < n; ++i)
+            a.append(day(from.addDays(-i).toString("yyyy-MM-dd"), "10"));
+        return a;
+    }
+    static QJsonObject totals(const QString &perDay = "1000", const QString &till = "500")
+    {
+        return {{"status", 1}, {"monthyExpenses", "12,500.00"}, {"perDayExpense", perDay}, {"perDayExpenseTillNow", till},
+                {"meterProduction", "10"}, {"totalPick", "20"}, {"todayTotalPick", "0"}, {"previousDatePick", "5"},
+                {"itemChangeMessage", "Change item?"}};
+    }
+    QString text(const QString &name) const
+    {
+        if (auto *l = f.find<QLabel>(name))
+            return l->text();
+        if (auto *b = f.find<QPushButton>(name))
+            return b->text();
+        return QStringLiteral("<none>");
+    }
+    bool shown(const QString &name) const
+    {
+        auto *w = f.find<QWidget>(name);
+        return w && w->isVisibleTo(w->window());
+    }
+    MultipleCostingActivity *openCreate()
+    {
+        auto *form = new MultipleCostingActivity;
+        f.nav->push(form);
+        return form;
+    }
+    static items::PickedItem silk()
+    {
+        items::PickedItem item;
+        item.itemName = "Silk";
+        item.itemId = "7";
+        item.totalPick = "40";
+        item.serialNo = "00120";
+        item.itemPrefix = "R-";
+        item.cut = "5.5";
+        return item;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "getCostingTotals", totals());
+    }
+    void cleanup() { f.stop(); }
+
+    // ---- listing ----
+
+    void listingGroupsDaysNewestFirstWithTotalsAndMonthLines()
+    {
+        QJsonArray a{day("2025-12-02", "abc"), day("2026-12-05", "1234.56"), day("2026-11-30", "10")};
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(a, allRights()));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), 3);
+        QCOMPARE(f.fake->last("getAllDailyCosting").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "page",
+                              "fromDate", "toDate", "company_id", "searchText", "item_name", "machine_no", "unit_id"}));
+        // Nothing is filtered before a filter is chosen.
+        QCOMPARE(f.fake->last("getAllDailyCosting").value("fromDate"), QString());
+        QCOMPARE(text("date_0"), QStringLiteral("05 December 2026"));
+        QCOMPARE(text("date_2"), QStringLiteral("02 December 2025"));
+        QCOMPARE(text("dayTotal_0"), QStringLiteral("1234.6"));
+        QCOMPARE(text("dayTotal_2"), QStringLiteral("0.00"));
+        QCOMPARE(text("cell_0_0_6"), QStringLiteral("1500.0"));
+        QCOMPARE(text("cell_0_0_0"), QStringLiteral("AB12"));
+        // December of two years: each gets its month line.
+        QTRY_VERIFY(shown("monthTotal_0Line"));
+        QVERIFY(shown("monthTotal_1Line"));
+        QVERIFY(shown("monthTotal_2Line"));
+        QCOMPARE(text("monthTotal_0Label"), QStringLiteral("December Total"));
+        QVERIFY(shown("addButton"));
+        QVERIFY(shown("filter"));
+        QCOMPARE(text("headerCell_5"), QStringLiteral("Meter Prod."));
+    }
+
+    void listingOfRapierUnitShowsSareeAndCut()
+    {
+        core::AppPreferences::setKhataId("3");
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply({day("2026-12-05", "1")}, allRights()));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), 1);
+        QCOMPARE(text("headerCell_4"), QStringLiteral("Saree"));
+        QCOMPARE(text("headerCell_6"), QStringLiteral("Cut"));
+        QCOMPARE(text("cell_0_0_6"), QStringLiteral("5.5"));
+        QCOMPARE(text("cell_0_0_7"), QStringLiteral("1320.0")); // (10 - 2.5 -> 8) x 30 x 5.5
+    }
+
+    void filterTravelsWithEveryPageAndRefresh()
+    {
+        const QDate today = QDate::currentDate();
+        f.fake->script("users", "getAllDailyCosting", FakeReply::json(ScreenFixture::listReply(days(10, today), allRights())));
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(10, today), allRights()));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), 10);
+        listing->saveFilter("2026-03-01", "Silk", "Select Machine No.", "2026-03-09", false);
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 2));
+        auto r = f.fake->last("getAllDailyCosting");
+        QCOMPARE(r.value("fromDate"), QString("2026-03-01"));
+        QCOMPARE(r.value("item_name"), QString("Silk"));
+        QCOMPARE(r.value("machine_no"), QString());
+        QTest::qWait(200); // the filtered page replaces the first
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 3));
+        r = f.fake->last("getAllDailyCosting");
+        QCOMPARE(r.value("page"), QString("1"));
+        QCOMPARE(r.value("toDate"), QString("2026-03-09"));
+        QTRY_COMPARE(listing->rows().size(), 20);
+        listing->refreshList();
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 4));
+        QCOMPARE(f.fake->last("getAllDailyCosting").value("item_name"), QString("Silk"));
+        QCOMPARE(f.fake->last("getAllDailyCosting").value("page"), QString("0"));
+        // The dialog opens with the choice, placeholder and all.
+        QCOMPARE(listing->filter().machineNo, QString("Select Machine No."));
+    }
+
+    void viewDeniedShowsTheMessageAndKeepsCtrlFOff()
+    {
+        core::AppPreferences::setPermissionMsg("You have no access");
+        f.fake->reply("users", "getAllDailyCosting",
+                      ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "1")}));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_VERIFY(shown("permissionText"));
+        QCOMPARE(text("permissionText"), QString("You have no access"));
+        QVERIFY(!shown("addButton"));
+        QVERIFY(!shown("filter"));
+        QVERIFY(!ScreenFixture::ctrl(Qt::Key_F, listing) || !f.nav->top()->inherits("dailyCosting::FilterDialog"));
+        QTest::qWait(20);
+        QVERIFY(!f.nav->findChild<FilterDialog *>());
+        ScreenFixture::ctrl(Qt::Key_I, listing);
+        QTest::qWait(20);
+        QCOMPARE(f.nav->top(), listing);
+    }
+
+    void rowOpensTheDayOnceAndItsCloseReloads()
+    {
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply({day("2026-12-05", "1")}, allRights()));
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), 1);
+        auto *row = f.find<QWidget>("row_0_0");
+        ScreenFixture::click(row);
+        ScreenFixture::click(row);
+        QTRY_VERIFY(qobject_cast<EditMultipleCostingActivity *>(f.nav->top()));
+        QCOMPARE(f.nav->depth(), 2);
+        QVERIFY(f.fake->waitForRequest("getDailyCostingDetails"));
+        const auto r = f.fake->last("getDailyCostingDetails");
+        QCOMPARE(r.value("daily_costing_date"), QString("2026-12-05"));
+        QCOMPARE(r.value("item_id"), QString("7"));
+        ScreenFixture::click(f.find<QToolButton>("close"));
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 2));
+    }
+
+    // ---- create form ----
+
+    void itemPickNumbersRowsAndSaveSendsOneRequest()
+    {
+        auto *form = openCreate();
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        QCOMPARE(f.fake->last("getCostingTotals").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey", "strDate",
+                              "company_id", "unit_id"}));
+        QTRY_COMPARE(text("totalExpenses"), QString("12,500.00"));
+        QCOMPARE(text("perDayExpense"), QString("1000.00"));
+        QVERIFY(!shown("removeLast"));
+        form->addMoreFunction(); // a row before the item
+        form->addItemsList(silk());
+        QCOMPARE(text("serial_0"), QString("R-120"));
+        // The row added before the pick takes the item too.
+        QCOMPARE(form->rows().at(1).itemId, QString("7"));
+        QCOMPARE(form->rows().at(1).serialNo, QString());
+        ScreenFixture::click(f.find<QPushButton>("removeLast"));
+        QTRY_COMPARE(form->rows().size(), 1);
+        QVERIFY(!shown("removeLast"));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_COMPARE(form->rows().size(), 2);
+        QCOMPARE(text("serial_1"), QString("R-121"));
+        QCOMPARE(f.find<QLineEdit>("pick_1")->text(), QString("40"));
+        form->backFromMachineListing("M1", "4", 0);
+        form->backFromMachineListing("M2", "5", 1);
+        form->backFromMachineListing("M9", "6", 5); // a row that is not there changes nothing
+        QCOMPARE(form->rows().size(), 2);
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
+        QTest::keyClicks(f.find<QLineEdit>("pick_1"), "8"); // 408 typed over the item's 40
+        QCOMPARE(text("totalPick_0"), QString("200.0"));
+        // The second row still lacks its serial number part and meter production.
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QTRY_VERIFY(shown("requiredMessage"));
+        QCOMPARE(f.fake->count("addDailyCostingMultiple"), 0);
+        QTest::keyClicks(f.find<QLineEdit>("meter_1"), "1");
+        QVERIFY(!shown("requiredMessage"));
+        f.fake->script("users", "addDailyCostingMultiple", FakeReply::json({{"status", 1}}).after(100));
+        auto *meter = f.find<QLineEdit>("meter_1");
+        meter->setFocus();
+        QTest::keyClick(meter, Qt::Key_Return);
+        QTest::keyClick(meter, Qt::Key_Return);
+        ScreenFixture::ctrl(Qt::Key_S, meter);
+        QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
+        QTest::qWait(150);
+        QCOMPARE(f.fake->count("addDailyCostingMultiple"), 1);
+        const auto r = f.fake->last("addDailyCostingMultiple");
+        QCOMPARE(r.value("daily_costing_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QCOMPARE(r.value("per_day_pick_total"), QString("608.0"));
+        QCOMPARE(r.value("total_pick"), QString("20.0"));
+        QCOMPARE(r.value("total_pick_avg"), QString("628.0"));
+        QCOMPARE(r.value("total_expenses"), QString("12,500.00"));
+        const QJsonArray items = QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(1).toObject().value("pick").toString(), QString("408"));
+        QCOMPARE(items.at(1).toObject().value("serial_number").toString(), QString("R-121"));
+        QCOMPARE(items.at(1).toObject().value("item_name").toString(), QString("Silk"));
+        QTRY_VERIFY(f.nav->top() != form);
+    }
+
+    void formWithoutItemIsNotSent()
+    {
+        auto *form = openCreate();
+        QTRY_VERIFY(!form->totalsPending());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("pick_0"), "40");
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QTRY_VERIFY(shown("requiredMessage"));
+        QTest::qWait(20);
+        QCOMPARE(f.fake->count("addDailyCostingMultiple"), 0);
+    }
+
+    void onlyTheFormDatesTotalsApplyAndWhole()
+    {
+        f.fake->clearScripts();
+        f.fake->script("users", "getCostingTotals", FakeReply::json(totals("1000")));
+        auto *form = openCreate();
+        QTRY_COMPARE(text("perDayExpense"), QString("1000.00"));
+        // Two picks: the reply to the first arrives last and is dropped.
+        f.fake->script("users", "getCostingTotals", FakeReply::json(totals("300")).after(200));
+        f.fake->script("users", "getCostingTotals", FakeReply::json(totals("700")));
+        form->setDate(QDate(2026, 3, 1));
+        form->setDate(QDate(2026, 3, 2));
+        QVERIFY(f.fake->waitForRequest("getCostingTotals", 3));
+        QCOMPARE(f.fake->last("getCostingTotals").value("strDate"), QString("2026-03-02"));
+        QTRY_COMPARE(text("perDayExpense"), QString("700.00"));
+        QTRY_VERIFY(!form->totalsPending());
+        QTest::qWait(300);
+        QCOMPARE(text("perDayExpense"), QString("700.00"));
+        // A reply with an unreadable figure changes none.
+        f.fake->script("users", "getCostingTotals", FakeReply::json(totals("900", "")));
+        form->setDate(QDate(2026, 3, 3));
+        QTRY_VERIFY(!form->totalsPending());
+        QCOMPARE(text("perDayExpense"), QString("700.00"));
+        QCOMPARE(text("perDayExpenseTillNow"), QString("500.00"));
+    }
+
+    void pendingMeterWarningIsPerRow()
+    {
+        f.fake->script("users", "getMachineMeterProductionData",
+                       FakeReply::json({{"status", 1}, {"pendingMeterProduction", "150"}, {"isBhidan", "1"}}));
+        f.fake->script("users", "getMachineMeterProductionData",
+                       FakeReply::json({{"status", 1}, {"pendingMeterProduction", "10"}, {"isBhidan", "0"}}));
+        auto *form = openCreate();
+        form->addItemsList(silk());
+        form->addMoreFunction();
+        form->backFromMachineListing("M1", "4", 0);
+        QVERIFY(f.fake->waitForRequest("getMachineMeterProductionData"));
+        form->backFromMachineListing("M2", "5", 1);
+        QVERIFY(f.fake->waitForRequest("getMachineMeterProductionData", 2));
+        QTRY_COMPARE(form->rows().at(1).isBhidan, QString("0"));
+        QCOMPARE(form->rows().at(0).pendingMeterProduction, QString("150"));
+        // Row 1's machine has no beam: 151 there raises nothing; on row 0 it does.
+        QTest::keyClicks(f.find<QLineEdit>("meter_1"), "151");
+        QTest::qWait(20);
+        QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "150");
+        QTest::qWait(20);
+        QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "1");
+        QTRY_VERIFY(f.nav->findChild<QWidget *>("pendingMeterWarning"));
+        auto *title = f.nav->findChild<QWidget *>("pendingMeterWarning")->findChild<QLabel *>("alertTitle");
+        QVERIFY(title && title->text().contains("(150). Proceed?"));
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
+        QTRY_VERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
+        QCOMPARE(form->rows().at(0).meterProduction, QString("1501"));
+    }
+
+    void serialNumberDialogChecksTheFormThenTheService()
+    {
+        auto *form = openCreate();
+        form->addItemsList(silk());
+        form->addMoreFunction();
+        f.fake->script("users", "checkItemSerialNoAlreadyInUsed",
+                       FakeReply::json({{"status", 1}, {"message", "This serial number is already used."}}));
+        f.fake->script("users", "checkItemSerialNoAlreadyInUsed",
+                       FakeReply::json({{"status", 1}, {"message", "This serial number is available for use."}}));
+        form->openSerialDialog(0);
+        QTRY_VERIFY(f.nav->findChild<QLineEdit *>("serialNumberField"));
+        QCOMPARE(f.nav->findChild<QLabel *>("serialPrefix")->text(), QString("R-"));
+        auto *field = f.nav->findChild<QLineEdit *>("serialNumberField");
+        QCOMPARE(field->text(), QString("120"));
+        field->setText("121");
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
+        QTest::qWait(30);
+        QCOMPARE(f.fake->count("checkItemSerialNoAlreadyInUsed"), 0); // another row holds it
+        core::Navigator::of(form)->pop();                            // the message
+        field->setText("20");
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
+        QVERIFY(f.fake->waitForRequest("checkItemSerialNoAlreadyInUsed"));
+        QCOMPARE(f.fake->last("checkItemSerialNoAlreadyInUsed").value("serial_number"), QString("20"));
+        QCOMPARE(f.fake->last("checkItemSerialNoAlreadyInUsed").value("item_id"), QString("7"));
+        QTest::qWait(50);
+        QCOMPARE(form->rows().at(0).serialNo, QString("R-120"));
+        core::Navigator::of(form)->pop(); // the message; the dialog stays
+        QVERIFY(f.nav->findChild<QLineEdit *>("serialNumberField"));
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
+        QVERIFY(f.fake->waitForRequest("checkItemSerialNoAlreadyInUsed", 2));
+        QTRY_COMPARE(form->rows().at(0).serialNo, QString("R-20"));
+        QTRY_VERIFY(!f.nav->findChild<QLineEdit *>("serialNumberField"));
+    }
+
+    void rapierRowsSendFifteenKeys()
+    {
+        core::AppPreferences::setKhataId("3");
+        f.fake->reply("users", "addDailyCostingMultiple", QJsonObject{{"status", 1}});
+        auto *form = openCreate();
+        QTRY_VERIFY(!form->totalsPending());
+        QCOMPARE(text("columnTitle_3"), QString("Waste"));
+        form->addItemsList(silk());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("saree_0"), "10");
+        QTest::keyClicks(f.find<QLineEdit>("wastage_0"), "3");
+        QVERIFY(f.find<QLineEdit>("cut_0")->isReadOnly());
+        QCOMPARE(text("totalPick_0"), QString("1540.0")); // (10 - 3) x 5.5 x 40
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
+        const QJsonObject item = QJsonDocument::fromJson(f.fake->last("addDailyCostingMultiple").value("jsonData").toUtf8())
+                                     .object().value("items").toArray().at(0).toObject();
+        QCOMPARE(item.size(), 15);
+        QCOMPARE(item.value("meterProduction").toString(), QString("38.5"));
+    }
+
+    // ---- edit form ----
+
+    void editFormDimsSoldRowsAndDeletesSavedOnes()
+    {
+        auto saved = [](const QString &id, const QString &sold) {
+            QJsonObject o = machineRow("2026-12-05", "40", "5");
+            o.insert("dailyCostingId", id);
+            o.insert("machine_no", QString("M" + id));
+            o.insert("item_id", "7");
+            o.insert("serial_number", id);
+            o.insert("sold", sold);
+            o.insert("labour_name", "Ramesh");
+            o.insert("labour_rates", "2.5");
+            return o;
+        };
+        f.fake->reply("users", "getDailyCostingDetails",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonValue(saved("11", "0")), QJsonValue(saved("12", "1"))}}});
+        f.fake->reply("users", "deleteDailyCosting", QJsonObject{{"status", 1}});
+        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        f.nav->push(form);
+        QTRY_COMPARE(form->rows().size(), 2);
+        QTRY_VERIFY(f.nav->findChild<QWidget *>("alertTitle")); // the sold items notice
+        QVERIFY(f.nav->findChild<QLabel *>("alertTitle")->text().startsWith("Sold Items Notice"));
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
+        QVERIFY(f.find<QWidget>("soldRow_1"));
+        QVERIFY(!f.find<QWidget>("soldRow_1")->isEnabled());
+        QVERIFY(f.find<QLineEdit>("pick_0")->isReadOnly());
+        QVERIFY(!f.find<QWidget>("saveButton"));
+        QVERIFY(!shown("addMore"));
+        QCOMPARE(text("labourBox"), QString("Ramesh"));
+        QCOMPARE(text("totalExpense"), QString("500.00"));
+        QCOMPARE(f.fake->last("getCostingTotals").value("strDate"), QString("2026-12-05"));
+        auto *swipe = f.find<core::SwipeActionRow>("swipeRow_0");
+        QVERIFY(swipe);
+        swipe->trigger();
+        QTRY_VERIFY(f.nav->findChild<dialogs::ConfirmationDialog *>());
+        form->deleteRecord("11");
+        QVERIFY(f.fake->waitForRequest("deleteDailyCosting"));
+        QCOMPARE(f.fake->last("deleteDailyCosting").value("dailyCostingId"), QString("11"));
+        QVERIFY(f.fake->waitForRequest("getDailyCostingDetails", 2));
+        QVERIFY(f.fake->waitForRequest("getCostingTotals", 2));
+    }
+
+    // ---- filter dialog ----
+
+    void filterDateOrder_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("accepted");
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString past = QDate::currentDate().addDays(-3).toString("yyyy-MM-dd");
+        const QString future = QDate::currentDate().addDays(3).toString("yyyy-MM-dd");
+        QTest::newRow("in order") << "2025-03-09" << "2025-03-10" << true;
+        QTest::newRow("same day") << today << today << true;
+        QTest::newRow("reversed") << "2025-03-10" << "2025-03-09" << false;
+        QTest::newRow("empty from is today, before an earlier to") << "" << past << false;
+        QTest::newRow("empty to is today, after a later from") << future << "" << false;
+        QTest::newRow("both empty") << "" << "" << true;
+    }
+    void filterDateOrder()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, accepted);
+        std::optional<CostingFilter> got;
+        CostingFilter start;
+        start.fromDate = from;
+        start.toDate = to;
+        start.isSingleDate = false;
+        auto *dialog = FilterDialog::open(f.nav, start, [&got](const CostingFilter &c) { got = c; });
+        ScreenFixture::click(dialog->findChild<QPushButton *>("save"));
+        QTest::qWait(20);
+        QCOMPARE(got.has_value(), accepted);
+        if (got) {
+            QVERIFY(!got->fromDate.isEmpty());
+            QVERIFY(!got->toDate.isEmpty());
+            QCOMPARE(got->itemName, QString("Select Item Name"));
+            QCOMPARE(got->sentItemName(), QString());
+        }
+    }
+
+    void filterResetClearsAndKeepsTheMode()
+    {
+        std::optional<CostingFilter> got;
+        CostingFilter start;
+        start.fromDate = "2025-03-09";
+        start.itemName = "Silk";
+        start.isSingleDate = false;
+        auto *dialog = FilterDialog::open(f.nav, start, [&got](const CostingFilter &c) { got = c; });
+        QCOMPARE(dialog->findChild<QPushButton *>("itemNameBox")->text(), QString("Silk"));
+        ScreenFixture::click(dialog->findChild<QPushButton *>("reset"));
+        QTRY_VERIFY(got.has_value());
+        QCOMPARE(got->fromDate, QString());
+        QCOMPARE(got->itemName, QString());
+        QVERIFY(!got->isSingleDate);
+    }
+
+    void itemNamePickerSearchesAndHandsBack()
+    {
+        f.fake->reply("users", "getItemNames",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"itemId", "7"}, {"item_name", "Silk"}}}}});
+        auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
+        ScreenFixture::click(dialog->findChild<QPushButton *>("itemNameBox"));
+        QVERIFY(f.fake->waitForRequest("getItemNames"));
+        QCOMPARE(f.fake->last("getItemNames").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
+                              "searchText", "unit_id"}));
+        auto *search = f.nav->findChild<QLineEdit *>("searchField");
+        QTest::keyClicks(search, "A-1");
+        QCOMPARE(search->text(), QString("A1"));
+        QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QString("A1"));
+        QTRY_VERIFY(f.nav->findChild<QPushButton *>("row_0"));
+        ScreenFixture::click(f.nav->findChild<QPushButton *>("row_0"));
+        QTRY_COMPARE(dialog->choice().itemName, QString("Silk"));
+        QTRY_VERIFY(!f.nav->findChild<QWidget *>("ItemNameDialog"));
+    }
+};
+
+QTEST_MAIN(tst_DailyCostingScreens)
+#include "tst_DailyCostingScreens.moc"

@@ -1,0 +1,72 @@
+// The gallery's daily costing screens: the listing (general and khata "3"), the create form with
+// an item and a machine chosen, its serial number dialog, the edit form of a saved day with a sold
+// row, the filter and its two pickers. How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/PlaceholderPage.h"
+#include "dailyCosting/DailyCostingActivity.h"
+#include "dailyCosting/EditMultipleCostingActivity.h"
+#include "dailyCosting/FilterDialog.h"
+#include "dailyCosting/MultipleCostingActivity.h"
+
+namespace {
+
+using gallery::Stage;
+
+dailyCosting::MultipleCostingActivity *filledForm()
+{
+    auto *form = new dailyCosting::MultipleCostingActivity;
+    items::PickedItem item{QStringLiteral("Georgette 60"), QStringLiteral("70"), QStringLiteral("100"),
+                           QStringLiteral("4000"), 0, QStringLiteral("1"), QStringLiteral("GT"), QStringLiteral("6")};
+    form->addItemsList(item);
+    form->addMoreFunction();
+    return form;
+}
+
+QWidget *opener()
+{
+    return new core::PlaceholderPage(QStringLiteral("Daily Costing"));
+}
+
+const gallery::Area area("dailyCosting", {
+    {"DailyCostingActivity", [](Stage &s) { s.pushed(new dailyCosting::DailyCostingActivity(QStringLiteral("Quick"))); }},
+    {"DailyCostingActivity khata 3", [](Stage &s) {
+        core::AppPreferences::setKhataId(QStringLiteral("3"));
+        s.pushed(new dailyCosting::DailyCostingActivity(QStringLiteral("Quick")));
+    }},
+    {"MultipleCostingActivity", [](Stage &s) { s.pushed(filledForm()); }},
+    {"MultipleCostingActivity khata 3", [](Stage &s) {
+        core::AppPreferences::setKhataId(QStringLiteral("3"));
+        s.pushed(filledForm());
+    }},
+    {"MultipleCostingActivity serial number", [](Stage &s) {
+        auto *form = filledForm();
+        s.pushed(form);
+        s.settle();
+        form->openSerialDialog(0);
+        s.settle();
+    }},
+    {"EditMultipleCostingActivity", [](Stage &s) {
+        s.pushed(new dailyCosting::EditMultipleCostingActivity(QStringLiteral("2026-12-15"), QStringLiteral("0"),
+                                                               QStringLiteral("0"), QStringLiteral("70")));
+    }},
+    {"FilterDialog", [](Stage &s) {
+        dailyCosting::CostingFilter filter;
+        filter.fromDate = QStringLiteral("2026-12-15");
+        s.dialog(opener(), new dailyCosting::FilterDialog(filter, {}), false);
+    }},
+    {"FilterDialog range", [](Stage &s) {
+        dailyCosting::CostingFilter filter;
+        filter.fromDate = QStringLiteral("2026-12-01");
+        filter.toDate = QStringLiteral("2026-12-15");
+        filter.itemName = QStringLiteral("Georgette 60");
+        filter.isSingleDate = false;
+        s.dialog(opener(), new dailyCosting::FilterDialog(filter, {}), false);
+    }},
+    {"ItemNameDialog", [](Stage &s) { s.dialog(opener(), dailyCosting::ItemNameDialog({}), false); }},
+    {"MachineNumberDialog", [](Stage &s) { s.dialog(opener(), dailyCosting::MachineNumberDialog({}), false); }},
+});
+
+} // namespace
