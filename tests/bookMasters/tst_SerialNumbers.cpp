@@ -81,9 +81,10 @@ private Q_SLOTS:
             auto *w = m->findChild<QWidget *>(QString::fromLatin1(name));
             return w && w->isVisibleTo(m);
         };
-        QCOMPARE(shown("rowName_0"), rows);
-        QCOMPARE(shown("edit_0"), edit);
-        QCOMPARE(shown("delete_0"), del);
+        // Rows added to the shown list are shown from the event loop.
+        QTRY_COMPARE(shown("rowName_0"), rows);
+        QTRY_COMPARE(shown("edit_0"), edit);
+        QTRY_COMPARE(shown("delete_0"), del);
         QCOMPARE(shown("addButton"), add);
         QCOMPARE(shown("permissionText"), message);
         if (message)
