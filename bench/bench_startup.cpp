@@ -14,12 +14,14 @@ double untilFirstFrame(const QString &program, const QProcessEnvironment &env)
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // The first frame is told on stderr: wait for that channel, not stdout.
+    p.setReadChannel(QProcess::StandardError);
     QElapsedTimer t;
     t.start();
     p.start(program, {});
     QByteArray err;
     double ms = -1;
-    while (p.waitForReadyRead(10000) || p.state() == QProcess::Running) {
+    while (p.waitForReadyRead(1000) || p.state() == QProcess::Running) {
         err += p.readAllStandardError();
         if (err.contains("first frame")) {
             ms = t.nsecsElapsed() / 1e6;

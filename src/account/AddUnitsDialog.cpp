@@ -14,7 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QColor>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,17 +42,6 @@ core::InputFormatter sentenceCapitals()
         }
         return value;
     });
-}
-
-QIcon downArrow()
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(6, 9), QPointF(12, 15), QPointF(18, 9)}));
-    return QIcon(pm);
 }
 
 } // namespace
@@ -84,7 +73,9 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_khataBox->setFrame(false);
     m_khataBox->setCursor(Qt::PointingHandCursor);
     m_khataBox->setPlaceholderText(QStringLiteral("Select Khata Type"));
-    QAction *arrow = m_khataBox->addAction(downArrow(), QLineEdit::TrailingPosition);
+    QAction *arrow = m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x33, 0x33, 0x33)),
+                                           QLineEdit::TrailingPosition);
+    arrow->setToolTip(QStringLiteral("Select Khata Type"));
     m_khataBox->installEventFilter(this);
     m_khataField = new FormField(QStringLiteral("Khata Type"), m_khataBox, QStringLiteral("khataType"), this);
     m_khataField->setMessage(QStringLiteral("Enter valid khata type"));

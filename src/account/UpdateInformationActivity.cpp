@@ -73,6 +73,8 @@ QWidget *UpdateInformationActivity::getAddUpdateSubTextLayout()
 {
     auto *heading = core::ui::boldLabel(QStringLiteral("Update your information"), nullptr);
     heading->setObjectName(QStringLiteral("updateInfoHeading"));
+    // One line: a wrapped label centred in the column gets too little height under the logo.
+    heading->setWordWrap(false);
     return heading;
 }
 

@@ -9,9 +9,14 @@
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
+#include "books/BookListingFragment.h"
+#include "formula/FormulaListing.h"
+#include "formula/MainListingActivity.h"
+#include "formula/UnitWarpingFormulaListingActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 #include "masters/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
@@ -52,6 +57,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("EditRapierFormulaActivity"), [](const QStringList &args) -> QWidget * {
         return new rapier::EditRapierFormulaActivity(args.value(0), args.value(1));
     });
+    // The formula hub's Rapier page.
+    ScreenRegistry::add(QStringLiteral("RapierListingActivity"),
+                        [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
     // "Job Work" of the menu (units of khata type "3").
     ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
                         [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });
@@ -70,6 +78,10 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("ChooseSerialNumberActivity"),
                         [](const QStringList &) -> QWidget * { return new bookMasters::ChooseSerialNumberActivity({}); });
+    // The books hub: the Books tab (no source) and the quick actions ("Quick").
+    ScreenRegistry::add(QStringLiteral("BookListingFragment"), [](const QStringList &args) -> QWidget * {
+        return new books::BookListingFragment(args.value(0));
+    });
     ScreenRegistry::add(QStringLiteral("MainUserManagementListingActivity"),
                         [](const QStringList &) -> QWidget * { return new users::MainUserManagementListingActivity; });
     ScreenRegistry::add(QStringLiteral("RolesMainActivity"),
@@ -82,6 +94,17 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new masters::YarnMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("ManageCodesListing"),
                         [](const QStringList &) -> QWidget * { return new masters::ManageCodesListing; });
+    // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
+    ScreenRegistry::add(QStringLiteral("MainListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::MainListingActivity(args.value(0), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("UnitWarpingFormulaListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new formula::UnitWarpingFormulaListingActivity(args.value(0));
+    });
+    for (const auto kind : {formula::FormulaKind::General, formula::FormulaKind::Multiple, formula::FormulaKind::Warping}) {
+        ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
+                            [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
+    }
 }
 
 } // namespace

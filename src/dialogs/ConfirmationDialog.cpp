@@ -91,6 +91,8 @@ ConfirmationDialog::ConfirmationDialog(Kind kind, ConfirmationFields fields, QOb
     if (!shareRow)
         row->addStretch(1);
     column->addLayout(row);
+    // The card is as tall as its wrapped message needs at its fixed width.
+    setMinimumHeight(std::max(minimumHeight(), column->totalHeightForWidth(minimumWidth())));
 
     // Where Enter is heard decides which widget holds the keyboard focus when the dialog opens.
     // Even a dialog that ignores Enter takes the focus, so that keys never reach the screen below.

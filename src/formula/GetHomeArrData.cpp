@@ -27,6 +27,8 @@ GetHomeArrData GetHomeArrData::fromMap(const QJsonObject &o)
     r.warping_charges = text("warping_charges");
     r.pick_charges_in_percent = text("pick_charges_in_percent");
     r.expected_profit = text("expected_profit");
+    r.profit_amount = text("profit_amount");
+    r.sale_rate = text("sale_rate");
     return r;
 }
 

@@ -28,6 +28,8 @@ struct GetHomeArrData
     QString warping_charges;
     QString pick_charges_in_percent;
     QString expected_profit;
+    QString profit_amount;
+    QString sale_rate;
 
     static GetHomeArrData fromMap(const QJsonObject &o);
 };

@@ -4,15 +4,16 @@
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,12 +95,11 @@ QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *add = new QPushButton(QStringLiteral("+"), parent);
+    auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
-    add->setToolTip(QStringLiteral("Add"));
+    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
     add->setFixedSize(52, 52);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; color: white; border-radius: 26px;"
-                                      " font-size: 24px; font-weight: bold; }"));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; border-radius: 26px; }"));
     row->addWidget(add);
     column->addLayout(row);
     return add;
@@ -122,13 +122,11 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
     auto *row = qobject_cast<QHBoxLayout *>(edit->parentWidget()->layout());
     m_clear = new QToolButton(edit->parentWidget());
     m_clear->setObjectName(name + QStringLiteral("Clear"));
-    m_clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    m_clear->setToolTip(QStringLiteral("Clear"));
+    core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 18);
     m_clear->setAutoRaise(true);
     m_arrow = new QToolButton(edit->parentWidget());
     m_arrow->setObjectName(name + QStringLiteral("Arrow"));
-    m_arrow->setArrowType(Qt::DownArrow);
-    m_arrow->setToolTip(placeholder);
+    core::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), placeholder);
     m_arrow->setAutoRaise(true);
     if (row) {
         row->insertWidget(1, m_clear);
@@ -172,7 +170,7 @@ DateRow::DateRow(QWidget *parent)
     , m_centre(QDate::currentDate())
 {
     setObjectName(QStringLiteral("dateRow"));
-    setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
     setToolTip(QStringLiteral("Choose date"));
     setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
                                  " border-radius: 6px; background: white; }"));
@@ -218,6 +216,7 @@ QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime,
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/Icons.h"
 
 namespace jobWork::ui {
 

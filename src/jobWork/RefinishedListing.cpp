@@ -3,15 +3,16 @@
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "jobWork/CreateRefinished.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <utility>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <limits>
 
@@ -94,8 +95,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     if (m_rights.row.canDelete()) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
-        del->setIcon(del->style()->standardIcon(QStyle::SP_TrashIcon));
-        del->setToolTip(QStringLiteral("Delete"));
+        core::setIconButton(del, QStringLiteral("delete"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Delete"), 20);
         del->setAutoRaise(true);
         g->addWidget(del, 0, 2, Qt::AlignTop | Qt::AlignRight);
         const QString id = row.refinishedId;

@@ -7,10 +7,12 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "items/DialogCard.h"
 #include "masters/MasterModels.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,9 +70,9 @@ void MachineNumberScreen::addNewField()
                                                      core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     auto *remove = new QToolButton(field);
     remove->setObjectName(QStringLiteral("removeRow"));
-    remove->setText(QStringLiteral("\u2715"));
-    remove->setToolTip(QStringLiteral("Remove this machine"));
-    remove->setStyleSheet(QStringLiteral("QToolButton { color: #d32f2f; font-weight: bold; }"));
+    remove->setAutoRaise(true);
+    core::setIconButton(remove, QStringLiteral("remove_circle_outline"), QColor(0xd3, 0x2f, 0x2f),
+                        QStringLiteral("Remove this machine"), 20);
     auto *label = new QLabel(field);
     label->setObjectName(QStringLiteral("rowLabel"));
     auto *head = new QHBoxLayout;

@@ -5,11 +5,11 @@
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/Snackbar.h"
 #include "core/ui/SideDrawer.h"
 #include "formula/FormulaParts.h"
 #include "formula/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
-#include "rapier/RapierNotice.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -258,7 +258,8 @@ void RapierFormulaForm::onGetRapierDetailsSuccess(const GetRapierDetailsResponse
 
 void RapierFormulaForm::notify(const QString &text)
 {
-    showNotice(this, text);
+    // A short red message of one second on the window's snack bar.
+    core::showSnackbar(this, text, 1000, core::SnackbarStyle::Error);
 }
 
 QWidget *RapierFormulaForm::input(const char *key)

@@ -266,6 +266,9 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
             old->hide();
             old->deleteLater();
         }
+        // A tab body with a menu icon of its own asks for the drawer by this signal.
+        if (screen->metaObject()->indexOfSignal("openDrawerRequested()") >= 0)
+            connect(screen, SIGNAL(openDrawerRequested()), this, SLOT(openDrawer()));
         screen->setParent(m_body);
         m_bodyLayout->addWidget(screen);
         screen->show();

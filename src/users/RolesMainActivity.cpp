@@ -6,6 +6,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialogs.h"
@@ -13,6 +14,7 @@
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,8 +49,8 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
 
     auto *superAdmin = new QToolButton(this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
-    superAdmin->setText(QStringLiteral("\u21BB"));
-    superAdmin->setToolTip(QStringLiteral("Update the super admin's permissions"));
+    core::setIconButton(superAdmin, QStringLiteral("refresh"), QColor(0x0f, 0x4c, 0x5c),
+                        QStringLiteral("Update the super admin's permissions"), 20);
     superAdmin->setStyleSheet(QStringLiteral("QToolButton { background: white; color: #0f4c5c; border-radius: 14px;"
                                              " min-width: 28px; min-height: 28px; font-weight: bold; }"));
     m_frame->topBarRow()->addWidget(superAdmin);

@@ -7,11 +7,13 @@
 #include "core/nav/Navigator.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
 #include "users/UserModels.h"
 #include "users/UserWidgets.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QLabel>
@@ -136,10 +138,9 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     codeRow->addWidget(m_code);
     m_errorIcon = new QToolButton(this);
     m_errorIcon->setObjectName(QStringLiteral("otpErrorIcon"));
-    m_errorIcon->setText(QStringLiteral("!"));
-    m_errorIcon->setToolTip(QStringLiteral("Show or hide the error"));
-    m_errorIcon->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #d32f2f; border-radius: 9px;"
-                                              " font-weight: bold; min-width: 18px; min-height: 18px; }"));
+    m_errorIcon->setAutoRaise(true);
+    core::setIconButton(m_errorIcon, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f),
+                        QStringLiteral("Show or hide the error"), 20);
     m_errorIcon->hide();
     codeRow->addWidget(m_errorIcon);
     codeRow->addStretch(1);

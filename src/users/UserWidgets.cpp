@@ -1,5 +1,6 @@
 #include "users/UserWidgets.h"
 
+#include "core/ui/Icons.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -19,8 +20,7 @@ QBoxLayout *topBar(QWidget *page, QBoxLayout *column, const QString &title, cons
     auto *row = new QHBoxLayout(bar);
     auto *arrow = new QToolButton(bar);
     arrow->setObjectName(QStringLiteral("back"));
-    arrow->setText(QStringLiteral("\u2190"));
-    arrow->setToolTip(QStringLiteral("Back"));
+    core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     arrow->setAutoRaise(true);
     row->addWidget(arrow);
     auto *heading = new QLabel(title, bar);

@@ -81,12 +81,12 @@ private Q_SLOTS:
             auto *w = m->findChild<QWidget *>(QString::fromLatin1(name));
             return w && w->isVisibleTo(m);
         };
-        // Rows added to the shown list are shown from the event loop.
+        // The rows' widgets are laid out after the model fills.
         QTRY_COMPARE(shown("rowName_0"), rows);
         QTRY_COMPARE(shown("edit_0"), edit);
         QTRY_COMPARE(shown("delete_0"), del);
-        QCOMPARE(shown("addButton"), add);
-        QCOMPARE(shown("permissionText"), message);
+        QTRY_COMPARE(shown("addButton"), add);
+        QTRY_COMPARE(shown("permissionText"), message);
         if (message)
             QCOMPARE(m->findChild<QLabel *>("permissionText")->text(), QStringLiteral("You are not allowed"));
     }

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void fileFallbackIsPrivateAndAnnounced()
     {
         auto store = SecretStore::createSystemStore(std::make_unique<FakeCredentials>(nullptr), file());
+        QVERIFY(m_warnings.isEmpty()); // nothing is asked before the first use
+        QVERIFY(store->read("sessionToken").isEmpty());
         QCOMPARE(m_warnings.size(), 1);
         store->write("sessionToken", "file tok 1");
         store->write("sessionToken", "file tok 2");

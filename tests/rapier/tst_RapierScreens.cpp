@@ -174,7 +174,7 @@ private Q_SLOTS:
         }
         d.click("save");
         if (failing.isEmpty()) {
-            QTRY_VERIFY(form->window()->findChild<QLabel *>("notice"));
+            QTRY_VERIFY(form->window()->findChild<QLabel *>("snackbar"));
             QVERIFY(f->fake().waitForRequest("createRaiper"));
             QVERIFY(f->fake().last("createRaiper").value("jsonWeftData").contains("\"pick\":\"20.\""));
             return;
@@ -221,8 +221,8 @@ private Q_SLOTS:
         settle();
         QCOMPARE(f->fake().count("editRapier"), 0);
         d.type("pick_0", "1.");
-        QTRY_VERIFY(form->window()->findChild<QLabel *>("notice"));
-        QCOMPARE(form->window()->findChild<QLabel *>("notice")->text(),
+        QTRY_VERIFY(form->window()->findChild<QLabel *>("snackbar"));
+        QCOMPARE(form->window()->findChild<QLabel *>("snackbar")->text(),
                  QString("Please enter a value after decimal point"));
     }
 };

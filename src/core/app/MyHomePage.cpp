@@ -72,8 +72,9 @@ MyHomePage::Route MyHomePage::decideRoute()
 
 void MyHomePage::startTimer()
 {
-    const Route route = decideRoute();
-    QTimer::singleShot(Durations::ms(Durations::splashDelay), this, [this, route] { navigate(route); });
+    // The route is decided when the splash time is up, so that the stored session (and the
+    // credential store that holds it) is read after the first frame.
+    QTimer::singleShot(Durations::ms(Durations::splashDelay), this, [this] { navigate(decideRoute()); });
 }
 
 void MyHomePage::getDeviceID()

@@ -207,6 +207,7 @@ constexpr IntentRow kIntentRows[] = {
     {"AddSerialNumberDialog", "callAddPartyApiFunction|callEditItemNameApi", {}},
     {"CreateBookDialog", "callAddNewBookMasterApiFunction|callUpdateNewBookApiFunction", {}},
     {"CashInActivity", "callBookEntryApi", {}},
+    {"EditBookingEntryActivity", "callEditBookEntryApi", {}},
     {"YarnStockListingActivity", "callAddYarnStockApiFunction", "callAddYarnStockApiFunction"},
     {"EditYarnStockActivity", "callEditYarnStockApiFunction", "callEditYarnStockApiFunction"},
     {"CreateBeamStockListing", "callCreateBeamStockApi", {}},

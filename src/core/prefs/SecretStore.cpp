@@ -25,7 +25,7 @@ public:
     void remove(const QString &key) override { m_values.remove(key); }
 
 protected:
-    QHash<QString, QString> m_values;
+    mutable QHash<QString, QString> m_values;
 };
 
 // Keys the client keeps as secrets; they are loaded once at start.
@@ -100,6 +100,40 @@ public:
         : m_credentials(std::move(credentials))
         , m_file(std::move(fallbackFile))
     {
+    }
+
+    QString read(const QString &key) const override
+    {
+        load();
+        return MemoryStore::read(key);
+    }
+    void write(const QString &key, const QString &value) override
+    {
+        load();
+        MemoryStore::write(key, value);
+        if (m_credentials)
+            m_credentials->write(key, value);
+        else
+            saveFile();
+    }
+    void remove(const QString &key) override
+    {
+        load();
+        MemoryStore::remove(key);
+        if (m_credentials)
+            m_credentials->remove(key);
+        else
+            saveFile();
+    }
+
+private:
+    // The credential store is asked on first use, not when the store is made, so that the window's
+    // first frame does not wait for it.
+    void load() const
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
         for (const QString &key : secretKeys()) {
             QString value;
             const auto read = m_credentials ? m_credentials->read(key, value) : CredentialStore::Read::Unavailable;
@@ -119,26 +153,7 @@ public:
         }
     }
 
-    void write(const QString &key, const QString &value) override
-    {
-        MemoryStore::write(key, value);
-        if (m_credentials)
-            m_credentials->write(key, value);
-        else
-            saveFile();
-    }
-
-    void remove(const QString &key) override
-    {
-        MemoryStore::remove(key);
-        if (m_credentials)
-            m_credentials->remove(key);
-        else
-            saveFile();
-    }
-
-private:
-    void loadFile()
+    void loadFile() const
     {
         QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly))
@@ -148,7 +163,7 @@ private:
             m_values.insert(it.key(), it.value().toString());
     }
 
-    void saveFile()
+    void saveFile() const
     {
         const QString folder = QFileInfo(m_file).absolutePath();
         QDir().mkpath(folder);
@@ -165,7 +180,8 @@ private:
             QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    std::unique_ptr<CredentialStore> m_credentials;
+    mutable std::unique_ptr<CredentialStore> m_credentials;
+    mutable bool m_loaded = false;
     QString m_file;
 };
 

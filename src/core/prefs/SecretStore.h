@@ -36,7 +36,7 @@ public:
 
     // The credential store of the system (through QtKeychain), with a file readable only by the
     // user (in a folder only the user can enter) as the fallback where the system has none; the
-    // fallback is announced by one warning line. Loads the known keys before returning.
+    // fallback is announced by one warning line. The known keys are loaded on first use.
     static std::unique_ptr<SecretStore> createSystemStore(const QString &service, const QString &fallbackFile);
     static std::unique_ptr<SecretStore> createSystemStore(std::unique_ptr<CredentialStore> credentials,
                                                           const QString &fallbackFile);

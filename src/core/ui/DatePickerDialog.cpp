@@ -9,9 +9,18 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace core {
+
+void nameMonthButtons(QCalendarWidget *calendar)
+{
+    if (auto *previous = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setToolTip(QStringLiteral("Previous month"));
+    if (auto *next = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setToolTip(QStringLiteral("Next month"));
+}
 
 DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, Picked onPicked,
                                    QWidget *parent)
@@ -28,6 +37,7 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     m_calendar->setDateRange(first, last);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
+    nameMonthButtons(m_calendar);
     column->addWidget(m_calendar);
 
     auto *buttons = new QHBoxLayout;

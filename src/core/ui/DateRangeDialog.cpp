@@ -3,14 +3,16 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
 
 #include <QCalendarWidget>
+#include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
@@ -97,8 +99,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     m_title->setFont(f);
     auto *closeButton = new QToolButton(this);
     closeButton->setObjectName(QStringLiteral("rangeClose"));
-    closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    closeButton->setToolTip(QStringLiteral("Close"));
+    core::setIconButton(closeButton, QStringLiteral("close"), QColor(0x42, 0x42, 0x42), QStringLiteral("Close"));
     closeButton->setAutoRaise(true);
     closeButton->setFocusPolicy(Qt::NoFocus);
     head->addWidget(m_title, 1);
@@ -120,6 +121,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setDateRange(first, last);
     m_calendar->setFocusPolicy(Qt::NoFocus);
+    nameMonthButtons(m_calendar);
     QTextCharFormat today;
     today.setFontWeight(QFont::Bold);
     today.setForeground(QColor(kAccent));

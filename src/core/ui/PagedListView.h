@@ -129,6 +129,11 @@ public:
             start(*request);
     }
 
+    // Lays out all rows at once in place of one widget per row (rows gathered under headers):
+    // every page shown, and every removal, builds the whole list again from the rows held.
+    using Layout = std::function<QList<QWidget *>(const QList<Row> &rows)>;
+    void setLayout(Layout layout) { m_layout = std::move(layout); }
+
     // Whether a reply to `request` is still wanted.
     bool isCurrent(const Request &request) const { return m_list.isCurrent(request); }
 
@@ -141,11 +146,15 @@ public:
         if (m_view) {
             m_view->setLoadingMore(false);
             m_view->setReceived(true);
-            const int from = request.page == 0 ? 0 : before;
-            if (request.page == 0)
-                m_view->clearRows();
-            for (int i = from; i < m_list.rows().size(); ++i)
-                m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
+            if (m_layout) {
+                showAll();
+            } else {
+                const int from = request.page == 0 ? 0 : before;
+                if (request.page == 0)
+                    m_view->clearRows();
+                for (int i = from; i < m_list.rows().size(); ++i)
+                    m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
+            }
             if (m_list.hasMore())
                 m_view->checkFilled();
         }
@@ -170,11 +179,8 @@ public:
     int removeRows(const std::function<bool(const Row &)> &match)
     {
         const int removed = int(m_list.rows().removeIf(match));
-        if (removed > 0 && m_view) {
-            m_view->clearRows();
-            for (int i = 0; i < m_list.rows().size(); ++i)
-                m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
-        }
+        if (removed > 0 && m_view)
+            showAll();
         return removed;
     }
 
@@ -183,6 +189,18 @@ public:
     PagedListView *view() const { return m_view; }
 
 private:
+    void showAll()
+    {
+        m_view->clearRows();
+        if (m_layout) {
+            for (QWidget *w : m_layout(m_list.rows()))
+                m_view->appendRow(w);
+            return;
+        }
+        for (int i = 0; i < m_list.rows().size(); ++i)
+            m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
+    }
+
     void start(const Request &request)
     {
         if (m_view)
@@ -194,6 +212,7 @@ private:
     PagedList<Row> m_list;
     RowWidget m_rowWidget;
     Load m_load;
+    Layout m_layout;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/keyboard/HardwareKeyboard.h"
+#include "core/ui/Icons.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -224,8 +225,7 @@ SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QStrin
         return nullptr;
     auto *open = new QToolButton(screen);
     open->setObjectName(QStringLiteral("quickActionsButton"));
-    open->setText(QStringLiteral("\u2630"));
-    open->setToolTip(QStringLiteral("Quick actions"));
+    core::setIconButton(open, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
     open->setAutoRaise(true);
     QObject::connect(open, &QToolButton::clicked, drawer, &SideDrawer::open);
     bar->addWidget(open);

@@ -1,0 +1,249 @@
+#include "books/BookListingFragment.h"
+
+#include "books/BookMasterListing.h"
+#include "books/BookModels.h"
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TutorialOverlay.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace books {
+
+namespace {
+constexpr char kScreen[] = "BookListingFragment";
+constexpr int kSearchDelayMs = 300;
+constexpr int kMaxSearch = 50;
+
+core::NavigationStateManager &guard()
+{
+    return core::ScreenShortcutHandler::forScreen(kScreen).guard();
+}
+} // namespace
+
+BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
+    : QWidget(parent)
+    , m_source(source)
+{
+    setObjectName(QStringLiteral("BookListingFragment"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
+                                      " QToolButton { background: transparent; border: none; }"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 8, 8, 8);
+    auto *left = new QToolButton(bar);
+    left->setAutoRaise(true);
+    if (source == QLatin1String("Quick")) {
+        left->setObjectName(QStringLiteral("back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        connect(left, &QToolButton::clicked, this, [this] { auto *nav = core::Navigator::of(this);
+            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
+                nav->pushAndRemoveUntil(dashboard); });
+    } else {
+        left->setObjectName(QStringLiteral("menu"));
+        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        connect(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
+    }
+    row->addWidget(left);
+    m_title = new QLabel(QStringLiteral("Books"), bar);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
+    row->addWidget(m_title, 1);
+    m_search = new core::SearchField(kSearchDelayMs, bar);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search->edit()->setMaxLength(kMaxSearch);
+    m_search->hide();
+    row->addWidget(m_search, 1);
+    m_rightPlace = new QWidget(bar);
+    m_rightPlace->setFixedWidth(64);
+    auto *right = new QHBoxLayout(m_rightPlace);
+    right->setContentsMargins(0, 0, 0, 0);
+    m_searchIcon = new QToolButton(m_rightPlace);
+    m_searchIcon->setObjectName(QStringLiteral("searchButton"));
+    m_searchIcon->setAutoRaise(true);
+    core::setIconButton(m_searchIcon, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), m_rightPlace);
+    m_cancel->setObjectName(QStringLiteral("cancelSearch"));
+    m_cancel->setFlat(true);
+    m_cancel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    right->addWidget(m_searchIcon);
+    right->addWidget(m_cancel);
+    row->addWidget(m_rightPlace);
+    core::addQuickActionsButton(this, row, QStringLiteral("Books"));
+    column->addWidget(bar);
+
+    auto *tabs = new QHBoxLayout;
+    tabs->setContentsMargins(12, 10, 12, 6);
+    m_groups = new QPushButton(QStringLiteral("Groups"), this);
+    m_groups->setObjectName(QStringLiteral("groupsTab"));
+    m_personal = new QPushButton(QStringLiteral("Personal"), this);
+    m_personal->setObjectName(QStringLiteral("personalTab"));
+    tabs->addWidget(m_groups);
+    tabs->addWidget(m_personal);
+    column->addLayout(tabs);
+    m_pageHost = new QWidget(this);
+    m_pageHost->setObjectName(QStringLiteral("pages"));
+    auto *pageLayout = new QVBoxLayout(m_pageHost);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_pageHost, 1);
+
+    connect(m_groups, &QPushButton::clicked, this, &BookListingFragment::navigateToGroup);
+    connect(m_personal, &QPushButton::clicked, this, &BookListingFragment::navigateToPersonal);
+    connect(m_searchIcon, &QToolButton::clicked, this, &BookListingFragment::openSearch);
+    connect(m_cancel, &QPushButton::clicked, this, &BookListingFragment::cancelSearch);
+    connect(m_search->edit(), &QLineEdit::returnPressed, m_search->edit(), [e = m_search->edit()] { e->clearFocus(); });
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        core::Log::print(text.isEmpty()
+                             ? QString(QStringLiteral("Clearing search - loading all records on screen: ") + m_tabName)
+                             : QString(QStringLiteral("Searching for: ") + text + QStringLiteral(" on screen: ") + m_tabName));
+        if (m_current)
+            m_current->loadFromFirstPage(true, text);
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->cancelPending();
+        if (m_current)
+            m_current->loadFromFirstPage(true, QString());
+        m_search->clearText();
+        m_search->edit()->clearFocus();
+    });
+
+    // Opening: the tutorial once, the keys, the rights, then the first page.
+    if (core::AppPreferences::getIsShowTutorialForBooks()) {
+        core::AppPreferences::setIsShowTutorialForForBooks(false);
+        QTimer::singleShot(0, this, [this] {
+            core::TutorialOverlay::start(
+                this, {{m_groups, QStringLiteral("Here, you'll find various books organized into different categories.")},
+                       {m_personal, QStringLiteral("This is your personal space where you can manage and organize your books privately.")}});
+        });
+    }
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("navigateToGroup", this, [this] { navigateToGroup(); });
+    keys.bind("navigateToPersonal", this, [this] { navigateToPersonal(); });
+    keys.bind("openSearch", this, [this] { openSearch(); });
+    callGetModulePermissions();
+    showPage(0);
+    showSearchControls();
+}
+
+void BookListingFragment::callGetModulePermissions()
+{
+    core::Road<GetModulePermissionResponseModel> road;
+    road.setLoading = [](bool) {};
+    road.onSuccess = [this](const GetModulePermissionResponseModel &m) {
+        if (!m.arrBooksModulesPermission.isEmpty())
+            m_booksView = m.arrBooksModulesPermission.last().viewPermission;
+        showSearchControls();
+    };
+    core::send<GetModulePermissionResponseModel>(
+        this, core::Constant::getUser(),
+        GetModulePermissionRequestModel{core::Session::fromPreferences(), core::AppPreferences::getPushKey()}.getMapData(),
+        road);
+}
+
+void BookListingFragment::showSearchControls()
+{
+    const bool offered = m_booksView == QLatin1String("0");
+    m_searchIcon->setVisible(offered && !m_searchOpen);
+    m_cancel->setVisible(offered && m_searchOpen);
+    m_title->setVisible(!m_searchOpen);
+    m_search->setVisible(m_searchOpen);
+}
+
+void BookListingFragment::showPage(int page)
+{
+    m_tabName = page == 0 ? QStringLiteral("Public") : QStringLiteral("Private");
+    const auto look = [](QPushButton *b, bool selected) {
+        b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
+                                                   " padding: 8px; font-weight: bold; }")
+                                  : QStringLiteral("QPushButton { background: white; color: #1d2a30; border: 1px solid"
+                                                   " #c9d1d6; border-radius: 8px; padding: 8px; }"));
+    };
+    look(m_groups, page == 0);
+    look(m_personal, page == 1);
+    const bool same = m_current && (m_current->privacy() == Privacy::Group) == (page == 0);
+    if (same)
+        return;
+    // The list out of view is not kept.
+    if (m_current)
+        m_current->deleteLater();
+    m_current = page == 0 ? PublicBookMasterListingActivity(m_source) : PrivateBookMasterActivity(m_source);
+    m_current->setParent(m_pageHost);
+    m_pageHost->layout()->addWidget(m_current);
+    m_current->show();
+}
+
+void BookListingFragment::changePage(int page)
+{
+    m_search->cancelPending();
+    showPage(page);
+}
+
+void BookListingFragment::navigateToGroup()
+{
+    guard().runAtOnce(QStringLiteral("groups"), [this] { changePage(0); });
+}
+
+void BookListingFragment::navigateToPersonal()
+{
+    guard().runAtOnce(QStringLiteral("personal"), [this] { changePage(1); });
+}
+
+void BookListingFragment::openSearch()
+{
+    guard().runAtOnce(QStringLiteral("search"), [this] {
+        m_searchOpen = !m_searchOpen;
+        showSearchControls();
+        if (m_searchOpen) {
+            auto *fade = new QGraphicsOpacityEffect(m_search);
+            m_search->setGraphicsEffect(fade);
+            auto *anim = new QPropertyAnimation(fade, "opacity", m_search);
+            anim->setDuration(500);
+            anim->setStartValue(0.0);
+            anim->setEndValue(1.0);
+            connect(anim, &QPropertyAnimation::finished, m_search, [s = m_search] { s->setGraphicsEffect(nullptr); });
+            anim->start(QAbstractAnimation::DeleteWhenStopped);
+            m_search->edit()->setFocus();
+        }
+    });
+}
+
+void BookListingFragment::cancelSearch()
+{
+    m_searchOpen = false;
+    showSearchControls();
+    m_search->cancelPending();
+    if (m_current)
+        m_current->loadFromFirstPage(true, QString());
+    m_search->clearText();
+    m_search->setClearVisible(false);
+    m_search->edit()->clearFocus();
+}
+
+} // namespace books

@@ -1,0 +1,224 @@
+#include "books/BookMasterListing.h"
+
+#include "books/BookUi.h"
+#include "books/CreateBookDialog.h"
+#include "books/YarnStockListing.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace books {
+
+namespace {
+constexpr int kPageSize = 5;
+
+QString privacyText(Privacy p)
+{
+    return p == Privacy::Personal ? QStringLiteral("2") : QStringLiteral("1");
+}
+} // namespace
+
+BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *parent)
+    : QWidget(parent)
+    , m_privacy(privacy)
+    , m_userId(core::AppPreferences::getUserId())
+{
+    setObjectName(privacy == Privacy::Personal ? QStringLiteral("PrivateBookMasterActivity")
+                                               : QStringLiteral("PublicBookMasterListingActivity"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    m_add = ui::roundAddButton(this);
+    column->addWidget(m_add, 0, Qt::AlignRight);
+    showRights();
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetBooksArrData &b, int i) { return row(b, i); },
+        [this](const Listing::Request &request) { callGetBookListingApiFunction(request); });
+    connect(m_add, &QPushButton::clicked, this, &BookMasterListing::openCreate);
+    loadFromFirstPage(true, QString());
+}
+
+BookMasterListing *PublicBookMasterListingActivity(const QString &source)
+{
+    return new BookMasterListing(Privacy::Group, source);
+}
+
+BookMasterListing *PrivateBookMasterActivity(const QString &source)
+{
+    return new BookMasterListing(Privacy::Personal, source);
+}
+
+void BookMasterListing::loadFromFirstPage(bool showLoader, const QString &searchText)
+{
+    m_quiet = !showLoader;
+    m_listing->reload(searchText);
+}
+
+void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &request)
+{
+    GetBookListingRequestModel model{core::Session::fromPreferences(), request.page, request.search,
+                                     privacyText(m_privacy)};
+    core::Road<GetBooksListingResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetBooksListingResponseModel &m) {
+        m_list->setEmptyText(m.message);
+        m_strBookOnHomeHelp = m.strBookOnHomeHelp;
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetBooksListingResponseModel, GetBooksArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetBooksListingResponseModel &m) { return m.rows; }, road);
+}
+
+void BookMasterListing::showRights()
+{
+    const bool known = m_rights.known;
+    const bool view = known && m_rights.row.canView();
+    m_list->setVisible(!known || view);
+    m_permission->setVisible(known && !view);
+    m_add->setVisible(view && m_rights.row.canAdd());
+}
+
+bool BookMasterListing::ownBook(const GetBooksArrData &book) const
+{
+    return m_privacy == Privacy::Personal || book.userId == m_userId;
+}
+
+QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
+{
+    const QString n = QString::number(index);
+    auto *card = ui::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
+    auto *line = new QHBoxLayout;
+    card->grid()->addLayout(line, 0, 0);
+    line->addWidget(ui::letterMark(book.name, card));
+    auto *texts = new QVBoxLayout;
+    auto *name = new QLabel(book.name, card);
+    name->setObjectName(QStringLiteral("bookName_") + n);
+    name->setWordWrap(true);
+    name->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d2a30;"));
+    const QString ago = core::DateText::timeAgoSinceDate(book.createdOn);
+    auto *created = new QLabel(QStringLiteral("Created on ") + ago, card);
+    created->setObjectName(QStringLiteral("createdOn_") + n);
+    created->setStyleSheet(QStringLiteral("color: #8a9399;"));
+    texts->addWidget(name);
+    texts->addWidget(created);
+    line->addLayout(texts, 1);
+    auto *total = new QLabel(book.bookTotal, card);
+    total->setObjectName(QStringLiteral("bookTotal_") + n);
+    total->setStyleSheet(QStringLiteral("font-weight: bold; color: #0f4c5c;"));
+    line->addWidget(total);
+
+    const bool own = ownBook(book);
+    const bool edit = own && m_rights.row.canEdit();
+    const bool del = own && m_rights.row.canDelete();
+    auto *menuButton = new QToolButton(card);
+    menuButton->setObjectName(QStringLiteral("rowMenu_") + n);
+    menuButton->setToolTip(QStringLiteral("More"));
+    menuButton->setIcon(ui::moreIcon());
+    menuButton->setAutoRaise(true);
+    menuButton->setFixedSize(28, 28);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    if (edit || del) {
+        auto *menu = new QMenu(menuButton);
+        menu->setObjectName(QStringLiteral("bookMenu_") + n);
+        if (edit) {
+            QAction *a = menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
+            a->setObjectName(QStringLiteral("editBook_") + n);
+            connect(a, &QAction::triggered, this, [this, book] {
+                openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
+                    if (self)
+                        self->backToRefresh();
+                }, QStringLiteral("edit"), book.bookMasterId, book.name, QString(), book.showOnHome));
+            });
+        }
+        if (del) {
+            QAction *a = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Book"));
+            a->setObjectName(QStringLiteral("deleteBook_") + n);
+            connect(a, &QAction::triggered, this, [this, id = book.bookMasterId, index] {
+                if (m_confirm)
+                    return;
+                m_confirm = dialogs::DeleteBookDialog(this, id, index);
+                core::showSafeDialog(this, m_confirm, true);
+            });
+        }
+        menuButton->setMenu(menu);
+    } else {
+        // The place stays, the button does not show.
+        auto policy = menuButton->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        menuButton->setSizePolicy(policy);
+        menuButton->hide();
+    }
+    line->addWidget(menuButton);
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, book] { openEntries(book); });
+    return card;
+}
+
+void BookMasterListing::openEntries(const GetBooksArrData &book)
+{
+    core::Navigator::of(this)->push(new YarnStockListing(book.bookMasterId, book.name),
+                                    [self = QPointer<BookMasterListing>(this)](const QVariant &v) {
+                                        if (self && v.toBool())
+                                            self->loadFromFirstPage(true, QString());
+                                    });
+}
+
+void BookMasterListing::openCreate()
+{
+    if (!m_add->isVisible())
+        return;
+    openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
+        if (self)
+            self->backToRefresh();
+    }, QStringLiteral("create"), QString(), QString(), privacyText(m_privacy), QString()));
+}
+
+void BookMasterListing::deleteRecord(int, const QString &id)
+{
+    if (!m_confirm)
+        return;
+    m_confirm->closeConfirmed();
+    m_confirm = nullptr;
+    callDeleteMasterBook(id);
+}
+
+void BookMasterListing::callDeleteMasterBook(const QString &bookMasterId)
+{
+    core::Road<DeleteMasterBookResponseModel> road;
+    road.onSuccess = [this, bookMasterId](const DeleteMasterBookResponseModel &) {
+        m_listing->removeRows([&bookMasterId](const GetBooksArrData &b) { return b.bookMasterId == bookMasterId; });
+    };
+    core::send<DeleteMasterBookResponseModel>(this, core::Constant::getUser(),
+                                              DeleteMasterBookRequestModel{core::Session::fromPreferences(), bookMasterId}.getMapData(),
+                                              road);
+}
+
+} // namespace books

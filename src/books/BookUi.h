@@ -1,0 +1,43 @@
+#pragma once
+
+#include "jobWork/JobWorkUi.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The building blocks the book screens share.
+namespace books::ui {
+
+// A card of a book list that reports a tap anywhere on it but on its buttons, on `background`.
+jobWork::ui::TapCard *tapCard(const QString &name, const QString &background);
+
+// The circular mark with the first character of a name.
+QLabel *letterMark(const QString &name, QWidget *parent);
+// The round add button ("addButton") of a book list.
+QPushButton *roundAddButton(QWidget *parent);
+// Three vertical dots: the row menu's icon.
+QIcon moreIcon();
+// A microphone in white: the speech button of the entry forms.
+QIcon micIcon();
+// The top bar of a book screen: the back arrow ("back"), the title ("title") and room at the right
+// for the screen's buttons. Returns the bar's row.
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
+// A label with an object name and a style.
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
+// Hides the shared loader at the end of a request that did not show it.
+void hideLoaderOnly(bool on);
+
+// Colours of cash in and cash out.
+inline constexpr const char *cashInColour = "#1b7f3b";
+inline constexpr const char *cashOutColour = "#a11d1d";
+inline constexpr const char *cashInTint = "#e6f4f1";
+inline constexpr const char *cashOutTint = "#fbeaea";
+
+} // namespace books::ui

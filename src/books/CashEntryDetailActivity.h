@@ -1,0 +1,41 @@
+#pragma once
+
+#include "books/BookModels.h"
+#include "dialogs/ConfirmationCallbacks.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace books {
+
+// One entry of a book as the entries list loaded it: the entry card, who made and who last
+// changed it, the edit form and the edit history; the menu deletes the entry, once per
+// confirmation. A delete the service accepted closes the screen with true.
+class CashEntryDetailActivity : public QWidget, public dialogs::DeleteBookEntryDialogInterface
+{
+    Q_OBJECT
+public:
+    CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index, const QString &timeText,
+                            const QString &bookMasterId, const QString &bookId, const QString &deletePermission,
+                            const QString &editPermission, QWidget *parent = nullptr);
+
+    void deleteRecord(const QString &id) override;
+    Q_INVOKABLE void refresh() {}
+
+private:
+    void openDelete();
+    void callDeleteBookEntry(const QString &bookId);
+
+    QList<GetBookingDataArrData> m_rows;
+    int m_index;
+    QString m_timeText;
+    QString m_bookMasterId;
+    QString m_bookId;
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+};
+
+} // namespace books

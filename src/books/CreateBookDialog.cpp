@@ -1,0 +1,134 @@
+#include "books/CreateBookDialog.h"
+
+#include "books/BookModels.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace books {
+
+namespace {
+constexpr int kMaxName = 25;
+}
+
+CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QString &mode,
+                                   const QString &bookMasterId, const QString &bookName, const QString &privacy,
+                                   const QString &showOnHome, QWidget *parent)
+    : QWidget(parent)
+    , m_backToRefresh(std::move(backToRefresh))
+    , m_edit(mode == QLatin1String("edit"))
+    , m_bookMasterId(bookMasterId)
+    , m_privacy(privacy)
+    , m_showOnHome(showOnHome == QLatin1String("1"))
+{
+    setObjectName(QStringLiteral("CreateBookDialog"));
+    setMinimumWidth(380);
+    setStyleSheet(QStringLiteral("books--CreateBookDialog { background: white; border-radius: 12px; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(m_edit ? QStringLiteral("Edit Book") : QStringLiteral("Create New Book"), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold; color: #0f4c5c;"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setFlat(true);
+    cancel->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold;"));
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(cancel);
+    column->addLayout(titleRow);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #e0e4e7;"));
+    column->addWidget(line);
+
+    m_field = new core::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
+                                   QStringLiteral("Enter book name"), QStringLiteral("Please enter book name"), this);
+    m_field->edit()->setMaxLength(kMaxName);
+    m_field->setText(m_edit ? bookName : QString());
+    column->addWidget(m_field);
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("counter"));
+    m_counter->setAlignment(Qt::AlignRight);
+    m_counter->setStyleSheet(QStringLiteral("color: #8a9399;"));
+    column->addWidget(m_counter);
+    const auto count = [this](const QString &t) {
+        m_counter->setText(QString::number(t.size()) + QStringLiteral(" / 25"));
+        if (!t.trimmed().isEmpty())
+            m_field->setError(false);
+    };
+    count(m_field->text());
+    connect(m_field->edit(), &QLineEdit::textChanged, this, count);
+    connect(m_field->edit(), &QLineEdit::returnPressed, m_field->edit(), [e = m_field->edit()] { e->clearFocus(); });
+
+    auto *submit = new QPushButton(m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"), this);
+    submit->setObjectName(QStringLiteral("save"));
+    submit->setIcon(core::icon(QStringLiteral("person_add"), Qt::white));
+    submit->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
+                                         " padding: 10px; font-weight: bold; }"));
+    column->addWidget(submit);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(submit, &QPushButton::clicked, this, &CreateBookDialog::save);
+    core::bindIntents(this, "CreateBookDialog", [this] { save(); });
+    QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
+}
+
+void CreateBookDialog::save()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString typed = m_field->text();
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || (m_edit && typed.endsWith(u'.'))) {
+        m_field->setError(true);
+        m_gate.release();
+        return;
+    }
+    const core::Session session = core::Session::fromPreferences();
+    if (m_edit)
+        post<UpdateNewBookResponseModel>(UpdateNewBookRequestModel{session, name, m_bookMasterId, m_showOnHome}.getMapData());
+    else
+        post<AddNewBookMasterResponseModel>(AddNewBookMasterRequestModel{session, name, m_privacy, m_showOnHome}.getMapData());
+}
+
+template <class M>
+void CreateBookDialog::post(const core::FormMap &form)
+{
+    core::Road<M> road;
+    road.gate = &m_gate;
+    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+        if (loader)
+            loader->setLoading(on);
+    };
+    road.onSuccess = [this](const M &) {
+        if (m_backToRefresh)
+            m_backToRefresh();
+        core::Navigator::of(this)->close(this, m_edit ? QVariant(true) : QVariant());
+    };
+    core::send<M>(this, core::Constant::getUser(), form, road);
+}
+
+void openCreateBookDialog(QWidget *opener, CreateBookDialog *dialog)
+{
+    core::showSafeDialog(opener, dialog, dialog->editing());
+}
+
+} // namespace books

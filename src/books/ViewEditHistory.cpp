@@ -1,0 +1,175 @@
+#include "books/ViewEditHistory.h"
+
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/PagedListView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace books {
+
+namespace {
+
+using Change = GetEditHistoryDateWiseArrData;
+
+struct FieldRow
+{
+    const char *fieldName;
+    const char *label;
+    QString Change::*from;
+    QString Change::*to;
+    bool dateOnly = false;
+};
+
+const FieldRow kFields[] = {
+    {"payment_mode", "Payment Mode", &Change::oldPaymentModeName, &Change::newPaymentModeName},
+    {"category_id", "Category Name", &Change::oldCategoryName, &Change::newCategoryName},
+    {"datetime", "Date/Time", &Change::oldValue, &Change::newValue, true},
+    {"remarks", "Remarks", &Change::oldValue, &Change::newValue},
+    {"entry_type", "Entry Type", &Change::oldEntryType, &Change::newEntryType},
+    {"party_type", "Party Type", &Change::oldPartyType, &Change::newPartyType},
+    {"party_id", "Party Name", &Change::oldPartyName, &Change::newPartyName},
+    {"amount", "Amount", &Change::oldValue, &Change::newValue},
+    {"tag_id", "Tag", &Change::oldTag, &Change::newTag},
+    {"unit_id", "Unit", &Change::oldUnit, &Change::newUnit},
+};
+
+QWidget *changeBox(const Change &c, const QString &name)
+{
+    const HistoryChange shown = describeChange(c);
+    auto *box = new QFrame;
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1 { background: white; border-bottom: 1px solid #e0e4e7; }").arg(name));
+    auto *grid = new QVBoxLayout(box);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ui::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
+    top->addWidget(ui::label(timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
+    grid->addLayout(top);
+    grid->addWidget(ui::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
+    grid->addWidget(ui::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
+    grid->addWidget(ui::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
+                              name + QStringLiteral("By"), box, QStringLiteral("color: #5f6b72;")));
+    return box;
+}
+
+QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
+{
+    const bool in = r.entryTypeName == QLatin1String("Cash In");
+    auto *card = new QFrame;
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
+                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+    auto *lines = new QVBoxLayout(card);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ui::label(r.entryTypeName, name + QStringLiteral("Type"), card, QStringLiteral("font-weight: bold;")), 1);
+    top->addWidget(ui::label(dateText(r.datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
+    lines->addLayout(top);
+    lines->addWidget(ui::label(r.amount, name + QStringLiteral("Amount"), card,
+                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    lines->addWidget(ui::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
+    const auto optional = [&](const char *caption, const QString &value, const char *key) {
+        if (!value.isEmpty())
+            lines->addWidget(ui::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
+    };
+    optional("Category: ", r.categoryName, "Category");
+    optional("Tag: ", r.tagName, "Tag");
+    optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
+    lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
+                               name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
+    return card;
+}
+
+QWidget *countLine(int n)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    const auto rule = [line] {
+        auto *f = new QFrame(line);
+        f->setFixedSize(40, 1);
+        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
+        return f;
+    };
+    row->addStretch();
+    row->addWidget(rule());
+    row->addWidget(ui::label(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+                             QStringLiteral("countLine"), line, QStringLiteral("color: #5f6b72;")));
+    row->addWidget(rule());
+    row->addStretch();
+    return line;
+}
+
+} // namespace
+
+HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c)
+{
+    for (const FieldRow &f : kFields) {
+        if (c.fieldName != QLatin1String(f.fieldName))
+            continue;
+        if (f.dateOnly)
+            return {QString::fromLatin1(f.label), dateText(c.*f.to, QStringLiteral("dd-MM-yyyy")),
+                    dateText(c.*f.from, QStringLiteral("dd-MM-yyyy"))};
+        return {QString::fromLatin1(f.label), c.*f.to, c.*f.from};
+    }
+    return {QString(), c.newPaymentModeName, c.oldPaymentModeName};
+}
+
+ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
+    : QWidget(parent)
+    , m_bookId(bookId)
+{
+    setObjectName(QStringLiteral("ViewEditHistory"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    ui::topBar(column, this, QStringLiteral("Edit History"), &back);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_list->appendRow(countLine(1));
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
+    callGetEditHistory(true);
+}
+
+void ViewEditHistory::callGetEditHistory(bool showLoader)
+{
+    core::Road<GetEditHistoryResponseModel> road;
+    if (!showLoader)
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetEditHistoryResponseModel &m) { show(m); };
+    core::send<GetEditHistoryResponseModel>(
+        this, core::Constant::getUser(), EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
+        road);
+}
+
+void ViewEditHistory::show(const GetEditHistoryResponseModel &m)
+{
+    m_list->clearRows();
+    m_list->appendRow(countLine(activityCount(m.totalRecordCounts)));
+    int g = 0;
+    for (const GetEditHistoryArrData &group : m.rows) {
+        m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
+                                    QStringLiteral("day_%1").arg(g), nullptr,
+                                    QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
+        int c = 0;
+        for (const Change &change : group.dateWiseData)
+            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++)));
+        ++g;
+    }
+    int i = 0;
+    for (const GetInitialDataArrData &r : m.arrInitialData) {
+        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i), nullptr,
+                                    QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
+        m_list->appendRow(createdCard(r, QStringLiteral("created_%1").arg(i++)));
+    }
+}
+
+} // namespace books

@@ -1,0 +1,340 @@
+#include "books/YarnStockListing.h"
+
+#include "books/BookUi.h"
+#include "books/CashEntryDetailActivity.h"
+#include "books/CashInActivity.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TutorialOverlay.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace books {
+
+namespace {
+constexpr int kPageSize = 5;
+constexpr int kSearchDelayMs = 300;
+constexpr int kMaxSearch = 25;
+
+QString colour(bool in)
+{
+    return QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
+}
+} // namespace
+
+YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &bookName, QWidget *parent)
+    : QWidget(parent)
+    , m_bookMasterId(bookMasterId)
+    , m_bookName(bookName)
+    , m_userId(core::AppPreferences::getUserId())
+{
+    setObjectName(QStringLiteral("YarnStockListing"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, bookName, &back);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+
+    m_filter = new QToolButton(this);
+    m_filter->setObjectName(QStringLiteral("filterButton"));
+    core::setIconButton(m_filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
+                        QStringLiteral("Filter"), 20);
+    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
+    m_filterDot = new QLabel(m_filter);
+    m_filterDot->setObjectName(QStringLiteral("filterDot"));
+    m_filterDot->setFixedSize(8, 8);
+    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    m_filterDot->move(22, 0);
+    m_pdf = new QToolButton(this);
+    m_pdf->setObjectName(QStringLiteral("pdfButton"));
+    core::setIconButton(m_pdf, QStringLiteral("assessment"), Qt::white, QStringLiteral("PDF"));
+    m_pdf->setAutoRaise(true);
+    bar->addWidget(m_filter);
+    bar->addWidget(m_pdf);
+    core::addQuickActionsButton(this, bar, QString());
+    connect(m_filter, &QToolButton::clicked, this, &YarnStockListing::openFilter);
+    connect(m_pdf, &QToolButton::clicked, this, &YarnStockListing::openReport);
+
+    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search->edit()->setMaxLength(kMaxSearch);
+    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        m_listing->reload(text, m_filterJson);
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->cancelPending();
+        m_search->clearText();
+        m_search->edit()->clearFocus();
+        m_listing->reload(QString(), m_filterJson);
+    });
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    m_add = new QPushButton(QStringLiteral("+ Add Entry"), this);
+    m_add->setObjectName(QStringLiteral("addEntry"));
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
+                                        " padding: 10px 18px; font-weight: bold; }"));
+    column->addWidget(m_add, 0, Qt::AlignRight);
+    connect(m_add, &QPushButton::clicked, this, &YarnStockListing::openAdd);
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetBookingDataArrData &r, int i) { return entryCard(r, i); },
+        [this](const Listing::Request &request) { callGetBookingListing(request); });
+    m_listing->setLayout([this](const QList<GetBookingDataArrData> &rows) { return layoutRows(rows); });
+    showRights();
+    m_filterDot->setVisible(false);
+
+    if (core::AppPreferences::getIsShowTutorialForBooks()) {
+        core::AppPreferences::setIsShowTutorialForForBooks(false);
+        QTimer::singleShot(0, this, [this] {
+            core::TutorialOverlay::start(
+                this, {{m_filter, QStringLiteral("Here, you can refine your book data to view specific information.")},
+                       {m_pdf, QStringLiteral("Here, you can view PDF documents seamlessly.")}});
+        });
+    }
+    m_listing->reload();
+}
+
+bool YarnStockListing::filterMarked() const
+{
+    return !m_filterDot->isHidden();
+}
+
+void YarnStockListing::sendFilterJson(const QString &json, bool applied)
+{
+    m_filterJson = json;
+    // The dot tells what this list sends, not what an earlier visit left stored.
+    m_filterDot->setVisible(applied && !json.isEmpty());
+}
+
+void YarnStockListing::reload()
+{
+    m_listing->reload(m_search->text(), m_filterJson);
+}
+
+void YarnStockListing::callGetBookingListing(const Listing::Request &request)
+{
+    GetAllBookingEntriesRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
+                                           request.search, m_bookMasterId, request.filter};
+    core::Road<GetAllBookingEntriesResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetAllBookingEntriesResponseModel &m) {
+        if (!m.arrNetBalance.isEmpty())
+            m_totals = m.arrNetBalance.last();
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetAllBookingEntriesResponseModel, GetBookingDataArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllBookingEntriesResponseModel &m) { return m.rows; }, road);
+}
+
+void YarnStockListing::showRights()
+{
+    const bool known = m_rights.known;
+    const bool view = known && m_rights.row.canView();
+    m_search->setVisible(view);
+    m_list->setVisible(!known || view);
+    m_permission->setVisible(known && !view);
+    m_add->setVisible(view && m_rights.row.canAdd());
+}
+
+QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBookingDataArrData> &rows)
+{
+    QMap<QString, QList<int>> days;
+    for (int i = 0; i < rows.size(); ++i)
+        days[rows.at(i).datetimefilter].append(i);
+    QList<QPair<QString, QList<int>>> out;
+    for (auto it = days.constEnd(); it != days.constBegin();) {
+        --it;
+        out.append({it.key(), it.value()});
+    }
+    return out;
+}
+
+QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
+{
+    QList<QWidget *> out{totalsPanel()};
+    for (const auto &[day, indexes] : groupByDay(rows)) {
+        auto *header = ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
+                                 QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
+        out.append(header);
+        for (int i : indexes)
+            out.append(entryCard(rows.at(i), i));
+    }
+    auto *space = new QWidget;
+    space->setFixedHeight(std::max(80, height() / 5));
+    out.append(space);
+    return out;
+}
+
+QWidget *YarnStockListing::totalsPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("totals"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(10, 10, 10, 4);
+    auto *net = new QFrame(panel);
+    net->setObjectName(QStringLiteral("netBalanceBar"));
+    net->setAttribute(Qt::WA_StyledBackground);
+    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
+                                      " font-weight: bold; }"));
+    auto *netRow = new QHBoxLayout(net);
+    netRow->addWidget(ui::label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
+    netRow->addWidget(ui::label(m_totals.netBalance, QStringLiteral("netBalance"), net));
+    column->addWidget(net);
+    auto *card = new QFrame(panel);
+    card->setObjectName(QStringLiteral("totalsCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
+    auto *halves = new QHBoxLayout(card);
+    const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
+        auto *mark = new QLabel(card);
+        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
+                           QColor(colour(in)), 28);
+        halves->addWidget(mark);
+        auto *box = new QVBoxLayout;
+        box->addWidget(ui::label(value, name, card,
+                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
+        box->addWidget(ui::label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
+        halves->addLayout(box, 1);
+    };
+    half(m_totals.totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
+    half(m_totals.totalOut, QStringLiteral("totalOut"), QStringLiteral("Total Out (-)"), false);
+    column->addWidget(card);
+    return panel;
+}
+
+QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    const bool in = row.cashIn();
+    auto *card = ui::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
+    QGridLayout *grid = card->grid();
+    auto *left = new QVBoxLayout;
+    left->addWidget(ui::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
+                              QStringLiteral("party_") + n, card, QStringLiteral("font-weight: bold;")));
+    const auto optional = [&](const QString &caption, const QString &value, const QString &name) {
+        if (!value.isEmpty())
+            left->addWidget(ui::label(caption + value, name + n, card));
+    };
+    optional(QStringLiteral("Tag: "), row.tagName, QStringLiteral("tag_"));
+    optional(QStringLiteral("Unit: "), row.unitName, QStringLiteral("unit_"));
+    optional(QStringLiteral("Payment Mode: "), row.paymentModeName, QStringLiteral("paymentMode_"));
+    optional(QStringLiteral("Category: "), row.categoryName, QStringLiteral("category_"));
+    grid->addLayout(left, 0, 0);
+    auto *right = new QVBoxLayout;
+    auto *amount = ui::label(row.amount, QStringLiteral("amount_") + n, card,
+                             QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in)));
+    amount->setAlignment(Qt::AlignRight);
+    right->addWidget(amount);
+    auto *balance = ui::label(QStringLiteral("Balance:") + (row.balance.isEmpty() ? row.amount : row.balance),
+                              QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
+    balance->setAlignment(Qt::AlignRight);
+    right->addWidget(balance);
+    right->addStretch();
+    grid->addLayout(right, 0, 1, Qt::AlignTop);
+    int line = 1;
+    if (!row.remarks.isEmpty()) {
+        auto *remarks = ui::label(row.remarks, QStringLiteral("remarks_") + n, card);
+        remarks->setWordWrap(true);
+        grid->addWidget(remarks, line++, 0, 1, 2);
+    }
+    const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
+    grid->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
+                              QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
+                    line, 0, 1, 2);
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
+    auto *holder = new QWidget;
+    auto *pad = new QVBoxLayout(holder);
+    pad->setContentsMargins(10, 4, 10, 4);
+    card->setParent(holder);
+    pad->addWidget(card);
+    return holder;
+}
+
+void YarnStockListing::pushAndReload(QWidget *screen)
+{
+    core::Navigator::of(this)->push(screen, [self = QPointer<YarnStockListing>(this)](const QVariant &v) {
+        if (self && v.toBool())
+            self->reload();
+    });
+}
+
+void YarnStockListing::openDetails(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetBookingDataArrData &row = rows().at(index);
+    pushAndReload(new CashEntryDetailActivity(rows(), index, timeText(row.datetime), m_bookMasterId, row.bookId,
+                                              m_rights.row.deletePermission, m_rights.row.editPermission));
+}
+
+void YarnStockListing::openAdd()
+{
+    if (m_add->isHidden())
+        return;
+    auto *form = CashInActivity(m_bookMasterId, [self = QPointer<YarnStockListing>(this)] {
+        if (self)
+            self->backToRefreshPage();
+    });
+    pushAndReload(form);
+}
+
+void YarnStockListing::openFilter()
+{
+    core::Navigator::of(this)->push(
+        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), {m_bookMasterId, QString()}),
+        [self = QPointer<YarnStockListing>(this)](const QVariant &v) {
+            if (!self)
+                return;
+            if (v.typeId() == QMetaType::QVariantMap) {
+                const QVariantMap answer = v.toMap();
+                self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
+                                     answer.value(QStringLiteral("applied")).toBool());
+                self->reload();
+            } else if (v.toBool()) {
+                self->reload();
+            }
+        });
+}
+
+void YarnStockListing::openReport()
+{
+    pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+                                              {m_bookName, m_bookMasterId, QString(), QString(), QString(), QString(),
+                                               QString()}));
+}
+
+} // namespace books

@@ -1,0 +1,422 @@
+#include "formula/FormulaListing.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/net/PdfDownload.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Notice.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "formula/UpdateFormulaActivity.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formula {
+
+using core::CommonWidget;
+using core::Navigator;
+using core::ScreenRegistry;
+
+namespace {
+
+template <FormulaKind K>
+core::FormMap listOf(const core::Session &s, int page, const QString &searchText)
+{
+    return listForm(K, s, page, searchText);
+}
+template <FormulaKind K>
+core::FormMap deleteOf(const core::Session &s, const QString &id)
+{
+    return deleteForm(K, s, id);
+}
+template <FormulaKind K>
+core::FormMap pdfOf(const core::Session &s, const QString &id)
+{
+    return pdfForm(K, s, id);
+}
+template <FormulaKind K>
+FormulaRow rowOf(const QJsonObject &o)
+{
+    return formulaRow(K, o);
+}
+
+template <FormulaKind K>
+constexpr FormulaListingKind kindRow(const char *screen, const char *addMethod, const char *createScreen,
+                                     const char *editScreen, const char *pdfFileName, bool reloadAfterDelete)
+{
+    return {K, screen, addMethod, createScreen, editScreen, pdfFileName, reloadAfterDelete, &listOf<K>, &deleteOf<K>,
+            &pdfOf<K>, &rowOf<K>};
+}
+
+} // namespace
+
+const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
+{
+    using K = FormulaKind;
+    static const FormulaListingKind table[] = {
+        kindRow<K::General>("FormulaListingActivity", "addGeneral", "CreateFormulaActivity", "UpdateFormulaActivity", "", true),
+        kindRow<K::Multiple>("MultipleFormulaListingActivity", "addMultiple", "MultipleFormulaActivity",
+                             "EditMultipleCostActivity", "Multiple Yarn Machine", false),
+        kindRow<K::Warping>("WarpingFormulaListingActivity", "addRapier", "CreateWarpingActivity", "EditWarpingActivity",
+                            "Warping", true),
+        kindRow<K::UnitWarping>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity", "EditWarpingActivity",
+                                "Warping", true),
+    };
+    Q_ASSERT(kind != K::Rapier);
+    return table[int(kind)];
+}
+
+namespace {
+
+// A card that reports a tap outside its buttons.
+class Card : public QFrame
+{
+public:
+    std::function<void()> onTap;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap)
+            onTap();
+    }
+};
+
+QToolButton *iconButton(QStyle::StandardPixmap pixmap, const QString &tip, const QString &name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(parent->style()->standardIcon(pixmap));
+    b->setToolTip(tip);
+    b->setIconSize(QSize(20, 20));
+    b->setStyleSheet(QStringLiteral("QToolButton { background: #0f3443; border-radius: 6px; padding: 4px; }"));
+    return b;
+}
+
+} // namespace
+
+FormulaListing::FormulaListing(FormulaKind kind, const QString &searchText, QWidget *parent)
+    : FormulaListing(FormulaListingKind::of(kind), searchText, parent)
+{
+}
+
+FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &searchText, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_view(new core::PagedListView(this))
+    , m_permissionMessage(new QLabel(this))
+    , m_add(new QPushButton(QStringLiteral("+"), this))
+{
+    setObjectName(QLatin1String(m_kind.screen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_permissionMessage, 1);
+    m_permissionMessage->setObjectName(QStringLiteral("permissionMessage"));
+    m_permissionMessage->setAlignment(Qt::AlignCenter);
+    m_permissionMessage->setWordWrap(true);
+    m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
+    m_permissionMessage->hide();
+    m_view->hide();
+
+    m_add->setObjectName(QStringLiteral("addButton"));
+    m_add->setToolTip(QStringLiteral("Add"));
+    m_add->setFixedSize(56, 56);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 28px;"
+                                        " font-size: 28px; font-weight: bold; }"));
+    m_add->hide();
+    connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
+
+    if (*m_kind.addMethod) {
+        auto &keys = core::ScreenShortcutHandler::forScreen(m_kind.screen);
+        keys.attach(this);
+        keys.bind(m_kind.addMethod, this, [this] { addFormula(); });
+    }
+
+    // Before the listing's own connection, so that a pull is known when its page is asked for.
+    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { m_quietNext = true; });
+    m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
+        m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
+        [this](const Request &request) { callList(request); });
+    QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
+}
+
+void FormulaListing::search(const QString &searchText, bool showLoader)
+{
+    m_quietNext = !showLoader;
+    m_listing->reload(searchText);
+}
+
+void FormulaListing::reload()
+{
+    m_listing->reload(m_listing->list().search());
+}
+
+void FormulaListing::hostLoader(bool on)
+{
+    // The host that holds this listing draws the loader; a page of its own shows none.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->metaObject()->indexOfMethod("isLoaderShow(bool)") >= 0) {
+            QMetaObject::invokeMethod(w, "isLoaderShow", Q_ARG(bool, on));
+            return;
+        }
+    }
+}
+
+std::function<void(bool)> FormulaListing::loader(bool quiet)
+{
+    if (quiet)
+        return [](bool) {};
+    // The hub's listings count their requests on the shared loader (the road's default).
+    if (m_kind.kind != FormulaKind::UnitWarping)
+        return {};
+    QPointer<FormulaListing> self(this);
+    return [self](bool on) {
+        if (self)
+            self->hostLoader(on);
+    };
+}
+
+void FormulaListing::callList(const Request &request)
+{
+    const bool quiet = std::exchange(m_quietNext, false);
+    core::Road<FormulaListResponseModel> road;
+    road.setLoading = loader(quiet);
+    road.onSuccess = [this](const FormulaListResponseModel &m) {
+        m_view->setEmptyText(m.message);
+        m_permissions.apply(m.arrPermissions);
+        applyPermissions();
+    };
+    const auto rowOf = m_kind.row;
+    core::sendPage<FormulaListResponseModel, FormulaRow>(
+        *m_listing, this, core::Constant::getUser(),
+        m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
+        [rowOf](const FormulaListResponseModel &m) {
+            QList<FormulaRow> rows;
+            for (const FormulaRow &r : m.rows)
+                rows << rowOf(r.raw);
+            return rows;
+        },
+        road);
+}
+
+void FormulaListing::applyPermissions()
+{
+    const core::PermissionArrData &p = m_permissions.row;
+    const bool known = m_permissions.known;
+    m_view->setVisible(known && p.canView());
+    m_permissionMessage->setVisible(known && p.viewPermission == QLatin1String("1"));
+    m_add->setVisible(known && p.canAdd() && p.canView());
+    m_add->raise();
+    // The delete icons follow the right.
+    for (int i = 0; i < m_view->rowCount(); ++i) {
+        if (QWidget *row = m_view->rowAt(i)) {
+            if (auto *del = row->findChild<QToolButton *>(QStringLiteral("delete_") + QString::number(i)))
+                del->setVisible(p.canDelete() || !known);
+        }
+    }
+    Q_EMIT permissionsChanged();
+}
+
+QWidget *FormulaListing::card(const FormulaRow &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *box = new Card;
+    box->setObjectName(QStringLiteral("card_") + n);
+    box->setStyleSheet(QStringLiteral("#card_%1 { background: white; border: 1px solid #e0e0e0; border-radius: 10px; }"
+                                      " QLabel { color: #616161; }")
+                           .arg(n));
+    auto *outer = new QVBoxLayout;
+    auto *frameLayout = new QVBoxLayout(box);
+    frameLayout->setContentsMargins(14, 10, 14, 10);
+    frameLayout->addLayout(outer);
+    const QString id = row.id;
+    box->onTap = [this, id] {
+        for (int i = 0; i < rows().size(); ++i)
+            if (rows().at(i).id == id)
+                return openRow(i);
+    };
+    int line = 0;
+    for (const auto &[label, value] : row.lines) {
+        auto *text = new QLabel(box);
+        text->setObjectName(QStringLiteral("line_%1_%2").arg(index).arg(line++));
+        text->setTextFormat(Qt::PlainText);
+        // A label without its colon stands above its value.
+        text->setText(label.isEmpty() || label.endsWith(u' ') ? QString(label + value) : QString(label + u'\n' + value));
+        if (label.isEmpty()) {
+            QFont f = text->font();
+            f.setBold(true);
+            text->setFont(f);
+            text->setStyleSheet(QStringLiteral("color: #0d2c54;"));
+        }
+        outer->addWidget(text);
+    }
+    auto *actions = new QHBoxLayout;
+    actions->addStretch(1);
+    QToolButton *pdf = iconButton(QStyle::SP_FileIcon, QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
+    QToolButton *del = iconButton(QStyle::SP_TrashIcon, QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
+    actions->addWidget(pdf);
+    actions->addWidget(del);
+    outer->addLayout(actions);
+    del->setVisible(!m_permissions.known || m_permissions.row.canDelete());
+    auto indexOf = [this, id] {
+        for (int i = 0; i < rows().size(); ++i)
+            if (rows().at(i).id == id)
+                return i;
+        return -1;
+    };
+    connect(pdf, &QToolButton::clicked, this, [this, indexOf] { requestPdf(indexOf()); });
+    connect(del, &QToolButton::clicked, this, [this, indexOf] { askDelete(indexOf()); });
+    auto *wrap = new QWidget;
+    auto *wrapLayout = new QVBoxLayout(wrap);
+    wrapLayout->setContentsMargins(12, 6, 12, 6);
+    wrapLayout->addWidget(box);
+    return wrap;
+}
+
+void FormulaListing::addFormula()
+{
+    const core::PermissionArrData &p = m_permissions.row;
+    if (!m_permissions.known || !p.canAdd() || !p.canView())
+        return;
+    const QString screen = QLatin1String(m_kind.createScreen);
+    auto build = [screen] { return ScreenRegistry::build(screen, QStringLiteral("Formula")); };
+    auto closed = core::guarded(this, [this](const QVariant &v) {
+        m_opening = false;
+        if (v.toBool()) {
+            Q_EMIT saved();
+            reload();
+        }
+    });
+    if (!*m_kind.addMethod) {
+        // The warping unit's listing has no guard of its own: one opening at a time.
+        Navigator *nav = Navigator::of(this);
+        if (m_opening || !nav)
+            return;
+        m_opening = true;
+        nav->push(build(), closed);
+        return;
+    }
+    core::ScreenShortcutHandler &keys = core::ScreenShortcutHandler::forScreen(m_kind.screen);
+    const std::string_view action = keys.row().bindings[0].action;
+    keys.guard().pushAndWait(QString::fromUtf8(action.data(), qsizetype(action.size())), this, build, closed);
+}
+
+void FormulaListing::openRow(int index)
+{
+    if (index < 0 || index >= rows().size() || m_opening)
+        return;
+    Navigator *nav = Navigator::of(this);
+    if (!nav)
+        return;
+    const FormulaRow row = rows().at(index);
+    const QString edit = m_permissions.row.editPermission;
+    QWidget *screen = nullptr;
+    if (m_kind.kind == FormulaKind::General) {
+        QList<GetHomeArrData> all;
+        for (const FormulaRow &r : rows())
+            all << GetHomeArrData::fromMap(r.raw);
+        screen = new UpdateFormulaActivity(row.id, all, index, edit);
+    } else if (isWarping()) {
+        screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
+                                       {row.id, edit, row.orderId, row.orderNo});
+    } else {
+        screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"), {row.id, edit});
+    }
+    m_opening = true;
+    const bool warping = isWarping();
+    nav->push(screen, core::guarded(this, [this, warping](const QVariant &v) {
+                  m_opening = false;
+                  // The warping edit screen's back arrow asks for the page again as well.
+                  if (v.toBool() || warping) {
+                      if (v.toBool())
+                          Q_EMIT saved();
+                      reload();
+                  }
+              }));
+}
+
+void FormulaListing::askDelete(int index)
+{
+    if (index < 0 || index >= rows().size() || !m_permissions.row.canDelete())
+        return;
+    const QString id = rows().at(index).id;
+    dialogs::ConfirmationDialog *dialog = nullptr;
+    switch (m_kind.kind) {
+    case FormulaKind::General:
+        dialog = dialogs::DeleteCostFormulaDialog(this, id, index);
+        break;
+    case FormulaKind::Multiple:
+        dialog = dialogs::DeleteMultipleFormulaDialog(this, id, index);
+        break;
+    case FormulaKind::Rapier:
+        dialog = dialogs::DeleteRapierDialog(this, id, index);
+        break;
+    default:
+        dialog = dialogs::DeleteWarpingFormulaDialog(this, id, index);
+        break;
+    }
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, true);
+}
+
+void FormulaListing::deleteRecord(int, const QString &id)
+{
+    deleteRow(id);
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+}
+
+void FormulaListing::deleteWarpingFormula(int index, const QString &id)
+{
+    deleteRecord(index, id);
+}
+
+void FormulaListing::deleteRow(const QString &id)
+{
+    core::Road<core::EnvelopeResponseModel> road;
+    road.setLoading = loader();
+    road.onSuccess = [this, id](const core::EnvelopeResponseModel &) {
+        // The row with that id goes, wherever it stands now.
+        m_listing->removeRows([&id](const FormulaRow &r) { return r.id == id; });
+        if (m_kind.reloadAfterDelete)
+            reload();
+    };
+    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(),
+                                            m_kind.remove(core::Session::fromPreferences(), id), road);
+}
+
+void FormulaListing::requestPdf(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    core::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
+    core::Road<GenerateGeneralMachinePdfResponseModel> road;
+    const bool warping = isWarping();
+    // The warping listings show the notice only.
+    road.setLoading = loader(warping);
+    road.onSuccess = [this](const GenerateGeneralMachinePdfResponseModel &m) {
+        if (!*m_kind.pdfFileName)
+            core::PdfDownload::openInBrowser(m.pdfURL);
+        else
+            core::PdfDownload::downloadAndOpen(this, m.pdfURL, QLatin1String(m_kind.pdfFileName));
+    };
+    core::send<GenerateGeneralMachinePdfResponseModel>(
+        this, core::Constant::getUser(), m_kind.pdf(core::Session::fromPreferences(), rows().at(index).id), road);
+}
+
+} // namespace formula

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "formula/FormulaListingModels.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace formula {
+
+// What sets one formula listing apart from the others. The forms and the row reader are plain
+// functions, so that an area that builds on the formula listings (rapier) adds a row of its own.
+struct FormulaListingKind {
+    FormulaKind kind;
+    const char *screen;       // the class name, also the object name and the shortcut table row
+    const char *addMethod;    // the Ctrl+I binding of the table row; empty: no shortcut
+    const char *createScreen; // opened by the add button
+    const char *editScreen;   // opened by a tap on a card
+    const char *pdfFileName;  // downloaded under this name; empty: opened in the browser
+    bool reloadAfterDelete;   // the multiple-yarn and rapier listings only take the row out
+    core::FormMap (*list)(const core::Session &s, int page, const QString &searchText);
+    core::FormMap (*remove)(const core::Session &s, const QString &id);
+    core::FormMap (*pdf)(const core::Session &s, const QString &id);
+    FormulaRow (*row)(const QJsonObject &o);
+
+    // The rows of the formula area (not Rapier, whose row its own area holds).
+    static const FormulaListingKind &of(FormulaKind kind);
+};
+
+// A formula listing: the paged, searched cards of one kind of formula (ten to a page) with
+// their PDF and delete actions, the add button and the edit screen on a tap. The listings of
+// the formula hub set the shared loading flag; the warping unit's own listing tells the nearest
+// host with an invokable isLoaderShow(bool) instead (none: no loader).
+// Object names: the kind's screen name; the list's (PagedListView); "permissionMessage",
+// "addButton"; per card i: "card_<i>", "line_<i>_<n>", "pdf_<i>", "delete_<i>".
+class FormulaListing : public QWidget,
+                       public dialogs::DeleteCostFormulaInterface,
+                       public dialogs::DeleteMultipleFormulaDialogInterface,
+                       public dialogs::DeleteWarpingFormulaInterface,
+                       public dialogs::DeleteRapierDialogInterface
+{
+    Q_OBJECT
+public:
+    static constexpr int pageSize = 10;
+    using Request = core::PagedListing<FormulaRow>::Request;
+
+    // `searchText`: what the first page searches for (the hub's search in force, or none).
+    explicit FormulaListing(FormulaKind kind, const QString &searchText = QString(), QWidget *parent = nullptr);
+    explicit FormulaListing(const FormulaListingKind &kind, const QString &searchText = QString(),
+                            QWidget *parent = nullptr);
+
+    FormulaKind kind() const { return m_kind.kind; }
+    // Page 0 for `searchText`; the text travels with the later pages.
+    void search(const QString &searchText, bool showLoader = true);
+    // Page 0 again with the search in force.
+    void reload();
+    // After the no-internet dialog: the page that could not be read is asked for again.
+    Q_INVOKABLE void refresh() { m_listing->next(); }
+
+    void addFormula();
+    void openRow(int index);
+    void askDelete(int index);
+    void deleteRow(const QString &id);
+    // The confirmation dialogs' answer.
+    void deleteRecord(int index, const QString &id) override;
+    void deleteWarpingFormula(int index, const QString &id) override;
+    void requestPdf(int index);
+
+    const QList<FormulaRow> &rows() const { return m_listing->rows(); }
+    const core::PermissionArrData &permissions() const { return m_permissions.row; }
+    core::PagedListView *listView() const { return m_view; }
+
+Q_SIGNALS:
+    // A create or edit screen closed after a save.
+    void saved();
+    // A reply brought new rights.
+    void permissionsChanged();
+
+private:
+    void callList(const Request &request);
+    QWidget *card(const FormulaRow &row, int index);
+    void applyPermissions();
+    bool isWarping() const { return m_kind.kind == FormulaKind::Warping || m_kind.kind == FormulaKind::UnitWarping; }
+    void hostLoader(bool on);
+    // The road's loader: none when `quiet`, the shared counted one on the hub, the host's else.
+    std::function<void(bool)> loader(bool quiet = false);
+
+    const FormulaListingKind &m_kind;
+    core::PagedListView *m_view;
+    QLabel *m_permissionMessage;
+    QPushButton *m_add;
+    std::unique_ptr<core::PagedListing<FormulaRow>> m_listing;
+    core::Permissions m_permissions;
+    bool m_quietNext = false; // the next page is a pull to refresh: no loader
+    bool m_opening = false;   // an edit screen is on its way
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+};
+
+} // namespace formula

@@ -1,0 +1,237 @@
+#include "formula/FormulaListingModels.h"
+
+#include "core/api/JsonReaders.h"
+
+namespace formula {
+
+using core::FormBuilder;
+using core::Session;
+using core::json::readText;
+
+namespace {
+
+QString t(const QJsonObject &o, const char *key) { return readText(o, QString::fromLatin1(key)); }
+
+bool isWarping(FormulaKind kind) { return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping; }
+
+} // namespace
+
+GetWarpingItemsArrData GetWarpingItemsArrData::fromMap(const QJsonObject &o)
+{
+    return {t(o, "warping_formula_id"), t(o, "warping_formulas_item_id"), t(o, "ends"), t(o, "denier"),
+            t(o, "meter_production"), t(o, "col1"), t(o, "col2")};
+}
+
+GetWarpingArrData GetWarpingArrData::fromMap(const QJsonObject &o)
+{
+    GetWarpingArrData r;
+    r.warping_formula_id = t(o, "warping_formula_id");
+    t(o, "name");
+    r.party = t(o, "party");
+    r.weight = t(o, "weight");
+    r.denier = t(o, "denier");
+    r.total_denier = t(o, "total_denier");
+    r.warping_date = t(o, "warping_date");
+    r.serial_number = t(o, "serial_number");
+    r.party_lot = t(o, "party_lot");
+    r.total_balance = t(o, "total_balance");
+    r.warping_order_id = t(o, "warping_order_id");
+    r.order_no = t(o, "order_no");
+    for (const QJsonObject &item : core::json::readObjects(o, QStringLiteral("warpingItems")))
+        r.warpingItems << GetWarpingItemsArrData::fromMap(item);
+    return r;
+}
+
+GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &o)
+{
+    return {t(o, "formulaId"), t(o, "name"), t(o, "machine_rpm"), t(o, "expected_profit"), t(o, "profit_amount"),
+            t(o, "sale_rate")};
+}
+
+FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
+{
+    FormulaRow row;
+    row.raw = o;
+    if (isWarping(kind)) {
+        const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
+        row.id = w.warping_formula_id;
+        row.orderId = w.warping_order_id;
+        row.orderNo = w.order_no;
+        row.lines = {{QStringLiteral("Date: "), w.warping_date},       {QStringLiteral("Serial Number: "), w.serial_number},
+                     {QStringLiteral("Party: "), w.party},             {QStringLiteral("Lot Number: "), w.party_lot},
+                     {QStringLiteral("Weight: "), w.weight},           {QStringLiteral("Balance Weight: "), w.total_balance},
+                     {QStringLiteral("Denier: "), w.denier},           {QStringLiteral("Total Denier: "), w.total_denier}};
+        if (kind == FormulaKind::UnitWarping)
+            row.lines.prepend({QStringLiteral("Order Number"), w.order_no});
+        return row;
+    }
+    const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
+    row.id = m.formulaId;
+    row.lines = {{QString(), m.name},
+                 {QStringLiteral("Machine RPM: "), m.machine_rpm},
+                 {QStringLiteral("Sale Rate: "), m.sale_rate},
+                 {QStringLiteral("Expected Profit: "), m.expected_profit},
+                 {QStringLiteral("Profit Amount: "), m.profit_amount}};
+    return row;
+}
+
+void FormulaListResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    // The kind is not in the reply: a row is a warping row when it names a warping formula.
+    rows.clear();
+    for (const QJsonObject &r : arrData)
+        rows << formulaRow(r.contains(QStringLiteral("warping_formula_id")) || r.contains(QStringLiteral("warpingItems"))
+                               ? FormulaKind::Warping
+                               : FormulaKind::General,
+                           r);
+}
+
+void GenerateGeneralMachinePdfResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    pdfURL = readText(o, QStringLiteral("pdfURL"));
+}
+
+void GetModulePermissionResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    auto views = [&o](const char *key) {
+        QStringList out;
+        for (const QJsonObject &row : core::json::readObjects(o, QString::fromLatin1(key)))
+            out << readText(row, QStringLiteral("view_permission"));
+        return out;
+    };
+    formulaViews = views("arrFormulaModulesPermission");
+    rapierViews = views("arrRapierModulesPermission");
+    generalMachineMultipleViews = views("arrGeneralmachinemultipleModulesPermission");
+}
+
+QString GetModulePermissionResponseModel::searchPermission(const QString &current) const
+{
+    QString out = current;
+    for (const QStringList *list : {&formulaViews, &rapierViews, &generalMachineMultipleViews}) {
+        if (!list->isEmpty())
+            out = list->last();
+    }
+    return out;
+}
+
+core::FormMap listForm(FormulaKind kind, const Session &s, int page, const QString &searchText)
+{
+    const QString p = QString::number(page);
+    switch (kind) {
+    case FormulaKind::General:
+        return FormBuilder(QStringLiteral("GetHomeListingRequestModel"))
+            .add(QStringLiteral("option"), QStringLiteral("getFormulaData"))
+            .required(QStringLiteral("userId"), s.userId)
+            .required(QStringLiteral("deviceType"), s.deviceType)
+            .required(QStringLiteral("deviceId"), s.deviceId)
+            .add(QStringLiteral("page"), p)
+            .required(QStringLiteral("sessionToken"), s.sessionToken)
+            .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
+            .required(QStringLiteral("company_id"), s.companyId)
+            .add(QStringLiteral("searchText"), searchText)
+            .required(QStringLiteral("unit_id"), s.unitId)
+            .build();
+    case FormulaKind::Multiple:
+        return FormBuilder(QStringLiteral("GetMultipleFormulaRequestModel"))
+            .add(QStringLiteral("option"), QStringLiteral("getMultipleFormulaData"))
+            .required(QStringLiteral("userId"), s.userId)
+            .required(QStringLiteral("deviceType"), s.deviceType)
+            .required(QStringLiteral("deviceId"), s.deviceId)
+            .required(QStringLiteral("sessionToken"), s.sessionToken)
+            .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
+            .required(QStringLiteral("company_id"), s.companyId)
+            .required(QStringLiteral("page"), p)
+            .add(QStringLiteral("searchText"), searchText)
+            .required(QStringLiteral("unit_id"), s.unitId)
+            .build();
+    case FormulaKind::Warping:
+    case FormulaKind::UnitWarping:
+    case FormulaKind::Rapier: // its own area builds its forms
+        break;
+    }
+    return FormBuilder(QStringLiteral("GetWarpingFormulaRequestModel"))
+        .add(QStringLiteral("option"), QStringLiteral("getWarpingFormulaListing"))
+        .required(QStringLiteral("sessionToken"), s.sessionToken)
+        .required(QStringLiteral("deviceType"), s.deviceType)
+        .required(QStringLiteral("deviceId"), s.deviceId)
+        .required(QStringLiteral("appVersion"), s.appVersion)
+        .required(QStringLiteral("userId"), s.userId)
+        .required(QStringLiteral("company_id"), s.companyId)
+        .required(QStringLiteral("page"), p)
+        .add(QStringLiteral("searchText"), searchText)
+        .required(QStringLiteral("unit_id"), s.unitId)
+        .build();
+}
+
+core::FormMap deleteForm(FormulaKind kind, const Session &s, const QString &id)
+{
+    if (kind == FormulaKind::General)
+        return FormBuilder(QStringLiteral("DeleteFormulaRequestModel"))
+            .add(QStringLiteral("option"), QStringLiteral("deleteFormula"))
+            .required(QStringLiteral("userId"), s.userId)
+            .required(QStringLiteral("deviceType"), s.deviceType)
+            .required(QStringLiteral("deviceId"), s.deviceId)
+            .required(QStringLiteral("sessionToken"), s.sessionToken)
+            .required(QStringLiteral("company_id"), s.companyId)
+            .required(QStringLiteral("formulaId"), id)
+            .required(QStringLiteral("unit_id"), s.unitId)
+            .build();
+    const bool warping = isWarping(kind);
+    return FormBuilder(warping ? QStringLiteral("DeleteWarpingFormulaRequestModel")
+                               : QStringLiteral("DeleteMultipleFormulaRequestModel"))
+        .add(QStringLiteral("option"), warping ? QStringLiteral("deleteWarpingFormula") : QStringLiteral("deleteFormulaMultiple"))
+        .required(QStringLiteral("userId"), s.userId)
+        .required(QStringLiteral("deviceType"), s.deviceType)
+        .required(QStringLiteral("deviceId"), s.deviceId)
+        .required(QStringLiteral("sessionToken"), s.sessionToken)
+        .required(QStringLiteral("appVersion"), s.appVersion)
+        .required(warping ? QStringLiteral("warping_formula_id") : QStringLiteral("formulaId"), id)
+        .required(QStringLiteral("company_id"), s.companyId)
+        .required(QStringLiteral("unit_id"), s.unitId)
+        .build();
+}
+
+core::FormMap pdfForm(FormulaKind kind, const Session &s, const QString &id)
+{
+    QString model = QStringLiteral("GenerateGeneralMachinePdfRequestModel");
+    QString option = QStringLiteral("generateGeneralMachineFomulaPDF");
+    QString idKey = QStringLiteral("formulaId");
+    if (kind == FormulaKind::Multiple) {
+        model = QStringLiteral("GenerateMultipleMachinePdfRequestModel");
+        option = QStringLiteral("generateMultipleYarnMachinePDF");
+    } else if (isWarping(kind)) {
+        model = QStringLiteral("GenerateWarpingPdfRequestModel");
+        option = QStringLiteral("generateWarpingPDF");
+        idKey = QStringLiteral("warping_formula_id");
+    }
+    return FormBuilder(model)
+        .add(QStringLiteral("option"), option)
+        .required(QStringLiteral("userId"), s.userId)
+        .required(QStringLiteral("deviceType"), s.deviceType)
+        .required(QStringLiteral("deviceId"), s.deviceId)
+        .required(QStringLiteral("sessionToken"), s.sessionToken)
+        .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
+        .required(idKey, id)
+        .required(QStringLiteral("company_id"), s.companyId)
+        .required(QStringLiteral("unit_id"), s.unitId)
+        .build();
+}
+
+core::FormMap modulePermissionForm(const Session &s, const QString &pushKey)
+{
+    return FormBuilder(QStringLiteral("GetModulePermissionRequestModel"))
+        .add(QStringLiteral("option"), QStringLiteral("getModulePermissions"))
+        .required(QStringLiteral("userId"), s.userId)
+        .required(QStringLiteral("deviceType"), s.deviceType)
+        .required(QStringLiteral("deviceId"), s.deviceId)
+        .required(QStringLiteral("sessionToken"), s.sessionToken)
+        .required(QStringLiteral("company_id"), s.companyId)
+        .required(QStringLiteral("pushKey"), pushKey)
+        .required(QStringLiteral("unit_id"), s.unitId)
+        .build();
+}
+
+} // namespace formula

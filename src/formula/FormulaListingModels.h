@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/api/FormMap.h"
+#include "core/api/ResponseEnvelope.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The operations of the formula listings: one table of the four listings (general machine,
+// multiple yarn, warping, and the warping unit's own listing) and their forms and replies.
+namespace formula {
+
+enum class FormulaKind { General, Multiple, Warping, UnitWarping, Rapier };
+
+// One item of a warping formula ("warpingItems" of a warping row).
+struct GetWarpingItemsArrData {
+    QString warping_formula_id;
+    QString warping_formulas_item_id;
+    QString ends;
+    QString denier;
+    QString meter_production;
+    QString col1;
+    QString col2;
+    static GetWarpingItemsArrData fromMap(const QJsonObject &o);
+};
+
+// One row of getWarpingFormulaListing; "warpingItems" that is not a list fails the reply.
+struct GetWarpingArrData {
+    QString warping_formula_id;
+    QString party;
+    QString weight;
+    QString denier;
+    QString total_denier;
+    QString warping_date;
+    QString serial_number;
+    QString party_lot;
+    QString total_balance;
+    QString warping_order_id;
+    QString order_no;
+    QList<GetWarpingItemsArrData> warpingItems;
+    static GetWarpingArrData fromMap(const QJsonObject &o);
+};
+
+// One row of getMultipleFormulaData: the card keys and the formula's id.
+struct GetMultipleFormulaArrData {
+    QString formulaId;
+    QString name;
+    QString machine_rpm;
+    QString expected_profit;
+    QString profit_amount;
+    QString sale_rate;
+    static GetMultipleFormulaArrData fromMap(const QJsonObject &o);
+};
+
+// A row of any formula listing: its id, the texts of its card and the row as it came.
+struct FormulaRow {
+    QString id;
+    QString orderId; // warping rows: "warping_order_id"
+    QString orderNo; // warping rows: "order_no"
+    QList<QPair<QString, QString>> lines; // label, value
+    QJsonObject raw;
+};
+
+// The reply of a listing's page; its rows are read for the kind asked for (a malformed row
+// fails the reply).
+struct FormulaListResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "FormulaListResponseModel";
+    QList<FormulaRow> rows;
+    void fromMap(const QJsonObject &o);
+};
+
+// The reply of the PDF operations: the address of the PDF the service built.
+struct GenerateGeneralMachinePdfResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "GenerateGeneralMachinePdfResponseModel";
+    QString pdfURL;
+    void fromMap(const QJsonObject &o);
+};
+
+// getModulePermissions as the formula hub reads it: the view flags of three row lists.
+struct GetModulePermissionResponseModel : core::ResponseEnvelope {
+    static constexpr const char *modelName = "GetModulePermissionResponseModel";
+    QStringList formulaViews;
+    QStringList rapierViews;
+    QStringList generalMachineMultipleViews;
+    void fromMap(const QJsonObject &o);
+    // The view flag the last row of the last non-empty list gives; `current` when all are empty.
+    QString searchPermission(const QString &current) const;
+};
+
+FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o);
+
+core::FormMap listForm(FormulaKind kind, const core::Session &s, int page, const QString &searchText);
+core::FormMap deleteForm(FormulaKind kind, const core::Session &s, const QString &id);
+core::FormMap pdfForm(FormulaKind kind, const core::Session &s, const QString &id);
+core::FormMap modulePermissionForm(const core::Session &s, const QString &pushKey);
+
+} // namespace formula

@@ -1,0 +1,90 @@
+#include "formula/ListingHeader.h"
+
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/SearchField.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formula {
+
+ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool quick, int searchDelayMs)
+{
+    ListingHeader h;
+    h.frame = new QFrame(owner);
+    h.frame->setObjectName(QStringLiteral("header"));
+    h.frame->setStyleSheet(QStringLiteral("#header { background: #0d2c54; } #header QLabel { color: white; }"
+                                          " #header QToolButton, #header QPushButton { color: white; border: none; }"));
+    auto *column = new QVBoxLayout(h.frame);
+    auto *row = new QHBoxLayout;
+    auto *left = new QToolButton(h.frame);
+    left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
+    left->setToolTip(quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
+    if (quick)
+        left->setIcon(owner->style()->standardIcon(QStyle::SP_ArrowBack));
+    else
+        left->setText(QStringLiteral("\u2630"));
+    auto *label = new QLabel(title, h.frame);
+    label->setObjectName(QStringLiteral("title"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    label->setFont(f);
+    h.searchButton = new QToolButton(h.frame);
+    h.searchButton->setObjectName(QStringLiteral("searchButton"));
+    h.searchButton->setToolTip(QStringLiteral("Search"));
+    h.searchButton->setIcon(owner->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    h.cancel = new QPushButton(QStringLiteral("Cancel"), h.frame);
+    h.cancel->setObjectName(QStringLiteral("cancelSearch"));
+    row->addWidget(left);
+    row->addWidget(label, 1);
+    row->addWidget(h.searchButton);
+    row->addWidget(h.cancel);
+    column->addLayout(row);
+    h.search = new core::SearchField(searchDelayMs, h.frame);
+    h.search->setObjectName(QStringLiteral("searchField"));
+    h.search->edit()->setMaxLength(50);
+    core::LineEditFilter::install(h.search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    h.search->hide();
+    column->addWidget(h.search);
+
+    QObject::connect(left, &QToolButton::clicked, owner, [owner, quick] {
+        if (quick) {
+            core::Navigator *nav = core::Navigator::of(owner);
+            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); dashboard && nav)
+                nav->pushAndRemoveUntil(dashboard);
+            return;
+        }
+        for (QWidget *w = owner->parentWidget(); w; w = w->parentWidget()) {
+            if (w->metaObject()->indexOfMethod("openDrawer()") >= 0) {
+                QMetaObject::invokeMethod(w, "openDrawer");
+                return;
+            }
+        }
+    });
+    return h;
+}
+
+void ListingHeader::refresh(bool allowed) const
+{
+    const bool shown = searchShown();
+    searchButton->setVisible(allowed && !shown);
+    cancel->setVisible(allowed && shown);
+}
+
+bool ListingHeader::searchShown() const
+{
+    return search->isVisibleTo(frame);
+}
+
+} // namespace formula

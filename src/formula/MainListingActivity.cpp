@@ -1,0 +1,228 @@
+#include "formula/MainListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/TutorialOverlay.h"
+#include "formula/FormulaListing.h"
+#include "formula/FormulaListingModels.h"
+#include "formula/ListingHeader.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formula {
+
+namespace {
+
+const char *const kMarks[] = {"Single", "Multiple", "RapierFragment", "WarpingFragment"};
+const char *const kTabs[] = {"General Machine", "Multiple Yarn Machine", "Rapier", "Warping"};
+constexpr int kSwipe = 80; // pixels of sideways travel that turn the page
+
+} // namespace
+
+MainListingActivity::MainListingActivity(const QString &startMark, const QString &originMark, QWidget *parent)
+    : QWidget(parent)
+    , m_pages(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("MainListingActivity"));
+    setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_header = ListingHeader::build(this, QStringLiteral("Formula"), originMark == QLatin1String("Quick"), searchDelayMs);
+    m_search = m_header.search;
+    m_searchButton = m_header.searchButton;
+    column->addWidget(m_header.frame);
+
+    auto *tabs = new QHBoxLayout;
+    tabs->setContentsMargins(8, 8, 8, 8);
+    for (int i = 0; i < 4; ++i) {
+        auto *tab = new QPushButton(QLatin1String(kTabs[i]), this);
+        tab->setObjectName(QStringLiteral("tab_") + QString::number(i));
+        tab->setCheckable(true);
+        tab->setFocusPolicy(Qt::NoFocus);
+        connect(tab, &QPushButton::clicked, this, [this, i] { changePage(i); });
+        tabs->addWidget(tab);
+        m_tabs << tab;
+    }
+    column->addLayout(tabs);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->installEventFilter(this);
+    column->addWidget(m_pages, 1);
+
+    connect(m_searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
+    connect(m_header.cancel, &QPushButton::clicked, this, &MainListingActivity::cancelSearch);
+    connect(m_search, &core::SearchField::searchSettled, this, &MainListingActivity::runSearch);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen("MainListingActivity");
+    keys.attach(this);
+    keys.bind("navigateToGeneral", this, [this] { navigateToGeneral(); });
+    keys.bind("navigateToMultiple", this, [this] { navigateToMultiple(); });
+    keys.bind("navigateToRapier", this, [this] { navigateToRapier(); });
+    keys.bind("navigateToWarping", this, [this] { navigateToWarping(); });
+    // The search shortcut obeys the same right as the search icon.
+    keys.bind("navigateToSearch", this, [this] {
+        if (m_searchPermission == QLatin1String("0"))
+            navigateToSearch();
+    });
+
+    refreshHeader();
+    onPageChanged(startMark == QLatin1String("Menu") ? 3 : 0);
+    QTimer::singleShot(0, this, [this] {
+        callGetModulePermissions();
+        initializeData();
+    });
+}
+
+QString MainListingActivity::currentMark() const
+{
+    return m_page >= 0 ? QLatin1String(kMarks[m_page]) : QString();
+}
+
+bool MainListingActivity::isSearchShown() const { return m_header.searchShown(); }
+
+void MainListingActivity::refreshHeader()
+{
+    m_header.refresh(m_searchPermission == QLatin1String("0"));
+}
+
+void MainListingActivity::changePage(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    onPageChanged(index);
+}
+
+void MainListingActivity::swipe(int direction)
+{
+    changePage(qBound(0, m_page + (direction > 0 ? 1 : -1), 3));
+}
+
+void MainListingActivity::onPageChanged(int index)
+{
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        m_tabs[i]->setChecked(i == index);
+        m_tabs[i]->setStyleSheet(i == index ? QStringLiteral("QPushButton { background: #0d2c54; color: white; border-radius: 6px; padding: 6px; }")
+                                            : QStringLiteral("QPushButton { background: white; color: #0d2c54; border-radius: 6px; padding: 6px; }"));
+    }
+    if (index == m_page)
+        return;
+    m_page = index;
+    // The listing of the page that leaves goes; the new one loads its first page.
+    if (m_listing) {
+        m_pages->removeWidget(m_listing);
+        m_listing->hide();
+        m_listing->deleteLater();
+    }
+    QWidget *page = nullptr;
+    switch (index) {
+    case 0:
+        page = new FormulaListing(FormulaKind::General, m_search->edit()->text());
+        break;
+    case 1: {
+        auto *multiple = new FormulaListing(FormulaKind::Multiple, m_search->edit()->text());
+        // A saved multiple-yarn formula brings its page into view.
+        connect(multiple, &FormulaListing::saved, this, [this] { changePage(1); });
+        page = multiple;
+        break;
+    }
+    case 2:
+        // The rapier area's row of the listing table; it comes without the search text.
+        page = core::ScreenRegistry::build(QStringLiteral("RapierListingActivity"), QStringLiteral("Rapier"));
+        break;
+    default:
+        page = new FormulaListing(FormulaKind::Warping, m_search->edit()->text());
+        break;
+    }
+    m_listing = page;
+    m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+}
+
+void MainListingActivity::navigateToSearch()
+{
+    const bool show = !isSearchShown();
+    m_search->setVisible(show);
+    if (show)
+        m_search->edit()->setFocus(Qt::ShortcutFocusReason);
+    refreshHeader();
+}
+
+void MainListingActivity::cancelSearch()
+{
+    m_search->cancelPending();
+    m_search->hide();
+    m_search->clearText();
+    m_search->edit()->clearFocus();
+    runSearch(QString());
+    refreshHeader();
+}
+
+void MainListingActivity::runSearch(const QString &text)
+{
+    if (auto *listing = qobject_cast<FormulaListing *>(m_listing.data()))
+        listing->search(text);
+}
+
+void MainListingActivity::callGetModulePermissions()
+{
+    core::Road<GetModulePermissionResponseModel> road;
+    road.setLoading = [](bool) {}; // no loader for the rights
+    road.onSuccess = [this](const GetModulePermissionResponseModel &m) {
+        m_searchPermission = m.searchPermission(m_searchPermission);
+        refreshHeader();
+    };
+    core::send<GetModulePermissionResponseModel>(
+        this, core::Constant::getUser(),
+        modulePermissionForm(core::Session::fromPreferences(), core::AppPreferences::getPushKey()), road);
+}
+
+void MainListingActivity::initializeData()
+{
+    if (!core::AppPreferences::getIsShowTutorialForFormula())
+        return;
+    core::AppPreferences::setIsShowTutorialForFormula(false);
+    QTimer::singleShot(core::Durations::ms(1000), this, [this] {
+        QList<core::TutorialStep> steps{
+            {m_tabs[0], QStringLiteral("In this section, you'll find formulas and settings relevant to standard weaving machines.")},
+            {m_tabs[1], QStringLiteral("This section is dedicated to advanced weaving techniques that involve multiple yarns or colors in a single fabric.")},
+            {m_tabs[2], QStringLiteral("In this section, you'll discover advanced formulas and controls tailored specifically for rapier weaving machines.")},
+            {m_tabs[3], QStringLiteral("Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare.")},
+        };
+        if (m_searchButton->isVisible())
+            steps.append({m_searchButton, QStringLiteral("Use specific keywords or phrases to narrow down your search results and find exactly what you're looking for.")});
+        core::TutorialOverlay::start(this, steps);
+    });
+}
+
+bool MainListingActivity::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pages) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressX = int(static_cast<QMouseEvent *>(event)->position().x());
+        else if (event->type() == QEvent::MouseButtonRelease && m_pressX >= 0) {
+            const int travel = int(static_cast<QMouseEvent *>(event)->position().x()) - m_pressX;
+            m_pressX = -1;
+            if (std::abs(travel) >= kSwipe)
+                swipe(travel < 0 ? 1 : -1);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace formula

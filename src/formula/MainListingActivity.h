@@ -1,0 +1,74 @@
+#pragma once
+
+#include "formula/ListingHeader.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace core {
+class SearchField;
+}
+
+namespace formula {
+
+// The Formula tab of a unit that is not a warping unit: the four formula listings as pages
+// ("General Machine", "Multiple Yarn Machine", "Rapier", "Warping") under one header with the
+// title "Formula" and one search, which goes to the listing of the page in view. A page's
+// listing exists only while its page is shown and loads its first page each time it comes.
+// `startMark` "Menu" starts on the Warping page; `originMark` "Quick" gives a back arrow that
+// leaves a fresh dashboard, else a menu icon that opens the dashboard's drawer.
+// Object names: "MainListingActivity", "menuButton" or "backButton", "title", "searchButton",
+// "cancelSearch", "searchField" (core::SearchField), "tab_0" to "tab_3", "pages".
+class MainListingActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int searchDelayMs = 300;
+
+    MainListingActivity(const QString &startMark = QString(), const QString &originMark = QString(),
+                        QWidget *parent = nullptr);
+
+    int currentPage() const { return m_page; }
+    // "Single", "Multiple", "RapierFragment" or "WarpingFragment".
+    QString currentMark() const;
+    QWidget *currentListing() const { return m_listing; }
+    const QString &searchPermission() const { return m_searchPermission; }
+    bool isSearchShown() const;
+
+    void navigateToGeneral() { changePage(0); }
+    void navigateToMultiple() { changePage(1); }
+    void navigateToRapier() { changePage(2); }
+    void navigateToWarping() { changePage(3); }
+    void navigateToSearch();
+    void cancelSearch();
+    void changePage(int index);
+    // A swipe across the pages: one page on (+1) or back (-1).
+    void swipe(int direction);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onPageChanged(int index);
+    void runSearch(const QString &text);
+    void callGetModulePermissions();
+    void initializeData();
+    void refreshHeader();
+
+    ListingHeader m_header;
+    QToolButton *m_searchButton = nullptr;
+    core::SearchField *m_search = nullptr;
+    QList<QPushButton *> m_tabs;
+    QStackedWidget *m_pages;
+    QPointer<QWidget> m_listing;
+    QString m_searchPermission;
+    int m_page = -1;
+    int m_pressX = -1;
+};
+
+} // namespace formula

@@ -1,0 +1,67 @@
+#include "formula/UnitWarpingFormulaListingActivity.h"
+
+#include "core/api/Logger.h"
+#include "core/ui/SearchField.h"
+#include "formula/FormulaListing.h"
+#include "formula/ListingHeader.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formula {
+
+UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QString &originMark, QWidget *parent)
+    : QWidget(parent)
+    , m_listing(nullptr)
+{
+    setObjectName(QStringLiteral("UnitWarpingFormulaListingActivity"));
+    setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = ListingHeader::build(this, QStringLiteral("Warping"), originMark == QLatin1String("Quick"), searchDelayMs);
+    m_search = m_header.search;
+    column->addWidget(m_header.frame);
+
+    m_listing = new FormulaListing(FormulaKind::UnitWarping, m_search->edit()->text(), this);
+    column->addWidget(m_listing, 1);
+
+    connect(m_header.searchButton, &QToolButton::clicked, this, &UnitWarpingFormulaListingActivity::showSearch);
+    connect(m_header.cancel, &QPushButton::clicked, this, &UnitWarpingFormulaListingActivity::cancelSearch);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            core::Log::print(QStringLiteral("Searching for: ") + text);
+        m_listing->search(text);
+    });
+    connect(m_listing, &FormulaListing::permissionsChanged, this, &UnitWarpingFormulaListingActivity::refreshHeader);
+    refreshHeader();
+}
+
+void UnitWarpingFormulaListingActivity::refreshHeader()
+{
+    m_header.refresh(m_listing->permissions().canView());
+}
+
+void UnitWarpingFormulaListingActivity::showSearch()
+{
+    m_search->show();
+    m_search->edit()->setFocus(Qt::ShortcutFocusReason);
+    refreshHeader();
+}
+
+void UnitWarpingFormulaListingActivity::cancelSearch()
+{
+    m_search->cancelPending();
+    m_search->hide();
+    m_search->clearText();
+    m_search->edit()->clearFocus();
+    m_listing->search(QString());
+    refreshHeader();
+}
+
+} // namespace formula

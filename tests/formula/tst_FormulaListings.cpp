@@ -1,0 +1,389 @@
+#include "core/app/MainWindow.h"
+#include "core/app/Durations.h"
+#include "core/app/MyApp.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/Notice.h"
+#include "core/ui/PlaceholderPage.h"
+#include "core/ui/SearchField.h"
+#include "formula/FormulaListing.h"
+#include "formula/FormulaListingModels.h"
+#include "formula/MainListingActivity.h"
+#include "formula/UnitWarpingFormulaListingActivity.h"
+#include "formula/ListingReplies.h"
+#include "support/AppFixture.h"
+#include "support/FakeDesktop.h"
+#include "support/SignedIn.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace formula;
+using core::AppPreferences;
+using testsupport::AppFixture;
+using testsupport::FakeReply;
+using testsupport::listing::pdfBytes;
+using testsupport::listing::permission;
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+
+const char *listOption(FormulaKind k)
+{
+    switch (k) {
+    case FormulaKind::General:
+        return "getFormulaData";
+    case FormulaKind::Multiple:
+        return "getMultipleFormulaData";
+    default:
+        return "getWarpingFormulaListing";
+    }
+}
+
+QJsonObject row(FormulaKind k, int i)
+{
+    const QString n = QString::number(i);
+    if (k == FormulaKind::Warping || k == FormulaKind::UnitWarping)
+        return {{"warping_formula_id", QString("w" + n)}, {"party", QString("Party " + n)}, {"weight", "12.5"}, {"denier", "70"},
+                {"total_denier", "140"}, {"warping_date", "2024-03-05"}, {"serial_number", QString("S" + n)},
+                {"party_lot", QString("L" + n)}, {"total_balance", "6"}, {"warping_order_id", QString("o" + n)},
+                {"order_no", QString("ORD" + n)}, {"warpingItems", QJsonArray{}}};
+    return {{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)}, {"machine_rpm", 1200}, {"sale_rate", "40.5"},
+            {"expected_profit", "8"}, {"profit_amount", "3"}};
+}
+
+QJsonObject page(FormulaKind k, int from, int count, const QJsonArray &perms = {permission("0", "0", "0", "0")})
+{
+    return testsupport::listing::page([k](int i) { return row(k, i); }, from, count, perms);
+}
+
+} // namespace
+
+class tst_FormulaListings : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppFixture> f;
+    testsupport::FakeDesktop *desktop = nullptr;
+
+    template <class T>
+    T *find(const QString &name) const
+    {
+        return f->nav()->findChild<T *>(name);
+    }
+    QScrollBar *bar() const { return find<QScrollArea>("pagedList")->verticalScrollBar(); }
+    QStringList asked(const char *option, const char *key) const
+    {
+        QStringList out;
+        for (const auto &r : f->fake().requests(option))
+            out << r.value(key);
+        return out;
+    }
+    FormulaListing *openListing(FormulaKind k, const QJsonObject &first)
+    {
+        return testsupport::listing::openListing(*f, listOption(k), first, new FormulaListing(k));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testsupport::registerPlaceholderRoutes();
+    }
+    void init()
+    {
+        f = testsupport::signedIn("5");
+        desktop = testsupport::FakeDesktop::install();
+        AppPreferences::setPermissionMsg("You have no access");
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::platform::setDesktop(nullptr);
+        core::NavigationStateManager::instance().reset();
+    }
+
+    void forms_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList pdfGeneral{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "formulaId", "company_id", "unit_id"};
+        QStringList pdfWarping = pdfGeneral;
+        pdfWarping[6] = "warping_formula_id";
+        QTest::newRow("general list") << int(FormulaKind::General) << "list"
+                                      << QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken", "appVersion", "company_id", "searchText", "unit_id"};
+        QTest::newRow("multiple list") << int(FormulaKind::Multiple) << "list"
+                                       << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id", "page", "searchText", "unit_id"};
+        QTest::newRow("warping list") << int(FormulaKind::Warping) << "list"
+                                      << QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId", "company_id", "page", "searchText", "unit_id"};
+        QTest::newRow("general delete") << int(FormulaKind::General) << "delete"
+                                        << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "formulaId", "unit_id"};
+        QTest::newRow("multiple delete") << int(FormulaKind::Multiple) << "delete"
+                                         << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "formulaId", "company_id", "unit_id"};
+        QTest::newRow("warping delete") << int(FormulaKind::UnitWarping) << "delete"
+                                        << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "warping_formula_id", "company_id", "unit_id"};
+        QTest::newRow("general pdf") << int(FormulaKind::General) << "pdf" << pdfGeneral;
+        QTest::newRow("multiple pdf") << int(FormulaKind::Multiple) << "pdf" << pdfGeneral;
+        QTest::newRow("warping pdf") << int(FormulaKind::Warping) << "pdf" << pdfWarping;
+    }
+    void forms()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, which);
+        QFETCH(QStringList, keys);
+        const core::Session s{"4", "dev", "77", "tok", "2.0.0", "12", "5"};
+        const FormulaKind k = FormulaKind(kind);
+        const core::FormMap m = which == "list" ? listForm(k, s, 2, "ab") : which == "delete" ? deleteForm(k, s, "9") : pdfForm(k, s, "9");
+        QVERIFY(m.ok());
+        QCOMPARE(m.keys(), keys);
+        // Without the version: the refusal names the key as the operation does.
+        core::Session noVersion = s;
+        noVersion.appVersion.clear();
+        const core::FormMap r = which == "list" ? listForm(k, noVersion, 0, "") : which == "delete" ? deleteForm(k, noVersion, "9") : pdfForm(k, noVersion, "9");
+        const bool underscore = which == "pdf" || (which == "list" && k != FormulaKind::Warping && k != FormulaKind::UnitWarping);
+        if (which == "delete" && k == FormulaKind::General)
+            QVERIFY(r.ok()); // the general delete sends no version
+        else
+            QCOMPARE(r.refusal(), underscore ? QStringLiteral("_appVersion can't be null") : QStringLiteral("appVersion can't be null"));
+    }
+
+    void modulePermissions_data()
+    {
+        QTest::addColumn<QStringList>("formula");
+        QTest::addColumn<QStringList>("rapier");
+        QTest::addColumn<QStringList>("multiple");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("last list decides") << QStringList{"1", "0"} << QStringList{} << QStringList{"0", "1"} << "1";
+        QTest::newRow("all empty keeps") << QStringList{} << QStringList{} << QStringList{} << "kept";
+        QTest::newRow("rapier last") << QStringList{"1"} << QStringList{"0"} << QStringList{} << "0";
+    }
+    void modulePermissions()
+    {
+        QFETCH(QStringList, formula);
+        QFETCH(QStringList, rapier);
+        QFETCH(QStringList, multiple);
+        QFETCH(QString, result);
+        auto rows = [](const QStringList &views) {
+            QJsonArray a;
+            for (const QString &v : views)
+                a.append(permission("0", "0", "0", v));
+            return a;
+        };
+        GetModulePermissionResponseModel m;
+        m.fromMap({{"status", 1}, {"arrFormulaModulesPermission", rows(formula)}, {"arrRapierModulesPermission", rows(rapier)},
+                   {"arrGeneralmachinemultipleModulesPermission", rows(multiple)}});
+        QCOMPARE(m.searchPermission("kept"), result);
+    }
+
+    // Full pages page on with the search in force; a short page ends; stale replies drop.
+    void paging_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("general") << int(FormulaKind::General);
+        QTest::newRow("multiple") << int(FormulaKind::Multiple);
+        QTest::newRow("warping") << int(FormulaKind::Warping);
+    }
+    void paging()
+    {
+        QFETCH(int, kind);
+        const FormulaKind k = FormulaKind(kind);
+        const char *op = listOption(k);
+        FormulaListing *l = openListing(k, page(k, 0, 10));
+        QVERIFY(l);
+        QCOMPARE(l->rows().size(), 10);
+        QCOMPARE(f->fake().last(op).endpoint, QStringLiteral("users"));
+        l->search("ab");
+        QVERIFY(f->fake().waitForRequest(op, 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the search's page is shown
+        f->fake().reply("users", op, page(k, 10, 9));
+        QTRY_VERIFY(bar()->maximum() > 0);
+        bar()->setValue(bar()->maximum());
+        QVERIFY(f->fake().waitForRequest(op, 3));
+        QTRY_COMPARE(l->rows().size(), 19);
+        QCOMPARE(asked(op, "page"), (QStringList{"0", "0", "1"}));
+        QCOMPARE(asked(op, "searchText"), (QStringList{"", "ab", "ab"}));
+        bar()->setValue(0);
+        bar()->setValue(bar()->maximum());
+        QTest::qWait(30);
+        QCOMPARE(f->fake().count(op), 3); // 9 rows ended the paging
+        // A search from page 1 starts again from page 0, and an older reply is dropped.
+        f->fake().script("users", op, FakeReply::json(page(k, 50, 10)).after(150));
+        l->search("x");
+        f->fake().reply("users", op, page(k, 70, 3));
+        l->search("xy");
+        QVERIFY(f->fake().waitForRequest(op, 5));
+        QTRY_COMPARE(l->rows().size(), 3);
+        QTest::qWait(250);
+        QCOMPARE(l->rows().size(), 3);
+        QCOMPARE(l->rows().first().id, k == FormulaKind::Warping ? QStringLiteral("w70") : QStringLiteral("f70"));
+        QCOMPARE(asked(op, "page").mid(3), (QStringList{"0", "0"}));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    void failedPageIsAskedAgain()
+    {
+        FormulaListing *l = openListing(FormulaKind::General, page(FormulaKind::General, 0, 10));
+        QVERIFY(l);
+        f->fake().script("users", "getFormulaData", FakeReply::raw("oops", 500));
+        QTRY_VERIFY(bar()->maximum() > 0);
+        bar()->setValue(bar()->maximum());
+        QVERIFY(f->fake().waitForRequest("getFormulaData", 2));
+        QTRY_VERIFY(f->top() != l); // the error screen
+        f->nav()->pop();
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 10, 2));
+        l->refresh();
+        QVERIFY(f->fake().waitForRequest("getFormulaData", 3));
+        QCOMPARE(asked("getFormulaData", "page"), (QStringList{"0", "1", "1"}));
+        QTRY_COMPARE(l->rows().size(), 12);
+    }
+
+    void permissions()
+    {
+        FormulaListing *l = openListing(FormulaKind::General, page(FormulaKind::General, 0, 2,
+                                                                   {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
+        QVERIFY(l);
+        QVERIFY(find<QWidget>("pagedList")->isVisible());
+        QVERIFY(!find<QPushButton>("addButton")->isVisible());
+        QVERIFY(!find<QToolButton>("delete_0")->isVisible());
+        QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
+        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Formula 0"));
+        QCOMPARE(find<QLabel>("line_0_1")->text(), QStringLiteral("Machine RPM: 1200"));
+        // An empty list of rights keeps them; a denied view shows the stored message.
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {}));
+        l->reload();
+        QVERIFY(f->fake().waitForRequest("getFormulaData", 2));
+        QTest::qWait(50);
+        QVERIFY(!find<QPushButton>("addButton")->isVisible());
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {permission("0", "0", "0", "1")}));
+        l->reload();
+        QVERIFY(f->fake().waitForRequest("getFormulaData", 3));
+        QTRY_VERIFY(find<QLabel>("permissionMessage")->isVisible());
+        QCOMPARE(find<QLabel>("permissionMessage")->text(), QStringLiteral("You have no access"));
+        QVERIFY(!find<QWidget>("pagedList")->isVisible());
+        QVERIFY(!find<QPushButton>("addButton")->isVisible());
+    }
+
+    void deleteRemovesTheRowById()
+    {
+        FormulaListing *l = openListing(FormulaKind::Multiple, page(FormulaKind::Multiple, 0, 3));
+        QVERIFY(l);
+        f->fake().reply("users", "deleteFormulaMultiple", {{"status", 1}, {"message", "Deleted"}});
+        QTest::mouseClick(find<QToolButton>("delete_1"), Qt::LeftButton);
+        QTRY_VERIFY(f->top()->objectName() != QStringLiteral("MultipleFormulaListingActivity"));
+        QTest::keyClick(f->top(), Qt::Key_Return);
+        QVERIFY(f->fake().waitForRequest("deleteFormulaMultiple"));
+        QCOMPARE(f->fake().last("deleteFormulaMultiple").value("formulaId"), QStringLiteral("f1"));
+        QTRY_COMPARE(l->rows().size(), 2);
+        QCOMPARE(l->rows().at(1).id, QStringLiteral("f2"));
+        QCOMPARE(f->fake().count("getMultipleFormulaData"), 1); // the multiple-yarn listing does not reload
+    }
+
+    void pdfs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("general opens the browser") << int(FormulaKind::General) << "generateGeneralMachineFomulaPDF" << "";
+        QTest::newRow("multiple downloads") << int(FormulaKind::Multiple) << "generateMultipleYarnMachinePDF" << "Multiple Yarn Machine.pdf";
+        QTest::newRow("warping downloads") << int(FormulaKind::Warping) << "generateWarpingPDF" << "Warping.pdf";
+    }
+    void pdfs()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        const FormulaKind k = FormulaKind(kind);
+        QVERIFY(openListing(k, page(k, 0, 2)));
+        const QString address = f->fake().baseUrl() + "files/f.pdf";
+        f->fake().script("files/f.pdf", "", FakeReply::raw(pdfBytes(), 200, "application/pdf"));
+        f->fake().reply("users", option, {{"status", 1}, {"pdfURL", address}});
+        QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
+        QCOMPARE(core::Notice::shown().size(), 1);
+        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
+        QVERIFY(f->fake().waitForRequest(option));
+        QCOMPARE(f->fake().last(option).value(k == FormulaKind::Warping ? "warping_formula_id" : "formulaId"),
+                 k == FormulaKind::Warping ? QStringLiteral("w1") : QStringLiteral("f1"));
+        if (file.isEmpty()) {
+            QTRY_COMPARE(desktop->urls, QList<QUrl>{QUrl(address)});
+            QVERIFY(f->fake().requests().last().endpoint != "files/f.pdf");
+        } else {
+            QTRY_COMPARE(desktop->files, QStringList{desktop->documentsFolder() + "/" + file});
+        }
+        QTRY_VERIFY(core::Notice::shown().isEmpty());
+    }
+
+    void emptyPdfAddressFails()
+    {
+        QVERIFY(openListing(FormulaKind::Warping, page(FormulaKind::Warping, 0, 1)));
+        core::Durations::setScale(1.0); // the failure notice stays long enough to be read
+        f->fake().reply("users", "generateWarpingPDF", {{"status", 1}, {"pdfURL", ""}});
+        QTest::mouseClick(find<QToolButton>("pdf_0"), Qt::LeftButton);
+        QVERIFY(f->fake().waitForRequest("generateWarpingPDF"));
+        QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
+        QCOMPARE(core::Notice::shown().size(), 1);
+        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
+        QVERIFY(desktop->files.isEmpty());
+    }
+
+    void hubSearchesTheCurrentPage()
+    {
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getMultipleFormulaData", page(FormulaKind::Multiple, 0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        AppPreferences::setPushKey("push-1");
+        f->open(new MainListingActivity);
+        auto *hub = qobject_cast<MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        QVERIFY(f->fake().waitForRequest("getModulePermissions"));
+        QCOMPARE(f->fake().last("getModulePermissions").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "pushKey", "unit_id"}));
+        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
+        QCOMPARE(hub->currentMark(), QStringLiteral("Single"));
+        QVERIFY(find<QPushButton>("tab_0")->isChecked());
+        hub->swipe(1);
+        QCOMPARE(hub->currentMark(), QStringLiteral("Multiple"));
+        QVERIFY(find<QPushButton>("tab_1")->isChecked());
+        QVERIFY(!find<QPushButton>("tab_0")->isChecked());
+        QVERIFY(f->fake().waitForRequest("getMultipleFormulaData"));
+        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, "abc");
+        QVERIFY(f->fake().waitForRequest("getMultipleFormulaData", 2));
+        QTest::qWait(int(core::Durations::ms(300)) + 50);
+        QCOMPARE(f->fake().count("getMultipleFormulaData"), 2); // one search for three letters
+        QCOMPARE(f->fake().last("getMultipleFormulaData").value("searchText"), QStringLiteral("abc"));
+        QCOMPARE(f->fake().count("getFormulaData"), 1);
+        QTest::mouseClick(find<QPushButton>("cancelSearch"), Qt::LeftButton);
+        QVERIFY(f->fake().waitForRequest("getMultipleFormulaData", 3));
+        QCOMPARE(f->fake().last("getMultipleFormulaData").value("searchText"), QString());
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!hub->isSearchShown());
+        // The tutorial flag was false: nothing written.
+        QVERIFY(!AppPreferences::getIsShowTutorialForFormula());
+    }
+
+    void unitListingUsesItsHostLoader()
+    {
+        f->fake().script("users", "getWarpingFormulaListing", FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->open(new core::PlaceholderPage("Home"));
+        f->nav()->push(new UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
+        QVERIFY(!core::LoaderController::instance().isLoading()); // a page of its own shows no loader
+        QTRY_VERIFY(find<QLabel>("line_0_0"));
+        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Order Number\nORD0"));
+        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
+        QTest::mouseClick(find<QToolButton>("backButton"), Qt::LeftButton);
+        QCOMPARE(f->routeNames(), QStringList{"placeholder:Dashboard"});
+    }
+};
+
+QTEST_MAIN(tst_FormulaListings)
+#include "tst_FormulaListings.moc"

@@ -1,0 +1,239 @@
+#include "core/app/Durations.h"
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/Notice.h"
+#include "core/ui/PlaceholderPage.h"
+#include "core/ui/Snackbar.h"
+#include "formula/FormulaListing.h"
+#include "formula/ListingReplies.h"
+#include "formula/MainListingActivity.h"
+#include "rapier/RapierListingActivity.h"
+#include "support/AppFixture.h"
+#include "support/FakeDesktop.h"
+#include "support/SignedIn.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+using core::AppPreferences;
+using testsupport::AppFixture;
+using testsupport::FakeReply;
+using namespace testsupport::listing;
+
+namespace {
+
+QJsonObject rapierRow(int i)
+{
+    const QString n = QString::number(i);
+    return {{"rapierId", QString("r" + n)}, {"name", QString("Rapier " + n)}, {"machine_rpm", "500"},
+            {"expected_profit", "10"}, {"profit_amount", "630.2281255"}, {"total_saree", "1846.85"}};
+}
+
+QJsonObject rapierPage(int from, int count, const QJsonArray &perms = {permission("0", "0", "0", "0")})
+{
+    return page(rapierRow, from, count, perms);
+}
+
+} // namespace
+
+class tst_RapierListing : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppFixture> f;
+    testsupport::FakeDesktop *desktop = nullptr;
+
+    template <class T>
+    T *find(const QString &name) const
+    {
+        return f->nav()->findChild<T *>(name);
+    }
+    QStringList asked(const char *key) const
+    {
+        QStringList out;
+        for (const auto &r : f->fake().requests("getRapiers"))
+            out << r.value(key);
+        return out;
+    }
+    formula::FormulaListing *openListing(const QJsonObject &first)
+    {
+        return testsupport::listing::openListing(*f, "getRapiers", first, rapier::RapierListingActivity());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testsupport::registerPlaceholderRoutes();
+        // As the window's routes register the hub's Rapier page.
+        core::ScreenRegistry::add("RapierListingActivity",
+                                  [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
+    }
+    void init()
+    {
+        f = testsupport::signedIn("5");
+        desktop = testsupport::FakeDesktop::install();
+        AppPreferences::setPermissionMsg("You have no access");
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::platform::setDesktop(nullptr);
+    }
+
+    void sixDecimals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << "630.2281255" << "630.228126";
+        QTest::newRow("whole") << "10" << "10.000000";
+        QTest::newRow("empty") << "" << "-";
+        QTest::newRow("not a number") << "n/a" << "-";
+    }
+    void sixDecimals()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(rapier::sixDecimals(text), shown);
+    }
+
+    // The cards, the rights of the last row, and full pages paging on with the search in force.
+    void cardsRightsAndPaging()
+    {
+        formula::FormulaListing *l = openListing(rapierPage(0, 10, {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
+        QVERIFY(l);
+        QCOMPARE(l->objectName(), QStringLiteral("RapierListingActivity"));
+        QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
+        QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
+        QVERIFY(!find<QToolButton>("delete_0")->isVisible());
+        QVERIFY(!find<QPushButton>("addButton")->isVisible());
+        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Rapier 0"));
+        QCOMPARE(find<QLabel>("line_0_2")->text(), QStringLiteral("Sale Rate: 630.228126"));
+        QCOMPARE(find<QLabel>("line_0_3")->text(), QStringLiteral("Total Saree: 1846.85"));
+        QCOMPARE(find<QLabel>("line_0_4")->text(), QStringLiteral("Expected Profit: 10.000000"));
+
+        l->search("ab");
+        QVERIFY(f->fake().waitForRequest("getRapiers", 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        f->fake().reply("users", "getRapiers", rapierPage(10, 9, {}));
+        QScrollBar *bar = find<QScrollArea>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(f->fake().waitForRequest("getRapiers", 3));
+        QTRY_COMPARE(l->rows().size(), 19);
+        QCOMPARE(asked("page"), (QStringList{"0", "0", "1"}));
+        QCOMPARE(asked("searchText"), (QStringList{"", "ab", "ab"}));
+
+        // A denied view shows the stored message instead of the list.
+        f->fake().reply("users", "getRapiers", rapierPage(0, 1, {permission("0", "0", "0", "1")}));
+        l->reload();
+        QVERIFY(f->fake().waitForRequest("getRapiers", 4));
+        QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
+        QTRY_VERIFY(find<QLabel>("permissionMessage")->isVisible());
+        QVERIFY(!find<QWidget>("pagedList")->isVisible());
+    }
+
+    // The row with that id goes, and nothing is asked again.
+    void deleteRemovesTheRowById()
+    {
+        formula::FormulaListing *l = openListing(rapierPage(0, 3));
+        QVERIFY(l);
+        f->fake().reply("users", "deleteRapier", {{"status", 1}, {"message", "Deleted"}});
+        QTRY_VERIFY(find<QToolButton>("delete_1")->isVisible());
+        QTest::mouseClick(find<QToolButton>("delete_1"), Qt::LeftButton);
+        QTRY_VERIFY(f->top() != l);
+        QTest::keyClick(f->top(), Qt::Key_Return);
+        QVERIFY(f->fake().waitForRequest("deleteRapier"));
+        QCOMPARE(f->fake().last("deleteRapier").value("rapierId"), QStringLiteral("r1"));
+        QTRY_COMPARE(l->rows().size(), 2);
+        QCOMPARE(l->rows().at(1).id, QStringLiteral("r2"));
+        QCOMPARE(f->fake().count("getRapiers"), 1);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // "Rapier.pdf": kept only when whole and a PDF; an earlier file stays otherwise.
+    void pdf_data()
+    {
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("canOpen");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("opened") << 200 << pdfBytes() << true << true;
+        QTest::newRow("not found") << 404 << pdfBytes() << true << false;
+        QTest::newRow("not a PDF") << 200 << QByteArray("<html>login</html>") << true << false;
+        QTest::newRow("no opener") << 200 << pdfBytes() << false << true;
+    }
+    void pdf()
+    {
+        QFETCH(int, http);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, canOpen);
+        QFETCH(bool, saved);
+        QVERIFY(openListing(rapierPage(0, 2)));
+        core::Durations::setScale(1.0); // the notices stay long enough to be read
+        desktop->canOpen = canOpen;
+        const QString path = desktop->documentsFolder() + "/Rapier.pdf";
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("%PDF-earlier");
+        }
+        f->fake().script("files/r.pdf", "", FakeReply::raw(body, http, "application/pdf"));
+        const QString address = f->fake().baseUrl() + "files/r.pdf";
+        f->fake().reply("users", "generateRapierPDF", {{"status", 1}, {"pdfURL", address}});
+        QTRY_VERIFY(find<QToolButton>("pdf_1")->isVisible());
+        QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
+        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
+        QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
+        QCOMPARE(f->fake().last("generateRapierPDF").value("rapierId"), QStringLiteral("r1"));
+        QFile file(path);
+        if (saved) {
+            QTRY_COMPARE(desktop->files, QStringList{path});
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), body);
+            QTRY_VERIFY(core::Notice::shown().isEmpty());
+            if (!canOpen) {
+                QTRY_VERIFY(core::currentSnackbar());
+                QVERIFY(core::currentSnackbar()->text().startsWith("Could not open the PDF: "));
+            }
+        } else {
+            QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
+            QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
+            QVERIFY(desktop->files.isEmpty());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("%PDF-earlier"));
+        }
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // The hub's Rapier page is this listing, and the hub's search goes to it from page 0.
+    void hubRapierPage()
+    {
+        f->fake().reply("users", "getFormulaData", page([](int) { return QJsonObject{}; }, 0, 0));
+        f->fake().reply("users", "getRapiers", rapierPage(0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrRapierModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->open(new formula::MainListingActivity);
+        auto *hub = qobject_cast<formula::MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        hub->navigateToRapier();
+        QVERIFY(f->fake().waitForRequest("getRapiers"));
+        QCOMPARE(hub->currentListing()->objectName(), QStringLiteral("RapierListingActivity"));
+        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
+        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        QTRY_VERIFY(f->top()->focusWidget());
+        QTest::keyClicks(f->top()->focusWidget(), "silk");
+        QVERIFY(f->fake().waitForRequest("getRapiers", 2));
+        QCOMPARE(f->fake().last("getRapiers").value("searchText"), QStringLiteral("silk"));
+        QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_RapierListing)
+#include "tst_RapierListing.moc"

@@ -1,0 +1,183 @@
+#include "Gallery.h"
+
+#include "app/Routes.h"
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PlaceholderPage.h"
+#include "support/AppFixture.h"
+#include "support/SampleReply.h"
+#include "support/SignedIn.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
+#include <QWidget>
+
+namespace gallery {
+
+namespace {
+
+QList<Shot> &table()
+{
+    static QList<Shot> all;
+    return all;
+}
+
+// Every sample reply scripted on the fake: <endpoint>/<option>.json answers that operation
+// ("_.json": the form without an option); later pages of a listing keep to its first page.
+void scriptSampleReplies(testsupport::FakeService &fake)
+{
+    const QDir data(QStringLiteral(VORNA_SAMPLE_DATA_DIR));
+    QDirIterator it(data.path(), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = data.relativeFilePath(it.next());
+        const QStringList parts = file.split(u'/');
+        if (parts.size() != 2 || parts[1].contains(QStringLiteral("_page")))
+            continue;
+        QString option = parts[1].chopped(5);
+        if (option == u"_")
+            option.clear();
+        fake.reply(parts[0], option, testsupport::sampleReply(file, fake.baseUrl()));
+    }
+    // The pictures that replies point at, as the sample service serves them.
+    QDirIterator pictures(data.filePath(QStringLiteral("images")), {QStringLiteral("*.png")}, QDir::Files);
+    while (pictures.hasNext()) {
+        QFile file(pictures.next());
+        if (file.open(QIODevice::ReadOnly))
+            fake.script(QStringLiteral("images/") + QFileInfo(file).fileName(), QString(),
+                        testsupport::FakeReply::raw(file.readAll(), 200, "image/png"));
+    }
+}
+
+} // namespace
+
+Area::Area(const char *area, std::initializer_list<std::pair<const char *, std::function<void(Stage &)>>> shots)
+{
+    for (const auto &[name, open] : shots)
+        table().append({QString::fromLatin1(area), QString::fromLatin1(name), open});
+}
+
+const QList<Shot> &shots()
+{
+    // Static tables fill in no set order: the areas come in the order of the client's areas.
+    static const QList<Shot> sorted = [] {
+        static const QStringList order{
+            QStringLiteral("core"), QStringLiteral("dialogs"), QStringLiteral("account"), QStringLiteral("shell"),
+            QStringLiteral("items"), QStringLiteral("formula"), QStringLiteral("dailyCosting"),
+            QStringLiteral("rapier"), QStringLiteral("warping"), QStringLiteral("costing"),
+            QStringLiteral("bookMasters"), QStringLiteral("books"), QStringLiteral("filters"),
+            QStringLiteral("yarnStock"), QStringLiteral("beamStock"), QStringLiteral("jobCards"),
+            QStringLiteral("jobWork"), QStringLiteral("efficiency"), QStringLiteral("sales"),
+            QStringLiteral("labour"), QStringLiteral("expenses"), QStringLiteral("masters"),
+            QStringLiteral("users"), QStringLiteral("reports"), QStringLiteral("help")};
+        QList<Shot> all = table();
+        std::stable_sort(all.begin(), all.end(), [](const Shot &a, const Shot &b) {
+            const auto rank = [](const QString &area) {
+                const qsizetype i = order.indexOf(area);
+                return i < 0 ? order.size() : i;
+            };
+            return rank(a.area) != rank(b.area) ? rank(a.area) < rank(b.area) : false;
+        });
+        return all;
+    }();
+    return sorted;
+}
+
+Stage::Stage()
+{
+    static const bool routes = [] {
+        app::registerRoutes();
+        return true;
+    }();
+    Q_UNUSED(routes);
+    m_fixture = std::make_unique<testsupport::AppFixture>();
+    testsupport::storeSignedInSession(QStringLiteral("1"));
+    scriptSampleReplies(m_fixture->fake());
+}
+
+Stage::~Stage() = default;
+
+void Stage::page(QWidget *page)
+{
+    m_fixture->open(page);
+    m_fixture->app().window()->resize(kWidth, kHeight);
+    settle();
+}
+
+void Stage::pushed(QWidget *page)
+{
+    this->page(new core::PlaceholderPage(QStringLiteral("Dashboard")));
+    m_fixture->nav()->push(page);
+    settle();
+}
+
+void Stage::dialog(QWidget *opener, QWidget *dialog, bool barrierDismissible)
+{
+    page(opener);
+    core::showSafeDialog(opener, dialog, barrierDismissible);
+    settle();
+}
+
+void Stage::start()
+{
+    m_fixture->start();
+    m_fixture->app().window()->resize(kWidth, kHeight);
+    settle();
+}
+
+QWidget *Stage::waitForTop(const QString &objectName)
+{
+    if (!m_fixture->waitForTop(objectName))
+        return nullptr;
+    settle();
+    return m_fixture->top();
+}
+
+void Stage::settle()
+{
+    // Durations are scaled down: a short wait covers entrance animations and debounces; then
+    // wait for the requests in flight (the shared loader) to end.
+    QTest::qWait(120);
+    (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, 3000);
+    int seen = m_fixture->fake().count();
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(60);
+        const int now = m_fixture->fake().count();
+        if (now == seen && !core::LoaderController::instance().isLoading())
+            break;
+        seen = now;
+    }
+    QApplication::processEvents();
+}
+
+QImage Stage::grab()
+{
+    QWidget *w = m_fixture->app().window();
+    return w->grab().toImage();
+}
+
+QJsonObject sampleRow(const QString &file, int index)
+{
+    return testsupport::sampleReply(file, QString()).value(QStringLiteral("arrData")).toArray().at(index).toObject();
+}
+
+QImage take(const Shot &shot, const std::function<void(Stage &)> &inspect)
+{
+    Stage stage;
+    shot.open(stage);
+    if (!stage.fixture().top())
+        return QImage();
+    QImage image = stage.grab();
+    if (inspect)
+        inspect(stage);
+    return image;
+}
+
+} // namespace gallery

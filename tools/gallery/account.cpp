@@ -1,0 +1,88 @@
+// The gallery's account screens. How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "account/AddUnitsDialog.h"
+#include "account/CompanyProfileInterface.h"
+#include "account/CompanyProfileMainActivity.h"
+#include "account/FullViewImageActivity.h"
+#include "account/ImagePickerDialog.h"
+#include "account/ImagePickerDialogInterface.h"
+#include "account/ImagePickerHandler.h"
+#include "account/KhataTypeListingDialog.h"
+#include "account/LoginOtpActivity.h"
+#include "account/LoginPage.h"
+#include "account/MasterDataCountryStateDialog.h"
+#include "account/NotificationActivity.h"
+#include "account/SelectUnitKhataActivity.h"
+#include "account/SettingsActivity.h"
+#include "account/SignUpPage.h"
+#include "account/UnitsListingDialog.h"
+#include "account/UpdateInformationActivity.h"
+#include "account/ValidOtpActivity.h"
+#include "core/ui/PlaceholderPage.h"
+#include "core/nav/Navigator.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using gallery::Stage;
+
+// The opener the account pickers call back: it keeps nothing.
+class Opener : public core::PlaceholderPage,
+               public account::CompanyProfileInterface,
+               public account::KhataTypeListingDialogInterface,
+               public account::MasterDataCountryStateDialogInterface,
+               public account::ImagePickerDialogInterface
+{
+public:
+    Opener()
+        : core::PlaceholderPage(QStringLiteral("Dashboard"))
+    {
+    }
+    void updateProfileImage(const QString &) override {}
+    void selectKhataType(const QString &, const QString &) override {}
+    void selectedValues(const QString &, const QString &) override {}
+    void userImage(const QString &) override {}
+};
+
+const gallery::Area area("account", {
+    {"LoginPage", [](Stage &s) { s.page(new account::LoginPage); }},
+    {"SignUpPage", [](Stage &s) { s.page(new account::SignUpPage); }},
+    {"LoginOtpActivity", [](Stage &s) {
+        s.page(new account::LoginOtpActivity(QStringLiteral("77"), QStringLiteral("temp"), QStringLiteral("login")));
+    }},
+    {"ValidOtpActivity", [](Stage &s) { s.page(new account::ValidOtpActivity(QStringLiteral("77"), QStringLiteral("temp"))); }},
+    {"UpdateInformationActivity", [](Stage &s) { s.page(new account::UpdateInformationActivity); }},
+    {"SelectUnitKhataActivity", [](Stage &s) { s.page(new account::SelectUnitKhataActivity); }},
+    {"UnitsListingDialog", [](Stage &s) { s.dialog(new Opener, new account::UnitsListingDialog(QString())); }},
+    {"AddUnitsDialog", [](Stage &s) { s.dialog(new Opener, new account::AddUnitsDialog); }},
+    {"KhataTypeListingDialog", [](Stage &s) {
+        auto *opener = new Opener;
+        s.dialog(opener, new account::KhataTypeListingDialog(opener));
+    }},
+    {"CompanyProfileMainActivity", [](Stage &s) {
+        static Opener opener;
+        s.pushed(new account::CompanyProfileMainActivity(&opener));
+    }},
+    {"MasterDataCountryStateDialog", [](Stage &s) {
+        auto *opener = new Opener;
+        s.dialog(opener, new account::MasterDataCountryStateDialog(opener));
+    }},
+    {"ImagePickerDialog", [](Stage &s) {
+        auto *opener = new Opener;
+        s.page(opener);
+        auto *picker = new account::ImagePickerHandler(opener, opener);
+        picker->init(opener);
+        picker->showSheet();
+        s.settle();
+    }},
+    {"FullViewImageActivity", [](Stage &s) {
+        s.pushed(new account::FullViewImageActivity(QStringLiteral("images/company_logo.png"),
+                                                    s.fixture().fake().baseUrl(), QString()));
+    }},
+    {"SettingsActivity", [](Stage &s) { s.pushed(new account::SettingsActivity); }},
+    {"NotificationActivity", [](Stage &s) { s.pushed(new account::NotificationActivity); }},
+});
+
+} // namespace

@@ -1,0 +1,88 @@
+// The gallery's books: the hub and its lists, the book dialog, a book's entries, an entry's
+// details, the two entry forms and the edit history. How to add a line: see
+// tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "books/BookListingFragment.h"
+#include "books/BookModels.h"
+#include "books/CashEntryDetailActivity.h"
+#include "books/CashInActivity.h"
+#include "books/CreateBookDialog.h"
+#include "books/ViewEditHistory.h"
+#include "books/YarnStockListing.h"
+#include "core/ui/PlaceholderPage.h"
+
+#include <QPushButton>
+
+namespace {
+
+using gallery::Stage;
+using namespace books;
+
+const QString kBook = QStringLiteral("1");
+const QString kEntries = QStringLiteral("users/getAllBooksData.json");
+
+GetBookingDataArrData entryRow(int index)
+{
+    return GetBookingDataArrData::fromMap(gallery::sampleRow(kEntries, index));
+}
+
+std::function<void(Stage &)> bookDialog(const QString &mode)
+{
+    return [mode](Stage &s) {
+        auto *page = new core::PlaceholderPage(QStringLiteral("Books"));
+        s.page(page);
+        const bool edit = mode == QLatin1String("edit");
+        openCreateBookDialog(page, new CreateBookDialog({}, mode, edit ? kBook : QString(),
+                                                        edit ? QStringLiteral("Shop Cash") : QString(),
+                                                        edit ? QString() : QStringLiteral("1"), QString()));
+        s.settle();
+    };
+}
+
+std::function<void(Stage &)> details(int index)
+{
+    return [index](Stage &s) {
+        const GetBookingDataArrData row = entryRow(index);
+        s.pushed(new CashEntryDetailActivity({row}, 0, timeText(row.datetime), kBook, row.bookId, QStringLiteral("0"),
+                                             QStringLiteral("0")));
+    };
+}
+
+const gallery::Area area("books", {
+    {"BookListingFragment", [](Stage &s) { s.page(new BookListingFragment(QString())); }},
+    {"BookListingFragment Personal", [](Stage &s) {
+        auto *hub = new BookListingFragment(QStringLiteral("Quick"));
+        s.pushed(hub);
+        hub->navigateToPersonal();
+        s.settle();
+    }},
+    {"BookListingFragment Search", [](Stage &s) {
+        auto *hub = new BookListingFragment(QString());
+        s.page(hub);
+        s.settle();
+        hub->openSearch();
+        s.settle();
+    }},
+    {"CreateBookDialog", bookDialog(QStringLiteral("create"))},
+    {"CreateBookDialog Edit", bookDialog(QStringLiteral("edit"))},
+    {"YarnStockListing", [](Stage &s) { s.pushed(new YarnStockListing(kBook, QStringLiteral("Shop Cash"))); }},
+    {"CashEntryDetailActivity", details(0)},
+    {"CashEntryDetailActivity Cash Out", details(2)},
+    {"CashInActivity", [](Stage &s) { s.pushed(CashInActivity(kBook, {})); }},
+    {"CashInActivity Cash Out", [](Stage &s) {
+        auto *form = CashInActivity(kBook, {});
+        s.pushed(form);
+        if (auto *out = form->findChild<QPushButton *>(QStringLiteral("cashOut")))
+            out->click();
+        s.settle();
+    }},
+    {"EditBookingEntryActivity", [](Stage &s) {
+        const GetBookingDataArrData row = entryRow(0);
+        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, row.unitName, row.unitId, {}));
+    }},
+    {"ViewEditHistory", [](Stage &s) { s.pushed(new ViewEditHistory(QStringLiteral("101"))); }},
+});
+
+} // namespace

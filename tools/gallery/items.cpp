@@ -1,0 +1,67 @@
+// The gallery's item, machine and shortage screens. How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PlaceholderPage.h"
+#include "items/AddItemDialog.h"
+#include "items/AddItemsActivity.h"
+#include "items/AddMachineDialog.h"
+#include "items/AddShortageDialog.h"
+#include "items/ChoiceAlert.h"
+#include "items/DailyCostingItemListActivity.h"
+#include "items/DailyMachineListingActivity.h"
+#include "items/ShortageListingActivity.h"
+
+namespace {
+
+using gallery::Stage;
+
+QWidget *opener()
+{
+    return new core::PlaceholderPage(QStringLiteral("Daily Costing"));
+}
+
+const gallery::Area area("items", {
+    {"DailyCostingItemListActivity", [](Stage &s) {
+        s.pushed(new items::DailyCostingItemListActivity([](const QString &, const QString &) {}, QString()));
+    }},
+    {"DailyCostingItemListActivity yarn", [](Stage &s) {
+        s.pushed(new items::DailyCostingItemListActivity([](const QString &, const QString &) {}, QStringLiteral("yarn")));
+    }},
+    {"AddItemsActivity", [](Stage &s) {
+        s.pushed(new items::AddItemsActivity([](const items::PickedItem &) {}, QStringLiteral("dailyCosting"), 0));
+    }},
+    {"DailyMachineListingActivity", [](Stage &s) {
+        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0, QString()));
+    }},
+    {"ShortageListingActivity", [](Stage &s) {
+        s.pushed(new items::ShortageListingActivity([](const QString &, const QString &) {}, QString()));
+    }},
+    {"AddItemDialog create", [](Stage &s) {
+        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
+                                          QStringLiteral("0.12")));
+    }},
+    {"AddItemDialog Edit", [](Stage &s) {
+        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
+                                          QString(), QStringLiteral("0.12")));
+    }},
+    {"AddItemDialog yarn", [](Stage &s) {
+        s.dialog(opener(), new items::AddItemDialog({}, QStringLiteral("19"), QString(), QStringLiteral("create"),
+                                                    QStringLiteral("yarn"), QString()), false);
+    }},
+    {"AddMachineDialog", [](Stage &s) {
+        s.dialog(opener(), new items::AddMachineDialog({}, QString(), QString(), QStringLiteral("create")), false);
+    }},
+    {"AddShortageDialog", [](Stage &s) {
+        s.dialog(opener(), new items::AddShortageDialog({}, QString(), QString(), QStringLiteral("create")), false);
+    }},
+    {"ChoiceAlert", [](Stage &s) {
+        auto *page = opener();
+        s.page(page);
+        items::ChoiceAlert::open(page, QStringLiteral("Select"), {QStringLiteral("Item"), QStringLiteral("Yarn")}, 0, {});
+        s.settle();
+    }},
+});
+
+} // namespace

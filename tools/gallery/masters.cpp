@@ -1,0 +1,35 @@
+// The gallery's masters: machines, items, yarns and code series. How to add a line: see
+// tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "core/ui/PlaceholderPage.h"
+#include "masters/ItemMasterMainActivity.h"
+#include "masters/MachineMasterMainActivity.h"
+#include "masters/MachineNumberScreen.h"
+#include "masters/ManageCodesListing.h"
+#include "masters/UpdateCodes.h"
+
+namespace {
+
+using gallery::Stage;
+
+masters::UpdateCodes *codes(bool asPage)
+{
+    return new masters::UpdateCodes(QStringLiteral("0001"), QStringLiteral("WO"), QString(), QStringLiteral("53"),
+                                    QStringLiteral("1"), asPage);
+}
+
+const gallery::Area area("masters", {
+    {"MachineMasterMainActivity", [](Stage &s) { s.pushed(new masters::MachineMasterMainActivity); }},
+    {"MachineNumberScreen", [](Stage &s) { s.pushed(new masters::MachineNumberScreen); }},
+    {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new masters::ItemMasterMainActivity); }},
+    {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new masters::YarnMasterMainActivity); }},
+    {"ManageCodesListing", [](Stage &s) { s.pushed(new masters::ManageCodesListing); }},
+    {"UpdateCodes page", [](Stage &s) { s.pushed(codes(true)); }},
+    {"UpdateCodes dialog", [](Stage &s) {
+        s.dialog(new core::PlaceholderPage(QStringLiteral("Manage Codes")), codes(false), false);
+    }},
+});
+
+} // namespace

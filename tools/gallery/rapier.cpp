@@ -1,0 +1,19 @@
+// The gallery's rapier formula screens. How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "rapier/EditRapierFormulaActivity.h"
+#include "rapier/RapierCostFormulaActivity.h"
+
+namespace {
+
+using gallery::Stage;
+
+const gallery::Area area("rapier", {
+    {"RapierCostFormulaActivity", [](Stage &s) { s.pushed(new rapier::RapierCostFormulaActivity); }},
+    {"EditRapierFormulaActivity", [](Stage &s) {
+        s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
+    }},
+});
+
+} // namespace
