@@ -3,6 +3,7 @@
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
 #include "bookMasters/NameDialog.h"
+#include "core/app/Durations.h"
 #include "core/ui/PickerScreen.h"
 
 #include <QLabel>
@@ -238,6 +239,8 @@ private Q_SLOTS:
     // Dismissing the progress dialog calls the add off; a second chip waits for the first.
     void chipAddCancelledByDismissingAndOneAtATime()
     {
+        // A delay long enough that a slow run still dismisses the dialog before it ends.
+        core::Durations::setScale(0.1);
         auto c = openChooser(TagKind::PaymentMode, reply({}, {"GPay", "UPI"}));
         QTRY_VERIFY(f.find<QPushButton>("chip_1"));
         ScreenFixture::click(f.find<QPushButton>("chip_0"));
@@ -246,7 +249,7 @@ private Q_SLOTS:
         QTest::qWait(5);
         QCOMPARE(f.nav->findChildren<QWidget *>("chipProgress").size(), 1);
         f.nav->pop();
-        QTest::qWait(ChooseTagActivity::chipDelay / 25 + 20);
+        QTest::qWait(core::Durations::ms(ChooseTagActivity::chipDelay) + 50);
         QCOMPARE(f.fake->count("addPaymentMode"), 0);
         // Ready for the next chip.
         f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});

@@ -29,7 +29,9 @@ TestEnv::TestEnv(double durationScale)
 {
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
-    core::Durations::setScale(durationScale);
+    bool given = false;
+    const double factor = qEnvironmentVariable("VORNA_TEST_TIME_FACTOR").toDouble(&given);
+    core::Durations::setScale(durationScale * (given && factor > 1.0 ? factor : 1.0));
     auto connectivity = std::make_unique<FakeConnectivity>();
     m_connectivity = connectivity.get();
     core::platform::setConnectivity(std::move(connectivity));

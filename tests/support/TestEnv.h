@@ -33,7 +33,8 @@ void endRequestsInFlight();
 
 // A clean client environment for one test: a fresh preferences file, an in-memory credential
 // store, short durations, connectivity and device doubles. Restores the defaults when it ends, with no
-// request of its own still in flight.
+// request of its own still in flight. VORNA_TEST_TIME_FACTOR (at least 1) lengthens the durations of
+// a slow build, such as the sanitized one, so that a time-out there still means no answer.
 class TestEnv
 {
 public:
