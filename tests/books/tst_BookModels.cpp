@@ -1,4 +1,5 @@
 #include "books/BookModels.h"
+#include "support/ModelSession.h"
 
 #include <QJsonArray>
 #include "core/text/DateText.h"
@@ -13,11 +14,7 @@ class tst_BookModels : public QObject
 {
     Q_OBJECT
 
-    static core::Session session()
-    {
-        return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("2.0.0"), QStringLiteral("5"), QStringLiteral("9")};
-    }
+    static core::Session session() { return testsupport::modelSession(); }
     static QStringList head() { return {"option", "userId", "deviceType", "deviceId", "sessionToken"}; }
 
 private Q_SLOTS:

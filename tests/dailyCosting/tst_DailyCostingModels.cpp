@@ -1,5 +1,7 @@
 #include "dailyCosting/DailyCostingModels.h"
 
+#include "support/ModelSession.h"
+
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -11,11 +13,7 @@ class tst_DailyCostingModels : public QObject
 {
     Q_OBJECT
 
-    static core::Session session()
-    {
-        return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("2.0.0"), QStringLiteral("5"), QStringLiteral("9")};
-    }
+    static core::Session session() { return testsupport::modelSession(); }
 
 private Q_SLOTS:
     void keyOrder_data()

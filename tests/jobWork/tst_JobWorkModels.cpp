@@ -1,5 +1,7 @@
 #include "jobWork/JobWorkModels.h"
 
+#include "support/ModelSession.h"
+
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -10,11 +12,7 @@ class tst_JobWorkModels : public QObject
 {
     Q_OBJECT
 
-    static core::Session session()
-    {
-        return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("2.0.0"), QStringLiteral("5"), QStringLiteral("9")};
-    }
+    static core::Session session() { return testsupport::modelSession(); }
 
 private Q_SLOTS:
     void keyOrder_data()
