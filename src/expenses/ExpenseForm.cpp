@@ -104,7 +104,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     column->addWidget(scroll, 1);
 
     // 1. Date.
-    fields->addWidget(ui::cell(QStringLiteral("Date"), QStringLiteral("dateLabel"), page, true));
+    fields->addWidget(new QLabel(QStringLiteral("Date"), page));
     auto *dateRow = new QWidget(page);
     dateRow->setObjectName(QStringLiteral("dateRow"));
     dateRow->setAttribute(Qt::WA_StyledBackground);
@@ -124,12 +124,13 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
 
     // 2. Remarks, with its counter at the right end of the label row.
     auto *remarksHead = new QHBoxLayout;
+    remarksHead->addWidget(new QLabel(QStringLiteral("Remarks"), page));
     remarksHead->addStretch(1);
     m_counter = new QLabel(page);
     m_counter->setObjectName(QStringLiteral("remarksCounter"));
     remarksHead->addWidget(m_counter);
     fields->addLayout(remarksHead);
-    m_remarks = new core::ErrorField(QStringLiteral("remarks"), QStringLiteral("Remarks"), QStringLiteral("Add remarks"),
+    m_remarks = new core::ErrorField(QStringLiteral("remarks"), QString(), QStringLiteral("Add remarks"),
                                      QStringLiteral("Please add valid remarks"), page);
     m_remarks->setObjectName(QStringLiteral("remarksBox"));
     m_remarks->edit()->setMaxLength(kRemarksMax);
