@@ -241,6 +241,28 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getAllExpenses"), 2);
     }
 
+    void rowTapOpensEditWithRowAndRightThenReloads()
+    {
+        auto *listing = openListing({group("2024-03-20", "77")}, {ScreenFixture::rights("0", "0", "1", "0")});
+        QTRY_COMPARE(listing->groups().size(), 1);
+        QTRY_VERIFY(f.find<QWidget>("row_0_0"));
+        // Delete right "1": no delete icon.
+        QVERIFY(!f.find<QToolButton>("delete_0_0"));
+        ScreenFixture::click(f.find<QLabel>("name_0_0"));
+        ExpenseForm *form = nullptr;
+        QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
+        QCOMPARE(form->objectName(), QString("EditExpenseActivity"));
+        QCOMPARE(f.find<core::ErrorField>("remarksBox")->text(), QString("Tea"));
+        QCOMPARE(f.find<core::ErrorField>("amountBox")->text(), QString("120"));
+        QVERIFY(f.find<QPushButton>("save"));
+        f.fake->reply("users", "editExpenseDetails", {{"status", 1}, {"message", "ok"}});
+        form->save();
+        QVERIFY(f.fake->waitForRequest("editExpenseDetails"));
+        QCOMPARE(f.fake->last("editExpenseDetails").value("expenseId"), QString("77"));
+        QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(listing));
+        QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
+    }
+
     void editWithoutRightIsReadOnly()
     {
         auto *form = new EditExpenseActivity("77", "Tea", "d", "12.345", "2024-03-20", "1");
