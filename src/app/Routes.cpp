@@ -7,6 +7,8 @@
 #include "formula/MultipleFormulaActivity.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
+#include "expenses/ExpenseForm.h"
+#include "expenses/GetAllExpenses.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
@@ -69,6 +71,18 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new dailyCosting::MultipleCostingActivity; });
     ScreenRegistry::add(QStringLiteral("EditMultipleCostingActivity"), [](const QStringList &args) -> QWidget * {
         return new dailyCosting::EditMultipleCostingActivity(args.value(0), args.value(1), args.value(2), args.value(3));
+    });
+    // Company expenses: the dashboard tab {"", ""} and the quick actions {"", "Quick"}; the add form
+    // opened by name has no listing to hand a bill to; the edit form takes the row's id, name,
+    // descriptions, amount and date and the listing's edit flag.
+    ScreenRegistry::add(QStringLiteral("GetAllExpenses"), [](const QStringList &args) -> QWidget * {
+        return new expenses::GetAllExpenses(args.contains(QStringLiteral("Quick")) ? QStringLiteral("Quick") : QString());
+    });
+    ScreenRegistry::add(QStringLiteral("AddExpenseActivity"),
+                        [](const QStringList &) -> QWidget * { return new expenses::AddExpenseActivity(nullptr); });
+    ScreenRegistry::add(QStringLiteral("EditExpenseActivity"), [](const QStringList &args) -> QWidget * {
+        return new expenses::EditExpenseActivity(args.value(0), args.value(1), args.value(2), args.value(3),
+                                                 args.value(4), args.value(5));
     });
     // The formula hub's Rapier page.
     ScreenRegistry::add(QStringLiteral("RapierListingActivity"),

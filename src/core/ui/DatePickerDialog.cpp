@@ -41,6 +41,7 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     column->addWidget(m_calendar);
 
     auto *buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch(1);
     auto *cancelButton = new QPushButton(QStringLiteral("CANCEL"), this);
     cancelButton->setObjectName(QStringLiteral("dateCancel"));
@@ -76,6 +77,29 @@ void DatePickerDialog::confirm()
         nav->close(this, true);
     if (onPicked && picked.isValid())
         onPicked(picked);
+}
+
+void DatePickerDialog::setReset(std::function<void()> onReset)
+{
+    m_onReset = std::move(onReset);
+    if (findChild<QPushButton *>(QStringLiteral("dateReset")))
+        return;
+    auto *resetButton = new QPushButton(QStringLiteral("RESET"), this);
+    resetButton->setObjectName(QStringLiteral("dateReset"));
+    m_buttons->insertWidget(0, resetButton);
+    connect(resetButton, &QPushButton::clicked, this, &DatePickerDialog::reset);
+}
+
+void DatePickerDialog::reset()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    std::function<void()> onReset = std::move(m_onReset);
+    if (auto *nav = Navigator::of(this))
+        nav->close(this);
+    if (onReset)
+        onReset();
 }
 
 void DatePickerDialog::cancel()

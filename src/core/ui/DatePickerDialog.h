@@ -6,6 +6,7 @@
 #include <functional>
 
 class QCalendarWidget;
+class QHBoxLayout;
 
 namespace core {
 
@@ -34,6 +35,10 @@ public:
 
     void confirm();
     void cancel();
+    // An optional "RESET" at the left of the buttons ("dateReset"): closes the card and runs
+    // `onReset`, with no date.
+    void setReset(std::function<void()> onReset);
+    void reset();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -41,6 +46,8 @@ protected:
 private:
     QCalendarWidget *m_calendar;
     Picked m_onPicked;
+    std::function<void()> m_onReset;
+    QHBoxLayout *m_buttons = nullptr;
     bool m_done = false;
 };
 

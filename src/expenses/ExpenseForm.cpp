@@ -1,0 +1,355 @@
+#include "expenses/ExpenseForm.h"
+
+#include "account/ImagePickerDialog.h"
+#include "account/ImagePickerHandler.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "expenses/ExpenseModels.h"
+#include "expenses/ExpenseUi.h"
+#include "expenses/GetAllExpenses.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace expenses {
+
+namespace {
+
+constexpr int kRemarksMax = 50;
+constexpr qint64 kRangeDays = 36500;
+
+struct KindTable
+{
+    const char *screen;
+    const char *title;
+    const char *button;
+    const char *saveMethod;
+    core::SingleDigitFormatter::Variant amountRule;
+    int nameErrorAbove; // the remarks text longer than this says "Please add name"
+    bool checkAmountOnBlur;
+};
+
+const KindTable &table(ExpenseForm::Kind kind)
+{
+    using V = core::SingleDigitFormatter::Variant;
+    static const KindTable add{"AddExpenseActivity", "Add Expense", "Save", "saveExpense",
+                               V::EightDigitsNoLeadingZero, 4, true};
+    static const KindTable edit{"EditExpenseActivity", "Edit Expense", "Update", "updateExpense", V::NoLeadingZero, 1,
+                                false};
+    return kind == ExpenseForm::Kind::Add ? add : edit;
+}
+
+QDate readDate(const QString &text)
+{
+    QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = QDateTime::fromString(text, Qt::ISODateWithMs).date();
+    return d;
+}
+
+} // namespace
+
+ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_opener(opener)
+    , m_values(values)
+    , m_now(QDateTime::currentDateTime())
+{
+    const KindTable &k = table(kind);
+    setObjectName(QString::fromLatin1(k.screen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(QString::fromLatin1(k.screen)));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *fields = new QVBoxLayout(page);
+    fields->setContentsMargins(16, 16, 16, 16);
+    fields->setSpacing(8);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+
+    // 1. Date.
+    fields->addWidget(new QLabel(QStringLiteral("Date"), page));
+    auto *dateRow = new QWidget(page);
+    dateRow->setObjectName(QStringLiteral("dateRow"));
+    dateRow->setAttribute(Qt::WA_StyledBackground);
+    dateRow->setStyleSheet(QStringLiteral("#dateRow { border: 1px solid #9e9e9e; border-radius: 6px; }"));
+    dateRow->setCursor(Qt::PointingHandCursor);
+    auto *dateLine = new QHBoxLayout(dateRow);
+    dateLine->setContentsMargins(8, 4, 8, 4);
+    m_dateBox = new QLabel(dateRow);
+    m_dateBox->setObjectName(QStringLiteral("dateBox"));
+    dateLine->addWidget(m_dateBox, 1);
+    auto *calendar = ui::iconButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
+                                    QStringLiteral("dateIcon"), dateRow, QColor(0x3f, 0x51, 0xb5));
+    connect(calendar, &QToolButton::clicked, this, &ExpenseForm::openDatePicker);
+    dateLine->addWidget(calendar);
+    dateRow->installEventFilter(this);
+    fields->addWidget(dateRow);
+
+    // 2. Remarks, with its counter at the right end of the label row.
+    auto *remarksHead = new QHBoxLayout;
+    remarksHead->addWidget(new QLabel(QStringLiteral("Remarks"), page));
+    remarksHead->addStretch(1);
+    m_counter = new QLabel(page);
+    m_counter->setObjectName(QStringLiteral("remarksCounter"));
+    remarksHead->addWidget(m_counter);
+    fields->addLayout(remarksHead);
+    m_remarks = new core::ErrorField(QStringLiteral("remarks"), QString(), QStringLiteral("Add remarks"),
+                                     QStringLiteral("Please add valid remarks"), page);
+    m_remarks->setObjectName(QStringLiteral("remarksBox"));
+    m_remarks->edit()->setMaxLength(kRemarksMax);
+    fields->addWidget(m_remarks);
+
+    // 3. Amount.
+    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"), QStringLiteral("Add amount"),
+                                    QStringLiteral("Please add amount"), page);
+    m_amount->setObjectName(QStringLiteral("amountBox"));
+    m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    core::LineEditFilter::install(m_amount->edit(), core::SingleDigitFormatter(k.amountRule));
+    fields->addWidget(m_amount);
+
+    // Issue 31 reading: the add form offers "Attach bill" (Part 23.102 needs a control).
+    if (kind == Kind::Add) {
+        auto *billRow = new QHBoxLayout;
+        auto *attach = new QPushButton(QStringLiteral("Attach bill"), page);
+        attach->setObjectName(QStringLiteral("attachBill"));
+        billRow->addWidget(attach);
+        m_billName = new QLabel(page);
+        m_billName->setObjectName(QStringLiteral("billName"));
+        m_billName->setWordWrap(true);
+        billRow->addWidget(m_billName, 1);
+        fields->addLayout(billRow);
+        auto *picker = new account::ImagePickerHandler(this, this);
+        picker->init(this);
+        connect(attach, &QPushButton::clicked, this, [picker] { picker->showSheet(); });
+    }
+
+    // 4. Save / Update: the edit form shows it only with the edit flag "0".
+    if (kind == Kind::Add || m_values.editFlag == QLatin1String("0")) {
+        m_save = new QPushButton(QString::fromLatin1(k.button), page);
+        m_save->setObjectName(QStringLiteral("save"));
+        m_save->setMinimumHeight(40);
+        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"
+                                             " QPushButton:disabled { background: #bdbdbd; }"));
+        connect(m_save, &QPushButton::clicked, this, [this] {
+            if (QWidget *f = focusWidget())
+                f->clearFocus();
+            save();
+        });
+        fields->addWidget(m_save);
+    }
+    fields->addStretch(1);
+    m_loader = core::CommonWidget::isLoader(this);
+
+    // Texts and their error flags.
+    connect(m_remarks->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_remarks->setError(false);
+        updateRemarksMessage();
+        m_counter->setText(QStringLiteral("%1/%2").arg(t.size()).arg(kRemarksMax));
+    });
+    connect(m_amount->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_amount->setError(false);
+    });
+    if (k.checkAmountOnBlur) {
+        connect(m_amount->edit(), &QLineEdit::returnPressed, this, &ExpenseForm::checkAmount);
+        m_amount->edit()->installEventFilter(this);
+    }
+
+    // Keys: Ctrl+S through the guard, Enter straight to the save; both only where it may save.
+    auto &keys = core::ScreenShortcutHandler::forScreen(k.screen);
+    keys.attach(this);
+    if (canSave())
+        keys.bind(k.saveMethod, this, [this] { save(); });
+    core::bindIntents(this, k.screen, [this] { save(); });
+
+    // The values at open.
+    if (kind == Kind::Edit) {
+        m_remarks->setText(m_values.name);
+        m_amount->setText(m_values.amount);
+        m_storedDate = m_values.expenseDate;
+        const QDate d = readDate(m_storedDate);
+        m_expenseDate = d.isValid() ? d : QDate::currentDate();
+    } else {
+        m_expenseDate = QDate::currentDate();
+    }
+    m_counter->setText(QStringLiteral("%1/%2").arg(m_remarks->text().size()).arg(kRemarksMax));
+    updateRemarksMessage();
+    updateDateBox();
+    if (kind == Kind::Add)
+        m_remarks->edit()->setFocus();
+    QTimer::singleShot(0, m_remarks->edit(), [e = m_remarks->edit()] { e->setFocus(); });
+}
+
+bool ExpenseForm::canSave() const
+{
+    return m_save != nullptr;
+}
+
+QString ExpenseForm::sentDate() const
+{
+    return m_storedDate.isEmpty() ? midnightText(QDate::currentDate()) : m_storedDate;
+}
+
+void ExpenseForm::updateRemarksMessage()
+{
+    const int above = table(m_kind).nameErrorAbove;
+    m_remarks->setMessage(m_remarks->text().size() > above ? QStringLiteral("Please add name")
+                                                           : QStringLiteral("Please add valid remarks"));
+}
+
+void ExpenseForm::updateDateBox()
+{
+    m_dateBox->setText(m_expenseDate.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+void ExpenseForm::checkAmount()
+{
+    if (m_amount->text().isEmpty())
+        m_amount->setError(true);
+}
+
+bool ExpenseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_amount->edit() && event->type() == QEvent::FocusOut)
+        checkAmount();
+    if (watched->objectName() == QLatin1String("dateRow") && event->type() == QEvent::MouseButtonRelease) {
+        openDatePicker();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExpenseForm::openDatePicker()
+{
+    const QDate today = m_now.date();
+    core::DatePickerDialog::open(this, m_expenseDate, today.addDays(-kRangeDays), today.addDays(kRangeDays),
+                                 [self = QPointer<ExpenseForm>(this)](const QDate &d) {
+                                     if (self)
+                                         self->pickDate(d);
+                                 });
+}
+
+void ExpenseForm::pickDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    m_expenseDate = date;
+    m_storedDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+    updateDateBox();
+}
+
+void ExpenseForm::userImage(const QString &file)
+{
+    m_billImage = file;
+    if (m_billName)
+        m_billName->setText(QFileInfo(file).fileName());
+}
+
+void ExpenseForm::save()
+{
+    if (!canSave() || m_gate.busy())
+        return;
+    const core::Session session = core::Session::fromPreferences();
+    const QString pushKey = core::AppPreferences::getPushKey();
+    const QString remarks = m_remarks->text().trimmed();
+    const QString amount = m_amount->text();
+    bool ok = true;
+    if (remarks.isEmpty()) {
+        updateRemarksMessage();
+        m_remarks->setError(true);
+        ok = false;
+    }
+    if (amount.trimmed().isEmpty()) {
+        m_amount->setError(true);
+        ok = false;
+    }
+    if (!ok || !m_gate.tryEnter())
+        return;
+    auto setBusy = [this](bool on) {
+        m_loader->setLoading(on);
+        if (m_save)
+            m_save->setEnabled(!on);
+    };
+    if (m_kind == Kind::Add) {
+        AddExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount};
+        core::Road<AddExpenseResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = setBusy;
+        road.onSuccess = [this](const AddExpenseResponseModel &m) { onAccepted(m.expenseId); };
+        core::send<AddExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        EditExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount, m_values.expenseId};
+        core::Road<EditExpenseResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = setBusy;
+        road.onSuccess = [this](const EditExpenseResponseModel &) { onAccepted(QString()); };
+        core::send<EditExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+}
+
+void ExpenseForm::onAccepted(const QString &expenseId)
+{
+    if (m_save)
+        m_save->setEnabled(false);
+    core::Navigator *nav = core::Navigator::of(this);
+    if (m_kind == Kind::Add && !m_billImage.isEmpty() && m_opener && !expenseId.isEmpty()) {
+        m_opener->uploadImageToExpensePage(expenseId, m_billImage);
+        if (nav)
+            nav->close(this, false);
+        return;
+    }
+    if (nav)
+        nav->close(this, true);
+}
+
+AddExpenseActivity::AddExpenseActivity(GetAllExpenses *opener, QWidget *parent)
+    : ExpenseForm(Kind::Add, opener, {}, parent)
+{
+}
+
+EditExpenseActivity::EditExpenseActivity(const QString &expenseId, const QString &name, const QString &descriptions,
+                                         const QString &amount, const QString &expenseDate, const QString &editFlag,
+                                         QWidget *parent)
+    : ExpenseForm(Kind::Edit, nullptr, {expenseId, name, descriptions, amount, expenseDate, editFlag}, parent)
+{
+}
+
+} // namespace expenses

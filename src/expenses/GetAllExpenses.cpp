@@ -1,0 +1,440 @@
+#include "expenses/GetAllExpenses.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/TutorialOverlay.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "expenses/ExpenseForm.h"
+#include "expenses/ExpenseUi.h"
+#include "shell/DashboardActivity.h"
+#include "shell/UnitWarpingFormulaListingInterface.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace expenses {
+
+namespace {
+
+const QString kQuick = QStringLiteral("Quick");
+constexpr int kPageSize = 10;
+constexpr int kTutorialDelayMs = 1000;
+constexpr int kJumpToTopMs = 1000;
+constexpr qint64 kRangeDays = 36500;
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen("GetAllExpenses");
+}
+
+// A row that reports a click on itself.
+class TapRow : public QWidget
+{
+public:
+    explicit TapRow(std::function<void()> onTap, QWidget *parent = nullptr)
+        : QWidget(parent)
+        , m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+} // namespace
+
+GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
+    : QWidget(parent)
+    , m_source(source)
+    , m_reference(QDateTime::currentDateTime())
+{
+    setObjectName(QStringLiteral("GetAllExpenses"));
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *left = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Company Expenses"), &left);
+    if (m_source == kQuick) {
+        left->setObjectName(QStringLiteral("back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        connect(left, &QToolButton::clicked, this, [this] {
+            core::Navigator *nav = core::Navigator::of(this);
+            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+                nav->pushAndRemoveUntil(dashboard);
+        });
+    } else {
+        left->setObjectName(QStringLiteral("menu"));
+        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        connect(left, &QToolButton::clicked, this, [this] {
+            for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+                if (auto *dashboard = qobject_cast<shell::DashboardActivity *>(w)) {
+                    dashboard->openDrawer();
+                    return;
+                }
+        });
+    }
+    m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                    QStringLiteral("filter"), this);
+    QSizePolicy keep = m_filterButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_filterButton->setSizePolicy(keep);
+    connect(m_filterButton, &QToolButton::clicked, this, &GetAllExpenses::openFilter);
+    bar->addWidget(m_filterButton);
+
+    auto *searchRow = new QWidget(this);
+    auto *searchLine = new QVBoxLayout(searchRow);
+    searchLine->setContentsMargins(12, 8, 12, 4);
+    m_search = new core::SearchField(0, searchRow);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->edit()->setMaxLength(50);
+    searchLine->addWidget(m_search);
+    column->addWidget(searchRow);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &) { reload(); });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->clearText();
+        m_search->edit()->clearFocus();
+        reload();
+    });
+    connect(m_search->edit(), &QLineEdit::returnPressed, m_search->edit(), [e = m_search->edit()] { e->clearFocus(); });
+
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("header"));
+    auto *headerLine = new QHBoxLayout(m_header);
+    headerLine->setContentsMargins(12, 4, 12, 4);
+    headerLine->setSpacing(0);
+    headerLine->addWidget(ui::cell(QStringLiteral("Date"), QStringLiteral("headerDate"), m_header, true), 3);
+    headerLine->addWidget(ui::cell(QStringLiteral("Remarks"), QStringLiteral("headerRemarks"), m_header, true), 4);
+    headerLine->addWidget(ui::cell(QStringLiteral("Amount"), QStringLiteral("headerAmount"), m_header, true,
+                                   Qt::AlignRight | Qt::AlignVCenter),
+                          3);
+    m_deleteHeader = new QLabel(m_header);
+    m_deleteHeader->setFixedWidth(32);
+    headerLine->addWidget(m_deleteHeader);
+    column->addWidget(m_header);
+
+    m_list = new core::PagedListView(this);
+    m_list->setEmptyText(QStringLiteral("No Record Found"));
+    column->addWidget(m_list, 1);
+    m_permission = new QLabel(this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    m_placeholder = new QWidget(this);
+    column->addWidget(m_placeholder, 1);
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Expense"), 28);
+    m_add->setFixedSize(56, 56);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    connect(m_add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(16, 8, 16, 16);
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+
+    if (m_source == kQuick)
+        core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [](const GetAllExpensesArrData &, int) { return new QWidget; },
+        [this](const Listing::Request &request) { callGetAllExpensesListingApi(request); });
+    m_listing->setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
+
+    // Conventions: a shortcut acts only where its button shows.
+    keys().attach(this);
+    keys().bind("addExpense", this, [this] {
+        if (m_add->isVisibleTo(this))
+            addExpense();
+    });
+    keys().bind("openFilter", this, [this] {
+        if (m_filterButton->isVisibleTo(this))
+            openFilter();
+    });
+
+    showRights();
+    if (core::AppPreferences::getIsShowTutorialForExpenses()) {
+        core::AppPreferences::setIsShowTutorialForForExpense(false);
+        QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &GetAllExpenses::startTutorial);
+    }
+    m_listing->reload();
+}
+
+QString GetAllExpenses::searchText() const
+{
+    return m_search->text();
+}
+
+void GetAllExpenses::reload()
+{
+    m_listing->reload(m_search->text(), m_filterDate);
+}
+
+void GetAllExpenses::startTutorial()
+{
+    // Both anchors must be on screen; otherwise the tutorial is skipped.
+    if (!m_search->isVisible() || !m_add->isVisible())
+        return;
+    core::TutorialOverlay::start(
+        this, {{m_search, QStringLiteral("Here, you can easily find items by typing keywords or phrases."),
+                core::TutorialStep::Hole::Rectangle},
+               {m_add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
+                core::TutorialStep::Hole::Oval}});
+}
+
+void GetAllExpenses::showLoader(bool on)
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<shell::UnitWarpingFormulaListingInterface *>(w)) {
+            host->isLoaderShow(on);
+            return;
+        }
+}
+
+void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &request)
+{
+    GetAllExpensesRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(),
+                                     request.filter, QString::number(request.page), request.search};
+    core::Road<GetAllExpensesResponseModel> road;
+    if (m_source != kQuick)
+        road.setLoading = [this](bool on) { showLoader(on); };
+    road.onSuccess = [this](const GetAllExpensesResponseModel &m) {
+        m_received = true;
+        m_rights.apply(m.arrPermissions);
+        QTimer::singleShot(0, this, [this] { showRights(); });
+    };
+    // A failed load only ends its loader; the loaded groups stay.
+    road.onError = [](const core::FetchDataException &) {};
+    core::sendPage<GetAllExpensesResponseModel, GetAllExpensesArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllExpensesResponseModel &m) { return m.rows; }, road);
+}
+
+QList<QWidget *> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArrData> &groups)
+{
+    QList<QWidget *> widgets;
+    for (int i = 0; i < groups.size(); ++i)
+        widgets.append(groupWidget(groups, i));
+    return widgets;
+}
+
+QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups, int index)
+{
+    const GetAllExpensesArrData &g = groups.at(index);
+    const QString n = QString::number(index);
+    auto *group = new QWidget;
+    group->setObjectName(QStringLiteral("group_") + n);
+    const QDate date = groupDate(g.expenseDate);
+    // A group whose date does not read draws nothing.
+    if (!date.isValid()) {
+        group->setFixedHeight(0);
+        return group;
+    }
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(12, 4, 12, 4);
+    column->setSpacing(0);
+    const bool canDelete = m_rights.row.canDelete();
+    const QList<GetExpenseDataArrList> rows = g.rows();
+    for (int r = 0; r < rows.size(); ++r) {
+        const GetExpenseDataArrList &e = rows.at(r);
+        const QString id = n + u'_' + QString::number(r);
+        auto *row = new TapRow([this, e] { openEdit(e); }, group);
+        row->setObjectName(QStringLiteral("row_") + id);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        line->addWidget(ui::cell(rowDateText(e.expenseDate), QStringLiteral("date_") + id, row), 3);
+        line->addWidget(ui::cell(e.name, QStringLiteral("name_") + id, row), 4);
+        line->addWidget(ui::cell(e.amount, QStringLiteral("amount_") + id, row, false, Qt::AlignRight | Qt::AlignVCenter),
+                        3);
+        auto *slot = new QWidget(row);
+        slot->setFixedWidth(32);
+        if (canDelete) {
+            auto *del = ui::iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
+                                       slot, QColor(0xd3, 0x2f, 0x2f));
+            auto *slotLine = new QHBoxLayout(slot);
+            slotLine->setContentsMargins(0, 0, 0, 0);
+            slotLine->addWidget(del);
+            const QString expenseId = e.expenseId;
+            connect(del, &QToolButton::clicked, this, [this, expenseId, r] {
+                if (m_deleteDialog)
+                    return;
+                auto *dialog = dialogs::ExpensesListingDeleteDialog(this, expenseId, r);
+                m_deleteDialog = dialog;
+                core::showSafeDialog(this, dialog, false);
+            });
+        }
+        line->addWidget(slot);
+        column->addWidget(row);
+    }
+    auto totalLine = [group, column](const QString &label, const QString &value, const QString &name) {
+        auto *line = new QWidget(group);
+        line->setObjectName(name + QStringLiteral("Line"));
+        auto *l = new QHBoxLayout(line);
+        l->setContentsMargins(0, 0, 32, 0);
+        l->setSpacing(0);
+        l->addWidget(ui::cell(label, name + QStringLiteral("Label"), line, true), 7);
+        l->addWidget(ui::cell(value, name, line, true, Qt::AlignRight | Qt::AlignVCenter), 3);
+        column->addWidget(line);
+    };
+    totalLine(QStringLiteral("Total Amount"), g.totalAmount, QStringLiteral("groupTotal_") + n);
+    if (showsMonthTotal(groups, index)) {
+        const QString month = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM"));
+        totalLine(QStringLiteral("Total ") + month + QStringLiteral(" Expenses"), g.totalMonthAmount,
+                  QStringLiteral("monthTotal_") + n);
+    }
+    return group;
+}
+
+void GetAllExpenses::showRights()
+{
+    const bool canView = m_rights.known && m_rights.row.canView();
+    const bool denied = m_rights.known && m_rights.row.viewPermission == QLatin1String("1");
+    m_search->parentWidget()->setVisible(canView);
+    m_list->setVisible(canView);
+    m_header->setVisible(canView && !m_listing->rows().isEmpty());
+    m_deleteHeader->setVisible(m_rights.row.canDelete());
+    m_permission->setVisible(denied);
+    m_permission->setText(m_permissionMessage);
+    m_placeholder->setVisible(!canView && !denied);
+    m_add->setVisible(m_rights.known && m_rights.row.canAdd());
+    m_filterButton->setVisible(canView);
+}
+
+void GetAllExpenses::refreshList()
+{
+    m_list->pullToRefresh();
+}
+
+void GetAllExpenses::setFilterDate(const QString &date)
+{
+    m_filterDate = date;
+    reload();
+}
+
+void GetAllExpenses::openFilter()
+{
+    keys().guard().runAtOnce(QStringLiteral("filter"), [this] {
+        const QDate ref = m_reference.date();
+        const QDate current = groupDate(m_filterDate);
+        auto *dialog = core::DatePickerDialog::open(
+            this, current.isValid() ? current : QDate::currentDate(), ref.addDays(-kRangeDays), ref.addDays(kRangeDays),
+            [self = QPointer<GetAllExpenses>(this)](const QDate &d) {
+                if (self)
+                    self->setFilterDate(d.toString(QStringLiteral("yyyy-MM-dd")));
+            });
+        dialog->setReset([self = QPointer<GetAllExpenses>(this)] {
+            if (self)
+                self->setFilterDate(QString());
+        });
+    });
+}
+
+void GetAllExpenses::addExpense()
+{
+    keys().guard().pushAndWait(
+        QStringLiteral("personal"), this,
+        [this] { return new AddExpenseActivity(this); },
+        [this](const QVariant &v) {
+            if (v.toBool())
+                reload();
+        });
+}
+
+void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
+{
+    if (m_editOpen)
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    m_editOpen = true;
+    nav->push(new EditExpenseActivity(row.expenseId, row.name, row.descriptions, row.amount, row.expenseDate,
+                                      m_rights.row.editPermission),
+              [self = QPointer<GetAllExpenses>(this)](const QVariant &v) {
+                  if (!self)
+                      return;
+                  self->m_editOpen = false;
+                  if (v.toBool())
+                      self->reload();
+              });
+}
+
+void GetAllExpenses::deleteRecord(int, const QString &expenseId)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    callDeleteExpensesApi(expenseId);
+}
+
+void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
+{
+    DeleteExpensesRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(), expenseId};
+    core::Road<DeleteExpensesResponseModel> road;
+    if (m_source != kQuick)
+        road.setLoading = [this](bool on) { showLoader(on); };
+    road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(); };
+    core::send<DeleteExpensesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QString &image)
+{
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    callUploadMedia(image, expenseId);
+    QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
+        if (self && self->m_list->isVisible())
+            self->m_list->scrollArea()->verticalScrollBar()->setValue(0);
+    });
+}
+
+void GetAllExpenses::callUploadMedia(const QString &image, const QString &expenseId)
+{
+    UploadExpenseBillRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(),
+                                        expenseId};
+    core::Road<UploadExpenseBillResponseModel> road;
+    road.uploadFile = image;
+    // No loader while the image travels.
+    road.setLoading = [](bool) {};
+    road.onSuccess = [this](const UploadExpenseBillResponseModel &) {
+        m_permissionMessage = core::AppPreferences::getPermissionMsg();
+        reload();
+    };
+    // Status 0 and others: nothing is shown, nothing reloads.
+    road.onRefused = [](const UploadExpenseBillResponseModel &) {};
+    core::send<UploadExpenseBillResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace expenses

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "expenses/ExpenseModels.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace core {
+class SearchField;
+}
+
+namespace expenses {
+
+// "Company Expenses" (Part 23.101): the company's expenses in date groups, ten groups a page,
+// each group's rows, its total and, after the last group of a month, the month's total. Opened as
+// the dashboard tab (source "") or pushed from the quick actions (source "Quick"). Searches on
+// the server as the user types, narrows to one date through the filter (Ctrl+F), adds (Ctrl+I),
+// edits (row tap) and deletes (row's delete icon) as the rights allow, and uploads the bill of a
+// newly added expense (Part 23.102).
+//
+// Build readings (issue 31): every reload asks page 0 with the search and the date together, and
+// later pages carry both; an older reply is dropped; paging is re-armed by every reload; months
+// are told apart by year and month; the upload goes on the common road (HTTP status and failures
+// are not silent there: a failure shows the error screen).
+//
+// Object names: "search", "filter", "addButton", "header", "permissionText", "group_<i>",
+// "row_<i>_<r>", "delete_<i>_<r>", "groupTotal_<i>", "monthTotal_<i>".
+class GetAllExpenses : public QWidget, public dialogs::ExpensesListingDeleteDialogInterface
+{
+    Q_OBJECT
+public:
+    explicit GetAllExpenses(const QString &source = QString(), QWidget *parent = nullptr);
+
+    using Listing = core::PagedListing<GetAllExpensesArrData>;
+    const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
+    const core::PermissionArrData &rights() const { return m_rights.row; }
+    QString filterDate() const { return m_filterDate; }
+    QString searchText() const;
+    Q_INVOKABLE void refresh() {}
+
+    void addExpense();
+    void openFilter();
+    void refreshList();
+    // The date filter's choice ("" resets it): page 0 with the search in force.
+    void setFilterDate(const QString &date);
+    // ExpensesListingDeleteDialogInterface: the confirmed delete of a row.
+    void deleteRecord(int index, const QString &expenseId) override;
+    void callDeleteExpensesApi(const QString &expenseId);
+    // Part 23.102: the add form hands the new expense's id and its bill image.
+    void uploadImageToExpensePage(const QString &expenseId, const QString &image);
+    void callUploadMedia(const QString &image, const QString &expenseId);
+
+private:
+    void callGetAllExpensesListingApi(const Listing::Request &request);
+    QList<QWidget *> layoutGroups(const QList<GetAllExpensesArrData> &groups);
+    QWidget *groupWidget(const QList<GetAllExpensesArrData> &groups, int index);
+    void openEdit(const GetExpenseDataArrList &row);
+    void showRights();
+    void showLoader(bool on);
+    void reload();
+    void startTutorial();
+
+    QString m_source;
+    QString m_permissionMessage;
+    QString m_filterDate;
+    QDateTime m_reference;
+    core::Permissions m_rights;
+    bool m_received = false;
+    core::SearchField *m_search = nullptr;
+    QToolButton *m_filterButton = nullptr;
+    QWidget *m_header = nullptr;
+    QLabel *m_deleteHeader = nullptr;
+    core::PagedListView *m_list = nullptr;
+    QLabel *m_permission = nullptr;
+    QPushButton *m_add = nullptr;
+    std::unique_ptr<Listing> m_listing;
+    QPointer<QWidget> m_deleteDialog;
+    QWidget *m_placeholder = nullptr;
+    bool m_editOpen = false;
+};
+
+} // namespace expenses
