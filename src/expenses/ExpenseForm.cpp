@@ -144,7 +144,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     core::LineEditFilter::install(m_amount->edit(), core::SingleDigitFormatter(k.amountRule));
     fields->addWidget(m_amount);
 
-    // Issue 31 reading: the add form offers "Attach bill" (Part 23.102 needs a control).
+    // The add form picks the bill that goes up once the expense is saved.
     if (kind == Kind::Add) {
         auto *billRow = new QHBoxLayout;
         auto *attach = new QPushButton(QStringLiteral("Attach bill"), page);

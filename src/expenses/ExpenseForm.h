@@ -31,11 +31,10 @@ class GetAllExpenses;
 // | remarks error "name"   | text longer than 4                | text longer than 1                   |
 // | focus at open          | remarks, asked at once and again  | remarks, after the first frame       |
 // | amount checked on blur | yes ("done" or focus lost)        | no                                   |
-// | failed post            | error screen (issue 31 build;     | error screen                         |
-// |                        | the Part shows nothing)           |                                      |
+// | failed post            | error screen                      | error screen                         |
 // | values at open         | empty; date today                 | the row's name, amount, date         |
 // | Ctrl+S method, action  | saveExpense, "save"               | updateExpense, "update"              |
-// | bill image             | "Attach bill" (issue 31 reading)  | none                                 |
+// | bill image             | "Attach bill"                     | none                                 |
 //
 // Save, Enter and Ctrl+S all go through one SaveGate; a second save while one is under way is
 // dropped. Status 1 closes with true; with a bill image the add form hands it to the listing
@@ -102,7 +101,7 @@ private:
     core::SaveGate m_gate;
 };
 
-// Part 23.103, opened by the listing with itself as the opener.
+// The add form, opened by the listing with itself as the opener.
 class AddExpenseActivity : public ExpenseForm
 {
     Q_OBJECT
@@ -110,7 +109,7 @@ public:
     explicit AddExpenseActivity(GetAllExpenses *opener, QWidget *parent = nullptr);
 };
 
-// Part 23.104: the row's values and the listing's edit flag, in the Part's order.
+// The edit form: the row's id, name, remarks, amount and date, and the listing's edit flag.
 class EditExpenseActivity : public ExpenseForm
 {
     Q_OBJECT

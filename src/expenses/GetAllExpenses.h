@@ -20,14 +20,14 @@ class SearchField;
 
 namespace expenses {
 
-// "Company Expenses" (Part 23.101): the company's expenses in date groups, ten groups a page,
+// "Company Expenses": the company's expenses in date groups, ten groups a page,
 // each group's rows, its total and, after the last group of a month, the month's total. Opened as
 // the dashboard tab (source "") or pushed from the quick actions (source "Quick"). Searches on
 // the server as the user types, narrows to one date through the filter (Ctrl+F), adds (Ctrl+I),
 // edits (row tap) and deletes (row's delete icon) as the rights allow, and uploads the bill of a
-// newly added expense (Part 23.102).
+// newly added expense.
 //
-// Build readings (issue 31): every reload asks page 0 with the search and the date together, and
+// Paging: every reload asks page 0 with the search and the date together, and
 // later pages carry both; an older reply is dropped; paging is re-armed by every reload; months
 // are told apart by year and month; the upload goes on the common road (HTTP status and failures
 // are not silent there: a failure shows the error screen).
@@ -55,7 +55,7 @@ public:
     // ExpensesListingDeleteDialogInterface: the confirmed delete of a row.
     void deleteRecord(int index, const QString &expenseId) override;
     void callDeleteExpensesApi(const QString &expenseId);
-    // Part 23.102: the add form hands the new expense's id and its bill image.
+    // The add form hands the new expense's id and its bill image.
     void uploadImageToExpensePage(const QString &expenseId, const QString &image);
     void callUploadMedia(const QString &image, const QString &expenseId);
 

@@ -22,7 +22,7 @@ using namespace expenses;
 using testsupport::FakeReply;
 
 // The expenses listing and its two forms against the loopback service: what they send, what they
-// show, and the build's sound behaviour (issue 31).
+// show, and how they guard against double saves, stale pages and failed posts.
 class tst_ExpenseScreens : public QObject
 {
     Q_OBJECT
