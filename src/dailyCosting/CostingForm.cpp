@@ -1,5 +1,6 @@
 #include "dailyCosting/CostingForm.h"
 
+#include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -151,6 +152,7 @@ void CostingForm::build()
     outer->setSpacing(0);
     QHBoxLayout *bar = ui::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
     auto *close = ui::iconButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
+    core::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))

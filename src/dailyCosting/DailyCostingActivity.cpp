@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingActivity.h"
 
+#include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -142,6 +143,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
                                     QStringLiteral("filter"), this, Qt::white);
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
+    core::addQuickActionsButton(this, bar, QStringLiteral("DailyCosting"));
 
     m_headerSlot = new QWidget(this);
     auto *headerColumn = new QVBoxLayout(m_headerSlot);

@@ -2,6 +2,7 @@
 
 #include "account/ImagePickerDialog.h"
 #include "account/ImagePickerHandler.h"
+#include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -85,7 +86,8 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    QHBoxLayout *bar = ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    core::addQuickActionsButton(this, bar, QString());
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {

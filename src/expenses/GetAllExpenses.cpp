@@ -1,5 +1,6 @@
 #include "expenses/GetAllExpenses.h"
 
+#include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -110,6 +111,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_filterButton->setSizePolicy(keep);
     connect(m_filterButton, &QToolButton::clicked, this, &GetAllExpenses::openFilter);
     bar->addWidget(m_filterButton);
+    core::addQuickActionsButton(this, bar, QStringLiteral("Expenses"));
 
     auto *searchRow = new QWidget(this);
     auto *searchLine = new QVBoxLayout(searchRow);
