@@ -120,25 +120,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Daily Costing"), &left);
-    if (m_openedFrom == kQuick) {
-        left->setObjectName(QStringLiteral("back"));
-        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        connect(left, &QToolButton::clicked, this, [this] {
-            core::Navigator *nav = core::Navigator::of(this);
-            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-                nav->pushAndRemoveUntil(dashboard);
-        });
-    } else {
-        left->setObjectName(QStringLiteral("menu"));
-        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
-        connect(left, &QToolButton::clicked, this, [this] {
-            for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-                if (auto *dashboard = qobject_cast<shell::DashboardActivity *>(w)) {
-                    dashboard->openDrawer();
-                    return;
-                }
-        });
-    }
+    shell::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
     m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filter"), this, Qt::white);
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);

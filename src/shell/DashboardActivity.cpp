@@ -317,4 +317,27 @@ void DashboardActivity::resizeEvent(QResizeEvent *event)
     placeInfoButton();
 }
 
+void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions)
+{
+    if (pushedFromQuickActions) {
+        left->setObjectName(QStringLiteral("back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        QObject::connect(left, &QToolButton::clicked, screen, [screen] {
+            core::Navigator *nav = core::Navigator::of(screen);
+            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+                nav->pushAndRemoveUntil(dashboard);
+        });
+        return;
+    }
+    left->setObjectName(QStringLiteral("menu"));
+    core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+    QObject::connect(left, &QToolButton::clicked, screen, [screen] {
+        for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
+            if (auto *dashboard = qobject_cast<DashboardActivity *>(w)) {
+                dashboard->openDrawer();
+                return;
+            }
+    });
+}
+
 } // namespace shell

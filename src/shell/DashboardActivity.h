@@ -15,6 +15,8 @@ class LoaderOverlay;
 class SideDrawer;
 } // namespace core
 
+class QToolButton;
+
 namespace shell {
 
 // The main window after login, the route "/dashboard": a body showing one tab screen at a time
@@ -89,5 +91,10 @@ private:
     core::SideDrawer *m_endDrawer = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
 };
+
+// The left button of a screen that is both a dashboard tab and a page of the quick actions: as a
+// tab, the menu that opens the dashboard's drawer; pushed from the quick actions, the back arrow
+// that puts a fresh dashboard in place of every route.
+void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions);
 
 } // namespace shell
