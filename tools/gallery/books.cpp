@@ -5,6 +5,7 @@
 #include "Gallery.h"
 
 #include "books/BookListingFragment.h"
+#include "books/BookMasterListing.h"
 #include "books/BookModels.h"
 #include "books/CashEntryDetailActivity.h"
 #include "books/CashInActivity.h"
@@ -65,6 +66,9 @@ const gallery::Area area("books", {
         hub->openSearch();
         s.settle();
     }},
+    // The two book lists on their own, as the hub's pages hold them.
+    {"BookMasterListing Groups", [](Stage &s) { s.page(PublicBookMasterListingActivity(QString())); }},
+    {"BookMasterListing Personal", [](Stage &s) { s.page(PrivateBookMasterActivity(QString())); }},
     {"CreateBookDialog", bookDialog(QStringLiteral("create"))},
     {"CreateBookDialog Edit", bookDialog(QStringLiteral("edit"))},
     {"YarnStockListing", [](Stage &s) { s.pushed(new YarnStockListing(kBook, QStringLiteral("Shop Cash"))); }},
