@@ -1,5 +1,6 @@
 #include "dailyCosting/CostingForm.h"
 
+#include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -150,8 +151,8 @@ void CostingForm::build()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    QHBoxLayout *bar = ui::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
-    auto *close = ui::iconButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
+    QHBoxLayout *bar = core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
     core::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
@@ -225,7 +226,7 @@ void CostingForm::build()
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
     auto *labourRow = new QHBoxLayout;
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
-    m_labourClear = ui::iconButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
+    m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
     labourRow->addWidget(m_labourBox, 1);
     labourRow->addWidget(m_labourClear);
     labourColumn->addLayout(labourRow);
@@ -233,7 +234,7 @@ void CostingForm::build()
     rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
     auto *rateRow = new QHBoxLayout;
     m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
-    m_rateErrorIcon = ui::iconButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
+    m_rateErrorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
                                      QStringLiteral("rateErrorIcon"), page, QColor(0xd3, 0x2f, 0x2f));
     m_rateErrorIcon->hide();
     rateRow->addWidget(m_rate, 1);

@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingActivity.h"
 
+#include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/app/Durations.h"
@@ -67,28 +68,6 @@ QString monthOf(const QString &date)
     return date.left(7);
 }
 
-// A row that reports a click on itself.
-class TapRow : public QWidget
-{
-public:
-    explicit TapRow(std::function<void()> onTap, QWidget *parent = nullptr)
-        : QWidget(parent)
-        , m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap)
-            m_onTap();
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
-
 } // namespace
 
 QString CostingFilter::sentItemName() const
@@ -119,9 +98,9 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Daily Costing"), &left);
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left);
     shell::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
-    m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+    m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filter"), this, Qt::white);
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
@@ -284,7 +263,7 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
     for (int r = 0; r < day.expenseData.size(); ++r) {
         const GetAllDailyCostingArrData &e = day.expenseData.at(r);
         const QString id = n + u'_' + QString::number(r);
-        auto *row = new TapRow([this, day, e] { openDay(day, e); }, group);
+        auto *row = new core::TapRow([this, day, e] { openDay(day, e); }, group);
         row->setObjectName(QStringLiteral("row_") + id);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "account/ImagePickerDialog.h"
 #include "account/ImagePickerHandler.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -86,7 +87,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
     core::addQuickActionsButton(this, bar, QString());
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
@@ -117,7 +118,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_dateBox = new QLabel(dateRow);
     m_dateBox->setObjectName(QStringLiteral("dateBox"));
     dateLine->addWidget(m_dateBox, 1);
-    auto *calendar = ui::iconButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
+    auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
                                     QStringLiteral("dateIcon"), dateRow, QColor(0x3f, 0x51, 0xb5));
     connect(calendar, &QToolButton::clicked, this, &ExpenseForm::openDatePicker);
     dateLine->addWidget(calendar);

@@ -1,5 +1,6 @@
 #include "expenses/GetAllExpenses.h"
 
+#include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -48,28 +49,6 @@ core::ScreenShortcutHandler &keys()
     return core::ScreenShortcutHandler::forScreen("GetAllExpenses");
 }
 
-// A row that reports a click on itself.
-class TapRow : public QWidget
-{
-public:
-    explicit TapRow(std::function<void()> onTap, QWidget *parent = nullptr)
-        : QWidget(parent)
-        , m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap)
-            m_onTap();
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
-
 } // namespace
 
 GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
@@ -84,10 +63,10 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Company Expenses"), &left);
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
     shell::setUpTabLeftButton(left, this, m_source == kQuick);
-    m_filterButton = ui::iconButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                    QStringLiteral("filter"), this);
+    m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                         QStringLiteral("filter"), this, Qt::white);
     QSizePolicy keep = m_filterButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_filterButton->setSizePolicy(keep);
@@ -254,7 +233,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
     for (int r = 0; r < rows.size(); ++r) {
         const GetExpenseDataArrList &e = rows.at(r);
         const QString id = n + u'_' + QString::number(r);
-        auto *row = new TapRow([this, e] { openEdit(e); }, group);
+        auto *row = new core::TapRow([this, e] { openEdit(e); }, group);
         row->setObjectName(QStringLiteral("row_") + id);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -266,7 +245,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         auto *slot = new QWidget(row);
         slot->setFixedWidth(32);
         if (canDelete) {
-            auto *del = ui::iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
+            auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
                                        slot, QColor(0xd3, 0x2f, 0x2f));
             auto *slotLine = new QHBoxLayout(slot);
             slotLine->setContentsMargins(0, 0, 0, 0);
