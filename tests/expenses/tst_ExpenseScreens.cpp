@@ -123,8 +123,8 @@ private Q_SLOTS:
         QCOMPARE(last.value("searchText"), QString("t"));
         QTRY_COMPARE(listing->groups().size(), 10);
         auto *view = listing->findChild<core::PagedListView *>();
-        Q_EMIT view->endReached();
-        QTRY_VERIFY(f.fake->last("getAllExpenses").value("page") == QString("1"));
+        // The end of the list asks for the next page once the search's own page has landed.
+        QTRY_VERIFY((Q_EMIT view->endReached(), f.fake->last("getAllExpenses").value("page") == QString("1")));
         last = f.fake->last("getAllExpenses");
         QCOMPARE(last.value("filterDate"), QString("2024-03-05"));
         QCOMPARE(last.value("searchText"), QString("t"));
