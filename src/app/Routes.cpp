@@ -7,7 +7,11 @@
 #include "formula/MultipleFormulaActivity.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
+#include "efficiency/EfficiencyForm.h"
+#include "efficiency/EfficiencyMainActivity.h"
 #include "expenses/ExpenseForm.h"
+#include "sales/SalesListingActivity.h"
+#include "sales/StockListingActivity.h"
 #include "expenses/GetAllExpenses.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
@@ -132,6 +136,14 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
+    ScreenRegistry::add(QStringLiteral("EfficiencyMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new efficiency::EfficiencyMainActivity; });
+    // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
+    ScreenRegistry::add(QStringLiteral("SalesListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
+    ScreenRegistry::add(QStringLiteral("StockListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
 }
 
 } // namespace
