@@ -10,6 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
@@ -21,7 +22,6 @@
 #include "items/DailyMachineListingActivity.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,35 +80,6 @@ QLabel *valueBox(const QString &name, QWidget *parent)
     return l;
 }
 
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject *parent, std::function<void()> fn)
-        : QObject(parent)
-        , m_fn(std::move(fn))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            m_fn();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-void onClick(QWidget *w, std::function<void()> fn)
-{
-    w->installEventFilter(new ClickFilter(w, std::move(fn)));
-    w->setCursor(Qt::PointingHandCursor);
-}
-
 } // namespace
 
 EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dateText, const QString &efficiencyId,
@@ -134,6 +105,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (m_kind == Kind::Create) {
             if (m_listing)
@@ -177,7 +149,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     core::setIconLabel(drop, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), 20);
     dateLine->addWidget(drop);
     dateLine->addStretch(1);
-    onClick(dateRow, [this] { openDatePicker(); });
+    core::onTap(dateRow, [this] { openDatePicker(); });
     fields->addWidget(dateRow);
 
     // 2, 3. Item and machine: read-only boxes that open their pickers.
@@ -192,10 +164,10 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     };
     m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select item name"),
                        QStringLiteral("Please select item name"));
-    onClick(m_item->edit(), [this] { openItemPicker(); });
+    core::onTap(m_item->edit(), [this] { openItemPicker(); });
     m_machine = pickerBox(QStringLiteral("machine"), QStringLiteral("Machine"), QString::fromLatin1(k.machineHint),
                           QStringLiteral("Please select machine number"));
-    onClick(m_machine->edit(), [this] { openMachinePicker(); });
+    core::onTap(m_machine->edit(), [this] { openMachinePicker(); });
 
     // 4. Use time and power time.
     auto *times = new QHBoxLayout;
@@ -242,7 +214,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         group->addButton(radio);
         l->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, label] { setShift(label); });
-        onClick(box, [this, label] { setShift(label); });
+        core::onTap(box, [this, label] { setShift(label); });
         auto *c = new QVBoxLayout;
         c->addWidget(caption(label, page));
         c->addWidget(box);
@@ -306,7 +278,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     if (kind == Kind::Create) {
         auto *s = button(QStringLiteral("Save"), QStringLiteral("save"), 1);
         connect(s, &QPushButton::clicked, this, [this] { save(SaveMode::Save); });
-        auto *n = button(QStringLiteral("Save & Create New"), QStringLiteral("saveAndCreateNew"), 2);
+        auto *n = button(QStringLiteral("Save && Create New"), QStringLiteral("saveAndCreateNew"), 2);
         connect(n, &QPushButton::clicked, this, [this] { save(SaveMode::SaveAndCreateNew); });
     } else if (canSave()) {
         auto *u = button(QStringLiteral("Update"), QStringLiteral("update"), 1);

@@ -91,6 +91,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);

@@ -98,61 +98,52 @@ void GetHigherTimeResponseModel::fromMap(const QJsonObject &o)
     higherEfficiency = readText(o, QStringLiteral("higherEfficiency"));
 }
 
+namespace {
+
+// The entry's form, as addEfficiency sends it; editEfficiency also sends the entry's id, just
+// before "actual".
+FormMap entryForm(const QString &modelName, const QString &option, const core::Session &s, const EfficiencyValues &v,
+                  const QString *efficiencyId)
+{
+    core::FormBuilder b(modelName);
+    b.required(kDeviceType, s.deviceType)
+        .required(kDeviceId, s.deviceId)
+        .required(kSessionToken, s.sessionToken)
+        .required(kUserId, s.userId)
+        .add(kOption, option)
+        .required(kCompanyId, s.companyId)
+        .required(QStringLiteral("item_name"), v.itemName)
+        .required(kAppVersion, s.appVersion)
+        .required(QStringLiteral("machine"), v.machine)
+        .required(QStringLiteral("efficiency"), v.efficiency)
+        .required(QStringLiteral("date"), v.date)
+        .required(QStringLiteral("shift"), v.shift)
+        .required(QStringLiteral("use_time"), v.useTime)
+        .required(QStringLiteral("power_time"), v.powerTime)
+        .required(QStringLiteral("meter"), v.meter)
+        .required(QStringLiteral("rpm"), v.rpm)
+        .add(QStringLiteral("remarks"), v.remarks);
+    if (efficiencyId)
+        b.required(QStringLiteral("efficiencyId"), *efficiencyId);
+    b.required(QStringLiteral("actual"), v.actual)
+        .required(QStringLiteral("item_id"), v.itemId)
+        .required(QStringLiteral("machine_id"), v.machineId)
+        .required(kUnitId, s.unitId);
+    return b.build();
+}
+
+} // namespace
+
 FormMap AddEfficiencyRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const EfficiencyValues &v = values;
-    return buildForm(QStringLiteral("AddEfficiencyRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("addEfficiency")},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("item_name"), v.itemName},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("machine"), v.machine},
-                      {QStringLiteral("efficiency"), v.efficiency},
-                      {QStringLiteral("date"), v.date},
-                      {QStringLiteral("shift"), v.shift},
-                      {QStringLiteral("use_time"), v.useTime},
-                      {QStringLiteral("power_time"), v.powerTime},
-                      {QStringLiteral("meter"), v.meter},
-                      {QStringLiteral("rpm"), v.rpm},
-                      {QStringLiteral("remarks"), v.remarks, false},
-                      {QStringLiteral("actual"), v.actual},
-                      {QStringLiteral("item_id"), v.itemId},
-                      {QStringLiteral("machine_id"), v.machineId},
-                      {kUnitId, s.unitId}});
+    return entryForm(QStringLiteral("AddEfficiencyRequestModel"), QStringLiteral("addEfficiency"), session, values,
+                     nullptr);
 }
 
 FormMap EditEfficiencyRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const EfficiencyValues &v = values;
-    return buildForm(QStringLiteral("EditEfficiencyRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("editEfficiency")},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("item_name"), v.itemName},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("machine"), v.machine},
-                      {QStringLiteral("efficiency"), v.efficiency},
-                      {QStringLiteral("date"), v.date},
-                      {QStringLiteral("shift"), v.shift},
-                      {QStringLiteral("use_time"), v.useTime},
-                      {QStringLiteral("power_time"), v.powerTime},
-                      {QStringLiteral("meter"), v.meter},
-                      {QStringLiteral("rpm"), v.rpm},
-                      {QStringLiteral("remarks"), v.remarks, false},
-                      {QStringLiteral("efficiencyId"), efficiencyId},
-                      {QStringLiteral("actual"), v.actual},
-                      {QStringLiteral("item_id"), v.itemId},
-                      {QStringLiteral("machine_id"), v.machineId},
-                      {kUnitId, s.unitId}});
+    return entryForm(QStringLiteral("EditEfficiencyRequestModel"), QStringLiteral("editEfficiency"), session, values,
+                     &efficiencyId);
 }
 
 GetEfficiencyDetailsArrData GetEfficiencyDetailsArrData::fromMap(const QJsonObject &o)

@@ -14,6 +14,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
@@ -25,7 +26,6 @@
 
 #include <QCheckBox>
 #include <algorithm>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,35 +42,6 @@ namespace {
 
 constexpr qint64 kRangeDays = 36500;
 const char *const kScreen = "CreateSalesActivity";
-
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject *parent, std::function<void()> fn)
-        : QObject(parent)
-        , m_fn(std::move(fn))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            m_fn();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
-void onClick(QWidget *w, std::function<void()> fn)
-{
-    w->installEventFilter(new ClickFilter(w, std::move(fn)));
-    w->setCursor(Qt::PointingHandCursor);
-}
 
 // "0", "000": a rate of zeros alone.
 bool onlyZeros(const QString &text)
@@ -97,6 +68,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Add Sales"), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, true);
@@ -127,7 +99,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     auto *calendar = new QLabel(dateBox);
     core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), QColor(0x3f, 0x51, 0xb5), 20);
     dateLine->addWidget(calendar);
-    onClick(dateBox, [this] { openDatePicker(); });
+    core::onTap(dateBox, [this] { openDatePicker(); });
     fields->addWidget(dateBox);
 
     // A picker box: a read-only field with a clear icon while it holds a name.
@@ -148,7 +120,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     };
     m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party (Customer/Supplier)"),
                         QStringLiteral("Please select party"), &m_partyClear);
-    onClick(m_party->edit(), [this] { openPartyPicker(); });
+    core::onTap(m_party->edit(), [this] { openPartyPicker(); });
     connect(m_partyClear, &QToolButton::clicked, this, [this] {
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
         m_party->setText(QString());
@@ -169,7 +141,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
     m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("Select Item Name"),
                        QStringLiteral("Please select item"), &m_itemClear);
-    onClick(m_item->edit(), [this] { openItemPicker(); });
+    core::onTap(m_item->edit(), [this] { openItemPicker(); });
     connect(m_itemClear, &QToolButton::clicked, this, [this] {
         m_itemName.clear();
         m_item->setText(QString());
@@ -208,13 +180,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     m_loader = core::CommonWidget::isLoader(this);
 
     if (canSave()) {
-        auto *save = new QPushButton(QStringLiteral("Save"), this);
-        save->setObjectName(QStringLiteral("save"));
-        save->setMinimumHeight(40);
-        save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
-                                           " font-weight: bold; margin: 8px 24px 12px 24px; }"));
+        QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
         connect(save, &QPushButton::clicked, this, &CreateSalesActivity::saveSales);
-        column->addWidget(save);
     }
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);

@@ -9,10 +9,12 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
+#include "sales/SalesUi.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,29 +28,6 @@ namespace sales {
 namespace {
 
 const char *const kScreen = "SalesAddPartyDialog";
-
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject *parent, std::function<void()> fn)
-        : QObject(parent)
-        , m_fn(std::move(fn))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            m_fn();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
 
 core::InputFormatter upperCase()
 {
@@ -79,6 +58,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     QToolButton *back = nullptr;
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, true);
@@ -115,12 +95,11 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     m_state = field(QStringLiteral("state"), QStringLiteral("State"), QStringLiteral("Select state"), 200, v.stateName);
     m_state->edit()->setReadOnly(true);
     m_state->edit()->setFocusPolicy(Qt::NoFocus);
-    m_state->edit()->setCursor(Qt::PointingHandCursor);
-    m_state->edit()->installEventFilter(new ClickFilter(m_state->edit(), [this] {
+    core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
         account::MasterDataCountryStateDialog::open(this, this);
-    }));
+    });
     m_city = field(QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"), 50, v.city);
     const core::SingleDigitFormatter digits(core::SingleDigitFormatter::Variant::DigitsOnly);
     m_landline = field(QStringLiteral("landline"), QStringLiteral("Landline"), QStringLiteral("Enter landline"), 10,
@@ -147,13 +126,8 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
         });
     }
 
-    auto *saveButton = new QPushButton(QStringLiteral("Save"), this);
-    saveButton->setObjectName(QStringLiteral("save"));
-    saveButton->setMinimumHeight(40);
-    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
-                                       " font-weight: bold; margin: 8px 24px 12px 24px; }"));
+    QPushButton *saveButton = ui::saveButton(QStringLiteral("Save"), this, column);
     connect(saveButton, &QPushButton::clicked, this, &SalesAddPartyDialog::save);
-    column->addWidget(saveButton);
     core::bindIntents(this, kScreen, [this] { save(); });
 
     updateMessages();

@@ -213,52 +213,46 @@ FormMap DeleteSalesPartyAccountRequestModel::getMapData() const
                       {kUnitId, s.unitId}});
 }
 
+namespace {
+
+// The party's form, as createParty sends it (no state: "0"); editSalesParty sends the state as
+// held and, before "unit_id", the application version and the party's id.
+FormMap partyForm(const QString &modelName, const QString &option, const core::Session &s, const SalesPartyValues &v,
+                  const QString *partyId)
+{
+    core::FormBuilder b(modelName);
+    b.add(kOption, option)
+        .required(kUserId, s.userId)
+        .required(kDeviceType, s.deviceType)
+        .required(kDeviceId, s.deviceId)
+        .required(kSessionToken, s.sessionToken)
+        .required(QStringLiteral("party_name"), v.partyName)
+        .add(QStringLiteral("zipcode"), v.zipcode)
+        .add(QStringLiteral("address"), v.address)
+        .add(QStringLiteral("state_id"), partyId || !v.stateId.isEmpty() ? v.stateId : QStringLiteral("0"))
+        .add(QStringLiteral("city"), v.city)
+        .add(QStringLiteral("landline_phone"), v.landlinePhone)
+        .add(QStringLiteral("mobile"), v.mobile)
+        .add(QStringLiteral("gst"), v.gst)
+        .add(QStringLiteral("email"), v.email)
+        .add(kCompanyId, s.companyId);
+    if (partyId)
+        b.required(kAppVersion, s.appVersion).required(QStringLiteral("partyId"), *partyId);
+    b.required(kUnitId, s.unitId);
+    return b.build();
+}
+
+} // namespace
+
 FormMap SalesAddPartyRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const SalesPartyValues &v = values;
-    return buildForm(QStringLiteral("SalesAddPartyRequestModel"),
-                     {{kOption, QStringLiteral("createParty")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("party_name"), v.partyName},
-                      {QStringLiteral("zipcode"), v.zipcode, false},
-                      {QStringLiteral("address"), v.address, false},
-                      {QStringLiteral("state_id"), v.stateId.isEmpty() ? QStringLiteral("0") : v.stateId, false},
-                      {QStringLiteral("city"), v.city, false},
-                      {QStringLiteral("landline_phone"), v.landlinePhone, false},
-                      {QStringLiteral("mobile"), v.mobile, false},
-                      {QStringLiteral("gst"), v.gst, false},
-                      {QStringLiteral("email"), v.email, false},
-                      {kCompanyId, s.companyId, false},
-                      {kUnitId, s.unitId}});
+    return partyForm(QStringLiteral("SalesAddPartyRequestModel"), QStringLiteral("createParty"), session, values, nullptr);
 }
 
 FormMap SalesEditPartyRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const SalesPartyValues &v = values;
-    return buildForm(QStringLiteral("SalesEditPartyRequestModel"),
-                     {{kOption, QStringLiteral("editSalesParty")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("party_name"), v.partyName},
-                      {QStringLiteral("zipcode"), v.zipcode, false},
-                      {QStringLiteral("address"), v.address, false},
-                      {QStringLiteral("state_id"), v.stateId, false},
-                      {QStringLiteral("city"), v.city, false},
-                      {QStringLiteral("landline_phone"), v.landlinePhone, false},
-                      {QStringLiteral("mobile"), v.mobile, false},
-                      {QStringLiteral("gst"), v.gst, false},
-                      {QStringLiteral("email"), v.email, false},
-                      {kCompanyId, s.companyId, false},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("partyId"), partyId},
-                      {kUnitId, s.unitId}});
+    return partyForm(QStringLiteral("SalesEditPartyRequestModel"), QStringLiteral("editSalesParty"), session, values,
+                     &partyId);
 }
 
 GetStockArrData GetStockArrData::fromMap(const QJsonObject &o)

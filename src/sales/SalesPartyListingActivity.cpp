@@ -33,7 +33,6 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     options.title = QStringLiteral("Choose Party");
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
-    options.rowsWithoutViewRight = true;
     options.addNeedsViewRight = false;
     m_frame = new core::PickerScreen(options, this);
     auto *column = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace sales::ui {
@@ -24,6 +25,20 @@ QWidget *card(const QString &name, QWidget *parent)
     c->setAttribute(Qt::WA_StyledBackground);
     c->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e0e0; border-radius: 8px; }").arg(name));
     return c;
+}
+
+QPushButton *saveButton(const QString &text, QWidget *parent, QVBoxLayout *column)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QStringLiteral("save"));
+    b->setMinimumHeight(40);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
+                                    " font-weight: bold; }"));
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(24, 8, 24, 12);
+    line->addWidget(b);
+    column->addLayout(line);
+    return b;
 }
 
 QPushButton *addButton(const QString &toolTip, QWidget *parent)

@@ -7,6 +7,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
@@ -47,6 +48,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);
@@ -215,6 +217,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
     back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);
