@@ -1,4 +1,5 @@
 #include "app/Routes.h"
+#include "core/app/MyApp.h"
 #include "books/YarnStockListing.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -64,6 +65,26 @@ private Q_SLOTS:
         QCOMPARE(f->fake().last("getAllBooksData").value("jsonFilters"), QString());
         QVERIFY(!f->find<QWidget>("filterDot")->isVisibleTo(f->top()));
         QVERIFY(core::AppPreferences::getJsonParty().isEmpty());
+    }
+
+    // Escape closes the screen with nothing: the list does not reload. The back arrow reloads it.
+    void escapeAndBack()
+    {
+        f->open(new books::YarnStockListing(QStringLiteral("1"), QStringLiteral("Shop Cash"))).listenToKeys();
+        QVERIFY(f->fake().waitForRequest("getAllBooksData"));
+        QTest::mouseClick(f->find<QToolButton>("filterButton"), Qt::LeftButton);
+        QVERIFY(f->waitForTop("FilterActivity"));
+        QTRY_VERIFY(f->fake().count("getPaymentModesListing") == 1);
+        QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
+        QVERIFY(f->waitForTop("YarnStockListing"));
+        QTest::qWait(50);
+        QCOMPARE(f->fake().count("getAllBooksData"), 1);
+        QTest::mouseClick(f->find<QToolButton>("filterButton"), Qt::LeftButton);
+        QVERIFY(f->waitForTop("FilterActivity"));
+        QTest::mouseClick(f->top()->findChild<QToolButton *>("back"), Qt::LeftButton);
+        QVERIFY(f->waitForTop("YarnStockListing"));
+        QVERIFY(f->fake().waitForRequest("getAllBooksData", 2));
+        QCOMPARE(f->fake().last("getAllBooksData").value("jsonFilters"), QString());
     }
 };
 
