@@ -107,10 +107,16 @@ void FilterDateActivity::refresh()
     for (QRadioButton *radio : std::as_const(m_radios)) {
         const QString id = radio->objectName().mid(5);
         const QString text = label(id);
-        radio->setText(radio->fontMetrics().elidedText(text, Qt::ElideRight, qMax(80, radio->width() - 30)));
+        radio->setText(radio->fontMetrics().elidedText(text, Qt::ElideRight, qMax(80, width() - 70)));
         radio->setToolTip(text == QLatin1String(datePresets().at(id.toInt() - 1).label) ? QString() : text);
         markRow(radio, id == selected);
     }
+}
+
+void FilterDateActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh(); // the labels are cut to the width they now have
 }
 
 void FilterDateActivity::report(const QString &id, const QString &start, const QString &end)

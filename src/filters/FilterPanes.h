@@ -28,6 +28,9 @@ public:
     QString label(const QString &id) const;
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void report(const QString &id, const QString &start, const QString &end);
     void pickDay();

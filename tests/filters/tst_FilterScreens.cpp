@@ -418,6 +418,7 @@ private Q_SLOTS:
         QCOMPARE(pane->label("7"), QStringLiteral("2024-03-01 - 2024-03-10"));
         QCOMPARE(pane->label("6"), QStringLiteral("Single Day"));
         QVERIFY(pane->findChild<QRadioButton *>("radio7")->isChecked());
+        QTRY_COMPARE(pane->findChild<QRadioButton *>("radio7")->text(), QStringLiteral("2024-03-01 - 2024-03-10"));
 
         pane->choose("7");
         auto *range = f.find<core::DateRangeDialog>("dateRangeDialog");

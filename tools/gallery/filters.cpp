@@ -3,6 +3,8 @@
 
 #include "Gallery.h"
 
+#include "core/prefs/AppPreferences.h"
+
 #include "filters/FilterActivity.h"
 #include "filters/FilterListPane.h"
 #include "filters/FilterPanes.h"
@@ -48,6 +50,13 @@ const gallery::Area area("filters", {
     {"FilterActivity Stock", pane(QStringLiteral("stock"), QStringLiteral("1"))},
     {"FilterActivity Beam", pane(QStringLiteral("beam"), QStringLiteral("1"))},
     {"FilterActivity Efficiency", pane(QStringLiteral("efficiency"), QStringLiteral("1"))},
+    {"FilterDateActivity Stored Range", [](Stage &s) {
+        core::AppPreferences::setDateSelectedId(QStringLiteral("7"));
+        core::AppPreferences::setStartDate(QStringLiteral("2024-03-01"));
+        core::AppPreferences::setEndDate(QStringLiteral("2024-03-10"));
+        core::AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"11"},{"id":"12"}])"));
+        s.pushed(new FilterActivity(QStringLiteral("1"), QString()));
+    }},
     {"FilterDateActivity Single Day", datePick(QStringLiteral("6"))},
     {"FilterDateActivity Date Range", datePick(QStringLiteral("7"))},
     {"FilterEntryTypeActivity", pane(QString(), QStringLiteral("2"))},
