@@ -18,6 +18,7 @@
 #include "formula/FormulaListing.h"
 #include "formula/MainListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
+#include "help/HelpScreens.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
@@ -132,6 +133,9 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // "Support" of the menu.
+    ScreenRegistry::add(QStringLiteral("HelpAndSupportActivity"),
+                        [](const QStringList &) -> QWidget * { return new help::HelpAndSupportActivity; });
 }
 
 } // namespace
