@@ -22,6 +22,7 @@
 #include "formula/FormulaListing.h"
 #include "formula/MainListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
+#include "help/HelpScreens.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
@@ -148,6 +149,9 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
     ScreenRegistry::add(QStringLiteral("StockListingActivity"),
                         [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
+    // "Support" of the menu.
+    ScreenRegistry::add(QStringLiteral("HelpAndSupportActivity"),
+                        [](const QStringList &) -> QWidget * { return new help::HelpAndSupportActivity; });
 }
 
 } // namespace
