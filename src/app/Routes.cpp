@@ -30,6 +30,8 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "warping/WarpingFormulaForm.h"
+#include "warping/WarpingPickers.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -132,6 +134,17 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Warping: the formula screens (edit: formula id, edit permission, order id, order number), the order and yarn pickers (yarn: row).
+    ScreenRegistry::add(QStringLiteral("CreateWarpingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::CreateWarpingActivity; });
+    ScreenRegistry::add(QStringLiteral("EditWarpingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::EditWarpingActivity(args.value(0), args.value(1), args.value(2), args.value(3));
+    });
+    ScreenRegistry::add(QStringLiteral("WarpingOrderListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::WarpingOrderListingActivity; });
+    ScreenRegistry::add(QStringLiteral("ChooseYarnNameActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::ChooseYarnNameActivity(args.value(0).toInt());
+    });
 }
 
 } // namespace

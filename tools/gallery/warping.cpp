@@ -1,0 +1,33 @@
+// The gallery's warping formula and warping order screens. How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "warping/WarpingFormulaForm.h"
+#include "warping/WarpingPickers.h"
+
+namespace {
+
+using gallery::Stage;
+
+// The warping unit's screens (khata type "6").
+void warpingUnit()
+{
+    core::AppPreferences::setKhataId(QStringLiteral("6"));
+}
+
+const gallery::Area area("warping", {
+    {"CreateWarpingActivity", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::CreateWarpingActivity);
+    }},
+    {"EditWarpingActivity", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::EditWarpingActivity(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("101"),
+                                                  QStringLiteral("WO-101")));
+    }},
+    {"WarpingOrderListingActivity", [](Stage &s) { s.pushed(new warping::WarpingOrderListingActivity); }},
+    {"ChooseYarnNameActivity", [](Stage &s) { s.pushed(new warping::ChooseYarnNameActivity(0)); }},
+});
+
+} // namespace
