@@ -30,6 +30,7 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
 #include "warping/WarpingPickers.h"
 
@@ -144,6 +145,10 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new warping::WarpingOrderListingActivity; });
     ScreenRegistry::add(QStringLiteral("ChooseYarnNameActivity"), [](const QStringList &args) -> QWidget * {
         return new warping::ChooseYarnNameActivity(args.value(0).toInt());
+    });
+    // The warping orders: the Orders tab (""), the home card ("Home") and the quick actions ("Quick").
+    ScreenRegistry::add(QStringLiteral("OrdersListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::OrdersListingActivity(args.value(0));
     });
 }
 

@@ -3,6 +3,8 @@
 #include "Gallery.h"
 
 #include "core/prefs/AppPreferences.h"
+#include "warping/AddOrdersActivity.h"
+#include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
 #include "warping/WarpingPickers.h"
 
@@ -28,6 +30,20 @@ const gallery::Area area("warping", {
     }},
     {"WarpingOrderListingActivity", [](Stage &s) { s.pushed(new warping::WarpingOrderListingActivity); }},
     {"ChooseYarnNameActivity", [](Stage &s) { s.pushed(new warping::ChooseYarnNameActivity(0)); }},
+    {"OrdersListingActivity", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::OrdersListingActivity(QStringLiteral("Home")));
+    }},
+    {"AddOrdersActivity", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::AddOrdersActivity(QString(), {}, 0, QString()));
+    }},
+    {"AddOrdersActivity Edit", [](Stage &s) {
+        warpingUnit();
+        const QList<warping::GetWarpingOrdersListingArrData> rows{
+            warping::GetWarpingOrdersListingArrData::fromMap(gallery::sampleRow(QStringLiteral("users/getWarpingOrders.json")))};
+        s.pushed(new warping::AddOrdersActivity(QStringLiteral("Edit"), rows, 0, rows.first().orderId));
+    }},
 });
 
 } // namespace
