@@ -9,6 +9,7 @@
 #include "dailyCosting/DailyCostingActivity.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
@@ -135,7 +136,11 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
-    // Warping: the formula screens (edit: formula id, edit permission, order id, order number), the order and yarn pickers (yarn: row).
+    // The filter screen of the book entries, yarn stock, beam stock and efficiency lists: {bookMasterId, kind}.
+    ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
+        return new filters::FilterActivity(args.value(0), args.value(1));
+    });
+    // Warping: formula screens, order and yarn pickers, orders listing (tag "", "Home", "Quick").
     ScreenRegistry::add(QStringLiteral("CreateWarpingActivity"),
                         [](const QStringList &) -> QWidget * { return new warping::CreateWarpingActivity; });
     ScreenRegistry::add(QStringLiteral("EditWarpingActivity"), [](const QStringList &args) -> QWidget * {
@@ -146,7 +151,6 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ChooseYarnNameActivity"), [](const QStringList &args) -> QWidget * {
         return new warping::ChooseYarnNameActivity(args.value(0).toInt());
     });
-    // The warping orders: the Orders tab (""), the home card ("Home") and the quick actions ("Quick").
     ScreenRegistry::add(QStringLiteral("OrdersListingActivity"), [](const QStringList &args) -> QWidget * {
         return new warping::OrdersListingActivity(args.value(0));
     });
