@@ -14,6 +14,7 @@
 #include "items/AddItemsActivity.h"
 #include "items/ItemCallbacks.h"
 #include "jobWork/JobWorkUi.h"
+#include "warping/WarpingUi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,15 +222,7 @@ void AddOrdersActivity::callGetLatestCodeApi()
         self->m_orderNumber = m.code;
         self->refresh();
     };
-    // Offline or failed: the retry asks for the number again.
-    road.onOffline = [self, again] {
-        if (self)
-            core::CommonWidget::noInternetDialogNew(self, again);
-    };
-    road.onError = [self, again](const core::FetchDataException &) {
-        if (self)
-            core::CommonWidget::gotoErrorScreen(self, [again](const QVariant &) { again(); });
-    };
+    ui::retried(road, this, again);
     core::send<GetLatestSeriesCodeResponseModel>(this, core::Constant::getUser(),
                                                  GetLatestSeriesCodeRequestModel{core::Session::fromPreferences()}.getMapData(),
                                                  road);
@@ -297,9 +290,7 @@ void AddOrdersActivity::save()
 
 void AddOrdersActivity::backToSetPartyName(const QString &name, const QString &partyId)
 {
-    m_party->setChoice(name, partyId);
-    if (!name.isEmpty() && !partyId.isEmpty())
-        m_party->setError(false);
+    ui::choose(m_party, name, partyId);
     refresh();
 }
 

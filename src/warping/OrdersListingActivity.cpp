@@ -12,6 +12,7 @@
 #include "core/ui/TopBar.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
+#include "jobWork/JobWorkUi.h"
 #include "shell/DashboardActivity.h"
 #include "warping/AddOrdersActivity.h"
 
@@ -81,25 +82,18 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
         shell::setUpTabLeftButton(left, this, m_openerTag == kQuick);
     }
 
-    m_list = new core::PagedListView(this);
+    m_frame.list = m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
+    m_frame.permission = m_permission = new QLabel(m_permissionMessage, this);
     m_permission->setObjectName(QStringLiteral("permissionText"));
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
-
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Order"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(12, 4, 12, 12);
+    m_frame.add = m_add = jobWork::ui::addButton(bottom, this);
+    column->addLayout(bottom);
     connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
 
     if (!m_openerTag.isEmpty())
         core::CommonWidget::isLoader(this)->followSharedLoader();
@@ -189,12 +183,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
 
 void OrdersListingActivity::showRights()
 {
-    const bool canView = m_rights.known && m_rights.row.canView();
-    const bool denied = m_rights.known && m_rights.row.viewPermission == QLatin1String("1");
-    m_list->setVisible(canView);
-    m_permission->setVisible(denied);
-    m_permission->setText(m_permissionMessage);
-    m_add->setVisible(canView && m_rights.row.canAdd());
+    m_frame.showRights(m_rights);
 }
 
 void OrdersListingActivity::openForm(int index)

@@ -3,6 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "dialogs/ConfirmationCallbacks.h"
+#include "jobWork/JobWorkUi.h"
 #include "warping/WarpingModels.h"
 
 #include <QPointer>
@@ -51,6 +52,7 @@ private:
     QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_opening = false;
+    jobWork::ui::ListFrame m_frame;
     core::PagedListView *m_list;
     QLabel *m_permission;
     QPushButton *m_add;

@@ -21,6 +21,7 @@
 #include "items/ItemCallbacks.h"
 #include "jobWork/JobWorkUi.h"
 #include "warping/BeamRowsTable.h"
+#include "warping/WarpingUi.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -312,11 +313,9 @@ void WarpingFormulaForm::selectedOrderNumber(const QString &orderNo, const QStri
 {
     if (!m_order)
         return;
-    m_order->setChoice(orderNo, orderId);
+    ui::choose(m_order, orderNo, orderId);
     m_orderId = orderId;
     m_rows->setPipeQty(pipeQty);
-    if (!orderNo.isEmpty() && !orderId.isEmpty())
-        m_order->setError(false);
     refresh();
 }
 
@@ -339,25 +338,19 @@ void WarpingFormulaForm::backToSetYarnName(const QString &name, const QString &y
 
 void WarpingFormulaForm::backToSetSerialNumber(const QString &name, const QString &serialNumberId)
 {
-    m_serial->setChoice(name, serialNumberId);
-    if (!name.isEmpty() && !serialNumberId.isEmpty())
-        m_serial->setError(false);
+    ui::choose(m_serial, name, serialNumberId);
     refresh();
 }
 
 void WarpingFormulaForm::backToChooseLotNumber(const QString &name, const QString &lotId)
 {
-    m_lot->setChoice(name, lotId);
-    if (!name.isEmpty() && !lotId.isEmpty())
-        m_lot->setError(false);
+    ui::choose(m_lot, name, lotId);
     refresh();
 }
 
 void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &partyId)
 {
-    m_party->setChoice(name, partyId);
-    if (!name.isEmpty() && !partyId.isEmpty())
-        m_party->setError(false);
+    ui::choose(m_party, name, partyId);
     refresh();
 }
 
@@ -452,15 +445,7 @@ void WarpingFormulaForm::callGetWarpingFormulaDetailsApiFunction()
         if (self)
             self->onGetWarpingFormulaDetailsSuccess(m);
     };
-    // Offline or failed: the retry asks for the formula again.
-    road.onOffline = [self, again] {
-        if (self)
-            core::CommonWidget::noInternetDialogNew(self, again);
-    };
-    road.onError = [self, again](const core::FetchDataException &) {
-        if (self)
-            core::CommonWidget::gotoErrorScreen(self, [again](const QVariant &) { again(); });
-    };
+    ui::retried(road, this, again);
     core::send<GetWarpingFormulaDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
 
