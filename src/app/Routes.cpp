@@ -35,6 +35,9 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "warping/OrdersListingActivity.h"
+#include "warping/WarpingFormulaForm.h"
+#include "warping/WarpingPickers.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -152,6 +155,20 @@ void registerScreens()
     // "Support" of the menu.
     ScreenRegistry::add(QStringLiteral("HelpAndSupportActivity"),
                         [](const QStringList &) -> QWidget * { return new help::HelpAndSupportActivity; });
+    // Warping: formula screens, order and yarn pickers, orders listing (tag "", "Home", "Quick").
+    ScreenRegistry::add(QStringLiteral("CreateWarpingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::CreateWarpingActivity; });
+    ScreenRegistry::add(QStringLiteral("EditWarpingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::EditWarpingActivity(args.value(0), args.value(1), args.value(2), args.value(3));
+    });
+    ScreenRegistry::add(QStringLiteral("WarpingOrderListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::WarpingOrderListingActivity; });
+    ScreenRegistry::add(QStringLiteral("ChooseYarnNameActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::ChooseYarnNameActivity(args.value(0).toInt());
+    });
+    ScreenRegistry::add(QStringLiteral("OrdersListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::OrdersListingActivity(args.value(0));
+    });
 }
 
 } // namespace
