@@ -30,6 +30,9 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "yarnStock/MenuYarnStockListing.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnViewEditHistory.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -132,6 +135,10 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Yarn stock: the listing (home tab, Ctrl+Y, quick actions), its add form and an entry's history (id).
+    ScreenRegistry::add(QStringLiteral("MenuYarnStockListing"), [](const QStringList &) -> QWidget * { return new yarnStock::MenuYarnStockListing; });
+    ScreenRegistry::add(QStringLiteral("YarnStockListingActivity"), [](const QStringList &) -> QWidget * { return yarnStock::YarnStockListingActivity(); });
+    ScreenRegistry::add(QStringLiteral("YarnViewEditHistory"), [](const QStringList &args) -> QWidget * { return new yarnStock::YarnViewEditHistory(args.value(0)); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -108,6 +109,94 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
     if (!style.isEmpty())
         l->setStyleSheet(style);
     return l;
+}
+
+QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys)
+{
+    QMap<QString, QList<int>> days;
+    for (int i = 0; i < keys.size(); ++i)
+        days[keys.at(i)].append(i);
+    QList<QPair<QString, QList<int>>> out;
+    for (auto it = days.constEnd(); it != days.constBegin();) {
+        --it;
+        out.append({it.key(), it.value()});
+    }
+    return out;
+}
+
+QWidget *totalsPanel(const GetArrNetBalance &totals)
+{
+    const auto colour = [](bool in) { return QString::fromLatin1(in ? cashInColour : cashOutColour); };
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("totals"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(10, 10, 10, 4);
+    auto *net = new QFrame(panel);
+    net->setObjectName(QStringLiteral("netBalanceBar"));
+    net->setAttribute(Qt::WA_StyledBackground);
+    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
+                                      " font-weight: bold; }"));
+    auto *netRow = new QHBoxLayout(net);
+    netRow->addWidget(label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
+    netRow->addWidget(label(totals.netBalance, QStringLiteral("netBalance"), net));
+    column->addWidget(net);
+    auto *card = new QFrame(panel);
+    card->setObjectName(QStringLiteral("totalsCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
+    auto *halves = new QHBoxLayout(card);
+    const auto half = [card, halves, colour](const QString &value, const QString &name, const QString &caption, bool in) {
+        auto *mark = new QLabel(card);
+        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
+                           QColor(colour(in)), 28);
+        halves->addWidget(mark);
+        auto *box = new QVBoxLayout;
+        box->addWidget(label(value, name, card,
+                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
+        box->addWidget(label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
+        halves->addLayout(box, 1);
+    };
+    half(totals.totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
+    half(totals.totalOut, QStringLiteral("totalOut"), QStringLiteral("Total Out (-)"), false);
+    column->addWidget(card);
+    return panel;
+}
+
+QWidget *countLine(const QString &text, const QString &name)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    const auto rule = [line] {
+        auto *f = new QFrame(line);
+        f->setFixedSize(40, 1);
+        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
+        return f;
+    };
+    row->addStretch();
+    row->addWidget(rule());
+    row->addWidget(label(text, name, line, QStringLiteral("color: #5f6b72;")));
+    row->addWidget(rule());
+    row->addStretch();
+    return line;
+}
+
+QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(key + QStringLiteral("Box"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }").arg(key));
+    auto *row = new QHBoxLayout(box);
+    row->addWidget(label(caption, key + QStringLiteral("Label"), box, QStringLiteral("color: #5f6b72;")), 1);
+    auto *right = new QVBoxLayout;
+    auto *who = label(name, key + QStringLiteral("Name"), box, QStringLiteral("font-weight: bold;"));
+    who->setAlignment(Qt::AlignRight);
+    auto *when = label(moment, key + QStringLiteral("On"), box, QStringLiteral("color: #8a9399;"));
+    when->setAlignment(Qt::AlignRight);
+    right->addWidget(who);
+    right->addWidget(when);
+    row->addLayout(right);
+    return box;
 }
 
 void hideLoaderOnly(bool on)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "books/BookModels.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QFrame>
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QHBoxLayout;
@@ -31,6 +34,16 @@ QIcon micIcon();
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
 // A label with an object name and a style.
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
+// Positions of `keys` gathered by key: keys greatest first (plain text order), positions in
+// their order within a key. The day headers of the entry lists.
+QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys);
+// The net balance bar and the box of total in and total out over an entry list.
+QWidget *totalsPanel(const GetArrNetBalance &totals);
+// A text between two short grey rules ("Showing 3 entries").
+QWidget *countLine(const QString &text, const QString &name);
+// A box of a caption at the left and, at the right, a name over the moment ("<key>Box",
+// "<key>Label", "<key>Name", "<key>On").
+QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent);
 // Hides the shared loader at the end of a request that did not show it.
 void hideLoaderOnly(bool on);
 

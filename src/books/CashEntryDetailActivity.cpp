@@ -25,30 +25,6 @@
 
 namespace books {
 
-namespace {
-
-// A box of a label at the left and, at the right, a name over the moment.
-QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent)
-{
-    auto *box = new QFrame(parent);
-    box->setObjectName(key + QStringLiteral("Box"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }").arg(key));
-    auto *row = new QHBoxLayout(box);
-    row->addWidget(ui::label(caption, key + QStringLiteral("Label"), box, QStringLiteral("color: #5f6b72;")), 1);
-    auto *right = new QVBoxLayout;
-    auto *who = ui::label(name, key + QStringLiteral("Name"), box, QStringLiteral("font-weight: bold;"));
-    who->setAlignment(Qt::AlignRight);
-    auto *when = ui::label(moment, key + QStringLiteral("On"), box, QStringLiteral("color: #8a9399;"));
-    when->setAlignment(Qt::AlignRight);
-    right->addWidget(who);
-    right->addWidget(when);
-    row->addLayout(right);
-    return box;
-}
-
-} // namespace
-
 CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index,
                                                  const QString &timeText, const QString &bookMasterId,
                                                  const QString &bookId, const QString &deletePermission,
@@ -140,11 +116,11 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     content->addWidget(card);
 
     const bool mine = row.userId == userId;
-    content->addWidget(whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+    content->addWidget(ui::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
                               QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
                                   QStringLiteral(", ") + m_timeText,
                               QStringLiteral("createdBy"), body));
-    content->addWidget(whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
+    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
                               QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
                               QStringLiteral("editedBy"), body));
     auto *history = new QPushButton(QStringLiteral("VIEW EDIT HISTORY"), body);

@@ -39,9 +39,15 @@ const FieldRow kFields[] = {
     {"unit_id", "Unit", &Change::oldUnit, &Change::newUnit},
 };
 
-QWidget *changeBox(const Change &c, const QString &name)
+const FieldRow kStockFields[] = {
+    {"quality", "Quality", &Change::oldQualityName, &Change::newQualityName},
+    {"lot_number", "Lot Number", &Change::oldValue, &Change::newValue},
+    {"rates", "Rates", &Change::oldValue, &Change::newValue},
+};
+
+QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
 {
-    const HistoryChange shown = describeChange(c);
+    const HistoryChange shown = describeChange(c, fields);
     auto *box = new QFrame;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -89,43 +95,35 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 
 QWidget *countLine(int n)
 {
-    auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
-    const auto rule = [line] {
-        auto *f = new QFrame(line);
-        f->setFixedSize(40, 1);
-        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
-        return f;
-    };
-    row->addStretch();
-    row->addWidget(rule());
-    row->addWidget(ui::label(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
-                             QStringLiteral("countLine"), line, QStringLiteral("color: #5f6b72;")));
-    row->addWidget(rule());
-    row->addStretch();
-    return line;
+    return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+                         QStringLiteral("countLine"));
 }
 
 } // namespace
 
-HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c)
+HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFields fields)
 {
-    for (const FieldRow &f : kFields) {
-        if (c.fieldName != QLatin1String(f.fieldName))
-            continue;
+    const auto describe = [&c](const FieldRow &f) -> HistoryChange {
         if (f.dateOnly)
             return {QString::fromLatin1(f.label), dateText(c.*f.to, QStringLiteral("dd-MM-yyyy")),
                     dateText(c.*f.from, QStringLiteral("dd-MM-yyyy"))};
         return {QString::fromLatin1(f.label), c.*f.to, c.*f.from};
-    }
+    };
+    for (const FieldRow &f : kFields)
+        if (c.fieldName == QLatin1String(f.fieldName))
+            return describe(f);
+    if (fields == HistoryFields::Stock)
+        for (const FieldRow &f : kStockFields)
+            if (c.fieldName == QLatin1String(f.fieldName))
+                return describe(f);
     return {QString(), c.newPaymentModeName, c.oldPaymentModeName};
 }
 
-ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
+EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent)
     : QWidget(parent)
-    , m_bookId(bookId)
+    , m_fields(fields)
 {
-    setObjectName(QStringLiteral("ViewEditHistory"));
+    setObjectName(name);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -136,6 +134,35 @@ ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
     column->addWidget(m_list, 1);
     m_list->appendRow(countLine(1));
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
+}
+
+void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
+                                  const QList<QWidget *> &createdCards)
+{
+    m_list->clearRows();
+    m_list->appendRow(countLine(activityCount(totalRecordCounts)));
+    int g = 0;
+    for (const GetEditHistoryArrData &group : groups) {
+        m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
+                                    QStringLiteral("day_%1").arg(g), nullptr,
+                                    QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
+        int c = 0;
+        for (const Change &change : group.dateWiseData)
+            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++), m_fields));
+        ++g;
+    }
+    int i = 0;
+    for (QWidget *card : createdCards) {
+        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i++), nullptr,
+                                    QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
+        m_list->appendRow(card);
+    }
+}
+
+ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
+    : EditHistoryPage(QStringLiteral("ViewEditHistory"), HistoryFields::Book, parent)
+    , m_bookId(bookId)
+{
     callGetEditHistory(true);
 }
 
@@ -144,32 +171,16 @@ void ViewEditHistory::callGetEditHistory(bool showLoader)
     core::Road<GetEditHistoryResponseModel> road;
     if (!showLoader)
         road.setLoading = &ui::hideLoaderOnly;
-    road.onSuccess = [this](const GetEditHistoryResponseModel &m) { show(m); };
+    road.onSuccess = [this](const GetEditHistoryResponseModel &m) {
+        QList<QWidget *> created;
+        int i = 0;
+        for (const GetInitialDataArrData &r : m.arrInitialData)
+            created.append(createdCard(r, QStringLiteral("created_%1").arg(i++)));
+        showHistory(m.totalRecordCounts, m.rows, created);
+    };
     core::send<GetEditHistoryResponseModel>(
         this, core::Constant::getUser(), EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
         road);
-}
-
-void ViewEditHistory::show(const GetEditHistoryResponseModel &m)
-{
-    m_list->clearRows();
-    m_list->appendRow(countLine(activityCount(m.totalRecordCounts)));
-    int g = 0;
-    for (const GetEditHistoryArrData &group : m.rows) {
-        m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
-                                    QStringLiteral("day_%1").arg(g), nullptr,
-                                    QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
-        int c = 0;
-        for (const Change &change : group.dateWiseData)
-            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++)));
-        ++g;
-    }
-    int i = 0;
-    for (const GetInitialDataArrData &r : m.arrInitialData) {
-        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i), nullptr,
-                                    QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
-        m_list->appendRow(createdCard(r, QStringLiteral("created_%1").arg(i++)));
-    }
 }
 
 } // namespace books

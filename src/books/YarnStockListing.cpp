@@ -172,20 +172,16 @@ void YarnStockListing::showRights()
 
 QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBookingDataArrData> &rows)
 {
-    QMap<QString, QList<int>> days;
-    for (int i = 0; i < rows.size(); ++i)
-        days[rows.at(i).datetimefilter].append(i);
-    QList<QPair<QString, QList<int>>> out;
-    for (auto it = days.constEnd(); it != days.constBegin();) {
-        --it;
-        out.append({it.key(), it.value()});
-    }
-    return out;
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const GetBookingDataArrData &r : rows)
+        keys.append(r.datetimefilter);
+    return ui::groupByKey(keys);
 }
 
 QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
 {
-    QList<QWidget *> out{totalsPanel()};
+    QList<QWidget *> out{ui::totalsPanel(m_totals)};
     for (const auto &[day, indexes] : groupByDay(rows)) {
         auto *header = ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
                                  QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
@@ -197,43 +193,6 @@ QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData>
     space->setFixedHeight(std::max(80, height() / 5));
     out.append(space);
     return out;
-}
-
-QWidget *YarnStockListing::totalsPanel()
-{
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("totals"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(10, 10, 10, 4);
-    auto *net = new QFrame(panel);
-    net->setObjectName(QStringLiteral("netBalanceBar"));
-    net->setAttribute(Qt::WA_StyledBackground);
-    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
-                                      " font-weight: bold; }"));
-    auto *netRow = new QHBoxLayout(net);
-    netRow->addWidget(ui::label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
-    netRow->addWidget(ui::label(m_totals.netBalance, QStringLiteral("netBalance"), net));
-    column->addWidget(net);
-    auto *card = new QFrame(panel);
-    card->setObjectName(QStringLiteral("totalsCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
-    auto *halves = new QHBoxLayout(card);
-    const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
-        auto *mark = new QLabel(card);
-        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
-                           QColor(colour(in)), 28);
-        halves->addWidget(mark);
-        auto *box = new QVBoxLayout;
-        box->addWidget(ui::label(value, name, card,
-                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
-        box->addWidget(ui::label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
-        halves->addLayout(box, 1);
-    };
-    half(m_totals.totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
-    half(m_totals.totalOut, QStringLiteral("totalOut"), QStringLiteral("Total Out (-)"), false);
-    column->addWidget(card);
-    return panel;
 }
 
 QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index)
