@@ -224,8 +224,11 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
                              + QStringLiteral(". Using current time instead."));
         const QDateTime m = moment.value_or(m_opened);
         setDate(m.date());
-        // The entry keeps its own seconds until a time is picked.
-        setTime(m.time(), moment.has_value());
+        // The entry keeps its own seconds until a time is picked; a time of hours and minutes
+        // alone takes the clock's.
+        const bool withSeconds =
+            QDateTime::fromString(m_start.entryTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid();
+        setTime(m.time(), withSeconds);
     } else {
         setDate(m_opened.date());
         setTime(QTime(m_opened.time().hour(), m_opened.time().minute()), false);
