@@ -163,7 +163,8 @@ private Q_SLOTS:
         QCOMPARE(text("day_0"), QStringLiteral("05 March 2024"));
         QCOMPARE(text("day_1"), QStringLiteral("05 March 2024"));
         QCOMPARE(text("day_2"), QStringLiteral("04 March 2024"));
-        QVERIFY(shown("delete_0"));
+        // Rows added to a shown list show from the next turn of the event loop.
+        QTRY_VERIFY(shown("delete_0"));
         // Entries of daily costing are not deleted from here.
         QVERIFY(!f.find<QWidget>("delete_1"));
         // Three rows were the last page.
