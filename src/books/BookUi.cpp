@@ -5,7 +5,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QMap>
+#include <QMenu>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -197,6 +200,130 @@ QWidget *whoBox(const QString &caption, const QString &name, const QString &mome
     right->addWidget(when);
     row->addLayout(right);
     return box;
+}
+
+QVBoxLayout *scrollColumn(QVBoxLayout *column, QWidget *screen, int side)
+{
+    auto *scroll = new QScrollArea(screen);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget;
+    auto *body = new QVBoxLayout(page);
+    body->setContentsMargins(side, 12, side, 12);
+    body->setSpacing(10);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+    return body;
+}
+
+QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<void()> onDelete)
+{
+    auto *menuButton = new QToolButton(parent);
+    menuButton->setObjectName(QStringLiteral("entryMenu"));
+    menuButton->setToolTip(QStringLiteral("More"));
+    menuButton->setIcon(moreIcon());
+    menuButton->setAutoRaise(true);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 4px; }"
+                                             " QToolButton::menu-indicator { image: none; }"));
+    auto keep = menuButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    menuButton->setSizePolicy(keep);
+    auto *menu = new QMenu(menuButton);
+    QAction *del = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
+    del->setObjectName(QStringLiteral("deleteEntry"));
+    QObject::connect(del, &QAction::triggered, context, std::move(onDelete));
+    menuButton->setMenu(menu);
+    return menuButton;
+}
+
+QFrame *entryCardFrame(bool in, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("entryCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#entryCard { background: %1; border-radius: 10px; }")
+                            .arg(QString::fromLatin1(in ? cashInTint : cashOutTint)));
+    return card;
+}
+
+QPushButton *editEntryButton(QWidget *parent)
+{
+    auto *edit = new QPushButton(core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral("Edit Entry"), parent);
+    edit->setObjectName(QStringLiteral("editEntry"));
+    edit->setFlat(true);
+    edit->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold; text-align: left;"));
+    return edit;
+}
+
+QPushButton *historyButton(QWidget *parent)
+{
+    auto *history = new QPushButton(QStringLiteral("VIEW EDIT HISTORY"), parent);
+    history->setObjectName(QStringLiteral("viewEditHistory"));
+    history->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; color: #0f4c5c; border-radius: 8px;"
+                                          " padding: 10px; font-weight: bold; }"));
+    return history;
+}
+
+QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceText, const QString &n, bool in, QWidget *card)
+{
+    auto *right = new QVBoxLayout;
+    auto *amount = label(amountText, QStringLiteral("amount_") + n, card,
+                         QStringLiteral("font-size: 16px; font-weight: bold; color: %1;")
+                             .arg(QString::fromLatin1(in ? cashInColour : cashOutColour)));
+    amount->setAlignment(Qt::AlignRight);
+    right->addWidget(amount);
+    auto *balance = label(QStringLiteral("Balance:") + (balanceText.isEmpty() ? amountText : balanceText),
+                          QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
+    balance->setAlignment(Qt::AlignRight);
+    right->addWidget(balance);
+    right->addStretch();
+    return right;
+}
+
+QWidget *padded(QWidget *card)
+{
+    auto *holder = new QWidget;
+    auto *pad = new QVBoxLayout(holder);
+    pad->setContentsMargins(10, 4, 10, 4);
+    card->setParent(holder);
+    pad->addWidget(card);
+    return holder;
+}
+
+QToolButton *filterButton(QWidget *parent, QLabel **dot)
+{
+    auto *filter = new QToolButton(parent);
+    filter->setObjectName(QStringLiteral("filterButton"));
+    core::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
+                        QStringLiteral("Filter"), 20);
+    filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
+    auto *mark = new QLabel(filter);
+    mark->setObjectName(QStringLiteral("filterDot"));
+    mark->setFixedSize(8, 8);
+    mark->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    mark->move(22, 0);
+    mark->hide();
+    *dot = mark;
+    return filter;
+}
+
+QPushButton *boxButton(const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #c9d1d6; border-radius: 6px;"
+                                    " padding: 8px; text-align: left; color: #1d2a30; }"));
+    return b;
+}
+
+void styleToggle(QPushButton *button, bool selected, const QString &colour)
+{
+    button->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
+                                                    " padding: 10px; font-weight: bold; }")
+                                         .arg(colour)
+                                   : QStringLiteral("QPushButton { background: #eef1f3; color: #1d2a30; border-radius: 8px;"
+                                                    " padding: 10px; }"));
 }
 
 void hideLoaderOnly(bool on)

@@ -66,20 +66,9 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
 
 QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 {
-    const bool in = r.entryTypeName == QLatin1String("Cash In");
-    auto *card = new QFrame;
-    card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
-                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
-    auto *lines = new QVBoxLayout(card);
-    auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(r.entryTypeName, name + QStringLiteral("Type"), card, QStringLiteral("font-weight: bold;")), 1);
-    top->addWidget(ui::label(dateText(r.datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
-    lines->addLayout(top);
-    lines->addWidget(ui::label(r.amount, name + QStringLiteral("Amount"), card,
-                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
-                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    QFrame *card = createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
+                                    QStringLiteral("font-weight: bold;"));
+    auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
@@ -117,6 +106,25 @@ HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFiel
             if (c.fieldName == QLatin1String(f.fieldName))
                 return describe(f);
     return {QString(), c.newPaymentModeName, c.oldPaymentModeName};
+}
+
+QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
+                         const QString &typeStyle)
+{
+    auto *card = new QFrame;
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
+                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+    auto *lines = new QVBoxLayout(card);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ui::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
+    top->addWidget(ui::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
+    lines->addLayout(top);
+    lines->addWidget(ui::label(amount, name + QStringLiteral("Amount"), card,
+                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    return card;
 }
 
 EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent)
@@ -168,19 +176,8 @@ ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
 
 void ViewEditHistory::callGetEditHistory(bool showLoader)
 {
-    core::Road<GetEditHistoryResponseModel> road;
-    if (!showLoader)
-        road.setLoading = &ui::hideLoaderOnly;
-    road.onSuccess = [this](const GetEditHistoryResponseModel &m) {
-        QList<QWidget *> created;
-        int i = 0;
-        for (const GetInitialDataArrData &r : m.arrInitialData)
-            created.append(createdCard(r, QStringLiteral("created_%1").arg(i++)));
-        showHistory(m.totalRecordCounts, m.rows, created);
-    };
-    core::send<GetEditHistoryResponseModel>(
-        this, core::Constant::getUser(), EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
-        road);
+    sendHistory<GetEditHistoryResponseModel>(EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
+                                             showLoader, &createdCard);
 }
 
 } // namespace books

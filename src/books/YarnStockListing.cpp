@@ -35,10 +35,6 @@ constexpr int kPageSize = 5;
 constexpr int kSearchDelayMs = 300;
 constexpr int kMaxSearch = 25;
 
-QString colour(bool in)
-{
-    return QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
-}
 } // namespace
 
 YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &bookName, QWidget *parent)
@@ -55,16 +51,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     QHBoxLayout *bar = ui::topBar(column, this, bookName, &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_filter = new QToolButton(this);
-    m_filter->setObjectName(QStringLiteral("filterButton"));
-    core::setIconButton(m_filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
-                        QStringLiteral("Filter"), 20);
-    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
-    m_filterDot = new QLabel(m_filter);
-    m_filterDot->setObjectName(QStringLiteral("filterDot"));
-    m_filterDot->setFixedSize(8, 8);
-    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
-    m_filterDot->move(22, 0);
+    m_filter = ui::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
     core::setIconButton(m_pdf, QStringLiteral("assessment"), Qt::white, QStringLiteral("PDF"));
@@ -112,7 +99,6 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
         [this](const Listing::Request &request) { callGetBookingListing(request); });
     m_listing->setLayout([this](const QList<GetBookingDataArrData> &rows) { return layoutRows(rows); });
     showRights();
-    m_filterDot->setVisible(false);
 
     if (core::AppPreferences::getIsShowTutorialForBooks()) {
         core::AppPreferences::setIsShowTutorialForForBooks(false);
@@ -213,16 +199,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     optional(QStringLiteral("Payment Mode: "), row.paymentModeName, QStringLiteral("paymentMode_"));
     optional(QStringLiteral("Category: "), row.categoryName, QStringLiteral("category_"));
     grid->addLayout(left, 0, 0);
-    auto *right = new QVBoxLayout;
-    auto *amount = ui::label(row.amount, QStringLiteral("amount_") + n, card,
-                             QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in)));
-    amount->setAlignment(Qt::AlignRight);
-    right->addWidget(amount);
-    auto *balance = ui::label(QStringLiteral("Balance:") + (row.balance.isEmpty() ? row.amount : row.balance),
-                              QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
-    balance->setAlignment(Qt::AlignRight);
-    right->addWidget(balance);
-    right->addStretch();
+    QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     int line = 1;
     if (!row.remarks.isEmpty()) {
@@ -235,12 +212,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
                               QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
                     line, 0, 1, 2);
     connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    auto *holder = new QWidget;
-    auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
-    card->setParent(holder);
-    pad->addWidget(card);
-    return holder;
+    return ui::padded(card);
 }
 
 void YarnStockListing::pushAndReload(QWidget *screen)

@@ -49,11 +49,6 @@ core::ScreenShortcutHandler &keys()
     return core::ScreenShortcutHandler::forScreen(kScreen);
 }
 
-QString colour(bool in)
-{
-    return QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
-}
-
 QLocale english()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
@@ -74,17 +69,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
 
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                           this, Qt::white);
-    m_filter = new QToolButton(this);
-    m_filter->setObjectName(QStringLiteral("filterButton"));
-    core::setIconButton(m_filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
-                        QStringLiteral("Filter"), 20);
-    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
-    m_filterDot = new QLabel(m_filter);
-    m_filterDot->setObjectName(QStringLiteral("filterDot"));
-    m_filterDot->setFixedSize(8, 8);
-    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
-    m_filterDot->move(22, 0);
-    m_filterDot->setVisible(false);
+    m_filter = ui::filterButton(this, &m_filterDot);
     m_pdf = core::iconToolButton(QStringLiteral("assessment"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
                                  Qt::white);
     bar->addWidget(m_searchButton);
@@ -323,16 +308,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     line(QStringLiteral("Quality: "), row.qualityName, QStringLiteral("quality_"));
     line(QStringLiteral("Rates: "), row.rates, QStringLiteral("rates_"));
     grid->addLayout(left, 0, 0);
-    auto *right = new QVBoxLayout;
-    auto *amount = ui::label(row.amount, QStringLiteral("amount_") + n, card,
-                             QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in)));
-    amount->setAlignment(Qt::AlignRight);
-    right->addWidget(amount);
-    auto *balance = ui::label(QStringLiteral("Balance:") + (row.balance.isEmpty() ? row.amount : row.balance),
-                              QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
-    balance->setAlignment(Qt::AlignRight);
-    right->addWidget(balance);
-    right->addStretch();
+    QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     auto *rule = new QFrame(card);
     rule->setFixedHeight(1);
@@ -361,12 +337,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     }
     grid->addLayout(foot, 2, 0, 1, 2);
     connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { navigateToEdit(index); });
-    auto *holder = new QWidget;
-    auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
-    card->setParent(holder);
-    pad->addWidget(card);
-    return holder;
+    return ui::padded(card);
 }
 
 void MenuYarnStockListing::pushAndReload(const QString &action, const std::function<QWidget *()> &build,

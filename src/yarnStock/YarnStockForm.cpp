@@ -26,7 +26,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,12 +66,9 @@ constexpr int kCalendarSpanDays = 36500;
 
 QPushButton *boxButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
+    QPushButton *b = ui::boxButton(name, parent);
     b->setIcon(core::icon(icon, QColor(0x0f, 0x4c, 0x5c)));
     b->setToolTip(tip);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #c9d1d6; border-radius: 6px;"
-                                    " padding: 8px; text-align: left; color: #1d2a30; }"));
     return b;
 }
 
@@ -99,15 +95,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     });
     core::addQuickActionsButton(this, bar, QString());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *page = new QWidget;
-    auto *body = new QVBoxLayout(page);
-    body->setContentsMargins(16, 12, 16, 12);
-    body->setSpacing(10);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *body = ui::scrollColumn(column, this, 16);
+    QWidget *page = body->parentWidget();
 
     auto *types = new QHBoxLayout;
     m_stockIn = new QPushButton(QStringLiteral("Stock In"), page);
@@ -249,15 +238,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
 void YarnStockForm::setEntryType(const QString &type)
 {
     m_entryType = type;
-    const auto look = [](QPushButton *b, bool selected, const char *colour) {
-        b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
-                                                   " padding: 10px; font-weight: bold; }")
-                                        .arg(QString::fromLatin1(colour))
-                                  : QStringLiteral("QPushButton { background: #eef1f3; color: #1d2a30; border-radius: 8px;"
-                                                   " padding: 10px; }"));
-    };
-    look(m_stockIn, type == QLatin1String("1"), "#2e7d32");
-    look(m_stockOut, type == QLatin1String("2"), "#c62828");
+    ui::styleToggle(m_stockIn, type == QLatin1String("1"), QStringLiteral("#2e7d32"));
+    ui::styleToggle(m_stockOut, type == QLatin1String("2"), QStringLiteral("#c62828"));
 }
 
 void YarnStockForm::changeToStockIn()
