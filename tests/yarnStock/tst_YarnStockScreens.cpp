@@ -564,6 +564,34 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("addYarkStock", 3));
     }
 
+    // A form the request model refuses (no unit chosen) sends nothing, takes the loader down and
+    // leaves the save usable.
+    void refusedFormReleases_data()
+    {
+        QTest::addColumn<bool>("editForm");
+        QTest::newRow("add") << false;
+        QTest::newRow("edit") << true;
+    }
+    void refusedFormReleases()
+    {
+        QFETCH(bool, editForm);
+        YarnStockForm *form = editForm ? openEditForm(entry(1), "2024-03-05 10:30:15") : openAddForm();
+        if (!editForm)
+            fill(form);
+        core::AppPreferences::setUnitId(QString());
+        const QString button = editForm ? "update" : "save";
+        const QString op = editForm ? "editYarnStock" : "addYarkStock";
+        ScreenFixture::click(f.find<QPushButton>(button));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count(op), 0);
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(f.find<QPushButton>(button)->isEnabled());
+        core::AppPreferences::setUnitId(QStringLiteral("9"));
+        f.fake->reply("users", op, QJsonObject{{"status", 0}, {"message", "No"}});
+        ScreenFixture::click(f.find<QPushButton>(button));
+        QVERIFY(f.fake->waitForRequest(op));
+    }
+
     // The add form's keys: Ctrl+I and Ctrl+O choose the entry type.
     void addEntryTypeKeys()
     {
