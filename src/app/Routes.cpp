@@ -38,6 +38,9 @@
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
 #include "warping/WarpingPickers.h"
+#include "yarnStock/MenuYarnStockListing.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnViewEditHistory.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -169,6 +172,10 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("OrdersListingActivity"), [](const QStringList &args) -> QWidget * {
         return new warping::OrdersListingActivity(args.value(0));
     });
+    // Yarn stock: the listing (home tab, Ctrl+Y, quick actions), its add form and an entry's history (id).
+    ScreenRegistry::add(QStringLiteral("MenuYarnStockListing"), [](const QStringList &) -> QWidget * { return new yarnStock::MenuYarnStockListing; });
+    ScreenRegistry::add(QStringLiteral("YarnStockListingActivity"), [](const QStringList &) -> QWidget * { return yarnStock::YarnStockListingActivity(); });
+    ScreenRegistry::add(QStringLiteral("YarnViewEditHistory"), [](const QStringList &args) -> QWidget * { return new yarnStock::YarnViewEditHistory(args.value(0)); });
 }
 
 } // namespace
