@@ -20,6 +20,8 @@
 #include "formula/UnitWarpingFormulaListingActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
+#include "jobCards/JobCardListing.h"
+#include "jobCards/MasterListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -132,6 +134,11 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
+    ScreenRegistry::add(QStringLiteral("JobCardListing"), [](const QStringList &) -> QWidget * { return new jobCards::JobCardListing; });
+    ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("ShadeListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ShadeListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("FeederListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::FeederListingActivity(args.value(0).toInt()); });
 }
 
 } // namespace
