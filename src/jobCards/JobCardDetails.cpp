@@ -122,6 +122,12 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     r = line(body);
     box(r, QStringLiteral("Start Date & Time"), QStringLiteral("startDateTime"), this, &m_startBox);
     box(r, QStringLiteral("End Date & Time"), QStringLiteral("endDateTime"), this, &m_endBox);
+    // Each half keeps its place while the other is empty.
+    for (QWidget *half : {m_startBox, m_endBox}) {
+        QSizePolicy p = half->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        half->setSizePolicy(p);
+    }
     r = line(body);
     box(r, QStringLiteral("Taka No"), QStringLiteral("takaNo"), this, &m_takaBox);
     r->addStretch(1);

@@ -287,6 +287,15 @@ void JobCardForm::rebuildRows()
     }
     if (m_remove)
         m_remove->setVisible(m_rows.size() >= 2);
+    showCells();
+}
+
+void JobCardForm::showCells()
+{
+    // Widgets added to a shown table show at once, not on the next turn of the event loop.
+    for (int i = 0; i < m_tableGrid->count(); ++i)
+        if (QWidget *w = m_tableGrid->itemAt(i)->widget())
+            w->show();
 }
 
 void JobCardForm::rebuildWeft()
@@ -310,6 +319,7 @@ void JobCardForm::rebuildWeft()
         m_tableGrid->addWidget(textCell(w.colourName, QStringLiteral("weftColour_") + n, m_table), i + 1, 2);
         m_tableGrid->addWidget(textCell(w.shadeName, QStringLiteral("weftShade_") + n, m_table), i + 1, 3);
     }
+    showCells();
 }
 
 void JobCardForm::openCellPicker(Column column, int row)

@@ -61,6 +61,7 @@ private:
     void callGetItemWeftData(const QString &itemId);
     void rebuildRows();
     void rebuildWeft();
+    void showCells();
     void openCellPicker(Column column, int row);
 
     bool m_standalone;

@@ -201,6 +201,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         QCOMPARE(form->weftRows().value(0).feeder, QStringLiteral("1"));
         QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
+        QVERIFY(!core::LoaderController::instance().isLoading());
         // Clearing the design takes its rows away.
         ScreenFixture::click(f.find<QWidget>("designClear"));
         QVERIFY(form->weftRows().isEmpty());
@@ -232,6 +233,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!formAlive || !f.nav->contains(formAlive));
     }
 
+    // A design chosen while the number is still on its way gets its rows.
+    void weftWhileNumberInFlight()
+    {
+        f.fake->reply("users", "getItemWEFTDataForJobCard",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "1"}}}}});
+        auto *form = new JobCardMakingForm;
+        f.nav->push(form);
+        form->addItemsList("Saree", "7");
+        QTRY_COMPARE(form->weftRows().size(), 1);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
     void standaloneRows()
     {
         core::AppPreferences::setJobRowCount("3");
@@ -240,6 +253,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.find<QLineEdit>("jobCardNo")->text(), QStringLiteral("JC-51"));
         QCOMPARE(form->feederRows().size(), 3);
         QVERIFY(shown("removeItem"));
+        QTRY_VERIFY(shown("feeder_2"));
         form->setCell(JobCardForm::Column::Feeder, 0, "F1", "1");
         form->setCell(JobCardForm::Column::Colour, 0, "Red", "4");
         form->setCell(JobCardForm::Column::Shade, 0, "S-4", "7");
@@ -253,6 +267,7 @@ private Q_SLOTS:
         QVERIFY(!shown("removeItem"));
         ScreenFixture::click(f.find<QWidget>("addMore"));
         QCOMPARE(form->feederRows().size(), 2);
+        QTRY_VERIFY(shown("colour_1"));
         QCOMPARE(form->feederRows().at(0).feederId, QStringLiteral("1"));
         // A filled cell's clear icon empties it; the row is then left out.
         ScreenFixture::click(f.find<QWidget>("shade_0Clear"));

@@ -29,7 +29,9 @@ const gallery::Area area("jobCards", {
     {"JobCardMakingForm Design", [](Stage &s) {
         auto *form = new jobCards::JobCardMakingForm;
         s.pushed(form);
+        s.settle();
         form->addItemsList(QStringLiteral("Silk Saree 44"), QStringLiteral("7"));
+        s.settle();
     }},
     {"JobCardMakingFormStandalone", [](Stage &s) {
         auto *form = new jobCards::JobCardMakingFormStandalone;
