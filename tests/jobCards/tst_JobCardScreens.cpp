@@ -130,10 +130,13 @@ private Q_SLOTS:
 
     void listingTypeChoosesTheForm()
     {
-        f.fake->reply("users", "getJobCardsListing", listing(cards(0, 2), "0"));
+        f.fake->reply("users", "getJobCardsListing",
+                      listing({cardRow(0, {}, "Cancelled"), cardRow(1, {}, "cancelled")}, "0"));
         auto *screen = new JobCardListing;
         f.nav->push(screen);
         QTRY_VERIFY(shown("addButton"));
+        QVERIFY(f.find<QWidget>("cancelledMark_0"));
+        QVERIFY(!f.find<QWidget>("cancelledMark_1"));
         ScreenFixture::click(f.find<QWidget>("addButton"));
         QVERIFY(topAs<JobCardMakingFormStandalone>());
     }
