@@ -9,6 +9,7 @@
 #include "dailyCosting/DailyCostingActivity.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
@@ -134,6 +135,10 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // The filter screen of the book entries, yarn stock, beam stock and efficiency lists: {bookMasterId, kind}.
+    ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
+        return new filters::FilterActivity(args.value(0), args.value(1));
+    });
     // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
     ScreenRegistry::add(QStringLiteral("JobCardListing"), [](const QStringList &) -> QWidget * { return new jobCards::JobCardListing; });
     ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
