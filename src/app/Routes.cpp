@@ -7,7 +7,10 @@
 #include "formula/MultipleFormulaActivity.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
+#include "efficiency/EfficiencyMainActivity.h"
 #include "expenses/ExpenseForm.h"
+#include "sales/SalesListingActivity.h"
+#include "sales/StockListingActivity.h"
 #include "expenses/GetAllExpenses.h"
 #include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
@@ -139,6 +142,14 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
         return new filters::FilterActivity(args.value(0), args.value(1));
     });
+    // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
+    ScreenRegistry::add(QStringLiteral("EfficiencyMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new efficiency::EfficiencyMainActivity; });
+    // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
+    ScreenRegistry::add(QStringLiteral("SalesListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
+    ScreenRegistry::add(QStringLiteral("StockListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
     // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
     ScreenRegistry::add(QStringLiteral("JobCardListing"), [](const QStringList &) -> QWidget * { return new jobCards::JobCardListing; });
     ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
