@@ -25,6 +25,8 @@
 #include "help/HelpScreens.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
+#include "jobCards/JobCardListing.h"
+#include "jobCards/MasterListing.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -176,6 +178,11 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("MenuYarnStockListing"), [](const QStringList &) -> QWidget * { return new yarnStock::MenuYarnStockListing; });
     ScreenRegistry::add(QStringLiteral("YarnStockListingActivity"), [](const QStringList &) -> QWidget * { return yarnStock::YarnStockListingActivity(); });
     ScreenRegistry::add(QStringLiteral("YarnViewEditHistory"), [](const QStringList &args) -> QWidget * { return new yarnStock::YarnViewEditHistory(args.value(0)); });
+    // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
+    ScreenRegistry::add(QStringLiteral("JobCardListing"), [](const QStringList &) -> QWidget * { return new jobCards::JobCardListing; });
+    ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("ShadeListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ShadeListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("FeederListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::FeederListingActivity(args.value(0).toInt()); });
 }
 
 } // namespace
