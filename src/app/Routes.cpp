@@ -30,6 +30,7 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "warpingCosting/CostingListingActivity.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -132,6 +133,10 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Warping costings (tab: no tag, quick actions: "Quick"), the calculators and the calculator.
+    ScreenRegistry::add(QStringLiteral("CostingListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warpingCosting::CostingListingActivity(args.value(0));
+    });
 }
 
 } // namespace

@@ -72,6 +72,8 @@ QList<Confirmation> build()
          kOk, kCancel, itself, true, false, false, onOk, kButton, 28, 30, false},
         {K::RevertBhidanDialog, "RevertBhidanDialog", nullptr,
          kOk, kCancel, itself, true, false, false, onOk, kButton, 28, 30, false},
+        {K::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", "Are you sure you want to delete this record?",
+         kOk, kCancel, byOpener, false, false, false, onCard, kKey, 28, 30, false},
     };
     // clang-format on
 }

@@ -28,6 +28,7 @@ enum class Kind {
     CancelDialog,
     BhidanDoneDialog,
     RevertBhidanDialog,
+    DeleteAccountsCustomerDialog,
 };
 
 // Who closes the dialog once the user has confirmed.

@@ -146,6 +146,12 @@ ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *
     return idOnly(Kind::DeleteSerialNumberDialog, listener, id, index);
 }
 
+ConfirmationDialog *DeleteAccountsCustomerDialog(DeleteAccountsCustomerDialogInterface *listener, const QString &id,
+                                                 int index)
+{
+    return idOnly(Kind::DeleteAccountsCustomerDialog, listener, id, index);
+}
+
 ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message)
 {
     ConfirmationFields f;

@@ -37,6 +37,8 @@ ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteD
 ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id, int index);
 ConfirmationDialog *DeleteItemNameDialog(DeleteItemNameDialogInterface *listener, const QString &id, int index);
 ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id, int index);
+ConfirmationDialog *DeleteAccountsCustomerDialog(DeleteAccountsCustomerDialogInterface *listener, const QString &id,
+                                                 int index);
 ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message);
 ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message, const QString &bhidanJson);
 ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message);

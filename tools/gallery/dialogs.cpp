@@ -46,6 +46,7 @@ const gallery::Area area("dialogs", {
     {"ConfirmationDialog CancelDialog", confirm(Kind::CancelDialog)},
     {"ConfirmationDialog BhidanDoneDialog", confirm(Kind::BhidanDoneDialog)},
     {"ConfirmationDialog RevertBhidanDialog", confirm(Kind::RevertBhidanDialog)},
+    {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(Kind::DeleteAccountsCustomerDialog)},
 });
 
 } // namespace
