@@ -30,6 +30,8 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "warpingCosting/CalculatorActivity.h"
+#include "warpingCosting/CalculatorMainActivity.h"
 #include "warpingCosting/CostingListingActivity.h"
 
 #include "core/nav/Navigator.h"
@@ -137,6 +139,10 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("CostingListingActivity"), [](const QStringList &args) -> QWidget * {
         return new warpingCosting::CostingListingActivity(args.value(0));
     });
+    ScreenRegistry::add(QStringLiteral("GSMCalculationActivity"),
+                        [](const QStringList &) -> QWidget * { return new warpingCosting::GSMCalculationActivity; });
+    ScreenRegistry::add(QStringLiteral("CalculatorMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new warpingCosting::CalculatorMainActivity; });
 }
 
 } // namespace
