@@ -17,15 +17,27 @@ namespace {
 
 const QString kBackspace = QStringLiteral("Backspace");
 
+// A round key. Its label is a text of its own over the button (the keys' signs are the
+// calculator's content, not icons).
 QPushButton *key(const QString &label, const QString &background, const QString &color, QWidget *parent, bool wide = false)
 {
-    auto *b = new QPushButton(label, parent);
+    auto *b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("key_") + label);
+    b->setProperty("key", label);
+    b->setToolTip(label);
+    b->setAccessibleName(label);
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(wide ? 144 : 70, 70);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 35px; font-size: 30px;"
-                                    " %3 } QPushButton:pressed { background: #777777; }")
-                         .arg(background, color, wide ? QStringLiteral("text-align: left; padding-left: 28px;") : QString()));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 35px; }"
+                                    " QPushButton:pressed { background: #777777; }")
+                         .arg(background));
+    auto *text = new QLabel(label, b);
+    text->setObjectName(QStringLiteral("keyLabel"));
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 30px; background: transparent;").arg(color));
+    auto *line = new QHBoxLayout(b);
+    line->setContentsMargins(wide ? 28 : 0, 0, 0, 0);
+    line->addWidget(text, 0, wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return b;
 }
 
@@ -89,7 +101,7 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     auto addRow = [&](const QList<QPushButton *> &keys) {
         auto *line = new QHBoxLayout;
         for (QPushButton *b : keys) {
-            const QString label = b->text();
+            const QString label = b->property("key").toString();
             connect(b, &QPushButton::clicked, this, [this, label] { onButtonPressed(label); });
             line->addWidget(b);
         }
