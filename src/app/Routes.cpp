@@ -37,18 +37,15 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
-<<<<<<< HEAD
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
 #include "warping/WarpingPickers.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
-=======
 #include "warpingCosting/CalculatorActivity.h"
 #include "warpingCosting/CalculatorMainActivity.h"
 #include "warpingCosting/CostingListingActivity.h"
->>>>>>> s4-warpcosting
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -163,7 +160,6 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
     ScreenRegistry::add(QStringLiteral("StockListingActivity"),
                         [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
-<<<<<<< HEAD
     // "Support" of the menu.
     ScreenRegistry::add(QStringLiteral("HelpAndSupportActivity"),
                         [](const QStringList &) -> QWidget * { return new help::HelpAndSupportActivity; });
@@ -190,7 +186,6 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
     ScreenRegistry::add(QStringLiteral("ShadeListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ShadeListingActivity(args.value(0).toInt()); });
     ScreenRegistry::add(QStringLiteral("FeederListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::FeederListingActivity(args.value(0).toInt()); });
-=======
     // Warping costings (tab: no tag, quick actions: "Quick"), the calculators and the calculator.
     ScreenRegistry::add(QStringLiteral("CostingListingActivity"), [](const QStringList &args) -> QWidget * {
         return new warpingCosting::CostingListingActivity(args.value(0));
@@ -199,7 +194,6 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new warpingCosting::GSMCalculationActivity; });
     ScreenRegistry::add(QStringLiteral("CalculatorMainActivity"),
                         [](const QStringList &) -> QWidget * { return new warpingCosting::CalculatorMainActivity; });
->>>>>>> s4-warpcosting
 }
 
 } // namespace
