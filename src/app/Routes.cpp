@@ -5,6 +5,7 @@
 #include "account/UpdateInformationActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "beamStock/ChooseEntryListing.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "expenses/ExpenseForm.h"
@@ -132,6 +133,10 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Beam stock: the lot picker (book master id; closes with {name, lotId}).
+    ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
+        return beamStock::ChooseLotNumberActivity({}, args.value(0));
+    });
 }
 
 } // namespace
