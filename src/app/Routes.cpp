@@ -5,6 +5,8 @@
 #include "account/UpdateInformationActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "beamStock/BeamLoadParentPageActivity.h"
+#include "beamStock/BeamStockMainActivity.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
@@ -137,6 +139,11 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
         return beamStock::ChooseLotNumberActivity({}, args.value(0));
     });
+    ScreenRegistry::add(QStringLiteral("BeamStockMainActivity"), [](const QStringList &args) -> QWidget * {
+        return new beamStock::BeamStockMainActivity(args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("BeamLoadParentPageActivity"),
+                        [](const QStringList &) -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#include "beamStock/BeamStockUi.h"
+
+#include "core/text/DateText.h"
+#include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace beamStock::ui {
+
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
+{
+    QToolButton *left = nullptr;
+    QHBoxLayout *bar = core::topBar(column, screen, title, &left);
+    left->setObjectName(QStringLiteral("back"));
+    core::setIconButton(left, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    if (back)
+        *back = left;
+    return bar;
+}
+
+QString formatDate(const QString &text, const QString &pattern)
+{
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return QString();
+    const QDate date = core::DateText::readServiceDate(text);
+    if (!date.isValid())
+        return text;
+    return core::DateText::toDisplayText(date, pattern);
+}
+
+QLabel *line(const QString &caption, const QString &value, const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(caption + value, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace beamStock::ui
