@@ -12,6 +12,7 @@
 #include "dailyCosting/DailyCostingActivity.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
@@ -135,6 +136,10 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // The filter screen of the book entries, yarn stock, beam stock and efficiency lists: {bookMasterId, kind}.
+    ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
+        return new filters::FilterActivity(args.value(0), args.value(1));
+    });
     // Beam stock: the lot picker (book master id; closes with {name, lotId}).
     ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
         return beamStock::ChooseLotNumberActivity({}, args.value(0));
