@@ -12,6 +12,7 @@
 #include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
+#include "jobWork/JobWorkUi.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -110,10 +111,7 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     page->addWidget(m_noData);
-    m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = ui::permissionText(this);
     page->addWidget(m_permission, 1);
 
     connect(m_bhidanOption, &QRadioButton::clicked, this, [this] { selectOption(1); });
@@ -175,12 +173,8 @@ void BeamLoadDetailsActivity::showDetails()
 void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader)
 {
     core::Road<GetBeamLoadListingForBhidanResponseModel> road;
-    if (!showLoader) {
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
-    }
+    if (!showLoader)
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBeamLoadListingForBhidanResponseModel &m) { apply(m); };
     core::send<GetBeamLoadListingForBhidanResponseModel>(
         this, core::Constant::getUser(),

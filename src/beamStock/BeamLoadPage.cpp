@@ -27,10 +27,7 @@ BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
@@ -44,10 +41,7 @@ void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
 {
     core::Road<GetBeamLoadResponseModel> road;
     if (std::exchange(m_quiet, false)) {
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
     }
     road.onSuccess = [this](const GetBeamLoadResponseModel &m) {
         m_list->setEmptyText(m.message);
@@ -76,9 +70,7 @@ QString BeamLoadPage::bhiranDate(const GetBeamLoadArrData &row)
 QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *card = new jobWork::ui::TapCard(QStringLiteral("beamLoad_") + n);
-    card->setStyleSheet(QStringLiteral("#beamLoad_%1 { background: white; border: 1px solid #e0e4e7;"
-                                       " border-radius: 10px; }").arg(n));
+    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamLoad_") + n);
     QGridLayout *grid = card->grid();
     const auto add = [&](const QString &caption, const QString &value, const QString &name) {
         QLabel *l = ui::line(caption, value, name + n, card);
@@ -91,12 +83,7 @@ QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
     add(QStringLiteral("Meter Production : "), row.meterProduction, QStringLiteral("meter_"));
     add(QStringLiteral("Bhiran Date : "), bhiranDate(row), QStringLiteral("bhiranDate_"));
     connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    auto *holder = new QWidget;
-    auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
-    card->setParent(holder);
-    pad->addWidget(card);
-    return holder;
+    return ui::listRow(card);
 }
 
 void BeamLoadPage::openDetails(int index)

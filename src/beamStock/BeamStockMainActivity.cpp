@@ -37,12 +37,6 @@ namespace beamStock {
 namespace {
 const char *const kScreen = "BeamStockMainActivity";
 constexpr int kSearchDelayMs = 300;
-
-void hideLoaderOnly(bool on)
-{
-    if (!on)
-        core::LoaderController::instance().setLoading(false);
-}
 } // namespace
 
 BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
@@ -96,10 +90,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(12, 4, 12, 12);
@@ -152,7 +143,7 @@ void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Re
                                       request.search};
     core::Road<GetAllBeamStockResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &hideLoaderOnly;
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllBeamStockResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -180,9 +171,7 @@ void BeamStockMainActivity::showRights()
 QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *card = new jobWork::ui::TapCard(QStringLiteral("beamStock_") + n);
-    card->setStyleSheet(QStringLiteral("#beamStock_%1 { background: white; border: 1px solid #e0e4e7;"
-                                       " border-radius: 10px; }").arg(n));
+    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamStock_") + n);
     QGridLayout *grid = card->grid();
     int line = 0;
     const auto label = [&](const QString &caption, const QString &value, const QString &name) {
@@ -218,12 +207,7 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
     }
     grid->addWidget(label(QStringLiteral("Status: "), row.warpingStatusName, QStringLiteral("status_")), line, 0, 1, 2);
     connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openEdit(index); });
-    auto *holder = new QWidget;
-    auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
-    card->setParent(holder);
-    pad->addWidget(card);
-    return holder;
+    return ui::listRow(card);
 }
 
 void BeamStockMainActivity::searchBeamStock()
