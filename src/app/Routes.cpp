@@ -10,7 +10,10 @@
 #include "beamStock/ChooseEntryListing.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
+#include "efficiency/EfficiencyMainActivity.h"
 #include "expenses/ExpenseForm.h"
+#include "sales/SalesListingActivity.h"
+#include "sales/StockListingActivity.h"
 #include "expenses/GetAllExpenses.h"
 #include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
@@ -140,6 +143,14 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
         return new filters::FilterActivity(args.value(0), args.value(1));
     });
+    // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
+    ScreenRegistry::add(QStringLiteral("EfficiencyMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new efficiency::EfficiencyMainActivity; });
+    // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
+    ScreenRegistry::add(QStringLiteral("SalesListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
+    ScreenRegistry::add(QStringLiteral("StockListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
     // Beam stock: the lot picker (book master id; closes with {name, lotId}).
     ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
         return beamStock::ChooseLotNumberActivity({}, args.value(0));
