@@ -5,6 +5,9 @@
 #include "account/UpdateInformationActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "beamStock/BeamLoadParentPageActivity.h"
+#include "beamStock/BeamStockMainActivity.h"
+#include "beamStock/ChooseEntryListing.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "efficiency/EfficiencyMainActivity.h"
@@ -194,6 +197,15 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new warpingCosting::GSMCalculationActivity; });
     ScreenRegistry::add(QStringLiteral("CalculatorMainActivity"),
                         [](const QStringList &) -> QWidget * { return new warpingCosting::CalculatorMainActivity; });
+    // Beam stock: the lot picker (book master id; closes with {name, lotId}).
+    ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
+        return beamStock::ChooseLotNumberActivity({}, args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("BeamStockMainActivity"), [](const QStringList &args) -> QWidget * {
+        return new beamStock::BeamStockMainActivity(args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("BeamLoadParentPageActivity"),
+                        [](const QStringList &) -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
 }
 
 } // namespace
