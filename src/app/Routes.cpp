@@ -20,6 +20,9 @@
 #include "formula/UnitWarpingFormulaListingActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
+#include "labour/AttendanceListActivity.h"
+#include "labour/LabourManagementListActivity.h"
+#include "labour/LaboursListingForPaymentTrack.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -132,6 +135,13 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // Labour: the menu's list and attendance, and the labour picker ({labourId, fullName, salary}).
+    ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
+                        [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
+    ScreenRegistry::add(QStringLiteral("LabourManagementListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourManagementListActivity; });
+    ScreenRegistry::add(QStringLiteral("AttendanceListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
 }
 
 } // namespace

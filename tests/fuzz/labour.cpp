@@ -1,0 +1,14 @@
+// Reply models of the labour register for the reply fuzzer: one line per model (see ReplyFuzz.h).
+#include "fuzz/ReplyFuzz.h"
+
+#include "labour/AttendanceModels.h"
+#include "labour/LabourModels.h"
+
+static const fuzz::Table labourModels("labour", {
+    fuzz::model<labour::GetAllLaboursDataResponseModel>({"users/getAllLaboursData.json"}),
+    fuzz::model<labour::DeleteLabourResponseModel>({"users/deleteLabour.json"}),
+    fuzz::model<labour::CreateLabourResponseModel>({"users/addLabour.json"}),
+    fuzz::model<labour::EditLabourResponseModel>({"users/editLabour.json"}),
+    fuzz::model<labour::GetAllLaboursResponseModel>({"users/getAllLabors.json"}),
+    fuzz::model<labour::MarkAttendanceResponseModel>({"users/markAttendance.json"}),
+});
