@@ -21,6 +21,7 @@
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "labour/AttendanceListActivity.h"
+#include "labour/GetAllPaidPayments.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "rapier/EditRapierFormulaActivity.h"
@@ -135,13 +136,15 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
-    // Labour: the menu's list and attendance, and the labour picker ({labourId, fullName, salary}).
+    // Labour: the menu's list, attendance and payments, and the labour picker ({labourId, fullName, salary}).
     ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
                         [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
     ScreenRegistry::add(QStringLiteral("LabourManagementListActivity"),
                         [](const QStringList &) -> QWidget * { return new labour::LabourManagementListActivity; });
     ScreenRegistry::add(QStringLiteral("AttendanceListActivity"),
                         [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
+    ScreenRegistry::add(QStringLiteral("GetAllPaidPayments"),
+                        [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "labour/AttendanceModels.h"
 #include "labour/LabourModels.h"
+#include "labour/PaymentModels.h"
 
 static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::GetAllLaboursDataResponseModel>({"users/getAllLaboursData.json"}),
@@ -11,4 +12,6 @@ static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::EditLabourResponseModel>({"users/editLabour.json"}),
     fuzz::model<labour::GetAllLaboursResponseModel>({"users/getAllLabors.json"}),
     fuzz::model<labour::MarkAttendanceResponseModel>({"users/markAttendance.json"}),
+    fuzz::model<labour::GetAllPaidPaymentsResponseModel>({"users/getAllPaidPayments.json"}),
+    fuzz::model<labour::GetLabourPaymentHistoryResponseModel>({"users/getLabourPaymentHistory.json"}),
 });

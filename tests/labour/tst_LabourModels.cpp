@@ -1,6 +1,7 @@
 #include "labour/AttendanceModels.h"
 #include "labour/CreateLabourActivity.h"
 #include "labour/LabourModels.h"
+#include "labour/PaymentModels.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -225,6 +226,67 @@ private Q_SLOTS:
         QCOMPARE(read.labourId, QString("7"));
         QCOMPARE(read.fullName, QString("A"));
         QCOMPARE(read.attendanceValue, QString("1.5"));
+    }
+
+    void balance_data()
+    {
+        QTest::addColumn<QString>("earned");
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("half goes up") << "12000" << "4500.5" << "7500";
+        QTest::newRow("over paid") << "12000" << "12500" << "-500";
+        QTest::newRow("no payments") << "12000" << "" << "0";
+        QTest::newRow("no number") << "abc" << "10" << "0";
+    }
+    void balance()
+    {
+        QFETCH(QString, earned);
+        QFETCH(QString, paid);
+        GetAllPaidPaymentsArrData row;
+        row.totalSalaryTillNow = earned;
+        row.advancePayment = paid;
+        QTEST(row.balance(), "balance");
+    }
+
+    void monthTexts()
+    {
+        QCOMPARE(month::forService(QDate(2024, 3, 9)), QString("2024-03"));
+        QCOMPARE(month::forService(QDate(2024, 10, 1)), QString("2024-10"));
+        QCOMPARE(month::label(QDate(2024, 3, 9)), QString("Mar 2024"));
+        QCOMPARE(month::year(QDate(2024, 3, 9)), QString("2024"));
+        QCOMPARE(month::year(QDate(2024, 3, 9), true), QString("all"));
+        QCOMPARE(month::yearOptions(QDate(2024, 6, 1)),
+                 (QStringList{"All Time", "2024", "2023", "2022", "2021", "2020", "2019"}));
+        GetLabourPaymentHistoryArrData h;
+        h.paymentDate = "2024-03-05 10:00:00";
+        QCOMPARE(h.shownDate(), QString("Mar 05, 2024"));
+        h.paymentDate = "soon";
+        QCOMPARE(h.shownDate(), QString("soon"));
+    }
+
+    void paymentForms()
+    {
+        const core::FormMap month = GetAllPaidPaymentsRequestModel{session(), "0", "2024-03", "1", ""}.getMapData();
+        QCOMPARE(month.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken",
+                                            "appVersion", "company_id", "paymentMonth", "hidePagination", "labours",
+                                            "unit_id"}));
+        const core::FormMap history = GetLabourPaymentHistoryRequestModel{session(), "all", "", "1", ""}.getMapData();
+        QCOMPARE(history.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
+                                              "appVersion", "company_id", "labour_id", "paymentYear",
+                                              "hidePagination", "labours", "unit_id"}));
+        core::Session noVersion = session();
+        noVersion.appVersion.clear();
+        QCOMPARE((GetAllPaidPaymentsRequestModel{noVersion, "0", "", "", ""}.getMapData().refusal()),
+                 QString("_appVersion can't be null"));
+        QCOMPARE((GetLabourPaymentHistoryRequestModel{noVersion, "", "", "", ""}.getMapData().refusal()),
+                 QString("_appVersion can't be null"));
+        GetAllPaidPaymentsResponseModel reply;
+        reply.fromMap(QJsonDocument::fromJson(R"({"status": 1, "total_salary": 1500.5, "paymentExceededMsg": " x ",
+            "arrData": [{"labour_id": 3, "advancePayment": 1500, "paymentDetails": []}]})").object());
+        QCOMPARE(reply.totalSalary, QString("1500.5"));
+        QCOMPARE(reply.paymentExceededMsg, QString("x"));
+        QCOMPARE(reply.rows.size(), 1);
+        QCOMPARE(reply.rows.at(0).advancePayment, QString("1500"));
     }
 };
 

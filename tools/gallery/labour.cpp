@@ -1,12 +1,15 @@
 // The gallery's labour register: the labour list, the labour picker, the add form (empty and
 // with its errors), the edit form (with and without the edit right) and its refused relieving
-// date; the attendance of a day. How to add a line: see tools/gallery/core.cpp.
+// date; the attendance of a day; the payments by month and by year
+// with the month-year picker. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
 #include "core/ui/DatePickerDialog.h"
 #include "labour/AttendanceListActivity.h"
 #include "labour/CreateLabourActivity.h"
+#include "labour/GetAllPaidPayments.h"
+#include "labour/MonthYearPicker.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 
@@ -72,6 +75,21 @@ const gallery::Area area("labour", {
         s.settle();
     }},
     {"AttendanceListActivity", [](Stage &s) { s.pushed(new labour::AttendanceListActivity); }},
+    {"GetAllPaidPayments", [](Stage &s) { s.pushed(new labour::GetAllPaidPayments); }},
+    {"GetAllPaidPayments history", [](Stage &s) {
+        auto *screen = new labour::GetAllPaidPayments;
+        s.pushed(screen);
+        s.settle();
+        screen->switchToHistory();
+        s.settle();
+    }},
+    {"GetAllPaidPayments month picker", [](Stage &s) {
+        auto *screen = new labour::GetAllPaidPayments;
+        s.pushed(screen);
+        s.settle();
+        screen->showMonthYearPicker();
+        s.settle();
+    }},
 });
 
 } // namespace
