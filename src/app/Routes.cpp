@@ -24,6 +24,7 @@
 #include "labour/GetAllPaidPayments.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
+#include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -145,6 +146,10 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
     ScreenRegistry::add(QStringLiteral("GetAllPaidPayments"),
                         [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
+    ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
+        return new labour::SaveLabourPaymentActivity(
+            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});
+    });
 }
 
 } // namespace

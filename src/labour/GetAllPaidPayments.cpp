@@ -11,6 +11,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
 #include "labour/MonthYearPicker.h"
+#include "labour/SaveLabourPaymentActivity.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,8 +212,7 @@ void GetAllPaidPayments::addPayment()
     if (m_tab != 0 || !m_monthRights.row.canAdd() || m_monthRights.row.viewPermission != QLatin1String("0"))
         return;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().run(QStringLiteral("addPayment"), [this](core::GuardRelease release) {
-        QWidget *form = core::ScreenRegistry::build(QStringLiteral("SaveLabourPaymentActivity"), QStringLiteral("Add Payment"),
-                                                    QStringList(9, QString()));
+        auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
         core::showSafeDialog(this, form, false, [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
             release.release();
             if (self && v.toBool())

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cmath>
+
 namespace labour {
 
 using core::json::readText;
@@ -151,5 +153,83 @@ QStringList yearOptions(const QDate &today)
 }
 
 } // namespace month
+
+} // namespace labour
+
+namespace labour {
+
+LabourPaymentTypesArrData LabourPaymentTypesArrData::fromMap(const QJsonObject &o)
+{
+    return {readText(o, QStringLiteral("payment_type_id"))};
+}
+
+core::FormMap LabourPaymentTypesRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return core::buildForm(QStringLiteral("LabourPaymentTypesRequestModel  "),
+                           {{QStringLiteral("option"), QStringLiteral("getLabourPaymentTypes")},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("unit_id"), s.unitId}});
+}
+
+namespace {
+core::FormMap paymentForm(const QString &modelName, const QString &option, const core::Session &s,
+                          const PaymentFields &p, const QString *paymentId)
+{
+    const bool update = paymentId != nullptr;
+    QList<core::FormEntry> fields{{QStringLiteral("option"), option},
+                                  {QStringLiteral("userId"), s.userId},
+                                  {QStringLiteral("deviceType"), s.deviceType},
+                                  {QStringLiteral("deviceId"), s.deviceId},
+                                  {QStringLiteral("sessionToken"), s.sessionToken},
+                                  {QStringLiteral("appVersion"), s.appVersion},
+                                  {QStringLiteral("labour_id"), p.labourId, update},
+                                  {QStringLiteral("payment_date"), p.paymentDate},
+                                  {QStringLiteral("payment_amount"), p.paymentAmount},
+                                  {QStringLiteral("company_id"), s.companyId},
+                                  {QStringLiteral("unit_id"), p.unitId, update}};
+    if (update)
+        fields.append({QStringLiteral("paymentId"), *paymentId});
+    fields.append({QStringLiteral("remarks"), p.remarks, false});
+    fields.append({QStringLiteral("payment_type"), p.paymentType});
+    fields.append({QStringLiteral("notes"), p.notes, false});
+    fields.append({QStringLiteral("payment_month"), p.paymentMonth});
+    core::FormBuilder form(modelName);
+    for (const core::FormEntry &e : fields) {
+        if (e.required)
+            form.required(e.key, e.value);
+        else
+            form.add(e.key, e.value);
+    }
+    return form.build();
+}
+} // namespace
+
+core::FormMap SaveLabourPaymentRequestModel::getMapData() const
+{
+    return paymentForm(QStringLiteral("SaveLabourPaymentRequestModel  "), QStringLiteral("saveLaborPayment"), session,
+                       payment, nullptr);
+}
+
+core::FormMap UpdateLabourPaymentRequestModel::getMapData() const
+{
+    return paymentForm(QStringLiteral("UpdateLabourPaymentRequestModel  "), QStringLiteral("updateLaborPayment"),
+                       session, payment, &paymentId);
+}
+
+QString amountError(const QString &amount)
+{
+    if (amount.isEmpty())
+        return QStringLiteral("Enter amount");
+    bool ok = false;
+    const double value = core::NumberText::parse(amount, &ok);
+    if (amount.startsWith(u'0') || !ok || !(value > 0) || !std::isfinite(value))
+        return QStringLiteral("Enter valid amount");
+    return {};
+}
 
 } // namespace labour

@@ -97,3 +97,59 @@ QStringList yearOptions(const QDate &today);
 } // namespace month
 
 } // namespace labour
+
+// The payment form's operations: getLabourPaymentTypes, saveLaborPayment, updateLaborPayment.
+namespace labour {
+
+struct LabourPaymentTypesArrData
+{
+    QString paymentTypeId;
+    static LabourPaymentTypesArrData fromMap(const QJsonObject &o);
+};
+
+inline constexpr char kLabourPaymentTypes[] = "LabourPaymentTypesResponseModel";
+using LabourPaymentTypesResponseModel = core::NamedRowsResponse<LabourPaymentTypesArrData, kLabourPaymentTypes>;
+
+struct LabourPaymentTypesRequestModel
+{
+    core::Session session;
+    core::FormMap getMapData() const;
+};
+
+struct PaymentFields
+{
+    QString labourId;
+    QString paymentDate;  // "yyyy-MM-dd"
+    QString paymentAmount;
+    QString unitId;       // the stored one when adding, the payment's when editing
+    QString remarks;
+    QString paymentType;
+    QString notes;
+    QString paymentMonth; // "yyyy-MM"
+};
+
+inline constexpr char kSaveLabourPayment[] = "SaveLabourPaymentResponseModel";
+using SaveLabourPaymentResponseModel = core::NamedEnvelope<kSaveLabourPayment>;
+inline constexpr char kUpdateLabourPayment[] = "UpdateLabourPaymentResponseModel";
+using UpdateLabourPaymentResponseModel = core::NamedEnvelope<kUpdateLabourPayment>;
+
+struct SaveLabourPaymentRequestModel
+{
+    core::Session session;
+    PaymentFields payment;
+    core::FormMap getMapData() const;
+};
+
+struct UpdateLabourPaymentRequestModel
+{
+    core::Session session;
+    PaymentFields payment;
+    QString paymentId;
+    core::FormMap getMapData() const;
+};
+
+// The amount's field error: "Enter amount" when empty, "Enter valid amount" for a text that
+// begins with "0" or is no positive number; empty when it passes.
+QString amountError(const QString &amount);
+
+} // namespace labour

@@ -14,4 +14,7 @@ static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::MarkAttendanceResponseModel>({"users/markAttendance.json"}),
     fuzz::model<labour::GetAllPaidPaymentsResponseModel>({"users/getAllPaidPayments.json"}),
     fuzz::model<labour::GetLabourPaymentHistoryResponseModel>({"users/getLabourPaymentHistory.json"}),
+    fuzz::model<labour::LabourPaymentTypesResponseModel>({"users/getLabourPaymentTypes.json"}),
+    fuzz::model<labour::SaveLabourPaymentResponseModel>({"users/saveLaborPayment.json"}),
+    fuzz::model<labour::UpdateLabourPaymentResponseModel>({"users/updateLaborPayment.json"}),
 });

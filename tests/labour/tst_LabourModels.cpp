@@ -288,6 +288,54 @@ private Q_SLOTS:
         QCOMPARE(reply.rows.size(), 1);
         QCOMPARE(reply.rows.at(0).advancePayment, QString("1500"));
     }
+
+    void amountRules_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << "" << "Enter amount";
+        QTest::newRow("0") << "0" << "Enter valid amount";
+        QTest::newRow("05") << "05" << "Enter valid amount";
+        QTest::newRow("0.5") << "0.5" << "Enter valid amount";
+        QTest::newRow("abc") << "abc" << "Enter valid amount";
+        QTest::newRow("blank") << " " << "Enter valid amount";
+        QTest::newRow("1500") << "1500" << "";
+        QTest::newRow("12.5") << "12.5" << "";
+    }
+    void amountRules()
+    {
+        QFETCH(QString, amount);
+        QTEST(amountError(amount), "error");
+    }
+
+    void paymentSaveForms()
+    {
+        const PaymentFields p{"31", "2024-03-05", "1500", "9", "", "1", "", "2024-03"};
+        QCOMPARE((SaveLabourPaymentRequestModel{session(), p}.getMapData().keys()),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "labour_id",
+                              "payment_date", "payment_amount", "company_id", "unit_id", "remarks", "payment_type",
+                              "notes", "payment_month"}));
+        QCOMPARE((UpdateLabourPaymentRequestModel{session(), p, "501"}.getMapData().keys()),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "labour_id",
+                              "payment_date", "payment_amount", "company_id", "unit_id", "paymentId", "remarks",
+                              "payment_type", "notes", "payment_month"}));
+        PaymentFields noType = p;
+        noType.paymentType.clear();
+        QCOMPARE((SaveLabourPaymentRequestModel{session(), noType}.getMapData().refusal()),
+                 QString("payment_type can't be null"));
+        QCOMPARE((UpdateLabourPaymentRequestModel{session(), p, ""}.getMapData().refusal()),
+                 QString("paymentId can't be null"));
+        PaymentFields noLabour = p;
+        noLabour.labourId.clear();
+        QVERIFY((SaveLabourPaymentRequestModel{session(), noLabour}.getMapData().ok()));
+        QCOMPARE((UpdateLabourPaymentRequestModel{session(), noLabour, "501"}.getMapData().refusal()),
+                 QString("labour_id can't be null"));
+        core::Session noVersion = session();
+        noVersion.appVersion.clear();
+        QCOMPARE((SaveLabourPaymentRequestModel{noVersion, p}.getMapData().refusal()), QString("appVersion can't be null"));
+        QCOMPARE((LabourPaymentTypesRequestModel{session()}.getMapData().keys()),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id"}));
+    }
 };
 
 QTEST_MAIN(tst_LabourModels)

@@ -1,7 +1,7 @@
 // The gallery's labour register: the labour list, the labour picker, the add form (empty and
 // with its errors), the edit form (with and without the edit right) and its refused relieving
 // date; the attendance of a day; the payments by month and by year
-// with the month-year picker. How to add a line: see tools/gallery/core.cpp.
+// with the month-year picker; the payment form and its warning. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
@@ -10,6 +10,7 @@
 #include "labour/CreateLabourActivity.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/MonthYearPicker.h"
+#include "labour/SaveLabourPaymentActivity.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 
@@ -89,6 +90,21 @@ const gallery::Area area("labour", {
         s.settle();
         screen->showMonthYearPicker();
         s.settle();
+    }},
+    {"SaveLabourPaymentActivity", [](Stage &s) {
+        s.dialog(new QWidget, new labour::SaveLabourPaymentActivity(labour::PaymentFormValues{}), false);
+    }},
+    {"SaveLabourPaymentActivity edit", [](Stage &s) {
+        s.dialog(new QWidget, new labour::SaveLabourPaymentActivity({QStringLiteral("31"), QStringLiteral("9"), QStringLiteral("2026-12-05"),
+                                                        QStringLiteral("edit"), QStringLiteral("501"), QStringLiteral("2500"),
+                                                        QStringLiteral("Ramesh Patel"), QStringLiteral("Festival"),
+                                                        QStringLiteral("17000.5")}), false);
+    }},
+    {"WarningDialogPayments", [](Stage &s) {
+        auto *warning = new labour::WarningDialogPayments({}, false);
+        s.dialog(new QWidget, warning, false);
+        s.settle();
+        warning->save();
     }},
 });
 
