@@ -76,8 +76,9 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_dateText->setObjectName(QStringLiteral("dateText"));
     boxLine->addWidget(calendar);
     boxLine->addWidget(m_dateText);
-    m_forward = core::iconToolButton(QStringLiteral("arrow_forward"), QStringLiteral("Next day"),
-                                     QStringLiteral("nextDay"), m_dateRow);
+    m_forward = new QToolButton(m_dateRow);
+    m_forward->setObjectName(QStringLiteral("nextDay"));
+    m_forward->setAutoRaise(true);
     connect(m_forward, &QToolButton::clicked, this, &AttendanceListActivity::nextDay);
     dateLine->addWidget(previous);
     dateLine->addStretch(1);
@@ -269,7 +270,7 @@ void AttendanceListActivity::rebuildRows()
         h->setContentsMargins(0, 4, 0, 4);
         auto *name = new QLabel(row.fullName, line);
         name->setObjectName(QStringLiteral("rowName_%1").arg(i));
-        auto *minus = core::iconToolButton(QStringLiteral("remove"), QStringLiteral("Half a day less"),
+        auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
                                            QStringLiteral("minus_%1").arg(i), line);
         auto *value = new QLabel(row.shownValue(), line);
         value->setObjectName(QStringLiteral("value_%1").arg(i));
@@ -292,8 +293,7 @@ void AttendanceListActivity::updateView()
     const bool view = m_rights.row.viewPermission == QLatin1String("0");
     m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     const bool grey = m_selectedDate == todayMidnight();
-    core::setIconButton(m_forward, QStringLiteral("arrow_forward"), grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black),
-                        QStringLiteral("Next day"));
+    setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));
     m_forward->setEnabled(!grey);
     m_dateRow->setVisible(view);
     m_list->parentWidget()->parentWidget()->setVisible(view);

@@ -10,6 +10,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
+#include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -42,13 +43,6 @@ const char *const kScreen = "CreateLabourActivity";
 constexpr qint64 kRangeDays = 36500;
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
-QDate readIso(const QString &text)
-{
-    QDate d = QDate::fromString(text.left(10), kIso);
-    if (!d.isValid())
-        d = QDateTime::fromString(text, Qt::ISODate).date();
-    return d;
-}
 
 QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
 {
@@ -90,7 +84,7 @@ LabourChecks LabourChecks::of(const QString &name, const QString &salary, const 
 
 QString formatDisplayDate(const QString &text)
 {
-    const QDate d = readIso(text);
+    const QDate d = core::DateText::readServiceDate(text);
     if (d.isValid())
         return d.toString(QStringLiteral("dd-MM-yyyy"));
     if (text.contains(u'-') && text.size() == 10)
@@ -109,7 +103,7 @@ QDate joinCalendarDate(const QString &text, const QDate &held)
     if (parts.at(0).size() == 2 && parts.at(1).size() == 2 && parts.at(2).size() == 4)
         d = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
     else
-        d = readIso(text);
+        d = core::DateText::readServiceDate(text);
     return d.isValid() ? d : QDate::currentDate();
 }
 
@@ -257,7 +251,7 @@ void CreateLabourActivity::updateDates()
         box->setStyleSheet(text.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());
     };
     show(m_joinBox, m_joinDate, QStringLiteral("Join date"), formatDisplayDate(m_joinDate));
-    const QDate r = readIso(m_releavingDate);
+    const QDate r = core::DateText::readServiceDate(m_releavingDate);
     show(m_relievingBox, m_releavingDate, QStringLiteral("Relieving date"),
          r.isValid() ? r.toString(QStringLiteral("dd-MM-yyyy")) : m_releavingDate);
 }
@@ -290,7 +284,7 @@ bool CreateLabourActivity::acceptRelieving(const QDate &date)
 
 void CreateLabourActivity::openRelievingDate()
 {
-    const QDate held = readIso(m_releavingDate);
+    const QDate held = core::DateText::readServiceDate(m_releavingDate);
     auto *dialog = core::DatePickerDialog::open(this, held.isValid() ? held : QDate::currentDate(),
                                                 m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
                                                 [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {

@@ -100,12 +100,14 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_pages->addWidget(historyPage);
     column->addWidget(m_pages, 1);
 
-    m_add = new QPushButton(QStringLiteral("+"), this);
+    m_add = new QPushButton(this);
+    m_add->setIcon(core::icon(QStringLiteral("add"), Qt::white));
+    m_add->setIconSize(QSize(28, 28));
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setToolTip(QStringLiteral("Add payment"));
     m_add->setFixedSize(52, 52);
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 26px;"
-                                        " font-size: 24px; }"));
+                                        " }"));
     auto *addRow = new QHBoxLayout;
     addRow->addStretch(1);
     addRow->addWidget(m_add);

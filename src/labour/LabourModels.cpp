@@ -58,51 +58,47 @@ FormMap DeleteLabourRequestModel::getMap() const
                       {kUnitId, s.unitId}});
 }
 
+namespace {
+// The add and edit labour forms: the edit form carries the labour id after the company and
+// requires the salary where the add form requires the labour type.
+FormMap labourForm(const QString &modelName, const QString &option, const core::Session &s, const LabourFields &l,
+                   const QString *labourId)
+{
+    const bool edit = labourId != nullptr;
+    core::FormBuilder form(modelName);
+    form.add(kOption, option)
+        .required(kUserId, s.userId)
+        .required(kDeviceType, s.deviceType)
+        .required(kDeviceId, s.deviceId)
+        .required(kSessionToken, s.sessionToken)
+        .required(QStringLiteral("name"), l.name)
+        .required(kCompanyId, s.companyId);
+    if (edit)
+        form.required(QStringLiteral("labourId"), *labourId).add(QStringLiteral("labour_type"), l.labourType);
+    else
+        form.required(QStringLiteral("labour_type"), l.labourType);
+    form.add(QStringLiteral("mobile"), l.mobile)
+        .add(QStringLiteral("full_address"), l.fullAddress)
+        .add(QStringLiteral("join_date"), l.joinDate)
+        .add(QStringLiteral("releaving_date"), l.releavingDate)
+        .add(QStringLiteral("is_active"), l.isActive);
+    if (edit)
+        form.required(QStringLiteral("salary"), l.salary);
+    else
+        form.add(QStringLiteral("salary"), l.salary);
+    return form.required(kUnitId, s.unitId).add(QStringLiteral("aadhar_car_no"), l.aadharCarNo).build();
+}
+} // namespace
+
 FormMap CreateLabourRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const LabourFields &l = labour;
-    return buildForm(QStringLiteral("CreateLabourRequestModel  "),
-                     {{kOption, QStringLiteral("addLabour")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("name"), l.name},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("labour_type"), l.labourType},
-                      {QStringLiteral("mobile"), l.mobile, false},
-                      {QStringLiteral("full_address"), l.fullAddress, false},
-                      {QStringLiteral("join_date"), l.joinDate, false},
-                      {QStringLiteral("releaving_date"), l.releavingDate, false},
-                      {QStringLiteral("is_active"), l.isActive, false},
-                      {QStringLiteral("salary"), l.salary, false},
-                      {kUnitId, s.unitId},
-                      {QStringLiteral("aadhar_car_no"), l.aadharCarNo, false}});
+    return labourForm(QStringLiteral("CreateLabourRequestModel  "), QStringLiteral("addLabour"), session, labour, nullptr);
 }
 
 FormMap EditLabourRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const LabourFields &l = labour;
-    return buildForm(QStringLiteral("EditLabourRequestModel  "),
-                     {{kOption, QStringLiteral("editLabour")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("name"), l.name},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("labourId"), labourId},
-                      {QStringLiteral("labour_type"), l.labourType, false},
-                      {QStringLiteral("mobile"), l.mobile, false},
-                      {QStringLiteral("full_address"), l.fullAddress, false},
-                      {QStringLiteral("join_date"), l.joinDate, false},
-                      {QStringLiteral("releaving_date"), l.releavingDate, false},
-                      {QStringLiteral("is_active"), l.isActive, false},
-                      {QStringLiteral("salary"), l.salary},
-                      {kUnitId, s.unitId},
-                      {QStringLiteral("aadhar_car_no"), l.aadharCarNo, false}});
+    return labourForm(QStringLiteral("EditLabourRequestModel  "), QStringLiteral("editLabour"), session, labour,
+                      &labourId);
 }
 
 } // namespace labour

@@ -3,14 +3,24 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
+#include <QTransform>
 #include <QVBoxLayout>
 
 namespace labour {
+
+void setForwardIcon(QToolButton *button, const QColor &color, const QString &toolTip)
+{
+    const QPixmap back = core::icon(QStringLiteral("arrow_back"), color).pixmap(48, 48);
+    button->setIcon(QIcon(back.transformed(QTransform().scale(-1, 1))));
+    button->setToolTip(toolTip);
+}
 
 TitledAlert::TitledAlert(const QString &title, const QString &text, QWidget *parent)
     : QWidget(parent)

@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
 #include "labour/PaymentModels.h"
 
 #include <QGridLayout>
@@ -33,8 +34,10 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     auto *yearRow = new QHBoxLayout;
     auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
                                           QStringLiteral("previousYear"), this);
-    auto *next = core::iconToolButton(QStringLiteral("arrow_forward"), QStringLiteral("Next year"),
-                                      QStringLiteral("nextYear"), this);
+    auto *next = new QToolButton(this);
+    next->setObjectName(QStringLiteral("nextYear"));
+    next->setAutoRaise(true);
+    setForwardIcon(next, QColor(0x21, 0x21, 0x21), QStringLiteral("Next year"));
     m_yearText = new QLabel(QString::number(m_year), this);
     m_yearText->setObjectName(QStringLiteral("pickerYear"));
     m_yearText->setAlignment(Qt::AlignCenter);

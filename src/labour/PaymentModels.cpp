@@ -1,6 +1,7 @@
 #include "labour/PaymentModels.h"
 
 #include "core/api/JsonReaders.h"
+#include "core/text/DateText.h"
 #include "core/text/NumberText.h"
 
 #include <QDateTime>
@@ -15,13 +16,6 @@ using core::json::readText;
 namespace {
 const QString kLegacyAppVersion = QStringLiteral("_appVersion");
 
-QDate readIsoDate(const QString &text)
-{
-    QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        d = QDateTime::fromString(text, Qt::ISODate).date();
-    return d;
-}
 } // namespace
 
 GetAllPaidPaymentsArrData GetAllPaidPaymentsArrData::fromMap(const QJsonObject &o)
@@ -93,7 +87,7 @@ GetLabourPaymentHistoryArrData GetLabourPaymentHistoryArrData::fromMap(const QJs
 
 QString GetLabourPaymentHistoryArrData::shownDate() const
 {
-    const QDate d = readIsoDate(paymentDate);
+    const QDate d = core::DateText::readServiceDate(paymentDate);
     return d.isValid() ? QLocale(QLocale::English, QLocale::UnitedStates).toString(d, QStringLiteral("MMM dd, yyyy"))
                        : paymentDate;
 }

@@ -7,6 +7,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/text/NumberText.h"
+#include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -43,13 +44,6 @@ const QString kMessage = QStringLiteral(
     "You are trying to send a payment that exceeds the decided amount. If so, you need to provide a remark explaining"
     " why you are sending the additional payment.");
 
-QDate readDate(const QString &text)
-{
-    QDate d = QDate::fromString(text.left(10), kIso);
-    if (!d.isValid())
-        d = QDateTime::fromString(text, Qt::ISODate).date();
-    return d;
-}
 
 // Keeps a plain text edit to `max` characters.
 void limitText(QPlainTextEdit *edit, int max)
@@ -209,7 +203,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 {
     setObjectName(QString::fromLatin1(kScreen));
     setFixedWidth(440);
-    const QDate paid = readDate(values.paymentDate);
+    const QDate paid = core::DateText::readServiceDate(values.paymentDate);
     m_paymentMonth = paid.isValid() ? paid : m_opened;
 
     auto *column = new QVBoxLayout(this);
@@ -240,7 +234,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
     auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
-        core::DatePickerDialog::open(this, readDate(dateText()), m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
+        core::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()), m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
                                      [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
                                          if (self)
                                              self->pickDate(d);
@@ -333,7 +327,7 @@ QString SaveLabourPaymentActivity::dateText() const
 
 void SaveLabourPaymentActivity::updateView()
 {
-    const QDate d = readDate(dateText());
+    const QDate d = core::DateText::readServiceDate(dateText());
     m_dateBox->setText(d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText);
     m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select labour") : m_labourName);
     m_labourBox->setStyleSheet(m_labourName.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());

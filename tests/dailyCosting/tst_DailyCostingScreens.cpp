@@ -389,14 +389,17 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QPushButton>("standInPicker"));
         ScreenFixture::click(f.find<QPushButton>("standInPicker"));
         QTRY_COMPARE(text("labourBox"), QString("Ramesh"));
+        QTRY_VERIFY(!f.find<QPushButton>("standInPicker"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // the box takes single taps
         ScreenFixture::click(f.find<QWidget>("labourBox"));
-        QTRY_VERIFY(f.find<QPushButton>("standInPicker"));
+        QTRY_COMPARE(f.nav->depth(), 2);
         f.nav->pop(); // back without a choice
         QTRY_VERIFY(!f.find<QPushButton>("standInPicker"));
         QCOMPARE(text("labourBox"), QString("Ramesh"));
         form->addItemsList(silk());
         form->backFromMachineListing("M1", "4", 0);
         QTest::keyClicks(f.find<QLineEdit>("pick_0"), "10");
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
         QTest::keyClicks(f.find<QLineEdit>("rateField"), "2.5");
         ScreenFixture::click(f.find<QPushButton>("saveButton"));
         QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
