@@ -79,6 +79,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_forward = new QToolButton(m_dateRow);
     m_forward->setObjectName(QStringLiteral("nextDay"));
     m_forward->setAutoRaise(true);
+    m_forward->setIconSize(QSize(24, 24));
     connect(m_forward, &QToolButton::clicked, this, &AttendanceListActivity::nextDay);
     dateLine->addWidget(previous);
     dateLine->addStretch(1);
@@ -95,7 +96,6 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_list = new QWidget(scroll);
     m_rowsLayout = new QVBoxLayout(m_list);
     m_rowsLayout->setContentsMargins(16, 8, 16, 8);
-    m_rowsLayout->addStretch(1);
     scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
     m_noData = new QLabel(this);
@@ -284,8 +284,9 @@ void AttendanceListActivity::rebuildRows()
         h->addWidget(minus);
         h->addWidget(value);
         h->addWidget(plus);
-        m_rowsLayout->insertWidget(i, line);
+        m_rowsLayout->addWidget(line);
     }
+    m_rowsLayout->addStretch(1);
 }
 
 void AttendanceListActivity::updateView()
