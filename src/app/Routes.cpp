@@ -7,8 +7,12 @@
 #include "formula/MultipleFormulaActivity.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
+#include "efficiency/EfficiencyMainActivity.h"
 #include "expenses/ExpenseForm.h"
+#include "sales/SalesListingActivity.h"
+#include "sales/StockListingActivity.h"
 #include "expenses/GetAllExpenses.h"
+#include "filters/FilterActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
@@ -137,6 +141,18 @@ void registerScreens()
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind](const QStringList &) -> QWidget * { return new formula::FormulaListing(kind); });
     }
+    // The filter screen of the book entries, yarn stock, beam stock and efficiency lists: {bookMasterId, kind}.
+    ScreenRegistry::add(QStringLiteral("FilterActivity"), [](const QStringList &args) -> QWidget * {
+        return new filters::FilterActivity(args.value(0), args.value(1));
+    });
+    // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
+    ScreenRegistry::add(QStringLiteral("EfficiencyMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new efficiency::EfficiencyMainActivity; });
+    // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
+    ScreenRegistry::add(QStringLiteral("SalesListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
+    ScreenRegistry::add(QStringLiteral("StockListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
     // Labour: the menu's list, attendance and payments, and the labour picker ({labourId, fullName, salary}).
     ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
                         [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });

@@ -3,12 +3,41 @@
 #include "core/app/Durations.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <utility>
 
 namespace core {
+
+namespace {
+
+class TapFilter : public QObject
+{
+public:
+    TapFilter(QObject *parent, std::function<void()> action)
+        : QObject(parent)
+        , m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        if (m_action)
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
 {
@@ -23,6 +52,12 @@ void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()
         if (std::exchange(*taps, 0) == 1 && action)
             action();
     });
+}
+
+void onTap(QWidget *widget, std::function<void()> action)
+{
+    widget->installEventFilter(new TapFilter(widget, std::move(action)));
+    widget->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace core

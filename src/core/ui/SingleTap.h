@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QObject;
+class QWidget;
 
 namespace core {
 
@@ -11,5 +12,9 @@ namespace core {
 // a second tap; a double (or quicker) tap does nothing. The action runs with `context` as its
 // context, so it does not run once `context` is gone. The waiting timer is a child of the button.
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
+
+// Makes a widget that is no button (a box, a read-only field) answer a tap: a mouse release on it
+// runs `action` and is taken. The widget shows the pointing hand; the filter is its child.
+void onTap(QWidget *widget, std::function<void()> action);
 
 } // namespace core

@@ -1,0 +1,731 @@
+#include "efficiency/EfficiencyForm.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "efficiency/EfficiencyArithmetic.h"
+#include "items/DailyCostingItemListActivity.h"
+#include "items/DailyMachineListingActivity.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace efficiency {
+
+namespace {
+
+constexpr qint64 kRangeDays = 36500;
+constexpr int kRemarksMax = 50;
+constexpr int kScrollTopMs = 1000;
+const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
+
+struct KindTable
+{
+    const char *screen;
+    const char *title;
+    const char *machineHint;
+};
+
+const KindTable &table(EfficiencyForm::Kind kind)
+{
+    static const KindTable create{"CreateEfficiencyActivity", "Create Efficiency", "Select machine number"};
+    static const KindTable edit{"EditEfficiencyActivity", "Edit Efficiency", "Select machine"};
+    return kind == EfficiencyForm::Kind::Create ? create : edit;
+}
+
+QDate readDay(const QString &text)
+{
+    return QDate::fromString(text.trimmed().left(10), kIsoDay);
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("font-weight: bold; color: #37474f;"));
+    return l;
+}
+
+QLabel *valueBox(const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setMinimumHeight(34);
+    l->setStyleSheet(QStringLiteral("#%1 { border: 1px solid #bdbdbd; border-radius: 6px; padding: 4px 8px;"
+                                    " background: #f5f5f5; }")
+                         .arg(name));
+    return l;
+}
+
+} // namespace
+
+EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dateText, const QString &efficiencyId,
+                               const QString &editFlag, const QString &deleteFlag, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_listing(std::move(listing))
+    , m_efficiencyId(efficiencyId)
+    , m_editFlag(editFlag)
+    , m_deleteFlag(deleteFlag)
+    , m_made(QDateTime::currentDateTime())
+    , m_calendarDay(QDate::currentDate())
+    , m_dateText(kind == Kind::Create ? dateText : QString())
+{
+    const KindTable &k = table(kind);
+    setObjectName(QString::fromLatin1(k.screen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (m_kind == Kind::Create) {
+            if (m_listing)
+                m_listing();
+            closeForm(true);
+        } else {
+            closeForm(QVariant());
+        }
+    });
+    if (kind == Kind::Edit && m_deleteFlag == QLatin1String("0")) {
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"), this,
+                                         Qt::white);
+        connect(del, &QToolButton::clicked, this, &EfficiencyForm::openDelete);
+        bar->addWidget(del);
+    }
+    core::addQuickActions(this, QString());
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(m_scroll);
+    auto *fields = new QVBoxLayout(page);
+    fields->setContentsMargins(24, 16, 24, 16);
+    fields->setSpacing(8);
+    m_scroll->setWidget(page);
+    column->addWidget(m_scroll, 1);
+
+    // 1. Date.
+    auto *dateRow = new QWidget(page);
+    dateRow->setObjectName(QStringLiteral("dateRow"));
+    auto *dateLine = new QHBoxLayout(dateRow);
+    dateLine->setContentsMargins(0, 0, 0, 0);
+    auto *calendar = new QLabel(dateRow);
+    core::setIconLabel(calendar, QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5), 20);
+    dateLine->addWidget(calendar);
+    m_date = new QLabel(dateRow);
+    m_date->setObjectName(QStringLiteral("dateText"));
+    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    dateLine->addWidget(m_date);
+    auto *drop = new QLabel(dateRow);
+    core::setIconLabel(drop, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), 20);
+    dateLine->addWidget(drop);
+    dateLine->addStretch(1);
+    core::onTap(dateRow, [this] { openDatePicker(); });
+    fields->addWidget(dateRow);
+
+    // 2, 3. Item and machine: read-only boxes that open their pickers.
+    auto pickerBox = [page, fields](const QString &name, const QString &label, const QString &hint,
+                                    const QString &message) {
+        auto *f = new core::ErrorField(name, label, hint, message, page);
+        f->setObjectName(name + QStringLiteral("Box"));
+        f->edit()->setReadOnly(true);
+        f->edit()->setFocusPolicy(Qt::NoFocus);
+        fields->addWidget(f);
+        return f;
+    };
+    m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select item name"),
+                       QStringLiteral("Please select item name"));
+    core::onTap(m_item->edit(), [this] { openItemPicker(); });
+    m_machine = pickerBox(QStringLiteral("machine"), QStringLiteral("Machine"), QString::fromLatin1(k.machineHint),
+                          QStringLiteral("Please select machine number"));
+    core::onTap(m_machine->edit(), [this] { openMachinePicker(); });
+
+    // 4. Use time and power time.
+    auto *times = new QHBoxLayout;
+    m_use = new core::ErrorField(QStringLiteral("useTime"), QStringLiteral("Use Time"), QStringLiteral("Use Time"),
+                                 QStringLiteral("Please add use time"), page);
+    m_use->setObjectName(QStringLiteral("useTimeBox"));
+    m_power = new core::ErrorField(QStringLiteral("powerTime"), QStringLiteral("Power Time"), QStringLiteral("Power Time"),
+                                   QStringLiteral("Please add power time"), page);
+    m_power->setObjectName(QStringLiteral("powerTimeBox"));
+    for (core::ErrorField *f : {m_use, m_power}) {
+        core::LineEditFilter::install(f->edit(), core::SingleDotHourFormatter());
+        f->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        times->addWidget(f, 1);
+    }
+    fields->addLayout(times);
+
+    // 5. Actual and efficiency.
+    auto *results = new QHBoxLayout;
+    auto *actualColumn = new QVBoxLayout;
+    actualColumn->addWidget(caption(QStringLiteral("Actual"), page));
+    m_actual = valueBox(QStringLiteral("actual"), page);
+    actualColumn->addWidget(m_actual);
+    auto *efficiencyColumn = new QVBoxLayout;
+    efficiencyColumn->addWidget(caption(QStringLiteral("Efficiency"), page));
+    m_efficiency = valueBox(QStringLiteral("efficiency"), page);
+    efficiencyColumn->addWidget(m_efficiency);
+    results->addLayout(actualColumn, 1);
+    results->addLayout(efficiencyColumn, 1);
+    fields->addLayout(results);
+
+    // 6. Shift.
+    auto *shifts = new QHBoxLayout;
+    auto *group = new QButtonGroup(this);
+    auto shiftBox = [&](const QString &label, const QString &name) {
+        auto *box = new QWidget(page);
+        box->setObjectName(name + QStringLiteral("Box"));
+        box->setAttribute(Qt::WA_StyledBackground);
+        box->setStyleSheet(QStringLiteral("#%1Box { border: 1px solid #bdbdbd; border-radius: 6px; }").arg(name));
+        auto *l = new QHBoxLayout(box);
+        l->addWidget(new QLabel(label, box), 1);
+        auto *radio = new QRadioButton(box);
+        radio->setObjectName(name);
+        radio->setToolTip(label);
+        group->addButton(radio);
+        l->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, label] { setShift(label); });
+        core::onTap(box, [this, label] { setShift(label); });
+        auto *c = new QVBoxLayout;
+        c->addWidget(caption(label, page));
+        c->addWidget(box);
+        shifts->addLayout(c, 1);
+        return radio;
+    };
+    m_day = shiftBox(QStringLiteral("Day"), QStringLiteral("dayRadio"));
+    m_night = shiftBox(QStringLiteral("Night"), QStringLiteral("nightRadio"));
+    group->setExclusive(false);
+    fields->addLayout(shifts);
+
+    // 7. Remarks.
+    fields->addWidget(caption(QStringLiteral("Remarks"), page));
+    m_remarks = new QLineEdit(page);
+    m_remarks->setObjectName(QStringLiteral("remarks"));
+    m_remarks->setPlaceholderText(QStringLiteral("Enter remarks"));
+    m_remarks->setMaxLength(kRemarksMax);
+    fields->addWidget(m_remarks);
+
+    // 8, 9. Meter and RPM.
+    m_meter = new core::ErrorField(QStringLiteral("meter"), QStringLiteral("Meter"), QStringLiteral("Enter meter"),
+                                   QStringLiteral("Please add more than 2 digit"), page);
+    m_meter->setObjectName(QStringLiteral("meterBox"));
+    m_rpm = new core::ErrorField(QStringLiteral("rpm"), QStringLiteral("RPM"), QStringLiteral("Enter RPM"),
+                                 QStringLiteral("Please add more than 2 digit"), page);
+    m_rpm->setObjectName(QStringLiteral("rpmBox"));
+    for (core::ErrorField *f : {m_meter, m_rpm}) {
+        core::LineEditFilter::install(f->edit(), core::MeterAndRpmSingleDotFormatter());
+        f->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        fields->addWidget(f);
+    }
+    fields->addStretch(1);
+    m_loader = core::CommonWidget::isLoader(this);
+
+    // Errors while typing: a field shows its error exactly while its text ends with a point.
+    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm}) {
+        connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                f->setError(t.endsWith(u'.'));
+            updateMessages();
+            updateBoxes();
+        });
+        connect(f->edit(), &QLineEdit::textEdited, this, [f](const QString &t) {
+            if (t.isEmpty())
+                f->setError(false);
+        });
+    }
+
+    // Bottom bar.
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(24, 8, 24, 12);
+    auto button = [this, buttons](const QString &text, const QString &name, int stretch) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setMinimumHeight(40);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
+                                        " font-weight: bold; } QPushButton:disabled { background: #bdbdbd; }"));
+        buttons->addWidget(b, stretch);
+        return b;
+    };
+    if (kind == Kind::Create) {
+        auto *s = button(QStringLiteral("Save"), QStringLiteral("save"), 1);
+        connect(s, &QPushButton::clicked, this, [this] { save(SaveMode::Save); });
+        auto *n = button(QStringLiteral("Save && Create New"), QStringLiteral("saveAndCreateNew"), 2);
+        connect(n, &QPushButton::clicked, this, [this] { save(SaveMode::SaveAndCreateNew); });
+    } else if (canSave()) {
+        auto *u = button(QStringLiteral("Update"), QStringLiteral("update"), 1);
+        connect(u, &QPushButton::clicked, this, [this] { save(SaveMode::Save); });
+    } else {
+        buttons->addSpacing(40);
+    }
+    column->addLayout(buttons);
+
+    // Keys.
+    if (kind == Kind::Create) {
+        auto &keys = core::ScreenShortcutHandler::forScreen(k.screen);
+        keys.attach(this);
+        keys.bind("createEfficiency", this, [this] { save(SaveMode::Save); });
+        core::bindIntents(this, k.screen, [this] { save(SaveMode::Save); });
+    } else {
+        core::bindIntent(this, core::Intent::SaveIntent, [this] {
+            if (canSave())
+                save(SaveMode::Save);
+        });
+    }
+
+    setShift(m_shift);
+    updateDate();
+    updateMessages();
+    updateBoxes();
+    QTimer::singleShot(0, m_use->edit(), [e = m_use->edit()] { e->setFocus(); });
+    if (kind == Kind::Create) {
+        m_loaded = true;
+        callGetHigherEfficiency();
+    } else {
+        callGetEfficiencyDetailsApi();
+    }
+}
+
+bool EfficiencyForm::canSave() const
+{
+    return m_kind == Kind::Create || m_editFlag == QLatin1String("0");
+}
+
+QString EfficiencyForm::actualText() const
+{
+    return m_actual->text();
+}
+
+QString EfficiencyForm::efficiencyText() const
+{
+    return m_efficiency->text();
+}
+
+QString EfficiencyForm::shownDate() const
+{
+    const QDate d = m_dateText.isEmpty() ? m_calendarDay : readDay(m_dateText);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : m_dateText;
+}
+
+QString EfficiencyForm::sentDate() const
+{
+    if (!m_dateText.isEmpty())
+        return m_dateText + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    return m_made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void EfficiencyForm::refresh()
+{
+    if (m_kind == Kind::Edit && !m_loaded)
+        callGetEfficiencyDetailsApi();
+}
+
+void EfficiencyForm::updateDate()
+{
+    m_date->setText(shownDate());
+}
+
+void EfficiencyForm::updateBoxes()
+{
+    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), m_higher);
+    if (m_kind == Kind::Create) {
+        m_actual->setText(arithmetic::createShown(v.actual));
+        m_efficiency->setText(arithmetic::createShown(v.efficiency));
+    } else {
+        m_actual->setText(arithmetic::editShown(v.actual));
+        m_efficiency->setText(arithmetic::editShown(v.efficiency));
+    }
+}
+
+void EfficiencyForm::updateMessages()
+{
+    const QString use = m_use->text().trimmed();
+    m_use->setMessage(use.isEmpty() ? QStringLiteral("Please add use time") : QStringLiteral("Please add valid use time"));
+    const QString power = m_power->text().trimmed();
+    m_power->setMessage(power.isEmpty() ? QStringLiteral("Please add power time")
+                                        : QStringLiteral("Please add valid power time"));
+    auto numberMessage = [this](core::ErrorField *f, const QString &what) {
+        const QString t = f->text();
+        if (m_kind == Kind::Create) {
+            f->setMessage(t.endsWith(u'.') ? QStringLiteral("Please add valid ") + what
+                                           : QStringLiteral("Please add more than 2 digit"));
+            return;
+        }
+        if (t == QLatin1String("."))
+            f->setMessage(QStringLiteral("Please add valid ") + what);
+        else if (t.size() > 2)
+            f->setMessage(QStringLiteral("Please add ") + what);
+        else
+            f->setMessage(QStringLiteral("Please add more than 2 digit"));
+    };
+    numberMessage(m_meter, QStringLiteral("meter"));
+    numberMessage(m_rpm, QStringLiteral("RPM"));
+}
+
+void EfficiencyForm::setShift(const QString &shift)
+{
+    m_shift = shift;
+    m_day->setChecked(shift == QLatin1String("Day"));
+    m_night->setChecked(shift == QLatin1String("Night"));
+}
+
+void EfficiencyForm::backToDailyCosting(const QString &name, const QString &id)
+{
+    m_itemName = name;
+    m_itemId = id;
+    m_item->setText(name);
+    m_item->setError(false);
+}
+
+void EfficiencyForm::backFromMachineListing(const QString &name, const QString &id, int)
+{
+    m_machineName = name;
+    m_machineId = id;
+    m_machine->setText(name);
+    m_machine->setError(false);
+}
+
+void EfficiencyForm::openItemPicker()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    nav->push(new items::DailyCostingItemListActivity(
+                  items::boundTo<const QString &, const QString &>(
+                      this, items::DailyCostingItemListInterface(
+                                [this](const QString &name, const QString &id) { backToDailyCosting(name, id); })),
+                  QString()),
+              [self = QPointer<EfficiencyForm>(this)](const QVariant &) {
+                  if (self)
+                      self->m_pickerOpen = false;
+              });
+}
+
+void EfficiencyForm::openMachinePicker()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    nav->push(new items::DailyMachineListingActivity(
+                  items::boundTo<const QString &, const QString &, int>(
+                      this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int i) {
+                          backFromMachineListing(name, id, i);
+                      })),
+                  0, QString()),
+              [self = QPointer<EfficiencyForm>(this)](const QVariant &) {
+                  if (self)
+                      self->m_pickerOpen = false;
+              });
+}
+
+void EfficiencyForm::openDatePicker()
+{
+    const QDate centre = m_kind == Kind::Create ? m_calendarDay : m_made.date();
+    core::DatePickerDialog::open(this, m_calendarDay, centre.addDays(-kRangeDays), centre.addDays(kRangeDays),
+                                 [self = QPointer<EfficiencyForm>(this)](const QDate &d) {
+                                     if (self)
+                                         self->pickDate(d);
+                                 });
+}
+
+void EfficiencyForm::pickDate(const QDate &day)
+{
+    if (!day.isValid())
+        return;
+    m_calendarDay = day;
+    m_dateText = day.toString(kIsoDay);
+    updateDate();
+    // The actual efficiency is worked out against the picked day's own higher time.
+    callGetHigherEfficiency();
+}
+
+void EfficiencyForm::callGetHigherEfficiency()
+{
+    QString strDate = m_dateText;
+    if (strDate.isEmpty() && m_kind == Kind::Create)
+        strDate = QDate::currentDate().toString(kIsoDay) + u' ';
+    const quint64 serial = ++m_higherSerial;
+    m_higherKnown = false;
+    m_higher.clear();
+    updateBoxes();
+    GetHigherTimeRequestModel model{core::Session::fromPreferences(), strDate};
+    const core::FormMap form = model.getMapData();
+    if (!form.ok()) {
+        m_saveAfterHigher = false;
+        return;
+    }
+    m_higherInFlight = true;
+    core::Road<GetHigherTimeResponseModel> road;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    auto current = [this, serial] { return serial == m_higherSerial; };
+    auto ended = [this, current] {
+        if (!current())
+            return false;
+        m_higherInFlight = false;
+        m_saveAfterHigher = false;
+        return true;
+    };
+    road.onSuccess = [this, current](const GetHigherTimeResponseModel &m) {
+        if (!current())
+            return;
+        m_higherInFlight = false;
+        m_higher = m.higherEfficiency;
+        m_higherKnown = true;
+        updateBoxes();
+        if (std::exchange(m_saveAfterHigher, false))
+            save(m_pendingMode);
+    };
+    road.onRefused = [this, ended](const GetHigherTimeResponseModel &m) {
+        if (ended())
+            core::CommonWidget::showInformationDialog(this, m.message);
+    };
+    road.onOtherStatus = [ended](const GetHigherTimeResponseModel &) { ended(); };
+    road.onOffline = [this, ended] {
+        if (ended())
+            core::CommonWidget::noInternetDialogNew(this);
+    };
+    road.onError = [this, ended](const core::FetchDataException &) {
+        if (ended())
+            core::CommonWidget::gotoErrorScreen(this);
+    };
+    core::send<GetHigherTimeResponseModel>(this, core::Constant::getUser(), form, road);
+}
+
+void EfficiencyForm::callGetEfficiencyDetailsApi()
+{
+    GetEfficiencyDetailsRequestModel model{core::Session::fromPreferences(), m_efficiencyId};
+    core::Road<GetEfficiencyDetailsResponseModel> road;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this](const GetEfficiencyDetailsResponseModel &m) { prefill(m.rows); };
+    road.onOffline = [this] {
+        core::CommonWidget::noInternetDialogNew(this, [self = QPointer<EfficiencyForm>(this)] {
+            if (self)
+                self->refresh();
+        });
+    };
+    core::send<GetEfficiencyDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void EfficiencyForm::prefill(const QList<GetEfficiencyDetailsArrData> &rows)
+{
+    for (const GetEfficiencyDetailsArrData &r : rows) {
+        m_dateText = r.date;
+        m_itemName = r.itemName;
+        m_itemId = r.itemId;
+        m_machineName = r.machine;
+        m_machineId = r.machineId;
+        m_item->setText(r.itemName);
+        m_machine->setText(r.machine);
+        m_use->setText(r.useTime);
+        m_power->setText(r.powerTime);
+        m_meter->setText(r.meter);
+        m_rpm->setText(r.rpm);
+        setShift(r.shift);
+        m_remarks->setText(r.remarks == QLatin1String("0") ? QString() : r.remarks);
+        m_loaded = true;
+    }
+    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
+        f->setError(false);
+    updateDate();
+    updateMessages();
+    updateBoxes();
+    callGetHigherEfficiency();
+}
+
+bool EfficiencyForm::checkFields()
+{
+    updateMessages();
+    bool ok = true;
+    auto fail = [&ok](core::ErrorField *f) {
+        f->setError(true);
+        ok = false;
+    };
+    if (m_itemId.isEmpty())
+        fail(m_item);
+    if (m_machineId.isEmpty())
+        fail(m_machine);
+    for (core::ErrorField *f : {m_meter, m_rpm}) {
+        const QString t = f->text().trimmed();
+        if (t.size() < 3 || t.endsWith(u'.'))
+            fail(f);
+    }
+    const QString use = m_use->text().trimmed();
+    if (use.isEmpty() || use.endsWith(u'.'))
+        fail(m_use);
+    const QString power = m_power->text().trimmed();
+    // No power minutes would divide by zero: the power time is not valid.
+    if (power.isEmpty() || power.endsWith(u'.') || arithmetic::timeMinutes(power) == 0)
+        fail(m_power);
+    if (m_shift.isEmpty())
+        ok = false;
+    return ok;
+}
+
+void EfficiencyForm::save(SaveMode mode)
+{
+    if (!canSave() || m_gate.busy())
+        return;
+    if (m_kind == Kind::Edit && !m_loaded) {
+        core::CommonWidget::showInformationDialog(this, QStringLiteral("The entry is not loaded yet. Please try again."));
+        callGetEfficiencyDetailsApi();
+        return;
+    }
+    if (!checkFields())
+        return;
+    if (!m_higherKnown) {
+        // The actual efficiency needs the day's higher time: ask for it, and save once it came.
+        m_pendingMode = mode;
+        m_saveAfterHigher = true;
+        if (!m_higherInFlight)
+            callGetHigherEfficiency();
+        m_saveAfterHigher = m_higherInFlight;
+        return;
+    }
+    if (!m_gate.tryEnter())
+        return;
+    sendSave(mode);
+}
+
+EfficiencyValues EfficiencyForm::currentValues() const
+{
+    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), m_higher);
+    const bool create = m_kind == Kind::Create;
+    EfficiencyValues e;
+    e.itemName = m_itemName;
+    e.machine = m_machineName;
+    e.efficiency = create ? arithmetic::createSent(v.efficiency) : arithmetic::editSent(v.efficiency);
+    e.actual = create ? arithmetic::createSent(v.actual) : arithmetic::editSent(v.actual);
+    e.date = sentDate();
+    e.shift = m_shift;
+    e.useTime = m_use->text().trimmed();
+    e.powerTime = m_power->text().trimmed();
+    e.meter = m_meter->text().trimmed();
+    e.rpm = m_rpm->text().trimmed();
+    e.remarks = m_remarks->text().trimmed();
+    e.itemId = m_itemId;
+    e.machineId = m_machineId;
+    return e;
+}
+
+void EfficiencyForm::sendSave(SaveMode mode)
+{
+    const core::Session session = core::Session::fromPreferences();
+    auto loading = [this](bool on) { m_loader->setLoading(on); };
+    if (m_kind == Kind::Create) {
+        AddEfficiencyRequestModel model{session, currentValues()};
+        core::Road<AddEfficiencyResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [this, mode](const AddEfficiencyResponseModel &) { onSaved(mode); };
+        core::send<AddEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        EditEfficiencyRequestModel model{session, currentValues(), m_efficiencyId};
+        core::Road<EditEfficiencyResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [this](const EditEfficiencyResponseModel &) { onSaved(SaveMode::Save); };
+        core::send<EditEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+}
+
+void EfficiencyForm::onSaved(SaveMode mode)
+{
+    if (m_kind == Kind::Edit) {
+        if (m_listing)
+            m_listing();
+        closeForm(QVariant());
+        return;
+    }
+    if (mode == SaveMode::Save) {
+        if (m_listing)
+            m_listing();
+        closeForm(true);
+        return;
+    }
+    // Save & Create New: the item, the day and the shift stay for the next entry.
+    m_machineName.clear();
+    m_machineId.clear();
+    m_machine->setText(QString());
+    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
+        f->setText(QString());
+    m_remarks->clear();
+    auto *scroll = new QPropertyAnimation(m_scroll->verticalScrollBar(), "value", this);
+    scroll->setDuration(kScrollTopMs);
+    scroll->setEasingCurve(QEasingCurve::InOutCubic);
+    scroll->setEndValue(0);
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
+    callGetHigherEfficiency();
+}
+
+void EfficiencyForm::openDelete()
+{
+    if (m_deleteDialog || m_gate.busy())
+        return;
+    auto *dialog = dialogs::DeleteEfficiencyDialog(this, m_efficiencyId);
+    m_deleteDialog = dialog;
+    core::showSafeDialog(this, dialog, false);
+}
+
+void EfficiencyForm::deleteRecord(const QString &efficiencyId)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    if (!m_gate.tryEnter())
+        return;
+    DeleteEfficiencyRequestModel model{core::Session::fromPreferences(), efficiencyId};
+    core::Road<DeleteEfficiencyResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this](const DeleteEfficiencyResponseModel &) { closeForm(true); };
+    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void EfficiencyForm::closeForm(const QVariant &value)
+{
+    if (core::Navigator *nav = core::Navigator::of(this))
+        nav->close(this, value);
+}
+
+CreateEfficiencyActivity::CreateEfficiencyActivity(CalledBack listing, const QString &dateText, QWidget *parent)
+    : EfficiencyForm(Kind::Create, std::move(listing), dateText, QString(), QStringLiteral("0"), QString(), parent)
+{
+}
+
+EditEfficiencyActivity::EditEfficiencyActivity(const QString &efficiencyId, const QString &editFlag, CalledBack listing,
+                                               const QString &deleteFlag, QWidget *parent)
+    : EfficiencyForm(Kind::Edit, std::move(listing), QString(), efficiencyId, editFlag, deleteFlag, parent)
+{
+}
+
+} // namespace efficiency

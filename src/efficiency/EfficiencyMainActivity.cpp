@@ -1,0 +1,493 @@
+#include "efficiency/EfficiencyMainActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "efficiency/EfficiencyArithmetic.h"
+#include "efficiency/EfficiencyForm.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTransform>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace efficiency {
+
+namespace {
+
+constexpr int kPageSize = 10;
+constexpr qint64 kRangeDays = 36500;
+const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
+
+// The nine columns: header and share of the width.
+struct Column
+{
+    const char *header;
+    int share;
+};
+constexpr Column kColumns[] = {{"Item Name / Machine", 10}, {"Efficiency", 5}, {"Actual", 5},
+                               {"Use Time", 5},            {"Power Time", 7}, {"RPM", 5},
+                               {"Meter", 5},               {"Remarks", 10},   {"Actions", 4}};
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen("EfficiencyMainActivity");
+}
+
+QLabel *cell(const QString &text, const QString &name, QWidget *parent, bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setContentsMargins(6, 6, 6, 6);
+    if (bold)
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+QHBoxLayout *tableLine(QWidget *row)
+{
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 0, 8, 0);
+    line->setSpacing(0);
+    return line;
+}
+
+} // namespace
+
+EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_shownDate(QDate::currentDate())
+    , m_openedOn(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("EfficiencyMainActivity"));
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    m_night = core::AppPreferences::getEfficiencyDayOrNight();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
+                                              QStringLiteral("searchButton"), this, Qt::white);
+    connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);
+    bar->addWidget(searchButton);
+    m_filter = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                    QStringLiteral("filterButton"), this, Qt::white);
+    m_filterDot = new QLabel(m_filter);
+    m_filterDot->setObjectName(QStringLiteral("filterDot"));
+    m_filterDot->setFixedSize(8, 8);
+    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    m_filterDot->move(20, 2);
+    m_filterDot->setVisible(core::AppPreferences::getIsFilterShow());
+    connect(m_filter, &QToolButton::clicked, this, &EfficiencyMainActivity::openFilter);
+    bar->addWidget(m_filter);
+    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Efficiency report"),
+                                     QStringLiteral("pdfButton"), this, Qt::white);
+    connect(pdf, &QToolButton::clicked, this, &EfficiencyMainActivity::openReport);
+    bar->addWidget(pdf);
+    core::addQuickActions(this, QStringLiteral("Efficiency"));
+
+    // The search pane, hidden until the search icon or Ctrl+Shift+S.
+    m_search = new core::SearchField(0, this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    m_search->setVisible(false);
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        reload();
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->clearText();
+        reload();
+    });
+
+    // The date and shift row.
+    m_dateRow = new QWidget(this);
+    m_dateRow->setObjectName(QStringLiteral("dateRow"));
+    auto *dateLine = new QHBoxLayout(m_dateRow);
+    dateLine->setContentsMargins(12, 6, 12, 6);
+    const QColor ink(0x3f, 0x51, 0xb5);
+    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
+                                          QStringLiteral("previousDay"), m_dateRow, ink);
+    connect(previous, &QToolButton::clicked, this, &EfficiencyMainActivity::previousDay);
+    dateLine->addWidget(previous);
+    auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
+                                          QStringLiteral("calendarButton"), m_dateRow, ink);
+    m_date = new QLabel(m_dateRow);
+    m_date->setObjectName(QStringLiteral("dateText"));
+    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto openPicker = [this] {
+        core::DatePickerDialog::open(this, m_shownDate, m_openedOn.addDays(-kRangeDays), m_openedOn.addDays(kRangeDays),
+                                     [self = QPointer<EfficiencyMainActivity>(this)](const QDate &d) {
+                                         if (self)
+                                             self->pickDate(d);
+                                     });
+    };
+    connect(calendar, &QToolButton::clicked, this, openPicker);
+    dateLine->addWidget(calendar);
+    dateLine->addWidget(m_date);
+    auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"), QStringLiteral("nextDay"),
+                                      m_dateRow, ink);
+    next->setIcon(QIcon(core::iconPixmap(QStringLiteral("arrow_back"), 24, ink).transformed(QTransform().rotate(180))));
+    connect(next, &QToolButton::clicked, this, &EfficiencyMainActivity::nextDay);
+    dateLine->addWidget(next);
+    dateLine->addStretch(1);
+    m_shiftLabel = new QLabel(m_dateRow);
+    m_shiftLabel->setObjectName(QStringLiteral("shiftLabel"));
+    dateLine->addWidget(m_shiftLabel);
+    m_shiftSwitch = new QCheckBox(m_dateRow);
+    m_shiftSwitch->setObjectName(QStringLiteral("shiftSwitch"));
+    m_shiftSwitch->setToolTip(QStringLiteral("Night shift"));
+    m_shiftSwitch->setChecked(m_night);
+    connect(m_shiftSwitch, &QCheckBox::toggled, this, &EfficiencyMainActivity::setNight);
+    dateLine->addWidget(m_shiftSwitch);
+    column->addWidget(m_dateRow);
+
+    m_list = new core::PagedListView(this);
+    m_list->setObjectName(QStringLiteral("table"));
+    column->addWidget(m_list, 1);
+    m_permission = new QLabel(m_permissionMessage, this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add efficiency"), 28);
+    m_add->setFixedSize(56, 56);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(16, 8, 16, 16);
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [](const GetEfficiencyArrData &, int) { return new QWidget; },
+        [this](const Listing::Request &request) { callGetEfficiencyApiFunction(request); });
+    m_listing->setLayout([this](const QList<GetEfficiencyArrData> &rows) { return layoutTable(rows); });
+
+    keys().attach(this);
+    keys().bind("navigateToCreateEfficiency", this, [this] { openCreate(); });
+    keys().bind("navigateToFilter", this, [this] { openFilter(); });
+    keys().bind("navigateToPdf", this, [this] { openReport(); });
+    keys().bind("openSearch", this, [this] { openSearch(); });
+
+    showDate();
+    showRights();
+    reload();
+}
+
+bool EfficiencyMainActivity::filterMarked() const
+{
+    return !m_filterDot->isHidden();
+}
+
+void EfficiencyMainActivity::reload()
+{
+    m_listing->reload(m_search->text(), m_filterJson);
+}
+
+void EfficiencyMainActivity::showDate()
+{
+    m_date->setText(m_shownDate.toString(QStringLiteral("dd/MM/yyyy")));
+    m_shiftLabel->setText(m_night ? QStringLiteral("Night") : QStringLiteral("Day"));
+}
+
+void EfficiencyMainActivity::previousDay()
+{
+    pickDate(m_shownDate.addDays(-1));
+}
+
+void EfficiencyMainActivity::nextDay()
+{
+    pickDate(m_shownDate.addDays(1));
+}
+
+void EfficiencyMainActivity::pickDate(const QDate &day)
+{
+    if (!day.isValid())
+        return;
+    m_shownDate = day;
+    m_efficiencyDate = day.toString(kIsoDay);
+    showDate();
+    reload();
+}
+
+void EfficiencyMainActivity::setNight(bool night)
+{
+    if (m_shiftSwitch->isChecked() != night) {
+        m_shiftSwitch->setChecked(night); // comes back here through toggled
+        return;
+    }
+    m_night = night;
+    core::AppPreferences::setEfficiencyDayOrNight(night);
+    showDate();
+    reload();
+}
+
+void EfficiencyMainActivity::openSearch()
+{
+    keys().guard().runAtOnce(QStringLiteral("search"), [this] {
+        m_search->setVisible(!m_search->isVisible());
+        if (m_search->isVisible())
+            m_search->edit()->setFocus();
+    });
+}
+
+void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request &request)
+{
+    GetEfficiencyListingRequestModel model{core::Session::fromPreferences(),
+                                           QString::number(request.page),
+                                           request.search,
+                                           request.filter,
+                                           m_efficiencyDate,
+                                           m_night ? QStringLiteral("Night") : QStringLiteral("Day")};
+    core::Road<GetEfficiencyListingResponseModel> road;
+    // Paging and the pull to refresh show no loader.
+    if (std::exchange(m_quiet, false) || request.page > 0)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    road.onSuccess = [this](const GetEfficiencyListingResponseModel &m) {
+        m_replyMessage = m.message;
+        m_efficiencyAverage = m.totalEfficiencyAverage;
+        m_actualAverage = m.totalActualEfficiencyAverage;
+        m_rights.apply(m.arrPermissions);
+        m_list->setEmptyText(m.message);
+        showRights();
+    };
+    core::sendPage<GetEfficiencyListingResponseModel, GetEfficiencyArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
+}
+
+QList<QWidget *> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
+{
+    QList<QWidget *> out;
+    if (rows.isEmpty())
+        return out;
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("header"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+    QHBoxLayout *headerLine = tableLine(header);
+    int c = 0;
+    for (const Column &col : kColumns)
+        headerLine->addWidget(cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++), header, true),
+                              col.share);
+    out.append(header);
+
+    const bool canDelete = m_rights.row.canDelete();
+    QList<QString> rpms, meters;
+    for (int i = 0; i < rows.size(); ++i) {
+        const GetEfficiencyArrData &r = rows.at(i);
+        rpms.append(r.rpm);
+        meters.append(r.meter);
+        auto *row = new core::TapRow([this, i] { openEdit(i); });
+        row->setObjectName(QStringLiteral("row_%1").arg(i));
+        QHBoxLayout *line = tableLine(row);
+        const QString texts[] = {r.itemName + QStringLiteral(" / ") + r.machine,
+                                 r.efficiency,
+                                 r.actualEfficiency,
+                                 r.useTime,
+                                 r.powerTime,
+                                 r.rpm,
+                                 r.meter,
+                                 r.remarks == QLatin1String("0") ? QString() : r.remarks};
+        for (int k = 0; k < 8; ++k)
+            line->addWidget(cell(texts[k], QStringLiteral("cell_%1_%2").arg(i).arg(k), row), kColumns[k].share);
+        auto *slot = new QWidget(row);
+        auto *slotLine = new QHBoxLayout(slot);
+        slotLine->setContentsMargins(0, 0, 0, 0);
+        if (canDelete) {
+            auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                             QStringLiteral("delete_%1").arg(i), slot, QColor(0xd3, 0x2f, 0x2f));
+            const QString id = r.efficiencyId;
+            connect(del, &QToolButton::clicked, this, [this, id] {
+                if (m_deleteDialog)
+                    return;
+                auto *dialog = dialogs::DeleteEffciencyDialog(this, id);
+                m_deleteDialog = dialog;
+                core::showSafeDialog(this, dialog, false);
+            });
+            slotLine->addWidget(del);
+        }
+        line->addWidget(slot, kColumns[8].share);
+        out.append(row);
+    }
+
+    auto *totals = new QWidget;
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setAttribute(Qt::WA_StyledBackground);
+    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f5f5; }"));
+    QHBoxLayout *totalsLine = tableLine(totals);
+    const QPair<QString, QString> cells[] = {{QStringLiteral("Average"), QStringLiteral("totalLabel")},
+                                            {m_efficiencyAverage, QStringLiteral("totalEfficiency")},
+                                            {m_actualAverage, QStringLiteral("totalActual")},
+                                            {QString(), QStringLiteral("totalUse")},
+                                            {QString(), QStringLiteral("totalPower")},
+                                            {arithmetic::columnSum(rpms), QStringLiteral("totalRpm")},
+                                            {arithmetic::columnSum(meters), QStringLiteral("totalMeter")},
+                                            {QString(), QStringLiteral("totalRemarks")},
+                                            {QString(), QStringLiteral("totalActions")}};
+    for (int k = 0; k < 9; ++k)
+        totalsLine->addWidget(cell(cells[k].first, cells[k].second, totals, true), kColumns[k].share);
+    out.append(totals);
+    return out;
+}
+
+void EfficiencyMainActivity::showRights()
+{
+    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
+    const bool canView = view == QLatin1String("0");
+    m_dateRow->setVisible(canView);
+    m_list->setVisible(canView);
+    m_permission->setVisible(view == QLatin1String("1"));
+    m_add->setVisible(m_rights.known && m_rights.row.canAdd());
+}
+
+void EfficiencyMainActivity::formClosed(const QVariant &value)
+{
+    if (std::exchange(m_calledBack, false) || value.toBool())
+        reload();
+}
+
+void EfficiencyMainActivity::backToMainListing()
+{
+    // The form closes right after; its pop handler reloads once.
+    m_calledBack = true;
+}
+
+void EfficiencyMainActivity::openCreate()
+{
+    if (!m_add->isVisibleTo(this))
+        return;
+    keys().guard().pushAndWait(
+        QStringLiteral("addEfficiency"), this,
+        [this] {
+            return new CreateEfficiencyActivity(
+                [self = QPointer<EfficiencyMainActivity>(this)] {
+                    if (self)
+                        self->backToMainListing();
+                },
+                m_efficiencyDate);
+        },
+        [this](const QVariant &v) { formClosed(v); });
+}
+
+void EfficiencyMainActivity::openEdit(int index)
+{
+    if (m_editOpen || index < 0 || index >= rows().size())
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    m_editOpen = true;
+    nav->push(new EditEfficiencyActivity(
+                  rows().at(index).efficiencyId, m_rights.row.editPermission,
+                  [self = QPointer<EfficiencyMainActivity>(this)] {
+                      if (self)
+                          self->backToListing();
+                  },
+                  m_rights.row.deletePermission),
+              [self = QPointer<EfficiencyMainActivity>(this)](const QVariant &v) {
+                  if (!self)
+                      return;
+                  self->m_editOpen = false;
+                  self->formClosed(v);
+              });
+}
+
+void EfficiencyMainActivity::sendFilterJson(const QString &json, bool applied)
+{
+    m_filterJson = json;
+    m_filterDot->setVisible(applied);
+}
+
+void EfficiencyMainActivity::openFilter()
+{
+    keys().guard().pushAndWait(
+        QStringLiteral("filter"), this,
+        [] {
+            return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
+                                               {QString(), QStringLiteral("efficiency")});
+        },
+        [this](const QVariant &v) {
+            if (v.typeId() == QMetaType::QVariantMap) {
+                const QVariantMap answer = v.toMap();
+                sendFilterJson(answer.value(QStringLiteral("json")).toString(),
+                               answer.value(QStringLiteral("applied")).toBool());
+                reload();
+            } else {
+                formClosed(v);
+            }
+        });
+}
+
+void EfficiencyMainActivity::openReport()
+{
+    keys().guard().pushAndWait(
+        QStringLiteral("pdf"), this,
+        [] {
+            return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+                                               {QString(), QString(), QStringLiteral("efficiency"), QString(), QString(),
+                                                QString(), QString()});
+        },
+        [this](const QVariant &v) { formClosed(v); });
+}
+
+void EfficiencyMainActivity::deleteRecord(const QString &efficiencyId)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    callDeleteEfficiencyApiFunction(efficiencyId);
+}
+
+void EfficiencyMainActivity::callDeleteEfficiencyApiFunction(const QString &efficiencyId)
+{
+    DeleteEfficiencyRequestModel model{core::Session::fromPreferences(), efficiencyId};
+    core::Road<DeleteEfficiencyResponseModel> road;
+    road.onSuccess = [this](const DeleteEfficiencyResponseModel &) { reload(); };
+    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace efficiency

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "efficiency/EfficiencyModels.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace core {
+class SearchField;
+}
+
+namespace efficiency {
+
+// "Efficiency": the loom efficiency entries of one date and shift as a table closed by a totals
+// row, ten entries a page. The user steps or picks the date, switches Day and Night (kept in
+// "efficiencyDayOrNight"), searches, filters through the filter hub, opens the efficiency report,
+// adds (Ctrl+I), edits (row tap) and deletes (row's delete icon) as the rights allow.
+//
+// Every change (date, shift, search, filter, delete, a form's return) reloads page 0 with the
+// search and filter in force; later pages keep them and are appended; replies to older requests
+// are dropped. A form that calls the listing back and then returns true reloads it once.
+//
+// Object names: "searchButton", "filterButton", "filterDot", "pdfButton", "searchBar",
+// "dateRow", "previousDay", "nextDay", "dateText", "shiftLabel", "shiftSwitch", "table",
+// "header", "row_<i>", "cell_<i>_<c>", "delete_<i>", "totals", "totalRpm", "totalMeter",
+// "totalEfficiency", "totalActual", "permissionText", "addButton".
+class EfficiencyMainActivity : public QWidget, public dialogs::DeleteEffciencyDialogInterface
+{
+    Q_OBJECT
+public:
+    explicit EfficiencyMainActivity(QWidget *parent = nullptr);
+
+    using Listing = core::PagedListing<GetEfficiencyArrData>;
+    const QList<GetEfficiencyArrData> &rows() const { return m_listing->rows(); }
+    const core::Permissions &rights() const { return m_rights; }
+    bool night() const { return m_night; }
+    QDate shownDate() const { return m_shownDate; }
+    QString efficiencyDate() const { return m_efficiencyDate; }
+    QString filterJson() const { return m_filterJson; }
+    bool filterMarked() const;
+    Q_INVOKABLE void refresh() {}
+
+    void previousDay();
+    void nextDay();
+    void pickDate(const QDate &day);
+    void setNight(bool night);
+    void openSearch();
+    void openCreate();
+    void openEdit(int index);
+    void openFilter();
+    void openReport();
+    // FilterActivityInterface: what the filter hub hands back before it closes.
+    void sendFilterJson(const QString &json, bool applied);
+    // A form's call back before it closes.
+    void backToMainListing();
+    void backToListing() { backToMainListing(); }
+    // DeleteEffciencyDialogInterface: the confirmed delete of a row.
+    void deleteRecord(const QString &efficiencyId) override;
+    // Page 0 with the search and filter in force.
+    void reload();
+
+private:
+    void callGetEfficiencyApiFunction(const Listing::Request &request);
+    void callDeleteEfficiencyApiFunction(const QString &efficiencyId);
+    QList<QWidget *> layoutTable(const QList<GetEfficiencyArrData> &rows);
+    void showRights();
+    void showDate();
+    // The pop handler of a screen this listing waits for: one reload for a return with true or
+    // a call back, whichever came.
+    void formClosed(const QVariant &value);
+
+    bool m_night = false;
+    QDate m_shownDate;
+    QDate m_openedOn;
+    QString m_efficiencyDate;
+    QString m_filterJson;
+    QString m_replyMessage;
+    QString m_efficiencyAverage;
+    QString m_actualAverage;
+    QString m_permissionMessage;
+    core::Permissions m_rights;
+    bool m_calledBack = false;
+    bool m_quiet = false;
+    bool m_editOpen = false;
+    QToolButton *m_filter = nullptr;
+    QLabel *m_filterDot = nullptr;
+    core::SearchField *m_search = nullptr;
+    QWidget *m_dateRow = nullptr;
+    QLabel *m_date = nullptr;
+    QLabel *m_shiftLabel = nullptr;
+    QCheckBox *m_shiftSwitch = nullptr;
+    core::PagedListView *m_list = nullptr;
+    QLabel *m_permission = nullptr;
+    QPushButton *m_add = nullptr;
+    std::unique_ptr<Listing> m_listing;
+    QPointer<QWidget> m_deleteDialog;
+};
+
+} // namespace efficiency

@@ -1,0 +1,399 @@
+#include "filters/FilterListPane.h"
+
+#include "core/api/JsonReaders.h"
+#include "core/api/OrderedJson.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/TopBar.h"
+#include "filters/FilterActivity.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace filters {
+
+using core::AppPreferences;
+
+const QList<ListPaneSpec> &listPaneSpecs()
+{
+    // type, screen, source, selection, byName, all row by name / by id, all mark, stored keys,
+    // alphanumeric search, search narrows, no-data text, store
+    static const QList<ListPaneSpec> specs{
+        {"3", "FilterPartyActivity", Source::Parties, Selection::Plain, false, nullptr, nullptr, nullptr, "id", nullptr,
+         true, true, true, &AppPreferences::setJsonParty},
+        {"4", "FilterCategoryActivity", Source::Categories, Selection::Plain, false, nullptr, nullptr, nullptr, "id",
+         nullptr, false, true, true, &AppPreferences::setJsonCategory},
+        {"5", "FilterPaymentModeActivity", Source::PaymentModes, Selection::Plain, false, nullptr, nullptr, nullptr,
+         "id", nullptr, false, false, false, &AppPreferences::setJsonPayment},
+        {"6", "FilterQualityListingActivity", Source::Quantities, Selection::AllRow, false, "All", nullptr, nullptr,
+         "qualityId", "name", true, true, false, &AppPreferences::setJsonQuality},
+        {"7", "FilterLotListingActivity", Source::Lots, Selection::AllToken, true, nullptr, nullptr, nullptr, "lotId",
+         "name", true, true, false, &AppPreferences::setJsonLot},
+        {"8", "FilterSerialNumberListingActivity", Source::Serials, Selection::AllToken, true, nullptr, nullptr, nullptr,
+         "beamId", "serial_number", true, true, false, &AppPreferences::setJsonSerial},
+        {"10", "FilterQtyListingActivity", Source::Quantities, Selection::AllToken, true, nullptr, nullptr, nullptr,
+         "beamId", "qty", true, true, false, &AppPreferences::setJsonQty},
+        {"11", "FilterWarpListingActivity", Source::Warps, Selection::AllToken, true, nullptr, nullptr, nullptr,
+         "beamId", "warp_other", true, true, false, &AppPreferences::setJsonWarp},
+        {"12", "FilterItemNameActivity", Source::Items, Selection::AllRow, false, nullptr, "0", "0", "efficiencyId",
+         nullptr, true, true, false, &AppPreferences::setItemNameType},
+        {"14", "FilterMachineActivity", Source::Machines, Selection::AllRow, true, nullptr, "0", "All", nullptr, "name",
+         true, true, false, &AppPreferences::setMachineType},
+    };
+    return specs;
+}
+
+const ListPaneSpec *listPaneSpec(const QString &type)
+{
+    for (const ListPaneSpec &s : listPaneSpecs())
+        if (type == QLatin1String(s.type))
+            return &s;
+    return nullptr;
+}
+
+namespace selection {
+
+namespace {
+const QString kAll = QStringLiteral("All");
+
+bool isAllRow(const ListPaneSpec &spec, const FilterRow &row)
+{
+    if (spec.allRowName)
+        return row.name == QLatin1String(spec.allRowName);
+    return spec.allRowId && row.id == QLatin1String(spec.allRowId);
+}
+
+// What stands for the all row among the ticks; empty when the rows have none to stand for.
+QString allMark(const ListPaneSpec &spec, const QList<FilterRow> &rows)
+{
+    if (spec.allMark)
+        return QString::fromLatin1(spec.allMark);
+    for (const FilterRow &r : rows)
+        if (isAllRow(spec, r))
+            return keyOf(spec, r);
+    return {};
+}
+
+void plainToggle(const QString &key, QStringList &selected)
+{
+    if (!selected.removeAll(key))
+        selected.append(key);
+}
+} // namespace
+
+QString keyOf(const ListPaneSpec &spec, const FilterRow &row)
+{
+    return spec.byName ? row.name : row.id;
+}
+
+QString itemOf(const ListPaneSpec &spec, const FilterRow &row)
+{
+    core::JsonRow item;
+    if (spec.idKey)
+        item.add(QLatin1String(spec.idKey), row.id);
+    if (spec.nameKey)
+        item.add(QLatin1String(spec.nameKey), row.name);
+    return item.text();
+}
+
+bool isSelected(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected)
+{
+    const QString key = keyOf(spec, row);
+    switch (spec.selection) {
+    case Selection::Plain:
+        return selected.contains(key);
+    case Selection::AllToken:
+        return selected.contains(kAll) || selected.contains(key);
+    case Selection::AllRow:
+        if (selected.contains(key))
+            return true;
+        if (!isAllRow(spec, row))
+            return false;
+        const QString mark = allMark(spec, rows);
+        return !mark.isEmpty() && selected.contains(mark);
+    }
+    return false;
+}
+
+void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected)
+{
+    const QString key = keyOf(spec, row);
+    if (spec.selection == Selection::Plain) {
+        plainToggle(key, selected);
+        return;
+    }
+    if (spec.selection == Selection::AllToken) {
+        if (key == kAll) {
+            if (selected.contains(kAll))
+                selected.clear();
+            else
+                selected = QStringList{kAll};
+            return;
+        }
+        // The only row ticked unticks, also when the choice stands as "All" for a single row.
+        bool othersTicked = false;
+        for (const FilterRow &r : rows)
+            othersTicked = othersTicked || (keyOf(spec, r) != key && isSelected(spec, rows, r, selected));
+        if (isSelected(spec, rows, row, selected) && !othersTicked) {
+            selected.clear();
+            return;
+        }
+        selected.removeAll(kAll);
+        plainToggle(key, selected);
+        // Every row ticked, and nothing ticked that the rows do not hold, is "All".
+        QSet<QString> keys;
+        for (const FilterRow &r : rows)
+            keys.insert(keyOf(spec, r));
+        if (!keys.isEmpty() && keys == QSet<QString>(selected.cbegin(), selected.cend()))
+            selected = QStringList{kAll};
+        return;
+    }
+    const QString mark = allMark(spec, rows);
+    if (mark.isEmpty()) {
+        plainToggle(key, selected);
+        return;
+    }
+    if (isAllRow(spec, row)) {
+        if (selected.contains(mark)) {
+            selected.clear();
+            return;
+        }
+        selected = QStringList{mark};
+        for (const FilterRow &r : rows) {
+            const QString k = keyOf(spec, r);
+            if (k != mark && !selected.contains(k))
+                selected.append(k);
+        }
+        return;
+    }
+    if (selected.contains(key)) {
+        selected.removeAll(key);
+        selected.removeAll(mark);
+        return;
+    }
+    selected.append(key);
+    bool others = false;
+    bool every = true;
+    for (const FilterRow &r : rows) {
+        if (isAllRow(spec, r))
+            continue;
+        others = true;
+        every = every && selected.contains(keyOf(spec, r));
+    }
+    if (others && every && !selected.contains(mark))
+        selected.append(mark);
+}
+
+QStringList items(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterChoice &choice)
+{
+    QStringList out;
+    if (spec.selection == Selection::AllToken && choice.selected.contains(kAll)) {
+        for (const FilterRow &r : rows)
+            out.append(itemOf(spec, r));
+        return out;
+    }
+    QSet<QString> covered;
+    for (const FilterRow &r : rows) {
+        if (isSelected(spec, rows, r, choice.selected)) {
+            out.append(itemOf(spec, r));
+            covered.insert(keyOf(spec, r));
+        }
+    }
+    for (const QString &key : choice.selected) {
+        if (covered.contains(key))
+            continue;
+        covered.insert(key);
+        out.append(choice.known.value(key));
+    }
+    return out;
+}
+
+} // namespace selection
+
+void FilterChoice::seed(const ListPaneSpec &spec, const QString &json)
+{
+    selected.clear();
+    known.clear();
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    for (const QJsonValue &v : doc.array()) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject o = v.toObject();
+        FilterRow row;
+        if (spec.idKey)
+            row.id = core::json::textOf(o.value(QLatin1String(spec.idKey)));
+        if (spec.nameKey)
+            row.name = core::json::textOf(o.value(QLatin1String(spec.nameKey)));
+        const QString key = selection::keyOf(spec, row);
+        if (key.isEmpty())
+            continue;
+        if (!selected.contains(key))
+            selected.append(key);
+        QStringList &items = known[key];
+        const QString item = selection::itemOf(spec, row);
+        if (!items.contains(item))
+            items.append(item);
+    }
+}
+
+void FilterChoice::remember(const ListPaneSpec &spec, const QList<FilterRow> &rows)
+{
+    QHash<QString, QStringList> fresh;
+    for (const FilterRow &r : rows) {
+        QStringList &items = fresh[selection::keyOf(spec, r)];
+        const QString item = selection::itemOf(spec, r);
+        if (!items.contains(item))
+            items.append(item);
+    }
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+        known.insert(it.key(), it.value());
+}
+
+namespace {
+
+// One line of text, cut with an ellipsis where it does not fit.
+class ElidedLabel : public QWidget
+{
+public:
+    ElidedLabel(const QString &text, QWidget *parent)
+        : QWidget(parent)
+        , m_text(text)
+    {
+        setMinimumHeight(fontMetrics().height());
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setAccessibleName(text);
+    }
+    QString text() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_text;
+};
+
+} // namespace
+
+FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneSpec &spec, QWidget *parent)
+    : QWidget(parent)
+    , m_hub(hub)
+    , m_spec(spec)
+{
+    setObjectName(QLatin1String(spec.screen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 0);
+    m_search = new core::SearchField(0, this);
+    m_search->setObjectName(QStringLiteral("search"));
+    if (spec.alnumSearch)
+        core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                            core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    else
+        m_search->edit()->setMaxLength(50);
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        if (text.isEmpty())
+            m_search->edit()->clearFocus();
+        refresh();
+        m_hub->search(QLatin1String(m_spec.type), text);
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->clearText();
+        m_search->edit()->clearFocus();
+        refresh();
+        m_hub->search(QLatin1String(m_spec.type), QString());
+    });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_list = new QWidget(scroll);
+    m_list->setObjectName(QStringLiteral("rows"));
+    m_list->setAttribute(Qt::WA_StyledBackground);
+    m_list->setStyleSheet(QStringLiteral("#rows { background: white; }"));
+    m_rows = new QVBoxLayout(m_list);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_rows->addStretch(1);
+    scroll->setWidget(m_list);
+    column->addWidget(scroll, 1);
+    m_noData = new QLabel(this);
+    m_noData->setObjectName(QStringLiteral("noDataText"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_noData);
+    refresh();
+}
+
+void FilterListPane::refresh()
+{
+    const QList<FilterRow> &rows = m_hub->rows(m_spec.source);
+    const QString text = m_search->text().toLower();
+    m_shown.clear();
+    for (const FilterRow &r : rows)
+        if (!m_spec.narrowsShown || text.isEmpty() || r.name.toLower().contains(text))
+            m_shown.append(r);
+
+    while (m_rows->count() > 1) {
+        QLayoutItem *item = m_rows->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    const QStringList &selected = m_hub->choice(QLatin1String(m_spec.type)).selected;
+    for (int i = 0; i < m_shown.size(); ++i) {
+        const FilterRow row = m_shown.at(i);
+        const bool ticked = selection::isSelected(m_spec, rows, row, selected);
+        auto *line = new core::TapRow([this, row] { tap(row); }, m_list);
+        line->setObjectName(QStringLiteral("row%1").arg(i));
+        line->setAttribute(Qt::WA_StyledBackground);
+        line->setStyleSheet(ticked ? QStringLiteral("#%1 { background: #e8eaf6; }").arg(line->objectName()) : QString());
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(8, 6, 8, 6);
+        auto *box = new QCheckBox(line);
+        box->setObjectName(QStringLiteral("check"));
+        box->setChecked(ticked);
+        box->setAccessibleName(row.name);
+        connect(box, &QCheckBox::clicked, this, [this, row] { tap(row); });
+        h->addWidget(box);
+        h->addWidget(new ElidedLabel(row.name, line), 1);
+        m_rows->insertWidget(i, line);
+        line->show();
+    }
+    m_noData->setText(m_hub->noDataText());
+    m_noData->setVisible(m_spec.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
+}
+
+void FilterListPane::tap(const FilterRow &row)
+{
+    FilterChoice &choice = m_hub->choice(QLatin1String(m_spec.type));
+    selection::toggle(m_spec, m_hub->rows(m_spec.source), row, choice.selected);
+    createJson();
+    // The tap came from a row that the refresh replaces: rebuild once the click is over.
+    QMetaObject::invokeMethod(this, &FilterListPane::refresh, Qt::QueuedConnection);
+}
+
+void FilterListPane::createJson()
+{
+    FilterChoice &choice = m_hub->choice(QLatin1String(m_spec.type));
+    const QStringList items = selection::items(m_spec, m_hub->rows(m_spec.source), choice);
+    m_hub->setCount(QLatin1String(m_spec.type), int(items.size()));
+    m_spec.store(core::jsonList(items));
+}
+
+} // namespace filters

@@ -1,0 +1,408 @@
+#include "sales/CreateSalesActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/NumberText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/Snackbar.h"
+#include "core/ui/TopBar.h"
+#include "items/AddItemsActivity.h"
+#include "sales/SalesPartyListingActivity.h"
+#include "sales/SalesUi.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace sales {
+
+namespace {
+
+constexpr qint64 kRangeDays = 36500;
+const char *const kScreen = "CreateSalesActivity";
+
+// "0", "000": a rate of zeros alone.
+bool onlyZeros(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^0+$"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget *parent)
+    : QWidget(parent)
+    , m_permission(permissionFlag)
+    , m_khata(core::AppPreferences::getKhataId())
+    , m_shownDate(QDate::currentDate())
+    , m_reference(QDate::currentDate())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#CreateSalesActivity { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QStringLiteral("Add Sales"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this, true);
+    });
+    core::addQuickActions(this, QString());
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *fields = new QVBoxLayout(page);
+    fields->setContentsMargins(24, 16, 24, 16);
+    fields->setSpacing(8);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+
+    // Date.
+    fields->addWidget(ui::label(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page,
+                                QStringLiteral("font-weight: bold;")));
+    auto *dateBox = new QWidget(page);
+    dateBox->setObjectName(QStringLiteral("dateBox"));
+    dateBox->setAttribute(Qt::WA_StyledBackground);
+    dateBox->setStyleSheet(QStringLiteral("#dateBox { border: 1px solid #9e9e9e; border-radius: 6px; }"));
+    auto *dateLine = new QHBoxLayout(dateBox);
+    dateLine->setContentsMargins(8, 6, 8, 6);
+    m_date = ui::label(QString(), QStringLiteral("dateText"), dateBox);
+    dateLine->addWidget(m_date, 1);
+    auto *calendar = new QLabel(dateBox);
+    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), QColor(0x3f, 0x51, 0xb5), 20);
+    dateLine->addWidget(calendar);
+    core::onTap(dateBox, [this] { openDatePicker(); });
+    fields->addWidget(dateBox);
+
+    // A picker box: a read-only field with a clear icon while it holds a name.
+    auto pickerBox = [this, page, fields](const QString &name, const QString &label, const QString &hint,
+                                          const QString &message, QToolButton **clear) {
+        auto *line = new QHBoxLayout;
+        auto *f = new core::ErrorField(name, label, hint, message, page);
+        f->setObjectName(name + QStringLiteral("Box"));
+        f->edit()->setReadOnly(true);
+        f->edit()->setFocusPolicy(Qt::NoFocus);
+        line->addWidget(f, 1);
+        *clear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"), name + QStringLiteral("Clear"),
+                                      page, QColor(0x61, 0x61, 0x61));
+        (*clear)->setVisible(false);
+        line->addWidget(*clear, 0, Qt::AlignBottom);
+        fields->addLayout(line);
+        return f;
+    };
+    m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party (Customer/Supplier)"),
+                        QStringLiteral("Please select party"), &m_partyClear);
+    core::onTap(m_party->edit(), [this] { openPartyPicker(); });
+    connect(m_partyClear, &QToolButton::clicked, this, [this] {
+        m_partyName.clear(); // the id stays, as the save's check of the name alone tells
+        m_party->setText(QString());
+        m_partyClear->setVisible(false);
+    });
+
+    m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
+                                  QStringLiteral("Enter valid rate number"), page);
+    m_rate->setObjectName(QStringLiteral("rateBox"));
+    core::LineEditFilter::install(m_rate->edit(), core::RateSingleDigitFormatter());
+    fields->addWidget(m_rate);
+    connect(m_rate->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        const bool point = t.endsWith(u'.');
+        m_rate->setMessage(point ? QStringLiteral("Please enter a value after decimal point in rate")
+                                 : QStringLiteral("Enter valid rate number"));
+        m_rate->setError(point);
+    });
+
+    m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("Select Item Name"),
+                       QStringLiteral("Please select item"), &m_itemClear);
+    core::onTap(m_item->edit(), [this] { openItemPicker(); });
+    connect(m_itemClear, &QToolButton::clicked, this, [this] {
+        m_itemName.clear();
+        m_item->setText(QString());
+        m_itemClear->setVisible(false);
+        showStockArea();
+    });
+
+    // The stock area of the chosen item.
+    m_stockArea = new QWidget(page);
+    m_stockArea->setObjectName(QStringLiteral("stockArea"));
+    auto *stock = new QVBoxLayout(m_stockArea);
+    stock->setContentsMargins(0, 0, 0, 0);
+    if (byQuantity()) {
+        auto *availableLine = new QHBoxLayout;
+        availableLine->addWidget(ui::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea,
+                                           QStringLiteral("font-weight: bold;")));
+        availableLine->addStretch(1);
+        m_availableLabel = ui::label(QString(), QStringLiteral("availableStock"), m_stockArea,
+                                     QStringLiteral("font-weight: bold;"));
+        availableLine->addWidget(m_availableLabel);
+        stock->addLayout(availableLine);
+        m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(), QStringLiteral("Enter quantity to sale"),
+                                          m_quantityMessage, m_stockArea);
+        m_quantity->setObjectName(QStringLiteral("quantityBox"));
+        core::LineEditFilter::install(m_quantity->edit(), core::RateSingleDigitFormatter());
+        connect(m_quantity->edit(), &QLineEdit::textChanged, this, [this] { checkQuantity(); });
+        stock->addWidget(m_quantity);
+    } else {
+        m_entryRows = new QWidget(m_stockArea);
+        m_entryLines = new QVBoxLayout(m_entryRows);
+        m_entryLines->setContentsMargins(0, 0, 0, 0);
+        stock->addWidget(m_entryRows);
+    }
+    fields->addWidget(m_stockArea);
+    fields->addStretch(1);
+    m_loader = core::CommonWidget::isLoader(this);
+
+    if (canSave()) {
+        QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
+        connect(save, &QPushButton::clicked, this, &CreateSalesActivity::saveSales);
+    }
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveSales", this, [this] { saveSales(); });
+    core::bindIntents(this, kScreen, [this] { saveSales(); });
+
+    pickDate(m_shownDate);
+    showStockArea();
+}
+
+void CreateSalesActivity::openDatePicker()
+{
+    core::DatePickerDialog::open(this, m_shownDate, m_reference.addDays(-kRangeDays), m_reference.addDays(kRangeDays),
+                                 [self = QPointer<CreateSalesActivity>(this)](const QDate &d) {
+                                     if (self)
+                                         self->pickDate(d);
+                                 });
+}
+
+void CreateSalesActivity::pickDate(const QDate &day)
+{
+    if (!day.isValid())
+        return;
+    m_shownDate = day;
+    m_date->setText(day.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+void CreateSalesActivity::openPartyPicker()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    nav->push(new SalesPartyListingActivity([self = QPointer<CreateSalesActivity>(this)](const QString &name,
+                                                                                       const QString &id) {
+                  if (self)
+                      self->backToSetPartyName(name, id);
+              }),
+              [self = QPointer<CreateSalesActivity>(this)](const QVariant &) {
+                  if (self)
+                      self->m_pickerOpen = false;
+              });
+}
+
+void CreateSalesActivity::openItemPicker()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_pickerOpen)
+        return;
+    m_pickerOpen = true;
+    nav->push(new items::AddItemsActivity(
+                  items::boundTo<const items::PickedItem &>(
+                      this, items::AddItemsInterface(
+                                [this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); })),
+                  QStringLiteral("7"), 0),
+              [self = QPointer<CreateSalesActivity>(this)](const QVariant &) {
+                  if (self)
+                      self->m_pickerOpen = false;
+              });
+}
+
+void CreateSalesActivity::backToSetPartyName(const QString &partyName, const QString &partyId)
+{
+    m_partyName = partyName;
+    m_partyId = partyId;
+    m_party->setText(partyName);
+    m_party->setError(false);
+    m_partyClear->setVisible(!partyName.isEmpty());
+}
+
+void CreateSalesActivity::addItemsList(const QString &itemName, const QString &itemId)
+{
+    m_itemName = itemName;
+    m_itemId = itemId;
+    m_item->setText(itemName);
+    m_item->setError(false);
+    m_itemClear->setVisible(!itemName.isEmpty());
+    showStockArea();
+    callGetStockItemEntriesApiFunction(itemId);
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+}
+
+void CreateSalesActivity::callGetStockItemEntriesApiFunction(const QString &itemId)
+{
+    // Only the reply for the item chosen last is applied.
+    const quint64 serial = ++m_entriesSerial;
+    GetStockItemEntriesRequestModel model{core::Session::fromPreferences(), itemId};
+    core::Road<GetStockItemEntriesResponseModel> road;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this, serial](const GetStockItemEntriesResponseModel &m) {
+        if (serial != m_entriesSerial)
+            return;
+        m_available = m.totalStock;
+        m_entries = m.rows;
+        showStockArea();
+        if (!byQuantity() && m_entries.isEmpty())
+            core::CommonWidget::showInformationDialog(this, m.message);
+    };
+    road.onRefused = [this, serial](const GetStockItemEntriesResponseModel &m) {
+        if (serial == m_entriesSerial)
+            core::CommonWidget::showInformationDialog(this, m.message);
+    };
+    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void CreateSalesActivity::showStockArea()
+{
+    m_stockArea->setVisible(!m_itemName.isEmpty());
+    if (byQuantity()) {
+        m_availableLabel->setText(m_available);
+        return;
+    }
+    while (QLayoutItem *item = m_entryLines->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const GetStockItemEntriesArrData &e = m_entries.at(i);
+        const QString n = QString::number(i);
+        auto *row = ui::card(QStringLiteral("entry_") + n, m_entryRows);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(10, 4, 10, 4);
+        line->addWidget(ui::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row), 1);
+        line->addWidget(ui::label(e.stock, QStringLiteral("entryStock_") + n, row, QStringLiteral("font-weight: bold;")));
+        auto *check = new QCheckBox(row);
+        check->setObjectName(QStringLiteral("entryCheck_") + n);
+        check->setToolTip(QStringLiteral("Sell this entry"));
+        check->setChecked(e.selected);
+        connect(check, &QCheckBox::toggled, this, [this, i](bool on) { setEntrySelected(i, on); });
+        line->addWidget(check);
+        m_entryLines->addWidget(row);
+    }
+}
+
+void CreateSalesActivity::setEntrySelected(int index, bool selected)
+{
+    if (index >= 0 && index < m_entries.size())
+        m_entries[index].selected = selected;
+}
+
+bool CreateSalesActivity::quantityRefused() const
+{
+    const QString text = m_quantity->text().trimmed();
+    if (text.endsWith(u'.'))
+        return true;
+    QString digits = m_available;
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+    const double available = core::NumberText::parseOr(digits, 0.0);
+    return !text.isEmpty() && core::NumberText::parseOr(text, 0.0) > available;
+}
+
+void CreateSalesActivity::checkQuantity()
+{
+    const QString text = m_quantity->text();
+    if (text.endsWith(u'.')) {
+        m_quantity->setError(true);
+    } else if (quantityRefused()) {
+        m_quantityMessage = QStringLiteral("You cannot sell more than the available stock");
+        m_quantity->setMessage(m_quantityMessage);
+        m_quantity->setError(true);
+    } else {
+        m_quantity->setError(false);
+    }
+}
+
+void CreateSalesActivity::saveSales()
+{
+    if (!canSave() || m_gate.busy())
+        return;
+    const QString rate = m_rate->text().trimmed();
+    bool valid = true;
+    if (rate.isEmpty() || onlyZeros(rate) || rate.endsWith(u'.')) {
+        m_rate->setError(true);
+        valid = false;
+    }
+    if (m_itemId.isEmpty() || m_itemName.isEmpty()) {
+        m_item->setError(true);
+        valid = false;
+    }
+    if (m_partyId.isEmpty() || m_partyName.isEmpty()) {
+        m_party->setError(true);
+        valid = false;
+    }
+    if (m_itemName.isEmpty())
+        return;
+    QString json;
+    if (byQuantity()) {
+        const QString quantity = m_quantity->text().trimmed();
+        if (quantity.isEmpty() || quantityRefused()) {
+            m_quantity->setMessage(m_quantityMessage);
+            m_quantity->setError(true);
+            valid = false;
+        }
+        json = quantityJson(quantity, m_itemId);
+    } else {
+        const bool anyTicked = std::any_of(m_entries.cbegin(), m_entries.cend(),
+                                           [](const GetStockItemEntriesArrData &e) { return e.selected; });
+        if (anyTicked) {
+            json = entriesJson(m_entries);
+        } else {
+            core::showSnackbar(this, QStringLiteral("Please select at least one item"), core::Durations::snackbarShort,
+                               core::SnackbarStyle::Error);
+            valid = false;
+        }
+    }
+    if (!valid || !m_gate.tryEnter())
+        return;
+    core::Log::print(QStringLiteral("Sending JSON to server: ") + json);
+    CreateSalesRequestModel model{core::Session::fromPreferences(), m_partyId, QString(), m_itemId, rate, json,
+                                  m_shownDate.toString(QStringLiteral("yyyy-MM-dd"))};
+    core::Road<CreateSaleResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this](const CreateSaleResponseModel &) {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this, true);
+    };
+    core::send<CreateSaleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace sales

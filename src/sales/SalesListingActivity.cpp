@@ -1,0 +1,282 @@
+#include "sales/SalesListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "sales/CreateSalesActivity.h"
+#include "sales/SalesUi.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTransform>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace sales {
+
+namespace {
+
+constexpr int kPageSize = 50;
+constexpr int kSearchDelayMs = 300;
+constexpr int kMaxSearch = 50;
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen("SalesListingActivity");
+}
+
+} // namespace
+
+SalesListingActivity::SalesListingActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SalesListingActivity"));
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this, true);
+    });
+    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
+                                          QStringLiteral("searchButton"), this, Qt::white);
+    connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
+    bar->addWidget(m_searchButton);
+
+    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search->edit()->setMaxLength(kMaxSearch);
+    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    m_search->setVisible(false);
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        reload();
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->cancelPending();
+        m_search->clearText();
+        reload();
+    });
+
+    // The three figures.
+    m_tiles = new QWidget(this);
+    auto *tiles = new QHBoxLayout(m_tiles);
+    tiles->setContentsMargins(12, 8, 12, 8);
+    QWidget *total = ui::tile(QStringLiteral("assets/images/wallet.png"), QStringLiteral("Total Sales"), QString(),
+                              QStringLiteral("totalSales"), m_tiles);
+    QWidget *month = ui::tile(QStringLiteral("assets/images/bar_chart.png"), QStringLiteral("This Month"), QString(),
+                              QStringLiteral("thisMonth"), m_tiles);
+    m_totalSales = total->findChild<QLabel *>(QStringLiteral("totalSales"));
+    m_thisMonth = month->findChild<QLabel *>(QStringLiteral("thisMonth"));
+    QWidget *growth = ui::card(QStringLiteral("growthTile"), m_tiles);
+    auto *growthColumn = new QVBoxLayout(growth);
+    growthColumn->setContentsMargins(10, 8, 10, 8);
+    m_growthIcon = ui::label(QString(), QStringLiteral("growthIcon"), growth);
+    growthColumn->addWidget(m_growthIcon);
+    growthColumn->addWidget(ui::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth,
+                                      QStringLiteral("color: #5f6b72;")));
+    auto *rateLine = new QHBoxLayout;
+    m_growthSign = ui::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth,
+                             QStringLiteral("font-size: 16px; font-weight: bold; color: #2e7d32;"));
+    m_growth = ui::label(QString(), QStringLiteral("growthRate"), growth, QStringLiteral("font-size: 16px; font-weight: bold;"));
+    rateLine->addWidget(m_growthSign);
+    rateLine->addWidget(m_growth);
+    rateLine->addStretch(1);
+    growthColumn->addLayout(rateLine);
+    tiles->addWidget(total, 1);
+    tiles->addWidget(month, 1);
+    tiles->addWidget(growth, 1);
+    column->addWidget(m_tiles);
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    m_add = ui::addButton(QStringLiteral("Add sale"), this);
+    connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(16, 8, 16, 16);
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetSalesArrData &r, int i) { return saleCard(r, i); },
+        [this](const Listing::Request &request) { callGetSalesDataApiFunction(request); });
+
+    keys().attach(this);
+    keys().bind("addSales", this, [this] {
+        if (m_add->isVisibleTo(this))
+            addSales();
+    });
+    keys().bind("openSearch", this, [this] { openSearch(); });
+
+    showRights();
+    reload();
+}
+
+void SalesListingActivity::reload()
+{
+    m_listing->reload(m_search->text());
+}
+
+void SalesListingActivity::openSearch()
+{
+    if (!m_searchButton->isVisibleTo(this))
+        return;
+    keys().guard().runAtOnce(QStringLiteral("search"), [this] {
+        m_search->setVisible(!m_search->isVisible());
+        if (m_search->isVisible())
+            m_search->edit()->setFocus();
+    });
+}
+
+void SalesListingActivity::callGetSalesDataApiFunction(const Listing::Request &request)
+{
+    GetSalesRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search};
+    core::Road<GetSalesResponseModel> road;
+    if (std::exchange(m_quiet, false) || request.page > 0)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    road.onSuccess = [this](const GetSalesResponseModel &m) {
+        m_list->setEmptyText(m.message);
+        m_rights.apply(m.arrPermissions);
+        showTotals(m);
+        showRights();
+    };
+    core::sendPage<GetSalesResponseModel, GetSalesArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetSalesResponseModel &m) { return m.rows; }, road);
+}
+
+void SalesListingActivity::showTotals(const GetSalesResponseModel &m)
+{
+    m_totalSales->setText(m.totalSalesTillNow);
+    m_thisMonth->setText(m.totalSalesCurrentMonth);
+    const GrowthRate g = calculateGrowthRate(m.totalSalesCurrentMonth, m.totalSalesPreviousMonth);
+    using D = GrowthRate::Direction;
+    const QColor iconColour = g.direction == D::Up ? QColor(0x19, 0x76, 0xd2) : QColor(0xd3, 0x2f, 0x2f);
+    QPixmap icon = core::iconPixmap(QStringLiteral("assets/images/growth_rate.png"), 28, iconColour);
+    if (g.direction != D::Up)
+        icon = icon.transformed(QTransform().rotate(90));
+    m_growthIcon->setPixmap(icon);
+    m_growthSign->setVisible(g.direction == D::Up);
+    const char *colour = g.direction == D::Up ? "#2e7d32" : g.direction == D::Level ? "#212121" : "#d32f2f";
+    m_growth->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(QLatin1String(colour)));
+    m_growth->setText(g.text);
+}
+
+QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *holder = new QWidget;
+    auto *pad = new QVBoxLayout(holder);
+    pad->setContentsMargins(12, 4, 12, 4);
+    QWidget *card = ui::card(QStringLiteral("sale_") + n, holder);
+    pad->addWidget(card);
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 8, 12, 8);
+    const QString caption = QStringLiteral("color: #5f6b72;");
+    const QString value = QStringLiteral("font-weight: bold;");
+    grid->addWidget(ui::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
+    grid->addWidget(ui::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
+    grid->addWidget(ui::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
+    grid->addWidget(ui::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
+    if (m_rights.row.canDelete()) {
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                         card, QColor(0xd3, 0x2f, 0x2f));
+        const QString id = row.saleId;
+        connect(del, &QToolButton::clicked, this, [this, id, index] {
+            if (m_deleteDialog)
+                return;
+            auto *dialog = dialogs::DeleteItemNameDialog(this, id, index);
+            m_deleteDialog = dialog;
+            core::showSafeDialog(this, dialog, false);
+        });
+        grid->addWidget(del, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    }
+    grid->addWidget(ui::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption), 2, 0, 1, 3);
+    auto *party = ui::label(row.partyName, QStringLiteral("party_") + n, card, value);
+    party->setTextFormat(Qt::PlainText);
+    grid->addWidget(party, 3, 0, 1, 3);
+    const QString head = QStringLiteral("font-weight: bold; color: #3f51b5;");
+    grid->addWidget(ui::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
+    grid->addWidget(ui::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
+    grid->addWidget(ui::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);
+    const QList<GetSalesItemsPermissionArrData> items = row.items();
+    for (int k = 0; k < items.size(); ++k) {
+        const QString id = n + u'_' + QString::number(k);
+        const GetSalesItemsPermissionArrData &it = items.at(k);
+        grid->addWidget(ui::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
+        grid->addWidget(ui::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card), 5 + k, 1);
+        grid->addWidget(ui::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
+    }
+    return holder;
+}
+
+void SalesListingActivity::showRights()
+{
+    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
+    const bool canView = view == QLatin1String("0");
+    m_searchButton->setVisible(canView);
+    if (!canView)
+        m_search->setVisible(false);
+    m_tiles->setVisible(canView);
+    m_list->setVisible(canView);
+    m_permission->setVisible(view == QLatin1String("1"));
+    m_add->setVisible(canView && m_rights.row.canAdd());
+}
+
+void SalesListingActivity::addSales()
+{
+    keys().guard().pushAndWait(
+        QStringLiteral("addSales"), this, [this] { return new CreateSalesActivity(m_rights.row.editPermission); },
+        [this](const QVariant &v) {
+            if (v.toBool())
+                reload();
+        });
+}
+
+void SalesListingActivity::deleteRecord(int, const QString &saleId)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    DeleteSaleRequestModel model{core::Session::fromPreferences(), saleId};
+    core::Road<DeleteSaleResponseModel> road;
+    road.onSuccess = [this](const DeleteSaleResponseModel &) { reload(); };
+    core::send<DeleteSaleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace sales

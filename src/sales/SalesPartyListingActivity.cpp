@@ -1,0 +1,154 @@
+#include "sales/SalesPartyListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatter.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "sales/SalesAddPartyDialog.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace sales {
+
+namespace {
+constexpr int kPageSize = 10;
+constexpr int kSearchPause = 300;
+constexpr int kMaxSearch = 50;
+} // namespace
+
+SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *parent)
+    : QWidget(parent)
+    , m_opener(std::move(opener))
+    , m_list(kPageSize)
+{
+    setObjectName(QStringLiteral("SalesPartyListingActivity"));
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Choose Party");
+    options.searchDelayMs = kSearchPause;
+    options.requests = {true, QString(), true, false, QString()};
+    options.addNeedsViewRight = false;
+    m_frame = new core::PickerScreen(options, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_frame);
+    core::addQuickActions(this, QString());
+
+    QLineEdit *search = m_frame->searchField()->edit();
+    search->setMaxLength(kMaxSearch);
+    core::LineEditFilter::install(search, core::InputFormatter::deny(QStringLiteral("[^A-Za-z0-9_\\s]")),
+                                  core::InputFormatter::lengthLimit(kMaxSearch));
+    connect(search, &QLineEdit::returnPressed, search, [search] { search->clearFocus(); });
+
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+        load(m_list.reload(text), showLoader);
+    });
+    auto next = [this] {
+        if (auto request = m_list.nextPage())
+            load(*request, true);
+    };
+    connect(m_frame, &core::PickerScreen::endReached, this, next);
+    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, next);
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &SalesPartyListingActivity::choose);
+    connect(m_frame, &core::PickerScreen::editTapped, this, &SalesPartyListingActivity::openEdit);
+    connect(m_frame, &core::PickerScreen::addTapped, this, &SalesPartyListingActivity::openAdd);
+    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
+        if (m_deleteDialog || index < 0 || index >= rows().size())
+            return;
+        auto *dialog = dialogs::DeleteItemNameDialog(this, rows().at(index).partyId, index);
+        m_deleteDialog = dialog;
+        core::showSafeDialog(this, dialog, false);
+    });
+    reload();
+}
+
+void SalesPartyListingActivity::reload(bool showLoader)
+{
+    load(m_list.reload(m_frame->searchField()->text()), showLoader);
+}
+
+void SalesPartyListingActivity::load(const core::PagedList<SalesPartyListingArrData>::Request &request,
+                                     bool showLoader)
+{
+    SalesPartyListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
+                                        request.search};
+    m_frame->requestPage<SalesPartyListingResponseModel, SalesPartyListingArrData>(
+        this, m_list, request, model.getMapData(), showLoader, &SalesPartyListingArrData::partyName);
+}
+
+void SalesPartyListingActivity::choose(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const SalesPartyListingArrData row = rows().at(index);
+    if (m_opener)
+        m_opener(row.partyName, row.partyId);
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+void SalesPartyListingActivity::refreshBackToList()
+{
+    // The form closes right after: its return reloads once.
+    m_calledBack = true;
+}
+
+void SalesPartyListingActivity::openPartyForm(QWidget *form)
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_formOpen) {
+        delete form;
+        return;
+    }
+    m_formOpen = true;
+    nav->push(form, [self = QPointer<SalesPartyListingActivity>(this)](const QVariant &v) {
+        if (!self)
+            return;
+        self->m_formOpen = false;
+        if (std::exchange(self->m_calledBack, false) || v.toBool())
+            self->reload();
+    });
+}
+
+static SalesAddPartyDialog::RefreshBack refreshOf(SalesPartyListingActivity *listing)
+{
+    return [self = QPointer<SalesPartyListingActivity>(listing)] {
+        if (self)
+            self->refreshBackToList();
+    };
+}
+
+void SalesPartyListingActivity::openAdd()
+{
+    openPartyForm(new SalesAddPartyDialog(refreshOf(this), QString(), {}));
+}
+
+void SalesPartyListingActivity::openEdit(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    openPartyForm(new SalesAddPartyDialog(refreshOf(this), QStringLiteral("edit"), rows().at(index)));
+}
+
+void SalesPartyListingActivity::deleteRecord(int, const QString &partyId)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+        dialog->closeConfirmed();
+    m_deleteDialog = nullptr;
+    DeleteSalesPartyAccountRequestModel model{core::Session::fromPreferences(), partyId};
+    core::Road<DeleteSalesPartyResponseModel> road;
+    road.onSuccess = [this](const DeleteSalesPartyResponseModel &) { reload(); };
+    core::send<DeleteSalesPartyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace sales

@@ -1,0 +1,69 @@
+#include "sales/SalesUi.h"
+
+#include "core/ui/Icons.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace sales::ui {
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+
+QWidget *card(const QString &name, QWidget *parent)
+{
+    auto *c = new QWidget(parent);
+    c->setObjectName(name);
+    c->setAttribute(Qt::WA_StyledBackground);
+    c->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e0e0; border-radius: 8px; }").arg(name));
+    return c;
+}
+
+QPushButton *saveButton(const QString &text, QWidget *parent, QVBoxLayout *column)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QStringLiteral("save"));
+    b->setMinimumHeight(40);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
+                                    " font-weight: bold; }"));
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(24, 8, 24, 12);
+    line->addWidget(b);
+    column->addLayout(line);
+    return b;
+}
+
+QPushButton *addButton(const QString &toolTip, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(b, QStringLiteral("add"), Qt::white, toolTip, 28);
+    b->setFixedSize(56, 56);
+    b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    return b;
+}
+
+QWidget *tile(const QString &picture, const QString &caption, const QString &value, const QString &name,
+              QWidget *parent)
+{
+    QWidget *c = card(name + QStringLiteral("Tile"), parent);
+    auto *column = new QVBoxLayout(c);
+    column->setContentsMargins(10, 8, 10, 8);
+    auto *icon = new QLabel(c);
+    icon->setObjectName(name + QStringLiteral("Icon"));
+    core::setIconLabel(icon, picture, QColor(0x3f, 0x51, 0xb5), 28);
+    column->addWidget(icon);
+    column->addWidget(label(caption, name + QStringLiteral("Label"), c, QStringLiteral("color: #5f6b72;")));
+    column->addWidget(label(value, name, c, QStringLiteral("font-size: 16px; font-weight: bold;")));
+    return c;
+}
+
+} // namespace sales::ui

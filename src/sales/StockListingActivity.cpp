@@ -1,0 +1,295 @@
+#include "sales/StockListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "sales/SalesUi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace sales {
+
+namespace {
+
+constexpr int kPageSize = 50;
+
+QLabel *cell(const QString &text, const QString &name, QWidget *parent, Qt::Alignment align, bool bold)
+{
+    auto *l = ui::label(text, name, parent, bold ? QStringLiteral("font-weight: bold;") : QString());
+    l->setWordWrap(true);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setContentsMargins(6, 6, 6, 6);
+    return l;
+}
+
+} // namespace
+
+StockListingActivity::StockListingActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_khata(core::AppPreferences::getKhataId())
+    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
+{
+    setObjectName(QStringLiteral("StockListingActivity"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
+                                     QStringLiteral("pdfButton"), this, Qt::white);
+    connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
+    bar->addWidget(pdf);
+
+    m_tiles = new QWidget(this);
+    m_tiles->setObjectName(QStringLiteral("tiles"));
+    auto *tiles = new QHBoxLayout(m_tiles);
+    tiles->setContentsMargins(12, 8, 12, 8);
+    QWidget *items = ui::tile(QStringLiteral("assets/images/items.png"), QStringLiteral("Total Items"), QString(),
+                              QStringLiteral("totalItems"), m_tiles);
+    QWidget *value = ui::tile(QStringLiteral("assets/images/bar_chart.png"),
+                              fiveColumns() ? QStringLiteral("Total Stock") : QStringLiteral("Total Value"), QString(),
+                              QStringLiteral("totalValue"), m_tiles);
+    m_totalItems = items->findChild<QLabel *>(QStringLiteral("totalItems"));
+    m_totalValue = value->findChild<QLabel *>(QStringLiteral("totalValue"));
+    tiles->addWidget(items, 1);
+    tiles->addWidget(value, 1);
+    column->addWidget(m_tiles);
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [](const GetStockArrData &, int) { return new QWidget; },
+        [this](const Listing::Request &request) { callGetStockDataApiFunction(request); });
+    m_listing->setLayout([this](const QList<GetStockArrData> &rows) { return layoutTable(rows); });
+    showRights();
+    reload();
+}
+
+void StockListingActivity::reload()
+{
+    m_listing->reload();
+}
+
+void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &request)
+{
+    GetStockRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
+    core::Road<GetStockResponseModel> road;
+    if (std::exchange(m_quiet, false) || request.page > 0)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    road.onSuccess = [this](const GetStockResponseModel &m) {
+        m_list->setEmptyText(m.message);
+        m_totalItems->setText(m.totalItems);
+        m_totalValue->setText(fiveColumns() ? m.totalSales : m.totalStock);
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetStockResponseModel, GetStockArrData>(*m_listing, this, core::Constant::getUser(),
+                                                           model.getMapData(), request,
+                                                           [](const GetStockResponseModel &m) { return m.rows; }, road);
+}
+
+QList<QWidget *> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
+{
+    QList<QWidget *> out;
+    const Qt::Alignment left = Qt::AlignLeft;
+    const Qt::Alignment right = Qt::AlignRight;
+    struct Column
+    {
+        QString head;
+        int share;
+        Qt::Alignment align;
+    };
+    const QList<Column> columns =
+        fiveColumns() ? QList<Column>{{QStringLiteral("Item"), 1, left},
+                                      {QStringLiteral("Stock"), 1, left},
+                                      {QStringLiteral("Qty\n Send"), 1, left},
+                                      {QStringLiteral("Rec. Qty"), 1, left},
+                                      {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
+                      : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, right}};
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("header"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+    auto *headLine = new QHBoxLayout(header);
+    headLine->setContentsMargins(12, 0, 12, 0);
+    for (int c = 0; c < columns.size(); ++c)
+        headLine->addWidget(cell(columns.at(c).head, QStringLiteral("head_%1").arg(c), header, columns.at(c).align, true),
+                            columns.at(c).share);
+    out.append(header);
+    for (int i = 0; i < rows.size(); ++i) {
+        const GetStockArrData &r = rows.at(i);
+        auto *row = new core::TapRow([this, i] { openDetails(i); });
+        row->setObjectName(QStringLiteral("row_%1").arg(i));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(12, 0, 12, 0);
+        const QStringList texts = fiveColumns() ? QStringList{r.name, r.stock, r.qtySend, r.totalReceivedQty, r.saleble}
+                                                : QStringList{r.name, r.stock};
+        for (int c = 0; c < texts.size(); ++c) {
+            const bool bold = fiveColumns() ? c >= 3 : c == 1;
+            line->addWidget(cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row, columns.at(c).align, bold),
+                            columns.at(c).share);
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+void StockListingActivity::showRights()
+{
+    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
+    const bool canView = view == QLatin1String("0");
+    m_tiles->setVisible(canView);
+    m_list->setVisible(canView);
+    m_permission->setVisible(view == QLatin1String("1"));
+}
+
+void StockListingActivity::openDetails(int index)
+{
+    if (m_pushed || index < 0 || index >= rows().size())
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    const GetStockArrData &r = rows().at(index);
+    m_pushed = true;
+    nav->push(new GreyStockDetailsPage(r.itemId, r.name, r.itemPrefix), [self = QPointer<StockListingActivity>(this)](const QVariant &) {
+        if (self)
+            self->m_pushed = false;
+    });
+}
+
+void StockListingActivity::openReport()
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_pushed)
+        return;
+    m_pushed = true;
+    core::LoaderController::instance().setLoading(false);
+    nav->push(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+                                          {QString(), QString(), QStringLiteral("grey"), QString(), QString(), QString(),
+                                           QString()}),
+              [self = QPointer<StockListingActivity>(this)](const QVariant &) {
+                  if (!self)
+                      return;
+                  self->m_pushed = false;
+                  self->reload();
+              });
+}
+
+GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString &itemName, const QString &itemPrefix,
+                                           QWidget *parent)
+    : QWidget(parent)
+    , m_itemId(itemId)
+    , m_itemPrefix(itemPrefix)
+{
+    setObjectName(QStringLiteral("GreyStockDetailsPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    auto *name = ui::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
+    name->setContentsMargins(16, 12, 16, 8);
+    column->addWidget(name);
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    m_permission->setVisible(false);
+    column->addWidget(m_permission, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetStockItemEntriesApiFunction(false); });
+    callGetStockItemEntriesApiFunction(true);
+}
+
+void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
+{
+    const quint64 serial = ++m_serial;
+    GetStockItemEntriesRequestModel model{core::Session::fromPreferences(), m_itemId};
+    core::Road<GetStockItemEntriesResponseModel> road;
+    if (!showLoader)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    road.onSuccess = [this, serial](const GetStockItemEntriesResponseModel &m) {
+        if (serial != m_serial)
+            return;
+        m_list->setEmptyText(m.message);
+        m_entries = m.rows;
+        if (!m.arrPermissions.isEmpty())
+            m_viewFlag = m.arrPermissions.last().viewPermission;
+        m_list->setReceived(true);
+        showEntries();
+    };
+    road.onRefused = [this, serial](const GetStockItemEntriesResponseModel &m) {
+        if (serial != m_serial)
+            return;
+        m_list->setReceived(true);
+        core::CommonWidget::showInformationDialog(this, m.message);
+    };
+    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void GreyStockDetailsPage::showEntries()
+{
+    m_list->clearRows();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const GetStockItemEntriesArrData &e = m_entries.at(i);
+        const QString n = QString::number(i);
+        auto *holder = new QWidget;
+        auto *pad = new QVBoxLayout(holder);
+        pad->setContentsMargins(12, 4, 12, 4);
+        QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
+        auto *line = new QHBoxLayout(card);
+        line->setContentsMargins(12, 8, 12, 8);
+        auto *serial = ui::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
+        serial->setWordWrap(true);
+        line->addWidget(serial, 65);
+        auto *stock = ui::label(e.stock, QStringLiteral("stock_") + n, card, QStringLiteral("font-weight: 500;"));
+        stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(stock, 25);
+        pad->addWidget(card);
+        m_list->appendRow(holder);
+    }
+    const bool denied = m_viewFlag == QLatin1String("1");
+    m_list->setVisible(m_viewFlag == QLatin1String("0"));
+    m_permission->setVisible(denied);
+}
+
+} // namespace sales

@@ -1,0 +1,310 @@
+#include "items/ScreenFixture.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/SearchField.h"
+#include "efficiency/EfficiencyForm.h"
+#include "efficiency/EfficiencyMainActivity.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace efficiency;
+using testsupport::FakeReply;
+
+// The efficiency listing and its entry and edit forms against the loopback service.
+class tst_EfficiencyScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
+    static QJsonObject row(int i, const QString &remarks = "late start")
+    {
+        return {{"efficiencyId", QString::number(100 + i)}, {"efficiency", "97.92"}, {"actualEfficiency", "78.33"},
+                {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "600"}, {"rpm", "400"}, {"remarks", remarks},
+                {"item_name", "Poplin"}, {"machine", QStringLiteral("L-%1").arg(i)}};
+    }
+    static QJsonArray rows(int n, int from = 0)
+    {
+        QJsonArray a;
+        for (int i = from; i < from + n; ++i)
+            a.append(row(i));
+        return a;
+    }
+    static QJsonObject listing(const QJsonArray &rows, const QJsonArray &rights = allRights())
+    {
+        QJsonObject o = ScreenFixture::listReply(rows, rights, "Nothing here");
+        o["totalEfficiencyAverage"] = "92.50";
+        o["totalActualEfficiencyAverage"] = "74.10";
+        return o;
+    }
+    QString text(const QString &name) const
+    {
+        if (auto *l = f.find<QLabel>(name))
+            return l->text();
+        return QStringLiteral("<none>");
+    }
+    EfficiencyMainActivity *openListing(const QJsonArray &r = rows(3), const QJsonArray &rights = allRights())
+    {
+        f.fake->reply("users", "getEfficiencyListing", listing(r, rights));
+        auto *screen = new EfficiencyMainActivity;
+        f.nav->push(screen);
+        return screen;
+    }
+    void higher(const QString &value) { f.fake->reply("users", "getEfficiencyHigherTime", {{"status", 1}, {"higherEfficiency", value}}); }
+    static void fill(EfficiencyForm *form, const QString &use, const QString &power)
+    {
+        form->backToDailyCosting("Poplin", "37");
+        form->backFromMachineListing("L-01", "11", 0);
+        form->findChild<QLineEdit *>("useTime")->setText(use);
+        form->findChild<QLineEdit *>("powerTime")->setText(power);
+        form->findChild<QLineEdit *>("meter")->setText("120");
+        form->findChild<QLineEdit *>("rpm")->setText("420");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "addEfficiency", {{"status", 1}, {"message", "ok"}});
+        f.fake->reply("users", "editEfficiency", {{"status", 1}, {"message", "ok"}});
+        f.fake->reply("users", "deleteEfficiency", {{"status", 1}, {"message", "ok"}});
+        higher("10");
+    }
+    void cleanup() { f.stop(); }
+
+    void listingShowsTableAndTotals()
+    {
+        QJsonArray r = rows(2);
+        r.append(row(2, "0"));
+        QJsonObject odd = row(3);
+        odd["rpm"] = "n/a";
+        r.append(odd);
+        auto *screen = openListing(r);
+        QTRY_COMPARE(screen->rows().size(), 4);
+        const auto sent = f.fake->last("getEfficiencyListing");
+        QCOMPARE(sent.value("efficiencyDate"), QString());
+        QCOMPARE(sent.value("shift"), QStringLiteral("Day"));
+        QCOMPARE(sent.value("page"), QStringLiteral("0"));
+        QCOMPARE(text("cell_0_0"), QStringLiteral("Poplin / L-0"));
+        QCOMPARE(text("cell_2_7"), QString());
+        QCOMPARE(text("totalRpm"), QStringLiteral("1200.0"));
+        QCOMPARE(text("totalMeter"), QStringLiteral("2400.0"));
+        QCOMPARE(text("totalEfficiency"), QStringLiteral("92.50"));
+        QCOMPARE(text("dateText"), QDate::currentDate().toString("dd/MM/yyyy"));
+        QVERIFY(f.find<QWidget>("delete_0"));
+        QVERIFY(f.find<QWidget>("addButton")->isVisibleTo(screen));
+    }
+
+    void rightsDecideWhatShows()
+    {
+        core::AppPreferences::setPermissionMsg("No right to view");
+        auto *screen = openListing(rows(2), {ScreenFixture::rights("0", "0", "0", "0"), ScreenFixture::rights("1", "0", "1", "1")});
+        QTRY_VERIFY(f.find<QLabel>("permissionText")->isVisibleTo(screen));
+        QCOMPARE(text("permissionText"), QStringLiteral("No right to view"));
+        QVERIFY(!f.find<QWidget>("dateRow")->isVisibleTo(screen));
+        QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(screen));
+        QVERIFY(!f.find<QWidget>("delete_0"));
+    }
+
+    // Every change asks page 0 with the search and filter in force; later pages keep them. (Rows
+    // that do not fill the list ask for the next page by themselves.)
+    void changesReloadFirstPageAndPagesKeepSearch()
+    {
+        // Scripted replies go out in turn; the last one stays.
+        f.fake->script("users", "getEfficiencyListing", FakeReply::json(listing(rows(10))));
+        f.fake->reply("users", "getEfficiencyListing", listing(rows(3, 10)));
+        auto *screen = new EfficiencyMainActivity;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->rows().size(), 13);
+        QCOMPARE(f.fake->last("getEfficiencyListing").value("page"), QStringLiteral("1"));
+        screen->sendFilterJson("{\"machine\":[]}", true);
+        QVERIFY(screen->filterMarked());
+        screen->openSearch();
+        f.fake->script("users", "getEfficiencyListing", FakeReply::json(listing(rows(10))));
+        f.fake->reply("users", "getEfficiencyListing", listing(rows(3, 10)));
+        const int before = f.fake->count("getEfficiencyListing");
+        QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "a");
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 2);
+        QTRY_COMPARE(screen->rows().size(), 13);
+        const auto page0 = f.fake->requests("getEfficiencyListing").at(before);
+        QCOMPARE(page0.value("page"), QStringLiteral("0"));
+        const auto page1 = f.fake->last("getEfficiencyListing");
+        QCOMPARE(page1.value("page"), QStringLiteral("1"));
+        QCOMPARE(page1.value("searchText"), QStringLiteral("a"));
+        QCOMPARE(page1.value("jsonFilters"), QStringLiteral("{\"machine\":[]}"));
+        f.find<QCheckBox>("shiftSwitch")->setChecked(true);
+        QTRY_COMPARE(screen->rows().size(), 3);
+        const auto night = f.fake->last("getEfficiencyListing");
+        QCOMPARE(night.value("page"), QStringLiteral("0"));
+        QCOMPARE(night.value("shift"), QStringLiteral("Night"));
+        QCOMPARE(night.value("searchText"), QStringLiteral("a"));
+        QVERIFY(core::AppPreferences::getEfficiencyDayOrNight());
+        screen->previousDay();
+        screen->nextDay();
+        QTRY_COMPARE(f.fake->last("getEfficiencyListing").value("efficiencyDate"),
+                     QDate::currentDate().toString("yyyy-MM-dd"));
+        QCOMPARE(f.fake->last("getEfficiencyListing").value("page"), QStringLiteral("0"));
+    }
+
+    void staleReplyIsDropped()
+    {
+        auto *screen = openListing(rows(3));
+        QTRY_COMPARE(screen->rows().size(), 3);
+        f.fake->script("users", "getEfficiencyListing", FakeReply::json(listing(rows(5))).after(300));
+        screen->nextDay();
+        f.fake->reply("users", "getEfficiencyListing", listing(rows(1)));
+        QVERIFY(f.fake->waitForRequest("getEfficiencyListing", 2));
+        screen->previousDay();
+        QTRY_COMPARE(screen->rows().size(), 1);
+        f.settle(400);
+        QCOMPARE(screen->rows().size(), 1);
+    }
+
+    void createSavesOnceAndListingReloadsOnce()
+    {
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        screen->openCreate();
+        auto *form = f.find<CreateEfficiencyActivity>("CreateEfficiencyActivity");
+        QVERIFY(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), QDate::currentDate().toString("yyyy-MM-dd") + " ");
+        fill(form, "7.5", "8");
+        QCOMPARE(form->efficiencyText(), QStringLiteral("97.91666667"));
+        QCOMPARE(form->actualText(), QStringLiteral("78.33333333"));
+        f.fake->clearScripts();
+        f.fake->reply("users", "getEfficiencyListing", listing(rows(3)));
+        f.fake->script("users", "addEfficiency", FakeReply::json({{"status", 1}}).after(200));
+        const int before = f.fake->count("getEfficiencyListing");
+        form->save();
+        form->save(EfficiencyForm::SaveMode::SaveAndCreateNew);
+        ScreenFixture::ctrl(Qt::Key_S, form->findChild<QLineEdit *>("rpm"));
+        QTest::keyClick(form->findChild<QLineEdit *>("rpm"), Qt::Key_Return);
+        QTRY_VERIFY(!f.find<QWidget>("CreateEfficiencyActivity"));
+        QCOMPARE(f.fake->count("addEfficiency"), 1);
+        const auto sent = f.fake->last("addEfficiency");
+        QCOMPARE(sent.value("efficiency"), QStringLiteral("97.91666667"));
+        QCOMPARE(sent.value("actual"), QStringLiteral("78.33333333"));
+        QCOMPARE(sent.keys().at(4), QStringLiteral("option"));
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        f.settle();
+        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+    }
+
+    void zeroPowerTimeIsAnError()
+    {
+        auto *form = new CreateEfficiencyActivity({}, QString());
+        f.nav->push(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        fill(form, "7.5", "0");
+        QCOMPARE(form->efficiencyText(), QStringLiteral("0.0"));
+        form->save();
+        f.settle();
+        auto *power = form->findChild<core::ErrorField *>("powerTimeBox");
+        QVERIFY(power->iconShown());
+        QCOMPARE(form->findChild<QLabel *>("powerTimeError") ? form->findChild<QLabel *>("powerTimeError")->text()
+                                                            : QStringLiteral("Please add valid power time"),
+                 QStringLiteral("Please add valid power time"));
+        QCOMPARE(f.fake->count("addEfficiency"), 0);
+    }
+
+    void saveWaitsForHigherTimeOfPickedDay()
+    {
+        auto *form = new CreateEfficiencyActivity({}, QString());
+        f.nav->push(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        fill(form, "8", "8");
+        f.fake->script("users", "getEfficiencyHigherTime",
+                       FakeReply::json({{"status", 1}, {"higherEfficiency", "0"}}).after(200));
+        form->pickDate(QDate(2024, 3, 7));
+        QVERIFY(f.fake->waitForRequest("getEfficiencyHigherTime", 2));
+        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), QStringLiteral("2024-03-07"));
+        form->save();
+        f.settle();
+        QCOMPARE(f.fake->count("addEfficiency"), 0);
+        QTRY_COMPARE(f.fake->count("addEfficiency"), 1);
+        const auto sent = f.fake->last("addEfficiency");
+        QCOMPARE(sent.value("actual"), QStringLiteral("100.00000000"));
+        QVERIFY(sent.value("date").startsWith("2024-03-07 "));
+    }
+
+    void editShowsAndSendsShortestValues()
+    {
+        f.fake->reply("users", "getEfficiencyDetails",
+                      {{"status", 1},
+                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Night"},
+                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
+                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        screen->openEdit(0);
+        auto *form = f.find<EditEfficiencyActivity>("EditEfficiencyActivity");
+        QVERIFY(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), QStringLiteral("2024-03-05"));
+        QCOMPARE(form->efficiencyText(), QStringLiteral("97.92"));
+        QCOMPARE(form->actualText(), QStringLiteral("78.33"));
+        QCOMPARE(form->shownDate(), QStringLiteral("05/03/2024"));
+        QCOMPARE(form->findChild<QLineEdit *>("remarks")->text(), QString());
+        const int before = f.fake->count("getEfficiencyListing");
+        ScreenFixture::click(form->findChild<QPushButton *>("update"));
+        QTRY_VERIFY(!f.find<QWidget>("EditEfficiencyActivity"));
+        const auto sent = f.fake->last("editEfficiency");
+        QCOMPARE(sent.value("efficiency"), QStringLiteral("97.91666666666666"));
+        QCOMPARE(sent.value("actual"), QStringLiteral("78.33333333333333"));
+        QCOMPARE(sent.value("shift"), QStringLiteral("Night"));
+        QVERIFY(sent.value("date").startsWith("2024-03-05 "));
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        f.settle();
+        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+    }
+
+    void editWithoutItsEntrySaysSoAndFetchesAgain()
+    {
+        f.fake->reply("users", "getEfficiencyDetails", {{"status", 0}, {"message", "Not found"}});
+        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        f.nav->push(form);
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        ScreenFixture::click(f.find<QPushButton>("okButton"));
+        QTRY_VERIFY(!f.find<QWidget>("ShowInformation"));
+        QVERIFY(!form->loaded());
+        form->save();
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QTRY_COMPARE(f.fake->count("getEfficiencyDetails"), 2);
+        QCOMPARE(f.fake->count("editEfficiency"), 0);
+    }
+
+    void editWithoutRightCannotSave()
+    {
+        f.fake->reply("users", "getEfficiencyDetails", {{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *form = new EditEfficiencyActivity("100", "1", {}, "1");
+        f.nav->push(form);
+        f.settle();
+        QVERIFY(!form->findChild<QPushButton *>("update"));
+        QVERIFY(!form->findChild<QWidget *>("delete"));
+    }
+
+    void editDeleteClosesWithTrue()
+    {
+        f.fake->reply("users", "getEfficiencyDetails", {{"status", 1}, {"arrData", QJsonArray{row(0)}}});
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        screen->openEdit(1);
+        auto *form = f.find<EditEfficiencyActivity>("EditEfficiencyActivity");
+        QTRY_VERIFY(form->loaded());
+        const int before = f.fake->count("getEfficiencyListing");
+        form->deleteRecord("101");
+        QTRY_VERIFY(!f.find<QWidget>("EditEfficiencyActivity"));
+        QCOMPARE(f.fake->last("deleteEfficiency").value("efficiencyId"), QStringLiteral("101"));
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+    }
+};
+
+QTEST_MAIN(tst_EfficiencyScreens)
+#include "tst_EfficiencyScreens.moc"

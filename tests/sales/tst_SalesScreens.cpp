@@ -1,0 +1,297 @@
+#include "items/ScreenFixture.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/Snackbar.h"
+#include "sales/CreateSalesActivity.h"
+#include "sales/SalesAddPartyDialog.h"
+#include "sales/SalesListingActivity.h"
+#include "sales/SalesPartyListingActivity.h"
+#include "sales/StockListingActivity.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace sales;
+using testsupport::FakeReply;
+
+// The sales listing, the new sale form, the party picker and form, and the grey stock screens
+// against the loopback service.
+class tst_SalesScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
+    QString text(const QString &name) const
+    {
+        if (auto *l = f.find<QLabel>(name))
+            return l->text();
+        return QStringLiteral("<none>");
+    }
+    static QJsonObject entry(int k)
+    {
+        return {{"stock", QString::number(50 + k)}, {"item_id", "37"}, {"serial_number", QString::number(14 + k)},
+                {"daily_costing_id", QString::number(812 + k)}, {"item_prefix", "RP-"}};
+    }
+    CreateSalesActivity *openForm(const QString &khata, const QJsonArray &entries = {}, const QString &total = "120.50")
+    {
+        core::AppPreferences::setKhataId(khata);
+        f.fake->reply("users", "getStockItemEntries",
+                      {{"status", 1}, {"message", "none"}, {"totalStock", total}, {"arrData", entries}});
+        auto *form = new CreateSalesActivity("0");
+        f.nav->push(form);
+        form->backToSetPartyName("Om Sai", "300");
+        form->findChild<QLineEdit *>("rate")->setText("42.5");
+        form->addItemsList("Poplin", "37");
+        return form;
+    }
+    static QJsonObject party(int i)
+    {
+        return {{"partyId", QString::number(300 + i)}, {"party_name", QStringLiteral("Party %1").arg(i)}};
+    }
+    static QJsonArray parties(int n, int from = 0)
+    {
+        QJsonArray a;
+        for (int i = from; i < from + n; ++i)
+            a.append(party(i));
+        return a;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "createSale", {{"status", 1}});
+    }
+    void cleanup() { f.stop(); }
+
+    void listingShowsTotalsGrowthAndSales()
+    {
+        QJsonObject reply = ScreenFixture::listReply(
+            {QJsonObject{{"saleId", "700"}, {"rates", "42.50"}, {"sale_date", "2026-12-15"}, {"partyName", "Om Sai"},
+                         {"salesItems", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_prefix", "RP-"},
+                                                               {"serial_number", "14"}, {"meter", "52"}}}}}},
+            allRights());
+        reply["totalSalesTillNow"] = "1000";
+        reply["totalSalesCurrentMonth"] = "150";
+        reply["totalSalesPreviousMonth"] = "100";
+        f.fake->reply("users", "getSales", reply);
+        auto *screen = new SalesListingActivity;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QCOMPARE(text("totalSales"), QStringLiteral("1000"));
+        QCOMPARE(text("growthRate"), QStringLiteral("50%"));
+        QVERIFY(f.find<QLabel>("growthSign")->isVisibleTo(screen));
+        QCOMPARE(text("serial_0_0"), QStringLiteral("RP-14"));
+        QVERIFY(f.find<QWidget>("delete_0"));
+        QCOMPARE(f.fake->last("getSales").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "appVersion",
+                              "searchText", "page", "unit_id"}));
+    }
+
+    void listingWithoutViewShowsMessageAndCtrlIDoesNothing()
+    {
+        core::AppPreferences::setPermissionMsg("No right");
+        f.fake->reply("users", "getSales", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "1")}));
+        auto *screen = new SalesListingActivity;
+        f.nav->push(screen);
+        QTRY_VERIFY(f.find<QLabel>("permissionText")->isVisibleTo(screen));
+        QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(screen));
+        ScreenFixture::ctrl(Qt::Key_I, screen);
+        f.settle();
+        QCOMPARE(f.nav->top(), screen);
+    }
+
+    void quantitySaleSendsItsJsonAndRefusesExcess()
+    {
+        auto *form = openForm("3");
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        auto *quantity = form->findChild<core::ErrorField *>("quantityBox");
+        QTest::keyClicks(quantity->edit(), "130");
+        QVERIFY(quantity->iconShown());
+        ScreenFixture::click(form->findChild<QPushButton *>("save"));
+        f.settle();
+        QCOMPARE(f.fake->count("createSale"), 0);
+        quantity->edit()->clear();
+        QTest::keyClicks(quantity->edit(), "40.");
+        ScreenFixture::click(form->findChild<QPushButton *>("save"));
+        f.settle();
+        QCOMPARE(f.fake->count("createSale"), 0);
+        QTest::keyClick(quantity->edit(), Qt::Key_Backspace);
+        QVERIFY(!quantity->iconShown());
+        f.fake->script("users", "createSale", FakeReply::json({{"status", 1}}).after(200));
+        ScreenFixture::click(form->findChild<QPushButton *>("save"));
+        ScreenFixture::ctrl(Qt::Key_S, quantity->edit());
+        QTest::keyClick(quantity->edit(), Qt::Key_Return);
+        QTRY_VERIFY(!f.find<QWidget>("CreateSalesActivity"));
+        QCOMPARE(f.fake->count("createSale"), 1);
+        const auto sent = f.fake->last("createSale");
+        QCOMPARE(sent.value("jsonData"), QStringLiteral("{\"items\":[{\"meter\":\"40\",\"dailyCostingId\":\"0\","
+                                                        "\"serial_number\":\"0\",\"item_id\":\"37\"}]}"));
+        QCOMPARE(sent.value("meter"), QString());
+        QCOMPARE(sent.value("party_id"), QStringLiteral("300"));
+        QCOMPARE(sent.value("sale_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+    }
+
+    void entriesSaleNeedsATick()
+    {
+        auto *form = openForm("1", {entry(0), entry(1), entry(2), entry(3)});
+        QTRY_COMPARE(form->entries().size(), 4);
+        ScreenFixture::click(form->findChild<QPushButton *>("save"));
+        QTRY_VERIFY(core::currentSnackbar(form));
+        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select at least one item"));
+        QCOMPARE(f.fake->count("createSale"), 0);
+        form->findChild<QCheckBox *>("entryCheck_1")->setChecked(true);
+        form->findChild<QCheckBox *>("entryCheck_3")->setChecked(true);
+        form->saveSales();
+        QTRY_COMPARE(f.fake->count("createSale"), 1);
+        QCOMPARE(f.fake->last("createSale").value("jsonData"),
+                 QStringLiteral("{\"items\":[{\"meter\":\"51\",\"dailyCostingId\":\"813\",\"serial_number\":\"15\","
+                                "\"item_id\":\"37\"},{\"meter\":\"53\",\"dailyCostingId\":\"815\","
+                                "\"serial_number\":\"17\",\"item_id\":\"37\"}]}"));
+    }
+
+    void emptySaveShowsEveryError()
+    {
+        core::AppPreferences::setKhataId("1");
+        auto *form = new CreateSalesActivity("0");
+        f.nav->push(form);
+        form->saveSales();
+        QVERIFY(form->findChild<core::ErrorField *>("rateBox")->iconShown());
+        QVERIFY(form->findChild<core::ErrorField *>("itemBox")->iconShown());
+        QVERIFY(form->findChild<core::ErrorField *>("partyBox")->iconShown());
+        QVERIFY(!core::currentSnackbar(form));
+        auto *noRight = new CreateSalesActivity("1");
+        f.nav->push(noRight);
+        QVERIFY(!noRight->findChild<QPushButton *>("save"));
+    }
+
+    void entriesOfAnEarlierItemAreDropped()
+    {
+        core::AppPreferences::setKhataId("1");
+        f.fake->script("users", "getStockItemEntries",
+                       FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(0), entry(1), entry(2)}}}).after(300));
+        f.fake->script("users", "getStockItemEntries", FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(5)}}}));
+        auto *form = new CreateSalesActivity("0");
+        f.nav->push(form);
+        form->addItemsList("Poplin", "37");
+        form->addItemsList("Twill", "38");
+        QTRY_COMPARE(form->entries().size(), 1);
+        f.settle(450);
+        QCOMPARE(form->entries().size(), 1);
+        QCOMPARE(form->entries().at(0).serialNumber, QStringLiteral("19"));
+    }
+
+    void partiesPageAppendsAndKeepsSearch()
+    {
+        f.fake->script("users", "getSalesParty", FakeReply::json(ScreenFixture::listReply(parties(10), allRights())));
+        f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(2, 10), allRights()));
+        QString chosen;
+        auto *picker = new SalesPartyListingActivity([&chosen](const QString &name, const QString &id) {
+            chosen = name + u'/' + id;
+        });
+        f.nav->push(picker);
+        QTRY_COMPARE(picker->rows().size(), 10);
+        QCOMPARE(f.fake->last("getSalesParty").keys().mid(0, 3), (QStringList{"deviceType", "deviceId", "option"}));
+        Q_EMIT picker->frame()->endReached();
+        QTRY_COMPARE(picker->rows().size(), 12);
+        QCOMPARE(f.fake->last("getSalesParty").value("page"), QStringLiteral("1"));
+        Q_EMIT picker->frame()->rowTapped(11);
+        QTRY_VERIFY(!f.find<QWidget>("SalesPartyListingActivity"));
+        QCOMPARE(chosen, QStringLiteral("Party 11/311"));
+    }
+
+    void partyFormReturnReloadsOnce()
+    {
+        f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(3), allRights()));
+        f.fake->reply("users", "createParty", {{"status", 1}});
+        auto *picker = new SalesPartyListingActivity({});
+        f.nav->push(picker);
+        QTRY_COMPARE(picker->rows().size(), 3);
+        picker->openAdd();
+        auto *form = f.find<SalesAddPartyDialog>("SalesAddPartyDialog");
+        QVERIFY(form);
+        const int before = f.fake->count("getSalesParty");
+        form->findChild<QLineEdit *>("partyName")->setText("Om Sai");
+        form->save();
+        form->save();
+        QTRY_VERIFY(!f.find<QWidget>("SalesAddPartyDialog"));
+        QCOMPARE(f.fake->count("createParty"), 1);
+        const auto sent = f.fake->last("createParty");
+        QCOMPARE(sent.value("state_id"), QStringLiteral("0"));
+        QCOMPARE(sent.value("email"), QString());
+        QTRY_COMPARE(f.fake->count("getSalesParty"), before + 1);
+        f.settle();
+        QCOMPARE(f.fake->count("getSalesParty"), before + 1);
+    }
+
+    void partyFormChecksAndReleasesItsSave()
+    {
+        f.fake->reply("users", "editSalesParty", {{"status", 0}, {"message", "Party exists"}});
+        SalesPartyListingArrData row;
+        row.partyId = "301";
+        row.partyName = "Om Sai";
+        auto *form = new SalesAddPartyDialog({}, "edit", row);
+        f.nav->push(form);
+        auto *pin = form->findChild<core::ErrorField *>("pinCodeBox");
+        auto *gst = form->findChild<QLineEdit *>("gst");
+        pin->edit()->setText("395");
+        QTest::keyClicks(gst, "24abcde1234f1z5");
+        QCOMPARE(gst->text(), QStringLiteral("24ABCDE1234F1Z5"));
+        form->findChild<QLineEdit *>("email")->setText("   ");
+        form->save();
+        QVERIFY(pin->iconShown());
+        QVERIFY(form->findChild<core::ErrorField *>("emailBox")->iconShown());
+        QVERIFY(!form->findChild<core::ErrorField *>("gstBox")->iconShown());
+        QVERIFY(!form->saving());
+        pin->edit()->clear();
+        form->findChild<QLineEdit *>("email")->clear();
+        form->save();
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QVERIFY(!form->saving());
+        const auto sent = f.fake->last("editSalesParty");
+        QCOMPARE(sent.value("partyId"), QStringLiteral("301"));
+        QCOMPARE(sent.value("state_id"), QString());
+        QCOMPARE(sent.value("gst"), QStringLiteral("24ABCDE1234F1Z5"));
+    }
+
+    void greyStockLayoutsAndDetails()
+    {
+        core::AppPreferences::setKhataId("3");
+        core::AppPreferences::setPermissionMsg("No right");
+        QJsonObject reply = ScreenFixture::listReply(
+            {QJsonObject{{"name", "Poplin"}, {"stock", "120"}, {"item_id", "37"}, {"item_prefix", "RP-"},
+                         {"qty_send", "9"}, {"totalReceivedQty", "40"}, {"saleble", "80"}}},
+            allRights());
+        reply["totalStock"] = "1,000";
+        reply["totalSales"] = "900";
+        f.fake->reply("users", "getStock", reply);
+        f.fake->reply("users", "getStockItemEntries",
+                      {{"status", 1}, {"arrData", QJsonArray{entry(0)}},
+                       {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "1")}}});
+        auto *screen = new StockListingActivity;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QCOMPARE(text("totalValueLabel"), QStringLiteral("Total Stock"));
+        QCOMPARE(text("totalValue"), QStringLiteral("900"));
+        QCOMPARE(text("cell_0_4"), QStringLiteral("80"));
+        QCOMPARE(text("head_2"), QStringLiteral("Qty\n Send"));
+        screen->openDetails(0);
+        auto *details = f.find<GreyStockDetailsPage>("GreyStockDetailsPage");
+        QVERIFY(details);
+        QTRY_COMPARE(details->entries().size(), 1);
+        QCOMPARE(f.fake->last("getStockItemEntries").value("item_id"), QStringLiteral("37"));
+        // A denied view says so with the stored message.
+        auto *permission = details->findChild<QLabel *>("permissionText");
+        QTRY_VERIFY(permission->isVisibleTo(details));
+        QCOMPARE(permission->text(), QStringLiteral("No right"));
+    }
+};
+
+QTEST_MAIN(tst_SalesScreens)
+#include "tst_SalesScreens.moc"
