@@ -30,6 +30,11 @@
 #include "jobWork/BootaCuttingListing.h"
 #include "jobCards/JobCardListing.h"
 #include "jobCards/MasterListing.h"
+#include "labour/AttendanceListActivity.h"
+#include "labour/GetAllPaidPayments.h"
+#include "labour/LabourManagementListActivity.h"
+#include "labour/LaboursListingForPaymentTrack.h"
+#include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -206,6 +211,19 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("BeamLoadParentPageActivity"),
                         [](const QStringList &) -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
+    // Labour: the menu's list, attendance and payments, and the labour picker ({labourId, fullName, salary}).
+    ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
+                        [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
+    ScreenRegistry::add(QStringLiteral("LabourManagementListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourManagementListActivity; });
+    ScreenRegistry::add(QStringLiteral("AttendanceListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
+    ScreenRegistry::add(QStringLiteral("GetAllPaidPayments"),
+                        [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
+    ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
+        return new labour::SaveLabourPaymentActivity(
+            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});
+    });
 }
 
 } // namespace
