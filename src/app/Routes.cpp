@@ -33,7 +33,9 @@
 #include "labour/AttendanceListActivity.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/LabourManagementListActivity.h"
+#include "labour/LabourReportsListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
+#include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
@@ -211,7 +213,7 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("BeamLoadParentPageActivity"),
                         [](const QStringList &) -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
-    // Labour: the menu's list, attendance and payments, and the labour picker ({labourId, fullName, salary}).
+    // Labour: the menu's list, attendance, payments and reports, and the labour picker ({labourId, fullName, salary}).
     ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
                         [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
     ScreenRegistry::add(QStringLiteral("LabourManagementListActivity"),
@@ -220,9 +222,15 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
     ScreenRegistry::add(QStringLiteral("GetAllPaidPayments"),
                         [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
+    ScreenRegistry::add(QStringLiteral("LabourReportsListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourReportsListActivity; });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
             {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});
+    });
+    // {labourId, labourName, labourTypeName, exceededMessage, totalSalary}
+    ScreenRegistry::add(QStringLiteral("PaymentHistoryDetailsActivity"), [](const QStringList &a) -> QWidget * {
+        return new labour::PaymentHistoryDetailsActivity(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
     });
 }
 

@@ -227,3 +227,43 @@ QString amountError(const QString &amount)
 }
 
 } // namespace labour
+
+namespace labour {
+
+core::FormMap DeletePaymentRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return core::buildForm(QStringLiteral("DeletePaymentRequestModel   "),
+                           {{QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("appVersion"), s.appVersion},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("option"), QStringLiteral("deleteLaborPayment")},
+                            {QStringLiteral("paymentId"), paymentId},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("labour_id"), labourId}});
+}
+
+void GeneratePaymentReceiptPdfResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    pdfURL = readText(o, QStringLiteral("pdfURL"));
+}
+
+core::FormMap GenerateReceiptPdfRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return core::buildForm(QStringLiteral("GenerateReceiptPdfRequestModel  "),
+                           {{QStringLiteral("option"), QStringLiteral("generatePaymentReceipt")},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("appVersion"), s.appVersion, true, kLegacyAppVersion},
+                            {QStringLiteral("paymentId"), paymentId, true, QStringLiteral("payment_id")},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("unit_id"), s.unitId}});
+}
+
+} // namespace labour

@@ -153,3 +153,35 @@ struct UpdateLabourPaymentRequestModel
 QString amountError(const QString &amount);
 
 } // namespace labour
+
+// One labour's payment history: deleting a payment (deleteLaborPayment) and its receipt
+// (generatePaymentReceipt).
+namespace labour {
+
+inline constexpr char kDeletePayment[] = "DeletePaymentResponseModel";
+using DeletePaymentResponseModel = core::NamedEnvelope<kDeletePayment>;
+
+// Carries no unit id.
+struct DeletePaymentRequestModel
+{
+    core::Session session;
+    QString paymentId;
+    QString labourId;
+    core::FormMap getMapData() const;
+};
+
+struct GeneratePaymentReceiptPdfResponseModel : core::ResponseEnvelope
+{
+    static constexpr const char *modelName = "GeneratePaymentReceiptPdfResponseModel";
+    QString pdfURL;
+    void fromMap(const QJsonObject &o);
+};
+
+struct GenerateReceiptPdfRequestModel
+{
+    core::Session session;
+    QString paymentId;
+    core::FormMap getMapData() const;
+};
+
+} // namespace labour

@@ -17,4 +17,6 @@ static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::LabourPaymentTypesResponseModel>({"users/getLabourPaymentTypes.json"}),
     fuzz::model<labour::SaveLabourPaymentResponseModel>({"users/saveLaborPayment.json"}),
     fuzz::model<labour::UpdateLabourPaymentResponseModel>({"users/updateLaborPayment.json"}),
+    fuzz::model<labour::DeletePaymentResponseModel>({"users/deleteLaborPayment.json"}),
+    fuzz::model<labour::GeneratePaymentReceiptPdfResponseModel>({"users/generatePaymentReceipt.json"}),
 });

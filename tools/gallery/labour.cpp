@@ -1,7 +1,8 @@
 // The gallery's labour register: the labour list, the labour picker, the add form (empty and
 // with its errors), the edit form (with and without the edit right) and its refused relieving
 // date; the attendance of a day; the payments by month and by year
-// with the month-year picker; the payment form and its warning. How to add a line: see tools/gallery/core.cpp.
+// with the month-year picker; the payment form and its warning; one labour's payment history
+// with its delete question; the reports hub. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
@@ -12,6 +13,8 @@
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "labour/LabourManagementListActivity.h"
+#include "labour/LabourReportsListActivity.h"
+#include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 
 #include <QCalendarWidget>
@@ -106,6 +109,19 @@ const gallery::Area area("labour", {
         s.settle();
         warning->save();
     }},
+    {"PaymentHistoryDetailsActivity", [](Stage &s) {
+        s.pushed(new labour::PaymentHistoryDetailsActivity(QStringLiteral("31"), QStringLiteral("Ramesh Patel"),
+                                                           QStringLiteral("Daily"), QString(), QStringLiteral("45000")));
+    }},
+    {"PaymentHistoryDetailsActivity delete", [](Stage &s) {
+        auto *screen = new labour::PaymentHistoryDetailsActivity(QStringLiteral("31"), QStringLiteral("Ramesh Patel"),
+                                                                 QStringLiteral("Daily"), QString(), QStringLiteral("45000"));
+        s.pushed(screen);
+        s.settle();
+        screen->askDelete(0);
+        s.settle();
+    }},
+    {"LabourReportsListActivity", [](Stage &s) { s.pushed(new labour::LabourReportsListActivity); }},
 });
 
 } // namespace

@@ -1,0 +1,108 @@
+#include "labour/LabourReportsListActivity.h"
+
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace labour {
+
+namespace {
+struct Entry
+{
+    const char *text;
+    const char *objectName;
+    const char *screen;
+    bool (*shown)(const QString &khataType);
+};
+
+const Entry kEntries[] = {
+    {"Labour Expense Reports", "labourExpenseReport", "LabourExpenseReportActivity", [](const QString &) { return true; }},
+    {"Wastage Report", "wastageReport", "WastageReportListing", [](const QString &k) { return k == QLatin1String("3"); }},
+    {"Labour Wise Production Report", "labourWiseReport", "LabourWiseReportListing",
+     [](const QString &k) { return k != QLatin1String("6"); }},
+};
+} // namespace
+
+LabourReportsListActivity::LabourReportsListActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LabourReportsListActivity"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#LabourReportsListActivity { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QStringLiteral("Reports"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    m_rows = new QVBoxLayout;
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    column->addLayout(m_rows);
+    column->addStretch(1);
+    core::addQuickActions(this, QStringLiteral("LabourReports"));
+
+    build();
+    // The stored khata type is read once, after the first frame.
+    QTimer::singleShot(0, this, &LabourReportsListActivity::getLocal);
+}
+
+void LabourReportsListActivity::getLocal()
+{
+    m_khataType = core::AppPreferences::getKhataId();
+    build();
+}
+
+QStringList LabourReportsListActivity::entries() const
+{
+    QStringList texts;
+    for (const Entry &e : kEntries) {
+        if (e.shown(m_khataType))
+            texts << QString::fromLatin1(e.text);
+    }
+    return texts;
+}
+
+void LabourReportsListActivity::build()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Entry &e : kEntries) {
+        if (!e.shown(m_khataType))
+            continue;
+        const QString screen = QString::fromLatin1(e.screen);
+        const QString text = QString::fromLatin1(e.text);
+        auto *row = new core::TapRow([this, screen, text] {
+            core::Navigator::of(this)->push(core::ScreenRegistry::build(screen, text));
+        }, this);
+        row->setObjectName(QString::fromLatin1(e.objectName));
+        row->setCursor(Qt::PointingHandCursor);
+        row->setMinimumHeight(52);
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QStringLiteral("#%1 { border-bottom: 1px solid #e0e0e0; }").arg(row->objectName()));
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(16, 8, 16, 8);
+        auto *label = new QLabel(text, row);
+        label->setStyleSheet(QStringLiteral("font-size: 15px; color: #212121;"));
+        h->addWidget(label, 1);
+        auto *arrow = new QLabel(row);
+        core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
+        h->addWidget(arrow);
+        m_rows->addWidget(row);
+    }
+}
+
+} // namespace labour

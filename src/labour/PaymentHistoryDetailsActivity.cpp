@@ -1,0 +1,280 @@
+#include "labour/PaymentHistoryDetailsActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/net/PdfDownload.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "labour/MonthYearPicker.h"
+#include "labour/SaveLabourPaymentActivity.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+const char *const kScreen = "PaymentHistoryDetailsActivity";
+const QString kAllTime = QStringLiteral("All Time");
+
+QLabel *line(const QString &text, const QString &name, QWidget *parent, const QString &style = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+} // namespace
+
+PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labourId, const QString &labourName,
+                                                             const QString &labourTypeName,
+                                                             const QString &exceededMessage,
+                                                             const QString &totalSalary, QWidget *parent)
+    : QWidget(parent)
+    , m_labourId(labourId)
+    , m_labourName(labourName)
+    , m_labourTypeName(labourTypeName)
+    , m_exceededMessage(exceededMessage)
+    , m_totalSalary(totalSalary)
+    , m_selectedDate(QDate::currentDate())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#PaymentHistoryDetailsActivity { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Payment History"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
+                                     QStringLiteral("report"), this, Qt::white);
+    connect(pdf, &QToolButton::clicked, this, &PaymentHistoryDetailsActivity::openReport);
+    bar->addWidget(pdf);
+
+    // The labour.
+    auto *header = new QWidget(this);
+    auto *headerLine = new QHBoxLayout(header);
+    headerLine->setContentsMargins(16, 12, 16, 8);
+    auto *badge = line(labourName.trimmed().left(1).toUpper(), QStringLiteral("badge"), header,
+                       QStringLiteral("background: #0f4c5c; color: white; border-radius: 22px; font-weight: bold;"
+                                      " font-size: 18px;"));
+    badge->setFixedSize(44, 44);
+    badge->setAlignment(Qt::AlignCenter);
+    auto *who = new QVBoxLayout;
+    auto *name = line(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;"));
+    name->setMinimumWidth(1);
+    who->addWidget(name);
+    who->addWidget(line(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
+    if (!labourTypeName.isEmpty())
+        who->addWidget(line(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
+    headerLine->addWidget(badge);
+    headerLine->addLayout(who, 1);
+    column->addWidget(header);
+
+    // The totals of the selected year.
+    auto *totals = new QWidget(this);
+    totals->setObjectName(QStringLiteral("totals"));
+    totals->setAttribute(Qt::WA_StyledBackground);
+    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f7fa; border-radius: 8px; }"));
+    auto *totalsColumn = new QVBoxLayout(totals);
+    totalsColumn->setContentsMargins(16, 10, 16, 10);
+    m_totalTitle = line(QString(), QStringLiteral("totalTitle"), totals, QStringLiteral("color: #616161;"));
+    m_totalPaidLabel = line(QString(), QStringLiteral("totalPaid"), totals,
+                            QStringLiteral("color: #1e88e5; font-weight: bold; font-size: 20px;"));
+    m_countLabel = line(QString(), QStringLiteral("paymentCount"), totals, QStringLiteral("color: #616161;"));
+    totalsColumn->addWidget(m_totalTitle);
+    totalsColumn->addWidget(m_totalPaidLabel);
+    totalsColumn->addWidget(m_countLabel);
+    auto *totalsRow = new QHBoxLayout;
+    totalsRow->setContentsMargins(16, 0, 16, 8);
+    totalsRow->addWidget(totals);
+    column->addLayout(totalsRow);
+
+    m_years = new YearSelector([this](const QString &chip) { yearChosen(chip); }, kAllTime, this);
+    column->addWidget(m_years);
+    m_view = new core::PagedListView(this);
+    column->addWidget(m_view, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    // The history comes whole: the end of the list asks for nothing more.
+    m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
+        m_view, std::numeric_limits<int>::max(),
+        [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
+        [this](const HistoryRequest &request) { sendHistory(request); });
+
+    updateView();
+    callGetLabourPaymentHistoryApi(getFormattedDate(true));
+}
+
+QString PaymentHistoryDetailsActivity::getFormattedDate(bool allTime) const
+{
+    return month::year(m_selectedDate, allTime);
+}
+
+void PaymentHistoryDetailsActivity::yearChosen(const QString &chip)
+{
+    if (chip == kAllTime) {
+        callGetLabourPaymentHistoryApi(getFormattedDate(true));
+        return;
+    }
+    m_selectedDate = QDate(chip.toInt(), m_selectedDate.month(), 1);
+    updateView();
+    callGetLabourPaymentHistoryApi(getFormattedDate());
+}
+
+void PaymentHistoryDetailsActivity::callGetLabourPaymentHistoryApi(const QString &year)
+{
+    m_history->reload(year);
+}
+
+void PaymentHistoryDetailsActivity::sendHistory(const HistoryRequest &request)
+{
+    GetLabourPaymentHistoryRequestModel model{core::Session::fromPreferences(), request.search, m_labourId,
+                                              QStringLiteral("1"), QString()};
+    core::Road<GetLabourPaymentHistoryResponseModel> road;
+    road.onSuccess = [this](const GetLabourPaymentHistoryResponseModel &m) {
+        m_totalPaid = m.totalPaid;
+        m_paymentCount = m.totalNoOfPayments;
+        m_rights.apply(m.arrPermissions);
+        // A denied view shows no message in place of an empty list; rows that came are listed.
+        m_view->setEmptyText(m_rights.row.viewPermission == QLatin1String("1") ? QString() : m.message);
+        updateView();
+    };
+    core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
+        *m_history, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
+}
+
+void PaymentHistoryDetailsActivity::updateView()
+{
+    const QString year = QString::number(m_selectedDate.year());
+    m_totalTitle->setText(QStringLiteral("Total Payments (") + year + QLatin1Char(')'));
+    m_totalPaidLabel->setText(m_totalPaid);
+    m_countLabel->setText(m_paymentCount + QStringLiteral(" Payments Processed in ") + year);
+}
+
+QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index)
+{
+    auto *card = new core::TapRow([this, index] { editPayment(index); });
+    card->setObjectName(QStringLiteral("payment_%1").arg(index));
+    card->setCursor(Qt::PointingHandCursor);
+    auto *h = new QHBoxLayout(card);
+    h->setContentsMargins(16, 10, 16, 10);
+    auto *left = new QVBoxLayout;
+    auto *name = line(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, QStringLiteral("font-weight: bold;"));
+    name->setWordWrap(true);
+    left->addWidget(name);
+    auto *dateLine = new QHBoxLayout;
+    auto *clock = new QLabel(card);
+    clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
+    dateLine->addWidget(clock);
+    dateLine->addWidget(line(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
+    dateLine->addStretch(1);
+    left->addLayout(dateLine);
+    auto *remarks = line(QStringLiteral("<b>Remarks: </b>") + row.notes.toHtmlEscaped(),
+                         QStringLiteral("remarks_%1").arg(index), card);
+    remarks->setTextFormat(Qt::RichText);
+    remarks->setWordWrap(true);
+    left->addWidget(remarks);
+
+    auto *right = new QVBoxLayout;
+    auto *amount = line(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card,
+                        QStringLiteral("font-weight: bold;"));
+    amount->setAlignment(Qt::AlignRight);
+    right->addWidget(amount);
+    right->addStretch(1);
+    auto *actions = new QHBoxLayout;
+    auto *receipt = new QPushButton(QStringLiteral("Receipt"), card);
+    receipt->setObjectName(QStringLiteral("receipt_%1").arg(index));
+    receipt->setCursor(Qt::PointingHandCursor);
+    receipt->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
+                                          " padding: 4px 12px; }"));
+    const QString paymentId = row.paymentId;
+    connect(receipt, &QPushButton::clicked, this, [this, paymentId] { callGeneratePaymentReceiptPDF(paymentId); });
+    auto *bin = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
+                                     QStringLiteral("delete_%1").arg(index), card, QColor(0xd3, 0x2f, 0x2f));
+    connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+    actions->addWidget(receipt);
+    actions->addWidget(bin);
+    right->addLayout(actions);
+    h->addLayout(left, 1);
+    h->addLayout(right);
+    return card;
+}
+
+void PaymentHistoryDetailsActivity::openReport()
+{
+    core::Navigator::of(this)->push(core::ScreenRegistry::build(
+        QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+        {QString(), QString(), QStringLiteral("payments"), QString(), QStringLiteral("1"), QString(), m_labourId}));
+}
+
+void PaymentHistoryDetailsActivity::editPayment(int index)
+{
+    if (index < 0 || index >= historyRows().size())
+        return;
+    const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
+    auto *form = new SaveLabourPaymentActivity({row.labourId, row.unitId, row.paymentDate, QStringLiteral("edit"),
+                                                row.paymentId, row.paymentAmount, row.labourName, row.notes,
+                                                m_totalPaid});
+    core::showSafeDialog(this, form, false, [self = QPointer<PaymentHistoryDetailsActivity>(this)](const QVariant &v) {
+        if (self && v.toBool())
+            self->callGetLabourPaymentHistoryApi(self->getFormattedDate());
+    });
+}
+
+void PaymentHistoryDetailsActivity::askDelete(int index)
+{
+    if (index < 0 || index >= historyRows().size())
+        return;
+    const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
+    auto *dialog = dialogs::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, false);
+}
+
+void PaymentHistoryDetailsActivity::deleteRecord(const QString &labourId, const QString &paymentId)
+{
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+    callDeleteLabourPaymentApi(labourId, paymentId);
+}
+
+void PaymentHistoryDetailsActivity::callDeleteLabourPaymentApi(const QString &labourId, const QString &paymentId)
+{
+    DeletePaymentRequestModel model{core::Session::fromPreferences(), paymentId, labourId};
+    core::Road<DeletePaymentResponseModel> road;
+    road.onSuccess = [this](const DeletePaymentResponseModel &) { callGetLabourPaymentHistoryApi(getFormattedDate(true)); };
+    core::send<DeletePaymentResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void PaymentHistoryDetailsActivity::callGeneratePaymentReceiptPDF(const QString &paymentId)
+{
+    // One receipt request at a time; every end of the request lets the next one go.
+    if (!m_receiptGate.tryEnter())
+        return;
+    GenerateReceiptPdfRequestModel model{core::Session::fromPreferences(), paymentId};
+    core::Road<GeneratePaymentReceiptPdfResponseModel> road;
+    road.gate = &m_receiptGate;
+    road.onSuccess = [this](const GeneratePaymentReceiptPdfResponseModel &m) {
+        core::PdfDownload::downloadAndOpen(this, m.pdfURL, QStringLiteral("Receipt"));
+    };
+    core::send<GeneratePaymentReceiptPdfResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace labour

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/api/SaveGate.h"
+#include "core/ui/PagedListView.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "labour/PaymentModels.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace labour {
+
+class YearSelector;
+
+// "Payment History" of one labour: a header with the labour, the total paid and the number of
+// payments, the year chips ("All Time" marked at start) and one card per payment. A card edits
+// the payment in the payment form; its "Receipt" downloads the receipt PDF and opens it; its bin
+// deletes the payment after a confirmation. The PDF icon opens this labour's payments report.
+//
+// The history always asks for the year the chips mark; a reply to an older request is dropped.
+// After an edit the chips' year is asked for again, after a delete all time.
+class PaymentHistoryDetailsActivity : public QWidget, public dialogs::DeleteLabourPaymentInterface
+{
+    Q_OBJECT
+public:
+    PaymentHistoryDetailsActivity(const QString &labourId, const QString &labourName, const QString &labourTypeName,
+                                  const QString &exceededMessage, const QString &totalSalary, QWidget *parent = nullptr);
+
+    const QList<GetLabourPaymentHistoryArrData> &historyRows() const { return m_history->rows(); }
+    QDate selectedDate() const { return m_selectedDate; }
+    YearSelector *yearSelector() const { return m_years; }
+
+    void openReport();
+    void editPayment(int index);
+    void askDelete(int index);
+    void callGeneratePaymentReceiptPDF(const QString &paymentId);
+    void deleteRecord(const QString &labourId, const QString &paymentId) override;
+    Q_INVOKABLE void refresh() {}
+
+private:
+    using HistoryRequest = core::PagedList<GetLabourPaymentHistoryArrData>::Request;
+    // "all", or the year of the selected date.
+    QString getFormattedDate(bool allTime = false) const;
+    void yearChosen(const QString &chip);
+    void callGetLabourPaymentHistoryApi(const QString &year);
+    void sendHistory(const HistoryRequest &request);
+    void callDeleteLabourPaymentApi(const QString &labourId, const QString &paymentId);
+    QWidget *getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index);
+    void updateView();
+
+    QString m_labourId;
+    QString m_labourName;
+    QString m_labourTypeName;
+    QString m_exceededMessage;
+    QString m_totalSalary;
+    QDate m_selectedDate;
+    QString m_totalPaid;
+    QString m_paymentCount;
+    core::Permissions m_rights;
+    core::SaveGate m_receiptGate;
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+
+    QLabel *m_totalTitle;
+    QLabel *m_totalPaidLabel;
+    QLabel *m_countLabel;
+    YearSelector *m_years;
+    core::PagedListView *m_view;
+    std::unique_ptr<core::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
+};
+
+} // namespace labour
