@@ -33,6 +33,7 @@
 #include "labour/AttendanceListActivity.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/LabourManagementListActivity.h"
+#include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
@@ -224,6 +225,10 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
     ScreenRegistry::add(QStringLiteral("LabourReportsListActivity"),
                         [](const QStringList &) -> QWidget * { return new labour::LabourReportsListActivity; });
+    ScreenRegistry::add(QStringLiteral("LabourWiseReportListing"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourWiseReportListing; });
+    ScreenRegistry::add(QStringLiteral("WastageReportListing"),
+                        [](const QStringList &) -> QWidget * { return new labour::WastageReportListing; });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
             {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});

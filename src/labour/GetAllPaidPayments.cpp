@@ -10,6 +10,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
 
@@ -28,14 +29,6 @@ namespace {
 const char *const kScreen = "GetAllPaidPayments";
 constexpr int kPageSize = 50;
 
-QLabel *line(const QString &text, const QString &name, QWidget *parent, const QString &style = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
-    return l;
-}
 } // namespace
 
 GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
@@ -43,20 +36,9 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     , m_selectedMonth(QDate::currentDate())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#GetAllPaidPayments { background: white; }"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Payments"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
-                                     QStringLiteral("report"), this, Qt::white);
-    connect(pdf, &QToolButton::clicked, this, &GetAllPaidPayments::openReport);
-    bar->addWidget(pdf);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = screenFrame(this, QStringLiteral("Payments"), &column);
+    connect(addReportButton(bar, this), &QToolButton::clicked, this, &GetAllPaidPayments::openReport);
     auto *monthButton = new core::TapRow([this] { showMonthYearPicker(); }, this);
     monthButton->setObjectName(QStringLiteral("monthButton"));
     monthButton->setCursor(Qt::PointingHandCursor);
@@ -65,7 +47,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     monthLine->setContentsMargins(4, 0, 4, 0);
     auto *calendar = new QLabel(monthButton);
     calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), Qt::white).pixmap(18, 18));
-    m_monthLabel = line(QString(), QStringLiteral("monthLabel"), monthButton, QStringLiteral("color: white;"));
+    m_monthLabel = textLine(QString(), QStringLiteral("monthLabel"), monthButton, QStringLiteral("color: white;"));
     auto *drop = new QLabel(monthButton);
     drop->setPixmap(core::icon(QStringLiteral("arrow_drop_down"), Qt::white).pixmap(18, 18));
     monthLine->addWidget(calendar);
@@ -258,20 +240,20 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(12, 8, 12, 8);
-    auto *badge = line(row.fullName.left(1).toUpper(), QStringLiteral("badge_%1").arg(index), card,
+    auto *badge = textLine(row.fullName.left(1).toUpper(), QStringLiteral("badge_%1").arg(index), card,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 18px; font-weight: bold;"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     auto *left = new QVBoxLayout;
-    left->addWidget(line(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
-    left->addWidget(line(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
-    left->addWidget(line(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
+    left->addWidget(textLine(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
+    left->addWidget(textLine(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
+    left->addWidget(textLine(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
                          QStringLiteral("attendance_%1").arg(index), card));
     auto *right = new QVBoxLayout;
-    for (QLabel *l : {line(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, QStringLiteral("font-weight: bold;")),
-                      line(QStringLiteral("Payments: ") + row.advancePayment, QStringLiteral("payments_%1").arg(index), card,
+    for (QLabel *l : {textLine(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, QStringLiteral("font-weight: bold;")),
+                      textLine(QStringLiteral("Payments: ") + row.advancePayment, QStringLiteral("payments_%1").arg(index), card,
                            QStringLiteral("color: #d32f2f;")),
-                      line(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index), card,
+                      textLine(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index), card,
                            QStringLiteral("color: #039be5;"))}) {
         l->setAlignment(Qt::AlignRight);
         right->addWidget(l);
@@ -289,20 +271,20 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(12, 8, 12, 8);
     auto *left = new QVBoxLayout;
-    left->addWidget(line(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
-    left->addWidget(line(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
+    left->addWidget(textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
+    left->addWidget(textLine(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(w);
     clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
     dateLine->addWidget(clock);
-    dateLine->addWidget(line(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
+    dateLine->addWidget(textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
     dateLine->addStretch(1);
     left->addLayout(dateLine);
     auto *right = new QVBoxLayout;
-    auto *amount = line(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, QStringLiteral("font-weight: bold;"));
+    auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, QStringLiteral("font-weight: bold;"));
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
-    right->addWidget(line(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w,
+    right->addWidget(textLine(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w,
                           QStringLiteral("background: #43a047; color: white; border-radius: 6px; padding: 2px 8px;")));
     h->addLayout(left, 1);
     h->addLayout(right);

@@ -6,6 +6,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,16 +37,8 @@ LabourReportsListActivity::LabourReportsListActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LabourReportsListActivity"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#LabourReportsListActivity { background: white; }"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Reports"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    QVBoxLayout *column = nullptr;
+    screenFrame(this, QStringLiteral("Reports"), &column);
     m_rows = new QVBoxLayout;
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,40 @@ void setForwardIcon(QToolButton *button, const QColor &color, const QString &too
     const QPixmap back = core::icon(QStringLiteral("arrow_back"), color).pixmap(48, 48);
     button->setIcon(QIcon(back.transformed(QTransform().scale(-1, 1))));
     button->setToolTip(toolTip);
+}
+
+QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)
+{
+    screen->setAttribute(Qt::WA_StyledBackground);
+    screen->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(screen->objectName()));
+    auto *c = new QVBoxLayout(screen);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(c, screen, title, &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] { core::Navigator::of(screen)->close(screen); });
+    if (column)
+        *column = c;
+    return bar;
+}
+
+QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
+{
+    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
+                                     QStringLiteral("report"), screen, Qt::white);
+    bar->addWidget(pdf);
+    return pdf;
+}
+
+QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
 }
 
 TitledAlert::TitledAlert(const QString &title, const QString &text, QWidget *parent)

@@ -5,11 +5,22 @@
 
 class QToolButton;
 class QColor;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
 
 namespace labour {
 
 // A forward arrow: the back arrow of the icon set turned to face right, on `button` with its tip.
 void setForwardIcon(QToolButton *button, const QColor &color, const QString &toolTip);
+
+// A labour screen's frame: `screen` white under a top bar titled `title` whose back arrow
+// ("back") closes it; `column` gets the screen's column. Returns the bar's row for more controls.
+QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column);
+// The payments report icon ("report") at the end of `bar`.
+QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen);
+// A label named `name`, styled by `style` when given.
+QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
 
 // A modal alert with a title, a text and "OK" (Enter presses it), over the screen that opens it.
 // Object names: "alertTitle", "alertText", "alertOk".

@@ -11,6 +11,7 @@
 #include "core/ui/TopBar.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
+#include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
 
@@ -28,14 +29,6 @@ namespace {
 const char *const kScreen = "PaymentHistoryDetailsActivity";
 const QString kAllTime = QStringLiteral("All Time");
 
-QLabel *line(const QString &text, const QString &name, QWidget *parent, const QString &style = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
-    return l;
-}
 } // namespace
 
 PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labourId, const QString &labourName,
@@ -51,37 +44,26 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     , m_selectedDate(QDate::currentDate())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#PaymentHistoryDetailsActivity { background: white; }"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Payment History"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
-                                     QStringLiteral("report"), this, Qt::white);
-    connect(pdf, &QToolButton::clicked, this, &PaymentHistoryDetailsActivity::openReport);
-    bar->addWidget(pdf);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = screenFrame(this, QStringLiteral("Payment History"), &column);
+    connect(addReportButton(bar, this), &QToolButton::clicked, this, &PaymentHistoryDetailsActivity::openReport);
 
     // The labour.
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = line(labourName.trimmed().left(1).toUpper(), QStringLiteral("badge"), header,
+    auto *badge = textLine(labourName.trimmed().left(1).toUpper(), QStringLiteral("badge"), header,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 22px; font-weight: bold;"
                                       " font-size: 18px;"));
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
     auto *who = new QVBoxLayout;
-    auto *name = line(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;"));
+    auto *name = textLine(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;"));
     name->setMinimumWidth(1);
     who->addWidget(name);
-    who->addWidget(line(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
+    who->addWidget(textLine(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
     if (!labourTypeName.isEmpty())
-        who->addWidget(line(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
+        who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
     headerLine->addWidget(badge);
     headerLine->addLayout(who, 1);
     column->addWidget(header);
@@ -93,10 +75,10 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     totals->setStyleSheet(QStringLiteral("#totals { background: #f5f7fa; border-radius: 8px; }"));
     auto *totalsColumn = new QVBoxLayout(totals);
     totalsColumn->setContentsMargins(16, 10, 16, 10);
-    m_totalTitle = line(QString(), QStringLiteral("totalTitle"), totals, QStringLiteral("color: #616161;"));
-    m_totalPaidLabel = line(QString(), QStringLiteral("totalPaid"), totals,
+    m_totalTitle = textLine(QString(), QStringLiteral("totalTitle"), totals, QStringLiteral("color: #616161;"));
+    m_totalPaidLabel = textLine(QString(), QStringLiteral("totalPaid"), totals,
                             QStringLiteral("color: #1e88e5; font-weight: bold; font-size: 20px;"));
-    m_countLabel = line(QString(), QStringLiteral("paymentCount"), totals, QStringLiteral("color: #616161;"));
+    m_countLabel = textLine(QString(), QStringLiteral("paymentCount"), totals, QStringLiteral("color: #616161;"));
     totalsColumn->addWidget(m_totalTitle);
     totalsColumn->addWidget(m_totalPaidLabel);
     totalsColumn->addWidget(m_countLabel);
@@ -176,24 +158,24 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(16, 10, 16, 10);
     auto *left = new QVBoxLayout;
-    auto *name = line(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, QStringLiteral("font-weight: bold;"));
+    auto *name = textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, QStringLiteral("font-weight: bold;"));
     name->setWordWrap(true);
     left->addWidget(name);
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(card);
     clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
     dateLine->addWidget(clock);
-    dateLine->addWidget(line(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
+    dateLine->addWidget(textLine(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
     dateLine->addStretch(1);
     left->addLayout(dateLine);
-    auto *remarks = line(QStringLiteral("<b>Remarks: </b>") + row.notes.toHtmlEscaped(),
+    auto *remarks = textLine(QStringLiteral("<b>Remarks: </b>") + row.notes.toHtmlEscaped(),
                          QStringLiteral("remarks_%1").arg(index), card);
     remarks->setTextFormat(Qt::RichText);
     remarks->setWordWrap(true);
     left->addWidget(remarks);
 
     auto *right = new QVBoxLayout;
-    auto *amount = line(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card,
+    auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card,
                         QStringLiteral("font-weight: bold;"));
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);

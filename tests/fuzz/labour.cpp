@@ -4,6 +4,7 @@
 #include "labour/AttendanceModels.h"
 #include "labour/LabourModels.h"
 #include "labour/PaymentModels.h"
+#include "labour/ReportModels.h"
 
 static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::GetAllLaboursDataResponseModel>({"users/getAllLaboursData.json"}),
@@ -19,4 +20,6 @@ static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::UpdateLabourPaymentResponseModel>({"users/updateLaborPayment.json"}),
     fuzz::model<labour::DeletePaymentResponseModel>({"users/deleteLaborPayment.json"}),
     fuzz::model<labour::GeneratePaymentReceiptPdfResponseModel>({"users/generatePaymentReceipt.json"}),
+    fuzz::model<labour::GetLabourWiseReportResponseModel>({"users/getLabourWiseMeterProductionReport.json"}),
+    fuzz::model<labour::GetWastageReportResponseModel>({"users/getWastageReport.json"}),
 });

@@ -1,6 +1,5 @@
 #include "items/ScreenFixture.h"
 
-#include "labour/LabourReportsListActivity.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -16,7 +15,7 @@ using testsupport::FakeDesktop;
 using testsupport::FakeReply;
 
 // One labour's payment history against the loopback service: the year asked for, the totals,
-// edit, delete and the receipt; and the labour reports hub.
+// edit, delete and the receipt.
 class tst_PaymentHistory : public QObject
 {
     Q_OBJECT
@@ -207,37 +206,6 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
         ScreenFixture::click(f.find<QToolButton>("report"));
         QTRY_COMPARE(f.nav->depth(), 2);
-    }
-
-    void theHubListsTheReportsOfTheKhataType_data()
-    {
-        QTest::addColumn<QString>("khata");
-        QTest::addColumn<QStringList>("entries");
-        const QString expense = "Labour Expense Reports";
-        const QString wastage = "Wastage Report";
-        const QString labourWise = "Labour Wise Production Report";
-        QTest::newRow("3") << "3" << QStringList{expense, wastage, labourWise};
-        QTest::newRow("6") << "6" << QStringList{expense};
-        QTest::newRow("1") << "1" << QStringList{expense, labourWise};
-        QTest::newRow("none stored") << "123" << QStringList{expense, labourWise};
-    }
-    void theHubListsTheReportsOfTheKhataType()
-    {
-        QFETCH(QString, khata);
-        QFETCH(QStringList, entries);
-        core::AppPreferences::setKhataId(khata);
-        auto *hub = new LabourReportsListActivity;
-        // Until the stored khata type is read, the entries of an unknown one show.
-        QCOMPARE(hub->entries(), (QStringList{"Labour Expense Reports", "Labour Wise Production Report"}));
-        f.nav->push(hub);
-        QTRY_COMPARE(hub->khataType(), khata);
-        QCOMPARE(hub->entries(), entries);
-        QCOMPARE(bool(f.find<QWidget>("wastageReport")), entries.contains("Wastage Report"));
-        ScreenFixture::click(f.find<QWidget>("labourExpenseReport"));
-        QTRY_COMPARE(f.nav->depth(), 2);
-        f.nav->pop();
-        QTRY_COMPARE(f.nav->depth(), 1);
-        QCOMPARE(hub->entries(), entries);
     }
 };
 

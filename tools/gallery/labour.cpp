@@ -2,7 +2,7 @@
 // with its errors), the edit form (with and without the edit right) and its refused relieving
 // date; the attendance of a day; the payments by month and by year
 // with the month-year picker; the payment form and its warning; one labour's payment history
-// with its delete question; the reports hub. How to add a line: see tools/gallery/core.cpp.
+// with its delete question; the reports hub, the labour-wise and wastage reports. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
@@ -13,6 +13,7 @@
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "labour/LabourManagementListActivity.h"
+#include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
@@ -122,6 +123,8 @@ const gallery::Area area("labour", {
         s.settle();
     }},
     {"LabourReportsListActivity", [](Stage &s) { s.pushed(new labour::LabourReportsListActivity); }},
+    {"LabourWiseReportListing", [](Stage &s) { s.pushed(new labour::LabourWiseReportListing); }},
+    {"WastageReportListing", [](Stage &s) { s.pushed(new labour::WastageReportListing); }},
 });
 
 } // namespace

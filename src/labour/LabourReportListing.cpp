@@ -1,0 +1,187 @@
+#include "labour/LabourReportListing.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+constexpr int kCellHeight = 44;
+} // namespace
+
+LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(std::move(kind))
+    , m_khataType(core::AppPreferences::getKhataId())
+    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
+{
+    setObjectName(QString::fromLatin1(m_kind.objectName));
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = screenFrame(this, QString::fromLatin1(m_kind.title), &column);
+    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
+                                        this, Qt::white);
+    connect(filter, &QToolButton::clicked, this, [this] { updateView(); });
+    bar->addWidget(filter);
+
+    QStringList titles;
+    for (const Column &c : shownColumns())
+        titles << QString::fromLatin1(c.header);
+    m_header = tableRow(titles, true, QStringLiteral("heading"));
+    column->addWidget(m_header);
+    m_view = new core::PagedListView(this);
+    if (m_kind.oneLineMessage) {
+        if (auto *empty = m_view->findChild<QLabel *>(QStringLiteral("emptyText")))
+            empty->setWordWrap(false);
+    }
+    column->addWidget(m_view, 1);
+    m_permission = textLine(m_permissionMessage, QStringLiteral("permissionMessage"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    // A pull to refresh asks without the loader; it is heard before the listing asks again.
+    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<core::PagedListing<LabourReportRow>>(
+        m_view, std::numeric_limits<int>::max(),
+        [this](const LabourReportRow &row, int i) {
+            QStringList cells;
+            for (const Column &c : shownColumns())
+                cells << row.*c.cell;
+            return tableRow(cells, false, QStringLiteral("row_%1").arg(i));
+        },
+        [this](const Request &request) {
+            if (m_kind.wastage)
+                send<GetWastageReportResponseModel, GetWastageReportRequestModel>(request);
+            else
+                send<GetLabourWiseReportResponseModel, GetLabourWiseReportRequestModel>(request);
+        });
+    updateView();
+    m_listing->reload();
+}
+
+QList<LabourReportListing::Column> LabourReportListing::shownColumns() const
+{
+    QList<Column> shown;
+    for (const Column &c : m_kind.columns) {
+        if (!c.khataThreeOnly || m_khataType == QLatin1String("3"))
+            shown << c;
+    }
+    return shown;
+}
+
+QList<int> LabourReportListing::shownShares() const
+{
+    if (m_khataType != QLatin1String("3") && !m_kind.otherShares.isEmpty())
+        return m_kind.otherShares;
+    QList<int> shares;
+    for (const Column &c : m_kind.columns)
+        shares << c.share;
+    return shares;
+}
+
+QStringList LabourReportListing::headers() const
+{
+    QStringList texts;
+    for (auto *l : m_header->findChildren<QLabel *>())
+        texts << l->text();
+    return texts;
+}
+
+QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, const QString &name)
+{
+    auto *row = new QWidget;
+    row->setObjectName(name);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    const QList<int> shares = shownShares();
+    int used = 0;
+    for (int s : shares)
+        used += s;
+    const int margin = qMax(0, 100 - used);
+    h->addStretch(margin);
+    for (int i = 0; i < cells.size(); ++i) {
+        auto *cell = new QLabel(cells.at(i), row);
+        cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFixedHeight(kCellHeight);
+        cell->setStyleSheet(QStringLiteral("border: 0.5px solid rgba(0, 0, 0, 51);%1")
+                                .arg(header ? QStringLiteral(" font-weight: bold;") : QString()));
+        h->addWidget(cell, shares.value(i, 1));
+    }
+    h->addStretch(margin);
+    return row;
+}
+
+template <class M, class RequestModel>
+void LabourReportListing::send(const Request &request)
+{
+    const bool loader = m_kind.loaderOnOpen && !m_quiet;
+    m_quiet = false;
+    core::Road<M> road;
+    if (!loader)
+        road.setLoading = [](bool) {};
+    road.onSuccess = [this](const M &m) {
+        m_rights.apply(m.arrPermissions);
+        m_view->setEmptyText(m.message);
+        m_hasRows = !m.rows.isEmpty();
+        updateView();
+    };
+    core::sendPage<M, LabourReportRow>(*m_listing, this, core::Constant::getUser(),
+                                       RequestModel{core::Session::fromPreferences()}.getMapData(), request,
+                                       [](const M &m) { return m.rows; }, road);
+}
+
+void LabourReportListing::updateView()
+{
+    const QString view = m_rights.row.viewPermission;
+    m_view->setVisible(view == QLatin1String("0"));
+    m_header->setVisible(view == QLatin1String("0") && m_hasRows);
+    m_permission->setVisible(view == QLatin1String("1"));
+}
+
+LabourWiseReportListing::LabourWiseReportListing(QWidget *parent)
+    : LabourReportListing({"LabourWiseReportListing",
+                           "Labour Wise Production Report",
+                           {{"Sr No", &LabourReportRow::serialNumber, 20, false},
+                            {"Labour\nName", &LabourReportRow::labourName, 20, false},
+                            {"Saree", &LabourReportRow::saree, 20, true},
+                            {"Waste", &LabourReportRow::wastage, 20, true},
+                            {"Meter\nProd", &LabourReportRow::meterProduction, 20, false}},
+                           {30, 40, 30},
+                           false,
+                           false,
+                           false},
+                          parent)
+{
+}
+
+WastageReportListing::WastageReportListing(QWidget *parent)
+    : LabourReportListing({"WastageReportListing",
+                           "Wastage Report",
+                           {{"Sr No", &LabourReportRow::serialNumber, 22, false},
+                            {"Item Name", &LabourReportRow::itemName, 22, false},
+                            {"Saree", &LabourReportRow::saree, 22, false},
+                            {"Wastage", &LabourReportRow::wastage, 22, false}},
+                           {},
+                           true,
+                           true,
+                           true},
+                          parent)
+{
+}
+
+} // namespace labour

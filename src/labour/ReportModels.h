@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/api/FormMap.h"
+#include "core/api/ReplyRows.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The labour-wise production report (getLabourWiseMeterProductionReport) and the wastage report
+// (getWastageReport): whole reports of the unit, not paged.
+namespace labour {
+
+// One report row; each report reads the keys it carries.
+struct LabourReportRow
+{
+    QString serialNumber;
+    QString labourName;
+    QString itemName;
+    QString saree;
+    QString wastage;
+    QString meterProduction;
+
+    static LabourReportRow fromMap(const QJsonObject &o);
+};
+using GetLabourWiseReportArrData = LabourReportRow;
+using GetWastageReportArrData = LabourReportRow;
+
+inline constexpr char kLabourWiseReport[] = "GetLabourWiseReportResponseModel";
+using GetLabourWiseReportResponseModel = core::NamedRowsResponse<LabourReportRow, kLabourWiseReport>;
+inline constexpr char kWastageReport[] = "GetWastageReportResponseModel";
+using GetWastageReportResponseModel = core::NamedRowsResponse<LabourReportRow, kWastageReport>;
+
+// The form of both reports: the session, then six keys always sent empty, the last being
+// `lastKey` ("labour_id" or "item_id").
+core::FormMap labourReportForm(const QString &modelName, const QString &option, const QString &lastKey,
+                               const core::Session &s);
+
+struct GetLabourWiseReportRequestModel
+{
+    core::Session session;
+    core::FormMap getMapData() const;
+};
+
+struct GetWastageReportRequestModel
+{
+    core::Session session;
+    core::FormMap getMapData() const;
+};
+
+} // namespace labour
