@@ -34,6 +34,7 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "reports/GenerateReportActivity.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -148,6 +149,11 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
     ScreenRegistry::add(QStringLiteral("StockListingActivity"),
                         [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
+    // The report screen of every listing: {title, bookMasterId, kind, beamLoadType, paymentsTab, historyDate, labourId}.
+    ScreenRegistry::add(QStringLiteral("GenerateReportActivity"), [](const QStringList &a) -> QWidget * {
+        return new reports::GenerateReportActivity(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4),
+                                                   a.value(5), a.value(6));
+    });
 }
 
 } // namespace
