@@ -749,7 +749,8 @@ QWidget *GenerateReportActivity::tile(const QString &label, bool chosen, bool gr
 
 void GenerateReportActivity::rebuild()
 {
-    if (!m_body)
+    // The grey stock report has no filters.
+    if (!m_body || is(m_kind, "grey"))
         return;
     if (m_content)
         m_content->deleteLater();
