@@ -8,6 +8,7 @@
 #include "core/ui/TopBar.h"
 #include "filters/FilterJson.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -129,7 +130,13 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         m_search->setPlaceholderText(QStringLiteral("Search"));
         m_search->setMaxLength(50);
         m_search->setClearButtonEnabled(true);
-        m_search->addAction(core::icon(QStringLiteral("search")), QLineEdit::LeadingPosition);
+        m_search->addAction(core::icon(QStringLiteral("search")), QLineEdit::LeadingPosition)->setToolTip(QStringLiteral("Search"));
+        for (QAction *a : m_search->actions())
+            if (a->toolTip().isEmpty() || a->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                a->setToolTip(QStringLiteral("Clear"));
+        for (QToolButton *b : m_search->findChildren<QToolButton *>())
+            if (b->toolTip().isEmpty())
+                b->setToolTip(b->defaultAction() ? b->defaultAction()->toolTip() : QStringLiteral("Clear"));
         connect(m_search, &QLineEdit::textChanged, this, &ReportFilterDialog::setSearchText);
         col->addWidget(m_search);
     }
@@ -325,7 +332,7 @@ ChoicePopup::ChoicePopup(GenerateReportActivity *screen, Kind kind, const QStrin
     , m_current(current)
 {
     setObjectName(QStringLiteral("choicePopup"));
-    card(this, 380, kind == Kind::Duration ? 470 : 300);
+    card(this, 380, kind == Kind::Duration ? 360 : 240);
     auto *col = new QVBoxLayout(this);
     static const char *titles[] = {"Select Duration Filter", "Select Entry Type", "Select Shift Type", "Choose Stock Type"};
     titleBar(col, this, QLatin1String(titles[int(kind)]));
