@@ -183,19 +183,6 @@ void GenerateReportActivity::startLoads()
 
 namespace {
 
-// A serial per source: a reply to an older request of the same source is dropped.
-template <class M>
-core::Road<M> latestOnly(QHash<int, quint64> &serials, Source source, QWidget *screen, std::function<void(const M &)> apply)
-{
-    const quint64 serial = ++serials[int(source)];
-    core::Road<M> road;
-    QPointer<QWidget> s(screen);
-    road.onSuccess = [&serials, source, serial, s, apply = std::move(apply)](const M &m) {
-        if (s && serials.value(int(source)) == serial)
-            apply(m);
-    };
-    return road;
-}
 
 template <class Row>
 QList<ChoiceRow> choiceRows(const QList<Row> &rows, QString Row::*id, QString Row::*name)
@@ -246,7 +233,7 @@ void GenerateReportActivity::loadParties(const QString &text)
     model.isFlag = is(m_kind, "stock") ? QStringLiteral("1") : QString();
     using M = filters::GetPartyListingFilterResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Parties, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Parties), this, [this](const M &m) {
                    setRows(Source::Parties, choiceRows(m.rows, &filters::GetPartyListingFiltersArrData::partyId,
                                                        &filters::GetPartyListingFiltersArrData::name),
                            m_partyJson, "id", false);
@@ -262,7 +249,7 @@ void GenerateReportActivity::loadCategories(const QString &text)
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetCategoryListingResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Categories, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Categories), this, [this](const M &m) {
                    setRows(Source::Categories, choiceRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
                                                           &bookMasters::GetCategoryListingArrData::name),
                            m_categoryJson, "id", false);
@@ -278,7 +265,7 @@ void GenerateReportActivity::loadPaymentModes(const QString &text)
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetPaymentModesListingResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::PaymentModes, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::PaymentModes), this, [this](const M &m) {
                    setRows(Source::PaymentModes,
                            choiceRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
                                       &bookMasters::GetPaymentModesListingArrData::name),
@@ -292,7 +279,7 @@ void GenerateReportActivity::loadLots()
     model.session = core::Session::fromPreferences();
     using M = filters::GetLotListingFilterResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Lots, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Lots), this, [this](const M &m) {
                    setRows(Source::Lots, choiceRows(m.rows, &filters::GetLotListingFiltersArrData::lotId,
                                                     &filters::GetLotListingFiltersArrData::name),
                            m_lotJson, "lotId", false);
@@ -305,7 +292,7 @@ void GenerateReportActivity::loadBeamValues()
     model.session = core::Session::fromPreferences();
     using M = filters::GetBeamStockFieldsValuesResponseModel;
     using namespace filters;
-    auto road = latestOnly<M>(m_serials, Source::Serials, this, [this](const M &m) {
+    auto road = core::latestOnly<M>(m_serials, int(Source::Serials), this, [this](const M &m) {
         setRows(Source::Serials,
                 choiceRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
                            &GetBeamStockArrSerialNumberData::serialNumber),
@@ -332,7 +319,7 @@ void GenerateReportActivity::loadEfficiency()
     using M = filters::GetItemNameFilterResponseModel;
     using namespace filters;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::ItemNames, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::ItemNames), this, [this](const M &m) {
                    setRows(Source::ItemNames,
                            choiceRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId, &GetItemNameFilterArrData::itemName),
                            m_itemNameJson, "item_name", false);
@@ -347,7 +334,7 @@ void GenerateReportActivity::loadBeamLoadItems()
     using M = GetItemsForBeamLoadResponseModel;
     core::send(this, core::Constant::getUser(),
                beamLoadChoicesForm(QStringLiteral("getItemsForBeamLoad"), core::Session::fromPreferences(), QString()),
-               latestOnly<M>(m_serials, Source::BeamLoadItems, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::BeamLoadItems), this, [this](const M &m) {
                    setRows(Source::BeamLoadItems,
                            choiceRows(m.rows, &GetItemsForBeamLoadArrData::itemId, &GetItemsForBeamLoadArrData::itemName),
                            m_beamLoadItemJson, "item_name", true);
@@ -360,7 +347,7 @@ void GenerateReportActivity::loadBeamLoadMachines(const QString &filterJson)
     using M = GetMachineForBeamLoadResponseModel;
     core::send(this, core::Constant::getUser(),
                beamLoadChoicesForm(QStringLiteral("getMachinesForBeamLoad"), core::Session::fromPreferences(), filterJson),
-               latestOnly<M>(m_serials, Source::BeamLoadMachines, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::BeamLoadMachines), this, [this](const M &m) {
                    setRows(Source::BeamLoadMachines,
                            choiceRows(m.rows, &GetMachineForBeamLoadArrData::machineId,
                                       &GetMachineForBeamLoadArrData::machineNo),
@@ -509,14 +496,9 @@ void GenerateReportActivity::getItemWiseBeamLoadList(const Picked &rows)
     m_showItemRow = true;
     m_showMachineRow = true;
     // The machines of the duration and the items chosen so far.
-    m_beamLoadFilterJson = QStringLiteral("{\"date\":%1,\"machines\":%2,\"items\":%3}")
-                               .arg(core::jsonList([this] {
-                                        QStringList items;
-                                        for (const core::ListingData &d : m_choices.date)
-                                            items.append(d.toJsonText());
-                                        return items;
-                                    }()),
-                                    pickedJson(m_choices.beamLoadMachines), pickedJson(m_choices.beamLoadItems));
+    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
+                                                {"machines", pickedJson(m_choices.beamLoadMachines)},
+                                                {"items", pickedJson(m_choices.beamLoadItems)}});
     rebuild();
     loadBeamLoadMachines(m_beamLoadFilterJson);
 }

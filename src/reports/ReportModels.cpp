@@ -28,41 +28,16 @@ QString pickedJson(const Picked &rows)
     return core::jsonList(items);
 }
 
-namespace {
-
-QString records(const QString &id, const QList<core::ListingData> &list)
-{
-    QStringList items;
-    if (!id.isEmpty())
-        for (const core::ListingData &d : list)
-            items.append(d.toJsonText());
-    return core::jsonList(items);
-}
-
-QString object(const QList<QPair<const char *, QString>> &members)
-{
-    QString out = QStringLiteral("{");
-    for (const auto &[key, value] : members) {
-        if (out.size() > 1)
-            out.append(u',');
-        core::appendJsonString(out, QString::fromLatin1(key));
-        out.append(u':');
-        out.append(value);
-    }
-    return out + u'}';
-}
-
-} // namespace
 
 QString reportFilterJson(const QString &kind, const ReportChoices &c)
 {
-    const QString date = records(c.dateId, c.date);
+    const QString date = filters::recordsJson(c.dateId, c.date);
     if (kind == QLatin1String("beam"))
-        return object({{"date", date}, {"serial_number", pickedJson(c.serialNumbers)}, {"meter", pickedJson(c.meters)},
+        return filters::jsonObject({{"date", date}, {"serial_number", pickedJson(c.serialNumbers)}, {"meter", pickedJson(c.meters)},
                        {"qty", pickedJson(c.qtys)}, {"warp_other", pickedJson(c.warpOthers)},
                        {"stock", pickedJson(c.stockTypes)}});
     if (kind == QLatin1String("beam_load"))
-        return object({{"date", date}, {"machine", pickedJson(c.beamLoadMachines)},
+        return filters::jsonObject({{"date", date}, {"machine", pickedJson(c.beamLoadMachines)},
                        {"items", pickedJson(c.beamLoadItems)}});
     // The books, stock and efficiency objects are those of the filter screen, fed with the
     // choices handed back here.
@@ -74,9 +49,8 @@ QString reportFilterJson(const QString &kind, const ReportChoices &c)
     s.lot = pickedJson(c.lots);
     s.itemName = pickedJson(c.itemNames);
     s.machine = pickedJson(c.machines);
-    const filters::ChosenRecords r{c.dateId, c.date, c.entryTypeId, c.entryType, c.shiftId, c.shift};
     const QString books = kind == QLatin1String("stock") || kind == QLatin1String("efficiency") ? kind : QString();
-    return filters::buildFilterJson(books, s, r);
+    return filters::buildFilterJson(books, s, c);
 }
 
 // ---- PDFs ----

@@ -4,6 +4,7 @@
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/prefs/ListingData.h"
+#include "filters/FilterJson.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,14 +23,8 @@ using Picked = QList<PickedRow>;
 QString pickedJson(const Picked &rows);
 
 // Everything the report filter JSON is built from.
-struct ReportChoices
+struct ReportChoices : filters::ChosenRecords
 {
-    QString dateId;
-    QList<core::ListingData> date;
-    QString entryTypeId;
-    QList<core::ListingData> entryType;
-    QString shiftId;
-    QList<core::ListingData> shift;
     Picked parties, categories, paymentModes, qualities, lots;
     Picked serialNumbers, meters, qtys, warpOthers, stockTypes;
     Picked itemNames, machines;
