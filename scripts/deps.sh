@@ -1,8 +1,9 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the build needs.
 VORNA_PACKAGES=(
     cmake ninja-build g++ ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev
-    qt6-svg-dev qtkeychain-qt6-dev lld libqt6opengl6-dev libgl-dev libxkbcommon-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev qt6-pdf-dev
+    qt6-svg-dev qt6-multimedia-dev qtkeychain-qt6-dev lld libqt6opengl6-dev libgl-dev libxkbcommon-dev libqt6svg6 qt6-qpa-plugins
+    fonts-dejavu-core fonts-lohit-deva
 )
 # The AddressSanitizer and UndefinedBehaviorSanitizer runtimes, for scripts/sanitize.
 VORNA_SANITIZE_PACKAGES=(libasan8 libubsan1)

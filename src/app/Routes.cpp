@@ -5,6 +5,9 @@
 #include "account/UpdateInformationActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
+#include "beamStock/BeamLoadParentPageActivity.h"
+#include "beamStock/BeamStockMainActivity.h"
+#include "beamStock/ChooseEntryListing.h"
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "efficiency/EfficiencyMainActivity.h"
@@ -22,8 +25,16 @@
 #include "formula/FormulaListing.h"
 #include "formula/MainListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
+#include "help/HelpScreens.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
+#include "jobCards/JobCardListing.h"
+#include "jobCards/MasterListing.h"
+#include "labour/AttendanceListActivity.h"
+#include "labour/GetAllPaidPayments.h"
+#include "labour/LabourManagementListActivity.h"
+#include "labour/LaboursListingForPaymentTrack.h"
+#include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
@@ -35,6 +46,15 @@
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
 #include "reports/GenerateReportActivity.h"
+#include "warping/OrdersListingActivity.h"
+#include "warping/WarpingFormulaForm.h"
+#include "warping/WarpingPickers.h"
+#include "yarnStock/MenuYarnStockListing.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnViewEditHistory.h"
+#include "warpingCosting/CalculatorActivity.h"
+#include "warpingCosting/CalculatorMainActivity.h"
+#include "warpingCosting/CostingListingActivity.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -149,6 +169,62 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new sales::SalesListingActivity; });
     ScreenRegistry::add(QStringLiteral("StockListingActivity"),
                         [](const QStringList &) -> QWidget * { return new sales::StockListingActivity; });
+    // "Support" of the menu.
+    ScreenRegistry::add(QStringLiteral("HelpAndSupportActivity"),
+                        [](const QStringList &) -> QWidget * { return new help::HelpAndSupportActivity; });
+    // Warping: formula screens, order and yarn pickers, orders listing (tag "", "Home", "Quick").
+    ScreenRegistry::add(QStringLiteral("CreateWarpingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::CreateWarpingActivity; });
+    ScreenRegistry::add(QStringLiteral("EditWarpingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::EditWarpingActivity(args.value(0), args.value(1), args.value(2), args.value(3));
+    });
+    ScreenRegistry::add(QStringLiteral("WarpingOrderListingActivity"),
+                        [](const QStringList &) -> QWidget * { return new warping::WarpingOrderListingActivity; });
+    ScreenRegistry::add(QStringLiteral("ChooseYarnNameActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::ChooseYarnNameActivity(args.value(0).toInt());
+    });
+    ScreenRegistry::add(QStringLiteral("OrdersListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warping::OrdersListingActivity(args.value(0));
+    });
+    // Yarn stock: the listing (home tab, Ctrl+Y, quick actions), its add form and an entry's history (id).
+    ScreenRegistry::add(QStringLiteral("MenuYarnStockListing"), [](const QStringList &) -> QWidget * { return new yarnStock::MenuYarnStockListing; });
+    ScreenRegistry::add(QStringLiteral("YarnStockListingActivity"), [](const QStringList &) -> QWidget * { return yarnStock::YarnStockListingActivity(); });
+    ScreenRegistry::add(QStringLiteral("YarnViewEditHistory"), [](const QStringList &args) -> QWidget * { return new yarnStock::YarnViewEditHistory(args.value(0)); });
+    // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
+    ScreenRegistry::add(QStringLiteral("JobCardListing"), [](const QStringList &) -> QWidget * { return new jobCards::JobCardListing; });
+    ScreenRegistry::add(QStringLiteral("ColourListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ColourListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("ShadeListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::ShadeListingActivity(args.value(0).toInt()); });
+    ScreenRegistry::add(QStringLiteral("FeederListingActivity"), [](const QStringList &args) -> QWidget * { return new jobCards::FeederListingActivity(args.value(0).toInt()); });
+    // Warping costings (tab: no tag, quick actions: "Quick"), the calculators and the calculator.
+    ScreenRegistry::add(QStringLiteral("CostingListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new warpingCosting::CostingListingActivity(args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("GSMCalculationActivity"),
+                        [](const QStringList &) -> QWidget * { return new warpingCosting::GSMCalculationActivity; });
+    ScreenRegistry::add(QStringLiteral("CalculatorMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new warpingCosting::CalculatorMainActivity; });
+    // Beam stock: the lot picker (book master id; closes with {name, lotId}).
+    ScreenRegistry::add(QStringLiteral("ChooseLotNumberActivity"), [](const QStringList &args) -> QWidget * {
+        return beamStock::ChooseLotNumberActivity({}, args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("BeamStockMainActivity"), [](const QStringList &args) -> QWidget * {
+        return new beamStock::BeamStockMainActivity(args.value(0));
+    });
+    ScreenRegistry::add(QStringLiteral("BeamLoadParentPageActivity"),
+                        [](const QStringList &) -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
+    // Labour: the menu's list, attendance and payments, and the labour picker ({labourId, fullName, salary}).
+    ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"),
+                        [](const QStringList &) -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
+    ScreenRegistry::add(QStringLiteral("LabourManagementListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourManagementListActivity; });
+    ScreenRegistry::add(QStringLiteral("AttendanceListActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::AttendanceListActivity; });
+    ScreenRegistry::add(QStringLiteral("GetAllPaidPayments"),
+                        [](const QStringList &) -> QWidget * { return new labour::GetAllPaidPayments; });
+    ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
+        return new labour::SaveLabourPaymentActivity(
+            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});
+    });
     // The report screen of every listing: {title, bookMasterId, kind, beamLoadType, paymentsTab, historyDate, labourId}.
     ScreenRegistry::add(QStringLiteral("GenerateReportActivity"), [](const QStringList &a) -> QWidget * {
         return new reports::GenerateReportActivity(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4),

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "books/BookModels.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QFrame>
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
@@ -31,6 +35,38 @@ QIcon micIcon();
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
 // A label with an object name and a style.
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
+// Positions of `keys` gathered by key: keys greatest first (plain text order), positions in
+// their order within a key. The day headers of the entry lists.
+QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys);
+// The net balance bar and the box of total in and total out over an entry list.
+QWidget *totalsPanel(const GetArrNetBalance &totals);
+// A text between two short grey rules ("Showing 3 entries").
+QWidget *countLine(const QString &text, const QString &name);
+// A box of a caption at the left and, at the right, a name over the moment ("<key>Box",
+// "<key>Label", "<key>Name", "<key>On").
+QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent);
+// The scrolling body of a screen, added to `column`: returns the column of the page inside it,
+// `side` pixels from the left and right.
+QVBoxLayout *scrollColumn(QVBoxLayout *column, QWidget *screen, int side);
+// The three dots of an entry's details ("entryMenu") with the menu's "Delete Entry" ("deleteEntry"),
+// which runs `onDelete` while `context` exists. It keeps its room when hidden.
+QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<void()> onDelete);
+// The tinted card of an entry's details ("entryCard"): cash or stock in, or out.
+QFrame *entryCardFrame(bool in, QWidget *parent);
+// "Edit Entry" with its icon ("editEntry") and the bar "VIEW EDIT HISTORY" ("viewEditHistory").
+QPushButton *editEntryButton(QWidget *parent);
+QPushButton *historyButton(QWidget *parent);
+// The right side of an entry card: the amount over "Balance:" and the balance, or the amount
+// when the balance is empty ("amount_<n>", "balance_<n>").
+QVBoxLayout *amountAndBalance(const QString &amount, const QString &balance, const QString &n, bool in, QWidget *card);
+// A card of an entry list in its margins, as the list holds it.
+QWidget *padded(QWidget *card);
+// The white filter button of a list ("filterButton") with its red dot ("filterDot", hidden).
+QToolButton *filterButton(QWidget *parent, QLabel **dot);
+// A white box button of a form ("dateRow", "timeRow").
+QPushButton *boxButton(const QString &name, QWidget *parent);
+// One of two toggle buttons (cash in or out, stock in or out): filled in `colour` while chosen.
+void styleToggle(QPushButton *button, bool selected, const QString &colour);
 // Hides the shared loader at the end of a request that did not show it.
 void hideLoaderOnly(bool on);
 

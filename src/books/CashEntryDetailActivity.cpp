@@ -13,41 +13,14 @@
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace books {
-
-namespace {
-
-// A box of a label at the left and, at the right, a name over the moment.
-QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent)
-{
-    auto *box = new QFrame(parent);
-    box->setObjectName(key + QStringLiteral("Box"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }").arg(key));
-    auto *row = new QHBoxLayout(box);
-    row->addWidget(ui::label(caption, key + QStringLiteral("Label"), box, QStringLiteral("color: #5f6b72;")), 1);
-    auto *right = new QVBoxLayout;
-    auto *who = ui::label(name, key + QStringLiteral("Name"), box, QStringLiteral("font-weight: bold;"));
-    who->setAlignment(Qt::AlignRight);
-    auto *when = ui::label(moment, key + QStringLiteral("On"), box, QStringLiteral("color: #8a9399;"));
-    when->setAlignment(Qt::AlignRight);
-    right->addWidget(who);
-    right->addWidget(when);
-    row->addLayout(right);
-    return box;
-}
-
-} // namespace
 
 CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index,
                                                  const QString &timeText, const QString &bookMasterId,
@@ -71,41 +44,15 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Entry Details"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *menuButton = new QToolButton(this);
-    menuButton->setObjectName(QStringLiteral("entryMenu"));
-    menuButton->setToolTip(QStringLiteral("More"));
-    menuButton->setIcon(ui::moreIcon());
-    menuButton->setAutoRaise(true);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 4px; }"
-                                             " QToolButton::menu-indicator { image: none; }"));
-    auto keep = menuButton->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    menuButton->setSizePolicy(keep);
-    auto *menu = new QMenu(menuButton);
-    QAction *del = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
-    del->setObjectName(QStringLiteral("deleteEntry"));
-    connect(del, &QAction::triggered, this, &CashEntryDetailActivity::openDelete);
-    menuButton->setMenu(menu);
+    auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(deletePermission == QLatin1String("0"));
     bar->addWidget(menuButton);
     core::addQuickActionsButton(this, bar, QString());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *body = new QWidget;
-    auto *content = new QVBoxLayout(body);
-    content->setContentsMargins(12, 12, 12, 12);
-    content->setSpacing(10);
-    scroll->setWidget(body);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *content = ui::scrollColumn(column, this, 12);
+    QWidget *body = content->parentWidget();
 
-    auto *card = new QFrame(body);
-    card->setObjectName(QStringLiteral("entryCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#entryCard { background: %1; border-radius: 10px; }")
-                            .arg(QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+    QFrame *card = ui::entryCardFrame(in, body);
     auto *lines = new QVBoxLayout(card);
     QString party;
     if (!row.partyName.isEmpty())
@@ -123,10 +70,7 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
         lines->addWidget(ui::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
     lines->addWidget(ui::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
     if (editPermission == QLatin1String("0")) {
-        auto *edit = new QPushButton(core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral("Edit Entry"), card);
-        edit->setObjectName(QStringLiteral("editEntry"));
-        edit->setFlat(true);
-        edit->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold; text-align: left;"));
+        QPushButton *edit = ui::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
         connect(edit, &QPushButton::clicked, this, [this, row] {
             auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId, row.unitName, row.unitId,
@@ -140,17 +84,14 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     content->addWidget(card);
 
     const bool mine = row.userId == userId;
-    content->addWidget(whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+    content->addWidget(ui::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
                               QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
                                   QStringLiteral(", ") + m_timeText,
                               QStringLiteral("createdBy"), body));
-    content->addWidget(whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
+    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
                               QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
                               QStringLiteral("editedBy"), body));
-    auto *history = new QPushButton(QStringLiteral("VIEW EDIT HISTORY"), body);
-    history->setObjectName(QStringLiteral("viewEditHistory"));
-    history->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; color: #0f4c5c; border-radius: 8px;"
-                                          " padding: 10px; font-weight: bold; }"));
+    QPushButton *history = ui::historyButton(body);
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,

@@ -27,7 +27,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -92,14 +91,6 @@ QTime entryTime(const GetBookingDataArrData &row, const QString &timeText)
     return english().toTime(timeText.trimmed(), QStringLiteral("hh:mm AP"));
 }
 
-QPushButton *boxButton(const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #c9d1d6; border-radius: 6px;"
-                                    " padding: 8px; text-align: left; color: #1d2a30; }"));
-    return b;
-}
 
 } // namespace
 
@@ -122,15 +113,7 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
         core::Navigator::of(this)->close(this);
     });
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *page = new QWidget;
-    auto *body = new QVBoxLayout(page);
-    body->setContentsMargins(16, 12, 16, 12);
-    body->setSpacing(10);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *body = ui::scrollColumn(column, this, 16);
     buildBody(body);
 
     auto *bottom = new QHBoxLayout;
@@ -222,10 +205,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_cashOut, &QPushButton::clicked, this, [this] { setEntryType(QStringLiteral("2")); });
 
     auto *when = new QHBoxLayout;
-    m_dateButton = boxButton(QStringLiteral("dateRow"), page);
+    m_dateButton = ui::boxButton(QStringLiteral("dateRow"), page);
     m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
-    m_timeButton = boxButton(QStringLiteral("timeRow"), page);
+    m_timeButton = ui::boxButton(QStringLiteral("timeRow"), page);
     m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     when->addWidget(m_dateButton, 1);
@@ -350,15 +333,8 @@ void BookEntryForm::setEntryType(const QString &type)
 {
     m_entryType = type;
     const bool in = type == QLatin1String("1");
-    const auto look = [](QPushButton *b, bool selected, const char *colour) {
-        b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
-                                                   " padding: 10px; font-weight: bold; }")
-                                        .arg(QString::fromLatin1(colour))
-                                  : QStringLiteral("QPushButton { background: #eef1f3; color: #1d2a30; border-radius: 8px;"
-                                                   " padding: 10px; }"));
-    };
-    look(m_cashIn, in, ui::cashInColour);
-    look(m_cashOut, type == QLatin1String("2"), ui::cashOutColour);
+    ui::styleToggle(m_cashIn, in, QString::fromLatin1(ui::cashInColour));
+    ui::styleToggle(m_cashOut, type == QLatin1String("2"), QString::fromLatin1(ui::cashOutColour));
 }
 
 void BookEntryForm::setDate(const QDate &date)

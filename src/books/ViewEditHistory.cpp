@@ -39,9 +39,15 @@ const FieldRow kFields[] = {
     {"unit_id", "Unit", &Change::oldUnit, &Change::newUnit},
 };
 
-QWidget *changeBox(const Change &c, const QString &name)
+const FieldRow kStockFields[] = {
+    {"quality", "Quality", &Change::oldQualityName, &Change::newQualityName},
+    {"lot_number", "Lot Number", &Change::oldValue, &Change::newValue},
+    {"rates", "Rates", &Change::oldValue, &Change::newValue},
+};
+
+QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
 {
-    const HistoryChange shown = describeChange(c);
+    const HistoryChange shown = describeChange(c, fields);
     auto *box = new QFrame;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -60,20 +66,9 @@ QWidget *changeBox(const Change &c, const QString &name)
 
 QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 {
-    const bool in = r.entryTypeName == QLatin1String("Cash In");
-    auto *card = new QFrame;
-    card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
-                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
-    auto *lines = new QVBoxLayout(card);
-    auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(r.entryTypeName, name + QStringLiteral("Type"), card, QStringLiteral("font-weight: bold;")), 1);
-    top->addWidget(ui::label(dateText(r.datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
-    lines->addLayout(top);
-    lines->addWidget(ui::label(r.amount, name + QStringLiteral("Amount"), card,
-                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
-                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    QFrame *card = createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
+                                    QStringLiteral("font-weight: bold;"));
+    auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
@@ -89,43 +84,54 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 
 QWidget *countLine(int n)
 {
-    auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
-    const auto rule = [line] {
-        auto *f = new QFrame(line);
-        f->setFixedSize(40, 1);
-        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
-        return f;
-    };
-    row->addStretch();
-    row->addWidget(rule());
-    row->addWidget(ui::label(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
-                             QStringLiteral("countLine"), line, QStringLiteral("color: #5f6b72;")));
-    row->addWidget(rule());
-    row->addStretch();
-    return line;
+    return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+                         QStringLiteral("countLine"));
 }
 
 } // namespace
 
-HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c)
+HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFields fields)
 {
-    for (const FieldRow &f : kFields) {
-        if (c.fieldName != QLatin1String(f.fieldName))
-            continue;
+    const auto describe = [&c](const FieldRow &f) -> HistoryChange {
         if (f.dateOnly)
             return {QString::fromLatin1(f.label), dateText(c.*f.to, QStringLiteral("dd-MM-yyyy")),
                     dateText(c.*f.from, QStringLiteral("dd-MM-yyyy"))};
         return {QString::fromLatin1(f.label), c.*f.to, c.*f.from};
-    }
+    };
+    for (const FieldRow &f : kFields)
+        if (c.fieldName == QLatin1String(f.fieldName))
+            return describe(f);
+    if (fields == HistoryFields::Stock)
+        for (const FieldRow &f : kStockFields)
+            if (c.fieldName == QLatin1String(f.fieldName))
+                return describe(f);
     return {QString(), c.newPaymentModeName, c.oldPaymentModeName};
 }
 
-ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
-    : QWidget(parent)
-    , m_bookId(bookId)
+QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
+                         const QString &typeStyle)
 {
-    setObjectName(QStringLiteral("ViewEditHistory"));
+    auto *card = new QFrame;
+    card->setObjectName(name);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
+                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+    auto *lines = new QVBoxLayout(card);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ui::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
+    top->addWidget(ui::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
+    lines->addLayout(top);
+    lines->addWidget(ui::label(amount, name + QStringLiteral("Amount"), card,
+                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
+                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    return card;
+}
+
+EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent)
+    : QWidget(parent)
+    , m_fields(fields)
+{
+    setObjectName(name);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -136,40 +142,42 @@ ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
     column->addWidget(m_list, 1);
     m_list->appendRow(countLine(1));
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
-    callGetEditHistory(true);
 }
 
-void ViewEditHistory::callGetEditHistory(bool showLoader)
-{
-    core::Road<GetEditHistoryResponseModel> road;
-    if (!showLoader)
-        road.setLoading = &ui::hideLoaderOnly;
-    road.onSuccess = [this](const GetEditHistoryResponseModel &m) { show(m); };
-    core::send<GetEditHistoryResponseModel>(
-        this, core::Constant::getUser(), EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
-        road);
-}
-
-void ViewEditHistory::show(const GetEditHistoryResponseModel &m)
+void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
+                                  const QList<QWidget *> &createdCards)
 {
     m_list->clearRows();
-    m_list->appendRow(countLine(activityCount(m.totalRecordCounts)));
+    m_list->appendRow(countLine(activityCount(totalRecordCounts)));
     int g = 0;
-    for (const GetEditHistoryArrData &group : m.rows) {
+    for (const GetEditHistoryArrData &group : groups) {
         m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
                                     QStringLiteral("day_%1").arg(g), nullptr,
                                     QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
         int c = 0;
         for (const Change &change : group.dateWiseData)
-            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++)));
+            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++), m_fields));
         ++g;
     }
     int i = 0;
-    for (const GetInitialDataArrData &r : m.arrInitialData) {
-        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i), nullptr,
+    for (QWidget *card : createdCards) {
+        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i++), nullptr,
                                     QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
-        m_list->appendRow(createdCard(r, QStringLiteral("created_%1").arg(i++)));
+        m_list->appendRow(card);
     }
+}
+
+ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
+    : EditHistoryPage(QStringLiteral("ViewEditHistory"), HistoryFields::Book, parent)
+    , m_bookId(bookId)
+{
+    callGetEditHistory(true);
+}
+
+void ViewEditHistory::callGetEditHistory(bool showLoader)
+{
+    sendHistory<GetEditHistoryResponseModel>(EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
+                                             showLoader, &createdCard);
 }
 
 } // namespace books

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "books/BookModels.h"
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
 
 #include <QWidget>
 
+class QFrame;
 class QVBoxLayout;
 
 namespace core {
@@ -19,25 +23,70 @@ struct HistoryChange
     QString to;
     QString from;
 };
+// Which entries a history is of: the stock entries know three fields more (quality, lot number,
+// rates).
+enum class HistoryFields { Book, Stock };
+
 // The field table of the edit history; a field it does not know shows an empty label and the
 // payment-mode names.
-HistoryChange describeChange(const GetEditHistoryDateWiseArrData &change);
+HistoryChange describeChange(const GetEditHistoryDateWiseArrData &change, HistoryFields fields = HistoryFields::Book);
 
-// The history of one book entry: the changes grouped by day and the entry as it was created,
-// under "Showing N activities". Read only; a pull down loads it again.
-class ViewEditHistory : public QWidget
+// The card of an entry as created, `name`: tinted for an entry in or out, the entry type (in
+// `typeStyle`) and the moment "dd MMM yyyy, h:mm AM" over the amount; its column takes the lines
+// that follow.
+QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
+                         const QString &typeStyle);
+
+// The page of an entry's edit history: "Edit History" over one list of "Showing N activities",
+// the changes grouped by day, and the entry as it was created. Read only; a pull down loads it
+// again without the loader. A history states how it loads and how its created entry looks.
+class EditHistoryPage : public QWidget
+{
+    Q_OBJECT
+public:
+    EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent = nullptr);
+    Q_INVOKABLE void refresh() {}
+
+protected:
+    virtual void callGetEditHistory(bool showLoader) = 0;
+    // Loads the history of reply model M (its rows, totalRecordCounts and arrInitialData), each
+    // created entry drawn by `card(row, name)`; a pull loads it without the loader.
+    template <class M, class Card>
+    void sendHistory(const core::FormMap &form, bool showLoader, Card card)
+    {
+        core::Road<M> road;
+        if (!showLoader)
+            road.setLoading = &ui::hideLoaderOnly;
+        road.onSuccess = [this, card](const M &m) {
+            QList<QWidget *> created;
+            int i = 0;
+            for (const auto &row : m.arrInitialData)
+                created.append(card(row, QStringLiteral("created_%1").arg(i++)));
+            showHistory(m.totalRecordCounts, m.rows, created);
+        };
+        core::send<M>(this, core::Constant::getUser(), form, road);
+    }
+    // Replaces what the list shows: the count line, the days, a "Created Entry" heading over
+    // each created card.
+    void showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
+                     const QList<QWidget *> &createdCards);
+
+private:
+    HistoryFields m_fields;
+    core::PagedListView *m_list;
+};
+
+// The history of one book entry.
+class ViewEditHistory : public EditHistoryPage
 {
     Q_OBJECT
 public:
     explicit ViewEditHistory(const QString &bookId, QWidget *parent = nullptr);
-    Q_INVOKABLE void refresh() {}
 
 private:
-    void callGetEditHistory(bool showLoader);
-    void show(const GetEditHistoryResponseModel &m);
+    void callGetEditHistory(bool showLoader) override;
 
     QString m_bookId;
-    core::PagedListView *m_list;
 };
 
 } // namespace books

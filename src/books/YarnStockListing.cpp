@@ -35,10 +35,6 @@ constexpr int kPageSize = 5;
 constexpr int kSearchDelayMs = 300;
 constexpr int kMaxSearch = 25;
 
-QString colour(bool in)
-{
-    return QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
-}
 } // namespace
 
 YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &bookName, QWidget *parent)
@@ -55,16 +51,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     QHBoxLayout *bar = ui::topBar(column, this, bookName, &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_filter = new QToolButton(this);
-    m_filter->setObjectName(QStringLiteral("filterButton"));
-    core::setIconButton(m_filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
-                        QStringLiteral("Filter"), 20);
-    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
-    m_filterDot = new QLabel(m_filter);
-    m_filterDot->setObjectName(QStringLiteral("filterDot"));
-    m_filterDot->setFixedSize(8, 8);
-    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
-    m_filterDot->move(22, 0);
+    m_filter = ui::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
     core::setIconButton(m_pdf, QStringLiteral("assessment"), Qt::white, QStringLiteral("PDF"));
@@ -112,7 +99,6 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
         [this](const Listing::Request &request) { callGetBookingListing(request); });
     m_listing->setLayout([this](const QList<GetBookingDataArrData> &rows) { return layoutRows(rows); });
     showRights();
-    m_filterDot->setVisible(false);
 
     if (core::AppPreferences::getIsShowTutorialForBooks()) {
         core::AppPreferences::setIsShowTutorialForForBooks(false);
@@ -172,20 +158,16 @@ void YarnStockListing::showRights()
 
 QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBookingDataArrData> &rows)
 {
-    QMap<QString, QList<int>> days;
-    for (int i = 0; i < rows.size(); ++i)
-        days[rows.at(i).datetimefilter].append(i);
-    QList<QPair<QString, QList<int>>> out;
-    for (auto it = days.constEnd(); it != days.constBegin();) {
-        --it;
-        out.append({it.key(), it.value()});
-    }
-    return out;
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const GetBookingDataArrData &r : rows)
+        keys.append(r.datetimefilter);
+    return ui::groupByKey(keys);
 }
 
 QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
 {
-    QList<QWidget *> out{totalsPanel()};
+    QList<QWidget *> out{ui::totalsPanel(m_totals)};
     for (const auto &[day, indexes] : groupByDay(rows)) {
         auto *header = ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
                                  QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
@@ -197,43 +179,6 @@ QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData>
     space->setFixedHeight(std::max(80, height() / 5));
     out.append(space);
     return out;
-}
-
-QWidget *YarnStockListing::totalsPanel()
-{
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("totals"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(10, 10, 10, 4);
-    auto *net = new QFrame(panel);
-    net->setObjectName(QStringLiteral("netBalanceBar"));
-    net->setAttribute(Qt::WA_StyledBackground);
-    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
-                                      " font-weight: bold; }"));
-    auto *netRow = new QHBoxLayout(net);
-    netRow->addWidget(ui::label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
-    netRow->addWidget(ui::label(m_totals.netBalance, QStringLiteral("netBalance"), net));
-    column->addWidget(net);
-    auto *card = new QFrame(panel);
-    card->setObjectName(QStringLiteral("totalsCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
-    auto *halves = new QHBoxLayout(card);
-    const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
-        auto *mark = new QLabel(card);
-        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
-                           QColor(colour(in)), 28);
-        halves->addWidget(mark);
-        auto *box = new QVBoxLayout;
-        box->addWidget(ui::label(value, name, card,
-                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
-        box->addWidget(ui::label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
-        halves->addLayout(box, 1);
-    };
-    half(m_totals.totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
-    half(m_totals.totalOut, QStringLiteral("totalOut"), QStringLiteral("Total Out (-)"), false);
-    column->addWidget(card);
-    return panel;
 }
 
 QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index)
@@ -254,16 +199,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     optional(QStringLiteral("Payment Mode: "), row.paymentModeName, QStringLiteral("paymentMode_"));
     optional(QStringLiteral("Category: "), row.categoryName, QStringLiteral("category_"));
     grid->addLayout(left, 0, 0);
-    auto *right = new QVBoxLayout;
-    auto *amount = ui::label(row.amount, QStringLiteral("amount_") + n, card,
-                             QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in)));
-    amount->setAlignment(Qt::AlignRight);
-    right->addWidget(amount);
-    auto *balance = ui::label(QStringLiteral("Balance:") + (row.balance.isEmpty() ? row.amount : row.balance),
-                              QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
-    balance->setAlignment(Qt::AlignRight);
-    right->addWidget(balance);
-    right->addStretch();
+    QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     int line = 1;
     if (!row.remarks.isEmpty()) {
@@ -276,12 +212,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
                               QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
                     line, 0, 1, 2);
     connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    auto *holder = new QWidget;
-    auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
-    card->setParent(holder);
-    pad->addWidget(card);
-    return holder;
+    return ui::padded(card);
 }
 
 void YarnStockListing::pushAndReload(QWidget *screen)

@@ -46,7 +46,6 @@ public:
 private:
     void callGetBookingListing(const Listing::Request &request);
     QList<QWidget *> layoutRows(const QList<GetBookingDataArrData> &rows);
-    QWidget *totalsPanel();
     QWidget *entryCard(const GetBookingDataArrData &row, int index);
     void showRights();
     void openDetails(int index);

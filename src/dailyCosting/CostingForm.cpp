@@ -30,12 +30,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantMap>
 
 #include <cmath>
 
@@ -264,7 +266,15 @@ void CostingForm::build()
         connect(m_rateErrorIcon, &QToolButton::clicked, this, [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
         core::onSingleTap(m_labourBox, this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
-                nav->push(core::ScreenRegistry::build(QStringLiteral("LaboursListingForPaymentTrack"), QStringLiteral("Labours")));
+                nav->push(core::ScreenRegistry::build(QStringLiteral("LaboursListingForPaymentTrack"), QStringLiteral("Labours")),
+                          [form = QPointer<CostingForm>(this)](const QVariant &value) {
+                              // The picker closes with {labourId, fullName, salary}, or nothing.
+                              const QVariantMap choice = value.toMap();
+                              if (form && !choice.isEmpty())
+                                  form->selectLabour(choice.value(QStringLiteral("labourId")).toString(),
+                                                     choice.value(QStringLiteral("fullName")).toString(),
+                                                     choice.value(QStringLiteral("salary")).toString());
+                          });
         });
         connect(m_labourClear, &QToolButton::clicked, this, [this] {
             if (m_labourName.isEmpty())

@@ -66,6 +66,8 @@ QList<Confirmation> build()
          kOk, kCancel, byOpener, true, false, false, onOk, kButton, 28, 30, false},
         {K::DeleteSerialNumberDialog, "DeleteSerialNumberDialog", kRecord,
          kOk, kCancel, byOpener, true, false, false, onCard, kButton, 0, 40, false},
+        {K::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", nullptr,
+         kOk, kCancel, byOpener, false, false, false, onCard, kButton, 0, between(37), false},
         {K::CancelDialog, "CancelDialog", "Are you sure you want to cancel?",
          "Yes", "No", staysOpen, true, false, false, onCard, kButton, 0, 40, false},
         {K::BhidanDoneDialog, "BhidanDoneDialog", nullptr,

@@ -25,6 +25,7 @@ enum class Kind {
     DeleteBeamStockDialog,
     DeleteItemNameDialog,
     DeleteSerialNumberDialog,
+    DeleteAccountsCustomerDialog,
     CancelDialog,
     BhidanDoneDialog,
     RevertBhidanDialog,

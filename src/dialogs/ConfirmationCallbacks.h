@@ -133,6 +133,13 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
+class DeleteAccountsCustomerDialogInterface
+{
+public:
+    virtual ~DeleteAccountsCustomerDialogInterface() = default;
+    virtual void deleteRecord(const QString &id) = 0;
+};
+
 class CancelDialogInterface
 {
 public:

@@ -146,6 +146,15 @@ ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *
     return idOnly(Kind::DeleteSerialNumberDialog, listener, id, index);
 }
 
+ConfirmationDialog *DeleteAccountsCustomerDialog(DeleteAccountsCustomerDialogInterface *listener, const QString &id,
+                                                 int index, const QString &message)
+{
+    ConfirmationFields f = record(id, index);
+    f.message = message;
+    return make(Kind::DeleteAccountsCustomerDialog, listener, std::move(f),
+                [](DeleteAccountsCustomerDialogInterface &l, const ConfirmationFields &f) { l.deleteRecord(f.id); });
+}
+
 ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message)
 {
     ConfirmationFields f;

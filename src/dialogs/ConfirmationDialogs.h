@@ -37,6 +37,9 @@ ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteD
 ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id, int index);
 ConfirmationDialog *DeleteItemNameDialog(DeleteItemNameDialogInterface *listener, const QString &id, int index);
 ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id, int index);
+// The opener's message (the warping orders listing: "Are you sure you want to delete this record?").
+ConfirmationDialog *DeleteAccountsCustomerDialog(DeleteAccountsCustomerDialogInterface *listener, const QString &id,
+                                                 int index, const QString &message);
 ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message);
 ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message, const QString &bhidanJson);
 ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message);

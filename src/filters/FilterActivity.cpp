@@ -111,10 +111,10 @@ FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind,
     m_startDate = AppPreferences::getStartDate();
     m_endDate = AppPreferences::getEndDate();
     const StoredChoices stored = StoredChoices::fromPreferences();
-    for (const ListPaneSpec &spec : listPaneSpecs()) {
-        const QString type = QLatin1String(spec.type);
+    for (const ListPaneRow &paneRow : listPaneRows()) {
+        const QString type = QLatin1String(paneRow.type);
         FilterChoice &c = m_choices[type];
-        c.seed(spec, storedFor(stored, type));
+        c.seed(paneRow, storedFor(stored, type));
         c.count = storedCount(storedFor(stored, type));
     }
     m_stockCount = storedCount(stored.stock);
@@ -253,8 +253,8 @@ void FilterActivity::selectType(const QString &type)
     if (m_pane)
         m_pane->deleteLater();
     QWidget *pane = nullptr;
-    if (const ListPaneSpec *spec = listPaneSpec(shown))
-        pane = new FilterListPane(this, *spec, m_paneHolder);
+    if (const ListPaneRow *paneRow = listPaneRow(shown))
+        pane = new FilterListPane(this, *paneRow, m_paneHolder);
     else if (shown == QLatin1String("2"))
         pane = new FilterTypeChoicePane(this, FilterTypeChoicePane::Kind::EntryType, m_paneHolder);
     else if (shown == QLatin1String("13"))
@@ -344,10 +344,10 @@ void FilterActivity::setCount(const QString &type, int count)
 void FilterActivity::setRows(Source source, const QList<FilterRow> &rows)
 {
     m_rows[source] = rows;
-    for (const ListPaneSpec &spec : listPaneSpecs())
-        if (spec.source == source)
-            m_choices[QLatin1String(spec.type)].remember(spec, rows);
-    if (auto *pane = qobject_cast<FilterListPane *>(m_pane.data()); pane && pane->spec().source == source)
+    for (const ListPaneRow &paneRow : listPaneRows())
+        if (paneRow.source == source)
+            m_choices[QLatin1String(paneRow.type)].remember(paneRow, rows);
+    if (auto *pane = qobject_cast<FilterListPane *>(m_pane.data()); pane && pane->paneRow().source == source)
         pane->refresh();
 }
 
@@ -368,8 +368,8 @@ void FilterActivity::search(const QString &type, const QString &text)
 
 void FilterActivity::loadIfEmpty(const QString &type)
 {
-    const ListPaneSpec *spec = listPaneSpec(type);
-    if (!spec || !rows(spec->source).isEmpty())
+    const ListPaneRow *paneRow = listPaneRow(type);
+    if (!paneRow || !rows(paneRow->source).isEmpty())
         return;
     // The quality pane of the yarn stock shows the beam stock's quantities.
     if (type == QLatin1String("6"))
@@ -492,10 +492,10 @@ void FilterActivity::jsonCombined()
     if (m_closed)
         return;
     const StoredChoices stored = StoredChoices::fromPreferences();
-    for (const ListPaneSpec &spec : listPaneSpecs()) {
-        const QString text = storedFor(stored, QLatin1String(spec.type));
+    for (const ListPaneRow &paneRow : listPaneRows()) {
+        const QString text = storedFor(stored, QLatin1String(paneRow.type));
         if (!text.isEmpty())
-            m_choices[QLatin1String(spec.type)].count = storedCount(text);
+            m_choices[QLatin1String(paneRow.type)].count = storedCount(text);
     }
     if (!stored.stock.isEmpty())
         m_stockCount = storedCount(stored.stock);

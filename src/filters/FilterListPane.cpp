@@ -24,11 +24,11 @@ namespace filters {
 
 using core::AppPreferences;
 
-const QList<ListPaneSpec> &listPaneSpecs()
+const QList<ListPaneRow> &listPaneRows()
 {
     // type, screen, source, selection, byName, all row by name / by id, all mark, stored keys,
     // alphanumeric search, search narrows, no-data text, store
-    static const QList<ListPaneSpec> specs{
+    static const QList<ListPaneRow> paneRows{
         {"3", "FilterPartyActivity", Source::Parties, Selection::Plain, false, nullptr, nullptr, nullptr, "id", nullptr,
          true, true, true, &AppPreferences::setJsonParty},
         {"4", "FilterCategoryActivity", Source::Categories, Selection::Plain, false, nullptr, nullptr, nullptr, "id",
@@ -50,12 +50,12 @@ const QList<ListPaneSpec> &listPaneSpecs()
         {"14", "FilterMachineActivity", Source::Machines, Selection::AllRow, true, nullptr, "0", "All", nullptr, "name",
          true, true, false, &AppPreferences::setMachineType},
     };
-    return specs;
+    return paneRows;
 }
 
-const ListPaneSpec *listPaneSpec(const QString &type)
+const ListPaneRow *listPaneRow(const QString &type)
 {
-    for (const ListPaneSpec &s : listPaneSpecs())
+    for (const ListPaneRow &s : listPaneRows())
         if (type == QLatin1String(s.type))
             return &s;
     return nullptr;
@@ -66,21 +66,21 @@ namespace selection {
 namespace {
 const QString kAll = QStringLiteral("All");
 
-bool isAllRow(const ListPaneSpec &spec, const FilterRow &row)
+bool isAllRow(const ListPaneRow &paneRow, const FilterRow &row)
 {
-    if (spec.allRowName)
-        return row.name == QLatin1String(spec.allRowName);
-    return spec.allRowId && row.id == QLatin1String(spec.allRowId);
+    if (paneRow.allRowName)
+        return row.name == QLatin1String(paneRow.allRowName);
+    return paneRow.allRowId && row.id == QLatin1String(paneRow.allRowId);
 }
 
 // What stands for the all row among the ticks; empty when the rows have none to stand for.
-QString allMark(const ListPaneSpec &spec, const QList<FilterRow> &rows)
+QString allMark(const ListPaneRow &paneRow, const QList<FilterRow> &rows)
 {
-    if (spec.allMark)
-        return QString::fromLatin1(spec.allMark);
+    if (paneRow.allMark)
+        return QString::fromLatin1(paneRow.allMark);
     for (const FilterRow &r : rows)
-        if (isAllRow(spec, r))
-            return keyOf(spec, r);
+        if (isAllRow(paneRow, r))
+            return keyOf(paneRow, r);
     return {};
 }
 
@@ -91,25 +91,25 @@ void plainToggle(const QString &key, QStringList &selected)
 }
 } // namespace
 
-QString keyOf(const ListPaneSpec &spec, const FilterRow &row)
+QString keyOf(const ListPaneRow &paneRow, const FilterRow &row)
 {
-    return spec.byName ? row.name : row.id;
+    return paneRow.byName ? row.name : row.id;
 }
 
-QString itemOf(const ListPaneSpec &spec, const FilterRow &row)
+QString itemOf(const ListPaneRow &paneRow, const FilterRow &row)
 {
     core::JsonRow item;
-    if (spec.idKey)
-        item.add(QLatin1String(spec.idKey), row.id);
-    if (spec.nameKey)
-        item.add(QLatin1String(spec.nameKey), row.name);
+    if (paneRow.idKey)
+        item.add(QLatin1String(paneRow.idKey), row.id);
+    if (paneRow.nameKey)
+        item.add(QLatin1String(paneRow.nameKey), row.name);
     return item.text();
 }
 
-bool isSelected(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected)
+bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected)
 {
-    const QString key = keyOf(spec, row);
-    switch (spec.selection) {
+    const QString key = keyOf(paneRow, row);
+    switch (paneRow.selection) {
     case Selection::Plain:
         return selected.contains(key);
     case Selection::AllToken:
@@ -117,22 +117,22 @@ bool isSelected(const ListPaneSpec &spec, const QList<FilterRow> &rows, const Fi
     case Selection::AllRow:
         if (selected.contains(key))
             return true;
-        if (!isAllRow(spec, row))
+        if (!isAllRow(paneRow, row))
             return false;
-        const QString mark = allMark(spec, rows);
+        const QString mark = allMark(paneRow, rows);
         return !mark.isEmpty() && selected.contains(mark);
     }
     return false;
 }
 
-void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected)
+void toggle(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected)
 {
-    const QString key = keyOf(spec, row);
-    if (spec.selection == Selection::Plain) {
+    const QString key = keyOf(paneRow, row);
+    if (paneRow.selection == Selection::Plain) {
         plainToggle(key, selected);
         return;
     }
-    if (spec.selection == Selection::AllToken) {
+    if (paneRow.selection == Selection::AllToken) {
         if (key == kAll) {
             if (selected.contains(kAll))
                 selected.clear();
@@ -143,8 +143,8 @@ void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const Filter
         // The only row ticked unticks, also when the choice stands as "All" for a single row.
         bool othersTicked = false;
         for (const FilterRow &r : rows)
-            othersTicked = othersTicked || (keyOf(spec, r) != key && isSelected(spec, rows, r, selected));
-        if (isSelected(spec, rows, row, selected) && !othersTicked) {
+            othersTicked = othersTicked || (keyOf(paneRow, r) != key && isSelected(paneRow, rows, r, selected));
+        if (isSelected(paneRow, rows, row, selected) && !othersTicked) {
             selected.clear();
             return;
         }
@@ -153,24 +153,24 @@ void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const Filter
         // Every row ticked, and nothing ticked that the rows do not hold, is "All".
         QSet<QString> keys;
         for (const FilterRow &r : rows)
-            keys.insert(keyOf(spec, r));
+            keys.insert(keyOf(paneRow, r));
         if (!keys.isEmpty() && keys == QSet<QString>(selected.cbegin(), selected.cend()))
             selected = QStringList{kAll};
         return;
     }
-    const QString mark = allMark(spec, rows);
+    const QString mark = allMark(paneRow, rows);
     if (mark.isEmpty()) {
         plainToggle(key, selected);
         return;
     }
-    if (isAllRow(spec, row)) {
+    if (isAllRow(paneRow, row)) {
         if (selected.contains(mark)) {
             selected.clear();
             return;
         }
         selected = QStringList{mark};
         for (const FilterRow &r : rows) {
-            const QString k = keyOf(spec, r);
+            const QString k = keyOf(paneRow, r);
             if (k != mark && !selected.contains(k))
                 selected.append(k);
         }
@@ -185,28 +185,28 @@ void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const Filter
     bool others = false;
     bool every = true;
     for (const FilterRow &r : rows) {
-        if (isAllRow(spec, r))
+        if (isAllRow(paneRow, r))
             continue;
         others = true;
-        every = every && selected.contains(keyOf(spec, r));
+        every = every && selected.contains(keyOf(paneRow, r));
     }
     if (others && every && !selected.contains(mark))
         selected.append(mark);
 }
 
-QStringList items(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterChoice &choice)
+QStringList items(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterChoice &choice)
 {
     QStringList out;
-    if (spec.selection == Selection::AllToken && choice.selected.contains(kAll)) {
+    if (paneRow.selection == Selection::AllToken && choice.selected.contains(kAll)) {
         for (const FilterRow &r : rows)
-            out.append(itemOf(spec, r));
+            out.append(itemOf(paneRow, r));
         return out;
     }
     QSet<QString> covered;
     for (const FilterRow &r : rows) {
-        if (isSelected(spec, rows, r, choice.selected)) {
-            out.append(itemOf(spec, r));
-            covered.insert(keyOf(spec, r));
+        if (isSelected(paneRow, rows, r, choice.selected)) {
+            out.append(itemOf(paneRow, r));
+            covered.insert(keyOf(paneRow, r));
         }
     }
     for (const QString &key : choice.selected) {
@@ -220,7 +220,7 @@ QStringList items(const ListPaneSpec &spec, const QList<FilterRow> &rows, const 
 
 } // namespace selection
 
-void FilterChoice::seed(const ListPaneSpec &spec, const QString &json)
+void FilterChoice::seed(const ListPaneRow &paneRow, const QString &json)
 {
     selected.clear();
     known.clear();
@@ -230,28 +230,28 @@ void FilterChoice::seed(const ListPaneSpec &spec, const QString &json)
             continue;
         const QJsonObject o = v.toObject();
         FilterRow row;
-        if (spec.idKey)
-            row.id = core::json::textOf(o.value(QLatin1String(spec.idKey)));
-        if (spec.nameKey)
-            row.name = core::json::textOf(o.value(QLatin1String(spec.nameKey)));
-        const QString key = selection::keyOf(spec, row);
+        if (paneRow.idKey)
+            row.id = core::json::textOf(o.value(QLatin1String(paneRow.idKey)));
+        if (paneRow.nameKey)
+            row.name = core::json::textOf(o.value(QLatin1String(paneRow.nameKey)));
+        const QString key = selection::keyOf(paneRow, row);
         if (key.isEmpty())
             continue;
         if (!selected.contains(key))
             selected.append(key);
         QStringList &items = known[key];
-        const QString item = selection::itemOf(spec, row);
+        const QString item = selection::itemOf(paneRow, row);
         if (!items.contains(item))
             items.append(item);
     }
 }
 
-void FilterChoice::remember(const ListPaneSpec &spec, const QList<FilterRow> &rows)
+void FilterChoice::remember(const ListPaneRow &paneRow, const QList<FilterRow> &rows)
 {
     QHash<QString, QStringList> fresh;
     for (const FilterRow &r : rows) {
-        QStringList &items = fresh[selection::keyOf(spec, r)];
-        const QString item = selection::itemOf(spec, r);
+        QStringList &items = fresh[selection::keyOf(paneRow, r)];
+        const QString item = selection::itemOf(paneRow, r);
         if (!items.contains(item))
             items.append(item);
     }
@@ -288,19 +288,19 @@ private:
 
 } // namespace
 
-FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneSpec &spec, QWidget *parent)
+FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, QWidget *parent)
     : QWidget(parent)
     , m_hub(hub)
-    , m_spec(spec)
+    , m_paneRow(paneRow)
 {
-    setObjectName(QLatin1String(spec.screen));
+    setObjectName(QLatin1String(paneRow.screen));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 0);
     m_search = new core::SearchField(0, this);
     m_search->setObjectName(QStringLiteral("search"));
-    if (spec.alnumSearch)
+    if (paneRow.alnumSearch)
         core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                             core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     else
@@ -311,14 +311,14 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneSpec &spec, QW
         if (text.isEmpty())
             m_search->edit()->clearFocus();
         refresh();
-        m_hub->search(QLatin1String(m_spec.type), text);
+        m_hub->search(QLatin1String(m_paneRow.type), text);
     });
     connect(m_search, &core::SearchField::clearTapped, this, [this] {
         m_search->setClearVisible(false);
         m_search->clearText();
         m_search->edit()->clearFocus();
         refresh();
-        m_hub->search(QLatin1String(m_spec.type), QString());
+        m_hub->search(QLatin1String(m_paneRow.type), QString());
     });
 
     auto *scroll = new QScrollArea(this);
@@ -343,11 +343,11 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneSpec &spec, QW
 
 void FilterListPane::refresh()
 {
-    const QList<FilterRow> &rows = m_hub->rows(m_spec.source);
+    const QList<FilterRow> &rows = m_hub->rows(m_paneRow.source);
     const QString text = m_search->text().toLower();
     m_shown.clear();
     for (const FilterRow &r : rows)
-        if (!m_spec.narrowsShown || text.isEmpty() || r.name.toLower().contains(text))
+        if (!m_paneRow.narrowsShown || text.isEmpty() || r.name.toLower().contains(text))
             m_shown.append(r);
 
     while (m_rows->count() > 1) {
@@ -355,10 +355,10 @@ void FilterListPane::refresh()
         delete item->widget();
         delete item;
     }
-    const QStringList &selected = m_hub->choice(QLatin1String(m_spec.type)).selected;
+    const QStringList &selected = m_hub->choice(QLatin1String(m_paneRow.type)).selected;
     for (int i = 0; i < m_shown.size(); ++i) {
         const FilterRow row = m_shown.at(i);
-        const bool ticked = selection::isSelected(m_spec, rows, row, selected);
+        const bool ticked = selection::isSelected(m_paneRow, rows, row, selected);
         auto *line = new core::TapRow([this, row] { tap(row); }, m_list);
         line->setObjectName(QStringLiteral("row%1").arg(i));
         line->setAttribute(Qt::WA_StyledBackground);
@@ -376,13 +376,13 @@ void FilterListPane::refresh()
         line->show();
     }
     m_noData->setText(m_hub->noDataText());
-    m_noData->setVisible(m_spec.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
+    m_noData->setVisible(m_paneRow.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
 }
 
 void FilterListPane::tap(const FilterRow &row)
 {
-    FilterChoice &choice = m_hub->choice(QLatin1String(m_spec.type));
-    selection::toggle(m_spec, m_hub->rows(m_spec.source), row, choice.selected);
+    FilterChoice &choice = m_hub->choice(QLatin1String(m_paneRow.type));
+    selection::toggle(m_paneRow, m_hub->rows(m_paneRow.source), row, choice.selected);
     createJson();
     // The tap came from a row that the refresh replaces: rebuild once the click is over.
     QMetaObject::invokeMethod(this, &FilterListPane::refresh, Qt::QueuedConnection);
@@ -390,10 +390,10 @@ void FilterListPane::tap(const FilterRow &row)
 
 void FilterListPane::createJson()
 {
-    FilterChoice &choice = m_hub->choice(QLatin1String(m_spec.type));
-    const QStringList items = selection::items(m_spec, m_hub->rows(m_spec.source), choice);
-    m_hub->setCount(QLatin1String(m_spec.type), int(items.size()));
-    m_spec.store(core::jsonList(items));
+    FilterChoice &choice = m_hub->choice(QLatin1String(m_paneRow.type));
+    const QStringList items = selection::items(m_paneRow, m_hub->rows(m_paneRow.source), choice);
+    m_hub->setCount(QLatin1String(m_paneRow.type), int(items.size()));
+    m_paneRow.store(core::jsonList(items));
 }
 
 } // namespace filters

@@ -36,7 +36,7 @@ enum class Selection {
 };
 
 // One member of the family of list panes (the rows of its table in FilterListPane.cpp).
-struct ListPaneSpec
+struct ListPaneRow
 {
     const char *type;       // the filter type of the screen's column: "3" Party ... "14" Machine
     const char *screen;     // the pane's object name
@@ -55,8 +55,8 @@ struct ListPaneSpec
 };
 
 // The table; null when `type` names no list pane.
-const ListPaneSpec *listPaneSpec(const QString &type);
-const QList<ListPaneSpec> &listPaneSpecs();
+const ListPaneRow *listPaneRow(const QString &type);
+const QList<ListPaneRow> &listPaneRows();
 
 // The ticks of one list filter: the keys ticked (ids, or shown texts for `byName` panes) and the
 // item last stored for each key, so that a tick made while a search shows fewer rows keeps the
@@ -68,21 +68,21 @@ struct FilterChoice
     int count = 0;
 
     // The ticks and items of the stored array `json`.
-    void seed(const ListPaneSpec &spec, const QString &json);
+    void seed(const ListPaneRow &paneRow, const QString &json);
     // Remembers the items of `rows` by their keys.
-    void remember(const ListPaneSpec &spec, const QList<FilterRow> &rows);
+    void remember(const ListPaneRow &paneRow, const QList<FilterRow> &rows);
 };
 
 // The selection rules of the panes, as pure functions.
 namespace selection {
-QString keyOf(const ListPaneSpec &spec, const FilterRow &row);
-QString itemOf(const ListPaneSpec &spec, const FilterRow &row);
-bool isSelected(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected);
+QString keyOf(const ListPaneRow &paneRow, const FilterRow &row);
+QString itemOf(const ListPaneRow &paneRow, const FilterRow &row);
+bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected);
 // Applies a tap on `row` (one of `rows`) to `selected`.
-void toggle(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected);
+void toggle(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected);
 // The items to store: the ticked rows in row order, then the last known items of ticked keys
 // that no row holds.
-QStringList items(const ListPaneSpec &spec, const QList<FilterRow> &rows, const FilterChoice &choice);
+QStringList items(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterChoice &choice);
 } // namespace selection
 
 // A list pane of the filter screen: a search field over the rows of its source, each with a
@@ -92,9 +92,9 @@ class FilterListPane : public QWidget
 {
     Q_OBJECT
 public:
-    FilterListPane(FilterActivity *hub, const ListPaneSpec &spec, QWidget *parent = nullptr);
+    FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, QWidget *parent = nullptr);
 
-    const ListPaneSpec &spec() const { return m_spec; }
+    const ListPaneRow &paneRow() const { return m_paneRow; }
     core::SearchField *searchField() const { return m_search; }
     // Shows the screen's rows of the source, narrowed by the search text.
     void refresh();
@@ -105,7 +105,7 @@ public:
 
 private:
     FilterActivity *m_hub;
-    const ListPaneSpec &m_spec;
+    const ListPaneRow &m_paneRow;
     core::SearchField *m_search;
     QWidget *m_list;
     QVBoxLayout *m_rows;

@@ -146,8 +146,14 @@ void ChoiceField::setChoice(const QString &name, const QString &id)
     m_id = id;
     m_field->setText(name);
     m_field->edit()->setCursorPosition(0);
-    m_clear->setVisible(!name.isEmpty());
-    m_arrow->setVisible(name.isEmpty());
+    m_clear->setVisible(!m_locked && !name.isEmpty());
+    m_arrow->setVisible(!m_locked && name.isEmpty());
+}
+
+void ChoiceField::setLocked(bool locked)
+{
+    m_locked = locked;
+    setChoice(m_name, m_id);
 }
 
 void ChoiceField::setError(bool on)
@@ -159,7 +165,8 @@ bool ChoiceField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_field->edit() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Q_EMIT opened();
+        if (!m_locked)
+            Q_EMIT opened();
         return true;
     }
     return QWidget::eventFilter(watched, event);

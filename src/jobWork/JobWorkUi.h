@@ -72,6 +72,8 @@ public:
     const QString &chosenId() const { return m_id; }
     core::ErrorField *field() const { return m_field; }
     void setError(bool on);
+    // A locked field shows neither the clear icon nor the arrow and opens nothing.
+    void setLocked(bool locked);
 
 Q_SIGNALS:
     void opened();
@@ -86,6 +88,7 @@ private:
     QToolButton *m_arrow;
     QString m_name;
     QString m_id;
+    bool m_locked = false;
 };
 
 // The date row: a calendar icon, the date as "dd/MM/yyyy" and a drop-down arrow ("dateRow").

@@ -42,7 +42,7 @@ class tst_DashboardFlow : public QObject
         const QString base = f->fake().baseUrl();
         for (const char *op : {"login", "validateOTP"})
             f->fake().reply("login", op, sampleReply(QStringLiteral("login/%1.json").arg(op), base));
-        for (const char *op : {"home", "getMenuDetails", "getCompanyDetails", "deleteAccount"})
+        for (const char *op : {"home", "getMenuDetails", "getCompanyDetails", "deleteAccount", "getHelpAndSupportsListingVideos"})
             f->fake().reply("users", op, sampleReply(QStringLiteral("users/%1.json").arg(op), base));
     }
     shell::DashboardActivity *dashboard() const { return f->topAs<shell::DashboardActivity>(); }
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("DashboardActivity"));
         QCOMPARE(f->nav()->depth(), 1);
 
-        menuEntryAndBack("support", "placeholder:Support");
+        menuEntryAndBack("support", "HelpAndSupportActivity");
         menuEntryAndBack("shortage", "ShortageListingActivity");
 
         // A later run in the same process starts on the dashboard, and Escape still goes back.

@@ -80,6 +80,38 @@ private Q_SLOTS:
         QCOMPARE(nav->depth(), 1);
     }
 
+    // The opener refuses a date: the card stays open and hands nothing on; a date it accepts
+    // closes the card as usual.
+    void pickerStaysOpenOnARefusedDate()
+    {
+        testsupport::TestEnv env;
+        QWidget window;
+        window.resize(800, 600);
+        auto *nav = new Navigator(&window);
+        nav->resize(800, 600);
+        auto *page = new QWidget;
+        nav->push(page);
+        window.show();
+        QList<QDate> got;
+        QList<QDate> asked;
+        QPointer<DatePickerDialog> d = DatePickerDialog::open(page, QDate(2024, 5, 10), QDate(2000, 1, 1),
+                                                              QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
+        d->setAccept([&](const QDate &x) {
+            asked << x;
+            return x >= QDate(2024, 5, 10);
+        });
+        d->calendar()->setSelectedDate(QDate(2024, 5, 9));
+        QTest::mouseClick(d->findChild<QPushButton *>("dateOk"), Qt::LeftButton);
+        QVERIFY(d);
+        QCOMPARE(nav->depth(), 2);
+        QVERIFY(got.isEmpty());
+        d->calendar()->setSelectedDate(QDate(2024, 5, 10));
+        QTest::mouseClick(d->findChild<QPushButton *>("dateOk"), Qt::LeftButton);
+        QTRY_VERIFY(!d);
+        QCOMPARE(asked, (QList<QDate>{QDate(2024, 5, 9), QDate(2024, 5, 10)}));
+        QCOMPARE(got, QList<QDate>{QDate(2024, 5, 10)});
+    }
+
     void pickerKeepsToItsRange()
     {
         DatePickerDialog d(QDate(1990, 1, 1), QDate(2000, 1, 1), QDate(2001, 1, 1), {});

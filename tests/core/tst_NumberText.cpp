@@ -60,6 +60,31 @@ private Q_SLOTS:
         QCOMPARE(NumberText::toShortest(value), text);
     }
 
+    void ecma_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 8.0 << "8";
+        QTest::newRow("negative whole") << -3.0 << "-3";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("fraction") << 0.5 << "0.5";
+        QTest::newRow("sum") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("big plain") << 1e20 << "100000000000000000000";
+        QTest::newRow("big exponent") << 1e21 << "1e+21";
+        QTest::newRow("small exponent") << 1.5e-7 << "1.5e-7";
+        QTest::newRow("tiny") << 1e-10 << "1e-10";
+        QTest::newRow("huge") << 1e30 << "1e+30";
+        QTest::newRow("nan") << std::nan("") << "NaN";
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "-Infinity";
+    }
+    void ecma()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText::toEcmaString(value), text);
+    }
+
     void parse_data()
     {
         QTest::addColumn<QString>("text");

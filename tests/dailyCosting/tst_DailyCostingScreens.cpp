@@ -8,6 +8,7 @@
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "dialogs/ConfirmationDialog.h"
+#include "core/nav/ScreenRegistry.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -365,6 +366,44 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("checkItemSerialNoAlreadyInUsed", 2));
         QTRY_COMPARE(form->rows().at(0).serialNo, QString("R-20"));
         QTRY_VERIFY(!f.nav->findChild<QLineEdit *>("serialNumberField"));
+    }
+
+    // The labour picker is opened by name and closes with {labourId, fullName, salary}; the chosen
+    // labour is shown and saved with the day, and a picker closed without a choice keeps it.
+    void labourPickedByNameIsShownAndSent()
+    {
+        core::ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"), [](const QStringList &) {
+            auto *picker = new QPushButton(QStringLiteral("Ramesh"));
+            picker->setObjectName(QStringLiteral("standInPicker"));
+            QObject::connect(picker, &QPushButton::clicked, picker, [picker] {
+                core::Navigator::of(picker)->close(picker, QVariantMap{{"labourId", "31"}, {"fullName", "Ramesh"},
+                                                                       {"salary", "12000"}});
+            });
+            return static_cast<QWidget *>(picker);
+        });
+        f.fake->reply("users", "addDailyCostingMultiple", QJsonObject{{"status", 1}});
+        auto *form = openCreate();
+        QTRY_VERIFY(!form->totalsPending());
+        QCOMPARE(text("labourBox"), QString("Select Labour"));
+        ScreenFixture::click(f.find<QWidget>("labourBox"));
+        QTRY_VERIFY(f.find<QPushButton>("standInPicker"));
+        ScreenFixture::click(f.find<QPushButton>("standInPicker"));
+        QTRY_COMPARE(text("labourBox"), QString("Ramesh"));
+        QTRY_VERIFY(!f.find<QPushButton>("standInPicker"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // the box takes single taps
+        ScreenFixture::click(f.find<QWidget>("labourBox"));
+        QTRY_COMPARE(f.nav->depth(), 2);
+        f.nav->pop(); // back without a choice
+        QTRY_VERIFY(!f.find<QPushButton>("standInPicker"));
+        QCOMPARE(text("labourBox"), QString("Ramesh"));
+        form->addItemsList(silk());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("pick_0"), "10");
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
+        QTest::keyClicks(f.find<QLineEdit>("rateField"), "2.5");
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
+        QCOMPARE(f.fake->last("addDailyCostingMultiple").value("labour_id"), QString("31"));
     }
 
     void rapierRowsSendFifteenKeys()

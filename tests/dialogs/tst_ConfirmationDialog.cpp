@@ -41,6 +41,7 @@ class TestOpener : public QWidget,
                    public DeleteBeamStockDialogInterface,
                    public DeleteItemNameDialogInterface,
                    public DeleteSerialNumberDialogInterface,
+                   public DeleteAccountsCustomerDialogInterface,
                    public CancelDialogInterface,
                    public BhidanDoneDialogInterface,
                    public RevertBhidanDialogInterface
@@ -106,6 +107,7 @@ ConfirmationDialog *build(Kind kind, TestOpener *o)
     case Kind::DeleteBeamStockDialog: return DeleteBeamStockDialog(o, kId, kIndex);
     case Kind::DeleteItemNameDialog: return DeleteItemNameDialog(o, kId, kIndex);
     case Kind::DeleteSerialNumberDialog: return DeleteSerialNumberDialog(o, kId, kIndex);
+    case Kind::DeleteAccountsCustomerDialog: return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
     case Kind::CancelDialog: return CancelDialog(o, QStringLiteral("Cancel this job card?"));
     case Kind::BhidanDoneDialog: return BhidanDoneDialog(o, kMessage, kJson);
     case Kind::RevertBhidanDialog: return RevertBhidanDialog(o, kMessage);
@@ -141,6 +143,7 @@ QString expectedCall(Kind kind)
     case Kind::MenuYarnStockListingDeleteDialog:
     case Kind::DeleteBeamStockDialog:
     case Kind::DeleteSerialNumberDialog:
+    case Kind::DeleteAccountsCustomerDialog:
         return idOnly;
     }
     return {};
@@ -260,6 +263,7 @@ private Q_SLOTS:
         row(Kind::DeleteBeamStockDialog, "DeleteBeamStockDialog", record);
         row(Kind::DeleteItemNameDialog, "DeleteItemNameDialog", record);
         row(Kind::DeleteSerialNumberDialog, "DeleteSerialNumberDialog", record);
+        row(Kind::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", kMessage);
         // The job card screens pass a message of their own; the dialog keeps its fixed question.
         row(Kind::CancelDialog, "CancelDialog", QStringLiteral("Are you sure you want to cancel?"),
             QStringLiteral("Yes"), QStringLiteral("No"));
@@ -337,6 +341,7 @@ private Q_SLOTS:
             {Kind::DeleteBeamStockDialog, yes},
             {Kind::DeleteItemNameDialog, yes},
             {Kind::DeleteSerialNumberDialog, yes},
+            {Kind::DeleteAccountsCustomerDialog, none},
         };
         for (const auto &[kind, value] : members) {
             const QString name = confirmation(kind).title();

@@ -218,21 +218,21 @@ private Q_SLOTS:
         QFETCH(int, tap);
         QFETCH(QString, after);
         QFETCH(QString, stored);
-        const ListPaneSpec *spec = listPaneSpec(type);
-        QVERIFY(spec);
+        const ListPaneRow *paneRow = listPaneRow(type);
+        QVERIFY(paneRow);
         const QList<FilterRow> list = rowsOf(rows);
         FilterChoice choice;
         choice.selected = split(before);
-        selection::toggle(*spec, list, list.at(tap), choice.selected);
+        selection::toggle(*paneRow, list, list.at(tap), choice.selected);
         QCOMPARE(choice.selected, split(after));
-        QCOMPARE(storedArray(QLatin1Char('[') + selection::items(*spec, list, choice).join(u',') + QLatin1Char(']')),
+        QCOMPARE(storedArray(QLatin1Char('[') + selection::items(*paneRow, list, choice).join(u',') + QLatin1Char(']')),
                  stored);
     }
 
     // A tick made while a search shows fewer rows keeps the earlier choices with their items.
     void narrowedListKeepsTicks()
     {
-        const ListPaneSpec &party = *listPaneSpec("3");
+        const ListPaneRow &party = *listPaneRow("3");
         FilterChoice choice;
         choice.seed(party, R"([{"id":"11"},{"id":"12"}])");
         QCOMPARE(choice.selected, QStringList({"11", "12"}));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(selection::items(party, narrowed, choice),
                  QStringList({R"({"id":"12"})", R"({"id":"13"})", R"({"id":"11"})"}));
 
-        const ListPaneSpec &qty = *listPaneSpec("10");
+        const ListPaneRow &qty = *listPaneRow("10");
         FilterChoice beams;
         beams.seed(qty, R"([{"beamId":"31","qty":"Cotton"},{"beamId":"33","qty":"Cotton"}])");
         QCOMPARE(beams.selected, QStringList({"Cotton"}));

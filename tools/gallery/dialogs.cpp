@@ -43,6 +43,7 @@ const gallery::Area area("dialogs", {
     {"ConfirmationDialog DeleteBeamStockDialog", confirm(Kind::DeleteBeamStockDialog)},
     {"ConfirmationDialog DeleteItemNameDialog", confirm(Kind::DeleteItemNameDialog)},
     {"ConfirmationDialog DeleteSerialNumberDialog", confirm(Kind::DeleteSerialNumberDialog)},
+    {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(Kind::DeleteAccountsCustomerDialog)},
     {"ConfirmationDialog CancelDialog", confirm(Kind::CancelDialog)},
     {"ConfirmationDialog BhidanDoneDialog", confirm(Kind::BhidanDoneDialog)},
     {"ConfirmationDialog RevertBhidanDialog", confirm(Kind::RevertBhidanDialog)},

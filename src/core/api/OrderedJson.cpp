@@ -33,6 +33,15 @@ JsonRow &JsonRow::add(QLatin1String key, const QString &value)
     return *this;
 }
 
+JsonRow &JsonRow::addRaw(QLatin1String key, const QString &json)
+{
+    m_text += m_text.isEmpty() ? u'{' : u',';
+    appendJsonString(m_text, key);
+    m_text += u':';
+    m_text += json;
+    return *this;
+}
+
 QString jsonList(const QStringList &items)
 {
     return u'[' + items.join(u',') + u']';

@@ -15,6 +15,8 @@ class JsonRow
 {
 public:
     JsonRow &add(QLatin1String key, const QString &value);
+    // A member whose value is already written JSON (a number, another object).
+    JsonRow &addRaw(QLatin1String key, const QString &json);
     QString text() const { return m_text.isEmpty() ? QStringLiteral("{}") : m_text + u'}'; }
 
 private:

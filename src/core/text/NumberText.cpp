@@ -132,6 +132,16 @@ QString toShortest(double value)
     return QString::fromStdString(out);
 }
 
+QString toEcmaString(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text = toShortest(value);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
 double roundTo(double value, int decimals)
 {
     if (!std::isfinite(value))

@@ -24,6 +24,10 @@ QString toFixed(double value, int decimals);
 // 1e21 -> "1e+21", -0.0 -> "-0.0".
 QString toShortest(double value);
 
+// The ECMAScript Number::toString text: toShortest without ".0" on whole numbers, and zero of
+// either sign as "0": 8 -> "8", 1e20 -> "100000000000000000000", 0.5 -> "0.5", 1e21 -> "1e+21".
+QString toEcmaString(double value);
+
 // Rounds to `decimals` places, halves away from zero on the exact binary value (as toFixed).
 double roundTo(double value, int decimals);
 

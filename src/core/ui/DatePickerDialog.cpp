@@ -69,6 +69,8 @@ void DatePickerDialog::confirm()
 {
     if (m_done)
         return;
+    if (m_accept && m_calendar->selectedDate().isValid() && !m_accept(m_calendar->selectedDate()))
+        return;
     m_done = true;
     // Close first: what the caller does with the date may open another dialog over this one.
     const QDate picked = m_calendar->selectedDate();

@@ -35,6 +35,9 @@ public:
 
     void confirm();
     void cancel();
+    // The opener may refuse a confirmed date: `accept` sees it first, and when it answers false
+    // the card stays open (the opener tells the user why) and `onPicked` is not called.
+    void setAccept(std::function<bool(const QDate &)> accept) { m_accept = std::move(accept); }
     // An optional "RESET" at the left of the buttons ("dateReset"): closes the card and runs
     // `onReset`, with no date.
     void setReset(std::function<void()> onReset);
@@ -46,6 +49,7 @@ protected:
 private:
     QCalendarWidget *m_calendar;
     Picked m_onPicked;
+    std::function<bool(const QDate &)> m_accept;
     std::function<void()> m_onReset;
     QHBoxLayout *m_buttons = nullptr;
     bool m_done = false;

@@ -290,6 +290,8 @@ void PickerScreen::setPermissionMessage(const QString &text)
 
 bool PickerScreen::addShown() const
 {
+    if (!m_options.addButton)
+        return false;
     return m_options.addWithoutRights
         || (m_rights.row.canAdd() && (m_rights.row.canView() || !m_options.addNeedsViewRight));
 }

@@ -83,6 +83,7 @@ public:
         bool deleteIcons = true;            // the delete icon of a row by the delete right
         bool noDataWithoutViewRight = false; // the no-data text needs no view right
         bool addNeedsViewRight = true;       // Add shows by the add right alone when false
+        bool addButton = true;               // false: a list with no Add at all
     };
 
     explicit PickerScreen(const Options &options, QWidget *parent = nullptr);

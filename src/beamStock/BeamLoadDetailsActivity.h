@@ -1,0 +1,84 @@
+#pragma once
+
+#include "beamStock/BeamStockModels.h"
+#include "core/api/SaveGate.h"
+#include "dialogs/ConfirmationCallbacks.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace beamStock {
+
+// "Beam Load Details": the heading of one beam load, its production day by day as the service
+// works it out, and the choice between recording the bhidan and reverting it, confirmed with
+// "Update" (or Enter while Update shows). Recording sends the day rows as bhidanJson
+// (saveBhidanData), reverting sends revertBhidanData; either keeps the screen open and fetches
+// the details again. One confirmation and one request at a time. The back arrow closes the
+// screen with true.
+class BeamLoadDetailsActivity : public QWidget,
+                                public dialogs::BhidanDoneDialogInterface,
+                                public dialogs::RevertBhidanDialogInterface
+{
+    Q_OBJECT
+public:
+    BeamLoadDetailsActivity(const QString &machine, const QString &itemName, const QString &beamLoadId,
+                            const QString &beamId, const QString &bhidan, const QString &itemId,
+                            const QString &machineId, QWidget *parent = nullptr);
+
+    int selectedOption() const { return m_selected; }
+    void selectOption(int option);
+    const QList<GetBeamLoadListingForBhidanArrData> &dayRows() const { return m_rows; }
+    // The text after "Bhiran Date: ".
+    QString bhiranDateText() const;
+    // "Update": the confirmation of the chosen option.
+    void update();
+    void callBack(const QString &bhidanJson) override;
+    void revertBack() override;
+    Q_INVOKABLE void refresh() {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void callGetBeamLoadListingForBhidanApi(bool showLoader);
+    void apply(const GetBeamLoadListingForBhidanResponseModel &reply);
+    void showDetails();
+
+    QString m_machine;
+    QString m_itemName;
+    QString m_beamLoadId;
+    QString m_beamId;
+    QString m_itemId;
+    QString m_machineId;
+    int m_selected = 2;
+
+    QList<GetBeamLoadListingForBhidanArrData> m_rows;
+    ArrBeamLoadHeadingData m_heading;
+    QString m_bhidanLabel;
+    QString m_revertLabel;
+    QString m_bhidanMessage;
+    QString m_revertMessage;
+    QString m_noDataMessage;
+    core::Permissions m_rights;
+    bool m_loaded = false;
+
+    QScrollArea *m_details;
+    QLabel *m_headingLabels[6];
+    QGridLayout *m_grid;
+    QWidget *m_options;
+    QRadioButton *m_bhidanOption;
+    QRadioButton *m_revertOption;
+    QPushButton *m_update;
+    QLabel *m_noData;
+    QLabel *m_permission;
+    QPointer<QWidget> m_confirm;
+    core::SaveGate m_gate;
+};
+
+} // namespace beamStock

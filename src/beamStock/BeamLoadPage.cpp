@@ -1,0 +1,112 @@
+#include "beamStock/BeamLoadPage.h"
+
+#include "beamStock/BeamLoadDetailsActivity.h"
+#include "beamStock/BeamStockUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace beamStock {
+
+BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
+    : QWidget(parent)
+    , m_bhidanFlag(bhidanFlag)
+{
+    setObjectName(bhidanFlag == QLatin1String("1") ? QStringLiteral("BeamLoadListing")
+                                                   : QStringLiteral("BeamLoadInProgressPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::permissionText(this);
+    column->addWidget(m_permission, 1);
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetBeamLoadArrData &r, int i) { return card(r, i); },
+        [this](const Listing::Request &request) { callGetBeamLoadApi(request); });
+    showRights();
+    m_listing->reload();
+}
+
+void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
+{
+    core::Road<GetBeamLoadResponseModel> road;
+    if (std::exchange(m_quiet, false)) {
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
+    }
+    road.onSuccess = [this](const GetBeamLoadResponseModel &m) {
+        m_list->setEmptyText(m.message);
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetBeamLoadResponseModel, GetBeamLoadArrData>(
+        *m_listing, this, core::Constant::getUser(),
+        GetBeamLoadRequestModel{core::Session::fromPreferences(), request.page, m_bhidanFlag}.getMapData(), request,
+        [](const GetBeamLoadResponseModel &m) { return m.rows; }, road);
+}
+
+void BeamLoadPage::showRights()
+{
+    m_list->setVisible(m_rights.known && m_rights.row.canView());
+    m_permission->setVisible(m_rights.known && m_rights.row.viewPermission == QLatin1String("1"));
+}
+
+QString BeamLoadPage::bhiranDate(const GetBeamLoadArrData &row)
+{
+    if (row.bhidanDate.isEmpty())
+        return row.bhidanEndDate;
+    return ui::formatDate(row.bhidanDate.section(u' ', 0, 0));
+}
+
+QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamLoad_") + n);
+    QGridLayout *grid = card->grid();
+    const auto add = [&](const QString &caption, const QString &value, const QString &name) {
+        QLabel *l = ui::line(caption, value, name + n, card);
+        l->setTextFormat(Qt::PlainText);
+        grid->addWidget(l, grid->rowCount(), 0);
+    };
+    add(QStringLiteral("Date : "), ui::formatDate(row.date), QStringLiteral("date_"));
+    add(QStringLiteral("Machine : "), row.machine, QStringLiteral("machine_"));
+    add(QStringLiteral("Serial Number : "), row.serialNumber, QStringLiteral("serial_"));
+    add(QStringLiteral("Meter Production : "), row.meterProduction, QStringLiteral("meter_"));
+    add(QStringLiteral("Bhiran Date : "), bhiranDate(row), QStringLiteral("bhiranDate_"));
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
+    return ui::listRow(card);
+}
+
+void BeamLoadPage::openDetails(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetBeamLoadArrData &r = rows().at(index);
+    core::Navigator::of(this)->push(
+        new BeamLoadDetailsActivity(r.machine, r.itemName, r.beamLoadId, r.beamId, r.bhidan, r.itemId, r.machineId),
+        [self = QPointer<BeamLoadPage>(this)](const QVariant &v) {
+            if (self && v.toBool())
+                self->m_listing->reload();
+        });
+}
+
+BeamLoadPage *BeamLoadInProgressPage()
+{
+    return new BeamLoadPage(QStringLiteral("0"));
+}
+
+BeamLoadPage *BeamLoadListing()
+{
+    return new BeamLoadPage(QStringLiteral("1"));
+}
+
+} // namespace beamStock

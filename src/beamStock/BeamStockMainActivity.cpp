@@ -1,0 +1,309 @@
+#include "beamStock/BeamStockMainActivity.h"
+
+#include "beamStock/BeamStockForm.h"
+#include "beamStock/BeamStockUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace beamStock {
+
+namespace {
+const char *const kScreen = "BeamStockMainActivity";
+constexpr int kSearchDelayMs = 300;
+} // namespace
+
+BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
+    : QWidget(parent)
+    , m_day(core::DateText::toServiceText(QDate::currentDate()))
+    , m_khataType(core::AppPreferences::getKhataId())
+{
+    setObjectName(QLatin1String(kScreen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
+                                          QStringLiteral("searchButton"), this, Qt::white);
+    m_filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
+                                    QStringLiteral("filterButton"), this, QColor(0x0f, 0x4c, 0x5c));
+    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 12px; padding: 4px; }"));
+    m_filterDot = new QLabel(m_filter);
+    m_filterDot->setObjectName(QStringLiteral("filterDot"));
+    m_filterDot->setFixedSize(8, 8);
+    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    m_filterDot->move(22, 0);
+    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
+                                 this, Qt::white);
+    bar->addWidget(m_searchButton);
+    bar->addWidget(m_filter);
+    bar->addWidget(m_pdf);
+    core::addQuickActionsButton(this, bar, QStringLiteral("Beam"));
+    connect(m_filter, &QToolButton::clicked, this, &BeamStockMainActivity::openFilter);
+    connect(m_pdf, &QToolButton::clicked, this, &BeamStockMainActivity::openReport);
+
+    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    m_search->hide();
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        reload();
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->cancelPending();
+        m_search->clearText();
+        m_search->edit()->clearFocus();
+        reload();
+    });
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::permissionText(this);
+    column->addWidget(m_permission, 1);
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(12, 4, 12, 12);
+    m_add = jobWork::ui::addButton(bottom, this);
+    m_add->setToolTip(QStringLiteral("Add Beam Stock"));
+    column->addLayout(bottom);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("addPageOpen", this, [this] { addPageOpen(); });
+    keys.bind("searchBeamStock", this, [this] { searchBeamStock(); });
+    connect(m_add, &QPushButton::clicked, this, &BeamStockMainActivity::addPageOpen);
+    connect(m_searchButton, &QToolButton::clicked, this, &BeamStockMainActivity::searchBeamStock);
+
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetAllBeamStockListingDetailsArrData &r, int i) { return card(r, i); },
+        [this](const Listing::Request &request) { callGetAllBeamStockDataApiFunction(request); });
+    m_filterDot->setVisible(false);
+    showRights();
+    // The first page comes without the loader.
+    m_quiet = true;
+    m_listing->reload();
+}
+
+bool BeamStockMainActivity::filterMarked() const
+{
+    return !m_filterDot->isHidden();
+}
+
+bool BeamStockMainActivity::searchOpen() const
+{
+    return !m_search->isHidden();
+}
+
+void BeamStockMainActivity::sendFilterJson(const QString &json, bool applied)
+{
+    m_filterJson = json;
+    m_filterDot->setVisible(applied);
+}
+
+void BeamStockMainActivity::reload()
+{
+    m_listing->reload(m_search->text(), m_filterJson);
+}
+
+void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Request &request)
+{
+    GetAllBeamStockRequestModel model{core::Session::fromPreferences(), m_day, m_day, request.page, request.filter,
+                                      request.search};
+    core::Road<GetAllBeamStockResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetAllBeamStockResponseModel &m) {
+        m_list->setEmptyText(m.message);
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetAllBeamStockResponseModel, GetAllBeamStockListingDetailsArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllBeamStockResponseModel &m) { return m.rows; }, road);
+}
+
+void BeamStockMainActivity::showRights()
+{
+    const bool known = m_rights.known;
+    const bool view = known && m_rights.row.canView();
+    for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
+                       static_cast<QWidget *>(m_pdf)})
+        w->setVisible(view);
+    if (!view)
+        m_search->hide();
+    m_list->setVisible(view);
+    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    m_add->setVisible(m_rights.row.canAdd());
+}
+
+QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamStock_") + n);
+    QGridLayout *grid = card->grid();
+    int line = 0;
+    const auto label = [&](const QString &caption, const QString &value, const QString &name) {
+        QLabel *l = ui::line(caption, value, name + n, card);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    if (m_khataType == QLatin1String("6")) {
+        auto *order = label(QStringLiteral("Order Number\n"), row.orderNo, QStringLiteral("orderNo_"));
+        order->setAlignment(Qt::AlignCenter);
+        grid->addWidget(order, line++, 0, 1, 2);
+    }
+    grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
+    if (row.warpingId == QLatin1String("0") && m_rights.row.canDelete()) {
+        QToolButton *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                                QStringLiteral("delete_") + n, card, QColor(0xc6, 0x28, 0x28));
+        grid->addWidget(del, line, 1, Qt::AlignRight);
+        connect(del, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+    }
+    ++line;
+    grid->addWidget(label(QStringLiteral("Meter Prod: "), row.meter, QStringLiteral("meter_")), line, 0);
+    grid->addWidget(label(QStringLiteral("Serial Number: "), row.serialNumber, QStringLiteral("serial_")), line++, 1);
+    grid->addWidget(label(QStringLiteral("Warp/Other: "), row.warpOther, QStringLiteral("warpOther_")), line, 0);
+    grid->addWidget(label(QStringLiteral("Quality: "), row.itemName, QStringLiteral("quality_")), line++, 1);
+    if (m_khataType != QLatin1String("6")) {
+        auto *quantities = new QHBoxLayout;
+        quantities->addWidget(label(QStringLiteral("Stock: "), row.stock, QStringLiteral("stock_")), 1);
+        quantities->addWidget(label(QStringLiteral("BP: "), row.bp, QStringLiteral("bp_")), 1);
+        quantities->addWidget(label(QStringLiteral("BR: "), row.br, QStringLiteral("br_")), 1);
+        quantities->addWidget(label(QStringLiteral("BL: "), row.bc, QStringLiteral("bl_")), 1);
+        quantities->addWidget(label(QStringLiteral("Other: "), row.stockOther, QStringLiteral("other_")), 1);
+        grid->addLayout(quantities, line++, 0, 1, 2);
+    }
+    grid->addWidget(label(QStringLiteral("Status: "), row.warpingStatusName, QStringLiteral("status_")), line, 0, 1, 2);
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openEdit(index); });
+    return ui::listRow(card);
+}
+
+void BeamStockMainActivity::searchBeamStock()
+{
+    if (m_searchButton->isHidden())
+        return;
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("searchBeamStock"), [this] {
+        m_search->setVisible(m_search->isHidden());
+        if (!m_search->isHidden())
+            m_search->edit()->setFocus();
+    });
+}
+
+void BeamStockMainActivity::pushAndReload(QWidget *screen)
+{
+    core::Navigator::of(this)->push(screen, [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
+        if (self && v.toBool())
+            self->reload();
+    });
+}
+
+void BeamStockMainActivity::addPageOpen()
+{
+    if (m_add->isHidden())
+        return;
+    const QString add = m_rights.row.addPermission;
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().pushAndWait(
+        QStringLiteral("addPageOpen"), this, [add] { return CreateBeamStockListing(add); },
+        [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
+            if (self && v.toBool()) {
+                self->m_quiet = true;
+                self->reload();
+            }
+        });
+}
+
+void BeamStockMainActivity::openEdit(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllBeamStockListingDetailsArrData &row = rows().at(index);
+    pushAndReload(UpdateBeamStockListing(row.beamStockId, QString(), row.warpingId, m_rights.row.editPermission));
+}
+
+void BeamStockMainActivity::openFilter()
+{
+    core::Navigator::of(this)->push(
+        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
+                                    {QString(), QStringLiteral("beam")}),
+        [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
+            if (!self)
+                return;
+            if (v.typeId() == QMetaType::QVariantMap) {
+                const QVariantMap answer = v.toMap();
+                self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
+                                     answer.value(QStringLiteral("applied")).toBool());
+            } else if (!v.toBool()) {
+                return;
+            }
+            self->m_quiet = true;
+            self->reload();
+        });
+}
+
+void BeamStockMainActivity::openReport()
+{
+    core::LoaderController::instance().setLoading(false);
+    pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+                                              {QString(), QString(), QStringLiteral("beam"), QString(), QString(),
+                                               QString(), QString()}));
+}
+
+void BeamStockMainActivity::askDelete(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    auto *dialog = dialogs::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, dialog->barrierDismissible());
+}
+
+void BeamStockMainActivity::deleteRecord(const QString &beamStockId)
+{
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+    callBeamStockAPI(beamStockId);
+}
+
+void BeamStockMainActivity::callBeamStockAPI(const QString &beamStockId)
+{
+    core::Road<DeleteBeamStockResponseModel> road;
+    road.onSuccess = [this](const DeleteBeamStockResponseModel &) { reload(); };
+    core::send<DeleteBeamStockResponseModel>(this, core::Constant::getUser(),
+                                             DeleteBeamStockRequestModel{core::Session::fromPreferences(), beamStockId}
+                                                 .getMapData(),
+                                             road);
+}
+
+} // namespace beamStock

@@ -1,0 +1,72 @@
+#include "beamStock/BeamStockUi.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace beamStock::ui {
+
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
+{
+    QToolButton *left = nullptr;
+    QHBoxLayout *bar = core::topBar(column, screen, title, &left);
+    left->setObjectName(QStringLiteral("back"));
+    core::setIconButton(left, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    if (back)
+        *back = left;
+    return bar;
+}
+
+QString formatDate(const QString &text, const QString &pattern)
+{
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return QString();
+    const QDate date = core::DateText::readServiceDate(text);
+    if (!date.isValid())
+        return text;
+    return core::DateText::toDisplayText(date, pattern);
+}
+
+QLabel *permissionText(QWidget *screen)
+{
+    auto *label = new QLabel(core::AppPreferences::getPermissionMsg(), screen);
+    label->setObjectName(QStringLiteral("permissionText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+jobWork::ui::TapCard *listCard(const QString &name)
+{
+    auto *card = new jobWork::ui::TapCard(name);
+    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e4e7; border-radius: 10px; }")
+                            .arg(name));
+    return card;
+}
+
+QWidget *listRow(QWidget *card)
+{
+    auto *row = new QWidget;
+    auto *pad = new QVBoxLayout(row);
+    pad->setContentsMargins(10, 4, 10, 4);
+    card->setParent(row);
+    pad->addWidget(card);
+    return row;
+}
+
+QLabel *line(const QString &caption, const QString &value, const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(caption + value, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace beamStock::ui

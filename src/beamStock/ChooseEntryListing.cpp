@@ -1,0 +1,233 @@
+#include "beamStock/ChooseEntryListing.h"
+
+#include "bookMasters/BookMasterFrame.h"
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "items/DialogCard.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace beamStock {
+
+namespace {
+
+// What tells the two pickers and their dialogs apart.
+struct Row
+{
+    EntryKind kind;
+    const char *screen;
+    const char *title;
+    const char *addMethod; // the Ctrl+I binding of the keyboard table
+    const char *idKey;     // the id's key in the map the picker closes with
+    const char *dialog;
+    const char *dialogTitle;
+    const char *field;
+    const char *label;
+    const char *hint;
+    const char *error;
+    const char *saveMethod; // the Ctrl+S binding
+    int maxLength;
+    bool loader; // the dialog shows its own loader
+};
+
+constexpr Row kRows[] = {
+    {EntryKind::Lot, "ChooseLotNumberActivity", "Choose Lot Number", "chooseLotAdd", "lotId", "CreateLotNumberDialog",
+     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10, true},
+    {EntryKind::WarpOther, "ChooseWarpListing", "Choose Warp/Other", "chooseWarpOther", "warpOtherId",
+     "CreateWarpDialog", "Add Warp/Other", "warpOther", "Warp/Other", "Enter Warp/Other", "Please enter warp/other",
+     "addWarpOther", 25, false},
+};
+
+const Row &rowOf(EntryKind kind)
+{
+    return kRows[kind == EntryKind::Lot ? 0 : 1];
+}
+
+QString text(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+core::InputFormatter nameFilter(EntryKind kind)
+{
+    if (kind == EntryKind::Lot)
+        return core::SingleDotFormatter(core::SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals);
+    return core::AlphaNumericFormatter();
+}
+
+} // namespace
+
+// ---- the pickers ----
+
+ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface listener, const QString &editPermission,
+                                       const QString &addPermission, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_listener(std::move(listener))
+    , m_list(kPageSize)
+{
+    const Row &row = rowOf(kind);
+    core::PickerScreen::Options options = bookMasters::frame::pickerOptions(text(row.title));
+    options.editIcons = false;
+    options.deleteIcons = false;
+    const bool lot = kind == EntryKind::Lot;
+    if (lot) {
+        options.rowsWithoutViewRight = false;
+        options.addWithoutRights = false;
+    } else {
+        options.addWithoutRights = editPermission == QLatin1String("0") || addPermission == QLatin1String("0");
+        options.tapEndsSearch = true;
+    }
+    m_frame = bookMasters::frame::build(this, row.screen, options, lot);
+    core::LineEditFilter::install(m_frame->searchField()->edit(),
+                                  core::AlphanumericWithSpaceFormatter(
+                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    bookMasters::frame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); });
+    bookMasters::frame::followSearch(this, m_frame, [this](bool showLoader) {
+        load(m_list.reload(m_frame->searchField()->text()), showLoader);
+    });
+    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+        if (const auto next = m_list.nextPage())
+            load(*next, true);
+    });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseEntryListing::pick);
+    load(m_list.reload(), true);
+}
+
+void ChooseEntryListing::load(const Request &request, bool showLoader)
+{
+    const core::Session session = core::Session::fromPreferences();
+    if (m_kind == EntryKind::Lot) {
+        m_frame->requestPage<GetYarnLotListingResponseModel, PickerEntry>(
+            this, m_list, request, GetYarnLotListingRequestModel{session, request.page, request.search}.getMapData(),
+            showLoader, &PickerEntry::name);
+    } else {
+        m_frame->requestPage<GetWarpListingResponseModel, PickerEntry>(
+            this, m_list, request, GetWarpListingRequestModel{session, request.page, request.search}.getMapData(),
+            showLoader, &PickerEntry::name);
+    }
+}
+
+void ChooseEntryListing::refreshBack()
+{
+    load(m_list.reload(m_frame->searchField()->text()), true);
+}
+
+void ChooseEntryListing::chooseAdd()
+{
+    const Row &row = rowOf(m_kind);
+    m_frame->runAdd(row.screen, text(row.addMethod), [this] {
+        auto *dialog = new CreateEntryDialog(m_kind, [self = QPointer<ChooseEntryListing>(this)] {
+            if (self)
+                self->refreshBack();
+        });
+        core::showSafeDialog(this, dialog);
+    });
+}
+
+void ChooseEntryListing::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const PickerEntry entry = rows().at(index);
+    if (m_listener)
+        m_listener(entry.name, entry.id);
+    core::Navigator::of(this)->close(
+        this, QVariantMap{{QStringLiteral("name"), entry.name}, {text(rowOf(m_kind).idKey), entry.id}});
+}
+
+ChooseEntryListing *ChooseLotNumberActivity(ChooseEntryInterface listener, const QString &bookMasterId)
+{
+    core::Log::print(QStringLiteral("bookMasterId  ") + bookMasterId);
+    return new ChooseEntryListing(EntryKind::Lot, std::move(listener));
+}
+
+ChooseEntryListing *ChooseWarpListing(ChooseEntryInterface listener, const QString &editPermission,
+                                      const QString &addPermission)
+{
+    return new ChooseEntryListing(EntryKind::WarpOther, std::move(listener), editPermission, addPermission);
+}
+
+// ---- the add dialogs ----
+
+CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_added(std::move(added))
+{
+    const Row &row = rowOf(kind);
+    setObjectName(text(row.dialog));
+    auto *column = new QVBoxLayout(this);
+    QToolButton *close = items::buildDialogCard(this, column, text(row.dialogTitle));
+    close->setToolTip(QStringLiteral("Close"));
+    m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
+    m_field->edit()->setMaxLength(row.maxLength);
+    core::LineEditFilter::install(m_field->edit(), nameFilter(kind));
+    column->addWidget(m_field);
+    connect(m_field->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_field->setError(false);
+    });
+    auto *submit = new QPushButton(text(row.dialogTitle), this);
+    submit->setObjectName(QStringLiteral("save"));
+    column->addWidget(submit);
+    if (row.loader)
+        m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(submit, &QPushButton::clicked, this, &CreateEntryDialog::save);
+    auto &keys = core::ScreenShortcutHandler::forScreen(row.dialog);
+    keys.attach(this);
+    keys.bind(row.saveMethod, this, [this] { save(); });
+    core::bindIntents(this, row.dialog, [this] { save(); });
+    QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
+}
+
+void CreateEntryDialog::save()
+{
+    if (!m_gate.tryEnter())
+        return;
+    const QString name = m_field->text().trimmed();
+    if (name.isEmpty()) {
+        m_field->setError(true);
+        m_gate.release();
+        return;
+    }
+    const auto post = [this](auto reply, const core::FormMap &form) {
+        using M = decltype(reply);
+        core::Road<M> road;
+        road.gate = &m_gate;
+        if (m_loader) {
+            road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+                if (loader)
+                    loader->setLoading(on);
+            };
+        }
+        road.onSuccess = [this](const M &) { items::closeSaved(this, m_added); };
+        core::send<M>(this, core::Constant::getUser(), form, road);
+    };
+    const core::Session session = core::Session::fromPreferences();
+    if (m_kind == EntryKind::Lot)
+        post(AddYarnLotResponseModel(), AddYarnLotRequestModel(session, name).getMapData());
+    else
+        post(AddWarpResponseModel(), AddWarpRequestModel(session, name).getMapData());
+}
+
+} // namespace beamStock

@@ -1,0 +1,197 @@
+#include "help/HelpModels.h"
+
+#include "core/api/JsonReaders.h"
+#include "core/app/BuildSettings.h"
+#include "core/platform/Platform.h"
+
+#include <QUrl>
+
+namespace help {
+
+using core::FormMap;
+using core::buildForm;
+using core::json::readText;
+
+namespace {
+const QString kOption = QStringLiteral("option");
+const QString kDeviceType = QStringLiteral("deviceType");
+const QString kDeviceId = QStringLiteral("deviceId");
+const QString kUserId = QStringLiteral("userId");
+const QString kSessionToken = QStringLiteral("sessionToken");
+const QString kCompanyId = QStringLiteral("company_id");
+const QString kUnitId = QStringLiteral("unit_id");
+const QString kSupportId = QStringLiteral("supportId");
+} // namespace
+
+GetHelpAndSupportArrData GetHelpAndSupportArrData::fromMap(const QJsonObject &o)
+{
+    return core::readTextRow<GetHelpAndSupportArrData>(
+        o, {{"supportId", &GetHelpAndSupportArrData::supportId}, {"title", &GetHelpAndSupportArrData::title}});
+}
+
+GetHelpAndSupportDataCategory GetHelpAndSupportDataCategory::fromMap(const QJsonObject &o)
+{
+    return core::readTextRow<GetHelpAndSupportDataCategory>(
+        o, {{"supportCategoryId", &GetHelpAndSupportDataCategory::supportCategoryId},
+            {"categoryName", &GetHelpAndSupportDataCategory::categoryName}});
+}
+
+FormMap GetHelpAndSupportListingRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(QStringLiteral("GetHelpAndSupportListingRequestModel"),
+                     {{kOption, QStringLiteral("getHelpAndSupportsListing")},
+                      {kUserId, s.userId},
+                      {kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kSessionToken, s.sessionToken},
+                      {kCompanyId, s.companyId},
+                      {QStringLiteral("category_id"), categoryId},
+                      {kUnitId, s.unitId}});
+}
+
+void GetHelpAndSupportListingResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    rows = core::readRows<GetHelpAndSupportArrData>(arrData);
+    categories = core::readRows<GetHelpAndSupportDataCategory>(
+        core::json::readObjects(o, QStringLiteral("arrDataCategory")));
+}
+
+GetHelpAndSupportDetailsArrData GetHelpAndSupportDetailsArrData::fromMap(const QJsonObject &o)
+{
+    return core::readTextRow<GetHelpAndSupportDetailsArrData>(
+        o, {{"supportId", &GetHelpAndSupportDetailsArrData::supportId},
+            {"video_url", &GetHelpAndSupportDetailsArrData::videoUrl},
+            {"description", &GetHelpAndSupportDetailsArrData::description}});
+}
+
+FormMap GetHelpAndSupportDetailsRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(QStringLiteral("GetHelpAndSupportDetailsRequestModel"),
+                     {{kOption, QStringLiteral("getHelpAndSupportsDetails")},
+                      {kUserId, s.userId},
+                      {kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kSessionToken, s.sessionToken},
+                      {kCompanyId, s.companyId},
+                      {kSupportId, supportId, false},
+                      {kUnitId, s.unitId}});
+}
+
+void GetHelpAndSupportDetailsResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    rows = core::readRows<GetHelpAndSupportDetailsArrData>(arrData);
+    liked = readText(o, QStringLiteral("liked"));
+    serverUrl = readText(o, QStringLiteral("serverUrl"));
+    strWhatsAppsMessage = readText(o, QStringLiteral("strWhatsAppsMessage"));
+}
+
+FormMap SupportVoteRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(like ? QStringLiteral("LikeSupportDetailsRequestModel")
+                          : QStringLiteral("UnlikeSupportDetailsRequestModel"),
+                     {{kOption, like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails")},
+                      {kSessionToken, s.sessionToken},
+                      {kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kUserId, s.userId},
+                      {kCompanyId, s.companyId},
+                      {kSupportId, supportId},
+                      {kUnitId, s.unitId}});
+}
+
+GetHelpAndSupportVideosArrData GetHelpAndSupportVideosArrData::fromMap(const QJsonObject &o)
+{
+    return core::readTextRow<GetHelpAndSupportVideosArrData>(
+        o, {{"supportId", &GetHelpAndSupportVideosArrData::supportId},
+            {"title", &GetHelpAndSupportVideosArrData::title},
+            {"video_url", &GetHelpAndSupportVideosArrData::videoUrl},
+            {"video_thumb", &GetHelpAndSupportVideosArrData::videoThumb}});
+}
+
+FormMap GetHelpAndSupportVideoListingRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(QStringLiteral("GetHelpAndSupportVideoListingRequestModel"),
+                     {{kOption, QStringLiteral("getHelpAndSupportsListingVideos")},
+                      {kUserId, s.userId},
+                      {kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kSessionToken, s.sessionToken},
+                      {kCompanyId, s.companyId},
+                      {kUnitId, s.unitId}});
+}
+
+void GetHelpAndSupportVideosListingResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    rows = core::readRows<GetHelpAndSupportVideosArrData>(arrData);
+    serverUrl = readText(o, QStringLiteral("serverUrl"));
+    supportMobile = readText(o, QStringLiteral("supportMobile"));
+}
+
+FormMap CreateSupportRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(QStringLiteral("CreateSupportRequestModel"),
+                     {{kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kOption, QStringLiteral("createSupport")},
+                      {kUserId, s.userId},
+                      {kSessionToken, s.sessionToken},
+                      {QStringLiteral("subject"), subject},
+                      {QStringLiteral("details"), details, false},
+                      {kCompanyId, s.companyId},
+                      {kUnitId, s.unitId}});
+}
+
+void CreateSupportResponseModel::fromMap(const QJsonObject &o)
+{
+    readEnvelope(o);
+    ticketId = readText(o, QStringLiteral("ticketId"));
+}
+
+FormMap UploadSupportTicketMediaRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return buildForm(QStringLiteral("UploadSupportTicketMediaRequestModel"),
+                     {{kDeviceType, s.deviceType},
+                      {kDeviceId, s.deviceId},
+                      {kSessionToken, s.sessionToken},
+                      {kUserId, s.userId},
+                      {kOption, QStringLiteral("uploadSupportTicketMedia")},
+                      {QStringLiteral("ticketId"), ticketId},
+                      {kCompanyId, s.companyId},
+                      {kUnitId, s.unitId}});
+}
+
+QString mediaAddress(const QString &base, const QString &path)
+{
+    const QString joined = base + path;
+    return core::platform::isWebAddress(QUrl(joined)) ? joined : QString();
+}
+
+QString chatAddress(const QString &number, const QString &message)
+{
+    // encodeURIComponent's set of characters left as they are.
+    static const QByteArray kept = QByteArrayLiteral("-_.!~*'()");
+    return QString::fromUtf8(core::build::chatUrl) + number + QStringLiteral("?text=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(message, kept));
+}
+
+QString formatDuration(qint64 milliseconds)
+{
+    const qint64 total = qMax<qint64>(0, milliseconds) / 1000;
+    const qint64 hours = total / 3600;
+    const qint64 minutes = (total % 3600) / 60;
+    const qint64 seconds = total % 60;
+    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const QString ms = two(minutes) + QLatin1Char(':') + two(seconds);
+    return hours > 0 ? two(hours) + QLatin1Char(':') + ms : ms;
+}
+
+} // namespace help

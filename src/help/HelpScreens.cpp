@@ -1,0 +1,645 @@
+#include "help/HelpScreens.h"
+
+#include "help/SupportPageActivity.h"
+#include "help/VideoPlayers.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/app/BuildSettings.h"
+#include "core/app/Durations.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/Pictures.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+constexpr char kDark[] = "#3f51b5";
+
+// The dark header band of the help pages: the back arrow (which closes `screen`) and the title.
+void header(QVBoxLayout *column, QWidget *screen, const QString &title)
+{
+    QToolButton *back = nullptr;
+    core::topBar(column, screen, title, &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::onSingleTap(back, screen, [screen] {
+        if (auto *nav = core::Navigator::of(screen))
+            nav->close(screen);
+    });
+}
+
+void screenLook(QWidget *screen, const QString &name)
+{
+    screen->setObjectName(name);
+    screen->setAttribute(Qt::WA_StyledBackground);
+    screen->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(name));
+}
+
+QVBoxLayout *bareColumn(QWidget *w)
+{
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+// A scrolling column inside `parent`; returns the column's layout.
+QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area = nullptr)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("helpContent"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("#helpContent { background: white; }"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    scroll->setWidget(content);
+    into->addWidget(scroll, 1);
+    if (area)
+        *area = scroll;
+    return column;
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            delete w;
+        else if (QLayout *l = item->layout())
+            clearLayout(l);
+        delete item;
+    }
+}
+
+QString chipStyle(bool marked)
+{
+    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 5px; padding: 6px 14px;"
+                          " background: white; color: #212121; }")
+        .arg(marked ? QLatin1String(kDark) : QLatin1String("transparent"));
+}
+
+} // namespace
+
+// ---- FAQListingActivity ----
+
+FAQListingActivity::FAQListingActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    screenLook(this, QStringLiteral("FAQListingActivity"));
+    core::addQuickActions(this, QString());
+    auto *column = bareColumn(this);
+
+    auto *categoryRow = new QWidget(this);
+    auto *row = new QHBoxLayout(categoryRow);
+    row->setContentsMargins(12, 8, 12, 8);
+    m_all = new QPushButton(QStringLiteral("All"), categoryRow);
+    m_all->setObjectName(QStringLiteral("allChip"));
+    m_all->setCursor(Qt::PointingHandCursor);
+    core::onSingleTap(m_all, this, [this] { chooseAll(); });
+    row->addWidget(m_all);
+    auto *strip = new QScrollArea(categoryRow);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFixedHeight(m_all->sizeHint().height() + 8);
+    m_tabs = new QWidget(strip);
+    m_tabRow = new QHBoxLayout(m_tabs);
+    m_tabRow->setContentsMargins(0, 0, 0, 0);
+    m_tabRow->addStretch(1);
+    strip->setWidget(m_tabs);
+    row->addWidget(strip, 1);
+    column->addWidget(categoryRow);
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    column->addWidget(divider);
+
+    m_list = new core::PagedListView(this);
+    connect(m_list, &core::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
+    column->addWidget(m_list, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    showCategories();
+    fetch(QStringLiteral("0"));
+}
+
+void FAQListingActivity::chooseAll()
+{
+    m_selectedCategoryIndex = -1;
+    showCategories();
+    fetch(QStringLiteral("0"));
+}
+
+void FAQListingActivity::chooseCategory(int index)
+{
+    if (index < 0 || index >= m_categoryList.size())
+        return;
+    m_selectedCategoryIndex = index;
+    m_selectedCategoryId = m_categoryList.at(index).supportCategoryId;
+    showCategories();
+    fetch(m_selectedCategoryId);
+}
+
+// The list view has already waited its refresh pause.
+void FAQListingActivity::refreshList()
+{
+    fetch(m_selectedCategoryIndex == -1 ? QStringLiteral("0") : m_selectedCategoryId);
+}
+
+void FAQListingActivity::fetch(const QString &categoryId)
+{
+    GetHelpAndSupportListingRequestModel request;
+    request.session = core::Session::fromPreferences();
+    request.categoryId = categoryId;
+    const int sent = ++m_lastRequest;
+    core::Road<GetHelpAndSupportListingResponseModel> road;
+    // Only the reply to the latest request is shown; an older one changes nothing.
+    road.onSuccess = [this, sent](const GetHelpAndSupportListingResponseModel &m) {
+        if (sent != m_lastRequest)
+            return;
+        m_list->clearRows();
+        m_list->setReceived(true);
+        m_list->setEmptyText(m.message);
+        m_helpAndSupportList = m.rows;
+        m_categoryList = m.categories;
+        showCategories();
+        showQuestions();
+    };
+    road.onRefused = [this, sent](const GetHelpAndSupportListingResponseModel &m) {
+        if (sent == m_lastRequest)
+            m_list->setReceived(true);
+        core::road::showMessage(this, m.message);
+    };
+    road.onOtherStatus = [this, sent](const GetHelpAndSupportListingResponseModel &) {
+        if (sent == m_lastRequest)
+            m_list->setReceived(true);
+    };
+    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+}
+
+void FAQListingActivity::showCategories()
+{
+    const bool all = m_selectedCategoryIndex == -1;
+    m_all->setStyleSheet(chipStyle(all));
+    // The strip's mark stays on the tab tapped last; it is dark only while a category is chosen.
+    while (m_tabRow->count() > 1) {
+        QLayoutItem *item = m_tabRow->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < m_categoryList.size(); ++i) {
+        auto *tab = new QPushButton(m_categoryList.at(i).categoryName, m_tabs);
+        tab->setObjectName(QStringLiteral("categoryTab%1").arg(i));
+        tab->setCursor(Qt::PointingHandCursor);
+        const bool current = i == qMax(0, m_selectedCategoryIndex);
+        tab->setStyleSheet(chipStyle(current && !all));
+        core::onSingleTap(tab, this, [this, i] { chooseCategory(i); });
+        m_tabRow->insertWidget(i, tab);
+    }
+}
+
+void FAQListingActivity::showQuestions()
+{
+    for (int i = 0; i < m_helpAndSupportList.size(); ++i) {
+        const GetHelpAndSupportArrData row = m_helpAndSupportList.at(i);
+        auto *line = new core::TapRow([this, row] {
+            if (auto *nav = core::Navigator::of(this))
+                nav->push(new FAQDetailsActivity(row.title, row.supportId));
+        });
+        line->setObjectName(QStringLiteral("question%1").arg(i));
+        line->setCursor(Qt::PointingHandCursor);
+        line->setMinimumHeight(44);
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(16, 8, 16, 8);
+        auto *title = new QLabel(row.title, line);
+        title->setWordWrap(true);
+        h->addWidget(title, 1);
+        auto *arrow = new QLabel(line);
+        core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
+        h->addWidget(arrow);
+        m_list->appendRow(line);
+    }
+    core::Log::print(QStringLiteral("listinglength   %1").arg(m_helpAndSupportList.size()));
+}
+
+// ---- FAQDetailsActivity ----
+
+FAQDetailsActivity::FAQDetailsActivity(const QString &title, const QString &supportId, QWidget *parent)
+    : QWidget(parent)
+    , m_title(title)
+    , m_supportId(supportId)
+{
+    screenLook(this, QStringLiteral("FAQDetailsActivity"));
+    auto *column = bareColumn(this);
+    header(column, this, QStringLiteral("Details"));
+    m_body = scrollColumn(this, column);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+    showRows();
+    load();
+}
+
+QString FAQDetailsActivity::chatLink() const
+{
+    return chatAddress(QString::fromUtf8(core::build::faqChatNumber), m_whatsAppMessage);
+}
+
+void FAQDetailsActivity::load()
+{
+    GetHelpAndSupportDetailsRequestModel request;
+    request.session = core::Session::fromPreferences();
+    request.supportId = m_supportId;
+    core::Road<GetHelpAndSupportDetailsResponseModel> road;
+    road.onSuccess = [this](const GetHelpAndSupportDetailsResponseModel &m) {
+        m_mediaBaseUrl = m.serverUrl;
+        m_rows = m.rows;
+        m_likedStatus = m.liked;
+        m_whatsAppMessage = m.strWhatsAppsMessage;
+        showRows();
+    };
+    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+}
+
+void FAQDetailsActivity::showRows()
+{
+    clearLayout(m_body);
+    m_likeButtons.clear();
+    m_unlikeButtons.clear();
+    auto *head = new QLabel(m_title, this);
+    head->setObjectName(QStringLiteral("head"));
+    head->setWordWrap(true);
+    QFont f = head->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    head->setFont(f);
+    m_body->addWidget(head);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const GetHelpAndSupportDetailsArrData row = m_rows.at(i);
+        auto *video = new VideoWidget(mediaAddress(m_mediaBaseUrl, row.videoUrl), this);
+        m_body->addWidget(video);
+        auto *watcher = new VisibilityWatcher(video);
+        connect(watcher, &VisibilityWatcher::fractionChanged, this, [this](double fraction) {
+            if (fraction == 0) {
+                core::Log::print(QStringLiteral("Video not visible, attempting to play next video..."));
+                m_reelMultiManager.play();
+            }
+        });
+
+        auto *answer = new QLabel(row.description, this);
+        answer->setObjectName(QStringLiteral("answer%1").arg(i));
+        answer->setWordWrap(true);
+        m_body->addWidget(answer);
+
+        auto *voteRow = new QWidget(this);
+        voteRow->setObjectName(QStringLiteral("voteRow"));
+        voteRow->setAttribute(Qt::WA_StyledBackground);
+        voteRow->setStyleSheet(QStringLiteral("#voteRow { border: 1px solid #e0e0e0; border-radius: 5px; }"));
+        auto *voteLine = new QHBoxLayout(voteRow);
+        voteLine->setContentsMargins(12, 6, 12, 6);
+        voteLine->addWidget(new QLabel(QStringLiteral("Was this helpful?"), voteRow), 1);
+        auto *like = new QToolButton(voteRow);
+        like->setObjectName(QStringLiteral("like%1").arg(i));
+        like->setAutoRaise(true);
+        auto *unlike = new QToolButton(voteRow);
+        unlike->setObjectName(QStringLiteral("unlike%1").arg(i));
+        unlike->setAutoRaise(true);
+        voteLine->addWidget(like);
+        voteLine->addWidget(unlike);
+        core::onSingleTap(like, this, [this, id = row.supportId] { vote(true, id); });
+        core::onSingleTap(unlike, this, [this, id = row.supportId] { vote(false, id); });
+        m_likeButtons.append(like);
+        m_unlikeButtons.append(unlike);
+        m_body->addWidget(voteRow);
+
+        auto *chat = new QPushButton(QStringLiteral("Reach us for more clarification"), this);
+        chat->setObjectName(QStringLiteral("chat%1").arg(i));
+        chat->setFlat(true);
+        chat->setCursor(Qt::PointingHandCursor);
+        chat->setLayoutDirection(Qt::RightToLeft);
+        chat->setIcon(core::icon(QStringLiteral("assets/images/whats_app_icon.png"), QColor(0x25, 0xd3, 0x66)));
+        chat->setToolTip(QStringLiteral("Chat with the support team"));
+        core::onSingleTap(chat, this, [this] { openwhatsapp(); });
+        m_body->addWidget(chat, 0, Qt::AlignHCenter);
+    }
+    m_body->addStretch(1);
+    showVote();
+}
+
+void FAQDetailsActivity::showVote()
+{
+    for (const auto &b : std::as_const(m_likeButtons)) {
+        if (b)
+            core::setIconButton(b, m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
+                                                                       : QStringLiteral("thumb_up_outlined"),
+                                QColor(0x2e, 0x7d, 0x32), QStringLiteral("Helpful"));
+    }
+    for (const auto &b : std::as_const(m_unlikeButtons)) {
+        if (b)
+            core::setIconButton(b, m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
+                                                                       : QStringLiteral("thumb_down_outlined"),
+                                QColor(0xc6, 0x28, 0x28), QStringLiteral("Not helpful"));
+    }
+}
+
+void FAQDetailsActivity::vote(bool like, const QString &supportId)
+{
+    bool &enabled = like ? m_isLikeEnabled : m_isUnlikeEnabled;
+    if (!enabled)
+        return;
+    SupportVoteRequestModel request;
+    request.session = core::Session::fromPreferences();
+    request.supportId = supportId;
+    request.like = like;
+    const int sent = ++m_voteSent;
+    auto done = [this, sent, like](const core::ResponseEnvelope &) {
+        // The icons show the vote sent last: a reply to an earlier vote is not shown.
+        if (sent == m_voteSent) {
+            m_likedStatus = like ? QStringLiteral("1") : QStringLiteral("2");
+            showVote();
+        }
+    };
+    // The button takes taps again whatever the outcome: the end of the request frees it.
+    auto flight = std::make_shared<std::shared_ptr<core::road::Flight>>();
+    auto setLoading = [this, like, flight](bool on) {
+        (like ? m_isLikeEnabled : m_isUnlikeEnabled) = !on;
+        if (on) {
+            *flight = core::road::Flight::start();
+        } else if (*flight) {
+            (*flight)->end();
+            flight->reset();
+        }
+    };
+    if (like) {
+        core::Road<LikeSupportDetailsResponseModel> road;
+        road.onSuccess = done;
+        road.setLoading = setLoading;
+        core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    } else {
+        core::Road<UnlikeSupportDetailsResponseModel> road;
+        road.onSuccess = done;
+        road.setLoading = setLoading;
+        core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    }
+}
+
+void FAQDetailsActivity::openwhatsapp()
+{
+    const QString address = chatLink();
+    if (!core::platform::desktop().openUrl(QUrl(address)))
+        core::Log::print(QStringLiteral("Could not launch ") + address);
+}
+
+// ---- MostUsedActivity ----
+
+MostUsedActivity::MostUsedActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    screenLook(this, QStringLiteral("MostUsedActivity"));
+    core::addQuickActions(this, QString());
+    auto *column = bareColumn(this);
+    m_rows = scrollColumn(this, column);
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("emptyText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->hide();
+    column->insertWidget(0, m_empty);
+
+    auto *buttons = new QWidget(this);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(16, 8, 16, 16);
+    const auto button = [buttons](const QString &text, const QString &icon, const QString &name) {
+        auto *b = new QPushButton(text, buttons);
+        b->setObjectName(name);
+        b->setIcon(core::icon(icon, Qt::white));
+        b->setMinimumHeight(44);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
+                                        " padding: 0 18px; }")
+                             .arg(QLatin1String(kDark)));
+        return b;
+    };
+    auto *contactButton = button(QStringLiteral("Contact"), QStringLiteral("phone"), QStringLiteral("contact"));
+    auto *supportButton = button(QStringLiteral("Send Support"), QStringLiteral("support_agent"),
+                                 QStringLiteral("sendSupport"));
+    row->addWidget(contactButton, 1);
+    row->addSpacing(16);
+    row->addWidget(supportButton, 1);
+    column->addWidget(buttons);
+    core::onSingleTap(contactButton, this, [this] { contact(); });
+    core::onSingleTap(supportButton, this, [this] { sendSupport(); });
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    // Ctrl+C and Ctrl+E: also while the support form or a video lies above the hub, so the
+    // callbacks are bound to a plain object of this page rather than to the page itself.
+    auto &keys = core::ScreenShortcutHandler::forScreen("MostUsedActivity");
+    keys.attach(this);
+    auto *keyContext = new QObject(this);
+    keys.bind("contact", keyContext, [this] { contact(); });
+    keys.bind("sendSupport", keyContext, [this] { sendSupport(); });
+
+    fetch();
+}
+
+void MostUsedActivity::fetch()
+{
+    GetHelpAndSupportVideoListingRequestModel request;
+    request.session = core::Session::fromPreferences();
+    core::Road<GetHelpAndSupportVideosListingResponseModel> road;
+    road.onSuccess = [this](const GetHelpAndSupportVideosListingResponseModel &m) {
+        m_mediaBaseUrl = m.serverUrl;
+        m_helpAndSupportVideosList = m.rows;
+        m_empty->setText(m.message);
+        showVideos();
+    };
+    road.onRefused = [this](const GetHelpAndSupportVideosListingResponseModel &m) {
+        showVideos();
+        core::road::showMessage(this, m.message);
+    };
+    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+}
+
+void MostUsedActivity::showVideos()
+{
+    clearLayout(m_rows);
+    m_empty->setVisible(m_helpAndSupportVideosList.isEmpty() && !m_empty->text().isEmpty());
+    for (int i = 0; i < m_helpAndSupportVideosList.size(); ++i) {
+        const GetHelpAndSupportVideosArrData row = m_helpAndSupportVideosList.at(i);
+        auto *entry = new QWidget(this);
+        entry->setObjectName(QStringLiteral("video%1").arg(i));
+        auto *v = new QVBoxLayout(entry);
+        v->setContentsMargins(0, 4, 0, 8);
+        auto *title = new QLabel(row.title, entry);
+        QFont f = title->font();
+        f.setBold(true);
+        title->setFont(f);
+        title->setWordWrap(true);
+        v->addWidget(title);
+        auto *thumb = new QPushButton(entry);
+        thumb->setObjectName(QStringLiteral("thumb%1").arg(i));
+        thumb->setFlat(true);
+        thumb->setCursor(Qt::PointingHandCursor);
+        thumb->setToolTip(QStringLiteral("Play video"));
+        thumb->setFixedHeight(180);
+        thumb->setIconSize(QSize(96, 96));
+        thumb->setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif"), QColor(0x75, 0x75, 0x75)));
+        thumb->setStyleSheet(QStringLiteral("QPushButton { background: #eeeeee; border-radius: 5px; }"));
+        const QString picture = row.videoThumb.isEmpty() ? QString() : mediaAddress(m_mediaBaseUrl, row.videoThumb);
+        if (!picture.isEmpty()) {
+            core::fetchPicture(QUrl(picture), thumb, [thumb](const QImage &image) {
+                if (image.isNull())
+                    return;
+                const QSize box(qMax(thumb->width(), 320), thumb->height());
+                thumb->setIconSize(box);
+                thumb->setIcon(QIcon(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            });
+        }
+        core::onSingleTap(thumb, this, [this, i] { openVideo(i); });
+        v->addWidget(thumb);
+        auto *line = new QFrame(entry);
+        line->setFrameShape(QFrame::HLine);
+        line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+        v->addWidget(line);
+        m_rows->addWidget(entry);
+    }
+    m_rows->addStretch(1);
+}
+
+void MostUsedActivity::openVideo(int index)
+{
+    if (index < 0 || index >= m_helpAndSupportVideosList.size())
+        return;
+    const GetHelpAndSupportVideosArrData &row = m_helpAndSupportVideosList.at(index);
+    if (auto *nav = core::Navigator::of(this))
+        nav->push(new VideoFullViewActivity(index, m_mediaBaseUrl + row.videoUrl, m_mediaBaseUrl + row.videoThumb));
+}
+
+void MostUsedActivity::contact()
+{
+    core::NavigationStateManager &guard = core::ScreenShortcutHandler::forScreen("MostUsedActivity").guard();
+    const QString action = QStringLiteral("contact");
+    if (!guard.isOpenFor(action))
+        return;
+    guard.startNavigation(action);
+    const QUrl address(QString::fromUtf8(core::build::chatUrl) + QString::fromUtf8(core::build::contactNumber));
+    if (!core::platform::desktop().openUrl(address))
+        core::Log::print(QStringLiteral("Could not open WhatsApp"));
+    guard.returnToHome();
+}
+
+void MostUsedActivity::sendSupport()
+{
+    core::NavigationStateManager &guard = core::ScreenShortcutHandler::forScreen("MostUsedActivity").guard();
+    guard.runAtOnce(QStringLiteral("sendSupport"), [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new SupportPageActivity);
+    });
+}
+
+// ---- HelpAndSupportActivity ----
+
+HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    screenLook(this, QStringLiteral("HelpAndSupportActivity"));
+    auto *column = bareColumn(this);
+    header(column, this, QStringLiteral("Help And Support"));
+
+    auto *tabs = new QWidget(this);
+    auto *row = new QHBoxLayout(tabs);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(0);
+    const char *names[2] = {"mostUsedTab", "faqTab"};
+    const char *texts[2] = {"Most Used", "FAQ"};
+    for (int i = 0; i < 2; ++i) {
+        m_tabs[i] = new QPushButton(QString::fromLatin1(texts[i]), tabs);
+        m_tabs[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_tabs[i]->setMinimumHeight(40);
+        m_tabs[i]->setCursor(Qt::PointingHandCursor);
+        row->addWidget(m_tabs[i], 1);
+    }
+    core::onSingleTap(m_tabs[0], this, [this] { switchToMostUsed(); });
+    core::onSingleTap(m_tabs[1], this, [this] { switchToFaq(); });
+    column->addWidget(tabs);
+    auto *area = new QWidget(this);
+    m_area = bareColumn(area);
+    column->addWidget(area, 1);
+
+    // Ctrl+M and Ctrl+Q act while the hub lives, pages opened from it above it included.
+    auto &keys = core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity");
+    keys.attach(this);
+    auto *keyContext = new QObject(this);
+    keys.bind("switchToMostUsed", keyContext, [this] { switchToMostUsed(); });
+    keys.bind("switchToFaq", keyContext, [this] { switchToFaq(); });
+
+    // The hub opens on Most Used.
+    m_current = new MostUsedActivity(area);
+    m_area->addWidget(m_current);
+    onPageChanged(0);
+}
+
+HelpAndSupportActivity::~HelpAndSupportActivity()
+{
+    core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity").guard().returnToHome();
+}
+
+void HelpAndSupportActivity::switchToMostUsed() { switchTo("mostUsed", 0); }
+void HelpAndSupportActivity::switchToFaq() { switchTo("faq", 1); }
+
+void HelpAndSupportActivity::switchTo(const char *action, int index)
+{
+    core::NavigationStateManager &guard = core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity").guard();
+    guard.runAtOnce(QString::fromLatin1(action), [this, index] { changePage(index); });
+}
+
+void HelpAndSupportActivity::changePage(int index)
+{
+    QTimer::singleShot(core::Durations::ms(50), this, [this, index] {
+        if (index == m_page)
+            return;
+        // Only the page on screen exists: the one leaving is closed, the one coming is new.
+        delete m_current;
+        m_current = index == 0 ? static_cast<QWidget *>(new MostUsedActivity(m_area->parentWidget()))
+                               : static_cast<QWidget *>(new FAQListingActivity(m_area->parentWidget()));
+        m_area->addWidget(m_current);
+        onPageChanged(index);
+    });
+}
+
+void HelpAndSupportActivity::onPageChanged(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    m_page = index;
+    for (int i = 0; i < 2; ++i) {
+        const bool selected = i == index;
+        m_tabs[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; }")
+                                     .arg(selected ? QLatin1String(kDark) : QLatin1String("white"),
+                                          selected ? QLatin1String("white") : QLatin1String(kDark),
+                                          QLatin1String(kDark)));
+    }
+}
+
+} // namespace help

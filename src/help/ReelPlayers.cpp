@@ -1,0 +1,363 @@
+#include "help/ReelPlayers.h"
+
+#include "help/HelpModels.h"
+#include "help/StreamPlayer.h"
+#include "help/VideoPlayers.h"
+
+#include "core/api/Logger.h"
+#include "core/app/Durations.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace help {
+
+// ---- ReelMultiManager ----
+
+void ReelMultiManager::init(StreamPlayer *manager)
+{
+    if (!manager)
+        return;
+    m_managers.append(manager);
+    manager->setVolume(1.0);
+    if (m_managers.size() == 1)
+        play(manager);
+}
+
+void ReelMultiManager::play(StreamPlayer *manager)
+{
+    if (manager) {
+        if (m_active && m_active != manager)
+            m_active->pause();
+        m_active = manager;
+    }
+    if (m_active) {
+        m_active->setVolume(1.0);
+        m_active->play();
+    }
+}
+
+void ReelMultiManager::pause()
+{
+    if (m_active)
+        m_active->pause();
+}
+
+void ReelMultiManager::remove(StreamPlayer *manager)
+{
+    if (m_active == manager)
+        m_active = nullptr;
+    if (manager)
+        manager->pause();
+    m_managers.removeAll(manager);
+}
+
+// ---- DataManager ----
+
+DataManager::DataManager(StreamPlayer *reelManager, QStringList urls)
+    : m_reelManager(reelManager)
+    , m_urls(std::move(urls))
+{
+}
+
+void DataManager::skipToNextVideo()
+{
+    if (!hasNext() || !m_reelManager)
+        return;
+    m_reelManager->pause();
+    m_reelManager->setLooping(false);
+    m_reelManager->open(m_urls.at(m_currentIndex + 1));
+    ++m_currentIndex;
+}
+
+void DataManager::skipToPreviousVideo()
+{
+    if (!hasPrevious() || !m_reelManager)
+        return;
+    --m_currentIndex;
+    m_reelManager->pause();
+    m_reelManager->setLooping(false);
+    m_reelManager->open(m_urls.at(m_currentIndex));
+}
+
+// ---- ReelMultiPlayer ----
+
+namespace {
+
+QToolButton *controlButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent, int side)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    core::setIconButton(b, icon, Qt::white, tip, side);
+    return b;
+}
+
+} // namespace
+
+ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMultiManager, QWidget *parent)
+    : QWidget(parent)
+    , m_reelMultiManager(reelMultiManager)
+    , m_reelManager(makeStreamPlayer(this))
+    , m_dataManager(m_reelManager, {url})
+{
+    setObjectName(QStringLiteral("reelPlayer"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#reelPlayer { background: black; }"));
+    KeepAwake::enable();
+
+    auto *stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    auto *surface = new VideoSurface(m_reelManager, this);
+
+    // The controls: a 38 % shade holding the centre row and the bottom lines. A tap on the shade
+    // hides them; a double tap seeks.
+    m_controls = new core::TapRow([this] { showControls(false); }, this);
+    m_controls->setObjectName(QStringLiteral("reelControls"));
+    m_controls->setAttribute(Qt::WA_StyledBackground);
+    m_controls->setStyleSheet(QStringLiteral("#reelControls { background: rgba(0,0,0,97); }"));
+    auto *layer = new QVBoxLayout(m_controls);
+    layer->setContentsMargins(8, 8, 8, 8);
+    layer->addStretch(1);
+    auto *centre = new QHBoxLayout;
+    m_previous = controlButton(QStringLiteral("skip_previous"), QStringLiteral("Previous video"),
+                               QStringLiteral("previous"), m_controls, 35);
+    m_playPause = controlButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_controls, 50);
+    m_next = controlButton(QStringLiteral("skip_next"), QStringLiteral("Next video"), QStringLiteral("next"), m_controls, 35);
+    centre->addStretch(1);
+    centre->addWidget(m_previous);
+    centre->addSpacing(24);
+    centre->addWidget(m_playPause);
+    centre->addSpacing(24);
+    centre->addWidget(m_next);
+    centre->addStretch(1);
+    layer->addLayout(centre);
+    m_seekSign = new QLabel(m_controls);
+    m_seekSign->setObjectName(QStringLiteral("seekSign"));
+    m_seekSign->setAlignment(Qt::AlignCenter);
+    m_seekSign->setStyleSheet(QStringLiteral("color: white;"));
+    m_seekSign->hide();
+    layer->addWidget(m_seekSign);
+    layer->addStretch(1);
+    auto *line = new QHBoxLayout;
+    m_position = new QLabel(QStringLiteral("00:00"), m_controls);
+    m_position->setObjectName(QStringLiteral("position"));
+    auto *slash = new QLabel(QStringLiteral(" / "), m_controls);
+    m_duration = new QLabel(QStringLiteral("00:00"), m_controls);
+    m_duration->setObjectName(QStringLiteral("duration"));
+    for (QLabel *l : {m_position, slash, m_duration})
+        l->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+    m_fullScreenButton = controlButton(QStringLiteral("fullscreen"), QStringLiteral("Full screen"),
+                                       QStringLiteral("fullScreen"), m_controls, 20);
+    line->addWidget(m_position);
+    line->addWidget(slash);
+    line->addWidget(m_duration);
+    line->addStretch(1);
+    line->addWidget(m_fullScreenButton);
+    layer->addLayout(line);
+    m_progress = new QSlider(Qt::Horizontal, m_controls);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setToolTip(QStringLiteral("Position"));
+    m_progress->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #9e9e9e; }"
+                                             " QSlider::sub-page:horizontal { background: #e53935; }"
+                                             " QSlider::handle:horizontal { background: #e53935; width: 12px;"
+                                             " margin: -4px 0; border-radius: 6px; }"));
+    layer->addWidget(m_progress);
+
+    stack->addWidget(surface);
+    stack->addWidget(m_controls);
+    stack->setCurrentWidget(m_controls);
+
+    connect(surface, &VideoSurface::tapped, this, [this] { showControls(true); });
+    connect(surface, &VideoSurface::doubleTapped, this, [this](bool right) { seekBy(right ? kSeekStep : -kSeekStep); });
+    connect(m_previous, &QToolButton::clicked, this, [this] {
+        m_dataManager.skipToPreviousVideo();
+        refresh();
+    });
+    connect(m_next, &QToolButton::clicked, this, [this] {
+        m_dataManager.skipToNextVideo();
+        refresh();
+    });
+    connect(m_playPause, &QToolButton::clicked, this, &ReelMultiPlayer::togglePlayPause);
+    connect(m_fullScreenButton, &QToolButton::clicked, this, &ReelMultiPlayer::toggleFullScreen);
+    connect(m_progress, &QSlider::valueChanged, this, [this](int v) { m_reelManager->seek(v); });
+    connect(m_progress, &QSlider::sliderReleased, this, &ReelMultiPlayer::restartHideTimer);
+
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, [this] {
+        if (m_reelManager->isPlaying() && !m_progress->isSliderDown())
+            showControls(false);
+    });
+    m_signTimer.setSingleShot(true);
+    connect(&m_signTimer, &QTimer::timeout, m_seekSign, &QLabel::hide);
+
+    connect(m_reelManager, &StreamPlayer::changed, this, &ReelMultiPlayer::refresh);
+    // The player starts by itself when the video is ready, and loops.
+    connect(m_reelManager, &StreamPlayer::initialized, this, [this] {
+        if (m_reelMultiManager && m_reelMultiManager->activeManager() == m_reelManager)
+            m_reelMultiManager->play();
+        restartHideTimer();
+    });
+    m_reelManager->setLooping(true);
+    m_reelManager->open(url);
+    if (m_reelMultiManager)
+        m_reelMultiManager->init(m_reelManager);
+
+    // More than 90 % in view makes this the playing player of its manager.
+    auto *watcher = new VisibilityWatcher(this);
+    connect(watcher, &VisibilityWatcher::fractionChanged, this, [this](double f) {
+        if (f > 0.9 && m_reelMultiManager)
+            m_reelMultiManager->play(m_reelManager);
+    });
+    refresh();
+    restartHideTimer();
+}
+
+ReelMultiPlayer::~ReelMultiPlayer()
+{
+    disconnect(m_reelManager, nullptr, this, nullptr);
+    if (m_reelMultiManager)
+        m_reelMultiManager->remove(m_reelManager);
+    if (m_fullScreen && window())
+        window()->showNormal();
+    KeepAwake::disable();
+}
+
+void ReelMultiPlayer::showControls(bool show)
+{
+    m_showControls = show;
+    refresh();
+    restartHideTimer();
+}
+
+void ReelMultiPlayer::restartHideTimer()
+{
+    m_hideTimer.stop();
+    if (m_showControls && m_reelManager->isPlaying())
+        m_hideTimer.start(core::Durations::ms(kControlsHideDelay));
+}
+
+void ReelMultiPlayer::seekBy(qint64 ms)
+{
+    m_reelManager->seek(m_reelManager->position() + ms);
+    m_seekSign->setText(ms < 0 ? QStringLiteral("<< 10 s") : QStringLiteral("10 s >>"));
+    m_seekSign->show();
+    m_signTimer.start(core::Durations::ms(600));
+}
+
+void ReelMultiPlayer::togglePlayPause()
+{
+    if (m_reelManager->isPlaying())
+        m_reelManager->pause();
+    else
+        m_reelManager->play();
+    refresh();
+    restartHideTimer();
+}
+
+void ReelMultiPlayer::toggleFullScreen()
+{
+    m_fullScreen = !m_fullScreen;
+    if (QWidget *w = window(); w && w != this)
+        m_fullScreen ? w->showFullScreen() : w->showNormal();
+    refresh();
+    Q_EMIT fullScreenChanged(m_fullScreen);
+}
+
+void ReelMultiPlayer::refresh()
+{
+    const bool playing = m_reelManager->isPlaying();
+    m_controls->setVisible(m_showControls);
+    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), Qt::white,
+                        playing ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
+    const QColor dim(255, 255, 255, 97);
+    core::setIconButton(m_previous, QStringLiteral("skip_previous"), m_dataManager.hasPrevious() ? QColor(Qt::white) : dim,
+                        QStringLiteral("Previous video"), 35);
+    core::setIconButton(m_next, QStringLiteral("skip_next"), m_dataManager.hasNext() ? QColor(Qt::white) : dim,
+                        QStringLiteral("Next video"), 35);
+    const int icon = m_fullScreen ? 40 : 20;
+    core::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"), Qt::white,
+                        m_fullScreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"), icon);
+    m_position->setText(formatDuration(m_reelManager->position()));
+    m_duration->setText(formatDuration(m_reelManager->duration()));
+    if (!m_progress->isSliderDown()) {
+        const QSignalBlocker block(m_progress);
+        m_progress->setRange(0, int(qMin<qint64>(m_reelManager->duration(), INT_MAX)));
+        m_progress->setValue(int(qMin<qint64>(m_reelManager->position(), INT_MAX)));
+    }
+}
+
+// ---- VideoFullViewActivity ----
+
+VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl, const QString &thumbnailUrl,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_index(index)
+    , m_videoUrl(videoUrl)
+    , m_thumbnailUrl(thumbnailUrl)
+{
+    setObjectName(QStringLiteral("VideoFullViewActivity"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#VideoFullViewActivity { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QStringLiteral("View"), &back);
+    m_header = back->parentWidget();
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::onSingleTap(back, this, [this] {
+        m_reelMultiManager.pause();
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+
+    auto *area = new QWidget(this);
+    auto *areaColumn = new QVBoxLayout(area);
+    areaColumn->setContentsMargins(12, 12, 12, 12);
+    auto *box = new QWidget(area);
+    box->setObjectName(QStringLiteral("videoBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#videoBox { border: 1px solid #e0e0e0; border-radius: 5px; }"));
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(1, 1, 1, 1);
+    m_player = new ReelMultiPlayer(videoUrl, &m_reelMultiManager, box);
+    boxLayout->addWidget(m_player);
+    areaColumn->addWidget(box, 1);
+    column->addWidget(area, 1);
+    connect(m_player, &ReelMultiPlayer::fullScreenChanged, this, [this](bool full) { m_header->setVisible(!full); });
+
+    auto *watcher = new VisibilityWatcher(box);
+    connect(watcher, &VisibilityWatcher::fractionChanged, this, &VideoFullViewActivity::onVisibility);
+}
+
+VideoFullViewActivity::~VideoFullViewActivity()
+{
+    // The player leaves its manager before the manager goes.
+    delete m_player;
+}
+
+void VideoFullViewActivity::onVisibility(double fraction)
+{
+    if (fraction == 0) {
+        m_reelMultiManager.pause();
+        return;
+    }
+    if (m_playingIndex != m_index) {
+        m_playingIndex = -1;
+        return;
+    }
+    m_reelMultiManager.play();
+}
+
+} // namespace help

@@ -1,0 +1,272 @@
+#include "help/SupportPageActivity.h"
+
+#include "help/HelpModels.h"
+
+#include "account/ImagePickerDialog.h"
+#include "account/ImagePickerHandler.h"
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+constexpr int kPictureSide = 140;
+
+// The picture cropped to fill the square, with rounded corners.
+QPixmap coverSquare(const QString &file, int side)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QImage scaled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QPixmap square(side, side);
+    square.fill(Qt::transparent);
+    QPainter p(&square);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, side, side), 8, 8);
+    p.setClipPath(clip);
+    p.drawImage(QPoint((side - scaled.width()) / 2, (side - scaled.height()) / 2), scaled);
+    return square;
+}
+
+QLabel *counter(const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color: #757575;"));
+    return l;
+}
+
+} // namespace
+
+SupportPageActivity::SupportPageActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SupportPageActivity"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#SupportPageActivity { background: white; }"));
+    core::addQuickActions(this, QString());
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QStringLiteral("Support"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::onSingleTap(back, this, [this] { closeForm(); });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("supportFields"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#supportFields { background: white; }"));
+    auto *fields = new QVBoxLayout(page);
+    fields->setContentsMargins(16, 16, 16, 16);
+    fields->setSpacing(8);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+
+    // Subject, with its counter on the label's line.
+    auto *subjectLine = new QHBoxLayout;
+    subjectLine->addWidget(new QLabel(QStringLiteral("Subject"), page), 1);
+    m_subjectCounter = counter(QStringLiteral("subjectCounter"), page);
+    subjectLine->addWidget(m_subjectCounter);
+    fields->addLayout(subjectLine);
+    m_subject = new core::ErrorField(QStringLiteral("subject"), QString(), QStringLiteral("Enter subject"),
+                                     QStringLiteral("Please add subject"), page);
+    m_subject->edit()->setMaxLength(kSubjectMax);
+    fields->addWidget(m_subject);
+
+    // Description, counter under it at the right.
+    fields->addWidget(new QLabel(QStringLiteral("Description"), page));
+    m_description = new QPlainTextEdit(page);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setPlaceholderText(QStringLiteral("Enter description"));
+    m_description->setTabChangesFocus(true);
+    m_description->setMinimumHeight(120);
+    fields->addWidget(m_description);
+    m_descriptionCounter = counter(QStringLiteral("descriptionCounter"), page);
+    fields->addWidget(m_descriptionCounter, 0, Qt::AlignRight);
+
+    // The picture square.
+    m_picture = new QToolButton(page);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setFixedSize(kPictureSide, kPictureSide);
+    m_picture->setIconSize(QSize(kPictureSide, kPictureSide));
+    m_picture->setCursor(Qt::PointingHandCursor);
+    m_picture->setStyleSheet(QStringLiteral("QToolButton { border: 1px dashed #9e9e9e; border-radius: 8px; }"));
+    m_picture->setIcon(core::icon(QStringLiteral("assets/images/support_image.png"), QColor(0x9e, 0x9e, 0x9e)));
+    m_picture->setIconSize(QSize(56, 56));
+    m_picture->setToolTip(QStringLiteral("Add a picture"));
+    fields->addWidget(m_picture);
+
+    m_save = new QPushButton(QStringLiteral("SAVE"), page);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setMinimumHeight(40);
+    m_save->setCursor(Qt::PointingHandCursor);
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"));
+    fields->addWidget(m_save);
+    fields->addStretch(1);
+
+    // The loader lies over the fields only: the back arrow stays usable.
+    m_loader = core::CommonWidget::isLoader(scroll);
+
+    m_imagePicker = new account::ImagePickerHandler(this, this);
+    m_imagePicker->init(this);
+    core::onSingleTap(m_picture, this, [this] { m_imagePicker->showSheet(); });
+    core::onSingleTap(m_save, this, [this] { save(); });
+
+    const auto counters = [this] {
+        m_subjectCounter->setText(QStringLiteral("%1/%2").arg(m_subject->edit()->text().size()).arg(kSubjectMax));
+        m_descriptionCounter->setText(
+            QStringLiteral("%1/%2").arg(m_description->toPlainText().size()).arg(kDescriptionMax));
+    };
+    connect(m_subject->edit(), &QLineEdit::textChanged, this, [this, counters](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_subject->setError(false);
+        counters();
+    });
+    connect(m_subject->edit(), &QLineEdit::returnPressed, m_description, qOverload<>(&QWidget::setFocus));
+    // Longer descriptions are cut at the limit, as the subject's box refuses a 41st character.
+    connect(m_description, &QPlainTextEdit::textChanged, this, [this, counters] {
+        const QString text = m_description->toPlainText();
+        if (text.size() > kDescriptionMax) {
+            const QSignalBlocker block(m_description);
+            m_description->setPlainText(text.left(kDescriptionMax));
+            m_description->moveCursor(QTextCursor::End);
+        }
+        counters();
+    });
+    counters();
+    QTimer::singleShot(0, m_subject->edit(), qOverload<>(&QWidget::setFocus));
+}
+
+void SupportPageActivity::userImage(const QString &file)
+{
+    const QPixmap square = coverSquare(file, kPictureSide);
+    m_profileImage = file;
+    if (!square.isNull()) {
+        m_picture->setIconSize(square.size());
+        m_picture->setIcon(QIcon(square));
+    }
+    m_subject->edit()->setFocus();
+}
+
+void SupportPageActivity::save()
+{
+    const QString raw = m_subject->edit()->text();
+    const QString subject = raw.trimmed();
+    if (subject.isEmpty()) {
+        m_subject->setMessage(raw.isEmpty() ? QStringLiteral("Please add subject")
+                                            : QStringLiteral("Please add valid subject"));
+        m_subject->setError(true);
+        return;
+    }
+    // A ticket already raised only waits for its picture.
+    if (!m_ticketId.isEmpty()) {
+        upload();
+        return;
+    }
+    createTicket(subject, m_description->toPlainText().trimmed());
+}
+
+void SupportPageActivity::createTicket(const QString &subject, const QString &details)
+{
+    if (!m_gate.tryEnter())
+        return;
+    CreateSupportRequestModel request;
+    request.session = core::Session::fromPreferences();
+    request.subject = subject;
+    request.details = details;
+    core::Road<CreateSupportResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this](const CreateSupportResponseModel &m) {
+        if (m_profileImage.isEmpty()) {
+            closeForm();
+            return;
+        }
+        if (m.ticketId.isEmpty()) {
+            // Nothing to attach the picture to: the ticket stands without it.
+            core::CommonWidget::showInformationDialog(
+                this, QStringLiteral("Your ticket was raised, but the picture could not be attached."),
+                [self = QPointer<SupportPageActivity>(this)] {
+                    if (self)
+                        self->closeForm();
+                });
+            return;
+        }
+        m_ticketId = m.ticketId;
+        upload();
+    };
+    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+}
+
+void SupportPageActivity::upload()
+{
+    core::Log::print(QStringLiteral("imagePath   ") + m_profileImage);
+    if (!QFileInfo::exists(m_profileImage)) {
+        core::Log::print(QStringLiteral("File does not exist at the specified path."));
+        pictureNotAttached(QStringLiteral("The picture is no longer where it was chosen. Choose it again and press SAVE."));
+        return;
+    }
+    if (!m_gate.tryEnter())
+        return;
+    UploadSupportTicketMediaRequestModel request;
+    request.session = core::Session::fromPreferences();
+    request.ticketId = m_ticketId;
+    core::Road<UploadSupportTicketMediaResponseModel> road;
+    road.gate = &m_gate;
+    road.uploadFile = m_profileImage;
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    road.onSuccess = [this](const UploadSupportTicketMediaResponseModel &) { closeForm(); };
+    road.onOtherStatus = [this](const UploadSupportTicketMediaResponseModel &) {
+        pictureNotAttached(QStringLiteral("Your ticket was raised, but the picture could not be attached. "
+                                          "Press SAVE to try again."));
+    };
+    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+}
+
+void SupportPageActivity::pictureNotAttached(const QString &why)
+{
+    m_loader->setLoading(false);
+    core::CommonWidget::showInformationDialog(this, why);
+}
+
+void SupportPageActivity::closeForm()
+{
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+} // namespace help

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "account/ImagePickerDialogInterface.h"
+#include "core/api/SaveGate.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace account {
+class ImagePickerHandler;
+}
+namespace core {
+class ErrorField;
+class LoaderOverlay;
+}
+
+namespace help {
+
+// The support ticket form: subject (at most 40 characters), description (at most 500) and one
+// optional picture. SAVE raises the ticket and then uploads the picture; the form closes when
+// both are done. When the upload does not go through, the user is told and SAVE tries the upload
+// of the same ticket again instead of raising another one.
+//
+// Object names: "SupportPageActivity", "subjectBox" (an ErrorField), "subjectCounter",
+// "description", "descriptionCounter", "picture", "save".
+class SupportPageActivity : public QWidget, public account::ImagePickerDialogInterface
+{
+    Q_OBJECT
+public:
+    explicit SupportPageActivity(QWidget *parent = nullptr);
+
+    void userImage(const QString &file) override;
+    QString picture() const { return m_profileImage; }
+    QString ticketId() const { return m_ticketId; }
+
+    void save();
+
+private:
+    void createTicket(const QString &subject, const QString &details);
+    void upload();
+    void pictureNotAttached(const QString &why);
+    void closeForm();
+
+    core::ErrorField *m_subject;
+    QLabel *m_subjectCounter;
+    QPlainTextEdit *m_description;
+    QLabel *m_descriptionCounter;
+    QToolButton *m_picture;
+    QPushButton *m_save;
+    core::LoaderOverlay *m_loader;
+    account::ImagePickerHandler *m_imagePicker;
+    core::SaveGate m_gate;
+    QString m_profileImage;
+    QString m_ticketId; // a ticket raised whose picture is not attached yet
+};
+
+inline constexpr int kSubjectMax = 40;
+inline constexpr int kDescriptionMax = 500;
+
+} // namespace help

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace core {
+class ErrorField;
+class LoaderOverlay;
+}
+
+namespace jobCards {
+
+struct MasterOperations;
+
+// What differs between the colour, shade and feeder dialogs.
+struct MasterDialogKind
+{
+    const char *screen; // object name and row of the keyboard table
+    const char *saveAction; // the Ctrl+S binding ("SaveColour", ...)
+    QString addTitle;   // also the button's caption
+    QString editTitle;
+    QString label;
+    QString hint;
+    QString error;
+    bool feederFilter;  // letters, digits and white space, at most 10
+    const MasterOperations *ops;
+
+    static const MasterDialogKind &colour();
+    static const MasterDialogKind &shade();
+    static const MasterDialogKind &feeder();
+};
+
+// Adds a colour, shade or feeder number, or renames one (mode "Edit"). The button, Enter and
+// Ctrl+S pass through one save gate, released at every end of the attempt; after a save the
+// service accepted, the listing is told (backToMachine), which reloads and closes the dialog.
+class AddMasterDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    AddMasterDialog(const MasterDialogKind &kind, std::function<void()> backToMachine, const QString &id,
+                    const QString &name, const QString &mode, QWidget *parent = nullptr);
+
+    void save();
+    Q_INVOKABLE void refresh() {}
+
+    bool editMode() const { return m_edit; }
+    // A number the service may be sent: not empty and not zeros only.
+    static bool validName(const QString &trimmed);
+
+private:
+    const MasterDialogKind &m_kind;
+    std::function<void()> m_backToMachine;
+    QString m_id;
+    bool m_edit;
+    core::ErrorField *m_name;
+    core::LoaderOverlay *m_loader;
+    core::SaveGate m_gate;
+};
+
+class AddColourDialog : public AddMasterDialog
+{
+    Q_OBJECT
+public:
+    AddColourDialog(std::function<void()> backToMachine, const QString &id, const QString &name, const QString &mode,
+                    QWidget *parent = nullptr);
+};
+
+class AddShadeDialog : public AddMasterDialog
+{
+    Q_OBJECT
+public:
+    AddShadeDialog(std::function<void()> backToMachine, const QString &id, const QString &name, const QString &mode,
+                   QWidget *parent = nullptr);
+};
+
+class AddFeederDialog : public AddMasterDialog
+{
+    Q_OBJECT
+public:
+    AddFeederDialog(std::function<void()> backToMachine, const QString &id, const QString &name, const QString &mode,
+                    QWidget *parent = nullptr);
+};
+
+} // namespace jobCards

@@ -1,0 +1,136 @@
+#include "jobCards/JobCardDatesDialog.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TimeWheelDialog.h"
+#include "items/DialogCard.h"
+#include "jobCards/JobCardModels.h"
+#include "jobCards/JobCardText.h"
+#include "jobCards/JobCardWidgets.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace jobCards {
+
+const DatesKind &DatesKind::start()
+{
+    static const DatesKind kind{"UpdateJobCardDatesDialog", QStringLiteral("Date"), QStringLiteral("Start Time"),
+                                QStringLiteral("Start"), QStringLiteral("1"), false};
+    return kind;
+}
+
+const DatesKind &DatesKind::finish()
+{
+    static const DatesKind kind{"EndUpdateJobCardDatesDialog", QStringLiteral("End Date"), QStringLiteral("End Time"),
+                                QStringLiteral("End"), QStringLiteral("2"), true};
+    return kind;
+}
+
+JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &jobCardId, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_jobCardId(jobCardId)
+{
+    setObjectName(QString::fromLatin1(kind.screen));
+    const QTime now = QTime::currentTime();
+    m_chosenTime = QTime(now.hour(), now.minute(), now.second());
+    auto *column = new QVBoxLayout(this);
+    QToolButton *close = items::buildDialogCard(this, column, kind.button);
+    column->addWidget(new QLabel(kind.dateLabel, this));
+    m_date = new ui::DayField(QStringLiteral("date"), this);
+    column->addWidget(m_date);
+    column->addWidget(new QLabel(kind.timeLabel, this));
+    m_time = new QPushButton(this);
+    m_time->setObjectName(QStringLiteral("time"));
+    m_time->setIcon(core::icon(QStringLiteral("schedule"), QColor(0x42, 0x42, 0x42)));
+    m_time->setLayoutDirection(Qt::RightToLeft);
+    m_time->setToolTip(QStringLiteral("Choose time"));
+    m_time->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
+                                         " border-radius: 6px; background: white; }"));
+    column->addWidget(m_time);
+    setTime(m_chosenTime);
+    if (kind.end) {
+        m_taka = new core::ErrorField(QStringLiteral("takaNo"), QStringLiteral("Taka No"), QStringLiteral("Taka No"),
+                                      QStringLiteral("Enter taka number"), this);
+        m_taka->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+        column->addWidget(m_taka);
+        connect(m_taka->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                m_taka->setError(false);
+        });
+    }
+    auto *button = new QPushButton(kind.button, this);
+    button->setObjectName(QStringLiteral("save"));
+    column->addWidget(button);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_time, &QPushButton::clicked, this, &JobCardDatesDialog::openTimePicker);
+    connect(button, &QPushButton::clicked, this, &JobCardDatesDialog::callJobCardUpdateApi);
+}
+
+void JobCardDatesDialog::setTime(const QTime &time)
+{
+    m_chosenTime = time;
+    m_time->setText(text::twelveHour(time));
+}
+
+void JobCardDatesDialog::openTimePicker()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    core::TimeWheelDialog::open(this, m_chosenTime, [self = QPointer<JobCardDatesDialog>(this)](const QTime &t) {
+        if (self)
+            self->setTime(t);
+    });
+}
+
+QString JobCardDatesDialog::dateTimeToSend() const
+{
+    return m_date->day().toString(QStringLiteral("yyyy-MM-dd")) + u' '
+           + text::formatDurationForApi(QTime(0, 0).secsTo(m_chosenTime));
+}
+
+void JobCardDatesDialog::callJobCardUpdateApi()
+{
+    if (m_gate.busy())
+        return;
+    JobCardUpdateJobDatesRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.jobCardId = m_jobCardId;
+    model.updateDateFlag = m_kind.updateDateFlag;
+    const QString at = dateTimeToSend();
+    if (m_kind.end) {
+        model.endDateTime = at;
+        model.tankaNo = m_taka->text().trimmed();
+        if (model.tankaNo.isEmpty()) {
+            m_taka->setError(true);
+            return;
+        }
+    } else {
+        model.startDateTime = at;
+    }
+    if (!m_gate.tryEnter())
+        return;
+    core::Road<JobCardUpdateJobDatesResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+        if (loader)
+            loader->setLoading(on);
+    };
+    road.onSuccess = [this](const JobCardUpdateJobDatesResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<JobCardUpdateJobDatesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobCards

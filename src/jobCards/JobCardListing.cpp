@@ -1,0 +1,127 @@
+#include "jobCards/JobCardListing.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/net/PdfDownload.h"
+#include "core/ui/Icons.h"
+#include "jobCards/JobCardDetails.h"
+#include "jobCards/JobCardMakingForm.h"
+#include "jobCards/JobCardText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+namespace jobCards {
+
+namespace {
+constexpr int kPageSize = 10;
+const QString kCancelled = QStringLiteral("Cancelled");
+} // namespace
+
+JobCardListing::JobCardListing(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("JobCardListing"));
+    m_frame = jobWork::ui::listPage(this, QStringLiteral("Job Card"));
+    // Runs before the listing hears the same signal: a pull asks without the loader.
+    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_frame.list, kPageSize, [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
+        [this](const Listing::Request &request) { callJobCardListingApi(request); });
+    connect(m_frame.add, &QPushButton::clicked, this, [this] {
+        openAndReload(m_jobCardType == QLatin1String("1") ? static_cast<QWidget *>(new JobCardMakingForm)
+                                                          : new JobCardMakingFormStandalone);
+    });
+    showRights();
+    m_listing->reload();
+}
+
+void JobCardListing::showRights()
+{
+    m_frame.showRights(m_rights);
+    // The add button also waits for the job card type, which only a reply gives.
+    if (m_jobCardType.isEmpty())
+        m_frame.add->hide();
+}
+
+void JobCardListing::callJobCardListingApi(const Listing::Request &request)
+{
+    GetJobCardListingRequestModel model;
+    model.session = core::Session::fromPreferences();
+    model.page = QString::number(request.page);
+    core::Road<GetJobCardListingResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &jobWork::ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetJobCardListingResponseModel &m) {
+        m_frame.list->setEmptyText(m.message);
+        m_jobCardType = m.jobCardType;
+        m_rights.apply(m.arrPermissions);
+        showRights();
+    };
+    core::sendPage<GetJobCardListingResponseModel, GetJobCardListingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetJobCardListingResponseModel &m) { return m.rows; }, road);
+}
+
+QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *c = new jobWork::ui::TapCard(QStringLiteral("card_") + n);
+    QGridLayout *g = c->grid();
+    const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name) {
+        g->addWidget(jobWork::ui::cell(label, value, name + u'_' + n, c), r, col);
+    };
+    put(0, 0, QStringLiteral("Date"), text::showDate(row.jobDate), QStringLiteral("date"));
+    put(0, 1, QStringLiteral("Job Card No"), row.jobCardNo, QStringLiteral("jobCardNo"));
+    put(1, 0, QStringLiteral("Design No") + QStringLiteral("/Item Name"), row.itemName, QStringLiteral("itemName"));
+    put(1, 1, QStringLiteral("Machine No"), row.machineName, QStringLiteral("machineName"));
+    put(2, 0, QStringLiteral("Pick"), row.pick, QStringLiteral("pick"));
+    put(2, 1, QStringLiteral("Border Heater"), text::listingBorderHeater(row.borderHeater), QStringLiteral("borderHeater"));
+    put(3, 0, QStringLiteral("Lot Number"), row.lotNumberName, QStringLiteral("lotNumber"));
+    put(3, 1, QStringLiteral("Status"), row.jobStatusName, QStringLiteral("status"));
+    put(4, 0, QStringLiteral("Start Date"), text::showDateTime(row.startDateTime), QStringLiteral("startDate"));
+    put(4, 1, QStringLiteral("End Date"), text::showDateTime(row.endDateTime), QStringLiteral("endDate"));
+    put(5, 0, QStringLiteral("Taka No"), row.tankaNo, QStringLiteral("takaNo"));
+    auto *pdf = new QPushButton(QStringLiteral("Generate PDF"), c);
+    pdf->setObjectName(QStringLiteral("generatePdf_") + n);
+    g->addWidget(pdf, 5, 1);
+    if (row.jobStatusName == kCancelled) {
+        auto *mark = new QLabel(c);
+        mark->setObjectName(QStringLiteral("cancelledMark_") + n);
+        mark->setPixmap(core::iconPixmap(QStringLiteral("cancel"), 96, QColor(255, 0, 0, 77)));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->addWidget(mark, 0, 0, 6, 2, Qt::AlignCenter);
+    }
+    connect(pdf, &QPushButton::clicked, this, [this, id = row.jobCardId] { callGenerateJobCardPDF(id); });
+    connect(c, &jobWork::ui::TapCard::tapped, this, [this, row] {
+        if (m_jobCardType == QLatin1String("1"))
+            openAndReload(new JobCardMakingForDetails(row.jobCardId, row.startDateTime, row.jobStatusName));
+        else
+            openAndReload(new JobCardMakingForDetailsStandalone(row.jobCardId, row.startDateTime, row.jobStatusName));
+    });
+    return c;
+}
+
+void JobCardListing::openAndReload(QWidget *page)
+{
+    core::Navigator::of(this)->push(page, [self = QPointer<JobCardListing>(this)](const QVariant &v) {
+        // A changed job card shows from the first page on.
+        if (self && v.toBool())
+            self->m_listing->reload();
+    });
+}
+
+void JobCardListing::callGenerateJobCardPDF(const QString &jobCardId)
+{
+    GenerateJobCardPdfRequestModel model{core::Session::fromPreferences(), jobCardId};
+    core::Road<GenerateJobCardPdfResponseModel> road;
+    road.onSuccess = [this](const GenerateJobCardPdfResponseModel &m) {
+        core::PdfDownload::downloadAndOpen(this, m.pdfURL, QStringLiteral("Job Card"));
+    };
+    core::send<GenerateJobCardPdfResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace jobCards

@@ -1,0 +1,143 @@
+#include "jobCards/JobCardWidgets.h"
+
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace jobCards::ui {
+
+namespace {
+constexpr int kCalendarSpanDays = 36500;
+const QColor kIconColour(0x42, 0x42, 0x42);
+} // namespace
+
+DayField::DayField(const QString &name, QWidget *parent)
+    : QPushButton(parent)
+    , m_centre(QDate::currentDate())
+{
+    setObjectName(name);
+    setIcon(core::icon(QStringLiteral("calendar_today"), kIconColour));
+    setLayoutDirection(Qt::RightToLeft);
+    setToolTip(QStringLiteral("Choose date"));
+    setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
+                                 " border-radius: 6px; background: white; }"));
+    setDay(m_centre);
+    connect(this, &QPushButton::clicked, this, &DayField::open);
+}
+
+void DayField::setDay(const QDate &day)
+{
+    m_day = day;
+    setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("dd-MM-yyyy")));
+}
+
+void DayField::open()
+{
+    if (QWidget *focused = window()->focusWidget())
+        focused->clearFocus();
+    core::DatePickerDialog::open(this, m_day, m_centre.addDays(-kCalendarSpanDays), m_centre.addDays(kCalendarSpanDays),
+                                 [this](const QDate &d) {
+                                     setDay(d);
+                                     Q_EMIT picked(d);
+                                 });
+}
+
+BorderHeaterField::BorderHeaterField(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_field = new jobWork::ui::ChoiceField(QStringLiteral("borderHeater"), QStringLiteral("Border Heater"),
+                                           QStringLiteral("Select"), QStringLiteral("Please select Yes or No"), this);
+    column->addWidget(m_field);
+    m_list = new QMenu(this);
+    m_list->setObjectName(QStringLiteral("borderHeaterList"));
+    QAction *yes = m_list->addAction(QStringLiteral("Yes"));
+    yes->setObjectName(QStringLiteral("borderHeaterYes"));
+    m_list->addSeparator();
+    QAction *no = m_list->addAction(QStringLiteral("No"));
+    no->setObjectName(QStringLiteral("borderHeaterNo"));
+    connect(yes, &QAction::triggered, this, [this] { choose(QStringLiteral("1")); });
+    connect(no, &QAction::triggered, this, [this] { choose(QStringLiteral("0")); });
+    connect(m_field, &jobWork::ui::ChoiceField::opened, this, [this] {
+        if (m_list->isVisible()) {
+            m_list->close();
+            return;
+        }
+        QWidget *box = m_field->field()->edit();
+        m_list->setMinimumWidth(box->width());
+        m_list->popup(box->mapToGlobal(QPoint(0, box->height())));
+    });
+    connect(m_field, &jobWork::ui::ChoiceField::changed, m_list, &QMenu::close);
+}
+
+QString BorderHeaterField::text() const
+{
+    return m_field->chosenName();
+}
+
+QString BorderHeaterField::value() const
+{
+    return m_field->chosenId();
+}
+
+void BorderHeaterField::choose(const QString &value)
+{
+    if (value == QLatin1String("1") || value == QLatin1String("0")) {
+        m_field->setChoice(value == QLatin1String("1") ? QStringLiteral("Yes") : QStringLiteral("No"), value);
+        m_field->setError(false);
+    } else {
+        m_field->setChoice(QString(), QString());
+    }
+    m_list->close();
+}
+
+void BorderHeaterField::setError(bool on)
+{
+    m_field->setError(on);
+}
+
+bool BorderHeaterField::errorShown() const
+{
+    return m_field->field()->iconShown();
+}
+
+RowCell::RowCell(const QString &name, const QString &value, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(name + QStringLiteral("Cell"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_button = new QPushButton(value.isEmpty() ? QStringLiteral("Select") : value, this);
+    m_button->setObjectName(name);
+    m_button->setFlat(true);
+    m_button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; color: %1; }")
+                                .arg(value.isEmpty() ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+    row->addWidget(m_button, 1);
+    QToolButton *icon = value.isEmpty()
+                            ? core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Select"),
+                                                   name + QStringLiteral("Arrow"), this, kIconColour)
+                            : core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"),
+                                                   name + QStringLiteral("Clear"), this, kIconColour);
+    icon->setAutoRaise(true);
+    row->addWidget(icon);
+    setStyleSheet(QStringLiteral("#%1 { border: 1px solid #cfd8dc; }").arg(objectName()));
+    setAttribute(Qt::WA_StyledBackground);
+    connect(m_button, &QPushButton::clicked, this, &RowCell::opened);
+    if (value.isEmpty())
+        connect(icon, &QToolButton::clicked, this, &RowCell::opened);
+    else
+        connect(icon, &QToolButton::clicked, this, &RowCell::cleared);
+}
+
+} // namespace jobCards::ui

@@ -1,0 +1,308 @@
+#include "labour/AttendanceListActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace labour {
+
+namespace {
+const char *const kScreen = "AttendanceListActivity";
+constexpr qint64 kRangeDays = 36500;
+
+QDateTime todayMidnight()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+} // namespace
+
+AttendanceListActivity::AttendanceListActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_selectedDate(QDateTime::currentDateTime())
+    , m_openedAt(m_selectedDate)
+    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#AttendanceListActivity { background: white; }"));
+    m_rights.row.viewPermission = QStringLiteral("0");
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Attendance"), &back);
+    core::addQuickActionsButton(this, bar, QString());
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+
+    // The day.
+    m_dateRow = new QWidget(this);
+    auto *dateColumn = new QVBoxLayout(m_dateRow);
+    dateColumn->setContentsMargins(16, 12, 16, 4);
+    dateColumn->addWidget(new QLabel(QStringLiteral("Select Date"), m_dateRow));
+    auto *dateLine = new QHBoxLayout;
+    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
+                                          QStringLiteral("previousDay"), m_dateRow);
+    connect(previous, &QToolButton::clicked, this, &AttendanceListActivity::previousDay);
+    auto *dateBox = new core::TapRow([this] { openCalendar(); }, m_dateRow);
+    dateBox->setObjectName(QStringLiteral("dateBox"));
+    dateBox->setCursor(Qt::PointingHandCursor);
+    auto *boxLine = new QHBoxLayout(dateBox);
+    boxLine->setContentsMargins(8, 4, 8, 4);
+    auto *calendar = new QLabel(dateBox);
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    m_dateText = new QLabel(dateBox);
+    m_dateText->setObjectName(QStringLiteral("dateText"));
+    boxLine->addWidget(calendar);
+    boxLine->addWidget(m_dateText);
+    m_forward = new QToolButton(m_dateRow);
+    m_forward->setObjectName(QStringLiteral("nextDay"));
+    m_forward->setAutoRaise(true);
+    m_forward->setIconSize(QSize(24, 24));
+    connect(m_forward, &QToolButton::clicked, this, &AttendanceListActivity::nextDay);
+    dateLine->addWidget(previous);
+    dateLine->addStretch(1);
+    dateLine->addWidget(dateBox);
+    dateLine->addStretch(1);
+    dateLine->addWidget(m_forward);
+    dateColumn->addLayout(dateLine);
+    column->addWidget(m_dateRow);
+
+    // The rows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_list = new QWidget(scroll);
+    m_rowsLayout = new QVBoxLayout(m_list);
+    m_rowsLayout->setContentsMargins(16, 8, 16, 8);
+    scroll->setWidget(m_list);
+    column->addWidget(scroll, 1);
+    m_noData = new QLabel(this);
+    m_noData->setObjectName(QStringLiteral("noDataText"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_noData);
+    m_permission = new QLabel(this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+
+    m_save = new QPushButton(QStringLiteral("Save"), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setMinimumHeight(40);
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; margin: 8px; }"
+                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    connect(m_save, &QPushButton::clicked, this, &AttendanceListActivity::saveAttendance);
+    column->addWidget(m_save);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind(1, this, [this] { saveAttendance(); });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { sendDataToServer(); });
+
+    updateView();
+    callGetAllLaboursApi(true);
+}
+
+bool AttendanceListActivity::canSave() const
+{
+    return m_rights.row.editPermission == QLatin1String("0") || m_rights.row.addPermission == QLatin1String("0");
+}
+
+void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
+{
+    const int asked = ++m_dayRequest;
+    GetAllLaboursRequestModel model{core::Session::fromPreferences(),
+                                    m_selectedDate.date().toString(QStringLiteral("yyyy-MM-dd"))};
+    core::Road<GetAllLaboursResponseModel> road;
+    if (!showLoader)
+        road.setLoading = [](bool on) {
+            if (!on)
+                core::LoaderController::instance().setLoading(false);
+        };
+    auto current = [this, asked] { return asked == m_dayRequest; };
+    road.onSuccess = [this, current](const GetAllLaboursResponseModel &m) {
+        if (!current())
+            return;
+        m_loaded = true;
+        m_replyMessage = m.message;
+        m_rights.apply(m.arrPermissions);
+        m_rows = m.rows;
+        rebuildRows();
+        updateView();
+    };
+    road.onRefused = [this, current](const GetAllLaboursResponseModel &m) {
+        if (!current())
+            return;
+        m_loaded = true;
+        updateView();
+        core::road::showMessage(this, m.message);
+    };
+    road.onOtherStatus = [this, current](const GetAllLaboursResponseModel &) {
+        if (current()) {
+            m_loaded = true;
+            updateView();
+        }
+    };
+    road.onError = [this, current](const core::FetchDataException &) {
+        if (current())
+            core::road::showErrorScreen(this);
+    };
+    core::send<GetAllLaboursResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void AttendanceListActivity::setDay(const QDateTime &day)
+{
+    m_selectedDate = day;
+    // Rows of another day are neither shown nor saved under this one.
+    m_rows.clear();
+    rebuildRows();
+    updateView();
+    callGetAllLaboursApi(true);
+}
+
+void AttendanceListActivity::previousDay()
+{
+    setDay(m_selectedDate.addDays(-1));
+}
+
+void AttendanceListActivity::nextDay()
+{
+    if (m_selectedDate == todayMidnight())
+        return;
+    if (m_selectedDate < todayMidnight())
+        setDay(m_selectedDate.addDays(1));
+    else
+        showInvalidSelection(this);
+}
+
+void AttendanceListActivity::showInvalidSelection(QWidget *context)
+{
+    TitledAlert::open(context, QStringLiteral("Invalid Selection"), QStringLiteral("You cannot select a future date."));
+}
+
+void AttendanceListActivity::openCalendar()
+{
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+    const QDate opened = m_openedAt.date();
+    auto *dialog = core::DatePickerDialog::open(this, m_selectedDate.date(), opened.addDays(-kRangeDays),
+                                                opened.addDays(kRangeDays),
+                                                [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
+                                                    if (self)
+                                                        self->setDay(QDateTime(d, QTime(0, 0)));
+                                                });
+    dialog->setAccept([dialog](const QDate &d) {
+        if (QDateTime(d, QTime(0, 0)) <= QDateTime::currentDateTime())
+            return true;
+        showInvalidSelection(dialog);
+        return false;
+    });
+}
+
+void AttendanceListActivity::incrementValue(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    m_rows[index].incrementValue();
+    rebuildRows();
+}
+
+void AttendanceListActivity::decrementValue(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    m_rows[index].decrementValue();
+    rebuildRows();
+}
+
+void AttendanceListActivity::saveAttendance()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("save"), [this] {
+        sendDataToServer();
+    });
+}
+
+void AttendanceListActivity::sendDataToServer()
+{
+    if (!canSave() || !m_gate.tryEnter())
+        return;
+    const QString json = attendanceJson(m_rows, m_selectedDate.date());
+    MarkAttendanceRequestModel model{core::Session::fromPreferences(), json};
+    core::Road<MarkAttendanceResponseModel> road;
+    road.gate = &m_gate;
+    road.onSuccess = [this](const MarkAttendanceResponseModel &) {
+        core::CommonWidget::showInformationDialog(this, QStringLiteral("Labour attendance has been marked successfully."));
+    };
+    core::send<MarkAttendanceResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void AttendanceListActivity::rebuildRows()
+{
+    core::PickerScreen::dropWidgets(m_rowsLayout);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const GetAllLaboursArrData &row = m_rows.at(i);
+        auto *line = new QWidget(m_list);
+        line->setObjectName(QStringLiteral("row_%1").arg(i));
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 4, 0, 4);
+        auto *name = new QLabel(row.fullName, line);
+        name->setObjectName(QStringLiteral("rowName_%1").arg(i));
+        auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
+                                           QStringLiteral("minus_%1").arg(i), line);
+        auto *value = new QLabel(row.shownValue(), line);
+        value->setObjectName(QStringLiteral("value_%1").arg(i));
+        value->setMinimumWidth(32);
+        value->setAlignment(Qt::AlignCenter);
+        auto *plus = core::iconToolButton(QStringLiteral("add"), QStringLiteral("Half a day more"),
+                                          QStringLiteral("plus_%1").arg(i), line);
+        connect(minus, &QToolButton::clicked, this, [this, i] { decrementValue(i); });
+        connect(plus, &QToolButton::clicked, this, [this, i] { incrementValue(i); });
+        h->addWidget(name, 1);
+        h->addWidget(minus);
+        h->addWidget(value);
+        h->addWidget(plus);
+        m_rowsLayout->addWidget(line);
+    }
+    m_rowsLayout->addStretch(1);
+}
+
+void AttendanceListActivity::updateView()
+{
+    const bool view = m_rights.row.viewPermission == QLatin1String("0");
+    m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    const bool grey = m_selectedDate == todayMidnight();
+    setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));
+    m_forward->setEnabled(!grey);
+    m_dateRow->setVisible(view);
+    m_list->parentWidget()->parentWidget()->setVisible(view);
+    m_noData->setText(m_replyMessage);
+    m_noData->setVisible(view && m_loaded && m_rows.isEmpty());
+    m_permission->setText(m_permissionMessage);
+    m_permission->setVisible(!view);
+    m_save->setVisible(canSave());
+}
+
+} // namespace labour

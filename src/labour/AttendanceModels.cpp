@@ -1,0 +1,94 @@
+#include "labour/AttendanceModels.h"
+
+#include "core/api/OrderedJson.h"
+#include "core/text/NumberText.h"
+
+#include <algorithm>
+
+namespace labour {
+
+namespace {
+constexpr double kMost = 3.0;
+constexpr double kStep = 0.5;
+} // namespace
+
+GetAllLaboursArrData GetAllLaboursArrData::fromMap(const QJsonObject &o)
+{
+    using R = GetAllLaboursArrData;
+    return core::readTextRow<R>(o, {{"labourId", &R::labourId},
+                                    {"full_name", &R::fullName},
+                                    {"company_id", &R::companyId},
+                                    {"attendance_value", &R::attendanceValue},
+                                    {"attendance", &R::attendance}});
+}
+
+QString GetAllLaboursArrData::shownValue() const
+{
+    return attendanceValue == QLatin1String("0.0") ? QStringLiteral("0") : attendanceValue;
+}
+
+void GetAllLaboursArrData::incrementValue()
+{
+    const double value = core::NumberText::parseOr(attendanceValue, 0.0);
+    if (value >= kMost)
+        return;
+    attendanceValue = core::NumberText::toShortest(std::min(value + kStep, kMost));
+    attendance = QStringLiteral("1");
+}
+
+void GetAllLaboursArrData::decrementValue()
+{
+    const double value = core::NumberText::parseOr(attendanceValue, 0.0);
+    if (value <= 0.0) {
+        attendance = QStringLiteral("0");
+        return;
+    }
+    // Never below zero, also for a value from the service under half a day.
+    attendanceValue = core::NumberText::toShortest(std::max(value - kStep, 0.0));
+}
+
+core::FormMap GetAllLaboursRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return core::buildForm(QStringLiteral("GetAllLaboursRequestModel  "),
+                           {{QStringLiteral("option"), QStringLiteral("getAllLabors")},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("company_id"), s.companyId, false},
+                            {QStringLiteral("attendanceDate"), attendanceDate, false},
+                            {QStringLiteral("unit_id"), s.unitId}});
+}
+
+core::FormMap MarkAttendanceRequestModel::getMapData() const
+{
+    const core::Session &s = session;
+    return core::buildForm(QStringLiteral("MarkAttendanceRequestModel  "),
+                           {{QStringLiteral("option"), QStringLiteral("markAttendance")},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("attendanceJson"), attendanceJson},
+                            {QStringLiteral("unit_id"), s.unitId}});
+}
+
+QString attendanceJson(const QList<GetAllLaboursArrData> &rows, const QDate &day)
+{
+    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
+    QStringList items;
+    items.reserve(rows.size());
+    for (const GetAllLaboursArrData &row : rows) {
+        items.append(core::JsonRow()
+                         .add(QLatin1String("labourId"), row.labourId)
+                         .add(QLatin1String("attendance"), row.attendance)
+                         .add(QLatin1String("attendance_date_time"), date)
+                         .add(QLatin1String("attendance_value"), row.attendanceValue)
+                         .text());
+    }
+    return core::jsonList(items);
+}
+
+} // namespace labour

@@ -1,0 +1,354 @@
+#include "labour/CreateLabourActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/EcmaRegExp.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/Util.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourManagementListActivity.h"
+#include "labour/LabourUi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace labour {
+
+namespace {
+const char *const kScreen = "CreateLabourActivity";
+constexpr qint64 kRangeDays = 36500;
+const QString kIso = QStringLiteral("yyyy-MM-dd");
+
+
+QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
+{
+    auto *box = new core::TapRow(std::move(onTap), parent);
+    box->setObjectName(name + QStringLiteral("Row"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1Row { border: 1px solid #9e9e9e; border-radius: 6px; }").arg(name));
+    box->setCursor(Qt::PointingHandCursor);
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(8, 6, 8, 6);
+    *label = new QLabel(box);
+    (*label)->setObjectName(name);
+    line->addWidget(*label, 1);
+    auto *icon = new QLabel(box);
+    icon->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    line->addWidget(icon);
+    return box;
+}
+} // namespace
+
+LabourFormValues LabourFormValues::of(const GetAllLaboursDataArrData &row, const QString &editPermission)
+{
+    return {row.labourId, row.fullName,   row.mobile, row.fullAddress,   row.joinDate,   row.releavingDate,
+            row.isActive, row.labourType, row.salary, editPermission, row.aadharCarNo};
+}
+
+LabourChecks LabourChecks::of(const QString &name, const QString &salary, const QString &mobile)
+{
+    static const core::EcmaRegExp zeros(QStringLiteral("^0+$"));
+    LabourChecks c;
+    c.nameFails = name.trimmed().isEmpty();
+    const QString s = salary.trimmed();
+    c.salaryFails = s.isEmpty() || zeros.test(s);
+    c.salaryMessage = zeros.test(s) ? QStringLiteral("Enter valid salary") : QStringLiteral("Enter salary");
+    const QString m = mobile.trimmed();
+    c.mobileFails = !m.isEmpty() && (zeros.test(m) || !core::Util::isMobileValid(m));
+    return c;
+}
+
+QString formatDisplayDate(const QString &text)
+{
+    const QDate d = core::DateText::readServiceDate(text);
+    if (d.isValid())
+        return d.toString(QStringLiteral("dd-MM-yyyy"));
+    if (text.contains(u'-') && text.size() == 10)
+        return text;
+    return QStringLiteral("Invalid date");
+}
+
+QDate joinCalendarDate(const QString &text, const QDate &held)
+{
+    if (text.isEmpty())
+        return held;
+    const QStringList parts = text.split(u'-');
+    if (parts.size() != 3)
+        return held;
+    QDate d;
+    if (parts.at(0).size() == 2 && parts.at(1).size() == 2 && parts.at(2).size() == 4)
+        d = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
+    else
+        d = core::DateText::readServiceDate(text);
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, const QString &mode,
+                                           const LabourFormValues &values, QWidget *parent)
+    : QWidget(parent)
+    , m_list(list)
+    , m_edit(mode == QLatin1String("edit"))
+    , m_values(values)
+    , m_now(QDate::currentDate())
+    , m_joinInitial(m_now)
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#CreateLabourActivity { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
+    core::addQuickActionsButton(this, bar, QString());
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *fields = new QVBoxLayout(page);
+    fields->setContentsMargins(16, 16, 16, 16);
+    fields->setSpacing(8);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+
+    m_name = new core::ErrorField(QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Enter name"),
+                                  QStringLiteral("Enter valid name"), page);
+    m_name->edit()->setMaxLength(50);
+    fields->addWidget(m_name);
+    m_salary = new core::ErrorField(QStringLiteral("salary"), QStringLiteral("Salary"), QStringLiteral("Enter salary"),
+                                    QStringLiteral("Enter salary"), page);
+    m_salary->edit()->setMaxLength(10);
+    m_salary->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")), core::InputFormatter::lengthLimit(10));
+    fields->addWidget(m_salary);
+
+    fields->addWidget(new QLabel(QStringLiteral("Labour type"), page));
+    auto *types = new QHBoxLayout;
+    m_daily = new QRadioButton(QStringLiteral("Daily"), page);
+    m_daily->setObjectName(QStringLiteral("typeDaily"));
+    m_monthly = new QRadioButton(QStringLiteral("Monthly"), page);
+    m_monthly->setObjectName(QStringLiteral("typeMonthly"));
+    auto *group = new QButtonGroup(this);
+    group->addButton(m_daily);
+    group->addButton(m_monthly);
+    types->addWidget(m_daily);
+    types->addWidget(m_monthly);
+    types->addStretch(1);
+    fields->addLayout(types);
+    connect(m_daily, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("0")); });
+    connect(m_monthly, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("1")); });
+
+    m_aadhaar = new core::ErrorField(QStringLiteral("aadhaar"), QStringLiteral("Aadhaar Number"),
+                                     QStringLiteral("Enter aadhaar number"), QStringLiteral("Enter valid aadhaar number"), page);
+    m_aadhaar->edit()->setMaxLength(12);
+    m_aadhaar->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    fields->addWidget(m_aadhaar);
+    m_mobile = new core::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
+                                    QStringLiteral("Enter mobile number"), QStringLiteral("Enter valid mobile number"), page);
+    m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    core::LineEditFilter::install(m_mobile->edit(),
+                                  core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
+    fields->addWidget(m_mobile);
+    m_area = new core::ErrorField(QStringLiteral("area"), QStringLiteral("Area/Locality"),
+                                  QStringLiteral("Enter area/locality"), QString(), page);
+    m_area->edit()->setMaxLength(50);
+    fields->addWidget(m_area);
+    // The Aadhaar number's completion key moves on to the mobile number.
+    connect(m_aadhaar->edit(), &QLineEdit::editingFinished, this, [this] {
+        if (m_aadhaar->edit()->hasFocus())
+            m_mobile->edit()->setFocus();
+    });
+
+    fields->addWidget(new QLabel(QStringLiteral("Join Date"), page));
+    fields->addWidget(dateBox(QStringLiteral("joinDate"), &m_joinBox, page, [this] { openJoinDate(); }));
+    fields->addWidget(new QLabel(QStringLiteral("Relieving Date"), page));
+    fields->addWidget(
+        dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
+
+    m_active = new QCheckBox(QStringLiteral("Active or not"), page);
+    m_active->setObjectName(QStringLiteral("active"));
+    fields->addWidget(m_active);
+    fields->addStretch(1);
+
+    if (canSave()) {
+        m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
+        m_save->setObjectName(QStringLiteral("save"));
+        m_save->setMinimumHeight(40);
+        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; margin: 8px; }"
+                                             " QPushButton:disabled { background: #bdbdbd; }"));
+        connect(m_save, &QPushButton::clicked, this, &CreateLabourActivity::saveLabour);
+        column->addWidget(m_save);
+    }
+    m_loader = core::CommonWidget::isLoader(this);
+
+    // A field's error goes once it holds text again.
+    for (core::ErrorField *f : {m_name, m_mobile, m_salary}) {
+        connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                f->setError(false);
+        });
+    }
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("saveLabour", this, [this] { saveLabour(); });
+    core::bindIntents(this, kScreen, [this] { save(); });
+
+    m_name->setText(values.fullName);
+    m_mobile->setText(values.mobile);
+    m_area->setText(values.fullAddress);
+    m_aadhaar->setText(values.aadharCarNo);
+    m_salary->setText(values.salary);
+    m_joinDate = values.joinDate;
+    m_releavingDate = values.releavingDate;
+    setLabourType(values.labourType == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+    m_active->setChecked(values.isActive == QLatin1String("1"));
+    updateDates();
+    QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
+}
+
+void CreateLabourActivity::setLabourType(const QString &type)
+{
+    m_labourType = type;
+    m_daily->setChecked(type == QLatin1String("0"));
+    m_monthly->setChecked(type != QLatin1String("0"));
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+}
+
+void CreateLabourActivity::updateDates()
+{
+    auto show = [](QLabel *box, const QString &text, const QString &hint, const QString &shown) {
+        box->setText(text.isEmpty() ? hint : shown);
+        box->setStyleSheet(text.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());
+    };
+    show(m_joinBox, m_joinDate, QStringLiteral("Join date"), formatDisplayDate(m_joinDate));
+    const QDate r = core::DateText::readServiceDate(m_releavingDate);
+    show(m_relievingBox, m_releavingDate, QStringLiteral("Relieving date"),
+         r.isValid() ? r.toString(QStringLiteral("dd-MM-yyyy")) : m_releavingDate);
+}
+
+void CreateLabourActivity::openJoinDate()
+{
+    m_joinInitial = joinCalendarDate(m_joinDate, m_joinInitial);
+    core::DatePickerDialog::open(this, m_joinInitial, m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
+                                 [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
+                                     if (!self)
+                                         return;
+                                     self->m_joinInitial = d;
+                                     self->m_joinDate = d.toString(kIso);
+                                     self->m_releavingDate.clear();
+                                     self->updateDates();
+                                 });
+}
+
+bool CreateLabourActivity::acceptRelieving(const QDate &date)
+{
+    // A relieving date needs a readable join date on or before it.
+    const QDate join = joinCalendarDate(m_joinDate, QDate());
+    if (join.isValid() && date >= join)
+        return true;
+    TitledAlert::open(this, QStringLiteral("Invalid Date"),
+                      join.isValid() ? QStringLiteral("Relieving date cannot be before the joining date.")
+                                     : QStringLiteral("Select the join date first."));
+    return false;
+}
+
+void CreateLabourActivity::openRelievingDate()
+{
+    const QDate held = core::DateText::readServiceDate(m_releavingDate);
+    auto *dialog = core::DatePickerDialog::open(this, held.isValid() ? held : QDate::currentDate(),
+                                                m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
+                                                [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
+                                                    if (!self)
+                                                        return;
+                                                    self->m_releavingDate = d.toString(kIso);
+                                                    self->updateDates();
+                                                });
+    dialog->setAccept([self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
+        return self && self->acceptRelieving(d);
+    });
+}
+
+void CreateLabourActivity::saveLabour()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("saveLabour"), [this] { save(); });
+}
+
+void CreateLabourActivity::save()
+{
+    if (!canSave() || !m_gate.tryEnter())
+        return;
+    const LabourChecks checks = LabourChecks::of(m_name->text(), m_salary->text(), m_mobile->text());
+    m_name->setError(checks.nameFails);
+    m_salary->setMessage(checks.salaryMessage);
+    m_salary->setError(checks.salaryFails);
+    m_mobile->setError(checks.mobileFails);
+    if (!checks.ok()) {
+        m_gate.release();
+        return;
+    }
+    const LabourFields fields{m_name->text().trimmed(),    m_labourType,        m_mobile->text().trimmed(),
+                              m_area->text().trimmed(),    m_joinDate,          m_releavingDate,
+                              m_active->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                              m_salary->text().trimmed(),  m_aadhaar->text().trimmed()};
+    const core::Session session = core::Session::fromPreferences();
+    // The button rests while the request is on its way.
+    auto setBusy = [this](bool on) {
+        m_loader->setLoading(on);
+        if (m_save)
+            m_save->setEnabled(!on);
+    };
+    auto saved = [self = QPointer<CreateLabourActivity>(this)] {
+        if (!self)
+            return;
+        if (self->m_list)
+            self->m_list->backToRefresh();
+        core::Navigator::of(self)->close(self, true);
+    };
+    if (m_edit) {
+        EditLabourRequestModel model{session, fields, m_values.labourId};
+        core::Road<EditLabourResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = setBusy;
+        road.onSuccess = [saved](const EditLabourResponseModel &) { saved(); };
+        core::send<EditLabourResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        CreateLabourRequestModel model{session, fields};
+        core::Road<CreateLabourResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = setBusy;
+        road.onSuccess = [saved](const CreateLabourResponseModel &) { saved(); };
+        core::send<CreateLabourResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+}
+
+} // namespace labour

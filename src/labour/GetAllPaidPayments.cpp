@@ -1,0 +1,336 @@
+#include "labour/GetAllPaidPayments.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "labour/MonthYearPicker.h"
+#include "labour/SaveLabourPaymentActivity.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+const char *const kScreen = "GetAllPaidPayments";
+constexpr int kPageSize = 50;
+
+QLabel *line(const QString &text, const QString &name, QWidget *parent, const QString &style = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+} // namespace
+
+GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
+    : QWidget(parent)
+    , m_selectedMonth(QDate::currentDate())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#GetAllPaidPayments { background: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Payments"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
+                                     QStringLiteral("report"), this, Qt::white);
+    connect(pdf, &QToolButton::clicked, this, &GetAllPaidPayments::openReport);
+    bar->addWidget(pdf);
+    auto *monthButton = new core::TapRow([this] { showMonthYearPicker(); }, this);
+    monthButton->setObjectName(QStringLiteral("monthButton"));
+    monthButton->setCursor(Qt::PointingHandCursor);
+    monthButton->setToolTip(QStringLiteral("Choose month"));
+    auto *monthLine = new QHBoxLayout(monthButton);
+    monthLine->setContentsMargins(4, 0, 4, 0);
+    auto *calendar = new QLabel(monthButton);
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), Qt::white).pixmap(18, 18));
+    m_monthLabel = line(QString(), QStringLiteral("monthLabel"), monthButton, QStringLiteral("color: white;"));
+    auto *drop = new QLabel(monthButton);
+    drop->setPixmap(core::icon(QStringLiteral("arrow_drop_down"), Qt::white).pixmap(18, 18));
+    monthLine->addWidget(calendar);
+    monthLine->addWidget(m_monthLabel);
+    monthLine->addWidget(drop);
+    bar->addWidget(monthButton);
+
+    auto *tabs = new QHBoxLayout;
+    tabs->setContentsMargins(0, 0, 0, 0);
+    const char *titles[] = {"Active Workers", "Payment History"};
+    for (int i = 0; i < 2; ++i) {
+        m_tabButtons[i] = new QPushButton(QString::fromLatin1(titles[i]), this);
+        m_tabButtons[i]->setObjectName(QStringLiteral("tab_%1").arg(i));
+        m_tabButtons[i]->setFlat(true);
+        m_tabButtons[i]->setMinimumHeight(36);
+        tabs->addWidget(m_tabButtons[i]);
+    }
+    connect(m_tabButtons[0], &QPushButton::clicked, this, &GetAllPaidPayments::switchToActive);
+    connect(m_tabButtons[1], &QPushButton::clicked, this, &GetAllPaidPayments::switchToHistory);
+    column->addLayout(tabs);
+
+    m_pages = new QStackedWidget(this);
+    m_monthView = new core::PagedListView(m_pages);
+    m_pages->addWidget(m_monthView);
+    auto *historyPage = new QWidget(m_pages);
+    auto *historyColumn = new QVBoxLayout(historyPage);
+    historyColumn->setContentsMargins(0, 0, 0, 0);
+    m_years = new YearSelector([this](const QString &) { loadHistory(); }, QStringLiteral("All Time"), historyPage);
+    m_historyView = new core::PagedListView(historyPage);
+    historyColumn->addWidget(m_years);
+    historyColumn->addWidget(m_historyView, 1);
+    m_pages->addWidget(historyPage);
+    column->addWidget(m_pages, 1);
+
+    m_add = new QPushButton(this);
+    m_add->setIcon(core::icon(QStringLiteral("add"), Qt::white));
+    m_add->setIconSize(QSize(28, 28));
+    m_add->setObjectName(QStringLiteral("addButton"));
+    m_add->setToolTip(QStringLiteral("Add payment"));
+    m_add->setFixedSize(52, 52);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 26px;"
+                                        " }"));
+    auto *addRow = new QHBoxLayout;
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    addRow->setContentsMargins(0, 0, 16, 16);
+    column->addLayout(addRow);
+    connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    m_month = std::make_unique<core::PagedListing<GetAllPaidPaymentsArrData>>(
+        m_monthView, kPageSize, [this](const GetAllPaidPaymentsArrData &row, int i) { return getCardDesign(row, i); },
+        [this](const MonthRequest &request) { callGetAllPaidPaymentsApiFunction(request, request.page == 0); });
+    m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
+        m_historyView, std::numeric_limits<int>::max(),
+        [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
+        [this](const HistoryRequest &request) { callGetLabourPaymentHistoryApi(request); });
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("switchToActive", this, [this] { switchToActive(); });
+    keys.bind("switchToHistory", this, [this] { switchToHistory(); });
+    keys.bind("addPayment", this, [this] { addPayment(); });
+
+    updateView();
+    m_month->reload();
+}
+
+void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &request, bool showLoader)
+{
+    GetAllPaidPaymentsRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
+                                         month::forService(m_selectedMonth), QStringLiteral("1"), QString()};
+    core::Road<GetAllPaidPaymentsResponseModel> road;
+    if (!showLoader)
+        road.setLoading = [](bool) {};
+    road.onSuccess = [this](const GetAllPaidPaymentsResponseModel &m) {
+        m_monthView->setEmptyText(m.message);
+        m_totalSalary = m.totalSalary;
+        m_paymentExceededMsg = m.paymentExceededMsg;
+        m_monthRights.apply(m.arrPermissions);
+        updateView();
+    };
+    core::sendPage<GetAllPaidPaymentsResponseModel, GetAllPaidPaymentsArrData>(
+        *m_month, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllPaidPaymentsResponseModel &m) { return m.rows; }, road);
+}
+
+QString GetAllPaidPayments::historyYear() const
+{
+    // The year the chips mark: "all" for All Time, else the selected month's year.
+    return m_years->selectedOption() == QLatin1String("All Time") ? QStringLiteral("all")
+                                                                  : month::year(m_selectedMonth);
+}
+
+void GetAllPaidPayments::loadHistory()
+{
+    const QString chip = m_years->selectedOption();
+    if (chip != QLatin1String("All Time"))
+        m_selectedMonth = QDate(chip.toInt(), m_selectedMonth.month(), 1);
+    updateView();
+    m_history->reload(historyYear());
+}
+
+void GetAllPaidPayments::callGetLabourPaymentHistoryApi(const HistoryRequest &request)
+{
+    GetLabourPaymentHistoryRequestModel model{core::Session::fromPreferences(), request.search, QString(),
+                                              QStringLiteral("1"), QString()};
+    core::Road<GetLabourPaymentHistoryResponseModel> road;
+    road.onSuccess = [this](const GetLabourPaymentHistoryResponseModel &m) {
+        m_historyView->setEmptyText(m.message);
+        m_historyRights.apply(m.arrPermissions);
+        updateView();
+    };
+    core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
+        *m_history, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
+}
+
+void GetAllPaidPayments::showTab(int tab)
+{
+    m_tab = tab;
+    updateView();
+    if (tab == 0)
+        m_month->reload();
+    else
+        m_history->reload(historyYear());
+}
+
+void GetAllPaidPayments::switchToActive()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("active"), [this] { showTab(0); });
+}
+
+void GetAllPaidPayments::switchToHistory()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("history"), [this] { showTab(1); });
+}
+
+void GetAllPaidPayments::reloadMonth()
+{
+    m_month->reload();
+}
+
+void GetAllPaidPayments::addPayment()
+{
+    if (m_tab != 0 || !m_monthRights.row.canAdd() || m_monthRights.row.viewPermission != QLatin1String("0"))
+        return;
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().run(QStringLiteral("addPayment"), [this](core::GuardRelease release) {
+        auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
+        core::showSafeDialog(this, form, false, [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
+            release.release();
+            if (self && v.toBool())
+                self->reloadMonth();
+        });
+    });
+}
+
+void GetAllPaidPayments::openReport()
+{
+    core::Navigator::of(this)->push(core::ScreenRegistry::build(
+        QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+        {QString(), QString(), QStringLiteral("payments"), QString(), m_tab == 0 ? QStringLiteral("1") : QStringLiteral("2"),
+         month::year(m_selectedMonth), QString()}));
+}
+
+void GetAllPaidPayments::showMonthYearPicker()
+{
+    MonthYearPicker::open(this, m_selectedMonth, [self = QPointer<GetAllPaidPayments>(this)](const QDate &d) {
+        if (self)
+            self->setSelectedMonth(d);
+    });
+}
+
+void GetAllPaidPayments::setSelectedMonth(const QDate &month)
+{
+    m_selectedMonth = month;
+    updateView();
+    if (m_tab == 0) {
+        m_month->reload();
+    } else {
+        // The chips follow the year asked for.
+        m_years->select(QString::number(month.year()));
+    }
+}
+
+QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row, int index)
+{
+    auto *card = new core::TapRow([this, index] { openHistory(index); });
+    card->setObjectName(QStringLiteral("card_%1").arg(index));
+    card->setCursor(Qt::PointingHandCursor);
+    auto *h = new QHBoxLayout(card);
+    h->setContentsMargins(12, 8, 12, 8);
+    auto *badge = line(row.fullName.left(1).toUpper(), QStringLiteral("badge_%1").arg(index), card,
+                       QStringLiteral("background: #0f4c5c; color: white; border-radius: 18px; font-weight: bold;"));
+    badge->setFixedSize(36, 36);
+    badge->setAlignment(Qt::AlignCenter);
+    auto *left = new QVBoxLayout;
+    left->addWidget(line(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
+    left->addWidget(line(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
+    left->addWidget(line(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
+                         QStringLiteral("attendance_%1").arg(index), card));
+    auto *right = new QVBoxLayout;
+    for (QLabel *l : {line(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, QStringLiteral("font-weight: bold;")),
+                      line(QStringLiteral("Payments: ") + row.advancePayment, QStringLiteral("payments_%1").arg(index), card,
+                           QStringLiteral("color: #d32f2f;")),
+                      line(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index), card,
+                           QStringLiteral("color: #039be5;"))}) {
+        l->setAlignment(Qt::AlignRight);
+        right->addWidget(l);
+    }
+    h->addWidget(badge);
+    h->addLayout(left, 1);
+    h->addLayout(right);
+    return card;
+}
+
+QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("payment_%1").arg(index));
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(12, 8, 12, 8);
+    auto *left = new QVBoxLayout;
+    left->addWidget(line(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
+    left->addWidget(line(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
+    auto *dateLine = new QHBoxLayout;
+    auto *clock = new QLabel(w);
+    clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
+    dateLine->addWidget(clock);
+    dateLine->addWidget(line(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
+    dateLine->addStretch(1);
+    left->addLayout(dateLine);
+    auto *right = new QVBoxLayout;
+    auto *amount = line(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, QStringLiteral("font-weight: bold;"));
+    amount->setAlignment(Qt::AlignRight);
+    right->addWidget(amount);
+    right->addWidget(line(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w,
+                          QStringLiteral("background: #43a047; color: white; border-radius: 6px; padding: 2px 8px;")));
+    h->addLayout(left, 1);
+    h->addLayout(right);
+    return w;
+}
+
+void GetAllPaidPayments::openHistory(int index)
+{
+    if (index < 0 || index >= monthRows().size())
+        return;
+    const GetAllPaidPaymentsArrData &row = monthRows().at(index);
+    core::Navigator::of(this)->push(core::ScreenRegistry::build(
+        QStringLiteral("PaymentHistoryDetailsActivity"), QStringLiteral("Payment History"),
+        {row.labourId, row.fullName, row.laborTypeName, m_paymentExceededMsg, m_totalSalary}));
+}
+
+void GetAllPaidPayments::updateView()
+{
+    m_monthLabel->setText(month::label(m_selectedMonth));
+    m_pages->setCurrentIndex(m_tab);
+    for (int i = 0; i < 2; ++i)
+        m_tabButtons[i]->setStyleSheet(i == m_tab ? QStringLiteral("color: #212121; font-weight: bold;")
+                                                  : QStringLiteral("color: #9e9e9e;"));
+    m_monthView->setVisible(m_monthRights.row.viewPermission == QLatin1String("0"));
+    m_historyView->parentWidget()->setVisible(true);
+    m_historyView->setVisible(m_historyRights.row.viewPermission == QLatin1String("0"));
+    m_years->setVisible(m_historyRights.row.viewPermission == QLatin1String("0"));
+    m_add->setVisible(m_tab == 0 && m_monthRights.row.canAdd() && m_monthRights.row.viewPermission == QLatin1String("0"));
+}
+
+} // namespace labour

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "labour/PaymentModels.h"
+
+#include <QDate>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace labour {
+
+class YearSelector;
+
+// "Payments": two tabs. "Active Workers" lists the unit's labours of the selected month, 50 a
+// page, each card with the salary so far, the payments and the balance; a card opens that
+// labour's payment history. "Payment History" lists the payments of the year the chips mark
+// ("All Time" or a year). The month button opens the month-year picker, the PDF icon the
+// payments report, the add button and Ctrl+I (by the add and view rights) the payment form;
+// Ctrl+A and Ctrl+P switch the tabs.
+//
+// A tab change asks for its tab once. The history always asks for the year the chips mark; a
+// reply to an older request of a list is dropped.
+class GetAllPaidPayments : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GetAllPaidPayments(QWidget *parent = nullptr);
+
+    int currentTab() const { return m_tab; }
+    QDate selectedMonth() const { return m_selectedMonth; }
+    const QList<GetAllPaidPaymentsArrData> &monthRows() const { return m_month->rows(); }
+    const QList<GetLabourPaymentHistoryArrData> &historyRows() const { return m_history->rows(); }
+    YearSelector *yearSelector() const { return m_years; }
+
+    void switchToActive();
+    void switchToHistory();
+    void addPayment();
+    void openReport();
+    void showMonthYearPicker();
+    void setSelectedMonth(const QDate &month);
+    // The payment form closed after a save.
+    void reloadMonth();
+    Q_INVOKABLE void refresh() {}
+
+private:
+    using MonthRequest = core::PagedList<GetAllPaidPaymentsArrData>::Request;
+    using HistoryRequest = core::PagedList<GetLabourPaymentHistoryArrData>::Request;
+    void showTab(int tab);
+    void loadHistory();
+    QString historyYear() const;
+    void callGetAllPaidPaymentsApiFunction(const MonthRequest &request, bool showLoader);
+    void callGetLabourPaymentHistoryApi(const HistoryRequest &request);
+    QWidget *getCardDesign(const GetAllPaidPaymentsArrData &row, int index);
+    QWidget *getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index);
+    void openHistory(int index);
+    void updateView();
+
+    QDate m_selectedMonth;
+    int m_tab = 0;
+    core::Permissions m_monthRights;
+    core::Permissions m_historyRights;
+    QString m_totalSalary;
+    QString m_paymentExceededMsg;
+
+    QLabel *m_monthLabel;
+    QPushButton *m_tabButtons[2];
+    QStackedWidget *m_pages;
+    core::PagedListView *m_monthView;
+    core::PagedListView *m_historyView;
+    YearSelector *m_years;
+    QPushButton *m_add;
+    std::unique_ptr<core::PagedListing<GetAllPaidPaymentsArrData>> m_month;
+    std::unique_ptr<core::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
+};
+
+} // namespace labour

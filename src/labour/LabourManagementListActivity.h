@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dialogs/ConfirmationCallbacks.h"
+#include "labour/LabourRegister.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace core {
+class PickerScreen;
+}
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace labour {
+
+// "Labour Management": the unit's labours, searched by any text. A row (or its edit icon) opens
+// the labour form with the row and the list's edit right; its delete icon (by the delete right)
+// removes the labour after a confirmation; the add button and Ctrl+I (by the add and view
+// rights) open the empty form; Ctrl+Shift+S puts the keyboard in the search field.
+//
+// The register comes whole: reaching the end of the list asks for nothing. Every reload (the
+// pull to refresh, a delete, a saved form) keeps the search the field shows; a reply to an older
+// query is dropped. The home tab's shortcuts stay quiet while the screen is open.
+class LabourManagementListActivity : public QWidget, public dialogs::DeleteLabourDialogInterface
+{
+    Q_OBJECT
+public:
+    explicit LabourManagementListActivity(QWidget *parent = nullptr);
+    ~LabourManagementListActivity() override;
+
+    void addLabour();
+    void openSearch();
+    // The labour form saved: the register again with the field's search and the loader.
+    void backToRefresh();
+    void deleteRecord(const QString &labourId) override;
+    Q_INVOKABLE void refresh() {}
+
+    const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
+    core::PickerScreen *frame() const { return m_frame; }
+
+private:
+    void callGetAllLaboursDataApi(bool showLoader);
+    void callDeleteLabourApiFunction(const QString &labourId);
+    void openEdit(int index);
+
+    core::PickerScreen *m_frame;
+    LabourList m_list;
+    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    bool m_globalWasHome = false;
+};
+
+} // namespace labour

@@ -1,0 +1,16 @@
+#include "labour/LabourRegister.h"
+
+#include "core/ui/PickerScreen.h"
+
+namespace labour {
+
+void callGetAllLaboursDataApiFunction(QWidget *screen, core::PickerScreen *frame, LabourList &list, bool showLoader,
+                                      const QString &searchText,
+                                      std::function<void(const GetAllLaboursDataResponseModel &)> onApplied)
+{
+    GetAllLaboursDataRequestModel model{core::Session::fromPreferences(), searchText};
+    frame->requestList<GetAllLaboursDataResponseModel>(screen, list, model.getMapData(), searchText, showLoader,
+                                                       &GetAllLaboursDataArrData::fullName, std::move(onApplied));
+}
+
+} // namespace labour

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ui/PagedList.h"
+#include "labour/LabourModels.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace core {
+class PickerScreen;
+}
+
+namespace labour {
+
+// How a labour picker hands back its choice: the labour's id, full name and salary, as the row
+// holds them.
+using LaboursListingForPaymentInterface =
+    std::function<void(const QString &labourId, const QString &fullName, const QString &salary)>;
+
+using LabourList = core::PagedList<GetAllLaboursDataArrData>;
+
+// The labour query of every labour list: the whole register (narrowed by `searchText`) replaces
+// the rows of `list`, a reply to an older query is dropped, and the frame shows the rows by name.
+// The register comes whole, so the end of the list asks for nothing more.
+void callGetAllLaboursDataApiFunction(QWidget *screen, core::PickerScreen *frame, LabourList &list, bool showLoader,
+                                      const QString &searchText,
+                                      std::function<void(const GetAllLaboursDataResponseModel &)> onApplied = {});
+
+} // namespace labour

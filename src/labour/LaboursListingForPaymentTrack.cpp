@@ -1,0 +1,68 @@
+#include "labour/LaboursListingForPaymentTrack.h"
+
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+constexpr int kSearchPause = 300;
+}
+
+LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPaymentInterface listener,
+                                                             QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QStringLiteral("LaboursListingForPaymentTrack"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Labours");
+    options.searchDelayMs = kSearchPause;
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.requests.enabled = true;
+    options.requests.clearDropsFocus = true;
+    m_frame = new core::PickerScreen(options, this);
+    column->addWidget(m_frame);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+    core::LineEditFilter::install(
+        m_frame->searchField()->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &LaboursListingForPaymentTrack::pick);
+    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
+    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+        const bool refresh = !showLoader;
+        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
+                                         refresh ? m_frame->searchField()->text() : text);
+    });
+    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+}
+
+void LaboursListingForPaymentTrack::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllLaboursDataArrData row = rows().at(index);
+    if (m_listener)
+        m_listener(row.labourId, row.fullName, row.salary);
+    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("labourId"), row.labourId},
+                                                       {QStringLiteral("fullName"), row.fullName},
+                                                       {QStringLiteral("salary"), row.salary}});
+}
+
+} // namespace labour

@@ -1,0 +1,161 @@
+#include "labour/MonthYearPicker.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
+#include "labour/PaymentModels.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace labour {
+
+MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget *parent)
+    : QWidget(parent)
+    , m_year(selected.year())
+    , m_month(selected.month())
+    , m_onPicked(std::move(onPicked))
+{
+    setObjectName(QStringLiteral("MonthYearPicker"));
+    setFixedWidth(340);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 8);
+    auto *title = new QLabel(QStringLiteral("Select Month and Year"), this);
+    title->setObjectName(QStringLiteral("pickerTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    column->addWidget(title);
+    auto *yearRow = new QHBoxLayout;
+    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
+                                          QStringLiteral("previousYear"), this);
+    auto *next = new QToolButton(this);
+    next->setObjectName(QStringLiteral("nextYear"));
+    next->setAutoRaise(true);
+    setForwardIcon(next, QColor(0x21, 0x21, 0x21), QStringLiteral("Next year"));
+    m_yearText = new QLabel(QString::number(m_year), this);
+    m_yearText->setObjectName(QStringLiteral("pickerYear"));
+    m_yearText->setAlignment(Qt::AlignCenter);
+    yearRow->addWidget(previous);
+    yearRow->addWidget(m_yearText, 1);
+    yearRow->addWidget(next);
+    column->addLayout(yearRow);
+    connect(previous, &QToolButton::clicked, this, [this] { stepYear(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { stepYear(1); });
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(0);
+    for (int m = 1; m <= 12; ++m) {
+        auto *cell = new QPushButton(month::label(QDate(2000, m, 1)).left(3), this);
+        cell->setObjectName(QStringLiteral("month_%1").arg(m));
+        cell->setFlat(true);
+        cell->setMinimumHeight(36);
+        const bool marked = m == m_month;
+        cell->setProperty("marked", marked);
+        cell->setStyleSheet(marked ? QStringLiteral("QPushButton { background: rgba(15, 76, 92, 51); border-radius: 8px;"
+                                                    " font-weight: bold; }")
+                                   : QString());
+        connect(cell, &QPushButton::clicked, this, [this, m] { pickMonth(m); });
+        grid->addWidget(cell, (m - 1) / 3, (m - 1) % 3);
+    }
+    column->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setFlat(true);
+    buttons->addWidget(cancel);
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+}
+
+MonthYearPicker *MonthYearPicker::open(QWidget *context, const QDate &selected, Picked onPicked)
+{
+    auto *picker = new MonthYearPicker(selected, std::move(onPicked));
+    core::showSafeDialog(context, picker, false);
+    return picker;
+}
+
+void MonthYearPicker::stepYear(int by)
+{
+    m_year += by;
+    m_yearText->setText(QString::number(m_year));
+}
+
+void MonthYearPicker::pickMonth(int month)
+{
+    m_month = month;
+    Picked onPicked = std::move(m_onPicked);
+    const QDate picked(m_year, month, 1);
+    core::Navigator::of(this)->close(this);
+    if (onPicked)
+        onPicked(picked);
+}
+
+void MonthYearPicker::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(rect(), 8, 8);
+}
+
+YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, const QString &defaultOption,
+                           QWidget *parent)
+    : QWidget(parent)
+    , m_onYearSelected(std::move(onYearSelected))
+    , m_options(month::yearOptions(QDate::currentDate()))
+{
+    setObjectName(QStringLiteral("yearSelector"));
+    m_selected = m_options.contains(defaultOption) ? defaultOption : m_options.first();
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(48);
+    auto *strip = new QWidget(scroll);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+    for (const QString &option : m_options) {
+        auto *chip = new QPushButton(option, strip);
+        chip->setObjectName(QStringLiteral("chip_") + option);
+        connect(chip, &QPushButton::clicked, this, [this, option] { select(option); });
+        row->addWidget(chip);
+        m_chips.append(chip);
+    }
+    row->addStretch(1);
+    scroll->setWidget(strip);
+    outer->addWidget(scroll);
+    restyle();
+}
+
+void YearSelector::select(const QString &option)
+{
+    m_selected = option;
+    restyle();
+    if (m_onYearSelected)
+        m_onYearSelected(option);
+}
+
+void YearSelector::restyle()
+{
+    for (QPushButton *chip : m_chips) {
+        const bool marked = chip->text() == m_selected;
+        chip->setProperty("marked", marked);
+        chip->setStyleSheet(marked ? QStringLiteral("QPushButton { background: #1e88e5; color: white; font-weight: bold;"
+                                                    " border-radius: 14px; padding: 4px 14px; }")
+                                   : QStringLiteral("QPushButton { background: white; color: #424242;"
+                                                    " border: 1px solid #e0e0e0; border-radius: 14px; padding: 4px 14px; }"));
+    }
+}
+
+} // namespace labour

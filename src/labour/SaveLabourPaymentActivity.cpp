@@ -1,0 +1,500 @@
+#include "labour/SaveLabourPaymentActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/text/NumberText.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "labour/LaboursListingForPaymentTrack.h"
+#include "labour/MonthYearPicker.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace labour {
+
+namespace {
+const char *const kScreen = "SaveLabourPaymentActivity";
+constexpr qint64 kRangeDays = 36500;
+constexpr int kRemarkMax = 100;
+constexpr int kNotesMax = 100;
+const QString kIso = QStringLiteral("yyyy-MM-dd");
+const QString kMessage = QStringLiteral(
+    "You are trying to send a payment that exceeds the decided amount. If so, you need to provide a remark explaining"
+    " why you are sending the additional payment.");
+
+
+// Keeps a plain text edit to `max` characters.
+void limitText(QPlainTextEdit *edit, int max)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, max] {
+        const QString t = edit->toPlainText();
+        if (t.size() > max) {
+            edit->setPlainText(t.left(max));
+            edit->moveCursor(QTextCursor::End);
+        }
+    });
+}
+
+void paintCard(QWidget *w)
+{
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(w->rect(), 10, 10);
+}
+} // namespace
+
+// ---- warning ----
+
+WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm, bool isSaveLocked, QWidget *parent)
+    : QWidget(parent)
+    , m_paymentForm(std::move(paymentForm))
+    , m_isSaveLocked(isSaveLocked)
+{
+    setObjectName(QStringLiteral("WarningDialogPayments"));
+    setFixedWidth(420);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 12, 12, 16);
+    auto *head = new QHBoxLayout;
+    auto *icon = new QLabel(this);
+    icon->setPixmap(core::icon(QStringLiteral("warning"), QColor(0xd3, 0x2f, 0x2f)).pixmap(24, 24));
+    auto *title = new QLabel(QStringLiteral("Warning!"), this);
+    title->setObjectName(QStringLiteral("warningTitle"));
+    title->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold; font-size: 16px;"));
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), this);
+    head->addWidget(icon);
+    head->addWidget(title, 1);
+    head->addWidget(close);
+    column->addLayout(head);
+    auto *message = new QLabel(kMessage, this);
+    message->setObjectName(QStringLiteral("warningMessage"));
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    column->addWidget(message);
+    column->addWidget(new QLabel(QStringLiteral("Remark"), this));
+    auto *remarkRow = new QHBoxLayout;
+    m_remark = new QPlainTextEdit(this);
+    m_remark->setObjectName(QStringLiteral("remark"));
+    m_remark->setPlaceholderText(QStringLiteral("Enter remark"));
+    m_remark->setFixedHeight(80);
+    limitText(m_remark, kRemarkMax);
+    m_remark->installEventFilter(this);
+    m_errorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Show the error"),
+                                       QStringLiteral("remarkErrorIcon"), this, QColor(0xd3, 0x2f, 0x2f));
+    remarkRow->addWidget(m_remark, 1);
+    remarkRow->addWidget(m_errorIcon);
+    column->addLayout(remarkRow);
+    m_errorTag = new QLabel(this);
+    m_errorTag->setObjectName(QStringLiteral("remarkError"));
+    m_errorTag->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold;"));
+    column->addWidget(m_errorTag);
+    auto *buttons = new QHBoxLayout;
+    auto *saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("warningSave"));
+    auto *without = new QPushButton(QStringLiteral("Save Without Remark"), this);
+    without->setObjectName(QStringLiteral("saveWithoutRemark"));
+    buttons->addWidget(saveButton);
+    buttons->addWidget(without);
+    column->addLayout(buttons);
+    connect(saveButton, &QPushButton::clicked, this, &WarningDialogPayments::save);
+    connect(without, &QPushButton::clicked, this, &WarningDialogPayments::saveWithoutRemark);
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_errorIcon, &QToolButton::clicked, this, [this] {
+        m_showRemarkError = !m_showRemarkError;
+        updateError();
+    });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { save(); });
+    updateError();
+    QTimer::singleShot(0, m_remark, [e = m_remark] { e->setFocus(); });
+}
+
+bool WarningDialogPayments::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter saves from the remark too (a line break needs Shift+Enter).
+    if (watched == m_remark && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return && !(key->modifiers() & Qt::ShiftModifier)) {
+            save();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WarningDialogPayments::save()
+{
+    const QString remark = m_remark->toPlainText().trimmed();
+    const bool empty = remark.isEmpty();
+    m_showRemarkError = empty;
+    m_showRemarkErrorIcon = empty;
+    m_canSaveWithoutRemark = empty || m_canSaveWithoutRemark;
+    updateError();
+    if (m_showRemarkError || m_isSaveLocked)
+        return;
+    m_isSaveLocked = true;
+    m_canSaveWithoutRemark = false;
+    if (m_paymentForm)
+        m_paymentForm(remark);
+}
+
+void WarningDialogPayments::saveWithoutRemark()
+{
+    if (!m_canSaveWithoutRemark || m_isSaveLocked)
+        return;
+    m_canSaveWithoutRemark = false;
+    m_isSaveLocked = true;
+    if (m_paymentForm)
+        m_paymentForm(QString());
+}
+
+void WarningDialogPayments::reArm()
+{
+    m_isSaveLocked = false;
+    m_canSaveWithoutRemark = true;
+}
+
+void WarningDialogPayments::updateError()
+{
+    m_errorIcon->setVisible(m_showRemarkErrorIcon);
+    m_errorTag->setText(m_remark->toPlainText().isEmpty() ? QStringLiteral("Enter remark")
+                                                          : QStringLiteral("Enter valid remark"));
+    m_errorTag->setVisible(m_showRemarkError);
+}
+
+void WarningDialogPayments::paintEvent(QPaintEvent *)
+{
+    paintCard(this);
+}
+
+// ---- form ----
+
+SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &values, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(values.mode == QLatin1String("edit"))
+    , m_values(values)
+    , m_labourId(values.labourId)
+    , m_labourName(values.labourName)
+    , m_limitAmount(values.limitAmount)
+    , m_opened(QDate::currentDate())
+    , m_dateText(values.paymentDate)
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    setFixedWidth(440);
+    const QDate paid = core::DateText::readServiceDate(values.paymentDate);
+    m_paymentMonth = paid.isValid() ? paid : m_opened;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 12, 20, 16);
+    auto *head = new QHBoxLayout;
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);
+    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    auto *title = new QLabel(m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    head->addWidget(close);
+    head->addWidget(title, 1);
+    column->addLayout(head);
+
+    auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
+        auto *row = new core::TapRow(std::move(onTap), this);
+        row->setObjectName(name + QStringLiteral("Row"));
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QStringLiteral("#%1Row { border: 1px solid #9e9e9e; border-radius: 6px; }").arg(name));
+        row->setCursor(Qt::PointingHandCursor);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 6, 8, 6);
+        *label = new QLabel(row);
+        (*label)->setObjectName(name);
+        line->addWidget(*label, 1);
+        return std::pair{row, line};
+    };
+
+    column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
+    auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
+        core::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()), m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
+                                     [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
+                                         if (self)
+                                             self->pickDate(d);
+                                     });
+    });
+    auto *calendar = new QLabel(dateRow);
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    dateLine->addWidget(calendar);
+    column->addWidget(dateRow);
+
+    column->addWidget(new QLabel(QStringLiteral("Select Labour"), this));
+    auto [labourRow, labourLine] = box(QStringLiteral("labourBox"), &m_labourBox, [this] { openPicker(); });
+    m_labourClear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear labour"), QStringLiteral("labourClear"),
+                                         labourRow);
+    connect(m_labourClear, &QToolButton::clicked, this, [this] {
+        if (m_labourName.isEmpty()) {
+            openPicker();
+            return;
+        }
+        m_labourName.clear();
+        updateView();
+    });
+    labourLine->addWidget(m_labourClear);
+    column->addWidget(labourRow);
+    m_labourError = new QLabel(QStringLiteral("Select Labour"), this);
+    m_labourError->setObjectName(QStringLiteral("labourError"));
+    m_labourError->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold;"));
+    m_labourError->hide();
+    column->addWidget(m_labourError);
+
+    m_amountBlock = new QWidget(this);
+    auto *amountColumn = new QVBoxLayout(m_amountBlock);
+    amountColumn->setContentsMargins(0, 0, 0, 0);
+    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"), QStringLiteral("Enter amount"),
+                                    QStringLiteral("Enter amount"), m_amountBlock);
+    m_amount->edit()->setMaxLength(10);
+    m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_amount->setText(values.amount);
+    connect(m_amount->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            m_amount->setError(false);
+    });
+    amountColumn->addWidget(m_amount);
+    column->addWidget(m_amountBlock);
+
+    column->addWidget(new QLabel(QStringLiteral("Notes (optional)"), this));
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setPlaceholderText(QStringLiteral("Enter notes"));
+    m_notes->setFixedHeight(64);
+    m_notes->setTabChangesFocus(true);
+    m_notes->setPlainText(values.notes);
+    limitText(m_notes, kNotesMax);
+    column->addWidget(m_notes);
+
+    column->addWidget(new QLabel(QStringLiteral("Select Month"), this));
+    auto [monthRow, monthLine] = box(QStringLiteral("monthBox"), &m_monthBox, [this] {
+        MonthYearPicker::open(this, m_paymentMonth, [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
+            if (self)
+                self->setPaymentMonth(d);
+        });
+    });
+    auto *monthIcon = new QLabel(monthRow);
+    monthIcon->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    monthLine->insertWidget(0, monthIcon);
+    column->addWidget(monthRow);
+
+    m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setMinimumHeight(40);
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"
+                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    connect(m_save, &QPushButton::clicked, this, &SaveLabourPaymentActivity::addPayment);
+    column->addWidget(m_save);
+    m_loader = core::CommonWidget::isMenuLoader(this);
+
+    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
+    keys.attach(this);
+    keys.bind("addPayment", this, [this] { addPayment(); });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { handleButtonPress(); });
+
+    updateView();
+    getLabourPaymentTypesApi();
+}
+
+QString SaveLabourPaymentActivity::dateText() const
+{
+    return m_dateText.isEmpty() ? m_opened.toString(kIso) : m_dateText;
+}
+
+void SaveLabourPaymentActivity::updateView()
+{
+    const QDate d = core::DateText::readServiceDate(dateText());
+    m_dateBox->setText(d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText);
+    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select labour") : m_labourName);
+    m_labourBox->setStyleSheet(m_labourName.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());
+    core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+                        QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour")
+                                                                         : QStringLiteral("Clear labour"));
+    m_amountBlock->setVisible(!m_labourName.isEmpty());
+    m_monthBox->setText(month::label(m_paymentMonth));
+}
+
+void SaveLabourPaymentActivity::openPicker()
+{
+    auto *picker = new LaboursListingForPaymentTrack(
+        [self = QPointer<SaveLabourPaymentActivity>(this)](const QString &id, const QString &name, const QString &salary) {
+            if (self)
+                self->selectLabour(id, name, salary);
+        });
+    core::Navigator::of(this)->push(picker);
+}
+
+void SaveLabourPaymentActivity::selectLabour(const QString &labourId, const QString &fullName, const QString &salary)
+{
+    m_labourName = fullName;
+    m_labourId = labourId;
+    m_limitAmount = salary;
+    m_labourError->hide();
+    updateView();
+}
+
+void SaveLabourPaymentActivity::pickDate(const QDate &date)
+{
+    m_dateText = date.toString(kIso);
+    updateView();
+}
+
+void SaveLabourPaymentActivity::setPaymentMonth(const QDate &month)
+{
+    m_paymentMonth = month;
+    updateView();
+}
+
+void SaveLabourPaymentActivity::getLabourPaymentTypesApi()
+{
+    LabourPaymentTypesRequestModel model{core::Session::fromPreferences()};
+    core::Road<LabourPaymentTypesResponseModel> road;
+    road.setLoading = [](bool) {};
+    road.onSuccess = [this](const LabourPaymentTypesResponseModel &m) { m_paymentTypes.append(m.rows); };
+    core::send<LabourPaymentTypesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void SaveLabourPaymentActivity::addPayment()
+{
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("savePayment"),
+                                                                      [this] { handleButtonPress(); });
+}
+
+void SaveLabourPaymentActivity::handleButtonPress()
+{
+    if (m_gate.busy())
+        return;
+    m_amount->setError(false);
+    const QString amount = m_amount->text();
+    bool ok = true;
+    if (m_labourName.isEmpty()) {
+        m_labourError->show();
+        ok = false;
+    }
+    const QString error = amountError(amount);
+    if (!error.isEmpty()) {
+        m_amount->setMessage(error);
+        m_amount->setError(true);
+        ok = false;
+    }
+    if (!ok)
+        return;
+    bool limitOk = false;
+    const double limit = core::NumberText::parse(m_limitAmount, &limitOk);
+    if (limitOk && core::NumberText::parse(amount) > limit) {
+        m_warning = new WarningDialogPayments(
+            [self = QPointer<SaveLabourPaymentActivity>(this)](const QString &remark) {
+                if (self)
+                    self->buttonPressCallBack(remark);
+            },
+            false);
+        core::showSafeDialog(this, m_warning, false);
+        return;
+    }
+    send(QString());
+}
+
+void SaveLabourPaymentActivity::buttonPressCallBack(const QString &remark)
+{
+    send(remark);
+}
+
+void SaveLabourPaymentActivity::send(const QString &remark)
+{
+    auto reArm = [self = QPointer<SaveLabourPaymentActivity>(this)] {
+        if (self && self->m_warning)
+            self->m_warning->reArm();
+    };
+    if (m_paymentTypes.isEmpty()) {
+        // Nothing can be sent without a payment type: say so and ask for the types again.
+        reArm();
+        core::CommonWidget::showInformationDialog(this, QStringLiteral("Payment types could not be loaded. Please try again."));
+        getLabourPaymentTypesApi();
+        return;
+    }
+    if (!m_gate.tryEnter())
+        return;
+    const core::Session session = core::Session::fromPreferences();
+    const PaymentFields fields{m_labourId,
+                               dateText(),
+                               m_amount->text().trimmed(),
+                               m_edit ? m_values.unitId : session.unitId,
+                               remark,
+                               m_paymentTypes.first().paymentTypeId,
+                               m_notes->toPlainText().trimmed(),
+                               month::forService(m_paymentMonth)};
+    auto setBusy = [this](bool on) {
+        m_loader->setLoading(on);
+        m_save->setEnabled(!on);
+    };
+    auto saved = [self = QPointer<SaveLabourPaymentActivity>(this)] {
+        if (!self)
+            return;
+        if (self->m_warning)
+            core::Navigator::of(self)->close(self->m_warning, true);
+        core::Navigator::of(self)->close(self, true);
+    };
+    auto failed = [this, reArm] {
+        reArm();
+        core::road::showErrorScreen(this);
+    };
+    auto refused = [this, reArm](const QString &message) {
+        reArm();
+        core::road::showMessage(this, message);
+    };
+    // The add and the edit differ only in their model.
+    auto post = [&](auto model) {
+        using Reply = std::conditional_t<std::is_same_v<decltype(model), UpdateLabourPaymentRequestModel>,
+                                         UpdateLabourPaymentResponseModel, SaveLabourPaymentResponseModel>;
+        core::Road<Reply> road;
+        road.gate = &m_gate;
+        road.setLoading = setBusy;
+        road.onSuccess = [saved](const Reply &) { saved(); };
+        road.onRefused = [refused](const Reply &m) { refused(m.message); };
+        road.onOtherStatus = [reArm](const Reply &) { reArm(); };
+        road.onError = [failed](const core::FetchDataException &) { failed(); };
+        road.onOffline = [this, reArm] {
+            reArm();
+            core::CommonWidget::noInternetDialogNew(this);
+        };
+        const core::FormMap form = model.getMapData();
+        if (!form.ok())
+            reArm();
+        core::send<Reply>(this, core::Constant::getUser(), form, road);
+    };
+    if (m_edit)
+        post(UpdateLabourPaymentRequestModel{session, fields, m_values.paymentId});
+    else
+        post(SaveLabourPaymentRequestModel{session, fields});
+}
+
+void SaveLabourPaymentActivity::paintEvent(QPaintEvent *)
+{
+    paintCard(this);
+}
+
+} // namespace labour

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/api/SaveGate.h"
+#include "labour/PaymentModels.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace core {
+class ErrorField;
+class LoaderOverlay;
+}
+
+namespace labour {
+
+// "Warning!": the amount is above the labour's decided amount. Save answers with the trimmed
+// remark (an empty one shows "Enter remark", blanks "Enter valid remark"); "Save Without Remark"
+// answers with an empty remark; Enter is Save. Each button answers once until the form re-arms
+// them after a save that did not go through. Object names: "remark", "remarkErrorIcon",
+// "remarkError", "warningSave", "saveWithoutRemark", "warningClose".
+class WarningDialogPayments : public QWidget
+{
+    Q_OBJECT
+public:
+    using WarningDialogInterface = std::function<void(const QString &remark)>;
+
+    WarningDialogPayments(WarningDialogInterface paymentForm, bool isSaveLocked, QWidget *parent = nullptr);
+
+    void save();
+    void saveWithoutRemark();
+    // The save the answer started did not go through: both buttons answer again.
+    void reArm();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateError();
+
+    WarningDialogInterface m_paymentForm;
+    QPlainTextEdit *m_remark;
+    QToolButton *m_errorIcon;
+    QLabel *m_errorTag;
+    bool m_showRemarkErrorIcon = false;
+    bool m_showRemarkError = false;
+    bool m_canSaveWithoutRemark = true;
+    bool m_isSaveLocked;
+};
+
+// What an opener hands the payment form: all empty to add; a payment's values to edit.
+struct PaymentFormValues
+{
+    QString labourId;
+    QString unitId;
+    QString paymentDate;
+    QString mode;
+    QString paymentId;
+    QString amount;
+    QString labourName;
+    QString notes;
+    QString limitAmount;
+};
+
+// "Add Payment" / "Edit Payment", a modal card: date, labour (from the labour picker), amount,
+// notes and the month the payment counts for. An amount above the limit (the labour's salary)
+// asks for a remark first. One save at a time: the button, Enter, Ctrl+S and the warning's
+// answers all pass one gate until the reply. A saved payment closes the warning and the form
+// with true.
+class SaveLabourPaymentActivity : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SaveLabourPaymentActivity(const PaymentFormValues &values, QWidget *parent = nullptr);
+
+    bool isEdit() const { return m_edit; }
+    void selectLabour(const QString &labourId, const QString &fullName, const QString &salary);
+    void buttonPressCallBack(const QString &remark);
+    void addPayment();
+    void handleButtonPress();
+    void pickDate(const QDate &date);
+    void setPaymentMonth(const QDate &month);
+    void getLabourPaymentTypesApi();
+    int paymentTypeCount() const { return int(m_paymentTypes.size()); }
+    Q_INVOKABLE void refresh() {}
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void send(const QString &remark);
+    void updateView();
+    void openPicker();
+    QString dateText() const;
+
+    bool m_edit;
+    PaymentFormValues m_values;
+    QString m_labourId;
+    QString m_labourName;
+    QString m_limitAmount;
+    QDate m_opened;
+    QString m_dateText;
+    QDate m_paymentMonth;
+    QList<LabourPaymentTypesArrData> m_paymentTypes;
+    core::SaveGate m_gate;
+    QPointer<WarningDialogPayments> m_warning;
+
+    QLabel *m_dateBox;
+    QLabel *m_labourBox;
+    QToolButton *m_labourClear;
+    QLabel *m_labourError;
+    QWidget *m_amountBlock;
+    core::ErrorField *m_amount;
+    QPlainTextEdit *m_notes;
+    QLabel *m_monthBox;
+    QPushButton *m_save;
+    core::LoaderOverlay *m_loader;
+};
+
+} // namespace labour

@@ -1,0 +1,304 @@
+#include "warping/AddOrdersActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatters.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/TopBar.h"
+#include "formula/FormulaParts.h"
+#include "items/AddItemsActivity.h"
+#include "items/ItemCallbacks.h"
+#include "jobWork/JobWorkUi.h"
+#include "warping/WarpingUi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace warping {
+
+namespace {
+
+using formula::parts::InputCell;
+using formula::parts::row;
+using jobWork::ui::ChoiceField;
+
+const QString kChoiceStyle = QStringLiteral("QPushButton { border: 1px solid #1a237e; padding: 6px 18px; %1 }");
+
+} // namespace
+
+AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarpingOrdersListingArrData> &ordersList,
+                                     int index, const QString &orderId, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(mode == QLatin1String("Edit"))
+    , m_orderId(orderId)
+    , m_opened(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("AddOrdersActivity"));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    QToolButton *back = nullptr;
+    core::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
+    back->setObjectName(QStringLiteral("back"));
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    scroll->setWidget(content);
+    page->addWidget(scroll, 1);
+
+    m_date = new jobWork::ui::DateRow(content);
+    connect(m_date, &jobWork::ui::DateRow::picked, this, [this] { refresh(); });
+    column->addWidget(m_date);
+
+    auto *numberCell = new QWidget(content);
+    formula::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))->addWidget(m_number = new QLineEdit(numberCell));
+    m_number->setObjectName(QStringLiteral("orderNumber"));
+    m_number->setReadOnly(true);
+    m_number->setFocusPolicy(Qt::NoFocus);
+    m_number->setStyleSheet(QStringLiteral("QLineEdit { background: #eceff1; border: 1px solid #cfd8dc;"
+                                           " border-radius: 6px; padding: 6px; }"));
+    column->addWidget(numberCell);
+
+    m_party = new ChoiceField(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party"),
+                              QStringLiteral("Please select party"), content);
+    connect(m_party, &ChoiceField::opened, this, [this] {
+        if (QWidget *f = focusWidget())
+            f->clearFocus();
+        QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
+                                                      {QString(), QString()});
+        core::Navigator::of(this)->push(picker, [self = QPointer<AddOrdersActivity>(this)](const QVariant &v) {
+            const QVariantMap m = v.toMap();
+            if (self && !m.isEmpty())
+                self->backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                         m.value(QStringLiteral("partyId")).toString());
+        });
+    });
+    column->addWidget(m_party);
+    m_item = new ChoiceField(QStringLiteral("item"), QStringLiteral("Quality / Item Name"),
+                             QStringLiteral("Select Item Name"), QStringLiteral("Please select item name"), content);
+    connect(m_item, &ChoiceField::opened, this, [this] {
+        if (QWidget *f = focusWidget())
+            f->clearFocus();
+        auto answer = items::boundTo<const items::PickedItem &>(
+            this, std::function<void(const items::PickedItem &)>(
+                      [this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); }));
+        core::Navigator::of(this)->push(new items::AddItemsActivity(answer, QString(), 0));
+    });
+    column->addWidget(m_item);
+
+    column->addWidget(row(input("ends", "Tar/ENDS"), input("panna_width", "Panna/Width")));
+    column->addWidget(input("meter_production", "Meter"));
+    column->addWidget(row(input("pipe_qty", "Pipe Quantity"), input("pipe_meter_production", "Pipe Meter Production")));
+
+    auto *tarLine = new QHBoxLayout;
+    tarLine->addWidget(new QLabel(QStringLiteral("Center Tar Required"), content), 1);
+    m_yes = new QPushButton(QStringLiteral("Yes"), content);
+    m_yes->setObjectName(QStringLiteral("centerTarYes"));
+    m_no = new QPushButton(QStringLiteral("No"), content);
+    m_no->setObjectName(QStringLiteral("centerTarNo"));
+    for (QPushButton *b : {m_yes, m_no}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        tarLine->addWidget(b);
+    }
+    connect(m_yes, &QPushButton::clicked, this, [this] { setCenterTar(QStringLiteral("0")); });
+    connect(m_no, &QPushButton::clicked, this, [this] { setCenterTar(QStringLiteral("1")); });
+    column->addLayout(tarLine);
+    column->addWidget(input("rates", "Rates"));
+
+    m_send = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"), content);
+    m_send->setObjectName(QStringLiteral("send"));
+    m_send->setFocusPolicy(Qt::NoFocus);
+    m_send->setStyleSheet(QStringLiteral("QPushButton { background: #00545c; color: white; font-weight: bold;"
+                                         " border-radius: 8px; padding: 10px; }"
+                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    connect(m_send, &QPushButton::clicked, this, &AddOrdersActivity::save);
+    column->addWidget(m_send);
+    column->addStretch(1);
+
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    if (m_edit && index >= 0 && index < ordersList.size()) {
+        const GetWarpingOrdersListingArrData &o = ordersList.at(index);
+        m_orderNumber = o.order_no;
+        m_party->setChoice(o.customerName, o.party_customer_id);
+        m_item->setChoice(o.item_name, o.quality_item_id);
+        const std::pair<const char *, const QString *> stored[] = {
+            {"ends", &o.ends},       {"panna_width", &o.panna_width},
+            {"meter_production", &o.meter_production}, {"pipe_qty", &o.pipe_qty},
+            {"pipe_meter_production", &o.pipe_meter_production}, {"rates", &o.rates},
+        };
+        for (const auto &[key, value] : stored) {
+            for (InputCell *c : m_inputs)
+                if (c->key() == QLatin1String(key))
+                    c->fill(*value);
+        }
+        m_centerTar = o.center_tar_required;
+        m_date->setDate(o.order_date.left(10));
+    }
+    refresh();
+    if (!m_edit)
+        QMetaObject::invokeMethod(this, [this] { callGetLatestCodeApi(); }, Qt::QueuedConnection);
+}
+
+InputCell *AddOrdersActivity::input(const char *key, const char *label)
+{
+    InputCell::Spec shape;
+    shape.key = QString::fromLatin1(key);
+    shape.label = QString::fromLatin1(label);
+    shape.hint = QStringLiteral("Enter value");
+    shape.emptyMessage = QStringLiteral("Please enter value");
+    shape.invalidMessage = shape.emptyMessage;
+    shape.check = formula::parts::Check::NotEmpty;
+    // Digits with one decimal point.
+    auto *cell = new InputCell(shape, core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
+    connect(cell, &InputCell::changed, this, [this] { refresh(); });
+    connect(cell->edit(), &QLineEdit::returnPressed, cell->edit(), [e = cell->edit()] { e->setFocus(); });
+    m_inputs.append(cell);
+    return cell;
+}
+
+QString AddOrdersActivity::text(const char *key) const
+{
+    for (InputCell *c : m_inputs)
+        if (c->key() == QLatin1String(key))
+            return c->trimmed();
+    return {};
+}
+
+void AddOrdersActivity::setCenterTar(const QString &value)
+{
+    m_centerTar = value;
+    refresh();
+}
+
+void AddOrdersActivity::refresh()
+{
+    m_number->setText(m_orderNumber);
+    m_number->setCursorPosition(0);
+    const bool yes = m_centerTar == QLatin1String("0");
+    m_yes->setStyleSheet(kChoiceStyle.arg(yes ? QStringLiteral("background: #1a237e; color: white;")
+                                              : QStringLiteral("background: white; color: #1a237e;")));
+    m_no->setStyleSheet(kChoiceStyle.arg(!yes ? QStringLiteral("background: #1a237e; color: white;")
+                                              : QStringLiteral("background: white; color: #1a237e;")));
+    // A new order can only go once its number is known.
+    m_send->setEnabled(!m_orderNumber.isEmpty());
+    for (InputCell *c : m_inputs)
+        c->showState();
+}
+
+void AddOrdersActivity::callGetLatestCodeApi()
+{
+    QPointer<AddOrdersActivity> self(this);
+    auto again = [self] {
+        if (self)
+            self->callGetLatestCodeApi();
+    };
+    core::Road<GetLatestSeriesCodeResponseModel> road;
+    road.onSuccess = [self](const GetLatestSeriesCodeResponseModel &m) {
+        if (!self)
+            return;
+        self->m_orderNumber = m.code;
+        self->refresh();
+    };
+    ui::retried(road, this, again);
+    core::send<GetLatestSeriesCodeResponseModel>(this, core::Constant::getUser(),
+                                                 GetLatestSeriesCodeRequestModel{core::Session::fromPreferences()}.getMapData(),
+                                                 road);
+}
+
+void AddOrdersActivity::save()
+{
+    if (m_orderNumber.isEmpty() || !m_gate.tryEnter())
+        return;
+    bool ok = true;
+    if (m_party->chosenName().isEmpty()) {
+        m_party->setError(true);
+        ok = false;
+    }
+    if (m_item->chosenName().isEmpty()) {
+        m_item->setError(true);
+        ok = false;
+    }
+    for (InputCell *c : m_inputs) {
+        if (!c->passes()) {
+            c->setError(true);
+            ok = false;
+        }
+    }
+    refresh();
+    if (!ok) {
+        m_gate.release();
+        return;
+    }
+    WarpingOrderFields f;
+    f.session = core::Session::fromPreferences();
+    f.partyId = m_party->chosenId();
+    f.itemId = m_item->chosenId();
+    f.ends = text("ends");
+    f.pannaWidth = text("panna_width");
+    f.meter = text("meter_production");
+    f.pipeQty = text("pipe_qty");
+    f.pipeMeter = text("pipe_meter_production");
+    f.centerTarRequired = m_centerTar;
+    f.rates = text("rates");
+    f.orderNo = m_orderNumber;
+    f.orderDate = m_date->date().isEmpty() ? core::DateText::toServiceText(m_opened) : m_date->date();
+    QPointer<AddOrdersActivity> self(this);
+    auto saved = [self] {
+        if (self)
+            core::Navigator::of(self)->close(self, true);
+    };
+    if (m_edit) {
+        EditWarpingOrdersRequestModel model;
+        static_cast<WarpingOrderFields &>(model) = f;
+        model.orderId = m_orderId;
+        core::Road<EditWarpingOrdersResponseModel> road;
+        road.gate = &m_gate;
+        road.onSuccess = [saved](const EditWarpingOrdersResponseModel &) { saved(); };
+        core::send<EditWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    } else {
+        CreateWarpingOrdersRequestModel model;
+        static_cast<WarpingOrderFields &>(model) = f;
+        core::Road<CreateWarpingOrdersResponseModel> road;
+        road.gate = &m_gate;
+        road.onSuccess = [saved](const CreateWarpingOrdersResponseModel &) { saved(); };
+        core::send<CreateWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    }
+}
+
+void AddOrdersActivity::backToSetPartyName(const QString &name, const QString &partyId)
+{
+    ui::choose(m_party, name, partyId);
+    refresh();
+}
+
+void AddOrdersActivity::addItemsList(const QString &itemName, const QString &itemId)
+{
+    m_item->setChoice(itemName, itemId);
+    m_item->setError(false);
+    refresh();
+}
+
+} // namespace warping

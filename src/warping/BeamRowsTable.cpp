@@ -1,0 +1,341 @@
+#include "warping/BeamRowsTable.h"
+
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SwipeActionRow.h"
+#include "formula/FormulaParts.h"
+
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace warping {
+
+namespace {
+
+const QString cellStyle =
+    QStringLiteral("QLineEdit { background: white; border: 1px solid #cfd8dc; padding: 4px; }");
+
+QLineEdit *textCell(QWidget *parent, const QString &hint, const QString &text)
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setAlignment(Qt::AlignCenter);
+    e->setPlaceholderText(hint);
+    e->setStyleSheet(cellStyle);
+    return e;
+}
+
+void addColumns(QHBoxLayout *line, const QList<QWidget *> &cells)
+{
+    for (QWidget *c : cells)
+        line->addWidget(c, 1);
+}
+
+} // namespace
+
+BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, QWidget *parent)
+    : QWidget(parent)
+    , m_edit(edit)
+    , m_number(core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::SevenDigitsEightDecimals))
+{
+    setObjectName(QStringLiteral("beamDetails"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(formula::parts::heading(QStringLiteral("Beam Details")));
+    auto *header = new QWidget(this);
+    auto *headerLine = new QHBoxLayout(header);
+    headerLine->setContentsMargins(0, 0, 0, 0);
+    headerLine->setSpacing(0);
+    for (const char *title : {"S.No", "Quality", "ENDS", "DENIER", "METER", "WEIGHT"})
+        headerLine->addWidget(formula::parts::tableCell(QString::fromLatin1(title), header, true), 1);
+    column->addWidget(header);
+    m_lines = new QVBoxLayout;
+    m_lines->setSpacing(0);
+    column->addLayout(m_lines);
+
+    auto *totalLine = new QHBoxLayout;
+    auto *label = new QLabel(totalLabel, this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("QLabel { font-weight: 600; }"));
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("beamTotal"));
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalLine->addWidget(label, 5);
+    totalLine->addWidget(m_total, 1);
+    column->addLayout(totalLine);
+
+    auto *buttons = new QHBoxLayout;
+    m_remove = new QPushButton(QStringLiteral("Remove Item"), this);
+    m_remove->setObjectName(QStringLiteral("removeItem"));
+    m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), this);
+    m_message->setObjectName(QStringLiteral("rowsError"));
+    m_message->setStyleSheet(QStringLiteral("QLabel { color: #b71c1c; background: #fdecea; padding: 4px; }"));
+    m_add = new QPushButton(QStringLiteral("Add More"), this);
+    m_add->setObjectName(QStringLiteral("addMore"));
+    for (QPushButton *b : {m_remove, m_add}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #00545c; color: white; border-radius: 6px;"
+                                        " padding: 6px 12px; }"));
+    }
+    buttons->addWidget(m_remove);
+    buttons->addStretch(1);
+    buttons->addWidget(m_message);
+    buttons->addStretch(1);
+    buttons->addWidget(m_add);
+    column->addLayout(buttons);
+
+    connect(m_add, &QPushButton::clicked, this, &BeamRowsTable::addRow);
+    connect(m_remove, &QPushButton::clicked, this, &BeamRowsTable::removeLast);
+    showState();
+}
+
+QList<BeamRow> BeamRowsTable::rows() const
+{
+    QList<BeamRow> out;
+    for (int i = 0; i < m_count; ++i) {
+        const Row &r = m_rows.at(i);
+        out.append({r.srno->text(), r.ends->text(), r.meter->text(), r.qualityName});
+    }
+    return out;
+}
+
+void BeamRowsTable::setRows(const QList<BeamRow> &rows)
+{
+    m_filling = true;
+    for (Row &r : m_rows)
+        r.line->deleteLater();
+    for (Row &r : m_rows)
+        r.line->hide();
+    m_rows.clear();
+    for (const BeamRow &r : rows)
+        appendRow(r);
+    m_count = int(rows.size());
+    m_filling = false;
+    renumber();
+    showState();
+}
+
+void BeamRowsTable::setPipeQty(const QString &pipeQty)
+{
+    bool ok = false;
+    const int n = pipeQty.toInt(&ok);
+    m_pipeQty = ok ? n : 0;
+    showState();
+}
+
+void BeamRowsTable::addRow()
+{
+    if (m_count >= m_rows.size())
+        appendRow({});
+    ++m_count;
+    renumber();
+    showState();
+    Q_EMIT changed();
+}
+
+void BeamRowsTable::removeLast()
+{
+    if (m_count < (m_edit ? 2 : 1))
+        return;
+    --m_count;
+    if (!m_edit) {
+        Row r = m_rows.takeLast();
+        r.line->hide();
+        r.line->deleteLater();
+        m_error = false;
+    }
+    renumber();
+    showState();
+    Q_EMIT changed();
+}
+
+void BeamRowsTable::dropRow(int index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    Row r = m_rows.takeAt(index);
+    r.line->hide();
+    r.line->deleteLater();
+    --m_count;
+    renumber();
+    showState();
+    Q_EMIT changed();
+}
+
+void BeamRowsTable::setQuality(int index, const QString &name, const QString &ends)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    Row &r = m_rows[index];
+    r.qualityName = name;
+    m_filling = true;
+    r.ends->setText(ends);
+    m_filling = false;
+    m_error = false;
+    showQuality(r);
+    showState();
+    Q_EMIT changed();
+}
+
+bool BeamRowsTable::complete() const
+{
+    if (m_count == 0)
+        return false;
+    for (const BeamRow &r : rows()) {
+        if (r.srno.isEmpty() || r.quality.isEmpty() || r.ends.isEmpty() || r.meter.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool BeamRowsTable::trailingPointLeft() const
+{
+    for (const BeamRow &r : rows()) {
+        for (const QString *t : {&r.srno, &r.ends, &r.meter}) {
+            if (t->endsWith(u'.'))
+                return true;
+        }
+    }
+    return false;
+}
+
+void BeamRowsTable::setError(bool on)
+{
+    m_error = on;
+    showState();
+}
+
+void BeamRowsTable::showFigures(const QString &denier, const QStringList &weights, const QString &total)
+{
+    for (int i = 0; i < m_count; ++i) {
+        Row &r = m_rows[i];
+        r.denier->setText(denier.isEmpty() ? QStringLiteral("Value") : denier);
+        r.denier->setStyleSheet(denier.isEmpty() ? QStringLiteral("QLabel { color: #bdbdbd; }") : QString());
+        r.weight->setText(weights.value(i));
+    }
+    m_total->setText(total);
+}
+
+void BeamRowsTable::appendRow(const BeamRow &texts)
+{
+    auto *cells = new QWidget;
+    auto *line = new QHBoxLayout(cells);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    Row r;
+    r.srno = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter S.No"), texts.srno);
+    r.srno->setMaxLength(3);
+    auto *quality = new QWidget(cells);
+    auto *qualityLine = new QHBoxLayout(quality);
+    qualityLine->setContentsMargins(2, 0, 2, 0);
+    qualityLine->setSpacing(0);
+    r.quality = new QPushButton(quality);
+    r.quality->setFlat(true);
+    r.quality->setFocusPolicy(Qt::NoFocus);
+    r.clear = new QToolButton(quality);
+    r.clear->setAutoRaise(true);
+    r.clear->setFocusPolicy(Qt::NoFocus);
+    core::setIconButton(r.clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 16);
+    qualityLine->addWidget(r.quality, 1);
+    qualityLine->addWidget(r.clear);
+    r.qualityName = texts.quality;
+    r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends);
+    r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter);
+    for (QLineEdit *e : {r.ends, r.meter})
+        core::LineEditFilter::install(e, m_number);
+    r.denier = formula::parts::tableCell(QString(), cells);
+    r.weight = formula::parts::tableCell(QString(), cells);
+    r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addColumns(line, {r.srno, quality, r.ends, r.denier, r.meter, r.weight});
+    r.line = new core::SwipeActionRow(cells, this);
+    m_lines->addWidget(r.line);
+
+    for (QLineEdit *e : {r.srno, r.ends, r.meter}) {
+        connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
+            m_error = false;
+            if (!t.isEmpty() && t.endsWith(u'.'))
+                Q_EMIT trailingPoint();
+            showState();
+            Q_EMIT changed();
+        });
+    }
+    // Enter keeps the focus in an ends or meter cell; from a serial number it goes to the ends of
+    // the last row.
+    for (QLineEdit *e : {r.ends, r.meter})
+        connect(e, &QLineEdit::returnPressed, e, [e] { e->setFocus(); });
+    connect(r.srno, &QLineEdit::returnPressed, this, [this] {
+        if (m_count > 0)
+            m_rows.at(m_count - 1).ends->setFocus();
+    });
+    core::SwipeActionRow *swipe = r.line;
+    connect(r.quality, &QPushButton::clicked, this, [this, swipe] { Q_EMIT qualityWanted(indexOf(swipe)); });
+    connect(r.clear, &QToolButton::clicked, this, [this, swipe] {
+        const int i = indexOf(swipe);
+        if (i < 0)
+            return;
+        Row &row = m_rows[i];
+        row.qualityName.clear();
+        if (!m_edit)
+            row.ends->clear();
+        showQuality(row);
+        Q_EMIT changed();
+    });
+    connect(r.line, &core::SwipeActionRow::actionTriggered, this,
+            [this, swipe] { Q_EMIT deleteWanted(indexOf(swipe)); });
+    showQuality(r);
+    m_rows.append(r);
+}
+
+void BeamRowsTable::showQuality(Row &row)
+{
+    const bool chosen = !row.qualityName.isEmpty();
+    row.quality->setText(chosen ? row.qualityName : QStringLiteral("Select"));
+    row.quality->setStyleSheet(chosen ? QString() : QStringLiteral("QPushButton { color: #9e9e9e; }"));
+    if (chosen)
+        row.quality->setIcon(QIcon());
+    else
+        row.quality->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42)));
+    row.clear->setVisible(chosen);
+}
+
+void BeamRowsTable::renumber()
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        Row &r = m_rows[i];
+        const QString n = QString::number(i);
+        r.line->setObjectName(QStringLiteral("beamRow_") + n);
+        r.srno->setObjectName(QStringLiteral("srno_") + n);
+        r.quality->setObjectName(QStringLiteral("quality_") + n);
+        r.clear->setObjectName(QStringLiteral("qualityClear_") + n);
+        r.ends->setObjectName(QStringLiteral("ends_") + n);
+        r.denier->setObjectName(QStringLiteral("rowDenier_") + n);
+        r.meter->setObjectName(QStringLiteral("meter_") + n);
+        r.weight->setObjectName(QStringLiteral("rowWeight_") + n);
+        r.line->setVisible(i < m_count);
+    }
+}
+
+void BeamRowsTable::showState()
+{
+    m_remove->setVisible(m_count >= 2);
+    m_add->setVisible(m_count < m_pipeQty);
+    m_message->setVisible(m_error);
+}
+
+int BeamRowsTable::indexOf(const QObject *line) const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).line == line)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace warping

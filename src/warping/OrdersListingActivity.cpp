@@ -1,0 +1,217 @@
+#include "warping/OrdersListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "jobWork/JobWorkUi.h"
+#include "shell/DashboardActivity.h"
+#include "warping/AddOrdersActivity.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace warping {
+
+namespace {
+
+constexpr int kPageSize = 10;
+const QString kHome = QStringLiteral("Home");
+const QString kQuick = QStringLiteral("Quick");
+
+// A bold label over its value.
+QWidget *item(QWidget *parent, const QString &label, const QString &value, const QString &name)
+{
+    auto *w = new QWidget(parent);
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *l = new QLabel(label, w);
+    l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #263238; }"));
+    auto *v = new QLabel(value, w);
+    v->setObjectName(name);
+    v->setWordWrap(true);
+    v->setStyleSheet(QStringLiteral("QLabel { color: #546e7a; }"));
+    column->addWidget(l);
+    column->addWidget(v);
+    return w;
+}
+
+// The order date as "dd-MM-yyyy"; a date that does not read is shown as it came.
+QString shownDate(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QDate d = core::DateText::readServiceDate(text.left(10));
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : text;
+}
+
+} // namespace
+
+OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *parent)
+    : QWidget(parent)
+    , m_openerTag(openerTag)
+{
+    setObjectName(QStringLiteral("OrdersListingActivity"));
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *left = nullptr;
+    core::topBar(column, this, QStringLiteral("Orders"), &left);
+    if (m_openerTag == kHome) {
+        left->setObjectName(QStringLiteral("back"));
+        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        connect(left, &QToolButton::clicked, this, [this] {
+            if (core::Navigator *nav = core::Navigator::of(this))
+                nav->close(this, true);
+        });
+    } else {
+        shell::setUpTabLeftButton(left, this, m_openerTag == kQuick);
+    }
+
+    m_frame.list = m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_frame.permission = m_permission = new QLabel(m_permissionMessage, this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(12, 4, 12, 12);
+    m_frame.add = m_add = jobWork::ui::addButton(bottom, this);
+    column->addLayout(bottom);
+    connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
+
+    if (!m_openerTag.isEmpty())
+        core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::addQuickActions(this, QStringLiteral("Orders"));
+
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetWarpingOrdersListingArrData &row, int index) { return card(row, index); },
+        [this](const Listing::Request &request) { callGetOrdersListingApi(request); });
+    showRights();
+    m_listing->reload();
+}
+
+OrdersListingActivity::~OrdersListingActivity() = default;
+
+void OrdersListingActivity::reload()
+{
+    m_listing->reload();
+}
+
+void OrdersListingActivity::callGetOrdersListingApi(const Listing::Request &request)
+{
+    GetWarpingOrdersRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
+    core::Road<GetWarpingOrdersListingResponseModel> road;
+    road.onSuccess = [this](const GetWarpingOrdersListingResponseModel &m) {
+        m_rights.apply(m.arrPermissions);
+        m_list->setEmptyText(m.message);
+        showRights();
+    };
+    core::sendPage<GetWarpingOrdersListingResponseModel, GetWarpingOrdersListingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetWarpingOrdersListingResponseModel &m) { return m.rows; }, road);
+}
+
+QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    auto *outer = new QWidget;
+    auto *outerLine = new QVBoxLayout(outer);
+    outerLine->setContentsMargins(12, 6, 12, 6);
+    auto *card = new core::TapRow([this, index] {
+        if (m_rights.row.canEdit())
+            openForm(index);
+    }, outer);
+    card->setObjectName(QStringLiteral("order_") + n);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QWidget#order_%1 { background: white; border-radius: 8px;"
+                                       " border: 1px solid #e0e0e0; }").arg(n));
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 8, 12, 10);
+    grid->setHorizontalSpacing(16);
+    auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
+    grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
+    if (m_rights.row.canDelete()) {
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                         card);
+        const QString id = row.orderId;
+        connect(del, &QToolButton::clicked, this, [this, id, index] {
+            if (m_deleteDialog)
+                return;
+            m_deleteDialog = dialogs::DeleteAccountsCustomerDialog(
+                this, id, index, QStringLiteral("Are you sure you want to delete this record?"));
+            m_deleteDialog->openOver(this);
+        });
+        grid->addWidget(del, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    }
+    const QList<std::pair<QString, QString>> lines{
+        {QStringLiteral("Party"), row.customerName},
+        {QStringLiteral("Item Name"), row.item_name},
+        {QStringLiteral("Tar"), row.ends},
+        {QStringLiteral("Panna/Width"), row.panna_width},
+        {QStringLiteral("Meter"), row.meter_production},
+        {QStringLiteral("Pipe Quantity"), row.pipe_qty},
+        {QStringLiteral("Pipe Meter Prod."), row.pipe_meter_production},
+        {QStringLiteral("Center Tar Required"),
+         row.center_tar_required == QLatin1String("0") ? QStringLiteral("Yes") : QStringLiteral("No")},
+        {QStringLiteral("Rate"), row.rates},
+        {QStringLiteral("Order Date"), shownDate(row.order_date)},
+    };
+    static const char *const names[] = {"party",     "itemName", "tar",       "panna", "meter",
+                                        "pipeQty",   "pipeMeter", "centerTar", "rate",  "orderDate"};
+    for (int i = 0; i < lines.size(); ++i)
+        grid->addWidget(item(card, lines.at(i).first, lines.at(i).second, QString::fromLatin1(names[i]) + u'_' + n),
+                        1 + i / 2, i % 2);
+    outerLine->addWidget(card);
+    return outer;
+}
+
+void OrdersListingActivity::showRights()
+{
+    m_frame.showRights(m_rights);
+}
+
+void OrdersListingActivity::openForm(int index)
+{
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav || m_opening || index >= rows().size())
+        return;
+    AddOrdersActivity *form = index < 0
+        ? new AddOrdersActivity(QString(), {}, 0, QString())
+        : new AddOrdersActivity(QStringLiteral("Edit"), rows(), index, rows().at(index).orderId);
+    m_opening = true;
+    nav->push(form, core::guarded(this, [this](const QVariant &v) {
+                  m_opening = false;
+                  if (v.toBool())
+                      reload();
+              }));
+}
+
+void OrdersListingActivity::deleteRecord(const QString &orderId)
+{
+    // One delete per confirmation: the dialog closes as the request goes.
+    if (m_deleteDialog)
+        m_deleteDialog->closeConfirmed();
+    DeleteWarpingOrdersRequestModel model{core::Session::fromPreferences(), orderId};
+    core::Road<DeleteWarpingOrdersResponseModel> road;
+    road.setLoading = [](bool) {};
+    road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) { reload(); };
+    core::send<DeleteWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+} // namespace warping

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/api/ResponseEnvelope.h"
+#include "core/ui/PagedListView.h"
+#include "dialogs/ConfirmationCallbacks.h"
+#include "jobWork/JobWorkUi.h"
+#include "warping/WarpingModels.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace dialogs {
+class ConfirmationDialog;
+}
+
+namespace warping {
+
+// "Orders": the warping unit's orders (getWarpingOrders), ten a page, shown by the rights of the
+// last permission row. A card opens the order form for an edit (edit right), the add button for
+// a new order (add right), the card's delete icon asks and then deletes (delete right); a saved
+// form or a delete reloads from page 0. Opened as the dashboard tab (tag ""), from the home
+// tab ("Home": the back arrow closes with true) and from the quick actions ("Quick": the back
+// arrow puts a fresh dashboard in place of every route).
+//
+// Object names: "order_<i>", "delete_<i>", "addButton", "permissionText", "noDataText".
+class OrdersListingActivity : public QWidget, public dialogs::DeleteAccountsCustomerDialogInterface
+{
+    Q_OBJECT
+public:
+    explicit OrdersListingActivity(const QString &openerTag = QString(), QWidget *parent = nullptr);
+    ~OrdersListingActivity() override;
+
+    using Listing = core::PagedListing<GetWarpingOrdersListingArrData>;
+    const QList<GetWarpingOrdersListingArrData> &rows() const { return m_listing->rows(); }
+    Q_INVOKABLE void refresh() {}
+
+    void openForm(int index);
+    // DeleteAccountsCustomerDialogInterface: the confirmed delete of an order.
+    void deleteRecord(const QString &orderId) override;
+    void reload();
+
+private:
+    void callGetOrdersListingApi(const Listing::Request &request);
+    QWidget *card(const GetWarpingOrdersListingArrData &row, int index);
+    void showRights();
+
+    const QString m_openerTag;
+    QString m_permissionMessage;
+    core::Permissions m_rights;
+    bool m_opening = false;
+    jobWork::ui::ListFrame m_frame;
+    core::PagedListView *m_list;
+    QLabel *m_permission;
+    QPushButton *m_add;
+    QPointer<dialogs::ConfirmationDialog> m_deleteDialog;
+    std::unique_ptr<Listing> m_listing;
+};
+
+} // namespace warping

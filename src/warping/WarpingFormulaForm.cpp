@@ -1,0 +1,493 @@
+#include "warping/WarpingFormulaForm.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/NumberText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/Snackbar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "formula/FormulaParts.h"
+#include "items/AddItemsActivity.h"
+#include "items/ItemCallbacks.h"
+#include "jobWork/JobWorkUi.h"
+#include "warping/BeamRowsTable.h"
+#include "warping/WarpingUi.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace warping {
+
+namespace {
+
+using formula::parts::Check;
+using formula::parts::Rule;
+using jobWork::ui::ChoiceField;
+
+constexpr formula::parts::FieldRow inputRows[] = {
+    {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight"},
+    {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier"},
+    {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real"},
+};
+
+constexpr int kCalendarSpanDays = 36500;
+
+// A stored row's texts as the table shows them.
+BeamRow beamRow(const GetWarpingDetailItemsArrData &s)
+{
+    return {s.srno, s.ends, s.meter, s.quality};
+}
+
+// A picker's delete confirmation answers this; it calls the form back while the form exists.
+class RowDelete : public QObject, public dialogs::DeleteAccountsCustomerDialogInterface
+{
+public:
+    using QObject::QObject;
+    std::function<void(const QString &)> onDelete;
+    void deleteRecord(const QString &id) override
+    {
+        if (onDelete)
+            onDelete(id);
+    }
+};
+
+} // namespace
+
+const WarpingFormulaVariant &WarpingFormulaVariant::create()
+{
+    static const WarpingFormulaVariant v{false, "CreateWarpingActivity", "saveWarping", "Warping Formula", "SAVE",
+                                         "Total Weight"};
+    return v;
+}
+
+const WarpingFormulaVariant &WarpingFormulaVariant::update()
+{
+    static const WarpingFormulaVariant v{true, "EditWarpingActivity", "updateWarping", "Edit Warping", "Update",
+                                         "Total Amount"};
+    return v;
+}
+
+WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QString formulaId, QString editPermission,
+                                       QString orderId, QString orderNo, QWidget *parent)
+    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
+    , m_variant(variant)
+    , m_formulaId(std::move(formulaId))
+    , m_warpingUnit(core::AppPreferences::getKhataId() == QLatin1String("6"))
+    , m_orderId(std::move(orderId))
+    , m_selectedDate(QDate::currentDate())
+    , m_anchor(QDateTime::currentDateTime())
+{
+    const formula::parts::ScreenFrame frame =
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+    using formula::parts::row;
+    QVBoxLayout *column = frame.column;
+
+    auto choice = [this](const char *name, const char *label, const char *placeholder, const char *error) {
+        auto *c = new ChoiceField(QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(placeholder),
+                                  QString::fromLatin1(error), this);
+        connect(c, &ChoiceField::changed, this, [this] { refresh(); });
+        return c;
+    };
+    if (m_warpingUnit) {
+        m_order = choice("orderNo", "Order Number", "Order Number", "Select order number");
+        m_order->setChoice(orderNo, m_orderId);
+        connect(m_order, &ChoiceField::opened, this, [this] {
+            openPicker("WarpingOrderListingActivity", "Warping Orders", {}, [this](const QVariantMap &m) {
+                selectedOrderNumber(m.value(QStringLiteral("orderNo")).toString(),
+                                    m.value(QStringLiteral("orderId")).toString(),
+                                    m.value(QStringLiteral("pipeQty")).toString());
+            });
+        });
+        column->addWidget(m_order);
+    }
+    m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
+    connect(m_yarn, &ChoiceField::opened, this, [this] {
+        openPicker("ChooseYarnNameActivity", "Choose Yarn Name", {QStringLiteral("0")}, [this](const QVariantMap &m) {
+            auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+            backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
+        });
+    });
+    auto *dateCell = new QWidget(this);
+    QVBoxLayout *dateColumn = formula::parts::labelledColumn(dateCell, QStringLiteral("Date"));
+    m_date = new QPushButton(dateCell);
+    m_date->setObjectName(QStringLiteral("warpingDate"));
+    m_date->setLayoutDirection(Qt::RightToLeft);
+    m_date->setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
+    m_date->setToolTip(QStringLiteral("Choose date"));
+    m_date->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 7px; border: 1px solid #b0bec5;"
+                                         " border-radius: 6px; background: white; color: black; }"));
+    connect(m_date, &QPushButton::clicked, this, &WarpingFormulaForm::openDate);
+    dateColumn->addWidget(m_date);
+    dateColumn->addStretch(1);
+    column->addWidget(row(m_yarn, dateCell));
+
+    m_serial = choice("serialNo", "Serial No", "Serial number", "Select serial number");
+    connect(m_serial, &ChoiceField::opened, this, [this] {
+        openPicker("ChooseSerialNumberActivity", "Choose Serial Number", {}, [this](const QVariantMap &m) {
+            backToSetSerialNumber(m.value(QStringLiteral("name")).toString(),
+                                  m.value(QStringLiteral("serialNumberId")).toString());
+        });
+    });
+    m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number");
+    connect(m_lot, &ChoiceField::opened, this, [this] {
+        openPicker("ChooseLotNumberActivity", "Lot Number", {QString()}, [this](const QVariantMap &m) {
+            backToChooseLotNumber(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("lotId")).toString());
+        });
+    });
+    column->addWidget(row(m_serial, m_lot));
+    m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party");
+    connect(m_party, &ChoiceField::opened, this, [this] {
+        openPicker("ChoosePartyActivity", "Choose Party", {QString(), QString()}, [this](const QVariantMap &m) {
+            backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString());
+        });
+    });
+    column->addWidget(m_party);
+    column->addWidget(row(input(inputRows, "weight"), input(inputRows, "denier")));
+
+    m_rows = new BeamRowsTable(variant.edit, QString::fromLatin1(variant.totalLabel), this);
+    connect(m_rows, &BeamRowsTable::changed, this, [this] { refresh(); });
+    connect(m_rows, &BeamRowsTable::trailingPoint, this,
+            [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
+    connect(m_rows, &BeamRowsTable::qualityWanted, this, [this](int index) {
+        auto answer = items::boundTo<const items::PickedItem &>(
+            this, std::function<void(const items::PickedItem &)>(
+                      [this](const items::PickedItem &item) { m_rows->setQuality(item.rowIndex, item.itemName, item.ends); }));
+        core::Navigator::of(this)->push(new items::AddItemsActivity(answer, QString(), index));
+    });
+    connect(m_rows, &BeamRowsTable::deleteWanted, this, &WarpingFormulaForm::askDeleteRow);
+    column->addWidget(m_rows);
+
+    auto figure = [this](const char *key, const char *label) {
+        return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
+    };
+    column->addWidget(row(figure("total_weight", "Total Consumption Weight"), figure("balance_weight", "Balance Weight")));
+    QWidget *real = input(inputRows, "total_real");
+    // Real (In Hand) takes at most 10 characters.
+    if (auto *e = real->findChild<QLineEdit *>(QStringLiteral("total_real")))
+        e->setMaxLength(10);
+    column->addWidget(row(real, figure("sort_goods", "Sort Goods")));
+    column->addWidget(row(figure("final_denier", "Denier")));
+    m_description = new formula::parts::DescriptionCell(false);
+    connect(m_description, &formula::parts::DescriptionCell::changed, this, [this] { refresh(); });
+    column->addWidget(m_description);
+    column->addStretch(1);
+
+    auto *loader = core::CommonWidget::isLoader(this);
+    loader->setObjectName(QStringLiteral("loader"));
+    loader->followSharedLoader();
+    core::addQuickActions(this, QString());
+
+    installSaveKeys();
+    // The Weight field takes the focus once the screen shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (formula::parts::InputCell *w = field(QStringLiteral("weight")))
+                w->edit()->setFocus();
+        },
+        Qt::QueuedConnection);
+    if (!variant.edit)
+        m_rows->addRow();
+    refresh();
+}
+
+WarpingFormulaForm::~WarpingFormulaForm() = default;
+
+WarpingInputs WarpingFormulaForm::inputs() const
+{
+    WarpingInputs in;
+    in.rows = m_rows->rows();
+    in.weight = field(QStringLiteral("weight"))->edit()->text();
+    in.denier = field(QStringLiteral("denier"))->edit()->text();
+    in.real = field(QStringLiteral("total_real"))->edit()->text();
+    return in;
+}
+
+QString WarpingFormulaForm::warpingDate() const
+{
+    return m_dateText.isEmpty() ? core::DateText::toServiceText(m_selectedDate) : m_dateText;
+}
+
+void WarpingFormulaForm::refresh()
+{
+    const bool edit = m_variant.edit;
+    const WarpingInputs in = inputs();
+    const WarpingResult r = calculate(in);
+    QStringList weights;
+    for (double w : r.rowWeights)
+        weights.append(shownText(w, true));
+    m_rows->showFigures(in.denier, weights, shownText(r.totalWeight, true));
+    showFigures({
+        {"total_weight", shownText(r.totalWeight, edit)},
+        {"balance_weight", shownText(r.balanceWeight, edit)},
+        {"sort_goods", shownText(r.sortGoods, edit)},
+        {"final_denier", shownText(r.finalDenier, edit)},
+    });
+    const QDate shown = m_dateText.isEmpty() ? m_selectedDate : core::DateText::readServiceDate(m_dateText);
+    m_date->setText(edit && m_dateText.isEmpty()
+                        ? QStringLiteral("Select Date")
+                        : (shown.isValid() ? shown.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText));
+    showFieldStates();
+}
+
+void WarpingFormulaForm::sendDataToServer()
+{
+    if (!maySave() || !m_gate.tryEnter())
+        return;
+
+    const WarpingInputs in = inputs();
+    bool ok = true;
+    // Every beam row must be complete, and the header Denier given; a formula without rows is
+    // refused.
+    if (!m_rows->complete() || in.denier.trimmed().isEmpty()) {
+        m_rows->setError(true);
+        ok = false;
+    }
+    if (m_rows->trailingPointLeft())
+        notify(QStringLiteral("Please enter a value after decimal point"));
+    auto check = [&ok](ChoiceField *f, bool failed) {
+        if (f && failed) {
+            f->setError(true);
+            ok = false;
+        }
+    };
+    check(m_order, m_order && m_order->chosenName().isEmpty());
+    check(m_yarn, m_yarn->chosenName().isEmpty());
+    check(m_serial, m_serial->chosenId().isEmpty());
+    check(m_lot, m_lot->chosenName().isEmpty());
+    check(m_party, m_party->chosenId().isEmpty());
+    ok = markFailures({}, QString(), nullptr) && ok;
+    // Figures that are not finite (a total weight of 0) are never sent: a Denier of 0 shows the
+    // Denier's error, else the rows show theirs.
+    if (ok && !calculate(in).sendable()) {
+        ok = false;
+        if (core::NumberText::parseOr(in.denier) == 0)
+            field(QStringLiteral("denier"))->setError(true);
+        else
+            m_rows->setError(true);
+    }
+    refresh();
+    if (!ok) {
+        m_gate.release();
+        return;
+    }
+
+    WarpingFormulaRequestFields fields;
+    fields.session = core::Session::fromPreferences();
+    fields.description = m_description->text();
+    fields.inputs = in;
+    fields.warpingDate = warpingDate();
+    fields.yarnQualityId = m_yarn->chosenId();
+    fields.serialNumberId = m_serial->chosenId();
+    fields.lotNumberId = m_lot->chosenId();
+    fields.partyId = m_party->chosenId();
+    fields.warpingOrderId = m_warpingUnit ? m_orderId : QString();
+    if (m_variant.edit) {
+        UpdateWarpingRequestModel model;
+        static_cast<WarpingFormulaRequestFields &>(model) = fields;
+        model.warpingFormulaId = m_formulaId;
+        model.stored = m_stored;
+        sendSave<UpdateWarpingFormulaResponseModel>(model.getMapData());
+    } else {
+        CreateWarpingFormulaRequestModel model;
+        static_cast<WarpingFormulaRequestFields &>(model) = fields;
+        sendSave<CreateWarpingFormulaResponseModel>(model.getMapData());
+    }
+}
+
+void WarpingFormulaForm::selectedOrderNumber(const QString &orderNo, const QString &orderId, const QString &pipeQty)
+{
+    if (!m_order)
+        return;
+    ui::choose(m_order, orderNo, orderId);
+    m_orderId = orderId;
+    m_rows->setPipeQty(pipeQty);
+    refresh();
+}
+
+void WarpingFormulaForm::backToSetYarnName(const QString &name, const QString &yarnId, const QString &denier,
+                                           const QString &lotId, const QString &lotName)
+{
+    m_yarn->setChoice(name, yarnId);
+    if (!name.isEmpty() && !yarnId.isEmpty()) {
+        m_yarn->setError(false);
+        if (!m_variant.edit)
+            m_lot->setError(false);
+    }
+    m_lot->setChoice(lotName, lotId);
+    formula::parts::InputCell *d = field(QStringLiteral("denier"));
+    d->fill(denier);
+    if (!m_variant.edit && !denier.trimmed().isEmpty())
+        d->setError(false);
+    refresh();
+}
+
+void WarpingFormulaForm::backToSetSerialNumber(const QString &name, const QString &serialNumberId)
+{
+    ui::choose(m_serial, name, serialNumberId);
+    refresh();
+}
+
+void WarpingFormulaForm::backToChooseLotNumber(const QString &name, const QString &lotId)
+{
+    ui::choose(m_lot, name, lotId);
+    refresh();
+}
+
+void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &partyId)
+{
+    ui::choose(m_party, name, partyId);
+    refresh();
+}
+
+void WarpingFormulaForm::openPicker(const char *className, const char *title, const QStringList &args,
+                                    std::function<void(const QVariantMap &)> answer)
+{
+    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title), args);
+    core::Navigator::of(this)->push(page, [self = QPointer<WarpingFormulaForm>(this), answer](const QVariant &value) {
+        const QVariantMap choice = value.toMap();
+        if (self && !choice.isEmpty())
+            answer(choice);
+    });
+}
+
+void WarpingFormulaForm::openDate()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    const QDate anchor = m_anchor.date();
+    QDate initial = m_selectedDate;
+    if (m_variant.edit) {
+        const QDate stored = core::DateText::readServiceDate(m_dateText);
+        initial = stored.isValid() ? stored : QDate::currentDate();
+    }
+    core::DatePickerDialog::open(this, initial, anchor.addDays(-kCalendarSpanDays), anchor.addDays(kCalendarSpanDays),
+                                 [self = QPointer<WarpingFormulaForm>(this)](const QDate &d) {
+                                     if (!self)
+                                         return;
+                                     self->m_selectedDate = d;
+                                     self->m_dateText = core::DateText::toServiceText(d);
+                                     self->refresh();
+                                 });
+}
+
+void WarpingFormulaForm::askDeleteRow(int index)
+{
+    if (index < 0 || index >= m_rows->count())
+        return;
+    // A row added on this screen goes at once on the create screen and is only taken out of
+    // the table on the edit screen; a stored row is deleted on the service after a confirmation.
+    if (!m_variant.edit || index >= m_stored.size()) {
+        if (!m_variant.edit)
+            m_rows->dropRow(index);
+        return;
+    }
+    const QString rowId = m_stored.at(index).id;
+    auto *listener = new RowDelete(this);
+    QPointer<dialogs::ConfirmationDialog> dialog = dialogs::DeleteAccountsCustomerDialog(
+        listener, rowId, index, QStringLiteral("Are you sure you want to delete this record?"));
+    listener->onDelete = [this, dialog](const QString &id) {
+        callApiForDeleteWarpingFormulaItem(id);
+        if (dialog)
+            dialog->closeConfirmed();
+    };
+    connect(dialog, &QObject::destroyed, listener, &QObject::deleteLater);
+    dialog->openOver(this);
+}
+
+void WarpingFormulaForm::callApiForDeleteWarpingFormulaItem(const QString &rowId)
+{
+    DeleteWarpingFormulaItemRequestModel model{core::Session::fromPreferences(), m_formulaId, rowId};
+    core::Road<DeleteWarpingFormulaItemResponseModel> road;
+    road.onSuccess = [self = QPointer<WarpingFormulaForm>(this), rowId](const DeleteWarpingFormulaItemResponseModel &) {
+        if (!self)
+            return;
+        // Only that row leaves: what the user changed in the others stays.
+        for (int i = 0; i < self->m_stored.size(); ++i) {
+            if (self->m_stored.at(i).id == rowId) {
+                self->m_stored.removeAt(i);
+                if (i < self->m_rows->count())
+                    self->m_rows->dropRow(i);
+                else
+                    self->m_rows->setRows(self->m_rows->rows());
+                break;
+            }
+        }
+        self->refresh();
+    };
+    core::send<DeleteWarpingFormulaItemResponseModel>(this, core::Constant::getUser(), model.getMap(), road);
+}
+
+void WarpingFormulaForm::callGetWarpingFormulaDetailsApiFunction()
+{
+    GetWarpingFormulaDetailsRequestModel model{core::Session::fromPreferences(), m_formulaId};
+    core::Road<GetWarpingFormulaDetailsResponseModel> road;
+    QPointer<WarpingFormulaForm> self(this);
+    auto again = [self] {
+        if (self)
+            self->callGetWarpingFormulaDetailsApiFunction();
+    };
+    road.onSuccess = [self](const GetWarpingFormulaDetailsResponseModel &m) {
+        if (self)
+            self->onGetWarpingFormulaDetailsSuccess(m);
+    };
+    ui::retried(road, this, again);
+    core::send<GetWarpingFormulaDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+}
+
+void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m)
+{
+    for (const GetWarpingFormulaDetailsArrData &h : m.heads) {
+        m_yarn->setChoice(h.name, h.yarn_quality_id);
+        m_party->setChoice(h.party, h.party_id);
+        m_serial->setChoice(h.serial_number, h.serial_number_id);
+        m_lot->setChoice(h.party_lot, h.lot_number_id);
+        m_dateText = h.warping_date.left(10);
+        field(QStringLiteral("weight"))->fill(h.weight);
+        field(QStringLiteral("denier"))->fill(h.denier);
+        field(QStringLiteral("total_real"))->fill(h.total_real);
+        m_description->fill(h.description);
+    }
+    m_stored = m.warpingItems;
+    QList<BeamRow> rows;
+    for (const GetWarpingDetailItemsArrData &s : m_stored) {
+        rows.append(beamRow(s));
+        field(QStringLiteral("denier"))->fill(s.denier);
+    }
+    m_rows->setRows(rows);
+    refresh();
+}
+
+void WarpingFormulaForm::notify(const QString &text)
+{
+    core::showSnackbar(this, text, 1000, core::SnackbarStyle::Error);
+}
+
+CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::create(), QString(), QStringLiteral("0"), QString(), QString(), parent)
+{
+}
+
+EditWarpingActivity::EditWarpingActivity(const QString &formulaId, const QString &editPermission,
+                                         const QString &orderId, const QString &orderNo, QWidget *parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::update(), formulaId, editPermission, orderId, orderNo, parent)
+{
+    // Once the screen stands on its route, so that a no-internet dialog lies above it.
+    QMetaObject::invokeMethod(this, [this] { callGetWarpingFormulaDetailsApiFunction(); }, Qt::QueuedConnection);
+}
+
+} // namespace warping

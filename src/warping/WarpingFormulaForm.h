@@ -1,0 +1,119 @@
+#pragma once
+
+#include "formula/FormulaScreen.h"
+#include "warping/WarpingModels.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class QPushButton;
+
+namespace formula::parts {
+class DescriptionCell;
+}
+namespace jobWork::ui {
+class ChoiceField;
+}
+
+namespace warping {
+
+class BeamRowsTable;
+
+// What tells the warping formula's create screen from its edit screen.
+struct WarpingFormulaVariant
+{
+    bool edit;
+    const char *screen;     // its row in the keyboard tables
+    const char *saveAction; // the guarded save's action
+    const char *title;
+    const char *saveLabel;
+    const char *totalLabel; // the total row of the beam table
+
+    static const WarpingFormulaVariant &create();
+    static const WarpingFormulaVariant &update();
+};
+
+// The warping formula form of the create and edit screens: the order number (warping units,
+// khata type "6"), the yarn, date, serial number, lot and party, Weight and Denier, the beam
+// rows, the totals, Real (In Hand) and the description. Every change works the chain out anew.
+//
+// A save (button, Enter and Ctrl+S pass one gate held until the request ends) checks every beam
+// row and field; a formula whose figures are not finite is never sent (the Denier or the rows
+// show the error). The edit screen loads the formula with getWarpingFormulaDetails (offline or
+// failed: the retry loads again), deletes a stored beam row after a confirmation and then drops
+// that row alone, and saves only with the edit permission "0".
+class WarpingFormulaForm : public formula::FormulaScreen
+{
+    Q_OBJECT
+public:
+    ~WarpingFormulaForm() override;
+
+    const WarpingFormulaVariant &variant() const { return m_variant; }
+    WarpingInputs inputs() const;
+    BeamRowsTable *rowsTable() const { return m_rows; }
+    // The date the save sends: the chosen one, else the day the form opened.
+    QString warpingDate() const;
+
+    void refresh() override;
+    void sendDataToServer() override;
+
+    // The pickers' answers.
+    void selectedOrderNumber(const QString &orderNo, const QString &orderId, const QString &pipeQty);
+    void backToSetYarnName(const QString &name, const QString &yarnId, const QString &denier, const QString &lotId,
+                           const QString &lotName);
+    void backToSetSerialNumber(const QString &name, const QString &serialNumberId);
+    void backToChooseLotNumber(const QString &name, const QString &lotId);
+    void backToSetPartyName(const QString &name, const QString &partyId);
+
+protected:
+    WarpingFormulaForm(const WarpingFormulaVariant &variant, QString formulaId, QString editPermission,
+                       QString orderId, QString orderNo, QWidget *parent);
+    void callGetWarpingFormulaDetailsApiFunction();
+
+private:
+    void onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m);
+    void openPicker(const char *className, const char *title, const QStringList &args,
+                    std::function<void(const QVariantMap &)> answer);
+    void openDate();
+    void askDeleteRow(int index);
+    void callApiForDeleteWarpingFormulaItem(const QString &rowId);
+    void notify(const QString &text);
+
+    const WarpingFormulaVariant &m_variant;
+    const QString m_formulaId;
+    const bool m_warpingUnit;
+    jobWork::ui::ChoiceField *m_order = nullptr;
+    jobWork::ui::ChoiceField *m_yarn = nullptr;
+    jobWork::ui::ChoiceField *m_serial = nullptr;
+    jobWork::ui::ChoiceField *m_lot = nullptr;
+    jobWork::ui::ChoiceField *m_party = nullptr;
+    QPushButton *m_date = nullptr;
+    BeamRowsTable *m_rows = nullptr;
+    formula::parts::DescriptionCell *m_description = nullptr;
+    QString m_orderId;
+    QString m_dateText;            // "yyyy-MM-dd" once chosen or loaded
+    QDate m_selectedDate;          // the day the form opened until one is chosen
+    const QDateTime m_anchor;      // the centre of the calendar's range
+    QList<GetWarpingDetailItemsArrData> m_stored;
+};
+
+// A new warping formula, sent with createWarpingFormula; closes with true once saved.
+class CreateWarpingActivity : public WarpingFormulaForm
+{
+    Q_OBJECT
+public:
+    explicit CreateWarpingActivity(QWidget *parent = nullptr);
+};
+
+// Changes the stored warping formula `formulaId` with updateWarpingFormula.
+class EditWarpingActivity : public WarpingFormulaForm
+{
+    Q_OBJECT
+public:
+    EditWarpingActivity(const QString &formulaId, const QString &editPermission, const QString &orderId,
+                        const QString &orderNo, QWidget *parent = nullptr);
+};
+
+} // namespace warping

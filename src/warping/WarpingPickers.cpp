@@ -1,0 +1,109 @@
+#include "warping/WarpingPickers.h"
+
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SideDrawer.h"
+
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace warping {
+
+namespace {
+
+// The whole list comes in one reply; the page size only decides nothing here.
+constexpr int kWholeList = 1 << 20;
+
+core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar)
+{
+    core::PickerScreen::Options options;
+    options.title = title;
+    options.showSearch = false;
+    options.showAvatar = avatar;
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.addButton = false;
+    auto *f = new core::PickerScreen(options, screen);
+    auto *column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(f);
+    QObject::connect(f, &core::PickerScreen::backTapped, screen, [screen] {
+        if (core::Navigator *nav = core::Navigator::of(screen))
+            nav->close(screen);
+    });
+    return f;
+}
+
+} // namespace
+
+WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_list(kWholeList)
+{
+    setObjectName(QStringLiteral("WarpingOrderListingActivity"));
+    m_frame = frame(this, QStringLiteral("Warping Orders"), false);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &WarpingOrderListingActivity::pick);
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callWarpingOrdersListingApi(false); });
+    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callWarpingOrdersListingApi(true); });
+    QMetaObject::invokeMethod(this, [this] { callWarpingOrdersListingApi(true); }, Qt::QueuedConnection);
+}
+
+void WarpingOrderListingActivity::callWarpingOrdersListingApi(bool showLoader)
+{
+    m_frame->requestList<WarpingOrdersListingResponseModel>(
+        this, m_list, WarpingOrdersListingRequestModel{core::Session::fromPreferences()}.getMapData(), QString(),
+        showLoader, &WarpingOrdersListingArrData::order_no);
+}
+
+void WarpingOrderListingActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const WarpingOrdersListingArrData row = rows().at(index);
+    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("orderNo"), row.order_no},
+                                                       {QStringLiteral("orderId"), row.orderId},
+                                                       {QStringLiteral("pipeQty"), row.pipe_qty}});
+}
+
+ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
+    : QWidget(parent)
+    , m_row(row)
+    , m_list(kWholeList)
+{
+    setObjectName(QStringLiteral("ChooseYarnNameActivity"));
+    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true);
+    // The yarn list carries no rights: it is always shown.
+    core::Permissions all;
+    all.apply({core::PermissionArrData{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                       QStringLiteral("0")}});
+    m_frame->setRights(all);
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
+    core::addQuickActions(this, QString());
+    QMetaObject::invokeMethod(this, [this] { callGetAllYarnStockForDDApi(true); }, Qt::QueuedConnection);
+}
+
+void ChooseYarnNameActivity::callGetAllYarnStockForDDApi(bool showLoader)
+{
+    m_frame->requestList<GetAllYarnStockForDDResponseModel>(
+        this, m_list, GetAllYarnStocksForDDRequestModel{core::Session::fromPreferences()}.getMapData(), QString(),
+        showLoader, &GetAllYarnStocksForDDArrData::yarn_name);
+}
+
+void ChooseYarnNameActivity::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllYarnStocksForDDArrData y = rows().at(index);
+    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("yarnName"), y.yarn_name},
+                                                       {QStringLiteral("yarnId"), y.yarn_id},
+                                                       {QStringLiteral("avgRate"), y.avgRates},
+                                                       {QStringLiteral("denier"), y.denier},
+                                                       {QStringLiteral("lotNumber"), y.lot_number},
+                                                       {QStringLiteral("lotName"), y.lotname},
+                                                       {QStringLiteral("row"), m_row}});
+}
+
+} // namespace warping

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The four-function calculator's keys as a pure state machine: "0"-"9", ".", "+", "-", "×", "÷",
+// "=", "%", "+/-", "C" and Backspace. "=" ends the entry (a digit then starts a new number) and
+// the percent marks; "." right after an operator starts "0."; a digit or "." on "Error" starts
+// afresh.
+namespace warpingCosting {
+
+class CalculatorEngine
+{
+public:
+    void press(const QString &key);
+    void backspace();
+
+    QString display() const { return m_display; }
+    QString expression() const { return m_expression; }
+    QString pendingOperator() const { return m_pendingOperator; }
+
+    // The calculator's number text: ECMAScript's, and a whole result within 64 bits in all its
+    // digits.
+    static QString resultText(double value);
+
+private:
+    void clear();
+    void digit(const QString &d);
+    void point();
+    void toggleSign();
+    void percent();
+    void setOperator(const QString &op);
+    void calculateResult();
+    void refreshExpression();
+    QString expressionUpToOperator() const;
+
+    QString m_display = QStringLiteral("0");
+    QString m_expression;
+    double m_firstOperand = 0;
+    double m_secondOperand = 0;
+    QString m_pendingOperator;
+    bool m_startNewEntry = false;
+    bool m_firstIsPercent = false;
+    bool m_secondIsPercent = false;
+};
+
+} // namespace warpingCosting

@@ -1,0 +1,177 @@
+#include "warpingCosting/CalculatorMainActivity.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/Icons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace warpingCosting {
+
+namespace {
+
+const QString kBackspace = QStringLiteral("Backspace");
+
+// A round key. Its label is a text of its own over the button (the keys' signs are the
+// calculator's content, not icons).
+QPushButton *key(const QString &label, const QString &background, const QString &color, QWidget *parent, bool wide = false)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QStringLiteral("key_") + label);
+    b->setProperty("key", label);
+    b->setToolTip(label);
+    b->setAccessibleName(label);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedSize(wide ? 144 : 70, 70);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 35px; }"
+                                    " QPushButton:pressed { background: #777777; }")
+                         .arg(background));
+    auto *text = new QLabel(label, b);
+    text->setObjectName(QStringLiteral("keyLabel"));
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 30px; background: transparent;").arg(color));
+    auto *line = new QHBoxLayout(b);
+    line->setContentsMargins(wide ? 28 : 0, 0, 0, 0);
+    line->addWidget(text, 0, wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    return b;
+}
+
+} // namespace
+
+CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CalculatorMainActivity"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("CalculatorMainActivity { background: #1C1C1C; }"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x1C, 0x1C, 0x1C));
+    setPalette(pal);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->addStretch(1);
+    auto *columnHolder = new QWidget(this);
+    columnHolder->setFixedWidth(380);
+    outer->addWidget(columnHolder);
+    outer->addStretch(1);
+    auto *column = new QVBoxLayout(columnHolder);
+    column->setContentsMargins(0, 8, 0, 8);
+
+    auto *back = new QToolButton(columnHolder);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"), 24);
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    column->addWidget(back, 0, Qt::AlignLeft);
+    column->addStretch(1);
+
+    m_expression = new QLabel(columnHolder);
+    m_expression->setObjectName(QStringLiteral("expression"));
+    m_expression->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    m_expression->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.6); font-size: 30px; padding: 0 20px;"));
+    column->addWidget(m_expression);
+    m_display = new QLabel(columnHolder);
+    m_display->setObjectName(QStringLiteral("display"));
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    m_display->setStyleSheet(QStringLiteral("color: white; font-size: 70px; font-weight: 300; padding: 0 20px;"));
+    column->addWidget(m_display);
+
+    const QString grey = QStringLiteral("#A5A5A5"), orange = QStringLiteral("#FF9F0A"), dark = QStringLiteral("#333333");
+    const QString black = QStringLiteral("black"), white = QStringLiteral("white");
+    struct K { const char *label; const QString *bg; const QString *fg; };
+    const QList<QList<K>> rows{
+        {{"C", &grey, &black}, {"+/-", &grey, &black}, {"%", &grey, &black}, {"÷", &orange, &white}},
+        {{"7", &dark, &white}, {"8", &dark, &white}, {"9", &dark, &white}, {"×", &orange, &white}},
+        {{"4", &dark, &white}, {"5", &dark, &white}, {"6", &dark, &white}, {"-", &orange, &white}},
+        {{"1", &dark, &white}, {"2", &dark, &white}, {"3", &dark, &white}, {"+", &orange, &white}},
+    };
+    auto *pad = new QVBoxLayout;
+    pad->setContentsMargins(8, 8, 8, 8);
+    pad->setSpacing(10);
+    auto addRow = [&](const QList<QPushButton *> &keys) {
+        auto *line = new QHBoxLayout;
+        for (QPushButton *b : keys) {
+            const QString label = b->property("key").toString();
+            connect(b, &QPushButton::clicked, this, [this, label] { onButtonPressed(label); });
+            line->addWidget(b);
+        }
+        pad->addLayout(line);
+    };
+    for (const auto &row : rows) {
+        QList<QPushButton *> keys;
+        for (const K &k : row)
+            keys << key(QString::fromUtf8(k.label), *k.bg, *k.fg, columnHolder);
+        addRow(keys);
+    }
+    addRow({key(QStringLiteral("0"), dark, white, columnHolder, true), key(QStringLiteral("."), dark, white, columnHolder),
+            key(QStringLiteral("="), orange, white, columnHolder)});
+    column->addLayout(pad);
+    refresh();
+}
+
+QString CalculatorMainActivity::keyFor(int key, const QString &text)
+{
+    switch (key) {
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("=");
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return QStringLiteral(".");
+    case Qt::Key_Percent: return QStringLiteral("%");
+    case Qt::Key_Plus: return QStringLiteral("+");
+    case Qt::Key_Minus: return QStringLiteral("-");
+    case Qt::Key_Slash: return QStringLiteral("÷");
+    default: break;
+    }
+    if (text == QLatin1String("*"))
+        return QStringLiteral("×");
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar(u'0' + (key - Qt::Key_0)));
+    return {};
+}
+
+void CalculatorMainActivity::keyPressEvent(QKeyEvent *event)
+{
+    const QString k = keyFor(event->key(), event->text());
+    if (k.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (k == kBackspace) {
+        m_engine.backspace();
+        refresh();
+    } else {
+        onButtonPressed(k);
+    }
+    event->accept();
+}
+
+void CalculatorMainActivity::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setFocus();
+}
+
+void CalculatorMainActivity::onButtonPressed(const QString &label)
+{
+    m_engine.press(label);
+    refresh();
+}
+
+void CalculatorMainActivity::refresh()
+{
+    m_expression->setText(m_engine.expression());
+    m_display->setText(m_engine.display());
+}
+
+} // namespace warpingCosting

@@ -1,0 +1,204 @@
+#include "warpingCosting/CostingListingActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "shell/DashboardActivity.h"
+#include "warpingCosting/AddCostingActivity.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace warpingCosting {
+
+namespace {
+
+constexpr int kPageSize = 10;
+
+QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *caption = new QLabel(label, box);
+    caption->setStyleSheet(QStringLiteral("color: #757575;"));
+    auto *text = new QLabel(value, box);
+    text->setObjectName(name);
+    text->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    column->addWidget(caption);
+    column->addWidget(text);
+    return box;
+}
+
+} // namespace
+
+CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *parent)
+    : QWidget(parent)
+    , m_tag(tag)
+{
+    setObjectName(QStringLiteral("CostingListingActivity"));
+    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *left = nullptr;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Costing"), &left);
+    shell::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"));
+    core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = new QLabel(this);
+    m_permission->setObjectName(QStringLiteral("permissionText"));
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+
+    m_add = new QPushButton(this);
+    m_add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Costing"), 28);
+    m_add->setFixedSize(56, 56);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(16, 8, 16, 16);
+    addRow->addStretch(1);
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },
+        [this](const Listing::Request &request) { callGetCostingListingApi(request); });
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+    showRights();
+    m_listing->reload();
+}
+
+void CostingListingActivity::callGetCostingListingApi(const Listing::Request &request)
+{
+    GetWarpingCostingListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
+    core::Road<GetWarpingCostingListingResponseModel> road;
+    // A pull to refresh and a later page show no loader.
+    if (m_list->isRefreshing() || request.page > 0)
+        road.setLoading = [](bool) {};
+    road.onSuccess = [this](const GetWarpingCostingListingResponseModel &m) {
+        m_rights.apply(m.arrPermissions);
+        m_list->setEmptyText(m.message);
+        showRights();
+    };
+    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
+    core::sendPage<GetWarpingCostingListingResponseModel, GetWarpingCostingListingArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetWarpingCostingListingResponseModel &m) { return m.rows; }, road);
+}
+
+void CostingListingActivity::showRights()
+{
+    const bool known = m_rights.known;
+    const bool canView = known && m_rights.row.canView();
+    m_list->setVisible(canView);
+    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    m_permission->setText(m_permissionMessage);
+    m_add->setVisible(canView && m_rights.row.canAdd());
+}
+
+QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, int index)
+{
+    const QString n = QString::number(index);
+    auto *card = new core::TapRow([this, index] { openForm(index); });
+    card->setObjectName(QStringLiteral("card_") + n);
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setVerticalSpacing(6);
+    const std::pair<const char *, const QString *> cells[]{
+        {"Item Name", &r.itemName},
+        {"Tar", &r.tarEnds},
+        {"Meter", &r.meter},
+        {"Denier", &r.denier},
+        {"Weight", &r.weight},
+        {"Job Charge", &r.jobChargePerMeter},
+        {"Tempa Bhadu", &r.logisticExpense},
+        {"Tempa Bhadu Per Kg", &r.logisticExpensePerKg},
+        {"Job Charge", &r.jobChargePerMeter},
+        {"Job Charge Per Kg", &r.jobChargePerKg},
+        {"Split Majuri Per Kg", &r.splitMajuriPerKg},
+        {"Total", &r.total},
+        {"Mother Yarn Rate", &r.motherYarnRateInput},
+        {"Mother Yarn Rate (%)", &r.motherYarnRate},
+        {"GST Payable", &r.gstPayable},
+        {"Padtar After GST", &r.padtarAfterGst},
+        {"Sale Rate", &r.saleRateInput},
+        {"Sale Rate (%)", &r.saleRate},
+        {"Net Profit Yarn", &r.netProfitYarn},
+    };
+    int i = 0;
+    for (const auto &[label, value] : cells) {
+        grid->addWidget(cell(QString::fromLatin1(label), *value, QStringLiteral("cell_%1_%2").arg(n).arg(i), card), i / 2,
+                        i % 2);
+        ++i;
+    }
+    auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                        card, QColor(0xd3, 0x2f, 0x2f));
+    connect(remove, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+    grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return card;
+}
+
+void CostingListingActivity::openForm(int index)
+{
+    const bool edit = index >= 0;
+    if (m_formOpen || (edit && !m_rights.row.canEdit()) || index >= rows().size())
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    m_formOpen = true;
+    auto *form = edit ? new AddCostingActivity(QStringLiteral("Edit"), rows(), index, rows().at(index).costingId)
+                      : new AddCostingActivity(QString(), {}, 0, QString());
+    nav->push(form, [self = QPointer<CostingListingActivity>(this)](const QVariant &v) {
+        if (!self)
+            return;
+        self->m_formOpen = false;
+        // A saved costing: the list again from its first page, each card once.
+        if (v.toBool())
+            self->m_listing->reload();
+    });
+}
+
+void CostingListingActivity::askDelete(int index)
+{
+    if (m_confirm || index < 0 || index >= rows().size())
+        return;
+    auto *dialog = dialogs::DeleteAccountsCustomerDialog(
+        this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));
+    m_confirm = dialog;
+    dialog->openOver(this);
+}
+
+void CostingListingActivity::deleteRecord(const QString &id)
+{
+    if (m_confirm)
+        m_confirm->closeConfirmed();
+    DeleteWarpingCostingRequestModel model{core::Session::fromPreferences(), id};
+    core::Road<GetWarpingCostingListingResponseModel> road;
+    road.setLoading = [](bool) {};
+    // The reply of a delete is no page: the list loads again from its first page.
+    road.onSuccess = [this](const GetWarpingCostingListingResponseModel &) { m_listing->reload(); };
+    core::send<GetWarpingCostingListingResponseModel>(this, core::Constant::getUser(), model.getMapData(),
+                                                      std::move(road));
+}
+
+} // namespace warpingCosting

@@ -1,0 +1,454 @@
+#include "yarnStock/MenuYarnStockListing.h"
+
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockDetailActivity.h"
+#include "yarnStock/YarnStockForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace yarnStock {
+
+namespace ui = books::ui;
+
+namespace {
+constexpr int kPageSize = 10;
+constexpr int kSearchDelayMs = 300;
+const char kScreen[] = "MenuYarnStockListing";
+
+core::ScreenShortcutHandler &keys()
+{
+    return core::ScreenShortcutHandler::forScreen(kScreen);
+}
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+} // namespace
+
+MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
+    : QWidget(parent)
+    , m_userId(core::AppPreferences::getUserId())
+{
+    setObjectName(QString::fromLatin1(kScreen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock"), &back);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+
+    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
+                                          this, Qt::white);
+    m_filter = ui::filterButton(this, &m_filterDot);
+    m_pdf = core::iconToolButton(QStringLiteral("assessment"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
+                                 Qt::white);
+    bar->addWidget(m_searchButton);
+    bar->addWidget(m_filter);
+    bar->addWidget(m_pdf);
+    core::addQuickActionsButton(this, bar, QStringLiteral("Yarn"));
+    connect(m_searchButton, &QToolButton::clicked, this, &MenuYarnStockListing::openSearch);
+    connect(m_filter, &QToolButton::clicked, this, &MenuYarnStockListing::navigateToFilter);
+    connect(m_pdf, &QToolButton::clicked, this, [this] {
+        core::LoaderController::instance().setLoading(false);
+        navigateToPdf();
+    });
+
+    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
+                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    m_search->hide();
+    column->addWidget(m_search);
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        m_searching = true;
+        reload();
+    });
+    // Enter searches at once; an empty field asks for nothing.
+    connect(m_search->edit(), &QLineEdit::returnPressed, this, [this] {
+        if (m_search->text().isEmpty())
+            return;
+        m_search->cancelPending();
+        m_search->setClearVisible(true);
+        m_searching = true;
+        reload();
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->cancelPending();
+        m_search->clearText();
+        m_searching = false;
+        m_search->edit()->setFocus();
+        reload();
+    });
+
+    m_list = new core::PagedListView(this);
+    column->addWidget(m_list, 1);
+    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
+    m_permission->setAlignment(Qt::AlignCenter);
+    m_permission->setWordWrap(true);
+    column->addWidget(m_permission, 1);
+    m_add = new QPushButton(QStringLiteral("+ Add Stock"), this);
+    m_add->setObjectName(QStringLiteral("addStock"));
+    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
+                                        " padding: 10px 18px; font-weight: bold; }"));
+    auto *addRow = new QHBoxLayout;
+    addRow->setContentsMargins(12, 6, 12, 12);
+    addRow->addStretch();
+    addRow->addWidget(m_add);
+    column->addLayout(addRow);
+    connect(m_add, &QPushButton::clicked, this, &MenuYarnStockListing::navigateToCreateBeamStock);
+
+    // A pull asks for page 0 again without the loader (the pull indicator shows instead).
+    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
+    m_listing = std::make_unique<Listing>(
+        m_list, kPageSize, [this](const GetAllYarnStocksArrData &r, int i) { return entryCard(r, i); },
+        [this](const Listing::Request &request) { callGetAllYarnStockApi(request); });
+    m_listing->setLayout([this](const QList<GetAllYarnStocksArrData> &rows) { return layoutRows(rows); });
+
+    // A shortcut acts only while the control it stands for is shown.
+    keys().attach(this);
+    keys().bind("navigateToCreateBeamStock", this, [this] {
+        if (m_add->isVisibleTo(this))
+            navigateToCreateBeamStock();
+    });
+    keys().bind("navigateToFilter", this, [this] {
+        if (m_filter->isVisibleTo(this))
+            navigateToFilter();
+    });
+    keys().bind("navigateToPdf", this, [this] {
+        if (m_pdf->isVisibleTo(this))
+            navigateToPdf();
+    });
+    keys().bind("openSearch", this, [this] {
+        if (m_searchButton->isVisibleTo(this))
+            openSearch();
+    });
+
+    showRights();
+    m_listing->reload();
+}
+
+bool MenuYarnStockListing::filterMarked() const
+{
+    return !m_filterDot->isHidden();
+}
+
+bool MenuYarnStockListing::searchOpen() const
+{
+    return m_searchOpen;
+}
+
+void MenuYarnStockListing::sendFilterJson(const QString &json, bool applied)
+{
+    m_filterJson = json;
+    // The dot tells what this list sends, not what an earlier visit left stored.
+    m_filterDot->setVisible(applied && !json.isEmpty());
+}
+
+void MenuYarnStockListing::reload()
+{
+    m_listing->reload(m_search->text(), m_filterJson);
+}
+
+void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &request)
+{
+    GetAllYarnStocksRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search,
+                                       request.filter};
+    core::Road<GetAllYarnStockResponseModel> road;
+    if (std::exchange(m_quiet, false))
+        road.setLoading = &ui::hideLoaderOnly;
+    road.onSuccess = [this](const GetAllYarnStockResponseModel &m) {
+        m_noDataMessage = m.message;
+        if (!m.arrNetBalance.isEmpty())
+            m_totals = m.arrNetBalance.last();
+        m_rights.apply(m.arrPermissions);
+        showRights();
+        if (!m_editedRecordId.isEmpty())
+            QTimer::singleShot(0, this, &MenuYarnStockListing::highlightEditedRecord);
+    };
+    core::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
+}
+
+void MenuYarnStockListing::highlightEditedRecord()
+{
+    const QString id = std::exchange(m_editedRecordId, QString());
+    const QList<GetAllYarnStocksArrData> &all = rows();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).yarnStockId != id)
+            continue;
+        if (auto *card = m_list->findChild<QWidget *>(QStringLiteral("entry_") + QString::number(i)))
+            m_list->scrollArea()->ensureWidgetVisible(card);
+        return;
+    }
+}
+
+void MenuYarnStockListing::showRights()
+{
+    const bool known = m_rights.known;
+    const bool view = known && m_rights.row.canView();
+    for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
+                       static_cast<QWidget *>(m_pdf), static_cast<QWidget *>(m_list)})
+        w->setVisible(view);
+    m_search->setVisible(view && m_searchOpen);
+    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    m_add->setVisible(known && m_rights.row.canAdd());
+}
+
+QList<QWidget *> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
+{
+    QList<QWidget *> out{ui::totalsPanel(m_totals),
+                         ui::countLine(QStringLiteral("Showing ") + QString::number(rows.size()) + QStringLiteral(" entries"),
+                                       QStringLiteral("countLine"))};
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const GetAllYarnStocksArrData &r : rows)
+        keys.append(r.datetime);
+    int day = 0;
+    for (const auto &[when, indexes] : ui::groupByKey(keys)) {
+        out.append(ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(day++),
+                             nullptr, QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;")));
+        for (int i : indexes)
+            out.append(entryCard(rows.at(i), i));
+    }
+    if (rows.isEmpty()) {
+        if (m_searching) {
+            out.append(searchNoData());
+        } else {
+            auto *none = ui::label(m_noDataMessage, QStringLiteral("noData"), nullptr, QStringLiteral("color: #5f6b72; padding: 24px;"));
+            none->setAlignment(Qt::AlignCenter);
+            none->setWordWrap(true);
+            out.append(none);
+        }
+    }
+    auto *space = new QWidget;
+    space->setFixedHeight(std::max(80, height() / 5));
+    out.append(space);
+    return out;
+}
+
+QWidget *MenuYarnStockListing::searchNoData()
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("searchNoData"));
+    auto *lines = new QVBoxLayout(box);
+    auto *sorry = ui::label(QStringLiteral("Sorry, no results found. Clear your search and try again"),
+                            QStringLiteral("searchNoDataText"), box, QStringLiteral("color: #5f6b72;"));
+    sorry->setAlignment(Qt::AlignCenter);
+    sorry->setWordWrap(true);
+    lines->addWidget(sorry);
+    auto *clear = new QPushButton(core::icon(QStringLiteral("close"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral(" CLEAR SEARCH"),
+                                  box);
+    clear->setObjectName(QStringLiteral("clearSearch"));
+    clear->setFlat(true);
+    clear->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold;"));
+    lines->addWidget(clear, 0, Qt::AlignCenter);
+    connect(clear, &QPushButton::clicked, this, &MenuYarnStockListing::clearSearch);
+    return box;
+}
+
+void MenuYarnStockListing::clearSearch()
+{
+    m_search->setClearVisible(false);
+    m_searching = false;
+    m_search->cancelPending();
+    m_search->clearText();
+    m_search->edit()->clearFocus();
+    if (!m_filterJson.isEmpty() || filterMarked()) {
+        sendFilterJson(QString(), false);
+        core::AppPreferences::clearJson();
+        core::AppPreferences::setIsFilterShow(false);
+    }
+    reload();
+}
+
+QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int index)
+{
+    const QString n = QString::number(index);
+    const bool in = row.stockIn();
+    auto *card = ui::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
+    QGridLayout *grid = card->grid();
+    auto *left = new QVBoxLayout;
+    const auto line = [&](const QString &caption, const QString &value, const QString &name) {
+        left->addWidget(ui::label(value.isEmpty() ? QString() : caption + value, name + n, card));
+    };
+    line(QStringLiteral("Party: "), row.partyName, QStringLiteral("party_"));
+    line(QStringLiteral("Quality: "), row.qualityName, QStringLiteral("quality_"));
+    line(QStringLiteral("Rates: "), row.rates, QStringLiteral("rates_"));
+    grid->addLayout(left, 0, 0);
+    QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
+    grid->addLayout(right, 0, 1, Qt::AlignTop);
+    auto *rule = new QFrame(card);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background: #d5dadd;"));
+    grid->addWidget(rule, 1, 0, 1, 2);
+    auto *foot = new QHBoxLayout;
+    const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
+    QString at = books::timeText(row.createdOn);
+    if (at.isEmpty())
+        at = core::DateText::placeholder();
+    foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
+                              card, QStringLiteral("color: #8a9399; font-size: 12px;")),
+                    1);
+    if (m_rights.row.canDelete() && row.byHand()) {
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                         card, QColor(0xd3, 0x2f, 0x2f));
+        foot->addWidget(del);
+        const QString id = row.yarnStockId;
+        connect(del, &QToolButton::clicked, this, [this, id, index] {
+            if (m_confirm)
+                return;
+            auto *dialog = dialogs::MenuYarnStockListingDeleteDialog(this, id, index);
+            m_confirm = dialog;
+            core::showSafeDialog(this, dialog, false);
+        });
+    }
+    grid->addLayout(foot, 2, 0, 1, 2);
+    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { navigateToEdit(index); });
+    return ui::padded(card);
+}
+
+void MenuYarnStockListing::pushAndReload(const QString &action, const std::function<QWidget *()> &build,
+                                         std::function<void(const QVariant &)> closed)
+{
+    keys().guard().pushAndWait(action, this, build,
+                               [self = QPointer<MenuYarnStockListing>(this), closed = std::move(closed)](const QVariant &v) {
+                                   if (self)
+                                       closed(v);
+                               });
+}
+
+void MenuYarnStockListing::openSearch()
+{
+    keys().guard().runAtOnce(QStringLiteral("search"), [this] {
+        m_searchOpen = !m_searchOpen;
+        m_search->setVisible(m_searchOpen);
+        if (m_searchOpen)
+            m_search->edit()->setFocus();
+    });
+}
+
+void MenuYarnStockListing::navigateToFilter()
+{
+    pushAndReload(
+        QStringLiteral("filter"),
+        [] { return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), {QString(), QStringLiteral("stock")}); },
+        [this](const QVariant &v) {
+            if (v.typeId() == QMetaType::QVariantMap) {
+                const QVariantMap answer = v.toMap();
+                sendFilterJson(answer.value(QStringLiteral("json")).toString(),
+                               answer.value(QStringLiteral("applied")).toBool());
+                reload();
+            } else if (v.toBool()) {
+                reload();
+            }
+        });
+}
+
+void MenuYarnStockListing::navigateToPdf()
+{
+    pushAndReload(
+        QStringLiteral("pdf"),
+        [] {
+            return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
+                                               {QString(), QString(), QStringLiteral("stock"), QString(), QString(),
+                                                QString(), QString()});
+        },
+        [this](const QVariant &v) {
+            if (v.toBool())
+                reload();
+        });
+}
+
+void MenuYarnStockListing::navigateToCreateBeamStock()
+{
+    pushAndReload(QStringLiteral("addYarnStock"), [] { return YarnStockListingActivity(); },
+                  [this](const QVariant &v) {
+                      if (!v.toBool())
+                          return;
+                      m_list->scrollArea()->verticalScrollBar()->setValue(0);
+                      reload();
+                  });
+}
+
+void MenuYarnStockListing::navigateToEdit(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    core::Navigator *nav = core::Navigator::of(this);
+    if (!nav)
+        return;
+    const GetAllYarnStocksArrData &row = rows().at(index);
+    m_editedRecordId = row.yarnStockId;
+    QString entryDate;
+    QString entryTime;
+    if (const auto when = core::DateText::parseDateTime(row.datetimefilter)) {
+        entryDate = when->toString(QStringLiteral("yyyy-MM-dd"));
+        entryTime = english().toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
+    }
+    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, row.yarnStockId,
+                                          m_rights.row.editPermission, m_rights.row.deletePermission,
+                                          row.dailyCostingId),
+              [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
+                  if (!self)
+                      return;
+                  if (v.typeId() == QMetaType::QString)
+                      self->m_editedRecordId = v.toString();
+                  if (v.typeId() == QMetaType::QString || v.toBool())
+                      self->reload();
+              });
+}
+
+void MenuYarnStockListing::deleteRecord(const QString &id)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_confirm.data()))
+        dialog->closeConfirmed();
+    m_confirm = nullptr;
+    callDeleteBookEntryApiFunction(id);
+}
+
+void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
+{
+    core::Road<DeleteYarnStockEntryResponseModel> road;
+    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) {
+        m_quiet = true;
+        reload();
+    };
+    core::send<DeleteYarnStockEntryResponseModel>(
+        this, core::Constant::getUser(), DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(),
+        road);
+}
+
+} // namespace yarnStock

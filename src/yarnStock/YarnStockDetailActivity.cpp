@@ -1,0 +1,128 @@
+#include "yarnStock/YarnStockDetailActivity.h"
+
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SideDrawer.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "dialogs/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnViewEditHistory.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace yarnStock {
+
+namespace ui = books::ui;
+
+YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index,
+                                                 const QString &entryDate, const QString &entryTime,
+                                                 const QString &yarnStockId, const QString &editPermission,
+                                                 const QString &deletePermission, const QString &dailyCostingId,
+                                                 QWidget *parent)
+    : QWidget(parent)
+    , m_rows(rows)
+    , m_index(index)
+    , m_entryDate(entryDate)
+    , m_entryTime(entryTime)
+    , m_yarnStockId(yarnStockId)
+{
+    setObjectName(QStringLiteral("YarnStockDetailActivity"));
+    const GetAllYarnStocksArrData row = m_rows.value(index);
+    const QString userId = core::AppPreferences::getUserId();
+    const bool in = row.stockIn();
+    const bool byHand = dailyCostingId == QLatin1String("0");
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
+    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
+    menuButton->setVisible(deletePermission == QLatin1String("0") && row.byHand());
+    bar->addWidget(menuButton);
+    core::addQuickActionsButton(this, bar, QString());
+
+    QVBoxLayout *content = ui::scrollColumn(column, this, 12);
+    QWidget *body = content->parentWidget();
+
+    QFrame *card = ui::entryCardFrame(in, body);
+    auto *lines = new QVBoxLayout(card);
+    const QString tone = QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
+    lines->addWidget(ui::label(row.partyName, QStringLiteral("party"), card, QStringLiteral("font-weight: bold; color: black;")));
+    lines->addWidget(ui::label(row.amount, QStringLiteral("amount"), card,
+                               QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(tone)));
+    lines->addWidget(ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card,
+                               QStringLiteral("color: %1;").arg(tone)));
+    if (editPermission == QLatin1String("0") && byHand) {
+        QPushButton *edit = ui::editEntryButton(card);
+        lines->addWidget(edit, 0, Qt::AlignLeft);
+        connect(edit, &QPushButton::clicked, this, [this, row] {
+            // The form starts from the entry's full date-time, seconds included.
+            const QString when = core::DateText::parseDateTime(row.datetimefilter) ? row.datetimefilter : m_entryTime;
+            core::Navigator::of(this)->push(EditYarnStockActivity(m_yarnStockId, m_rows, m_index, m_entryDate, when,
+                                                                  [self = QPointer<YarnStockDetailActivity>(this)] {
+                                                                      if (self)
+                                                                          self->backToYarnScreen();
+                                                                  }));
+        });
+    }
+    content->addWidget(card);
+
+    const bool mine = row.userId == userId;
+    content->addWidget(ui::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+                                  QStringLiteral("On ") + books::dateText(m_entryDate, QStringLiteral("dd MMMM yyyy")) +
+                                      QStringLiteral(", ") + m_entryTime,
+                                  QStringLiteral("createdBy"), body));
+    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
+                                  QStringLiteral("On ") + books::dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
+                                  QStringLiteral("editedBy"), body));
+    QPushButton *history = ui::historyButton(body);
+    content->addWidget(history);
+    content->addStretch();
+    connect(history, &QPushButton::clicked, this,
+            [this] { core::Navigator::of(this)->push(new YarnViewEditHistory(m_yarnStockId)); });
+}
+
+void YarnStockDetailActivity::openDelete()
+{
+    if (m_confirm)
+        return;
+    auto *dialog = dialogs::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, false);
+}
+
+void YarnStockDetailActivity::deleteRecord(const QString &id)
+{
+    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_confirm.data()))
+        dialog->closeConfirmed();
+    m_confirm = nullptr;
+    callDeleteBookEntryApiFunction(id);
+}
+
+void YarnStockDetailActivity::backToYarnScreen()
+{
+    core::Navigator::of(this)->close(this, true);
+}
+
+void YarnStockDetailActivity::callDeleteBookEntryApiFunction(const QString &yarnStockId)
+{
+    core::Road<DeleteYarnStockEntryResponseModel> road;
+    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<DeleteYarnStockEntryResponseModel>(
+        this, core::Constant::getUser(),
+        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), yarnStockId}.getMap(), road);
+}
+
+} // namespace yarnStock

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dialogs/ConfirmationCallbacks.h"
+#include "yarnStock/YarnStockModels.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace yarnStock {
+
+// One yarn stock entry as the listing loaded it: the entry card, who made and who last changed
+// it, the edit form and the edit history. Its menu deletes the entry after the listing's
+// confirmation; a delete the service accepted, and a saved edit, close the screen with true.
+// Entries made by daily costing are neither edited nor deleted here.
+class YarnStockDetailActivity : public QWidget, public dialogs::MenuYarnStockListingDeleteDialogInterface
+{
+    Q_OBJECT
+public:
+    YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,
+                            const QString &entryTime, const QString &yarnStockId, const QString &editPermission,
+                            const QString &deletePermission, const QString &dailyCostingId, QWidget *parent = nullptr);
+
+    // The menu's "Delete Entry": the confirmation first.
+    void openDelete();
+    void deleteRecord(const QString &id) override;
+    // The edit form saved: the listing reloads and this screen closes.
+    void backToYarnScreen();
+    Q_INVOKABLE void refresh() {}
+
+private:
+    void callDeleteBookEntryApiFunction(const QString &yarnStockId);
+
+    QList<GetAllYarnStocksArrData> m_rows;
+    int m_index;
+    QString m_entryDate;
+    QString m_entryTime;
+    QString m_yarnStockId;
+    QPointer<QWidget> m_confirm;
+};
+
+} // namespace yarnStock

@@ -1,0 +1,447 @@
+#include "yarnStock/YarnStockForm.h"
+
+#include "bookMasters/ChoosePartyActivity.h"
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Logger.h"
+#include "core/api/Road.h"
+#include "core/keyboard/IntentMap.h"
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TimeWheelDialog.h"
+#include "items/DailyCostingItemListActivity.h"
+#include "jobWork/JobWorkUi.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace yarnStock {
+
+namespace ui = books::ui;
+
+namespace {
+
+// What tells the two forms apart.
+struct FormRow
+{
+    StockFormKind kind;
+    const char *screen;
+    const char *title;
+    const char *qualityError;
+    bool pointEndsAmount; // a text ending with "." is no amount or rate
+    int amountMaxLength;
+};
+
+constexpr FormRow kForms[] = {
+    {StockFormKind::Add, "YarnStockListingActivity", "Add Yarn Stock", "Please select item name", true, 32767},
+    {StockFormKind::Edit, "EditYarnStockActivity", "Edit Yarn Stock", "Please select quality", false, 10},
+};
+
+const FormRow &rowOf(StockFormKind kind)
+{
+    return kForms[kind == StockFormKind::Add ? 0 : 1];
+}
+
+QString text(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+constexpr int kCalendarSpanDays = 36500;
+
+QPushButton *boxButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
+{
+    QPushButton *b = ui::boxButton(name, parent);
+    b->setIcon(core::icon(icon, QColor(0x0f, 0x4c, 0x5c)));
+    b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+YarnStockForm::YarnStockForm(Start start, QWidget *parent)
+    : QWidget(parent)
+    , m_start(std::move(start))
+    , m_edit(m_start.kind == StockFormKind::Edit)
+    , m_opened(QDateTime::currentDateTime())
+{
+    const FormRow &form = rowOf(m_start.kind);
+    setObjectName(text(form.screen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = ui::topBar(column, this, text(form.title), &back);
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (m_edit)
+            core::Navigator::of(this)->close(this);
+        else
+            core::Navigator::of(this)->close(this, true);
+    });
+    core::addQuickActionsButton(this, bar, QString());
+
+    QVBoxLayout *body = ui::scrollColumn(column, this, 16);
+    QWidget *page = body->parentWidget();
+
+    auto *types = new QHBoxLayout;
+    m_stockIn = new QPushButton(QStringLiteral("Stock In"), page);
+    m_stockIn->setObjectName(QStringLiteral("stockIn"));
+    m_stockOut = new QPushButton(QStringLiteral("Stock Out"), page);
+    m_stockOut->setObjectName(QStringLiteral("stockOut"));
+    types->addWidget(m_stockIn);
+    types->addWidget(m_stockOut);
+    body->addLayout(types);
+    connect(m_stockIn, &QPushButton::clicked, this, &YarnStockForm::changeToStockIn);
+    connect(m_stockOut, &QPushButton::clicked, this, &YarnStockForm::changeToStockOut);
+
+    auto *when = new QHBoxLayout;
+    m_dateButton = boxButton(QStringLiteral("dateRow"), QStringLiteral("assets/images/calendar.png"), QStringLiteral("Date"), page);
+    m_timeButton = boxButton(QStringLiteral("timeRow"), QStringLiteral("assets/images/clock_image.png"), QStringLiteral("Time"), page);
+    when->addWidget(m_dateButton, 1);
+    when->addWidget(m_timeButton, 1);
+    body->addLayout(when);
+    connect(m_dateButton, &QPushButton::clicked, this, &YarnStockForm::pickDate);
+    connect(m_timeButton, &QPushButton::clicked, this, &YarnStockForm::pickTime);
+
+    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"), QStringLiteral("Enter Amount"),
+                                    QStringLiteral("Please enter amount"), page);
+    m_amount->edit()->setMaxLength(form.amountMaxLength);
+    core::LineEditFilter::install(m_amount->edit(),
+                                  core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenDigitsTwoDecimals));
+    body->addWidget(m_amount);
+
+    m_party = new jobWork::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
+                                           QStringLiteral("Party (Customer/Supplier)"), QStringLiteral("Please select party"),
+                                           page);
+    body->addWidget(m_party);
+    connect(m_party, &jobWork::ui::ChoiceField::opened, this, [this] {
+        core::Navigator::of(this)->push(new bookMasters::ChoosePartyActivity(
+            [self = QPointer<YarnStockForm>(this)](const QString &n, const QString &id, const QString &type) {
+                if (self)
+                    self->backToSetPartyName(n, id, type);
+            },
+            QString(), QStringLiteral("1")));
+    });
+
+    m_quality = new jobWork::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality / Item Name"),
+                                             QStringLiteral("Select Item Name"), text(form.qualityError), page);
+    body->addWidget(m_quality);
+    connect(m_quality, &jobWork::ui::ChoiceField::opened, this, [this] {
+        core::Navigator::of(this)->push(new items::DailyCostingItemListActivity(
+            [self = QPointer<YarnStockForm>(this)](const QString &n, const QString &id) {
+                if (self)
+                    self->backToDailyCosting(n, id);
+            },
+            QStringLiteral("yarn")));
+    });
+
+    m_lot = new jobWork::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"),
+                                         QStringLiteral("Select Lot Number"), QString(), page);
+    body->addWidget(m_lot);
+    connect(m_lot, &jobWork::ui::ChoiceField::opened, this, &YarnStockForm::openLotPicker);
+
+    m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
+                                  QStringLiteral("Please enter rate"), page);
+    core::LineEditFilter::install(m_rate->edit(), core::RateSingleDotFormatter());
+    body->addWidget(m_rate);
+    body->addStretch();
+
+    // A text typed clears the field's marks; on the add form a text ending with "." raises them.
+    for (core::ErrorField *field : {m_amount, m_rate}) {
+        connect(field->edit(), &QLineEdit::textChanged, this, [this, field](const QString &t) {
+            if (!t.trimmed().isEmpty())
+                field->setError(false);
+            if (!m_edit)
+                field->setError(t.endsWith(u'.'));
+        });
+    }
+
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(16, 8, 16, 12);
+    m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
+    m_save->setObjectName(m_edit ? QStringLiteral("update") : QStringLiteral("save"));
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
+                                         " padding: 10px 24px; font-weight: bold; }"
+                                         " QPushButton:disabled { background: #b0bec5; }"));
+    bottom->addWidget(m_save, 1);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        if (!m_edit)
+            m_amount->edit()->setFocus();
+        save();
+    });
+    if (!m_edit) {
+        m_saveAndNew = new QPushButton(QStringLiteral("Save && Create New"), this);
+        m_saveAndNew->setObjectName(QStringLiteral("saveAndCreateNew"));
+        m_saveAndNew->setStyleSheet(QStringLiteral("QPushButton { background: #16837a; color: white; border-radius: 8px;"
+                                                   " padding: 10px; font-weight: bold; }"
+                                                   " QPushButton:disabled { background: #b0bec5; }"));
+        bottom->addWidget(m_saveAndNew, 1);
+        // The same as Save: a saved entry closes the form.
+        connect(m_saveAndNew, &QPushButton::clicked, this, [this] {
+            m_amount->edit()->setFocus();
+            save();
+        });
+    }
+    column->addLayout(bottom);
+
+    if (m_edit) {
+        const GetAllYarnStocksArrData &r = m_start.row;
+        m_entryType = r.entryType;
+        m_party->setChoice(r.partyName, r.partyId);
+        m_amount->setText(r.amount);
+        m_lot->setChoice(r.lotNumberName, r.lotNumber);
+        m_rate->setText(r.rates);
+        m_quality->setChoice(r.qualityName, r.quality);
+        const auto moment = entryMoment(m_start.entryDate, m_start.entryTime);
+        if (!moment)
+            core::Log::print(QStringLiteral("Could not parse time string: ") + m_start.entryTime
+                             + QStringLiteral(". Using current time instead."));
+        const QDateTime m = moment.value_or(m_opened);
+        setDate(m.date());
+        // The entry keeps its own seconds until a time is picked; a time of hours and minutes
+        // alone takes the clock's.
+        const bool withSeconds =
+            QDateTime::fromString(m_start.entryTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid();
+        setTime(m.time(), withSeconds);
+    } else {
+        setDate(m_opened.date());
+        setTime(QTime(m_opened.time().hour(), m_opened.time().minute()), false);
+    }
+    setEntryType(m_entryType);
+
+    core::bindIntents(this, form.screen, [this] { save(); });
+    if (!m_edit) {
+        auto &keys = core::ScreenShortcutHandler::forScreen(form.screen);
+        keys.attach(this);
+        keys.bind("changeToStockIn", this, [this] { changeToStockIn(); });
+        keys.bind("changeToStockOut", this, [this] { changeToStockOut(); });
+        keys.bind("saveYarnStock", this, [this] { saveYarnStock(); });
+    }
+    QTimer::singleShot(0, m_amount->edit(), [e = m_amount->edit()] { e->setFocus(); });
+}
+
+void YarnStockForm::setEntryType(const QString &type)
+{
+    m_entryType = type;
+    ui::styleToggle(m_stockIn, type == QLatin1String("1"), QStringLiteral("#2e7d32"));
+    ui::styleToggle(m_stockOut, type == QLatin1String("2"), QStringLiteral("#c62828"));
+}
+
+void YarnStockForm::changeToStockIn()
+{
+    if (m_edit) {
+        setEntryType(QStringLiteral("1"));
+        return;
+    }
+    core::ScreenShortcutHandler::forScreen(rowOf(m_start.kind).screen)
+        .guard()
+        .runAtOnce(QStringLiteral("stockIn"), [this] { setEntryType(QStringLiteral("1")); });
+}
+
+void YarnStockForm::changeToStockOut()
+{
+    if (m_edit) {
+        setEntryType(QStringLiteral("2"));
+        return;
+    }
+    core::ScreenShortcutHandler::forScreen(rowOf(m_start.kind).screen)
+        .guard()
+        .runAtOnce(QStringLiteral("stockOut"), [this] { setEntryType(QStringLiteral("2")); });
+}
+
+void YarnStockForm::setDate(const QDate &date)
+{
+    m_date = date;
+    m_dateButton->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dd/MM/yyyy")));
+}
+
+void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
+{
+    m_time = time;
+    m_ownSeconds = ownSeconds;
+    m_timeButton->setText(twelveHourText(time));
+}
+
+void YarnStockForm::pickDate()
+{
+    const QDate centre = m_opened.date();
+    core::DatePickerDialog::open(this, m_date, centre.addDays(-kCalendarSpanDays), centre.addDays(kCalendarSpanDays),
+                                 [self = QPointer<YarnStockForm>(this)](const QDate &d) {
+                                     if (self)
+                                         self->setDate(d);
+                                 });
+}
+
+void YarnStockForm::pickTime()
+{
+    core::TimeWheelOptions options;
+    if (m_edit) {
+        // Hours and minutes; the clock behind follows the wheels, and a card closed without
+        // "Done" puts back the time that is sent.
+        options.seconds = false;
+        options.enterAccepts = false;
+        options.onChanged = [self = QPointer<YarnStockForm>(this)](const QTime &t) {
+            if (self)
+                self->m_timeButton->setText(twelveHourText(t));
+        };
+    }
+    const bool edit = m_edit;
+    auto *dialog = core::TimeWheelDialog::open(this, m_time, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
+        // A time picked on the add form sends its seconds; the edit form's wheels have none.
+        if (self)
+            self->setTime(t, !edit);
+    }, options);
+    if (m_edit && dialog)
+        connect(dialog, &QObject::destroyed, this, [this] { m_timeButton->setText(twelveHourText(m_time)); });
+}
+
+void YarnStockForm::openLotPicker()
+{
+    core::Navigator::of(this)->push(
+        core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"), {QString()}),
+        [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
+            if (!self || v.typeId() != QMetaType::QVariantMap)
+                return;
+            const QVariantMap answer = v.toMap();
+            self->backToChooseLotNumber(answer.value(QStringLiteral("name")).toString(),
+                                        answer.value(QStringLiteral("lotId")).toString());
+        });
+}
+
+void YarnStockForm::backToSetPartyName(const QString &name, const QString &partyId, const QString &)
+{
+    m_party->setChoice(name, partyId);
+    if (!name.isEmpty() && !partyId.isEmpty())
+        m_party->setError(false);
+}
+
+void YarnStockForm::backToDailyCosting(const QString &itemName, const QString &itemId)
+{
+    m_quality->setChoice(itemName, itemId);
+    const bool chosen = m_edit ? !itemName.isEmpty() || !itemId.isEmpty() : !itemName.isEmpty() && !itemId.isEmpty();
+    if (chosen)
+        m_quality->setError(false);
+}
+
+void YarnStockForm::backToChooseLotNumber(const QString &name, const QString &lotId)
+{
+    m_lot->setChoice(name, lotId);
+}
+
+QString YarnStockForm::dateTimeToSend(const QTime &now) const
+{
+    return composeDateTime(m_date, m_time, m_ownSeconds, now);
+}
+
+bool YarnStockForm::refused(const QString &typed) const
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t == QLatin1String("."))
+        return true;
+    return rowOf(m_start.kind).pointEndsAmount && t.endsWith(u'.');
+}
+
+bool YarnStockForm::validate()
+{
+    const bool amount = refused(m_amount->text());
+    const bool quality = m_quality->chosenId().isEmpty() || m_quality->chosenName().isEmpty();
+    const bool party = m_party->chosenId().isEmpty() || m_party->chosenName().isEmpty();
+    const bool rate = refused(m_rate->text());
+    m_amount->setError(amount);
+    m_quality->setError(quality);
+    m_party->setError(party);
+    m_rate->setError(rate);
+    return !(amount || quality || party || rate);
+}
+
+void YarnStockForm::saveYarnStock()
+{
+    core::ScreenShortcutHandler::forScreen(rowOf(m_start.kind).screen)
+        .guard()
+        .runAtOnce(QStringLiteral("save"), [this] { save(); });
+}
+
+void YarnStockForm::save()
+{
+    if (!m_gate.tryEnter())
+        return;
+    if (!validate()) {
+        m_gate.release();
+        return;
+    }
+    YarnStockValues v;
+    v.amount = m_amount->text().trimmed();
+    v.partyId = m_party->chosenId();
+    v.entryType = m_entryType;
+    v.quality = m_quality->chosenId();
+    v.datetime = dateTimeToSend(QTime::currentTime());
+    v.lotNumber = m_lot->chosenId();
+    v.yarnStockId = m_start.row.yarnStockId;
+    v.rates = m_rate->text().trimmed();
+    const core::Session session = core::Session::fromPreferences();
+    // The buttons stay grey while the save is on its way; every end of it gives them back.
+    const auto loading = [self = QPointer<YarnStockForm>(this)](bool on) {
+        core::LoaderController::instance().setLoading(on);
+        if (!self)
+            return;
+        self->m_save->setEnabled(!on);
+        if (self->m_saveAndNew)
+            self->m_saveAndNew->setEnabled(!on);
+    };
+    if (m_edit) {
+        core::Road<EditYarnStockResponseModel> road;
+        road.gate = &m_gate;
+        road.setLoading = loading;
+        road.onSuccess = [this](const EditYarnStockResponseModel &) {
+            const auto back = m_start.backToYarnScreen;
+            core::Navigator::of(this)->close(this, m_start.row.yarnStockId);
+            if (back)
+                back();
+        };
+        core::send<EditYarnStockResponseModel>(this, core::Constant::getUser(),
+                                               EditStockRequestModel{session, v}.getMapData(), road);
+        return;
+    }
+    core::Road<AddYarnStockResponseModel> road;
+    road.gate = &m_gate;
+    road.setLoading = loading;
+    road.onSuccess = [this](const AddYarnStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::send<AddYarnStockResponseModel>(this, core::Constant::getUser(), AddYarnStockRequestModel{session, v}.getMapData(),
+                                          road);
+}
+
+YarnStockForm *YarnStockListingActivity()
+{
+    return new YarnStockForm(YarnStockForm::Start{});
+}
+
+YarnStockForm *EditYarnStockActivity(const QString &yarnStockId, const QList<GetAllYarnStocksArrData> &rows, int index,
+                                     const QString &entryDate, const QString &entryTime,
+                                     std::function<void()> backToYarnScreen)
+{
+    YarnStockForm::Start s;
+    s.kind = StockFormKind::Edit;
+    s.row = rows.value(index);
+    s.row.yarnStockId = yarnStockId;
+    s.entryDate = entryDate;
+    s.entryTime = entryTime;
+    s.backToYarnScreen = std::move(backToYarnScreen);
+    return new YarnStockForm(std::move(s));
+}
+
+} // namespace yarnStock

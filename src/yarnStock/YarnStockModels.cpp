@@ -1,0 +1,171 @@
+#include "yarnStock/YarnStockModels.h"
+
+#include "core/api/JsonReaders.h"
+#include "core/text/DateText.h"
+
+#include <QLocale>
+
+namespace yarnStock {
+
+using core::FormBuilder;
+using core::FormMap;
+using K = core::SessionKey;
+using core::json::readObjects;
+using core::json::readText;
+
+namespace {
+const QString kOption = QStringLiteral("option");
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// addYarkStock and editYarnStock: the same fields; the edit refuses an empty lot and sends the
+// entry's id after it.
+FormMap entryForm(const QString &modelName, const QString &option, const core::Session &s, const YarnStockValues &v,
+                  bool edit)
+{
+    FormBuilder form(modelName);
+    form.session(s, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
+        .add(kOption, option)
+        .session(s, {K::CompanyId})
+        .required(QStringLiteral("amount"), v.amount.trimmed())
+        .add(QStringLiteral("party_id"), v.partyId)
+        .required(QStringLiteral("entry_type"), v.entryType)
+        .required(QStringLiteral("quality"), v.quality)
+        .required(QStringLiteral("datetime"), v.datetime);
+    const QString lot = v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber;
+    if (edit)
+        form.required(QStringLiteral("lot_number"), lot).required(QStringLiteral("yarn_stock_id"), v.yarnStockId);
+    else
+        form.add(QStringLiteral("lot_number"), lot);
+    return form.add(QStringLiteral("rates"), v.rates.trimmed()).session(s, {K::UnitId}).build();
+}
+} // namespace
+
+GetAllYarnStocksArrData GetAllYarnStocksArrData::fromMap(const QJsonObject &o)
+{
+    using R = GetAllYarnStocksArrData;
+    return core::readTextRow<R>(o, {{"yarn_stock_id", &R::yarnStockId},
+                                    {"amount", &R::amount},
+                                    {"party_id", &R::partyId},
+                                    {"entry_type", &R::entryType},
+                                    {"quality", &R::quality},
+                                    {"datetime", &R::datetime},
+                                    {"lot_number", &R::lotNumber},
+                                    {"created_on", &R::createdOn},
+                                    {"updated_on", &R::updatedOn},
+                                    {"datetimefilter", &R::datetimefilter},
+                                    {"balance", &R::balance},
+                                    {"party_name", &R::partyName},
+                                    {"enteredByFirstName", &R::enteredByFirstName},
+                                    {"user_id", &R::userId},
+                                    {"entry_type_name", &R::entryTypeName},
+                                    {"updatedByFirstName", &R::updatedByFirstName},
+                                    {"lot_number_name", &R::lotNumberName},
+                                    {"quality_name", &R::qualityName},
+                                    {"cashInAmount", &R::cashInAmount},
+                                    {"cashOutAmount", &R::cashOutAmount},
+                                    {"daily_costing_id", &R::dailyCostingId},
+                                    {"rates", &R::rates}});
+}
+
+FormMap GetAllYarnStocksRequestModel::getMapData() const
+{
+    FormBuilder form(QStringLiteral("GetAllYarnStocksRequestModel   "));
+    return form.required(kOption, option)
+        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
+        .add(QStringLiteral("page"), page)
+        .session(session, {K::AppVersion})
+        .add(QStringLiteral("searchText"), searchText)
+        .add(QStringLiteral("jsonFilters"), jsonFilters)
+        .session(session, {K::UnitId})
+        .build();
+}
+
+void GetAllYarnStockResponseModel::fromMap(const QJsonObject &o)
+{
+    core::RowsResponse<GetAllYarnStocksArrData>::fromMap(o);
+    firstRecordDate = readText(o, QStringLiteral("firstRecordDate"));
+    lastRecordDate = readText(o, QStringLiteral("lastRecordDate"));
+    arrNetBalance = core::readRows<GetArrNetBalanceStock>(readObjects(o, QStringLiteral("arrNetBalance")));
+}
+
+FormMap DeleteYarnStockEntryRequestModel::getMap() const
+{
+    FormBuilder form(QStringLiteral("DeleteYarnStockEntryRequestModel "));
+    return form.add(kOption, QStringLiteral("deleteYarnStock"))
+        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
+        .required(QStringLiteral("yarn_stock_id"), yarnStockId)
+        .session(session, {K::CompanyId, K::UnitId})
+        .build();
+}
+
+FormMap AddYarnStockRequestModel::getMapData() const
+{
+    return entryForm(QStringLiteral("AddYarnStockRequestModel   "), option, session, values, false);
+}
+
+FormMap EditStockRequestModel::getMapData() const
+{
+    return entryForm(QStringLiteral("EditStockRequestModel   "), option, session, values, true);
+}
+
+GetYarnStockInitialDataArrData GetYarnStockInitialDataArrData::fromMap(const QJsonObject &o)
+{
+    using R = GetYarnStockInitialDataArrData;
+    return core::readTextRow<R>(o, {{"amount", &R::amount},
+                                    {"lot_number", &R::lotNumber},
+                                    {"datetime", &R::datetime},
+                                    {"party_name", &R::partyName},
+                                    {"createdByFirstName", &R::createdByFirstName},
+                                    {"createdByLastName", &R::createdByLastName},
+                                    {"entry_type_name", &R::entryTypeName},
+                                    {"lot_number_name", &R::lotNumberName}});
+}
+
+FormMap EditYarnStockHistoryRequestModel::getMapData() const
+{
+    FormBuilder form(QStringLiteral("EditYarnStockHistoryRequestModel  "));
+    return form.add(kOption, option)
+        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId})
+        .required(QStringLiteral("yarn_stock_id"), yarnStockId)
+        .session(session, {K::UnitId})
+        .build();
+}
+
+void GetYarnStockEditHistoryResponseModel::fromMap(const QJsonObject &o)
+{
+    core::RowsResponse<GetYarnStockEditHistoryArrData>::fromMap(o);
+    totalRecordCounts = readText(o, QStringLiteral("totalRecordCounts"));
+    arrInitialData = core::readRows<GetYarnStockInitialDataArrData>(readObjects(o, QStringLiteral("arrInitialData")));
+}
+
+QString twelveHourText(const QTime &time)
+{
+    return time.isValid() ? english().toString(time, QStringLiteral("hh:mm AP")) : QString();
+}
+
+QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, const QTime &now)
+{
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    const int seconds = ownSeconds ? time.second() : now.second();
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm")) + u':'
+        + QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime)
+{
+    const QDateTime full = english().toDateTime(entryTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (full.isValid())
+        return full;
+    const QTime time = english().toTime(entryTime.trimmed(), QStringLiteral("hh:mm AP"));
+    const QDate date = core::DateText::readServiceDate(entryDate);
+    if (!time.isValid() || !date.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+} // namespace yarnStock

@@ -1,0 +1,48 @@
+#include "yarnStock/YarnViewEditHistory.h"
+
+#include "books/BookUi.h"
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace yarnStock {
+
+namespace ui = books::ui;
+
+YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
+    : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, parent)
+    , m_yarnStockId(yarnStockId)
+{
+    callGetEditHistory(true);
+}
+
+void YarnViewEditHistory::callGetEditHistory(bool showLoader)
+{
+    sendHistory<GetYarnStockEditHistoryResponseModel>(
+        EditYarnStockHistoryRequestModel{core::Session::fromPreferences(), m_yarnStockId}.getMapData(), showLoader,
+        &YarnViewEditHistory::createdCard);
+}
+
+QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
+{
+    QFrame *card = books::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
+                                           QStringLiteral("color: #5f6b72;"));
+    auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
+    lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,
+                               QStringLiteral("color: #0f2a5c;")));
+    if (!r.entryTypeName.isEmpty())
+        lines->addWidget(ui::label(QStringLiteral("Entry Type: ") + r.entryTypeName, name + QStringLiteral("EntryType"), card));
+    if (!r.lotNumber.isEmpty())
+        lines->addWidget(ui::label(QStringLiteral("Lot Number: ") + r.lotNumberName, name + QStringLiteral("Lot"), card));
+    if (!r.partyName.isEmpty())
+        lines->addWidget(ui::label(QStringLiteral("Party Name: ") + r.partyName, name + QStringLiteral("Party"), card));
+    lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
+                               name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
+    return card;
+}
+
+} // namespace yarnStock

@@ -1,0 +1,421 @@
+#include "help/FakeStreamPlayer.h"
+#include "items/ScreenFixture.h"
+#include "support/FakeDesktop.h"
+
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/platform/Platform.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/PagedListView.h"
+#include "help/HelpScreens.h"
+#include "help/ReelPlayers.h"
+#include "help/SupportPageActivity.h"
+#include "help/VideoPlayers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace help;
+using testsupport::FakeReply;
+using testsupport::FakeStreamPlayer;
+
+// The help hub and its pages against the loopback service: what they send, what they show, the
+// page switching keys, the vote and category races, the ticket with its picture, and the video
+// players on a player double.
+class tst_HelpScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    testsupport::FakeDesktop *desktop = nullptr;
+
+    static QJsonObject faqReply(const QStringList &titles, const QJsonArray &categories = {},
+                                const QString &message = QStringLiteral("No questions yet"))
+    {
+        QJsonArray rows;
+        for (int i = 0; i < titles.size(); ++i)
+            rows.append(QJsonObject{{"supportId", QString::number(10 + i)}, {"title", titles[i]}});
+        return {{"status", 1}, {"message", message}, {"arrData", rows}, {"arrDataCategory", categories}};
+    }
+    static QJsonObject videosReply()
+    {
+        return {{"status", 1}, {"serverUrl", "https://media.example/"},
+                {"arrData", QJsonArray{QJsonObject{{"supportId", "1"}, {"title", "Adding a unit"},
+                                                   {"video_url", "v/1.mp4"}, {"video_thumb", ""}}}}};
+    }
+    static QJsonObject detailsReply(const QString &liked = QStringLiteral("0"))
+    {
+        return {{"status", 1}, {"liked", liked}, {"serverUrl", "https://media.example/"},
+                {"strWhatsAppsMessage", "Hello team"},
+                {"arrData", QJsonArray{QJsonObject{{"supportId", "10"}, {"video_url", "v/a.mp4"},
+                                                   {"description", "Open the menu"}}}}};
+    }
+    template <class T = QWidget>
+    T *find(const QString &name) const
+    {
+        return f.find<T>(name);
+    }
+    QString pageName() const
+    {
+        auto *hub = find<HelpAndSupportActivity>("HelpAndSupportActivity");
+        return hub && hub->page() ? hub->page()->objectName() : QString();
+    }
+    void tap(const QString &name)
+    {
+        auto *w = find<QWidget>(name);
+        QVERIFY2(w, qPrintable(name));
+        ScreenFixture::click(w);
+        f.settle(30);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        desktop = testsupport::FakeDesktop::install();
+        FakeStreamPlayer::install();
+        f.fake->reply("users", "getHelpAndSupportsListingVideos", videosReply());
+        f.fake->reply("users", "getHelpAndSupportsListing", faqReply({"How to add a unit"}));
+        f.fake->reply("users", "getHelpAndSupportsDetails", detailsReply());
+    }
+    void cleanup()
+    {
+        f.stop();
+        FakeStreamPlayer::uninstall();
+        core::platform::setDesktop(nullptr);
+    }
+
+    void hubOpensOnMostUsedAndKeysSwitchPages()
+    {
+        f.nav->push(new HelpAndSupportActivity);
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+        QCOMPARE(pageName(), QStringLiteral("MostUsedActivity"));
+        f.settle();
+        QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+
+        ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
+        QTRY_COMPARE(pageName(), QStringLiteral("FAQListingActivity"));
+        QCOMPARE(f.fake->last("getHelpAndSupportsListing").value("category_id"), QStringLiteral("0"));
+        // The Most Used page went with its keys: Ctrl+E opens nothing now.
+        auto *hub = f.nav->top();
+        ScreenFixture::ctrl(Qt::Key_E, hub);
+        f.settle();
+        QCOMPARE(f.nav->top(), hub);
+
+        // A question's answer above the hub: Ctrl+M still moves the hub's page under it.
+        QTRY_VERIFY(find("question0"));
+        tap("question0");
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("FAQDetailsActivity"));
+        ScreenFixture::ctrl(Qt::Key_M, f.nav->top());
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos", 2));
+        QTRY_COMPARE(pageName(), QStringLiteral("MostUsedActivity"));
+
+        // Closed, the hub's keys are gone.
+        f.nav->close(f.nav->top());
+        f.nav->close(f.nav->top());
+        f.settle();
+        f.fake->clear();
+        ScreenFixture::ctrl(Qt::Key_Q, f.nav->top() ? f.nav->top() : f.window.get());
+        f.settle();
+        QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+    }
+
+    void tabOfTheShownPageChangesNothing()
+    {
+        f.nav->push(new HelpAndSupportActivity);
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+        QWidget *page = find<HelpAndSupportActivity>("HelpAndSupportActivity")->page();
+        tap("mostUsedTab");
+        f.settle();
+        QCOMPARE(find<HelpAndSupportActivity>("HelpAndSupportActivity")->page(), page);
+        QCOMPARE(f.fake->count("getHelpAndSupportsListingVideos"), 1);
+    }
+
+    void categoriesAndTheLatestReplyWins()
+    {
+        const QJsonArray cats{QJsonObject{{"supportCategoryId", "3"}, {"categoryName", "Units"}},
+                              QJsonObject{{"supportCategoryId", "4"}, {"categoryName", "Books"}}};
+        f.fake->clearScripts();
+        f.fake->reply("users", "getHelpAndSupportsListing", faqReply({"Q all"}, cats));
+        auto *faq = new FAQListingActivity;
+        f.nav->push(faq);
+        QTRY_COMPARE(faq->questions().size(), 1);
+        QTRY_VERIFY(find("categoryTab1"));
+
+        // "Units" is asked and held, then "Books" answers: the list is the Books reply, and the late
+        // Units reply changes nothing.
+        f.fake->script("users", "getHelpAndSupportsListing", FakeReply::held(faqReply({"Q units"}, cats)));
+        tap("categoryTab0");
+        f.fake->script("users", "getHelpAndSupportsListing", FakeReply::json(faqReply({"Q books", "Q2"}, cats)));
+        tap("categoryTab1");
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing", 3));
+        QCOMPARE(f.fake->requests("getHelpAndSupportsListing").at(1).value("category_id"), QStringLiteral("3"));
+        QCOMPARE(f.fake->last("getHelpAndSupportsListing").value("category_id"), QStringLiteral("4"));
+        QTRY_COMPARE(faq->questions().size(), 2);
+        f.fake->answerHeld();
+        f.settle(100);
+        QCOMPARE(faq->questions().size(), 2);
+        QCOMPARE(faq->questions().at(0).title, QStringLiteral("Q books"));
+        QCOMPARE(faq->selectedCategoryIndex(), 1);
+
+        // "All" asks for "0"; an empty list shows the reply's message.
+        f.fake->reply("users", "getHelpAndSupportsListing", faqReply({}, {}, "Nothing here"));
+        tap("allChip");
+        QTRY_COMPARE(faq->questions().size(), 0);
+        QCOMPARE(f.fake->last("getHelpAndSupportsListing").value("category_id"), QStringLiteral("0"));
+        QTRY_COMPARE(find<QLabel>("emptyText")->text(), QStringLiteral("Nothing here"));
+        QTRY_VERIFY(find<QLabel>("emptyText")->isVisible());
+        QCOMPARE(faq->categories().size(), 0);
+    }
+
+    void answerShowsItsRowsAndOpensTheChat()
+    {
+        auto *details = new FAQDetailsActivity("How to add a unit", "");
+        f.nav->push(details);
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsDetails"));
+        // The support id goes even when empty.
+        QVERIFY(f.fake->last("getHelpAndSupportsDetails").has("supportId"));
+        QTRY_VERIFY(find("answer0"));
+        QCOMPARE(find<QLabel>("answer0")->text(), QStringLiteral("Open the menu"));
+        QCOMPARE(find<VideoWidget>("videoWidget")->videoUrl(), QStringLiteral("https://media.example/v/a.mp4"));
+        // The inline video waits for the play button.
+        QCOMPARE(FakeStreamPlayer::made().last()->plays, 0);
+        tap("chat0");
+        QTRY_COMPARE(desktop->urls.size(), 1);
+        QVERIFY(desktop->urls[0].toString(QUrl::FullyEncoded).endsWith(QStringLiteral("?text=Hello%20team")));
+    }
+
+    void voteShowsTheLastSentAndFailuresFreeTheButton()
+    {
+        auto *details = new FAQDetailsActivity("Q", "10");
+        f.nav->push(details);
+        QTRY_VERIFY(find("like0"));
+        // Like is slow, unlike quick: the icons end on unlike, the vote sent last.
+        f.fake->script("users", "likeSupportDetails", FakeReply::held({{"status", 1}}));
+        f.fake->reply("users", "unlikeSupportDetails", {{"status", 1}});
+        tap("like0");
+        QVERIFY(f.fake->waitForRequest("likeSupportDetails"));
+        QVERIFY(!details->isLikeEnabled());
+        // A second like while the first is on its way sends nothing.
+        tap("like0");
+        tap("unlike0");
+        QVERIFY(f.fake->waitForRequest("unlikeSupportDetails"));
+        QTRY_COMPARE(details->likedStatus(), QStringLiteral("2"));
+        f.fake->answerHeld();
+        QTRY_VERIFY(details->isLikeEnabled());
+        QCOMPARE(f.fake->count("likeSupportDetails"), 1);
+        QCOMPARE(f.fake->last("likeSupportDetails").value("supportId"), QStringLiteral("10"));
+        QCOMPARE(details->likedStatus(), QStringLiteral("2"));
+        QVERIFY(details->isLikeEnabled());
+
+        // A like that fails leaves the like button usable.
+        f.fake->script("users", "likeSupportDetails", FakeReply::raw("<html>", 500));
+        tap("like0");
+        QVERIFY(f.fake->waitForRequest("likeSupportDetails", 2));
+        QTRY_VERIFY(details->isLikeEnabled());
+        QCOMPARE(details->likedStatus(), QStringLiteral("2"));
+    }
+
+    void mostUsedOpensVideoContactAndForm()
+    {
+        auto *page = new MostUsedActivity;
+        f.nav->push(page);
+        QTRY_COMPARE(page->videos().size(), 1);
+        QTRY_VERIFY(find("thumb0"));
+        tap("thumb0");
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("VideoFullViewActivity"));
+        auto *view = qobject_cast<VideoFullViewActivity *>(f.nav->top());
+        QCOMPARE(view->videoUrl(), QStringLiteral("https://media.example/v/1.mp4"));
+        // No thumbnail: the page still gets the base address alone.
+        QCOMPARE(view->thumbnailUrl(), QStringLiteral("https://media.example/"));
+        f.nav->close(view);
+        f.settle();
+
+        tap("contact");
+        QTRY_COMPARE(desktop->urls.size(), 1);
+        QVERIFY(!desktop->urls[0].toString().contains(QStringLiteral("?text=")));
+        ScreenFixture::ctrl(Qt::Key_E, f.nav->top());
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("SupportPageActivity"));
+        // With the form above, Ctrl+C still reaches the page.
+        ScreenFixture::ctrl(Qt::Key_C, f.nav->top());
+        QTRY_COMPARE(desktop->urls.size(), 2);
+    }
+
+    void supportSubjectRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "Please add subject";
+        QTest::newRow("blanks") << "   " << "Please add valid subject";
+    }
+    void supportSubjectRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        f.settle();
+        auto *subject = find<core::ErrorField>("subjectBox");
+        QTest::keyClicks(subject->edit(), typed);
+        tap("save");
+        QVERIFY(subject->messageShown());
+        QVERIFY(find<QLabel>("subjectError"));
+        QCOMPARE(find<QLabel>("subjectError")->text(), message);
+        QCOMPARE(f.fake->count("createSupport"), 0);
+        QTest::keyClicks(subject->edit(), "x");
+        QVERIFY(!subject->messageShown());
+    }
+
+    void supportCountersAndLimits()
+    {
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        f.settle();
+        auto *subject = find<core::ErrorField>("subjectBox");
+        QTest::keyClicks(subject->edit(), QString(41, QLatin1Char('s')));
+        QCOMPARE(subject->edit()->text().size(), 40);
+        QCOMPARE(find<QLabel>("subjectCounter")->text(), QStringLiteral("40/40"));
+        find<QPlainTextEdit>("description")->setPlainText(QString(501, QLatin1Char('d')));
+        QCOMPARE(find<QPlainTextEdit>("description")->toPlainText().size(), 500);
+        QCOMPARE(find<QLabel>("descriptionCounter")->text(), QStringLiteral("500/500"));
+    }
+
+    void ticketWithoutPictureCloses()
+    {
+        f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        f.settle();
+        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "  Printer  ");
+        tap("save");
+        QVERIFY(f.fake->waitForRequest("createSupport"));
+        const auto sent = f.fake->last("createSupport");
+        QCOMPARE(sent.value("subject"), QStringLiteral("Printer"));
+        QCOMPARE(sent.value("details"), QString(""));
+        QTRY_VERIFY(!find("SupportPageActivity"));
+        QCOMPARE(f.fake->count("uploadSupportTicketMedia"), 0);
+    }
+
+    void pictureUploadAndItsRetry()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("screen.png");
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", 31}});
+        f.fake->reply("users", "uploadSupportTicketMedia", {{"status", 3}});
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        f.settle();
+        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
+        form->userImage(picture);
+        tap("save");
+        QVERIFY(f.fake->waitForRequest("uploadSupportTicketMedia"));
+        const auto upload = f.fake->last("uploadSupportTicketMedia");
+        QCOMPARE(upload.value("ticketId"), QStringLiteral("31"));
+        QCOMPARE(upload.parts.last().name, QStringLiteral("file"));
+        // The upload did not go through: the user is told and the form stays.
+        QTRY_VERIFY(find("ShowInformation"));
+        ScreenFixture::click(find("okButton"));
+        f.settle();
+        QVERIFY(find("SupportPageActivity"));
+
+        // SAVE again: only the upload, for the same ticket.
+        f.fake->reply("users", "uploadSupportTicketMedia", {{"status", 1}});
+        tap("save");
+        QVERIFY(f.fake->waitForRequest("uploadSupportTicketMedia", 2));
+        QCOMPARE(f.fake->count("createSupport"), 1);
+        QTRY_VERIFY(!find("SupportPageActivity"));
+    }
+
+    void missingPictureIsSaidAndNoSecondTicket()
+    {
+        f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        f.settle();
+        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
+        form->userImage(QStringLiteral("/nonexistent/picture.png"));
+        tap("save");
+        QVERIFY(f.fake->waitForRequest("createSupport"));
+        QTRY_VERIFY(find("ShowInformation"));
+        QCOMPARE(f.fake->count("uploadSupportTicketMedia"), 0);
+        ScreenFixture::click(find("okButton"));
+        f.settle();
+        tap("save");
+        f.settle();
+        QCOMPARE(f.fake->count("createSupport"), 1);
+    }
+
+    void inlinePlayerControls()
+    {
+        auto *video = new VideoWidget(QStringLiteral("https://media.example/v.mp4"));
+        f.nav->push(video);
+        f.settle();
+        auto *player = FakeStreamPlayer::made().last();
+        player->finishLoading(120000);
+        QVERIFY(player->looping);
+        QVERIFY(find("bigPlay")->isVisible());
+        tap("bigPlay");
+        QVERIFY(player->isPlaying());
+        // A tap shows the bar; while playing it hides by itself.
+        ScreenFixture::click(find("tapLayer"));
+        f.settle(10);
+        QVERIFY(video->controlsShown());
+        QTRY_VERIFY(!video->controlsShown());
+        // Muted stays muted across pause and play; unmuting gives the full volume.
+        video->toggleMute();
+        video->togglePlayPause();
+        video->togglePlayPause();
+        QCOMPARE(player->volume(), 0.0);
+        video->toggleMute();
+        QCOMPARE(player->volume(), 1.0);
+        // Paused, the bar stays.
+        video->togglePlayPause();
+        ScreenFixture::click(find("tapLayer"));
+        f.settle(100);
+        QVERIFY(video->controlsShown());
+
+        // Full screen pauses the inline video; the page plays its own from the start.
+        video->togglePlayPause();
+        video->openFullScreen();
+        QVERIFY(!player->isPlaying());
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("VideoClassFullView"));
+        auto *full = qobject_cast<VideoClassFullView *>(f.nav->top());
+        auto *own = FakeStreamPlayer::made().last();
+        QVERIFY(own != player);
+        own->finishLoading(20000);
+        QVERIFY(own->isPlaying());
+        QCOMPARE(own->position(), 0);
+        own->seek(4000);
+        full->seekBackward();
+        QCOMPARE(own->position(), 0);
+        own->seek(15000);
+        full->seekForward();
+        QCOMPARE(own->position(), 20000);
+    }
+
+    void viewPagePlaysAndPausesOnBack()
+    {
+        auto *page = new VideoFullViewActivity(0, QStringLiteral("https://media.example/v.mp4"), QString());
+        f.nav->push(page);
+        f.settle();
+        auto *player = FakeStreamPlayer::made().last();
+        player->finishLoading(60000);
+        f.settle();
+        QVERIFY(player->isPlaying());
+        QVERIFY(player->looping);
+        QCOMPARE(page->reelMultiManager().activeManager(), player);
+        // One address: previous and next do nothing.
+        tap("next");
+        QCOMPARE(page->player()->dataManager().currentIndex(), 0);
+        QCOMPARE(player->opened.size(), 1);
+        tap("back");
+        QTRY_VERIFY(!find("VideoFullViewActivity"));
+    }
+};
+
+QTEST_MAIN(tst_HelpScreens)
+#include "tst_HelpScreens.moc"

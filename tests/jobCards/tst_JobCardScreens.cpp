@@ -1,0 +1,510 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/ErrorField.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "jobCards/AddMasterDialog.h"
+#include "jobCards/JobCardDatesDialog.h"
+#include "jobCards/JobCardDetails.h"
+#include "jobCards/JobCardListing.h"
+#include "jobCards/JobCardMakingForm.h"
+#include "jobCards/JobCardWidgets.h"
+#include "jobCards/MasterListing.h"
+#include "jobWork/JobWorkUi.h"
+#include "support/FakeDesktop.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace jobCards;
+using testsupport::FakeDesktop;
+using testsupport::FakeReply;
+
+// The job card screens against the loopback service: what they send, what they show, and the
+// sound behaviour where a save, a page, a picker or a reply could go wrong.
+class tst_JobCardScreens : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonObject cardRow(int i, const QString &start = {}, const QString &status = QStringLiteral("Pending"))
+    {
+        return QJsonObject{{"jobCardId", QString::number(40 + i)}, {"job_card_no", QStringLiteral("JC-%1").arg(i)},
+                           {"job_date", "2024-03-05"}, {"border_heater", i % 2 ? "1" : "0"},
+                           {"start_date_time", start}, {"job_status_name", status}};
+    }
+    static QJsonArray cards(int from, int n)
+    {
+        QJsonArray a;
+        for (int i = from; i < from + n; ++i)
+            a.append(cardRow(i, i == 1 ? QStringLiteral("2024-03-05 14:07:00") : QString()));
+        return a;
+    }
+    static QJsonObject listing(const QJsonArray &rows, const QString &type = QStringLiteral("1"))
+    {
+        QJsonObject o = ScreenFixture::listReply(rows, {ScreenFixture::rights("0", "0", "0", "0")}, "No job card found");
+        o.insert("job_card_type", type);
+        return o;
+    }
+    QString text(const QString &name) const
+    {
+        auto *l = f.find<QLabel>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    bool shown(const QString &name) const
+    {
+        auto *w = f.find<QWidget>(name);
+        return w && w->isVisibleTo(w->window());
+    }
+    QString errorText(const QString &tag) const
+    {
+        auto *w = f.find<QWidget>(tag);
+        auto *l = w ? (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w) : w->findChild<QLabel *>()) : nullptr;
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    bool errorShown(const QString &field) const { return shown(field + "ErrorIcon"); }
+    template <class T>
+    T *topAs() const
+    {
+        return QTest::qWaitFor([this] { return qobject_cast<T *>(f.nav->top()) != nullptr; }) ? qobject_cast<T *>(f.nav->top())
+                                                                                              : nullptr;
+    }
+    static void clickIn(QWidget *scope, const QString &name)
+    {
+        QVERIFY(scope);
+        ScreenFixture::click(scope->findChild<QWidget *>(name));
+    }
+    QString information() const
+    {
+        if (!QTest::qWaitFor([this] { return f.nav->top() && f.nav->top()->objectName() == "ShowInformation"; }))
+            return QStringLiteral("<no information dialog>");
+        auto *message = f.nav->top()->findChild<QLabel *>("informationMessage");
+        return message ? message->text() : QString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("3"));
+        f.fake->reply("users", "getJobCarNo", QJsonObject{{"status", 1}, {"jobCardNo", "JC-51"}});
+        f.fake->reply("users", "getJobCardDetails",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"tanka_no", ""}, {"border_heater", "0"}}}}});
+    }
+    void cleanup() { f.stop(); }
+
+    // Pages append; a details screen that changed the card brings the list back from page 0.
+    void listingPagesAndReload()
+    {
+        f.fake->script("users", "getJobCardsListing", FakeReply::json(listing(cards(0, 10))));
+        f.fake->script("users", "getJobCardsListing", FakeReply::json(listing(cards(10, 3))));
+        f.fake->reply("users", "getJobCardsListing", listing(cards(0, 10)));
+        auto *screen = new JobCardListing;
+        f.nav->push(screen);
+        QVERIFY(!shown("addButton")); // no job card type yet
+        QTRY_COMPARE(screen->rows().size(), 10);
+        QVERIFY(shown("addButton"));
+        QCOMPARE(text("borderHeater_1"), QStringLiteral("Yes"));
+        QCOMPARE(text("borderHeater_0"), QStringLiteral("No"));
+        QCOMPARE(text("startDate_1"), QStringLiteral("05-03-2024  14:07"));
+        QCOMPARE(text("date_0"), QStringLiteral("05-03-2024"));
+        QTRY_VERIFY(f.find<QScrollArea>("pagedList")->verticalScrollBar()->maximum() > 0);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(f.fake->waitForRequest("getJobCardsListing", 2));
+        QCOMPARE(f.fake->last("getJobCardsListing").value("page"), QStringLiteral("1"));
+        QTRY_COMPARE(screen->rows().size(), 13);
+        // A tap on a card of an item-wise unit opens the item-wise details with the card's texts.
+        ScreenFixture::click(f.find<QWidget>("card_1"));
+        auto *details = topAs<JobCardMakingForDetails>();
+        QVERIFY(details);
+        QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
+        QCOMPARE(f.fake->last("getJobCardDetails").value("jobCardId"), QStringLiteral("41"));
+        f.nav->close(details, true);
+        QVERIFY(f.fake->waitForRequest("getJobCardsListing", 3));
+        QCOMPARE(f.fake->last("getJobCardsListing").value("page"), QStringLiteral("0"));
+        QTRY_COMPARE(screen->rows().size(), 10);
+    }
+
+    void listingTypeChoosesTheForm()
+    {
+        f.fake->reply("users", "getJobCardsListing",
+                      listing({cardRow(0, {}, "Cancelled"), cardRow(1, {}, "cancelled")}, "0"));
+        auto *screen = new JobCardListing;
+        f.nav->push(screen);
+        QTRY_VERIFY(shown("addButton"));
+        QVERIFY(f.find<QWidget>("cancelledMark_0"));
+        QVERIFY(!f.find<QWidget>("cancelledMark_1"));
+        ScreenFixture::click(f.find<QWidget>("addButton"));
+        QVERIFY(topAs<JobCardMakingFormStandalone>());
+    }
+
+    void generatePdf()
+    {
+        auto *desktop = FakeDesktop::install();
+        f.fake->reply("users", "getJobCardsListing", listing(cards(0, 1)));
+        f.fake->reply("users", "generateJobCard", QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/jc.pdf")}});
+        f.fake->script("files/jc.pdf", "", FakeReply::raw("%PDF-1.4\n%%EOF\n", 200, "application/pdf"));
+        f.fake->script("files/jc.pdf", "", FakeReply::raw("gone", 404));
+        auto *screen = new JobCardListing;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->rows().size(), 1);
+        ScreenFixture::click(f.find<QWidget>("generatePdf_0"));
+        QVERIFY(f.fake->waitForRequest("generateJobCard"));
+        QCOMPARE(f.fake->last("generateJobCard").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "jobCardId",
+                              "company_id", "unit_id"}));
+        QCOMPARE(f.fake->last("generateJobCard").value("jobCardId"), QStringLiteral("40"));
+        const QString path = desktop->documentsFolder() + "/Job Card.pdf";
+        QTRY_COMPARE(desktop->files, QStringList{path});
+        // The next download answers 404: nothing is opened, and the file of the first stays.
+        const auto downloads = [this] {
+            int n = 0;
+            for (const auto &r : f.fake->requests())
+                n += r.endpoint == QLatin1String("files/jc.pdf");
+            return n;
+        };
+        ScreenFixture::click(f.find<QWidget>("generatePdf_0"));
+        QTRY_COMPARE(downloads(), 2);
+        QTest::qWait(100);
+        QCOMPARE(desktop->files.size(), 1);
+        QVERIFY(QFile::exists(path));
+        core::platform::setDesktop(nullptr);
+    }
+
+    // Item-wise: every field checked at once, the weft rows of the design now chosen only, one
+    // save in flight, an empty rows list sent.
+    void itemWiseForm()
+    {
+        auto *form = new JobCardMakingForm;
+        f.nav->push(form);
+        QPointer<QWidget> formAlive(form);
+        QTRY_COMPARE(f.find<QLineEdit>("jobCardNo")->text(), QStringLiteral("JC-51"));
+        QVERIFY(f.find<QLineEdit>("jobCardNo")->isReadOnly());
+        QTest::keyClicks(f.find<QLineEdit>("pick"), "  ");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        for (const char *field : {"design", "lotNumber", "machine", "pick", "borderHeater", "repeat"})
+            QVERIFY2(errorShown(field), field);
+        QVERIFY(!errorShown("jobCardNo"));
+        QCOMPARE(errorText("pickError"), QStringLiteral("Enter valid pick"));
+        QCOMPARE(f.fake->count("addJobCard"), 0);
+
+        // A slow reply for the first design loses to the design chosen after it.
+        f.fake->script("users", "getItemWEFTDataForJobCard",
+                       FakeReply::json(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "old"}}}}}).after(300));
+        f.fake->script("users", "getItemWEFTDataForJobCard",
+                       FakeReply::json(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "1"}, {"yarn_name", "Zari"}}}}}));
+        form->addItemsList("Saree A", "7");
+        form->addItemsList("Saree B", "8");
+        QVERIFY(!errorShown("design"));
+        QVERIFY(f.fake->waitForRequest("getItemWEFTDataForJobCard", 2));
+        QTRY_COMPARE(form->weftRows().size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(form->weftRows().value(0).feeder, QStringLiteral("1"));
+        QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        // Clearing the design takes its rows away.
+        ScreenFixture::click(f.find<QWidget>("designClear"));
+        QVERIFY(form->weftRows().isEmpty());
+        form->addItemsList("Saree B", "8");
+        QVERIFY(f.fake->waitForRequest("getItemWEFTDataForJobCard", 3));
+
+        form->backToChooseLotNumber("LOT-1", "4");
+        form->backFromMachineListing("M-1", "9");
+        f.find<QLineEdit>("pick")->setText("52");
+        f.find<QLineEdit>("repeat")->setText(" 6 ");
+        form->findChild<ui::BorderHeaterField *>()->choose("1");
+        QVERIFY(!errorShown("borderHeater"));
+        f.fake->script("users", "addJobCard", FakeReply::held(QJsonObject{{"status", 1}}));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("addJobCard"));
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("addJobCard"), 1);
+        const auto sent = f.fake->last("addJobCard");
+        QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
+                                           "unit_id", "job_card_no", "job_date", "lot_number_id", "item_id", "machine_id",
+                                           "pick", "border_heater", "repeats", "json_data"}));
+        QCOMPARE(sent.value("json_data"), QStringLiteral("{\"job_card\":[]}"));
+        QCOMPARE(sent.value("border_heater"), QStringLiteral("1"));
+        QCOMPARE(sent.value("repeats"), QStringLiteral("6"));
+        QCOMPARE(sent.value("item_id"), QStringLiteral("8"));
+        QCOMPARE(sent.value("job_date").size(), 19);
+        f.fake->answerHeld();
+        QTRY_VERIFY(!formAlive || !f.nav->contains(formAlive));
+    }
+
+    // A design chosen while the number is still on its way gets its rows.
+    void weftWhileNumberInFlight()
+    {
+        f.fake->reply("users", "getItemWEFTDataForJobCard",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "1"}}}}});
+        auto *form = new JobCardMakingForm;
+        f.nav->push(form);
+        form->addItemsList("Saree", "7");
+        QTRY_COMPARE(form->weftRows().size(), 1);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    void standaloneRows()
+    {
+        core::AppPreferences::setJobRowCount("3");
+        auto *form = new JobCardMakingFormStandalone;
+        f.nav->push(form);
+        QTRY_COMPARE(f.find<QLineEdit>("jobCardNo")->text(), QStringLiteral("JC-51"));
+        QCOMPARE(form->feederRows().size(), 3);
+        QVERIFY(shown("removeItem"));
+        QTRY_VERIFY(shown("feeder_2"));
+        form->setCell(JobCardForm::Column::Feeder, 0, "F1", "1");
+        form->setCell(JobCardForm::Column::Colour, 0, "Red", "4");
+        form->setCell(JobCardForm::Column::Shade, 0, "S-4", "7");
+        form->setCell(JobCardForm::Column::Feeder, 1, "F2", "2");
+        form->setCell(JobCardForm::Column::Shade, 9, "S-9", "8"); // no such row
+        QCOMPARE(qobject_cast<QPushButton *>(f.find<QWidget>("feeder_0"))->text(), QStringLiteral("F1"));
+        QCOMPARE(qobject_cast<QPushButton *>(f.find<QWidget>("colour_1"))->text(), QStringLiteral("Select"));
+        ScreenFixture::click(f.find<QWidget>("removeItem"));
+        ScreenFixture::click(f.find<QWidget>("removeItem"));
+        QCOMPARE(form->feederRows().size(), 1);
+        QVERIFY(!shown("removeItem"));
+        ScreenFixture::click(f.find<QWidget>("addMore"));
+        QCOMPARE(form->feederRows().size(), 2);
+        QTRY_VERIFY(shown("colour_1"));
+        QCOMPARE(form->feederRows().at(0).feederId, QStringLiteral("1"));
+        // A filled cell's clear icon empties it; the row is then left out.
+        ScreenFixture::click(f.find<QWidget>("shade_0Clear"));
+        QCOMPARE(form->feederRows().at(0).shadeId, QString());
+        form->setCell(JobCardForm::Column::Shade, 0, "S-4", "7");
+        form->addItemsList("Saree", "7");
+        form->backToChooseLotNumber("LOT-1", "4");
+        form->backFromMachineListing("M-1", "9");
+        f.find<QLineEdit>("pick")->setText("52");
+        f.find<QLineEdit>("repeat")->setText("6");
+        form->findChild<ui::BorderHeaterField *>()->choose("0");
+        f.fake->reply("users", "addJobCard", QJsonObject{{"status", 0}, {"message", "Duplicate"}});
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("addJobCard"));
+        QCOMPARE(f.fake->count("getItemWEFTDataForJobCard"), 0);
+        QCOMPARE(f.fake->last("addJobCard").value("json_data"),
+                 QStringLiteral("{\"job_card\":[{\"feeder\":\"1\",\"color\":\"4\",\"shade\":\"7\"}]}"));
+        QCOMPARE(f.fake->last("addJobCard").value("border_heater"), QStringLiteral("0"));
+        QCOMPARE(information(), QStringLiteral("Duplicate"));
+        QVERIFY(f.nav->contains(form));
+    }
+
+    void noStoredRows_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "";
+        QTest::newRow("abc") << "abc";
+        QTest::newRow("-2") << "-2";
+    }
+    void noStoredRows()
+    {
+        QFETCH(QString, stored);
+        core::AppPreferences::setJobRowCount(stored);
+        auto *form = new JobCardMakingFormStandalone;
+        f.nav->push(form);
+        QCOMPARE(form->feederRows().size(), 0);
+        form->addMoreFunction();
+        QCOMPARE(form->feederRows().size(), 1);
+    }
+
+    // End waits for the reply; one cancel in flight; a refused cancel leaves the dialog open.
+    void detailsCancel()
+    {
+        f.fake->script("users", "getJobCardDetails", FakeReply::held(QJsonObject{{"status", 1}}));
+        auto *details = new JobCardMakingForDetails(QString(), "2024-01-05 09:30:00", "In Progress");
+        f.nav->push(details);
+        QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
+        QCOMPARE(f.fake->last("getJobCardDetails").value("jobCardId"), QString());
+        QVERIFY(f.fake->last("getJobCardDetails").keys().contains("jobCardId"));
+        QVERIFY(!shown("end"));
+        QVERIFY(!shown("start"));
+        f.fake->answerHeld();
+        QTRY_VERIFY(shown("end"));
+        // An empty id: the cancel is refused before it is sent, and the dialog can be used again.
+        ScreenFixture::click(f.find<QWidget>("cancel"));
+        QWidget *dialog = f.nav->top();
+        QVERIFY(dialog != details);
+        clickIn(dialog, "confirmButton");
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("cancelJobCard"), 0);
+        QCOMPARE(f.nav->top(), dialog);
+    }
+
+    void detailsCancelOnce()
+    {
+        auto *details = new JobCardMakingForDetailsStandalone("41", "", "Pending");
+        f.nav->push(details);
+        QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
+        QTRY_VERIFY(shown("start"));
+        QVERIFY(!shown("end"));
+        f.fake->script("users", "cancelJobCard", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Started already"}}));
+        f.fake->script("users", "cancelJobCard", FakeReply::held(QJsonObject{{"status", 1}}));
+        bool closedTrue = false;
+        f.nav->pop();
+        f.nav->push(details = new JobCardMakingForDetailsStandalone("41", "", "Pending"),
+                    [&closedTrue](const QVariant &v) { closedTrue = v.toBool(); });
+        QPointer<QWidget> detailsAlive(details);
+        QTRY_VERIFY(shown("cancel"));
+        ScreenFixture::click(f.find<QWidget>("cancel"));
+        QWidget *dialog = f.nav->top();
+        clickIn(dialog, "confirmButton");
+        QCOMPARE(information(), QStringLiteral("Started already"));
+        clickIn(f.nav->top(), "okButton");
+        QTRY_COMPARE(f.nav->top(), dialog);
+        clickIn(dialog, "confirmButton");
+        QVERIFY(f.fake->waitForRequest("cancelJobCard", 2));
+        clickIn(dialog, "confirmButton");
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("cancelJobCard"), 2);
+        f.fake->answerHeld();
+        QTRY_VERIFY(!detailsAlive || !f.nav->contains(detailsAlive));
+        QVERIFY(closedTrue);
+    }
+
+    // The start dialog sends once and closes itself and the details with true; the end dialog
+    // refuses an empty taka number.
+    void datesDialogs()
+    {
+        bool closedTrue = false;
+        auto *details = new JobCardMakingForDetails("41", "", "Pending");
+        f.nav->push(details, [&closedTrue](const QVariant &v) { closedTrue = v.toBool(); });
+        QPointer<QWidget> detailsAlive(details);
+        QTRY_VERIFY(shown("start"));
+        ScreenFixture::click(f.find<QWidget>("start"));
+        auto *start = topAs<UpdateJobCardDatesDialog>();
+        QVERIFY(start);
+        start->setTime(QTime(9, 5, 30));
+        QCOMPARE(qobject_cast<QPushButton *>(start->findChild<QWidget *>("time"))->text(), QStringLiteral("09:05 AM"));
+        f.fake->script("users", "updateJobDates", FakeReply::held(QJsonObject{{"status", 1}}));
+        clickIn(start, "save");
+        clickIn(start, "save");
+        QVERIFY(f.fake->waitForRequest("updateJobDates"));
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("updateJobDates"), 1);
+        const auto sent = f.fake->last("updateJobDates");
+        QCOMPARE(sent.value("updateDateFlag"), QStringLiteral("1"));
+        QCOMPARE(sent.value("start_date_time"), QDate::currentDate().toString("yyyy-MM-dd") + " 09:05:30");
+        QCOMPARE(sent.value("end_date_time"), QString());
+        QCOMPARE(sent.value("tanka_no"), QString());
+        f.fake->answerHeld();
+        QTRY_VERIFY(!detailsAlive || !f.nav->contains(detailsAlive));
+        QVERIFY(closedTrue);
+
+        auto *end = new EndUpdateJobCardDatesDialog("41");
+        f.nav->push(end);
+        clickIn(end, "save");
+        QVERIFY(errorShown("takaNo"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("updateJobDates"), 1);
+        end->setTime(QTime(14, 30, 0));
+        end->findChild<QLineEdit *>("takaNo")->setText(" 12 ");
+        f.fake->reply("users", "updateJobDates", QJsonObject{{"status", 1}});
+        clickIn(end, "save");
+        QVERIFY(f.fake->waitForRequest("updateJobDates", 2));
+        QCOMPARE(f.fake->last("updateJobDates").value("tanka_no"), QStringLiteral("12"));
+        QCOMPARE(f.fake->last("updateJobDates").value("updateDateFlag"), QStringLiteral("2"));
+        QCOMPARE(f.fake->last("updateJobDates").value("start_date_time"), QString());
+        QVERIFY(f.fake->last("updateJobDates").value("end_date_time").endsWith(" 14:30:00"));
+    }
+
+    // A picked record closes the picker with the map the item dialog reads; a refresh keeps the
+    // search; a reply to an older search is dropped.
+    void masterPicker()
+    {
+        const auto rows = [](const QString &name) {
+            return ScreenFixture::listReply(QJsonArray{QJsonObject{{"coloursMasterId", 4}, {"name", name}},
+                                                       QJsonObject{{"coloursMasterId", 5}, {"name", ""}}},
+                                            {ScreenFixture::rights("1", "0", "0", "0")});
+        };
+        f.fake->reply("users", "getColoursMaster", rows("Red 12"));
+        QVariantMap answer;
+        auto *picker = new ColourListingActivity(3);
+        f.nav->push(picker, [&answer](const QVariant &v) { answer = v.toMap(); });
+        QPointer<QWidget> pickerAlive(picker);
+        QVERIFY(f.fake->waitForRequest("getColoursMaster"));
+        QCOMPARE(f.fake->last("getColoursMaster").value("searchText"), QString());
+        QTRY_COMPARE(picker->rows().size(), 2);
+        QVERIFY(!shown("rowName_1")); // a nameless record takes no line
+        // Ctrl+I obeys the add right.
+        ScreenFixture::ctrl(Qt::Key_I, picker);
+        QTest::qWait(50);
+        QCOMPARE(f.nav->top(), picker);
+        // An older search's slow reply loses to the newer one.
+        f.fake->script("users", "getColoursMaster", FakeReply::json(rows("Old")).after(300));
+        f.fake->script("users", "getColoursMaster", FakeReply::json(rows("Red 12")));
+        picker->load(true, "R");
+        picker->load(true, "Re");
+        QVERIFY(f.fake->waitForRequest("getColoursMaster", 3));
+        QTest::qWait(400);
+        QCOMPARE(picker->rows().value(0).name, QStringLiteral("Red 12"));
+        // The refresh keeps the search the field shows.
+        QTest::keyClicks(picker->frame()->searchField()->edit(), "Red");
+        QTRY_COMPARE(f.fake->last("getColoursMaster").value("searchText"), QStringLiteral("Red"));
+        const int before = f.fake->count("getColoursMaster");
+        picker->frame()->refreshList();
+        QVERIFY(f.fake->waitForRequest("getColoursMaster", before + 1));
+        QCOMPARE(f.fake->last("getColoursMaster").value("searchText"), QStringLiteral("Red"));
+        QTRY_COMPARE(picker->rows().size(), 2);
+        ScreenFixture::click(f.find<QWidget>("row_0"));
+        QTRY_VERIFY(!pickerAlive || !f.nav->contains(pickerAlive));
+        QCOMPARE(answer, (QVariantMap{{"name", "Red 12"}, {"id", "4"}, {"row", 3}}));
+    }
+
+    void masterDialog()
+    {
+        f.fake->reply("users", "getShadesMaster", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *picker = new ShadeListingActivity(0);
+        f.nav->push(picker);
+        QTRY_VERIFY(shown("addButton"));
+        ScreenFixture::ctrl(Qt::Key_I, picker);
+        auto *dialog = topAs<AddMasterDialog>();
+        QVERIFY(dialog);
+        QPointer<QWidget> dialogAlive(dialog);
+        auto *name = dialog->findChild<QLineEdit *>("name");
+        name->setText("000");
+        clickIn(dialog, "save");
+        QVERIFY(errorShown("name"));
+        QCOMPARE(f.fake->count("addShadesMaster"), 0);
+        name->setText(" S-12 ");
+        QVERIFY(!errorShown("name"));
+        // A refused save leaves the button usable; Enter, Ctrl+S and the button share one gate.
+        f.fake->script("users", "addShadesMaster", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}));
+        f.fake->script("users", "addShadesMaster", FakeReply::held(QJsonObject{{"status", 1}}));
+        clickIn(dialog, "save");
+        QCOMPARE(information(), QStringLiteral("Exists"));
+        clickIn(f.nav->top(), "okButton");
+        QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(dialog));
+        clickIn(dialog, "save");
+        QVERIFY(f.fake->waitForRequest("addShadesMaster", 2));
+        name->setFocus();
+        ScreenFixture::ctrl(Qt::Key_S, name);
+        clickIn(dialog, "save");
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("addShadesMaster"), 2);
+        QCOMPARE(f.fake->last("addShadesMaster").value("name"), QStringLiteral("S-12"));
+        f.fake->answerHeld();
+        QTRY_VERIFY(!dialogAlive || !f.nav->contains(dialogAlive));
+        QVERIFY(f.fake->waitForRequest("getShadesMaster", 2));
+    }
+
+    void feederDialogEdit()
+    {
+        auto *dialog = new AddFeederDialog({}, "6", "F1", "Edit");
+        f.nav->push(dialog);
+        auto *name = dialog->findChild<QLineEdit *>("name");
+        QCOMPARE(name->text(), QStringLiteral("F1"));
+        QTest::keyClicks(name, "!23456789012");
+        QCOMPARE(name->text(), QStringLiteral("F123456789"));
+        f.fake->reply("users", "editFeederMaster", QJsonObject{{"status", 1}});
+        clickIn(dialog, "save");
+        QVERIFY(f.fake->waitForRequest("editFeederMaster"));
+        QCOMPARE(f.fake->last("editFeederMaster").value("feederMasterId"), QStringLiteral("6"));
+    }
+};
+
+QTEST_MAIN(tst_JobCardScreens)
+#include "tst_JobCardScreens.moc"

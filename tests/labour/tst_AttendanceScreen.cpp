@@ -1,0 +1,160 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/DatePickerDialog.h"
+#include "labour/AttendanceListActivity.h"
+
+#include <QCalendarWidget>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace labour;
+using testsupport::FakeReply;
+
+// The attendance screen against the loopback service: the day it asks for, the value steps,
+// what Save sends and when it says so, and the days it refuses.
+class tst_AttendanceScreen : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonObject labourRow(const QString &id, const QString &name, const QString &value, const QString &flag)
+    {
+        return {{"labourId", id}, {"full_name", name}, {"company_id", "5"}, {"attendance_value", value},
+                {"attendance", flag}, {"profile_pic", ""}};
+    }
+    static QJsonObject dayReply(const QJsonArray &rows, const QJsonArray &rights = {ScreenFixture::rights("0", "0", "0", "0")})
+    {
+        return ScreenFixture::listReply(rows, rights, "No labour found");
+    }
+    QString text(const QString &name) const
+    {
+        auto *l = f.find<QLabel>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    bool shown(const QString &name) const
+    {
+        auto *w = f.find<QWidget>(name);
+        return w && w->isVisibleTo(w->window());
+    }
+    AttendanceListActivity *open(const QJsonObject &reply)
+    {
+        f.fake->reply("users", "getAllLabors", reply);
+        auto *screen = new AttendanceListActivity;
+        f.nav->push(screen);
+        return screen;
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(f.start("1")); }
+    void cleanup() { f.stop(); }
+
+    void stepsAndSaveTheDay()
+    {
+        auto *screen = open(dayReply({labourRow("31", "Ramesh", "0.0", "0"), labourRow("32", "Suresh", "2.5", "1"),
+                                      labourRow("33", "Mahesh", "1", "1")}));
+        QTRY_COMPARE(screen->rows().size(), 3);
+        QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QTRY_COMPARE(text("value_0"), QString("0"));
+        ScreenFixture::click(f.find<QToolButton>("plus_1"));
+        QCOMPARE(text("value_1"), QString("3.0"));
+        ScreenFixture::click(f.find<QToolButton>("plus_1"));
+        QCOMPARE(text("value_1"), QString("3.0"));
+        ScreenFixture::click(f.find<QToolButton>("plus_2"));
+        QCOMPARE(text("value_2"), QString("1.5"));
+        ScreenFixture::click(f.find<QToolButton>("minus_0"));
+        QCOMPARE(screen->rows().at(0).attendance, QString("0"));
+
+        f.fake->script("users", "markAttendance", FakeReply::json(QJsonObject{{"status", 1}}).after(150));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        ScreenFixture::ctrl(Qt::Key_S, screen);
+        QVERIFY(f.fake->waitForRequest("markAttendance"));
+        // No confirmation before the service has answered.
+        QVERIFY(!f.find<QLabel>("informationMessage"));
+        QTRY_COMPARE(text("informationMessage"), QString("Labour attendance has been marked successfully."));
+        QCOMPARE(f.fake->count("markAttendance"), 1);
+        const QJsonArray sent = QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(1).toObject().value("attendance_value").toString(), QString("3.0"));
+        QCOMPARE(sent.at(2).toObject().value("attendance_date_time").toString(),
+                 QDate::currentDate().toString("yyyy-MM-dd"));
+    }
+
+    void aFailedSaveIsShown()
+    {
+        auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        f.fake->script("users", "markAttendance", FakeReply::raw("<html>", 502));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("markAttendance"));
+        QTRY_VERIFY(f.nav->depth() == 2);
+        QVERIFY(!f.find<QLabel>("informationMessage"));
+    }
+
+    void daysMoveAndTheFutureIsRefused()
+    {
+        auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        // The opening moment lies after today's midnight: forward is armed and refuses.
+        ScreenFixture::click(f.find<QToolButton>("nextDay"));
+        QTRY_COMPARE(text("alertTitle"), QString("Invalid Selection"));
+        QCOMPARE(text("alertText"), QString("You cannot select a future date."));
+        f.nav->pop();
+        ScreenFixture::click(f.find<QToolButton>("previousDay"));
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
+        QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"),
+                 QDate::currentDate().addDays(-1).toString("yyyy-MM-dd"));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        ScreenFixture::click(f.find<QToolButton>("nextDay"));
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 3));
+        QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
+
+        screen->openCalendar();
+        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        picker->calendar()->setSelectedDate(QDate::currentDate().addDays(1));
+        picker->confirm();
+        QTRY_COMPARE(text("alertTitle"), QString("Invalid Selection"));
+        f.nav->pop();
+        QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        picker->calendar()->setSelectedDate(QDate::currentDate());
+        picker->confirm();
+        QTRY_VERIFY(!f.find<QToolButton>("nextDay")->isEnabled());
+        QCOMPARE(text("dateText"), QDate::currentDate().toString("dd/MM/yyyy"));
+    }
+
+    void anEarlierDaysReplyIsDropped()
+    {
+        f.fake->script("users", "getAllLabors",
+                       FakeReply::json(dayReply({labourRow("31", "Ramesh", "1", "1")})).after(300));
+        auto *screen = new AttendanceListActivity;
+        f.nav->push(screen);
+        QVERIFY(f.fake->waitForRequest("getAllLabors"));
+        f.fake->script("users", "getAllLabors", FakeReply::json(dayReply({})));
+        screen->previousDay();
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
+        QTRY_VERIFY(shown("noDataText"));
+        QTest::qWait(400);
+        QVERIFY(screen->rows().isEmpty());
+        QCOMPARE(text("noDataText"), QString("No labour found"));
+    }
+
+    void rightsDecideListAndSave()
+    {
+        core::AppPreferences::setPermissionMsg("No access");
+        open(dayReply({labourRow("31", "Ramesh", "1", "1")},
+                      {ScreenFixture::rights("0", "0", "0", "0"), ScreenFixture::rights("1", "1", "0", "1")}));
+        QTRY_VERIFY(shown("permissionText"));
+        QCOMPARE(text("permissionText"), QString("No access"));
+        QVERIFY(!shown("dateText"));
+        QVERIFY(!shown("save"));
+        ScreenFixture::ctrl(Qt::Key_S, f.nav->top());
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("markAttendance"), 0);
+    }
+};
+
+QTEST_MAIN(tst_AttendanceScreen)
+#include "tst_AttendanceScreen.moc"

@@ -1,0 +1,166 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ErrorField.h"
+#include "labour/SaveLabourPaymentActivity.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace labour;
+using testsupport::FakeReply;
+
+// The payment form and its warning against the loopback service: the field rules, the limit,
+// the remark, and one save at a time whatever answers.
+class tst_PaymentForm : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    QString text(const QString &name) const
+    {
+        auto *l = f.find<QLabel>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    bool shown(const QString &name) const
+    {
+        auto *w = f.find<QWidget>(name);
+        return w && w->isVisibleTo(w->window());
+    }
+    SaveLabourPaymentActivity *open(const PaymentFormValues &values = {}, QVariant *closed = nullptr)
+    {
+        auto *page = new QWidget;
+        f.nav->push(page);
+        auto *form = new SaveLabourPaymentActivity(values);
+        core::showSafeDialog(page, form, false, [closed](const QVariant &v) {
+            if (closed)
+                *closed = v;
+        });
+        return form;
+    }
+    void typeAmount(const QString &amount)
+    {
+        auto *e = f.find<QLineEdit>("amount");
+        e->clear();
+        QTest::keyClicks(e, amount);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "getLabourPaymentTypes",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"payment_type_id", "4"}}}}});
+    }
+    void cleanup() { f.stop(); }
+
+    void needsALabourAndAValidAmount()
+    {
+        auto *form = open();
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        QVERIFY(!shown("amount"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(shown("labourError"));
+        form->selectLabour("31", "Ramesh", "1000");
+        QVERIFY(!shown("labourError"));
+        QVERIFY(shown("amount"));
+        typeAmount("abc");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QCOMPARE(text("amountError"), QString("Enter valid amount"));
+        QVERIFY(f.find<core::ErrorField>("amountBox")->iconShown());
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
+    }
+
+    void anAmountAtTheLimitGoesWithoutWarning()
+    {
+        f.fake->reply("users", "saveLaborPayment", QJsonObject{{"status", 1}});
+        QVariant closed;
+        auto *form = open({}, &closed);
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        form->selectLabour("31", "Ramesh", "1000");
+        typeAmount("1000");
+        form->setPaymentMonth(QDate(2024, 3, 1));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("saveLaborPayment"));
+        QVERIFY(!f.find<QWidget>("WarningDialogPayments"));
+        const testsupport::RecordedRequest sent = f.fake->last("saveLaborPayment");
+        QCOMPARE(sent.value("labour_id"), QString("31"));
+        QCOMPARE(sent.value("payment_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QCOMPARE(sent.value("payment_type"), QString("4"));
+        QCOMPARE(sent.value("payment_month"), QString("2024-03"));
+        QCOMPARE(sent.value("unit_id"), QString("9"));
+        QCOMPARE(sent.value("remarks"), QString());
+        QTRY_COMPARE(closed.toBool(), true);
+    }
+
+    void aboveTheLimitAsksForARemarkAndAnswersAgainAfterAFailure()
+    {
+        f.fake->script("users", "saveLaborPayment", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Try later"}}).after(100));
+        QVariant closed;
+        auto *form = open({}, &closed);
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        form->selectLabour("31", "Ramesh", "1000");
+        typeAmount("1000.5");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(f.find<QWidget>("WarningDialogPayments"));
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
+        ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        QVERIFY(shown("remarkError"));
+        QCOMPARE(text("remarkError"), QString("Enter remark"));
+        QTest::keyClicks(f.find<QPlainTextEdit>("remark"), "  Festival bonus ");
+        ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        ScreenFixture::click(f.find<QPushButton>("saveWithoutRemark"));
+        ScreenFixture::ctrl(Qt::Key_S, f.find<QPlainTextEdit>("remark"));
+        QVERIFY(f.fake->waitForRequest("saveLaborPayment"));
+        QCOMPARE(f.fake->last("saveLaborPayment").value("remarks"), QString("Festival bonus"));
+        QTRY_COMPARE(text("informationMessage"), QString("Try later"));
+        QCOMPARE(f.fake->count("saveLaborPayment"), 1);
+        f.nav->pop(); // the message
+        f.fake->reply("users", "saveLaborPayment", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("saveWithoutRemark"));
+        QVERIFY(f.fake->waitForRequest("saveLaborPayment", 2));
+        QCOMPARE(f.fake->last("saveLaborPayment").value("remarks"), QString());
+        QTRY_COMPARE(closed.toBool(), true);
+        QVERIFY(!f.find<QWidget>("WarningDialogPayments"));
+        QCOMPARE(f.nav->depth(), 1);
+    }
+
+    void editSendsThePaymentsUnitAndDate()
+    {
+        f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
+        auto *form = open({"31", "7", "2024-02-10", "edit", "501", "2500", "Ramesh", "n", "17000"});
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        QCOMPARE(text("title"), QString("Edit Payment"));
+        QCOMPARE(text("monthBox"), QString("Feb 2024"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("updateLaborPayment"));
+        const testsupport::RecordedRequest sent = f.fake->last("updateLaborPayment");
+        QCOMPARE(sent.value("unit_id"), QString("7"));
+        QCOMPARE(sent.value("payment_date"), QString("2024-02-10"));
+        QCOMPARE(sent.value("paymentId"), QString("501"));
+        QCOMPARE(sent.value("payment_month"), QString("2024-02"));
+    }
+
+    void withoutPaymentTypesTheUserIsToldAndTheyAreAskedAgain()
+    {
+        f.fake->clearScripts();
+        f.fake->reply("users", "getLabourPaymentTypes", QJsonObject{{"status", 1}, {"arrData", QJsonArray()}});
+        auto *form = open();
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes"));
+        form->selectLabour("31", "Ramesh", "1000");
+        typeAmount("100");
+        QTest::qWait(50);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_COMPARE(text("informationMessage"), QString("Payment types could not be loaded. Please try again."));
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes", 2));
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
+        QVERIFY(f.find<QPushButton>("save")->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_PaymentForm)
+#include "tst_PaymentForm.moc"

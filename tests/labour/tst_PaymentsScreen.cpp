@@ -1,0 +1,165 @@
+#include "items/ScreenFixture.h"
+
+#include "core/ui/PagedListView.h"
+#include "labour/GetAllPaidPayments.h"
+#include "labour/MonthYearPicker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace labour;
+using testsupport::FakeReply;
+
+// The payments screen against the loopback service: the month's cards and their paging, the
+// tabs, the year chips and the month-year picker.
+class tst_PaymentsScreen : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
+    static QJsonObject card(int i, const QString &earned = "12000", const QString &paid = "4500.5")
+    {
+        return {{"labour_id", QString::number(i)}, {"full_name", QStringLiteral("Labour %1").arg(i)},
+                {"labor_type_name", "Daily"}, {"totalAttendance", "20"}, {"totalSalaryTillNow", earned},
+                {"advancePayment", paid}, {"paymentDetails", QJsonArray()}};
+    }
+    static QJsonObject monthReply(int from, int n)
+    {
+        QJsonArray rows;
+        for (int i = 0; i < n; ++i)
+            rows.append(card(from + i));
+        QJsonObject o = ScreenFixture::listReply(rows, allRights(), "No labours");
+        o.insert("total_salary", "45000");
+        return o;
+    }
+    static QJsonObject historyReply()
+    {
+        return ScreenFixture::listReply(QJsonArray{QJsonObject{{"paymentId", "501"}, {"labour_name", "Ramesh"},
+                                                               {"payment_date", "2024-03-05"}, {"payment_amount", "2500"},
+                                                               {"payment_type_name", "Cash"}}},
+                                        allRights(), "No payments");
+    }
+    QString text(const QString &name) const
+    {
+        auto *l = f.find<QLabel>(name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    bool shown(const QString &name) const
+    {
+        auto *w = f.find<QWidget>(name);
+        return w && w->isVisibleTo(w->window());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        f.fake->reply("users", "getLabourPaymentHistory", historyReply());
+    }
+    void cleanup() { f.stop(); }
+
+    void cardsShowTheBalanceAndPagesEnd()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 50));
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 50);
+        const testsupport::RecordedRequest first = f.fake->requests("getAllPaidPayments").first();
+        QCOMPARE(first.value("page"), QString("0"));
+        QCOMPARE(first.value("paymentMonth"), QDate::currentDate().toString("yyyy-MM"));
+        QCOMPARE(first.value("hidePagination"), QString("1"));
+        QCOMPARE(text("balance_0"), QString("Balance: 7500"));
+        QCOMPARE(text("payments_0"), QString("Payments: 4500.5"));
+        QCOMPARE(text("attendance_0"), QString("Attendance: 20 days"));
+        QVERIFY(shown("addButton"));
+        f.fake->reply("users", "getAllPaidPayments", monthReply(50, 20));
+        auto *list = f.nav->findChild<core::PagedListView *>()->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(list->maximum() > 0);
+        list->setValue(list->maximum());
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
+        QTRY_COMPARE(screen->monthRows().size(), 70);
+        QCOMPARE(f.fake->last("getAllPaidPayments").value("page"), QString("1"));
+        QTRY_VERIFY(list->maximum() > 0);
+        list->setValue(list->maximum());
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getAllPaidPayments"), 2);
+    }
+
+    void tabsAskOnceAndHistoryFollowsTheChips()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        ScreenFixture::ctrl(Qt::Key_P, screen);
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
+        QTRY_COMPARE(screen->historyRows().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("getLabourPaymentHistory"), 1);
+        // "All Time" is marked, so all time is asked for.
+        QCOMPARE(f.fake->last("getLabourPaymentHistory").value("paymentYear"), QString("all"));
+        QCOMPARE(f.fake->last("getLabourPaymentHistory").value("labour_id"), QString());
+        QVERIFY(!f.fake->last("getLabourPaymentHistory").has("page"));
+        QTRY_COMPARE(text("paymentDate_0"), QString("  Mar 05, 2024"));
+        QVERIFY(!shown("addButton"));
+        const QString lastYear = QString::number(QDate::currentDate().year() - 1);
+        ScreenFixture::click(f.find<QPushButton>("chip_" + lastYear));
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory", 2));
+        QCOMPARE(f.fake->last("getLabourPaymentHistory").value("paymentYear"), lastYear);
+        QCOMPARE(screen->selectedMonth().year(), lastYear.toInt());
+        ScreenFixture::click(f.find<QPushButton>("tab_0"));
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("getAllPaidPayments"), 2);
+        QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth").left(4), lastYear);
+    }
+
+    void monthPickerMovesTheMonth()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        screen->setSelectedMonth(QDate(2024, 3, 1));
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
+        QCOMPARE(text("monthLabel"), QString("Mar 2024"));
+        screen->showMonthYearPicker();
+        QTRY_VERIFY(f.find<MonthYearPicker>("MonthYearPicker"));
+        ScreenFixture::click(f.find<QToolButton>("nextYear"));
+        QCOMPARE(text("pickerYear"), QString("2025"));
+        QVERIFY(f.find<QPushButton>("month_3")->property("marked").toBool());
+        ScreenFixture::click(f.find<QPushButton>("cancel"));
+        QTRY_VERIFY(!f.find<MonthYearPicker>("MonthYearPicker"));
+        QCOMPARE(screen->selectedMonth(), QDate(2024, 3, 1));
+        screen->showMonthYearPicker();
+        QTRY_VERIFY(f.find<MonthYearPicker>("MonthYearPicker"));
+        ScreenFixture::click(f.find<QToolButton>("nextYear"));
+        ScreenFixture::click(f.find<QPushButton>("month_1"));
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 3));
+        QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth"), QString("2025-01"));
+        QCOMPARE(f.fake->last("getAllPaidPayments").value("page"), QString("0"));
+        QCOMPARE(text("monthLabel"), QString("Jan 2025"));
+    }
+
+    void withoutRightsTheTabStaysEmpty()
+    {
+        QJsonObject reply = monthReply(0, 3);
+        reply.remove("arrPermissions");
+        f.fake->reply("users", "getAllPaidPayments", reply);
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        QVERIFY(!shown("card_0"));
+        QVERIFY(!shown("addButton"));
+        ScreenFixture::ctrl(Qt::Key_I, screen);
+        QTest::qWait(50);
+        QCOMPARE(f.nav->depth(), 1);
+    }
+};
+
+QTEST_MAIN(tst_PaymentsScreen)
+#include "tst_PaymentsScreen.moc"

@@ -1,0 +1,245 @@
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PlaceholderPage.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "jobWork/JobWorkUi.h"
+#include "support/FormDriver.h"
+#include "support/SignedIn.h"
+#include "warping/BeamRowsTable.h"
+#include "warping/WarpingFormulaForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace warping;
+using testsupport::FakeReply;
+
+class tst_WarpingFormulaScreens : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::AppFixture> f;
+    testsupport::FormDriver d;
+    QPointer<WarpingFormulaForm> form;
+    QList<QVariant> closedWith;
+
+    void open(WarpingFormulaForm *screen)
+    {
+        form = screen;
+        d.setForm(screen);
+        f->nav()->push(screen, [this](const QVariant &v) { closedWith.append(v); });
+        QCoreApplication::processEvents();
+    }
+    // The worked example: one beam of 2400 ends and 1000 meters, Denier 150, Weight 50, Real 4.
+    void fillExample()
+    {
+        form->selectedOrderNumber("WO-101", "101", "3");
+        form->backToSetYarnName("Polyester 75D", "5", "150", "3", "LOT-3");
+        form->backToSetSerialNumber("S-12", "7");
+        form->backToSetPartyName("Shree Textiles", "11");
+        d.type("weight", "50");
+        d.type("total_real", "4");
+        fillRow(0);
+    }
+    void fillRow(int i)
+    {
+        const QString n = QString::number(i);
+        d.type("srno_" + n, n);
+        form->rowsTable()->setQuality(i, "Saree Silk", "2400");
+        d.type("meter_" + n, "1000");
+    }
+    static QJsonObject details()
+    {
+        return QJsonObject{{"status", 1},
+             {"arrData", QJsonArray{QJsonObject{{"name", "Polyester 75D"}, {"party", "Shree Textiles"}, {"weight", "50"},
+                                                {"denier", "120"}, {"total_real", "4"}, {"warping_date", "2026-12-10"},
+                                                {"serial_number", "S-12"}, {"serial_number_id", "7"},
+                                                {"lot_number_id", "3"}, {"party_lot", "LOT-3"}, {"party_id", "11"},
+                                                {"description", "two beams"}, {"yarn_quality_id", "5"}}}},
+             {"warpingItems",
+              QJsonArray{QJsonObject{{"warping_formulas_item_id", "201"}, {"srno", "1"}, {"ends", "2400"},
+                                     {"denier", "150"}, {"meter_production", "500"}, {"quality", "Silk"},
+                                     {"col1", "20.0"}, {"col2", "40.0"}},
+                         QJsonObject{{"warping_formulas_item_id", "202"}, {"srno", "2"}, {"ends", "2400"},
+                                     {"denier", "150"}, {"meter_production", "500"}, {"quality", "Silk"},
+                                     {"col1", "20.0"}, {"col2", "40.0"}}}}};
+    }
+    bool shownButton(const char *name) const
+    {
+        auto *b = form->findChild<QPushButton *>(name);
+        return b && b->isVisibleTo(form);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = testsupport::signedIn("1");
+        core::AppPreferences::setKhataId("6");
+        f->fake().reply("users", "createWarpingFormula", {{"status", 1}, {"message", "created"}});
+        f->fake().reply("users", "updateWarpingFormula", {{"status", 1}, {"message", "updated"}});
+        f->fake().reply("users", "deleteWarpingFormulaItem", {{"status", 1}, {"message", "deleted"}});
+        f->fake().reply("users", "getWarpingFormulaDetails", details());
+        testsupport::registerPlaceholderRoutes();
+        f->open(new core::PlaceholderPage("Warping formulas"));
+        closedWith.clear();
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::LoaderController::instance().setLoading(false);
+    }
+
+    void createSendsTheExample()
+    {
+        open(new CreateWarpingActivity);
+        QCOMPARE(form->findChild<QLabel *>("title")->text(), QString("Warping Formula"));
+        fillExample();
+        QCOMPARE(d.shown("total_weight"), QString("40.00000000"));
+        QCOMPARE(d.shown("final_denier"), QString("172.50000000"));
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
+        const testsupport::RecordedRequest sent = f->fake().last("createWarpingFormula");
+        QCOMPARE(sent.keys().size(), 29);
+        QCOMPARE(sent.value("total"), QString("40.0"));
+        QCOMPARE(sent.value("total_hidden_one"), QString("15.0"));
+        QCOMPARE(sent.value("total_denier"), QString("172.5"));
+        QCOMPARE(sent.value("warping_order_id"), QString("101"));
+        QCOMPARE(sent.value("lot_number_id"), QString("3"));
+        QCOMPARE(sent.value("warping_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    void addMoreByPipeQuantity_data()
+    {
+        QTest::addColumn<QString>("pipeQty");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("3.0") << "3.0" << 1;
+        QTest::newRow("none") << "" << 1;
+    }
+    void addMoreByPipeQuantity()
+    {
+        QFETCH(QString, pipeQty);
+        QFETCH(int, rows);
+        open(new CreateWarpingActivity);
+        form->selectedOrderNumber("WO-1", "1", pipeQty);
+        while (shownButton("addMore"))
+            d.click("addMore");
+        QCOMPARE(form->rowsTable()->count(), rows);
+        QCOMPARE(shownButton("removeItem"), rows >= 2);
+    }
+
+    // Every row is checked: an empty earlier row keeps the formula from being sent.
+    void everyRowIsChecked()
+    {
+        open(new CreateWarpingActivity);
+        fillExample();
+        d.click("addMore");
+        d.click("addMore");
+        fillRow(2);
+        d.click("save");
+        QVERIFY(d.visible("rowsError"));
+        QTest::qWait(50);
+        QCOMPARE(f->fake().count("createWarpingFormula"), 0);
+        fillRow(1);
+        QVERIFY(!d.visible("rowsError"));
+        d.pressEnter();
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
+    }
+
+    // A total weight of 0 would send Infinity: nothing goes, the Denier or the rows show why.
+    void noInfiniteFigures()
+    {
+        open(new CreateWarpingActivity);
+        fillExample();
+        d.clear("meter_0");
+        d.type("meter_0", "0.0");
+        QCOMPARE(d.shown("final_denier"), QString("0.0"));
+        d.click("save");
+        QVERIFY(d.visible("rowsError"));
+        QTest::qWait(50);
+        QCOMPARE(f->fake().count("createWarpingFormula"), 0);
+    }
+
+    // After a failed request the save is open again, by the button, Enter and Ctrl+S alike.
+    void failedSaveCanBeRepeated()
+    {
+        f->fake().clearScripts();
+        f->fake().script("users", "createWarpingFormula", FakeReply::raw("down", 500));
+        open(new CreateWarpingActivity);
+        fillExample();
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        if (f->nav()->top() != form)
+            f->nav()->close(f->nav()->top());
+        QTRY_COMPARE(f->nav()->top(), form.data());
+        d.pressCtrlS();
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula", 2));
+        QTRY_VERIFY(f->nav()->top() != form);
+        f->nav()->close(f->nav()->top());
+        QTRY_COMPARE(f->nav()->top(), form.data());
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula", 3));
+    }
+
+    void editLoadsDeletesOneRowAndUpdates()
+    {
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+        QCOMPARE(d.shown("denier"), QString("150")); // the last row's denier
+        QCOMPARE(form->findChild<QPushButton *>("warpingDate")->text(), QString("10-12-2026"));
+        d.type("srno_0", "9");
+        // The second row's Delete asks first, then only that row leaves.
+        Q_EMIT form->rowsTable()->deleteWanted(1);
+        dialogs::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<dialogs::ConfirmationDialog *>(f->nav()->top())));
+        QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
+        QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
+        dialog->confirm();
+        QVERIFY(f->fake().waitForRequest("deleteWarpingFormulaItem"));
+        QCOMPARE(f->fake().last("deleteWarpingFormulaItem").value("warping_formulas_item_id"), QString("202"));
+        QTRY_COMPARE(form->rowsTable()->count(), 1);
+        QCOMPARE(d.shown("srno_0"), QString("19"));
+        QCOMPARE(f->fake().count("getWarpingFormulaDetails"), 1);
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
+        const testsupport::RecordedRequest sent = f->fake().last("updateWarpingFormula");
+        QCOMPARE(sent.keys().size(), 30);
+        QCOMPARE(sent.value("serial_number"), QString("7"));
+        QCOMPARE(sent.value("warping_formula_id"), QString("31"));
+        QVERIFY(sent.value("jsonWeftData").startsWith(R"({"items":[{"id":"201","srno":"19")"));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // A load that failed is asked for again when the error screen is left.
+    void failedLoadIsRetried()
+    {
+        f->fake().clearScripts();
+        f->fake().script("users", "getWarpingFormulaDetails", FakeReply::raw("down", 500));
+        f->fake().script("users", "getWarpingFormulaDetails", FakeReply::json(details()));
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
+        QTRY_VERIFY(f->nav()->top() != form);
+        f->nav()->close(f->nav()->top());
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails", 2));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+    }
+
+    void noEditRightNoSave()
+    {
+        open(new EditWarpingActivity("31", "1", "101", "WO-101"));
+        QVERIFY(!form->findChild<QPushButton *>("save"));
+        d.pressEnter();
+        d.pressCtrlS();
+        QTest::qWait(50);
+        QCOMPARE(f->fake().count("updateWarpingFormula"), 0);
+    }
+};
+
+QTEST_MAIN(tst_WarpingFormulaScreens)
+#include "tst_WarpingFormulaScreens.moc"

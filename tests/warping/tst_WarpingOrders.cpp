@@ -1,0 +1,234 @@
+#include "core/nav/Navigator.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/PlaceholderPage.h"
+#include "dialogs/ConfirmationDialog.h"
+#include "jobWork/JobWorkUi.h"
+#include "support/FormDriver.h"
+#include "support/SignedIn.h"
+#include "warping/AddOrdersActivity.h"
+#include "warping/OrdersListingActivity.h"
+#include "warping/WarpingPickers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace warping;
+using testsupport::FakeReply;
+
+namespace {
+
+const QJsonArray kRights{QJsonObject{{"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"},
+                                     {"view_permission", "0"}}};
+
+QJsonObject order(int i)
+{
+    return {{"orderId", QString::number(100 + i)}, {"order_no", QString("WO-%1").arg(100 + i)},
+            {"party_customer_id", "11"},          {"quality_item_id", "21"},
+            {"ends", "2400"},                     {"panna_width", "48"},
+            {"meter_production", "1000"},         {"pipe_qty", "3"},
+            {"pipe_meter_production", "500"},     {"center_tar_required", i % 2 ? "1" : "0"},
+            {"rates", "12.5"},                    {"customerName", "Shree Textiles"},
+            {"order_date", "2026-12-01"},         {"item_name", "Saree Silk"}};
+}
+
+QJsonObject page(int rows, int from = 0)
+{
+    QJsonArray a;
+    for (int i = 0; i < rows; ++i)
+        a.append(order(from + i));
+    return {{"status", 1}, {"message", "No orders found"}, {"arrData", a}, {"arrPermissions", kRights}};
+}
+
+} // namespace
+
+class tst_WarpingOrders : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::AppFixture> f;
+    testsupport::FormDriver d;
+    QList<QVariant> closedWith;
+
+    template <class T>
+    T *open(T *screen)
+    {
+        d.setForm(screen);
+        f->nav()->push(screen, [this](const QVariant &v) { closedWith.append(v); });
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = testsupport::signedIn("1");
+        f->fake().reply("users", "getLatestSeriesCode", {{"status", 1}, {"code", "WO-111"}});
+        f->fake().reply("users", "createWarpingOrders", {{"status", 1}, {"message", "created"}});
+        f->fake().reply("users", "editWarpingOrders", {{"status", 1}, {"message", "updated"}});
+        f->fake().reply("users", "deleteWarpingOrder", {{"status", 1}, {"message", "deleted"}});
+        testsupport::registerPlaceholderRoutes();
+        f->open(new core::PlaceholderPage("Dashboard"));
+        closedWith.clear();
+    }
+    void cleanup()
+    {
+        f.reset();
+        core::LoaderController::instance().setLoading(false);
+    }
+
+    // A full page of 10 keeps paging on; an empty next page, or a page of 9, ends it.
+    void paging_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("10 then empty") << 10 << 2;
+        QTest::newRow("9") << 9 << 1;
+    }
+    void paging()
+    {
+        QFETCH(int, first);
+        QFETCH(int, pages);
+        f->fake().script("users", "getWarpingOrders", FakeReply::json(page(first)));
+        f->fake().script("users", "getWarpingOrders", FakeReply::json(page(0)));
+        auto *listing = open(new OrdersListingActivity("Home"));
+        QTRY_COMPARE(listing->rows().size(), first);
+        QCOMPARE(f->fake().last("getWarpingOrders").value("page"), QString("0"));
+        auto *view = listing->findChild<core::PagedListView *>();
+        for (int i = 0; i < 3; ++i) {
+            Q_EMIT view->endReached();
+            QTest::qWait(30);
+        }
+        QCOMPARE(f->fake().count("getWarpingOrders"), pages);
+        QCOMPARE(listing->rows().size(), first);
+        QCOMPARE(listing->findChild<QLabel *>("centerTar_0")->text(), QString("Yes"));
+        QCOMPARE(listing->findChild<QLabel *>("orderDate_0")->text(), QString("01-12-2026"));
+        listing->findChild<QToolButton *>("back")->click();
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // Enter in the confirmation sends one delete, however often it is pressed; the list reloads.
+    void deleteOnce()
+    {
+        f->fake().reply("users", "getWarpingOrders", page(3));
+        auto *listing = open(new OrdersListingActivity);
+        QTRY_COMPARE(listing->rows().size(), 3);
+        listing->findChild<QToolButton *>("delete_1")->click();
+        dialogs::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<dialogs::ConfirmationDialog *>(f->nav()->top())));
+        QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
+        QCOMPARE(dialog->message(), QString("Are you sure you want to delete this record?"));
+        QTest::keyClick(f->keyTarget(), Qt::Key_Return);
+        QTest::keyClick(f->keyTarget(), Qt::Key_Return);
+        QVERIFY(f->fake().waitForRequest("deleteWarpingOrder"));
+        QCOMPARE(f->fake().last("deleteWarpingOrder").value("orderId"), QString("101"));
+        QVERIFY(f->fake().waitForRequest("getWarpingOrders", 2));
+        QTest::qWait(50);
+        QCOMPARE(f->fake().count("deleteWarpingOrder"), 1);
+    }
+
+    void addOrder()
+    {
+        f->fake().clearScripts();
+        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
+        f->fake().reply("users", "createWarpingOrders", {{"status", 1}, {"message", "created"}});
+        auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        QVERIFY(!form->findChild<QPushButton *>("send")->isEnabled());
+        QTRY_COMPARE(form->findChild<QLineEdit *>("orderNumber")->text(), QString("WO-111"));
+        QCOMPARE(f->fake().count("getLatestSeriesCode"), 1);
+        QCOMPARE(f->fake().last("getLatestSeriesCode").value("module_id"), QString("53"));
+        // An untouched form marks all eight fields and sends nothing.
+        d.click("send");
+        for (const char *key : {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
+            QVERIFY2(d.iconShown(key), key);
+        QVERIFY(form->findChild<QWidget *>("partyErrorIcon")->isVisibleTo(form));
+        QVERIFY(form->findChild<QWidget *>("itemErrorIcon")->isVisibleTo(form));
+        form->backToSetPartyName("Shree Textiles", "11");
+        form->addItemsList("Saree Silk", "21");
+        d.typeAll({{"ends", "2400"}, {"panna_width", "48"}, {"meter_production", "1000"}, {"pipe_qty", "3"},
+                   {"pipe_meter_production", "500"}, {"rates", "12.5"}});
+        d.type("ends", "a"); // letters are refused
+        d.click("send");
+        d.click("send");
+        QVERIFY(f->fake().waitForRequest("createWarpingOrders"));
+        const testsupport::RecordedRequest sent = f->fake().last("createWarpingOrders");
+        QCOMPARE(sent.keys().size(), 19);
+        QCOMPARE(sent.value("ends"), QString("2400"));
+        QCOMPARE(sent.value("center_tar_required"), QString("1"));
+        QCOMPARE(sent.value("order_no"), QString("WO-111"));
+        QCOMPARE(sent.value("order_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+        QCOMPARE(f->fake().count("createWarpingOrders"), 1);
+    }
+
+    // Offline or failed: the number is asked for again by the retry.
+    void failedNumberIsRetried()
+    {
+        f->fake().clearScripts();
+        f->fake().script("users", "getLatestSeriesCode", FakeReply::raw("down", 500));
+        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-112"}}));
+        auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        QVERIFY(f->fake().waitForRequest("getLatestSeriesCode"));
+        QTRY_VERIFY(f->nav()->top() != form);
+        f->nav()->close(f->nav()->top());
+        QTRY_COMPARE(form->orderNumber(), QString("WO-112"));
+        QVERIFY(form->findChild<QPushButton *>("send")->isEnabled());
+    }
+
+    void editOrder()
+    {
+        const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(order(0)),
+                                                          GetWarpingOrdersListingArrData::fromMap(order(1))};
+        auto *form = open(new AddOrdersActivity("Edit", rows, 1, rows.at(1).orderId));
+        QCOMPARE(d.shown("ends"), QString("2400"));
+        QCOMPARE(form->centerTarRequired(), QString("1"));
+        QCOMPARE(form->findChild<jobWork::ui::DateRow *>("dateRow")->text(), QString("01/12/2026"));
+        d.click("centerTarYes");
+        d.click("send");
+        QVERIFY(f->fake().waitForRequest("editWarpingOrders"));
+        const testsupport::RecordedRequest sent = f->fake().last("editWarpingOrders");
+        QCOMPARE(sent.keys().size(), 20);
+        QCOMPARE(sent.value("order_id"), QString("101"));
+        QCOMPARE(sent.value("order_no"), QString("WO-101"));
+        QCOMPARE(sent.value("order_date"), QString("2026-12-01"));
+        QCOMPARE(sent.value("center_tar_required"), QString("0"));
+        QCOMPARE(f->fake().count("getLatestSeriesCode"), 0);
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    void orderPickerAnswers()
+    {
+        f->fake().reply("users", "getWarpingOrderNos",
+                        {{"status", 1},
+                         {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", " 3 "}}}},
+                         {"arrPermissions", kRights}});
+        auto *picker = open(new WarpingOrderListingActivity);
+        QTRY_COMPARE(picker->rows().size(), 1);
+        QVERIFY(!picker->findChild<QWidget *>("addButton")->isVisibleTo(picker));
+        QTest::mouseClick(picker->findChild<QWidget *>("row_0"), Qt::LeftButton);
+        QTRY_COMPARE(closedWith.size(), 1);
+        QCOMPARE(closedWith.first().toMap(), (QVariantMap{{"orderNo", "WO-101"}, {"orderId", "101"}, {"pipeQty", "3"}}));
+    }
+
+    void yarnPickerAnswers()
+    {
+        f->fake().reply("users", "getYarnStocksForDD",
+                        {{"status", 1},
+                         {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}, {"denier", "150"}}}}});
+        auto *picker = open(new ChooseYarnNameActivity(3));
+        QTRY_COMPARE(picker->rows().size(), 1);
+        QTest::mouseClick(picker->findChild<QWidget *>("row_0"), Qt::LeftButton);
+        QTRY_COMPARE(closedWith.size(), 1);
+        const QVariantMap m = closedWith.first().toMap();
+        QCOMPARE(m.value("yarnName").toString(), QString("Polyester"));
+        QCOMPARE(m.value("denier").toString(), QString("150"));
+        QCOMPARE(m.value("lotNumber").toString(), QString());
+        QCOMPARE(m.value("row").toInt(), 3);
+    }
+};
+
+QTEST_MAIN(tst_WarpingOrders)
+#include "tst_WarpingOrders.moc"

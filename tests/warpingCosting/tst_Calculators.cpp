@@ -1,0 +1,255 @@
+#include "items/ScreenFixture.h"
+
+#include "support/FakeDesktop.h"
+#include "warpingCosting/CalculatorActivity.h"
+#include "warpingCosting/CalculatorMainActivity.h"
+#include "warpingCosting/CalculatorSheet.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QToolButton>
+
+using namespace warpingCosting;
+using Kind = FormulaCalculator::Kind;
+
+Q_DECLARE_METATYPE(warpingCosting::FormulaCalculator::Kind)
+
+// The formula calculators, their sheets and the four-function calculator's keyboard.
+class tst_Calculators : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    testsupport::FakeDesktop *desktop = nullptr;
+
+    CalculatorActivity *open(Kind kind)
+    {
+        auto *screen = new CalculatorActivity(kind);
+        f.nav->push(screen);
+        return screen;
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start("1"));
+        desktop = testsupport::FakeDesktop::install();
+    }
+    void cleanup()
+    {
+        f.stop();
+        core::platform::setDesktop(nullptr);
+    }
+
+    void results_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("ends empty") << Kind::Ends << QStringList{"", "", ""} << "0.00";
+        QTest::newRow("ends") << Kind::Ends << QStringList{"72", "48", "24"} << "3480.00";
+        QTest::newRow("ends one empty") << Kind::Ends << QStringList{"72", "48", ""} << "0.00";
+        QTest::newRow("ends lone point") << Kind::Ends << QStringList{"72", "48", "."} << "0.00";
+        QTest::newRow("ends exact half") << Kind::Ends << QStringList{"0.5", "0.25", "0"} << "0.13";
+        QTest::newRow("ends largest") << Kind::Ends << QStringList{"99999.99", "99999.99", "99999.99"} << "10000097999.99";
+        QTest::newRow("ends trailing and leading point") << Kind::Ends << QStringList{"5.", ".5", "00012"} << "14.50";
+        QTest::newRow("gsm") << Kind::Gsm << QStringList{"250", "44.5"} << "282.57556515";
+        QTest::newRow("gsm empty") << Kind::Gsm << QStringList{"", ""} << "0.00000000";
+        QTest::newRow("pick production") << Kind::PickProduction << QStringList{"100"} << "3657.60731521";
+        QTest::newRow("pick production zero") << Kind::PickProduction << QStringList{"0"} << "0.00000000";
+        QTest::newRow("warping") << Kind::Warping << QStringList{"500", "8"} << "62.50000000";
+        QTest::newRow("warping by zero") << Kind::Warping << QStringList{"500", "0.00"} << "Infinity";
+        QTest::newRow("warping zero by zero") << Kind::Warping << QStringList{"0", "0"} << "NaN";
+        QTest::newRow("warping spool empty") << Kind::Warping << QStringList{"500", ""} << "0.00000000";
+    }
+    void results()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, result);
+        CalculatorActivity *screen = open(kind);
+        for (int i = 0; i < texts.size(); ++i)
+            type(screen->input(i), texts.at(i));
+        QCOMPARE(screen->texts(), texts);
+        QCOMPARE(screen->resultText(), result);
+    }
+
+    void filterRefusesEdits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("sixth digit") << "12345" << "6" << "12345";
+        QTest::newRow("third decimal") << "1.25" << "7" << "1.25";
+        QTest::newRow("second point") << "1.2" << "." << "1.2";
+        QTest::newRow("letter") << "1" << "a" << "1";
+        QTest::newRow("sign") << "1" << "-" << "1";
+        QTest::newRow("blank") << "1" << " " << "1";
+        QTest::newRow("eight characters") << "12345.6" << "7" << "12345.67";
+    }
+    void filterRefusesEdits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        CalculatorActivity *screen = open(Kind::Ends);
+        type(screen->input(0), before);
+        type(screen->input(0), typed);
+        QCOMPARE(screen->input(0)->text(), after);
+    }
+
+    void enterFollowsTheFormula()
+    {
+        CalculatorActivity *ends = open(Kind::Ends);
+        type(ends->input(0), "1");
+        QTest::keyClick(ends->input(0), Qt::Key_Return);
+        QTRY_VERIFY(ends->input(1)->hasFocus());
+        QTest::keyClick(ends->input(1), Qt::Key_Return);
+        QTRY_VERIFY(ends->input(2)->hasFocus());
+        QTest::keyClick(ends->input(2), Qt::Key_Return);
+        QTRY_VERIFY(!ends->input(2)->hasFocus());
+        CalculatorActivity *warping = open(Kind::Warping);
+        type(warping->input(0), "1");
+        QTest::keyClick(warping->input(0), Qt::Key_Return);
+        QTRY_VERIFY(!warping->input(0)->hasFocus());
+        QVERIFY(!warping->input(1)->hasFocus());
+    }
+
+    void hubOpensEachCalculator()
+    {
+        auto *hub = new GSMCalculationActivity;
+        f.nav->push(hub);
+        const QStringList rows{"GSMCalculationFormulaActivity", "EndsCalculationActivity", "PickProductionFormulaActivity",
+                               "WarpingFormulaActivity"};
+        for (const QString &screen : rows) {
+            ScreenFixture::click(hub->findChild<QWidget *>("row_" + screen));
+            QTRY_COMPARE(f.nav->top()->objectName(), screen);
+            f.nav->pop();
+            QTRY_COMPARE(f.nav->top(), hub);
+        }
+    }
+
+    // The sheet goes into the documents folder under the calculator's name; one viewer at a time.
+    void sheetIsWrittenAndShownOnce_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ends") << Kind::Ends << "ENDS Formula.pdf";
+        QTest::newRow("gsm") << Kind::Gsm << "GSM Formula.pdf";
+        QTest::newRow("pick production") << Kind::PickProduction << "Pick Production Formula.pdf";
+        QTest::newRow("warping") << Kind::Warping << "Warping Formula.pdf";
+    }
+    void sheetIsWrittenAndShownOnce()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, file);
+        CalculatorActivity *screen = open(kind);
+        type(screen->input(0), "5.");
+        auto *pdf = screen->findChild<QToolButton *>("pdfButton");
+        ScreenFixture::click(pdf);
+        ScreenFixture::click(pdf);
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("SheetViewer"));
+        auto *viewer = static_cast<SheetViewer *>(f.nav->top());
+        const QString path = desktop->documentsFolder() + u'/' + file;
+        QCOMPARE(viewer->path(), path);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(f.nav->routes().size(), 2); // the calculator and one viewer
+        QCOMPARE(viewer->document()->pageCount(), 1);
+        const QString text = viewer->document()->getAllText(0).text();
+        QVERIFY2(text.contains(QStringLiteral("5.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Download Now")), qPrintable(text));
+        ScreenFixture::click(viewer->findChild<QToolButton *>("shareButton"));
+        QCOMPARE(desktop->shared, QStringList{path});
+        // Back on the calculator, a new sheet may be made.
+        f.nav->pop();
+        QTRY_COMPARE(f.nav->top(), screen);
+        ScreenFixture::click(pdf);
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("SheetViewer"));
+    }
+
+    void aSheetThatCannotBeWrittenSaysSo()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        desktop->folder = dir.filePath("file"); // a file where the folder should be
+        CalculatorActivity *screen = open(Kind::Gsm);
+        ScreenFixture::click(screen->findChild<QToolButton *>("pdfButton"));
+        QTRY_VERIFY(f.nav->top() != screen);
+        QVERIFY(f.nav->top()->objectName() != QStringLiteral("SheetViewer"));
+        QVERIFY(f.nav->top()->findChild<QLabel *>() != nullptr);
+    }
+
+    void stamp_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("afternoon") << QDateTime(QDate(2024, 3, 5), QTime(14, 7)) << "05 Mar 2024, 02:07 pm";
+        QTest::newRow("half past midnight") << QDateTime(QDate(2024, 12, 3), QTime(0, 30)) << "03 Dec 2024, 12:30 am";
+        QTest::newRow("noon") << QDateTime(QDate(2025, 1, 31), QTime(12, 5)) << "31 Jan 2025, 12:05 pm";
+        QTest::newRow("morning") << QDateTime(QDate(2025, 7, 9), QTime(9, 59, 59)) << "09 Jul 2025, 09:59 am";
+    }
+    void stamp()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, text);
+        QCOMPARE(CalculatorSheet::stampText(when), text);
+    }
+
+    // ---- the four-function calculator ----
+
+    void keyboardAndKeypad()
+    {
+        auto *calc = new CalculatorMainActivity;
+        f.nav->push(calc);
+        QTRY_VERIFY(calc->hasFocus());
+        QTest::keyClicks(calc, "12");
+        QTest::keyClick(calc, Qt::Key_Plus);
+        QTest::keyClick(calc, Qt::Key_3);
+        QTest::keyClick(calc, Qt::Key_Enter);
+        QCOMPARE(calc->findChild<QLabel *>("display")->text(), QStringLiteral("15"));
+        QCOMPARE(calc->findChild<QLabel *>("expression")->text(), QStringLiteral("12+3"));
+        ScreenFixture::click(calc->findChild<QWidget *>("key_C"));
+        QCOMPARE(calc->findChild<QLabel *>("display")->text(), QStringLiteral("0"));
+        for (const char *k : {"key_7", "key_×", "key_6", "key_="})
+            ScreenFixture::click(calc->findChild<QWidget *>(QString::fromUtf8(k)));
+        QCOMPARE(calc->engine().display(), QStringLiteral("42"));
+        QTest::keyClick(calc, Qt::Key_Backspace);
+        QCOMPARE(calc->engine().display(), QStringLiteral("4"));
+    }
+
+    void keyMap_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("acts");
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "=";
+        QTest::newRow("numpad enter") << int(Qt::Key_Enter) << "\r" << "=";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << ".";
+        QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "×";
+        QTest::newRow("slash") << int(Qt::Key_Slash) << "/" << "÷";
+        QTest::newRow("percent") << int(Qt::Key_Percent) << "%" << "%";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "-";
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "7";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << "Backspace";
+        QTest::newRow("letter c is not clear") << int(Qt::Key_C) << "c" << "";
+        QTest::newRow("escape passes") << int(Qt::Key_Escape) << "" << "";
+    }
+    void keyMap()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, acts);
+        QCOMPARE(CalculatorMainActivity::keyFor(key, text), acts);
+    }
+};
+
+QTEST_MAIN(tst_Calculators)
+#include "tst_Calculators.moc"

@@ -1,0 +1,68 @@
+// The gallery's beam stock and beam load: the two pickers and their add dialogs, the listing,
+// the add and edit forms (plain and warping unit), the beam load pages and a beam's details.
+// How to add a line: see tools/gallery/core.cpp.
+
+#include "Gallery.h"
+
+#include "beamStock/BeamLoadDetailsActivity.h"
+#include "beamStock/BeamLoadParentPageActivity.h"
+#include "beamStock/BeamStockForm.h"
+#include "beamStock/BeamStockMainActivity.h"
+#include "beamStock/ChooseEntryListing.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PlaceholderPage.h"
+
+namespace {
+
+using gallery::Stage;
+using namespace beamStock;
+
+std::function<void(Stage &)> entryDialog(EntryKind kind)
+{
+    return [kind](Stage &s) {
+        auto *page = new core::PlaceholderPage(QStringLiteral("Beam Stock"));
+        s.page(page);
+        core::showSafeDialog(page, new CreateEntryDialog(kind, {}));
+        s.settle();
+    };
+}
+
+std::function<void(Stage &)> form(bool edit, const QString &khata)
+{
+    return [edit, khata](Stage &s) {
+        core::AppPreferences::setKhataId(khata);
+        s.pushed(edit ? UpdateBeamStockListing(QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("0"))
+                      : CreateBeamStockListing(QStringLiteral("0")));
+        s.settle();
+    };
+}
+
+const gallery::Area area("beamStock", {
+    {"ChooseLotNumberActivity", [](Stage &s) { s.pushed(ChooseLotNumberActivity({}, QString())); }},
+    {"ChooseWarpListing", [](Stage &s) { s.pushed(ChooseWarpListing({}, QString(), QStringLiteral("0"))); }},
+    {"CreateLotNumberDialog", entryDialog(EntryKind::Lot)},
+    {"CreateWarpDialog", entryDialog(EntryKind::WarpOther)},
+    {"BeamStockMainActivity", [](Stage &s) { s.pushed(new BeamStockMainActivity); }},
+    {"BeamStockMainActivity Warping", [](Stage &s) {
+        core::AppPreferences::setKhataId(QStringLiteral("6"));
+        s.pushed(new BeamStockMainActivity);
+    }},
+    {"CreateBeamStockListing", form(false, QStringLiteral("1"))},
+    {"CreateBeamStockListing Warping", form(false, QStringLiteral("6"))},
+    {"UpdateBeamStockListing", form(true, QStringLiteral("1"))},
+    {"BeamLoadParentPageActivity", [](Stage &s) { s.pushed(new BeamLoadParentPageActivity); }},
+    {"BeamLoadParentPageActivity Bhiran", [](Stage &s) {
+        auto *screen = new BeamLoadParentPageActivity;
+        s.pushed(screen);
+        screen->navigateToBhiran();
+        s.settle();
+    }},
+    {"BeamLoadDetailsActivity", [](Stage &s) {
+        s.pushed(new BeamLoadDetailsActivity(QStringLiteral("M-1"), QStringLiteral("Cotton Saree 2"),
+                                             QStringLiteral("31"), QStringLiteral("1"), QStringLiteral("0"),
+                                             QStringLiteral("21"), QStringLiteral("1")));
+    }},
+});
+
+} // namespace
