@@ -378,23 +378,6 @@ void FilterActivity::loadIfEmpty(const QString &type)
         search(type, QString());
 }
 
-namespace {
-// A serial per source: a reply to an older request of the same source is dropped.
-template <class M>
-core::Road<M> latestOnly(QHash<int, quint64> &serials, Source source, QWidget *screen,
-                         std::function<void(const M &)> apply)
-{
-    const quint64 serial = ++serials[int(source)];
-    core::Road<M> road;
-    QPointer<QWidget> s(screen);
-    road.onSuccess = [&serials, source, serial, s, apply = std::move(apply)](const M &m) {
-        if (s && serials.value(int(source)) == serial)
-            apply(m);
-    };
-    return road;
-}
-} // namespace
-
 void FilterActivity::loadParties(const QString &searchText)
 {
     GetPartyListingFiltersRequestModel model;
@@ -402,8 +385,8 @@ void FilterActivity::loadParties(const QString &searchText)
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
     model.isFlag = m_kind == QLatin1String("stock") ? QStringLiteral("1") : QString();
-    auto road = latestOnly<GetPartyListingFilterResponseModel>(
-        m_serials, Source::Parties, this, [this](const GetPartyListingFilterResponseModel &m) {
+    auto road = core::latestOnly<GetPartyListingFilterResponseModel>(
+        m_serials, int(Source::Parties), this, [this](const GetPartyListingFilterResponseModel &m) {
             m_noDataText = m.message;
             setRows(Source::Parties, filterRows(m.rows, &GetPartyListingFiltersArrData::partyId,
                                                 &GetPartyListingFiltersArrData::name));
@@ -422,7 +405,7 @@ void FilterActivity::loadCategories(const QString &searchText)
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetCategoryListingResponseModel;
-    auto road = latestOnly<M>(m_serials, Source::Categories, this, [this](const M &m) {
+    auto road = core::latestOnly<M>(m_serials, int(Source::Categories), this, [this](const M &m) {
         m_noDataText = m.message;
         setRows(Source::Categories,
                 filterRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
@@ -443,7 +426,7 @@ void FilterActivity::loadPaymentModes(const QString &searchText)
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetPaymentModesListingResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::PaymentModes, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::PaymentModes), this, [this](const M &m) {
                    setRows(Source::PaymentModes,
                            filterRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
                                       &bookMasters::GetPaymentModesListingArrData::name));
@@ -456,7 +439,7 @@ void FilterActivity::loadLots()
     model.session = core::Session::fromPreferences();
     using M = GetLotListingFilterResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Lots, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Lots), this, [this](const M &m) {
                    setRows(Source::Lots, filterRows(m.rows, &GetLotListingFiltersArrData::lotId,
                                                     &GetLotListingFiltersArrData::name));
                }));
@@ -469,7 +452,7 @@ void FilterActivity::loadBeamValues()
     using M = GetBeamStockFieldsValuesResponseModel;
     // One request fills three sources; the serial of the serial numbers stands for all three.
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Serials, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Serials), this, [this](const M &m) {
                    setRows(Source::Serials, filterRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
                                                        &GetBeamStockArrSerialNumberData::serialNumber));
                    setRows(Source::Quantities, filterRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId,
@@ -496,7 +479,7 @@ void FilterActivity::loadEfficiency()
     model.session = core::Session::fromPreferences();
     using M = GetItemNameFilterResponseModel;
     core::send(this, core::Constant::getUser(), model.getMapData(),
-               latestOnly<M>(m_serials, Source::Items, this, [this](const M &m) {
+               core::latestOnly<M>(m_serials, int(Source::Items), this, [this](const M &m) {
                    setRows(Source::Items, filterRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
                                                      &GetItemNameFilterArrData::itemName));
                    setRows(Source::Machines, filterRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,

@@ -61,7 +61,9 @@ QString compact(const QString &text)
     return out;
 }
 
-QString records(const QString &id, const QList<core::ListingData> &list)
+} // namespace
+
+QString recordsJson(const QString &id, const QList<core::ListingData> &list)
 {
     QStringList items;
     if (!id.isEmpty())
@@ -70,7 +72,7 @@ QString records(const QString &id, const QList<core::ListingData> &list)
     return core::jsonList(items);
 }
 
-QString object(const QList<std::pair<const char *, QString>> &members)
+QString jsonObject(const QList<std::pair<const char *, QString>> &members)
 {
     QString out = QStringLiteral("{");
     for (const auto &[key, value] : members) {
@@ -83,7 +85,6 @@ QString object(const QList<std::pair<const char *, QString>> &members)
     return out + u'}';
 }
 
-} // namespace
 
 QString storedArray(const QString &text)
 {
@@ -98,17 +99,17 @@ int storedCount(const QString &text)
 
 QString buildFilterJson(const QString &kind, const StoredChoices &s, const ChosenRecords &r)
 {
-    const QString date = records(r.dateId, r.date);
+    const QString date = recordsJson(r.dateId, r.date);
     if (kind == QLatin1String("stock"))
-        return object({{"date", date}, {"entryType", records(r.entryTypeId, r.entryType)},
+        return jsonObject({{"date", date}, {"entryType", recordsJson(r.entryTypeId, r.entryType)},
                        {"party", storedArray(s.party)}, {"quality", storedArray(s.quality)}, {"lots", storedArray(s.lot)}});
     if (kind == QLatin1String("beam"))
-        return object({{"date", date}, {"serial_number", storedArray(s.serial)}, {"stock", storedArray(s.stock)},
+        return jsonObject({{"date", date}, {"serial_number", storedArray(s.serial)}, {"stock", storedArray(s.stock)},
                        {"qty", storedArray(s.qty)}, {"warp_other", storedArray(s.warp)}});
     if (kind == QLatin1String("efficiency"))
-        return object({{"date", date}, {"item_name", storedArray(s.itemName)}, {"shift", records(r.shiftId, r.shift)},
+        return jsonObject({{"date", date}, {"item_name", storedArray(s.itemName)}, {"shift", recordsJson(r.shiftId, r.shift)},
                        {"machine", storedArray(s.machine)}});
-    return object({{"date", date}, {"entryType", records(r.entryTypeId, r.entryType)}, {"party", storedArray(s.party)},
+    return jsonObject({{"date", date}, {"entryType", recordsJson(r.entryTypeId, r.entryType)}, {"party", storedArray(s.party)},
                    {"category", storedArray(s.category)}, {"paymentMode", storedArray(s.paymentMode)}});
 }
 

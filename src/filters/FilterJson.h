@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 // The filter choices as stored between visits and the one JSON text a list sends as
 // "jsonFilters". Pure functions over values; FilterActivity reads and writes the store.
@@ -43,6 +44,11 @@ struct ChosenRecords
 // books object): every key of the kind present, in its order, each an array ("[]" for none),
 // written compactly. The lots go out under "lots" and the warp choices under "warp_other".
 QString buildFilterJson(const QString &kind, const StoredChoices &stored, const ChosenRecords &records);
+
+// The date, entry-type or shift choices as a JSON array ("[]" when `id` is empty).
+QString recordsJson(const QString &id, const QList<core::ListingData> &list);
+// A JSON object of already written values, the keys in the order given.
+QString jsonObject(const QList<std::pair<const char *, QString>> &members);
 
 // The stored array `text` as compact JSON text with its objects' keys in the order stored; "[]"
 // for an empty text or one that is not an array of objects.

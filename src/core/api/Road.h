@@ -3,6 +3,8 @@
 #include "core/api/APIService.h"
 #include "core/api/SaveGate.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -125,6 +127,23 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
         APIService::request<M>(address, form, screen, ok, fail, finally);
     else
         APIService::upload<M>(address, form, r.uploadFile, screen, ok, fail, finally);
+}
+
+// A road whose success applies only the reply to the newest request of `key`: every call counts
+// one more request of that key in `serials`, and a reply to an older one is dropped, as is a
+// reply that arrives after `screen` closed. `serials` belongs to the screen.
+//   core::send(this, address, form, core::latestOnly<M>(m_serials, int(Source::Parties), this, apply));
+template <class M>
+Road<M> latestOnly(QHash<int, quint64> &serials, int key, QWidget *screen, std::function<void(const M &)> apply)
+{
+    const quint64 serial = ++serials[key];
+    Road<M> road;
+    QPointer<QWidget> s(screen);
+    road.onSuccess = [&serials, key, serial, s, apply = std::move(apply)](const M &m) {
+        if (s && serials.value(key) == serial)
+            apply(m);
+    };
+    return road;
 }
 
 } // namespace core

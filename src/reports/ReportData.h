@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The report data a "Generate EXCEL" asks for, handed to the writers of the report files. The
+// report screen fills the request; the writers register the handler that sends it and writes
+// the rows as a CSV file ("excel") or a local PDF file ("pdf").
+namespace reports {
+
+struct ReportDataRequest
+{
+    QString kind;
+    QString option;      // "getAllBooksData", "getAllYarnStocksPDF", ...
+    QString mode;        // the mode of the tap that asked for it: "excel" or "pdf"
+    QString filterJson;
+    QString title;       // the book's name (books)
+    QString bookMasterId;
+    QString beamLoadType; // sent as "bhiranStatus"
+    QString startDate;    // the beam stock data: "yyyy-MM-dd"
+    QString endDate;
+    QString month;        // payments: "yyyy-MM"
+    QString year;         // payments history
+    QString labours;      // payments: the chosen labours' JSON
+    bool writes = true;   // false for the fetch the beam report makes when it opens
+};
+
+using ReportDataHandler = std::function<void(QWidget *screen, const ReportDataRequest &request)>;
+
+// Replaces the handler (an empty one: the requests go nowhere).
+void setReportDataHandler(ReportDataHandler handler);
+void requestReportData(QWidget *screen, const ReportDataRequest &request);
+
+} // namespace reports

@@ -1,0 +1,572 @@
+#include "reports/ReportDialogs.h"
+
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/DateRangeDialog.h"
+#include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
+#include "filters/FilterJson.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace reports {
+
+using core::AppPreferences;
+
+namespace {
+
+struct DialogSpec
+{
+    Source source;
+    const char *title;
+    const char *idKey;   // the hand-back's keys ("" name key: the id alone)
+    const char *nameKey;
+    bool search;
+    bool exclusiveAll;   // the all row "0" stands alone
+};
+
+const DialogSpec kSpecs[] = {
+    {Source::Parties, "Select Party", "id", "name", true, false},
+    {Source::Categories, "Select Category Filter", "id", "name", true, false},
+    {Source::PaymentModes, "Select Payment Mode", "id", "name", true, false},
+    {Source::Lots, "Select Lot Number", "lotId", "name", true, false},
+    {Source::Qtys, "Select Quality", "qualityId", "name", true, false},
+    {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false},
+    {Source::Items, "Select Quality", "beamId", "qty", true, false},
+    {Source::Warps, "Select Warp/Other", "beamId", "warp_other", true, false},
+    {Source::ItemNames, "Select Items", "id", "name", true, false},
+    {Source::Machines, "Select Machine", "id", "name", true, false},
+    {Source::BeamLoadItems, "Select Items", "id", "", true, true},
+    {Source::BeamLoadMachines, "Select Machine", "id", "", true, true},
+};
+
+const DialogSpec &specOf(Source s)
+{
+    for (const DialogSpec &d : kSpecs)
+        if (d.source == s)
+            return d;
+    return kSpecs[0];
+}
+
+QWidget *card(QWidget *self, int width, int height)
+{
+    self->setObjectName(self->objectName());
+    self->setAttribute(Qt::WA_StyledBackground);
+    self->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 12px; }").arg(self->objectName()));
+    self->setFixedSize(width, height);
+    return self;
+}
+
+// The title bar with its close cross.
+void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
+{
+    auto *bar = new QHBoxLayout;
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("dialogClose"), dialog);
+    QObject::connect(close, &QToolButton::clicked, dialog, [dialog] {
+        if (auto *nav = core::Navigator::of(dialog))
+            nav->close(dialog);
+    });
+    bar->addWidget(close);
+    auto *text = new QLabel(title, dialog);
+    text->setObjectName(QStringLiteral("dialogTitle"));
+    text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    bar->addWidget(text, 1);
+    col->addLayout(bar);
+}
+
+QPushButton *clearAllButton(QWidget *dialog)
+{
+    auto *b = new QPushButton(core::icon(QStringLiteral("close")), QStringLiteral("CLEAR ALL"), dialog);
+    b->setObjectName(QStringLiteral("clearAll"));
+    return b;
+}
+
+void showPopup(QWidget *context, QWidget *content)
+{
+    core::Navigator::PopupOptions options;
+    options.barrierDismissible = false;
+    if (auto *nav = core::Navigator::of(context))
+        nav->pushPopup(content, options);
+}
+
+void clearLayout(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
+} // namespace
+
+// ---- the multi-select dialog ----
+
+ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source source, QWidget *parent)
+    : QWidget(parent)
+    , m_screen(screen)
+    , m_source(source)
+    , m_original(screen->rows(source))
+    , m_shown(m_original)
+{
+    setObjectName(QStringLiteral("reportFilterDialog"));
+    card(this, 420, 460);
+    auto *col = new QVBoxLayout(this);
+    titleBar(col, this, title());
+    if (specOf(source).search) {
+        m_search = new QLineEdit(this);
+        m_search->setObjectName(QStringLiteral("dialogSearch"));
+        m_search->setPlaceholderText(QStringLiteral("Search"));
+        m_search->setMaxLength(50);
+        m_search->setClearButtonEnabled(true);
+        m_search->addAction(core::icon(QStringLiteral("search")), QLineEdit::LeadingPosition)->setToolTip(QStringLiteral("Search"));
+        for (QAction *a : m_search->actions())
+            if (a->toolTip().isEmpty() || a->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                a->setToolTip(QStringLiteral("Clear"));
+        for (QToolButton *b : m_search->findChildren<QToolButton *>())
+            if (b->toolTip().isEmpty())
+                b->setToolTip(b->defaultAction() ? b->defaultAction()->toolTip() : QStringLiteral("Clear"));
+        connect(m_search, &QLineEdit::textChanged, this, &ReportFilterDialog::setSearchText);
+        col->addWidget(m_search);
+    }
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *holder = new QWidget(scroll);
+    m_list = new QVBoxLayout(holder);
+    m_list->setAlignment(Qt::AlignTop);
+    scroll->setWidget(holder);
+    col->addWidget(scroll, 1);
+    auto *clear = clearAllButton(this);
+    connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
+    col->addWidget(clear, 0, Qt::AlignRight);
+    refill();
+}
+
+ReportFilterDialog *ReportFilterDialog::open(GenerateReportActivity *screen, Source source)
+{
+    auto *d = new ReportFilterDialog(screen, source);
+    showPopup(screen, d);
+    return d;
+}
+
+QString ReportFilterDialog::title() const
+{
+    return QLatin1String(specOf(m_source).title);
+}
+
+bool ReportFilterDialog::isAllRow(const ChoiceRow &row)
+{
+    return row.id == QLatin1String("0") || row.name.toLower() == QLatin1String("all");
+}
+
+void ReportFilterDialog::toggle(QStringList &ticks, const QList<ChoiceRow> &rows, const ChoiceRow &row, bool exclusiveAll)
+{
+    if (exclusiveAll) {
+        // "All" stands alone: it replaces the other ticks, and any other tick removes it.
+        if (row.id == QLatin1String("0")) {
+            const bool on = ticks.contains(row.id);
+            ticks.clear();
+            if (!on)
+                ticks.append(row.id);
+            return;
+        }
+        ticks.removeAll(QStringLiteral("0"));
+        if (!ticks.removeOne(row.id))
+            ticks.append(row.id);
+        return;
+    }
+    if (isAllRow(row)) {
+        const bool on = ticks.contains(row.id);
+        ticks.clear();
+        if (!on) {
+            ticks.append(row.id);
+            for (const ChoiceRow &r : rows)
+                if (r.id != row.id && !ticks.contains(r.id))
+                    ticks.append(r.id);
+        }
+        return;
+    }
+    QString allId;
+    for (const ChoiceRow &r : rows)
+        if (isAllRow(r)) {
+            allId = r.id;
+            break;
+        }
+    if (!allId.isNull())
+        ticks.removeAll(allId);
+    if (!ticks.removeOne(row.id))
+        ticks.append(row.id);
+    if (!allId.isNull()) {
+        bool every = true;
+        for (const ChoiceRow &r : rows)
+            if (r.id != allId && !ticks.contains(r.id))
+                every = false;
+        if (every)
+            ticks.append(allId);
+    }
+}
+
+void ReportFilterDialog::setSearchText(const QString &text)
+{
+    const QString query = text.toLower();
+    m_shown.clear();
+    for (const ChoiceRow &r : m_original)
+        if (query.isEmpty() || r.name.toLower().contains(query))
+            m_shown.append(r);
+    refill();
+    if (m_screen)
+        m_screen->search(m_source, text);
+}
+
+void ReportFilterDialog::tap(const ChoiceRow &row)
+{
+    if (!m_screen)
+        return;
+    const bool serial = m_source == Source::Serials;
+    toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row, specOf(m_source).exclusiveAll);
+    handBack();
+    refill();
+}
+
+void ReportFilterDialog::clearAll()
+{
+    if (m_screen) {
+        m_screen->ticked(m_source).clear();
+        handBack();
+    }
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this, true);
+}
+
+void ReportFilterDialog::handBack()
+{
+    const DialogSpec &spec = specOf(m_source);
+    QStringList &ticks = m_screen->ticked(m_source);
+    // The rows shown ticked: those of the screen's list, then ticked rows a refill dropped, by id.
+    QList<ChoiceRow> kept = m_screen->rows(m_source);
+    for (const ChoiceRow &r : m_original) {
+        bool there = false;
+        for (const ChoiceRow &k : kept)
+            there = there || k.id == r.id;
+        if (!there && ticks.contains(r.id))
+            kept.append(r);
+    }
+    Picked picked;
+    for (const ChoiceRow &r : kept) {
+        if (!ticks.contains(r.id))
+            continue;
+        PickedRow row{{QLatin1String(spec.idKey), r.id}};
+        if (*spec.nameKey)
+            row.append({QLatin1String(spec.nameKey), r.name});
+        picked.append(row);
+    }
+    // Only the category choice is kept under "categoryPdf", which ticks the categories next time.
+    if (m_source == Source::Categories)
+        AppPreferences::setJsonPdfCategory(pickedJson(picked));
+    m_screen->handBack(m_source, picked);
+}
+
+void ReportFilterDialog::refill()
+{
+    clearLayout(m_list);
+    const QList<ChoiceRow> &rows = m_source == Source::Serials && m_screen ? m_screen->rows(m_source) : m_shown;
+    if (rows.isEmpty() && m_source != Source::Serials) {
+        auto *none = new QLabel(QStringLiteral("No data found"));
+        none->setObjectName(QStringLiteral("noData"));
+        none->setAlignment(Qt::AlignCenter);
+        m_list->addWidget(none);
+        return;
+    }
+    const QStringList ticks = m_screen ? m_screen->ticked(m_source) : QStringList();
+    for (int i = 0; i < rows.size(); ++i) {
+        const ChoiceRow row = rows.at(i);
+        auto *box = new QCheckBox(row.name);
+        box->setObjectName(QStringLiteral("row_%1").arg(i));
+        box->setChecked(ticks.contains(row.id));
+        if (isAllRow(row))
+            box->setStyleSheet(QStringLiteral("QCheckBox { border: 1px solid #BDBDBD; padding: 4px; font-weight: 500; }"));
+        connect(box, &QCheckBox::clicked, this, [this, row] { QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection); });
+        m_list->addWidget(box);
+    }
+}
+
+// ---- the single-choice pop-ups ----
+
+QList<PopupOption> ChoicePopup::options(Kind kind, const QString &reportKind)
+{
+    switch (kind) {
+    case Kind::Duration: {
+        QList<PopupOption> out;
+        for (const filters::DatePreset &p : filters::datePresets())
+            out.append({QLatin1String(p.id), QLatin1String(p.label)});
+        return out;
+    }
+    case Kind::EntryType: {
+        const bool books = reportKind.isEmpty();
+        return {{"0", "All"}, {"1", books ? "Cash In" : "Stock In"}, {"2", books ? "Cash Out" : "Stock Out"}};
+    }
+    case Kind::ShiftType:
+        return {{"0", "Both"}, {"1", "Day"}, {"2", "Night"}};
+    case Kind::StockType:
+        return {{"1", "Stock"}, {"2", "BP"}, {"3", "BR"}, {"4", "BL"}, {"5", "Other"}};
+    }
+    return {};
+}
+
+ChoicePopup::ChoicePopup(GenerateReportActivity *screen, Kind kind, const QString &current, QWidget *parent)
+    : QWidget(parent)
+    , m_screen(screen)
+    , m_kind(kind)
+    , m_current(current)
+{
+    setObjectName(QStringLiteral("choicePopup"));
+    card(this, 380, kind == Kind::Duration ? 360 : 240);
+    auto *col = new QVBoxLayout(this);
+    static const char *titles[] = {"Select Duration Filter", "Select Entry Type", "Select Shift Type", "Choose Stock Type"};
+    titleBar(col, this, QLatin1String(titles[int(kind)]));
+    if (kind == Kind::Duration) {
+        m_rangeStart = QDate::fromString(screen->durationStart().left(10), Qt::ISODate);
+        m_rangeEnd = QDate::fromString(screen->durationEnd().left(10), Qt::ISODate);
+    }
+    m_list = new QVBoxLayout;
+    col->addLayout(m_list);
+    col->addStretch(1);
+    auto *clear = clearAllButton(this);
+    connect(clear, &QPushButton::clicked, this, &ChoicePopup::clearAll);
+    col->addWidget(clear, 0, Qt::AlignRight);
+    refill();
+}
+
+void ChoicePopup::refill()
+{
+    clearLayout(m_list);
+    for (const PopupOption &o : options(m_kind, m_screen ? m_screen->kind() : QString())) {
+        QString label = o.name;
+        if (m_kind == Kind::Duration && o.id == filters::kSingleDay && !m_pickedDay.isEmpty())
+            label = m_pickedDay;
+        if (m_kind == Kind::Duration && o.id == filters::kDateRange && m_rangeStart.isValid() && m_rangeEnd.isValid())
+            label = m_rangeStart.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
+                    + m_rangeEnd.toString(QStringLiteral("dd-MM-yyyy"));
+        auto *radio = new QRadioButton(label);
+        radio->setObjectName(QStringLiteral("option_") + o.id);
+        radio->setChecked(o.id == m_current);
+        const QString id = o.id;
+        connect(radio, &QRadioButton::clicked, this,
+                [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
+        m_list->addWidget(radio);
+    }
+}
+
+void ChoicePopup::handBack(const QString &id, const QString &start, const QString &end)
+{
+    if (!m_screen)
+        return;
+    QString name;
+    for (const PopupOption &o : options(m_kind, m_screen->kind()))
+        if (o.id == id)
+            name = o.name;
+    core::ListingData entry;
+    entry.id = id;
+    entry.name = name;
+    entry.isSelected = true;
+    if (m_kind == Kind::Duration) {
+        entry.filterType = QStringLiteral("Date");
+        entry.startDate = id == filters::kSingleDay ? m_pickedDay : start;
+        entry.endDate = id == filters::kDateRange ? end : QString();
+        m_screen->shareDurationID(id, {entry}, start, end);
+    } else if (m_kind == Kind::EntryType) {
+        entry.filterType = QStringLiteral("Entry_Type");
+        m_screen->shareEntryPopUPId(id, {entry});
+    } else if (m_kind == Kind::ShiftType) {
+        entry.filterType = QStringLiteral("Shift_Type");
+        m_screen->shareShiftPopUPId(id, {entry});
+    }
+}
+
+void ChoicePopup::choose(const QString &id)
+{
+    m_current = id;
+    refill();
+    if (m_kind == Kind::StockType) {
+        if (m_screen) {
+            const Picked picked{{{QStringLiteral("id"), id}, {QStringLiteral("stock"), [&] {
+                                     for (const PopupOption &o : options(m_kind, QString()))
+                                         if (o.id == id)
+                                             return o.name;
+                                     return QString();
+                                 }()}}};
+            AppPreferences::setStockType(pickedJson(picked));
+            m_screen->getFilterChooseCount(picked);
+        }
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+        return;
+    }
+    if (m_kind == Kind::Duration && id == filters::kSingleDay) {
+        const QDate today = QDate::currentDate();
+        QPointer<ChoicePopup> self(this);
+        core::DatePickerDialog::open(this, today, today.addDays(-36500), today.addDays(36500), [self](const QDate &day) {
+            if (!self)
+                return;
+            self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
+            self->handBack(filters::kSingleDay, self->m_pickedDay, QString());
+            self->refill();
+        });
+        return;
+    }
+    if (m_kind == Kind::Duration && id == filters::kDateRange) {
+        const QDate today = QDate::currentDate();
+        QPointer<ChoicePopup> self(this);
+        core::DateRangeDialog::open(this, m_rangeStart.isValid() ? m_rangeStart : today,
+                                    m_rangeEnd.isValid() ? m_rangeEnd : today.addDays(7),
+                                    [self](const QDate &start, const QDate &end) {
+                                        if (!self)
+                                            return;
+                                        self->m_rangeStart = start;
+                                        self->m_rangeEnd = end;
+                                        self->handBack(filters::kDateRange, start.toString(Qt::ISODate),
+                                                       end.toString(Qt::ISODate));
+                                        self->refill();
+                                    });
+        return;
+    }
+    if (m_kind == Kind::ShiftType)
+        AppPreferences::setShiftTypeSelectedId(id);
+    handBack(id, QString(), QString());
+}
+
+void ChoicePopup::clearAll()
+{
+    if (m_screen) {
+        switch (m_kind) {
+        case Kind::Duration:
+            AppPreferences::setIsFilterShowForPdf();
+            AppPreferences::clearDatePDF();
+            m_screen->clearDate();
+            break;
+        case Kind::EntryType:
+            AppPreferences::setIsFilterShowForPdf();
+            AppPreferences::clearEntryPDF();
+            m_screen->clearEntry();
+            break;
+        case Kind::ShiftType:
+            AppPreferences::setShiftTypeSelectedId(QStringLiteral("none"));
+            AppPreferences::setIsFilterShowForPdf();
+            m_screen->clearShiftTypeEntry();
+            break;
+        case Kind::StockType:
+            m_screen->getFilterChooseCount({});
+            break;
+        }
+    }
+    m_current.clear();
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this, true);
+}
+
+void openPopup(GenerateReportActivity *screen, const QString &label)
+{
+    ChoicePopup::Kind kind;
+    QString current;
+    if (label == QLatin1String("Duration")) {
+        kind = ChoicePopup::Kind::Duration;
+        current = AppPreferences::getDateSelectedIdForPdf();
+    } else if (label == QLatin1String("Entry Type")) {
+        kind = ChoicePopup::Kind::EntryType;
+        current = AppPreferences::getEntryTypeSelectedIdForPdf();
+    } else if (label == QLatin1String("Shift Type")) {
+        kind = ChoicePopup::Kind::ShiftType;
+        current = screen->choices().shiftId;
+        const QString stored = AppPreferences::getShiftTypeSelectedId();
+        if (!stored.isEmpty())
+            current = stored;
+    } else if (label == QLatin1String("Choose\nStock/BP/BR/BL")) {
+        kind = ChoicePopup::Kind::StockType;
+        const Picked &chosen = screen->choices().stockTypes;
+        if (!chosen.isEmpty())
+            current = chosen.first().first().second;
+    } else {
+        return;
+    }
+    showPopup(screen, new ChoicePopup(screen, kind, current));
+}
+
+// ---- the month-year picker ----
+
+MonthYearPicker::MonthYearPicker(GenerateReportActivity *screen, QWidget *parent)
+    : QWidget(parent)
+    , m_screen(screen)
+    , m_year(screen->selectedMonthDate().year())
+{
+    setObjectName(QStringLiteral("monthYearPicker"));
+    card(this, 340, 300);
+    auto *col = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *back = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
+                                      QStringLiteral("yearBack"), this);
+    auto *forward = core::iconToolButton(QStringLiteral("arrow_forward"), QStringLiteral("Next year"),
+                                         QStringLiteral("yearForward"), this);
+    m_yearLabel = new QLabel(QString::number(m_year), this);
+    m_yearLabel->setObjectName(QStringLiteral("pickerYear"));
+    m_yearLabel->setAlignment(Qt::AlignCenter);
+    m_yearLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    connect(back, &QToolButton::clicked, this, [this] { stepYear(-1); });
+    connect(forward, &QToolButton::clicked, this, [this] { stepYear(1); });
+    bar->addWidget(back);
+    bar->addWidget(m_yearLabel, 1);
+    bar->addWidget(forward);
+    col->addLayout(bar);
+    auto *grid = new QGridLayout;
+    const int pickedMonth = screen->selectedMonthDate().month();
+    for (int m = 1; m <= 12; ++m) {
+        auto *b = new QPushButton(QLocale::c().monthName(m, QLocale::ShortFormat), this);
+        b->setObjectName(QStringLiteral("month_%1").arg(m));
+        if (m == pickedMonth)
+            b->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        connect(b, &QPushButton::clicked, this, [this, m] { pick(m); });
+        grid->addWidget(b, (m - 1) / 3, (m - 1) % 3);
+    }
+    col->addLayout(grid);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("pickerCancel"));
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (auto *nav = core::Navigator::of(this))
+            nav->close(this);
+    });
+    col->addWidget(cancel, 0, Qt::AlignRight);
+}
+
+MonthYearPicker *MonthYearPicker::open(GenerateReportActivity *screen)
+{
+    auto *p = new MonthYearPicker(screen);
+    showPopup(screen, p);
+    return p;
+}
+
+void MonthYearPicker::stepYear(int by)
+{
+    m_year += by;
+    m_yearLabel->setText(QString::number(m_year));
+}
+
+void MonthYearPicker::pick(int month)
+{
+    if (m_screen)
+        m_screen->setSelectedMonth(QDate(m_year, month, 1));
+    if (auto *nav = core::Navigator::of(this))
+        nav->close(this);
+}
+
+} // namespace reports

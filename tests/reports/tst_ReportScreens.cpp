@@ -1,0 +1,432 @@
+#include "items/ScreenFixture.h"
+
+#include "core/app/Durations.h"
+#include "core/ui/Notice.h"
+#include "reports/GenerateReportActivity.h"
+#include "reports/ReportData.h"
+#include "reports/ReportDialogs.h"
+#include "support/FakeDesktop.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace reports;
+using core::AppPreferences;
+using testsupport::FakeReply;
+
+namespace {
+
+const QString kUsers = QStringLiteral("users");
+
+QJsonObject rowsReply(const QJsonArray &rows)
+{
+    return {{"status", 1}, {"arrData", rows}};
+}
+
+QJsonArray parties(const QStringList &ids)
+{
+    QJsonArray rows;
+    for (const QString &id : ids)
+        rows.append(QJsonObject{{"partyId", id}, {"name", QString(QStringLiteral("Party ") + id)}});
+    return rows;
+}
+
+} // namespace
+
+class tst_ReportScreens : public QObject
+{
+    Q_OBJECT
+
+    ScreenFixture f;
+    testsupport::FakeDesktop *desktop = nullptr;
+    QList<ReportDataRequest> data;
+
+    GenerateReportActivity *open(const QString &kind, const QString &labourId = {}, const QString &tab = {})
+    {
+        auto *screen = new GenerateReportActivity(QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(),
+                                                  kind, QStringLiteral("1"), tab, QStringLiteral("2023"), labourId);
+        f.nav->push(screen);
+        return screen;
+    }
+
+    void tapButton(const QString &name)
+    {
+        auto *b = f.find<QPushButton>(name);
+        QVERIFY2(b, qPrintable(name));
+        b->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.start());
+        core::Durations::setScale(0.01);
+        desktop = testsupport::FakeDesktop::install();
+        data.clear();
+        setReportDataHandler([this](QWidget *, const ReportDataRequest &r) { data.append(r); });
+        AppPreferences::setAppVersion(QStringLiteral("2.0"));
+    }
+    void cleanup()
+    {
+        setReportDataHandler({});
+        f.stop();
+        core::Durations::setScale(1.0);
+    }
+
+    void startUpLoads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("books") << QString()
+                               << QStringList{"getCategoryListing", "getPaymentModesListing", "getPartyListingFilters"};
+        QTest::newRow("stock") << "stock"
+                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters", "getAllLots"};
+        QTest::newRow("beam") << "beam" << QStringList{"getBeamStockFieldsValuesFilters"};
+        QTest::newRow("efficiency") << "efficiency" << QStringList{"getEfficiencyFilters"};
+        QTest::newRow("beam_load") << "beam_load" << QStringList{"getItemsForBeamLoad"};
+        QTest::newRow("payments") << "payments" << QStringList{};
+        QTest::newRow("grey") << "grey" << QStringList{};
+    }
+    void startUpLoads()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, options);
+        open(kind);
+        for (const QString &o : options)
+            QVERIFY2(f.fake->waitForRequest(o), qPrintable(o));
+        QTRY_COMPARE(f.fake->count(), int(options.size()));
+        if (kind.isEmpty()) {
+            const auto party = f.fake->last(QStringLiteral("getPartyListingFilters"));
+            QCOMPARE(party.value(QStringLiteral("page")), QStringLiteral("0"));
+            QCOMPARE(party.value(QStringLiteral("report")), QStringLiteral("1"));
+            QCOMPARE(party.value(QStringLiteral("isFlag")), QString());
+            QCOMPARE(party.value(QStringLiteral("searchText")), QString());
+        }
+        if (kind == QLatin1String("stock"))
+            QCOMPARE(f.fake->last(QStringLiteral("getPartyListingFilters")).value(QStringLiteral("isFlag")), QStringLiteral("1"));
+        // The beam report fetches today's beam stock, which writes no file.
+        QCOMPARE(data.size(), kind == QLatin1String("beam") ? 1 : 0);
+        if (kind == QLatin1String("beam"))
+            QVERIFY(!data.first().writes);
+    }
+
+    void framePerKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<int>("types");
+        QTest::newRow("books") << QString() << QStringList{"Duration", "Entry_Type", "Party", "Payment_Mode", "Category"} << 4;
+        QTest::newRow("stock") << "stock" << QStringList{"Duration", "Entry_Type", "Party", "Quality", "Lot_Number"} << 4;
+        QTest::newRow("beam") << "beam"
+                              << QStringList{"Duration", "Serial_Number", "Choose_Stock_BP_BR_BL", "Quality", "Warp_Other"} << 4;
+        QTest::newRow("efficiency") << "efficiency" << QStringList{"Duration", "Shift_Type", "Item_Name", "Machine"} << 1;
+        QTest::newRow("beam_load") << "beam_load" << QStringList{"Duration"} << 0;
+        QTest::newRow("payments") << "payments" << QStringList{"Duration", "Labour"} << 0;
+        QTest::newRow("grey") << "grey" << QStringList{} << 0;
+    }
+    void framePerKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, tiles);
+        QFETCH(int, types);
+        auto *screen = open(kind);
+        QStringList shown;
+        for (QWidget *w : screen->findChildren<QWidget *>())
+            if (w->objectName().startsWith(QLatin1String("tile_")) && !w->objectName().startsWith(QLatin1String("tick_")))
+                shown << w->objectName().mid(5);
+        QCOMPARE(shown, tiles);
+        int radios = 0;
+        for (int v = 1; v <= 4; ++v)
+            radios += screen->findChild<QWidget *>(QStringLiteral("type_%1").arg(v)) ? 1 : 0;
+        QCOMPARE(radios, types);
+        QVERIFY(f.find<QPushButton>(QStringLiteral("generateExcel")));
+        QVERIFY(f.find<QPushButton>(QStringLiteral("generatePdf")));
+    }
+
+    void oneLabourShowsOnlyDuration()
+    {
+        auto *screen = open(QStringLiteral("payments"), QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(screen->findChild<QWidget *>(QStringLiteral("tile_Duration")));
+        QVERIFY(!screen->findChild<QWidget *>(QStringLiteral("tile_Labour")));
+    }
+
+    void greyPdfOpensTheAddress()
+    {
+        f.fake->reply(kUsers, QStringLiteral("generateGreyStockPDF"),
+                      QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + QStringLiteral("files/report.pdf"))}});
+        open(QStringLiteral("grey"));
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateGreyStockPDF")));
+        QTRY_COMPARE(desktop->urls.size(), 1);
+        QCOMPARE(desktop->urls.first().toString(), f.fake->baseUrl() + QStringLiteral("files/report.pdf"));
+        QCOMPARE(f.fake->last(QStringLiteral("generateGreyStockPDF")).keys().join(u','),
+                 QStringLiteral("option,userId,deviceType,deviceId,sessionToken,appVersion,company_id,unit_id"));
+        QTRY_VERIFY(core::Notice::shown(f.nav).isEmpty());
+    }
+
+    void badAddressIsTold_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("not http") << QStringLiteral("file:///etc/passwd");
+    }
+    void badAddressIsTold()
+    {
+        QFETCH(QString, address);
+        f.fake->reply(kUsers, QStringLiteral("generateGreyStockPDF"), QJsonObject{{"status", 1}, {"pdfURL", address}});
+        open(QStringLiteral("grey"));
+        tapButton(QStringLiteral("generatePdf"));
+        QTRY_VERIFY(f.find<QLabel>(QStringLiteral("informationMessage")));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("informationMessage"))->text(), QStringLiteral("Could not launch ") + address);
+        QVERIFY(desktop->urls.isEmpty());
+    }
+
+    void pdfRetapGuard()
+    {
+        f.fake->reply(kUsers, QStringLiteral("generateGreyStockPDF"), {{"status", 0}, {"message", "No"}});
+        open(QStringLiteral("grey"));
+        tapButton(QStringLiteral("generatePdf"));
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateGreyStockPDF")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.fake->count(QStringLiteral("generateGreyStockPDF")), 1);
+        // After the guard's time a tap asks again.
+        QTest::qWait(core::Durations::ms(2000) + 20);
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateGreyStockPDF"), 2));
+    }
+
+    void stockPdfCarriesTheFilter()
+    {
+        auto *screen = open(QStringLiteral("stock"));
+        screen->handBack(Source::Lots, {{{QStringLiteral("lotId"), QStringLiteral("21")}, {QStringLiteral("name"), QStringLiteral("L1")}}});
+        QCOMPARE(screen->stockReportType(), 0);
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateYarnStockPDF")));
+        const auto r = f.fake->last(QStringLiteral("generateYarnStockPDF"));
+        QCOMPARE(r.value(QStringLiteral("reportType")), QStringLiteral("1"));
+        QCOMPARE(r.value(QStringLiteral("jsonFilters")),
+                 QStringLiteral(R"({"date":[],"entryType":[],"party":[],"quality":[],"lots":[{"lotId":"21","name":"L1"}]})"));
+        // Excel with type 0: the party-wise data, with the mode of its own tap.
+        tapButton(QStringLiteral("generateExcel"));
+        QCOMPARE(data.size(), 1);
+        QCOMPARE(data.first().option, QStringLiteral("getAllYarnStocks"));
+        QCOMPARE(data.first().mode, QStringLiteral("excel"));
+        QVERIFY(data.first().writes);
+    }
+
+    void excelKeepsItsModeDuringAPdfTap()
+    {
+        auto *screen = open(QStringLiteral("beam"));
+        data.clear();
+        tapButton(QStringLiteral("generateExcel"));
+        tapButton(QStringLiteral("generatePdf"));
+        QCOMPARE(screen->reportMode(), QStringLiteral("pdf"));
+        QCOMPARE(data.size(), 1);
+        QCOMPARE(data.first().mode, QStringLiteral("excel"));
+        QCOMPARE(data.first().option, QStringLiteral("getAllBeamStock"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamStockPDF")));
+    }
+
+    void paymentsMonthAndYear()
+    {
+        auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("2"));
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generatePaymentsHistoryPDF")));
+        // No month picked: the listing's year.
+        QCOMPARE(f.fake->last(QStringLiteral("generatePaymentsHistoryPDF")).value(QStringLiteral("paymentYear")),
+                 QStringLiteral("2023"));
+        screen->setSelectedMonth(QDate(2024, 3, 1));
+        QCOMPARE(screen->getFormattedMonthDate(), QStringLiteral("2024-03"));
+        tapButton(QStringLiteral("generateExcel"));
+        QCOMPARE(data.last().option, QStringLiteral("getLabourPaymentHistory"));
+        QCOMPARE(data.last().year, QStringLiteral("2024"));
+    }
+
+    void staleSearchIsDropped()
+    {
+        f.fake->script(kUsers, QStringLiteral("getPartyListingFilters"), FakeReply::held(rowsReply(parties({"1"}))));
+        auto *screen = open(QString());
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("getPartyListingFilters")));
+        f.fake->clearScripts();
+        f.fake->reply(kUsers, QStringLiteral("getPartyListingFilters"), rowsReply(parties({"2", "3"})));
+        screen->search(Source::Parties, QStringLiteral("P"));
+        QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
+        f.fake->answerHeld();
+        QTest::qWait(50);
+        QCOMPARE(screen->rows(Source::Parties).size(), 2);
+    }
+
+    void storedSelectionTicksOnce()
+    {
+        AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"7"}])"));
+        f.fake->reply(kUsers, QStringLiteral("getPartyListingFilters"), rowsReply(parties({"7", "8"})));
+        auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
+        screen->search(Source::Parties, QString());
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("getPartyListingFilters"), 2));
+        QTest::qWait(50);
+        QCOMPARE(screen->ticked(Source::Parties), QStringList{"7"});
+        // Opening leaves the stored parties as they were and empties "categoryPdf".
+        QCOMPARE(AppPreferences::getJsonParty(), QStringLiteral(R"([{"id":"7"}])"));
+        QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
+    }
+
+    void dialogHandsBackWhatIsTicked()
+    {
+        f.fake->reply(kUsers, QStringLiteral("getPartyListingFilters"), rowsReply(parties({"1", "2", "3"})));
+        auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::Parties).size(), 3);
+        auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
+        QCOMPARE(dialog->title(), QStringLiteral("Select Party"));
+        dialog->tap(dialog->shown().at(0));
+        dialog->tap(dialog->shown().at(2));
+        QCOMPARE(screen->choices().parties.size(), 2);
+        QVERIFY(screen->isChosen(QStringLiteral("Party")));
+        // The screen's rows are refilled without party 1: the tick shown still goes out.
+        screen->rows(Source::Parties) = {{"2", "Party 2"}, {"3", "Party 3"}};
+        dialog->tap(dialog->shown().at(1));
+        const Picked &picked = screen->choices().parties;
+        QCOMPARE(picked.size(), 3);
+        QCOMPARE(pickedJson(picked), QStringLiteral(R"([{"id":"2","name":"Party 2"},{"id":"3","name":"Party 3"},{"id":"1","name":"Party 1"}])"));
+        // Only the category choice is kept under "categoryPdf".
+        QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
+        dialog->clearAll();
+        QVERIFY(screen->choices().parties.isEmpty());
+        QVERIFY(screen->ticked(Source::Parties).isEmpty());
+    }
+
+    void categoryDialogStoresItsChoice()
+    {
+        f.fake->reply(kUsers, QStringLiteral("getCategoryListing"),
+                      rowsReply({QJsonObject{{"categoryId", "4"}, {"name", "Rent"}}}));
+        auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::Categories).size(), 1);
+        auto *dialog = ReportFilterDialog::open(screen, Source::Categories);
+        dialog->tap(dialog->shown().at(0));
+        QCOMPARE(AppPreferences::getJsonPdfCategory(), QStringLiteral(R"([{"id":"4","name":"Rent"}])"));
+    }
+
+    void durationPopup()
+    {
+        auto *screen = open(QStringLiteral("stock"));
+        openPopup(screen, QStringLiteral("Duration"));
+        auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        QVERIFY(popup);
+        popup->choose(QStringLiteral("2"));
+        QCOMPARE(screen->stockReportType(), 0);
+        QCOMPARE(AppPreferences::getDateSelectedIdForPdf(), QStringLiteral("2"));
+        QCOMPARE(screen->choices().date.size(), 1);
+        QCOMPARE(screen->choices().date.first().filterType, QStringLiteral("Date"));
+        popup->clearAll();
+        // CLEAR ALL empties the list; the id and the mark stay, so "date" goes out empty.
+        QVERIFY(screen->choices().date.isEmpty());
+        QCOMPARE(screen->choices().dateId, QStringLiteral("2"));
+        QVERIFY(screen->isChosen(QStringLiteral("Duration")));
+    }
+
+    void entryAndShiftPopups()
+    {
+        auto *screen = open(QStringLiteral("efficiency"));
+        openPopup(screen, QStringLiteral("Shift Type"));
+        auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        popup->choose(QStringLiteral("2"));
+        QCOMPARE(screen->choices().shiftId, QStringLiteral("2"));
+        QCOMPARE(screen->choices().shift.first().name, QStringLiteral("Night"));
+        QCOMPARE(screen->choices().shift.first().filterType, QStringLiteral("Shift_Type"));
+        QCOMPARE(AppPreferences::getShiftTypeSelectedId(), QStringLiteral("2"));
+        popup->clearAll();
+        QVERIFY(screen->choices().shift.isEmpty());
+        QCOMPARE(AppPreferences::getShiftTypeSelectedId(), QStringLiteral("none"));
+    }
+
+    void stockTypeChooser()
+    {
+        auto *screen = open(QStringLiteral("beam"));
+        openPopup(screen, QStringLiteral("Choose\nStock/BP/BR/BL"));
+        f.find<ChoicePopup>(QStringLiteral("choicePopup"))->choose(QStringLiteral("5"));
+        QCOMPARE(pickedJson(screen->choices().stockTypes), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
+        QCOMPARE(AppPreferences::getStockType(), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
+        QVERIFY(screen->isChosen(QStringLiteral("Choose\nStock/BP/BR/BL")));
+        screen->getFilterChooseCount({});
+        QVERIFY(!screen->isChosen(QStringLiteral("Choose\nStock/BP/BR/BL")));
+    }
+
+    void reportTypesAndReset()
+    {
+        auto *screen = open(QString());
+        screen->chooseReportType(4);
+        QCOMPARE(screen->booksReportType(), 4);
+        AppPreferences::setDateSelectedIdForPdf(QStringLiteral("3"));
+        AppPreferences::setEntryTypeSelectedIdForPdf(QStringLiteral("1"));
+        AppPreferences::setJsonParty(QStringLiteral("[]"));
+        screen->shareEntryPopUPId(QStringLiteral("1"), {{"1", "Cash In", true, "Entry_Type", {}, {}}});
+        screen->reset();
+        QCOMPARE(screen->booksReportType(), 4);
+        QCOMPARE(screen->stockReportType(), 1);
+        QCOMPARE(screen->efficiencyReportType(), 0);
+        QVERIFY(!screen->isChosen(QStringLiteral("Entry Type")));
+        QVERIFY(screen->choices().entryType.isEmpty());
+        QCOMPARE(AppPreferences::getDateSelectedIdForPdf(), QString());
+        QCOMPARE(AppPreferences::getEntryTypeSelectedIdForPdf(), QString());
+        QCOMPARE(AppPreferences::getJsonParty(), QString());
+    }
+
+    void leavingRemovesTheKeys()
+    {
+        auto *screen = open(QStringLiteral("stock"));
+        screen->shareDurationID(QStringLiteral("2"), {{"2", "Today", true, "Date", {}, {}}}, {}, {});
+        AppPreferences::setJsonLot(QStringLiteral(R"([{"lotId":"1"}])"));
+        f.nav->close(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(AppPreferences::getDateSelectedIdForPdf(), QString());
+        QCOMPARE(AppPreferences::getJsonLot(), QString());
+        // The stored duration list stays for the next opening.
+        QCOMPARE(AppPreferences::getDateSelectedJsonForPdf().size(), 1);
+    }
+
+    void beamLoadOptions()
+    {
+        f.fake->reply(kUsers, QStringLiteral("getItemsForBeamLoad"),
+                      rowsReply({QJsonObject{{"itemId", "5"}, {"item_name", "Cotton"}}}));
+        auto *screen = open(QStringLiteral("beam_load"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("beamLoadHeading"))->text(), QStringLiteral("Under Production"));
+        QTRY_COMPARE(screen->rows(Source::BeamLoadItems).size(), 1);
+        QVERIFY(screen->showBeamLoadItemRow());
+        screen->getItemWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("5")}}});
+        QVERIFY(screen->showBeamLoadMachineRow());
+        QCOMPARE(screen->beamLoadFilterJson(), QStringLiteral(R"({"date":[],"machines":[],"items":[{"id":"5"}]})"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("getMachinesForBeamLoad")));
+        QCOMPARE(f.fake->last(QStringLiteral("getMachinesForBeamLoad")).value(QStringLiteral("jsonFilters")),
+                 screen->beamLoadFilterJson());
+        screen->chooseBeamLoadType(2);
+        QVERIFY(!screen->showBeamLoadItemRow());
+        QVERIFY(screen->showBeamLoadMachineRow());
+        screen->getMachineWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("9")}}});
+        QVERIFY(screen->showBeamLoadMachineItemRow());
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamLoadPDF")));
+        const auto r = f.fake->last(QStringLiteral("generateBeamLoadPDF"));
+        QCOMPARE(r.value(QStringLiteral("jsonFilters")),
+                 QStringLiteral(R"({"date":[],"machine":[{"id":"9"}],"items":[{"id":"5"}]})"));
+        QCOMPARE(r.value(QStringLiteral("bhiranStatus")), QStringLiteral("1"));
+    }
+
+    void monthYearPicker()
+    {
+        auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("1"));
+        auto *picker = MonthYearPicker::open(screen);
+        const int year = picker->year();
+        for (int i = 0; i < 30; ++i)
+            picker->stepYear(-1);
+        QCOMPARE(picker->year(), year - 30);
+        picker->pick(3);
+        QCOMPARE(screen->selectedMonthDate(), QDate(year - 30, 3, 1));
+        QVERIFY(screen->isChosen(QStringLiteral("Duration")));
+    }
+};
+
+QTEST_MAIN(tst_ReportScreens)
+#include "tst_ReportScreens.moc"
