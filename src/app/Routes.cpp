@@ -237,6 +237,7 @@ void registerScreens()
     // {labourId, labourName, labourTypeName, exceededMessage, totalSalary}
     ScreenRegistry::add(QStringLiteral("PaymentHistoryDetailsActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::PaymentHistoryDetailsActivity(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
+    });
     // The report screen of every listing: {title, bookMasterId, kind, beamLoadType, paymentsTab, historyDate, labourId}.
     ScreenRegistry::add(QStringLiteral("GenerateReportActivity"), [](const QStringList &a) -> QWidget * {
         return new reports::GenerateReportActivity(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4),

@@ -26,7 +26,7 @@ using core::AppPreferences;
 
 namespace {
 
-struct DialogSpec
+struct DialogMember
 {
     Source source;
     const char *title;
@@ -36,7 +36,7 @@ struct DialogSpec
     bool exclusiveAll;   // the all row "0" stands alone
 };
 
-const DialogSpec kSpecs[] = {
+const DialogMember kMembers[] = {
     {Source::Parties, "Select Party", "id", "name", true, false},
     {Source::Categories, "Select Category Filter", "id", "name", true, false},
     {Source::PaymentModes, "Select Payment Mode", "id", "name", true, false},
@@ -51,12 +51,12 @@ const DialogSpec kSpecs[] = {
     {Source::BeamLoadMachines, "Select Machine", "id", "", true, true},
 };
 
-const DialogSpec &specOf(Source s)
+const DialogMember &memberOf(Source s)
 {
-    for (const DialogSpec &d : kSpecs)
+    for (const DialogMember &d : kMembers)
         if (d.source == s)
             return d;
-    return kSpecs[0];
+    return kMembers[0];
 }
 
 QWidget *card(QWidget *self, int width, int height)
@@ -124,7 +124,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     card(this, 420, 460);
     auto *col = new QVBoxLayout(this);
     titleBar(col, this, title());
-    if (specOf(source).search) {
+    if (memberOf(source).search) {
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("dialogSearch"));
         m_search->setPlaceholderText(QStringLiteral("Search"));
@@ -163,7 +163,7 @@ ReportFilterDialog *ReportFilterDialog::open(GenerateReportActivity *screen, Sou
 
 QString ReportFilterDialog::title() const
 {
-    return QLatin1String(specOf(m_source).title);
+    return QLatin1String(memberOf(m_source).title);
 }
 
 bool ReportFilterDialog::isAllRow(const ChoiceRow &row)
@@ -235,7 +235,7 @@ void ReportFilterDialog::tap(const ChoiceRow &row)
     if (!m_screen)
         return;
     const bool serial = m_source == Source::Serials;
-    toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row, specOf(m_source).exclusiveAll);
+    toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row, memberOf(m_source).exclusiveAll);
     handBack();
     refill();
 }
@@ -252,7 +252,7 @@ void ReportFilterDialog::clearAll()
 
 void ReportFilterDialog::handBack()
 {
-    const DialogSpec &spec = specOf(m_source);
+    const DialogMember &member = memberOf(m_source);
     QStringList &ticks = m_screen->ticked(m_source);
     // The rows shown ticked: those of the screen's list, then ticked rows a refill dropped, by id.
     QList<ChoiceRow> kept = m_screen->rows(m_source);
@@ -267,9 +267,9 @@ void ReportFilterDialog::handBack()
     for (const ChoiceRow &r : kept) {
         if (!ticks.contains(r.id))
             continue;
-        PickedRow row{{QLatin1String(spec.idKey), r.id}};
-        if (*spec.nameKey)
-            row.append({QLatin1String(spec.nameKey), r.name});
+        PickedRow row{{QLatin1String(member.idKey), r.id}};
+        if (*member.nameKey)
+            row.append({QLatin1String(member.nameKey), r.name});
         picked.append(row);
     }
     // Only the category choice is kept under "categoryPdf", which ticks the categories next time.
