@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
                 edit->setText(QStringLiteral("40"));
         QLineEdit *input = form->findChild<QLineEdit *>(f.input);
         if (!input || !input->isVisibleTo(form) || !input->isEnabled() || input->isReadOnly())
-            qFatal("the %s has no open %s input (%d %d %d %d)", qPrintable(f.label), qPrintable(f.input), input != nullptr, input && input->isVisibleTo(form), input && input->isEnabled(), input && input->isReadOnly());
+            qFatal("the %s has no open %s input", qPrintable(f.label), qPrintable(f.input));
         input->setFocus();
         input->end(false);
         QApplication::processEvents();
