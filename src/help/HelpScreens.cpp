@@ -70,6 +70,7 @@ QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area
     auto *scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("helpContent"));
     content->setAttribute(Qt::WA_StyledBackground);
@@ -511,7 +512,7 @@ void MostUsedActivity::showVideos()
             core::fetchPicture(QUrl(picture), thumb, [thumb](const QImage &image) {
                 if (image.isNull())
                     return;
-                const QSize box(qMax(thumb->width(), 320), thumb->height());
+                const QSize box(qMax(1, thumb->width() - 8), qMax(1, thumb->height() - 8));
                 thumb->setIconSize(box);
                 thumb->setIcon(QIcon(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
             });
