@@ -5,6 +5,7 @@
 #include "Gallery.h"
 
 #include "beamStock/BeamLoadDetailsActivity.h"
+#include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamLoadParentPageActivity.h"
 #include "beamStock/BeamStockForm.h"
 #include "beamStock/BeamStockMainActivity.h"
@@ -58,6 +59,8 @@ const gallery::Area area("beamStock", {
         screen->navigateToBhiran();
         s.settle();
     }},
+    // One page of the beam load screen on its own: the under-production list.
+    {"BeamLoadPage", [](Stage &s) { s.page(new BeamLoadPage(QStringLiteral("0"))); }},
     {"BeamLoadDetailsActivity", [](Stage &s) {
         s.pushed(new BeamLoadDetailsActivity(QStringLiteral("M-1"), QStringLiteral("Cotton Saree 2"),
                                              QStringLiteral("31"), QStringLiteral("1"), QStringLiteral("0"),
