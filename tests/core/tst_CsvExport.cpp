@@ -58,6 +58,11 @@ private Q_SLOTS:
         QTest::newRow("header only") << QList<QStringList>{{"Month", "Name"}} << "Month,Name";
         QTest::newRow("two rows") << QList<QStringList>{{"Name", "Salary"}, {"Rao, Asha", "200"}}
                                   << "Name,Salary\r\n\"Rao, Asha\",200";
+        QTest::newRow("quoted, guarded and not ASCII")
+            << QList<QStringList>{{"ताना, बाना", "5\" reed", "=1+1"}, {"-12.5", "\"\"", "a\nb"}}
+            << "\"ताना, बाना\",\"5\"\" reed\",'=1+1\r\n-12.5,\"\"\"\"\"\",\"a\nb\"";
+        QTest::newRow("lone surrogate") << QList<QStringList>{{QString(QChar(0xd800)) + "x", QString("y") + QChar(0xdbff)}}
+                                        << QString(QChar(0xd800)) + "x,y" + QChar(0xdbff);
         QTest::newRow("empty cells") << QList<QStringList>{{"Total", "", "500.0", ""}, {}} << "Total,,500.0,\r\n";
     }
     void rows()
@@ -65,6 +70,8 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, rows);
         QFETCH(QString, csv);
         QCOMPARE(CsvWriter::text(rows), csv);
+        // What save() writes: the same text in UTF-8.
+        QCOMPARE(CsvWriter::utf8(rows), csv.toUtf8());
     }
 
     void savedAsUtf8WithoutBom()

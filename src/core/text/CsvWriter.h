@@ -2,6 +2,7 @@
 
 #include "core/platform/DocumentFiles.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
     static QString cell(const QString &text);
     static QString row(const QStringList &cells);
     static QString text(const QList<QStringList> &rows);
+    // text(rows) as UTF-8, without a byte order mark: the bytes save() writes.
+    static QByteArray utf8(const QList<QStringList> &rows);
 
     // An optional sign, digits, and an optional point with digits ("-12.5", "+3", "0.50").
     static bool isPlainNumber(const QString &text);
