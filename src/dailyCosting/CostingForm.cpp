@@ -40,6 +40,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <iterator>
 
 namespace dailyCosting {
 
@@ -49,6 +50,18 @@ namespace N = core::NumberText;
 namespace {
 
 const QString kRequiredMessage = QStringLiteral("*Please fill all the required fields.");
+
+// The labels of the totals panel and the day's panel, in the order showDayFigures() fills them.
+const char *const kFigureNames[] = {"totalExpenses",   "perDayExpense",  "perDayExpenseTillNow", "meterProduction",
+                                    "serverTotalPick", "perDayPickTotal", "perPickExpense",      "totalExpense",
+                                    "totalPick",       "perPickExpenseAvg"};
+
+// A label is given a text only when it changes: an equal text would still ask for a new layout.
+void showText(QLabel *label, const QString &text)
+{
+    if (label && label->text() != text)
+        label->setText(text);
+}
 
 core::ScreenShortcutHandler &saveKeys()
 {
@@ -349,6 +362,9 @@ void CostingForm::build()
     }
     column->addStretch(1);
 
+    for (const char *name : kFigureNames)
+        m_figures.append(page->findChild<QLabel *>(QLatin1String(name)));
+
     m_loader = core::CommonWidget::isLoader(this);
     m_loader->setLoading(false);
 }
@@ -388,6 +404,7 @@ void CostingForm::rebuildRows()
         }
         delete item;
     }
+    m_rowTotalLabels = QList<QLabel *>(m_rows.size(), nullptr);
     for (int i = 0; i < m_rows.size(); ++i)
         m_rowsLayout->addWidget(rowWidget(i));
     refreshFigures();
@@ -438,7 +455,7 @@ QWidget *CostingForm::rowWidget(int index)
                 return;
             m_rows[index].*member = t;
             setShowRequired(false);
-            refreshFigures();
+            rowEdited(index);
             if (member == &CostingRow::meterProduction)
                 checkPendingMeter(index);
         });
@@ -455,6 +472,7 @@ QWidget *CostingForm::rowWidget(int index)
     }
     auto *total = ui::cell(QString(), QStringLiteral("totalPick_") + n, content);
     line->addWidget(total, 205);
+    m_rowTotalLabels[index] = total;
 
     if (!m_editForm)
         return content;
@@ -492,24 +510,12 @@ QWidget *CostingForm::rowWidget(int index)
 
 void CostingForm::refreshFigures()
 {
-    const A::DayFigures f = A::dayFigures(m_rows, m_rapier, m_totals, m_editForm);
-    auto set = [this](const char *name, const QString &text) {
-        if (auto *l = findChild<QLabel *>(QLatin1String(name)))
-            l->setText(text);
-    };
-    set("totalExpenses", m_totals.monthyExpenses);
-    set("perDayExpense", N::toFixed(m_totals.perDayExpense, 2));
-    set("perDayExpenseTillNow", N::toFixed(m_totals.perDayExpenseTillNow, 2));
-    set("meterProduction", N::toFixed(m_totals.serverMeterProduction, 2));
-    set("serverTotalPick", N::toFixed(m_totals.serverTotalPick, 2));
-    set("perDayPickTotal", N::toFixed(f.dayPickTotal, 0));
-    set("perPickExpense", A::finiteText(f.perPickExpense));
-    set("totalExpense", N::toFixed(m_totals.perDayExpenseTillNow, m_editForm ? 2 : 0));
-    set("totalPick", N::toFixed(f.totalPick, 0));
-    set("perPickExpenseAvg", A::finiteText(f.perPickExpenseAvg));
-    for (int i = 0; i < m_rows.size(); ++i)
-        set(qPrintable(QStringLiteral("totalPick_%1").arg(i)), N::toShortest(A::rowTotalPick(m_rows.at(i), m_rapier)));
-    m_totalAmount->setText(N::toFixed(f.dayPickTotal, 1));
+    m_rowTotalPicks.resize(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rowTotalPicks[i] = A::rowTotalPick(m_rows.at(i), m_rapier);
+        showText(m_rowTotalLabels.value(i), N::toShortest(m_rowTotalPicks.at(i)));
+    }
+    showDayFigures();
 
     m_dateBox->setText(m_selectedDate.toString(QLatin1String(core::DateText::displayPattern)));
     QString item = m_itemName;
@@ -524,6 +530,36 @@ void CostingForm::refreshFigures()
     m_required->setVisible(m_showRequired);
     if (m_save)
         m_save->setEnabled(!m_totalsPending);
+}
+
+void CostingForm::rowEdited(int index)
+{
+    if (m_rowTotalPicks.size() != m_rows.size()) {
+        refreshFigures();
+        return;
+    }
+    m_rowTotalPicks[index] = A::rowTotalPick(m_rows.at(index), m_rapier);
+    showText(m_rowTotalLabels.value(index), N::toShortest(m_rowTotalPicks.at(index)));
+    showDayFigures();
+}
+
+void CostingForm::showDayFigures()
+{
+    const A::DayFigures f = A::dayFigures(A::dayPickTotal(m_rowTotalPicks), m_totals, m_editForm);
+    const QString texts[] = {m_totals.monthyExpenses,
+                             N::toFixed(m_totals.perDayExpense, 2),
+                             N::toFixed(m_totals.perDayExpenseTillNow, 2),
+                             N::toFixed(m_totals.serverMeterProduction, 2),
+                             N::toFixed(m_totals.serverTotalPick, 2),
+                             N::toFixed(f.dayPickTotal, 0),
+                             A::finiteText(f.perPickExpense),
+                             N::toFixed(m_totals.perDayExpenseTillNow, m_editForm ? 2 : 0),
+                             N::toFixed(f.totalPick, 0),
+                             A::finiteText(f.perPickExpenseAvg)};
+    static_assert(std::size(texts) == std::size(kFigureNames));
+    for (int i = 0; i < m_figures.size(); ++i)
+        showText(m_figures.at(i), texts[i]);
+    showText(m_totalAmount, N::toFixed(f.dayPickTotal, 1));
 }
 
 void CostingForm::setShowRequired(bool show)

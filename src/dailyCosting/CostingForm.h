@@ -78,7 +78,11 @@ private:
     void rebuildRows();
     QWidget *rowWidget(int index);
     QWidget *headerRow();
+    // Every figure: the rows' totals, the day's, and the boxes above the rows.
     void refreshFigures();
+    // After an edit of row `index`: its total and the day's figures, nothing else.
+    void rowEdited(int index);
+    void showDayFigures();
     void setShowRequired(bool show);
     void setLoading(bool on);
 
@@ -131,6 +135,10 @@ private:
     QPushButton *m_addMore = nullptr;
     QPushButton *m_save = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
+    // The figure labels, found once; the rows' total labels and their values, one per row.
+    QList<QLabel *> m_figures;
+    QList<QLabel *> m_rowTotalLabels;
+    QList<double> m_rowTotalPicks;
 };
 
 } // namespace dailyCosting

@@ -94,6 +94,14 @@ double dayPickTotal(const QList<CostingRow> &rows, bool rapier)
     return sum;
 }
 
+double dayPickTotal(const QList<double> &rowTotalPicks)
+{
+    double sum = 0;
+    for (double v : rowTotalPicks)
+        sum += v;
+    return sum;
+}
+
 double createTotalPick(const CostingTotals &t, double dayTotal)
 {
     return t.serverTotalPick + dayTotal;
@@ -161,8 +169,13 @@ qint64 itemSerialNumber(const QString &pickerSerial, const QString &itemId, cons
 
 DayFigures dayFigures(const QList<CostingRow> &rows, bool rapier, const CostingTotals &totals, bool editForm)
 {
+    return dayFigures(dayPickTotal(rows, rapier), totals, editForm);
+}
+
+DayFigures dayFigures(double dayTotal, const CostingTotals &totals, bool editForm)
+{
     DayFigures f;
-    f.dayPickTotal = dayPickTotal(rows, rapier);
+    f.dayPickTotal = dayTotal;
     f.perPickExpense = totals.perDayExpense / f.dayPickTotal;
     f.totalPick = editForm ? editTotalPick(totals, f.dayPickTotal) : createTotalPick(totals, f.dayPickTotal);
     f.perPickExpenseAvg = totals.perDayExpenseTillNow / f.totalPick;

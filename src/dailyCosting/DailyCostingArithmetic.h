@@ -68,6 +68,8 @@ double listingTotalPick(const QString &saree, const QString &cut, const QString 
                         const QString &meterProduction, const QString &wastage, bool rapier);
 
 double dayPickTotal(const QList<CostingRow> &rows, bool rapier);
+// The sum of the rows' total picks, in row order (what dayPickTotal adds up).
+double dayPickTotal(const QList<double> &rowTotalPicks);
 // Create form: the service's total pick plus the day's.
 double createTotalPick(const CostingTotals &t, double dayTotal);
 // Edit form: the day's plus the previous date's pick (empty counts 0; unreadable gives 0).
@@ -101,6 +103,8 @@ struct DayFigures
     double perDayExpenseTillNow = 0;
 };
 DayFigures dayFigures(const QList<CostingRow> &rows, bool rapier, const CostingTotals &totals, bool editForm);
+// The same from the day's pick total already added up.
+DayFigures dayFigures(double dayTotal, const CostingTotals &totals, bool editForm);
 
 // {"items":[...]}: 12 keys per row, or 15 for the rapier layout, every value a string.
 QString rowsJson(const QList<CostingRow> &rows, bool rapier, const CostingTotals &totals);

@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 
+#include "core/text/NumberText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SwipeActionRow.h"
@@ -301,6 +302,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!form->totalsPending());
         QCOMPARE(text("perDayExpense"), QString("700.00"));
         QCOMPARE(text("perDayExpenseTillNow"), QString("500.00"));
+    }
+
+    // An edit works out its own row and the day's figures; they equal the figures of every row
+    // worked out from scratch.
+    void editedRowAndDayFigures_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("keys"); // '<' is a backspace
+        QTest::addColumn<bool>("removeLastFirst");
+        QTest::newRow("first row's pick") << "pick_0" << "5" << false;
+        QTest::newRow("middle row's meter") << "meter_3" << "27" << false;
+        QTest::newRow("last row's pick cleared") << "pick_5" << "<<" << false;
+        QTest::newRow("meter cleared, then given again") << "meter_2" << "<9" << false;
+        QTest::newRow("after the last row is removed") << "meter_4" << "1" << true;
+    }
+    void editedRowAndDayFigures()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, keys);
+        QFETCH(bool, removeLastFirst);
+        auto *form = openCreate();
+        QTRY_VERIFY(!form->totalsPending());
+        form->addItemsList(silk());
+        for (int i = 1; i < 6; ++i)
+            form->addMoreFunction();
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClicks(f.find<QLineEdit>(QStringLiteral("meter_%1").arg(i)), QString::number(i + 1));
+        QCOMPARE(text("perDayPickTotal"), QString("840")); // 40 x (1 + ... + 6)
+        if (removeLastFirst)
+            form->removeLast();
+        auto *edit = f.find<QLineEdit>(input);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->end(false);
+        for (const QChar c : keys) {
+            if (c == u'<')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(c));
+        }
+
+        namespace A = DailyCostingArithmetic;
+        namespace N = core::NumberText;
+        const QList<CostingRow> &rows = form->rows();
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(text(QStringLiteral("totalPick_%1").arg(i)), N::toShortest(A::rowTotalPick(rows.at(i), false)));
+        const A::DayFigures day = A::dayFigures(rows, false, form->totals(), false);
+        QCOMPARE(text("perDayPickTotal"), N::toFixed(day.dayPickTotal, 0));
+        QCOMPARE(text("perPickExpense"), A::finiteText(day.perPickExpense));
+        QCOMPARE(text("totalPick"), N::toFixed(day.totalPick, 0));
+        QCOMPARE(text("perPickExpenseAvg"), A::finiteText(day.perPickExpenseAvg));
+        QCOMPARE(text("totalAmount"), N::toFixed(day.dayPickTotal, 1));
+        QVERIFY(text("perDayPickTotal") != QString("840"));
     }
 
     void pendingMeterWarningIsPerRow()
