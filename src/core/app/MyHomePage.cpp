@@ -8,6 +8,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/SizeConfig.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 
@@ -15,7 +16,6 @@ namespace core {
 
 MyHomePage::MyHomePage(QWidget *parent)
     : QWidget(parent)
-    , m_logo(QStringLiteral(":/images/vorna_logo.jpeg"))
 {
     setObjectName(QStringLiteral("MyHomePage"));
     checkFirstRun();
@@ -126,13 +126,23 @@ void MyHomePage::paintEvent(QPaintEvent *)
     p.fillRect(rect(), Qt::white);
     SizeConfig::init(this);
     const QSize box(int(width() * 0.25), int(height() * 0.25));
-    if (m_logo.isNull() || box.isEmpty())
+    if (box.isEmpty())
         return;
-    // Scaled to cover the box, cropping what does not fit.
-    const QPixmap scaled = m_logo.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    if (m_logoBox != box) {
+        // Decoded straight at the size that covers the box, not at full size and then scaled.
+        m_logoBox = box;
+        QImageReader reader(QStringLiteral(":/images/vorna_logo.jpeg"));
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));
+        m_logo = QPixmap::fromImage(reader.read());
+    }
+    if (m_logo.isNull())
+        return;
+    // Covering the box, cropping what does not fit.
     const QRect target(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2), box);
-    const QRect source((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2, box.width(), box.height());
-    p.drawPixmap(target, scaled, source);
+    const QRect source((m_logo.width() - box.width()) / 2, (m_logo.height() - box.height()) / 2, box.width(), box.height());
+    p.drawPixmap(target, m_logo, source);
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 namespace core {
@@ -29,7 +31,9 @@ private:
     void checkIfAppWasTerminated();
     void navigate(Route route);
 
+    // The logo decoded at the size it is drawn, for the box it was decoded for.
     QPixmap m_logo;
+    QSize m_logoBox;
     bool m_routed = false;
 };
 

@@ -37,6 +37,18 @@ void keepPrivate(const QString &file)
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Writes `value` unless the same text is stored under `key` already: an unchanged setting would
+// still rewrite and sync the whole file (at every start for the device's id and version).
+void store(const QString &key, const QVariant &value)
+{
+    QSettings &s = AppPreferences::getInstance();
+    const QVariant old = s.value(key);
+    const int type = old.typeId();
+    if ((type == QMetaType::QString || type == QMetaType::Bool) && old.toString() == value.toString())
+        return;
+    s.setValue(key, value);
+}
+
 } // namespace
 
 void AppPreferences::open(const QString &iniFile)
@@ -64,7 +76,7 @@ bool AppPreferences::readFlag(const QString &key, bool fallback)
 
 void AppPreferences::writeFlag(const QString &key, bool value)
 {
-    getInstance().setValue(key, value);
+    store(key, value);
 }
 
 bool AppPreferences::contains(const QString &key)
@@ -96,7 +108,7 @@ QString AppPreferences::text(const QString &key, const QString &fallback)
 void AppPreferences::setText(const QString &key, const QString &value)
 {
     Log::keyValue(key, value);
-    getInstance().setValue(key, value);
+    store(key, value);
 }
 
 QString AppPreferences::getSessionToken()
