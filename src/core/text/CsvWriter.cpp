@@ -185,6 +185,17 @@ qsizetype sizeBound(const QList<QStringList> &rows, qsizetype perUnit)
     return n;
 }
 
+// The text that `fill` adds, in a string made once for `bound` characters.
+template <class Fill>
+QString asText(qsizetype bound, Fill fill)
+{
+    QString text;
+    text.reserve(bound);
+    TextOut out{text};
+    fill(out);
+    return text;
+}
+
 } // namespace
 
 bool CsvWriter::isPlainNumber(const QString &text)
@@ -194,29 +205,17 @@ bool CsvWriter::isPlainNumber(const QString &text)
 
 QString CsvWriter::cell(const QString &text)
 {
-    QString out;
-    out.reserve(2 * text.size() + 4);
-    TextOut sink{out};
-    appendCell(sink, text);
-    return out;
+    return asText(2 * text.size() + 4, [&](TextOut &out) { appendCell(out, text); });
 }
 
 QString CsvWriter::row(const QStringList &cells)
 {
-    QString out;
-    out.reserve(sizeBound(cells, 2));
-    TextOut sink{out};
-    appendRow(sink, cells);
-    return out;
+    return asText(sizeBound(cells, 2), [&](TextOut &out) { appendRow(out, cells); });
 }
 
 QString CsvWriter::text(const QList<QStringList> &rows)
 {
-    QString out;
-    out.reserve(sizeBound(rows, 2));
-    TextOut sink{out};
-    appendRows(sink, rows);
-    return out;
+    return asText(sizeBound(rows, 2), [&](TextOut &out) { appendRows(out, rows); });
 }
 
 QByteArray CsvWriter::utf8(const QList<QStringList> &rows)
