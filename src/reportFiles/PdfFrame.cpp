@@ -5,11 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace reportFiles {
@@ -42,21 +42,38 @@ void line(QPainter &p, double width, const QPointF &a, const QPointF &b)
     p.drawLine(a, b);
 }
 
-// `text` wrapped inside `box`, centred in it; with `centredLines` false the lines of a wrapped
-// text start at one edge of their centred block.
+// `text` wrapped inside `box` (at word boundaries, inside a word only when it is wider than the
+// box), centred in it; with `centredLines` false the lines of a wrapped text start at one edge of
+// their centred block.
 void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredLines)
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
-    const int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere;
-    if (centredLines) {
-        p.drawText(box, flags | Qt::AlignHCenter, text);
-        return;
+    QString laid = text;
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    double widest = 0;
+    while (true) {
+        QTextLine l = layout.createLine();
+        if (!l.isValid())
+            break;
+        l.setLineWidth(box.width());
+        l.setPosition(QPointF(0, height));
+        height += l.height();
+        widest = std::max(widest, l.naturalTextWidth());
     }
-    const QRectF used = QFontMetricsF(p.font()).boundingRect(box, flags | Qt::AlignLeft, text);
-    const double width = std::min(box.width(), used.width());
-    p.drawText(QRectF(box.x() + (box.width() - width) / 2, box.y(), width + 0.5, box.height()), flags | Qt::AlignLeft,
-               text);
+    layout.endLayout();
+    const double top = box.top() + (box.height() - height) / 2;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine l = layout.lineAt(i);
+        const double width = centredLines ? l.naturalTextWidth() : widest;
+        l.draw(&p, QPointF(box.left() + (box.width() - width) / 2, top));
+    }
 }
 
 } // namespace
