@@ -1,9 +1,10 @@
-// Every picture the client names by its resource path (":/...") is in the client, and draws.
+// Every picture (and font) the client names by its resource path (":/...") is in the client, and draws.
 
 #include "core/ui/Icons.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,6 +64,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is not in the resources")));
+        if (path.startsWith(QStringLiteral(":/fonts/"))) {
+            // A font, not a picture: it loads as one.
+            QVERIFY2(QFontDatabase::addApplicationFont(path) != -1, qPrintable(path + QStringLiteral(" is no font")));
+            return;
+        }
         QImageReader reader(path);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
