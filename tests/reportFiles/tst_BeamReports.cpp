@@ -5,7 +5,6 @@
 
 #include "reportFiles/BeamReports.h"
 
-#include <QRegularExpression>
 
 using namespace reportFiles;
 using testsupport::FakeReply;
@@ -42,13 +41,6 @@ QJsonArray beamLoadRows()
     return {QJsonObject{{"item_name", "Cotton"}, {"machine_name", "M1"}, {"date", "2024-03-05 10:00:00"},
                         {"bhidan_date", "2024-03-10"}, {"meter_production", "1,200"}},
             QJsonObject{{"item_name", "Silk"}, {"machine_name", "M2"}, {"date", "2024-03-06"}}};
-}
-
-// The text with every blank and line break removed: a wrapped cell reads as one word.
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
 }
 
 ReportRow rowOf(const QJsonObject &o)
@@ -248,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(r.viewer()->path(), r.path(pdf));
         QCOMPARE(r.viewer()->shareText(), QStringLiteral("Share PDF"));
         QCOMPARE(ReportFileFixture::pdfPages(r.viewer()->path()), 1);
-        const QString text = squeezed(ReportFileFixture::pdfText(r.viewer()->path()));
+        const QString text = ReportFileFixture::squeezed(ReportFileFixture::pdfText(r.viewer()->path()));
         for (const QString &t : texts)
-            QVERIFY2(text.contains(squeezed(t)), qPrintable(t + QStringLiteral(" in ") + text));
+            QVERIFY2(text.contains(ReportFileFixture::squeezed(t)), qPrintable(t + QStringLiteral(" in ") + text));
     }
 
     void tallRows_data()
@@ -334,8 +326,8 @@ private Q_SLOTS:
         doc.load(&buffer);
         QVERIFY(doc.pageCount() > 1);
         for (int i = 0; i < doc.pageCount(); ++i)
-            QVERIFY(squeezed(doc.getAllText(i).text()).contains(QLatin1String("StockOther")));
-        QVERIFY(squeezed(doc.getAllText(doc.pageCount() - 1).text()).contains(QLatin1String("SN99")));
+            QVERIFY(ReportFileFixture::squeezed(doc.getAllText(i).text()).contains(QLatin1String("StockOther")));
+        QVERIFY(ReportFileFixture::squeezed(doc.getAllText(doc.pageCount() - 1).text()).contains(QLatin1String("SN99")));
     }
 };
 
