@@ -1,4 +1,5 @@
-// Every picture (and font) the client names by its resource path (":/...") is in the client, and draws.
+// Every picture the client names by its resource path (":/...") is in the client, and draws; every
+// font it names loads.
 
 #include "core/ui/Icons.h"
 
@@ -65,8 +66,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is not in the resources")));
         if (path.startsWith(QStringLiteral(":/fonts/"))) {
-            // A font, not a picture: it loads as one.
-            QVERIFY2(QFontDatabase::addApplicationFont(path) != -1, qPrintable(path + QStringLiteral(" is no font")));
+            const int id = QFontDatabase::addApplicationFont(path);
+            QVERIFY2(id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty(), qPrintable(path));
             return;
         }
         QImageReader reader(path);
