@@ -61,18 +61,18 @@ PdfTable beamLoadPdfTable()
     t.rowHeight = tallWhen(0.045, {{QStringLiteral("item_name"), 7},
                                    {QStringLiteral("machine_name"), 7},
                                    {QStringLiteral("meter_production"), 7}});
-    struct Spec
+    struct Column
     {
         const char *heading;
         Cell value;
         bool centred;
     };
-    const Spec columns[] = {{"Item", key(QStringLiteral("item_name")), true},
+    const Column columns[] = {{"Item", key(QStringLiteral("item_name")), true},
                             {"Machine", key(QStringLiteral("machine_name")), false},
                             {"Beam Load Date", date(QStringLiteral("date")), false},
                             {"Bhiran Date", date(QStringLiteral("bhidan_date")), true},
                             {"Meter Production", key(QStringLiteral("meter_production")), false}};
-    for (const Spec &s : columns) {
+    for (const Column &s : columns) {
         PdfColumn c;
         c.heading = QString::fromLatin1(s.heading);
         c.width = 0.08;
