@@ -158,13 +158,12 @@ void GenerateReportActivity::startLoads()
         loadBeamValues();
         loadLots();
     } else if (is(m_kind, "beam")) {
-        // The beam stock of today, fetched as the beam listing does; it writes no file.
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // The beam stock of the day the screen opened, fetched as the beam listing does; it
+        // writes no file.
         ReportDataRequest r;
         r.kind = m_kind;
         r.option = QStringLiteral("getAllBeamStock");
-        r.startDate = today;
-        r.endDate = today;
+        r.startDate = r.endDate = m_creationDate.toString(QStringLiteral("yyyy-MM-dd"));
         r.writes = false;
         requestReportData(this, r);
         loadBeamValues();
@@ -495,21 +494,27 @@ void GenerateReportActivity::getItemWiseBeamLoadList(const Picked &rows)
     m_choices.beamLoadItems = rows;
     m_showItemRow = true;
     m_showMachineRow = true;
-    // The machines of the duration and the items chosen so far.
-    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
-                                                {"machines", pickedJson(m_choices.beamLoadMachines)},
-                                                {"items", pickedJson(m_choices.beamLoadItems)}});
-    rebuild();
-    loadBeamLoadMachines(m_beamLoadFilterJson);
+    jsonItemsAndMachineForBeamLoadCombined();
 }
 
 void GenerateReportActivity::getMachineWiseBeamLoadList(const Picked &rows)
 {
     m_choices.beamLoadMachines = rows;
+    // The item selector below the machines shows only where the one above them is hidden.
     m_showMachineItemRow = !m_showItemRow;
     m_showMachineRow = true;
     m_chosen[QStringLiteral("beamLoadMachine")] = true;
-    getItemWiseBeamLoadList(m_choices.beamLoadItems);
+    jsonItemsAndMachineForBeamLoadCombined();
+}
+
+void GenerateReportActivity::jsonItemsAndMachineForBeamLoadCombined()
+{
+    // The machines of the duration and of the items and machines chosen so far.
+    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
+                                                {"machines", pickedJson(m_choices.beamLoadMachines)},
+                                                {"items", pickedJson(m_choices.beamLoadItems)}});
+    rebuild();
+    loadBeamLoadMachines(m_beamLoadFilterJson);
 }
 
 // ---- report types ----
@@ -661,7 +666,8 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     r.title = m_title;
     r.bookMasterId = m_bookMasterId;
     r.beamLoadType = m_beamLoadTypeText;
-    r.startDate = r.endDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // The beam stock is asked for the day the screen opened, also past midnight.
+    r.startDate = r.endDate = m_creationDate.toString(QStringLiteral("yyyy-MM-dd"));
     r.month = getFormattedMonthDate();
     r.year = m_chosen.value(QStringLiteral("Duration")) ? QString::number(m_monthDate.year()) : m_historyDate;
     r.labours = m_labourJson;

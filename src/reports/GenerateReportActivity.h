@@ -119,6 +119,7 @@ private:
     void loadEfficiency();
     void loadBeamLoadItems();
     void loadBeamLoadMachines(const QString &filterJson);
+    void jsonItemsAndMachineForBeamLoadCombined();
     void setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored, const char *storedKey,
                  bool byName);
     void jsonCombined(const QString &mode);
@@ -153,6 +154,7 @@ private:
         m_itemNameJson, m_machineJson, m_beamLoadItemJson, m_beamLoadMachineJson, m_labourJson;
     QStringList m_labourIds;
     QDate m_monthDate;
+    const QDate m_creationDate = QDate::currentDate();
     QString m_reportMode;
     QString m_filterJson;
     int m_pdfTaps = 0;

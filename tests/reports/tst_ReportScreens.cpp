@@ -428,6 +428,12 @@ private Q_SLOTS:
         QVERIFY(screen->showBeamLoadMachineRow());
         screen->getMachineWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("9")}}});
         QVERIFY(screen->showBeamLoadMachineItemRow());
+        // A machine choice keeps the item selector above the machines hidden, so a second one
+        // still shows the item selector below them.
+        QVERIFY(!screen->showBeamLoadItemRow());
+        screen->getMachineWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("9")}}});
+        QVERIFY(!screen->showBeamLoadItemRow());
+        QVERIFY(screen->showBeamLoadMachineItemRow());
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamLoadPDF")));
         const auto r = f.fake->last(QStringLiteral("generateBeamLoadPDF"));
