@@ -10,6 +10,7 @@
 #include "labour/MonthYearPicker.h"
 #include "labour/PaymentModels.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,8 @@
 namespace labour {
 
 namespace {
+
+constexpr int kNameWidth = 280;
 
 // A bordered box that opens a choice: its text and a picture at the right.
 core::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon, std::function<void()> onTap,
@@ -156,7 +159,10 @@ void LabourExpenseFilterDialog::finish(const QString &labourId, const QString &l
 void LabourExpenseFilterDialog::updateView()
 {
     const bool none = m_labourName.isEmpty();
-    m_nameText->setText(none ? QStringLiteral("Select labour name") : m_labourName);
+    // One line, cut with an ellipsis.
+    m_nameText->setText(none ? QStringLiteral("Select labour name")
+                             : m_nameText->fontMetrics().elidedText(m_labourName, Qt::ElideRight, kNameWidth));
+    m_nameText->setToolTip(m_labourName);
     m_nameText->setStyleSheet(none ? QStringLiteral("color: #9e9e9e; border: none;") : QStringLiteral("border: none;"));
     m_monthText->setText(month::label(m_month));
     m_monthText->setStyleSheet(QStringLiteral("border: none;"));
