@@ -50,6 +50,7 @@
 #include "shell/QuickActionsActivity.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/RolesMainActivity.h"
+#include "reportFiles/ReportFile.h"
 #include "reports/GenerateReportActivity.h"
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
@@ -261,6 +262,7 @@ void registerRoutes()
         return new shell::QuickActionsActivity(callerTag);
     });
     registerScreens();
+    reportFiles::installReportFiles();
     Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
     Navigator::registerRoute(QStringLiteral("/dashboard"), [] { return new shell::DashboardActivity; });
     Navigator::registerRoute(QStringLiteral("/unit"), [] { return new account::SelectUnitKhataActivity; });

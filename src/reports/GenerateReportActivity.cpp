@@ -608,6 +608,7 @@ void GenerateReportActivity::generatePdf()
         return;
     core::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
     m_pdfBusy = true;
+    ++m_pdfTaps;
     m_reportMode = QStringLiteral("pdf");
     jsonCombined(m_reportMode);
     QTimer::singleShot(core::Durations::ms(kBusyMs), this, [this] { m_pdfBusy = false; });
@@ -651,6 +652,7 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     ReportDataRequest r;
     r.kind = m_kind;
     r.option = d.option;
+    r.reportType = is(m_kind, "stock") ? m_types.stock : is(m_kind, "beam") ? m_types.beam : m_types.books;
     // The stock's party-wise data with parties chosen is asked as the PDF data on a PDF tap.
     if (is(m_kind, "stock") && d.option == QLatin1String("getAllYarnStocks") && pdf && !m_choices.parties.isEmpty())
         r.option = QStringLiteral("getAllYarnStocksPDF");

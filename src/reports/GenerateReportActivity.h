@@ -92,6 +92,9 @@ public:
     const QString &filterJson() const { return m_filterJson; }
     const QString &reportMode() const { return m_reportMode; }
     const QStringList &selectedLabourIds() const { return m_labourIds; }
+    // How many taps of "Generate PDF" this screen has taken (those its guard let through): a data
+    // reply also draws its local PDF when one came while its request was in flight.
+    int pdfTaps() const { return m_pdfTaps; }
 
     // ---- actions ----
     void reset();
@@ -152,6 +155,7 @@ private:
     QDate m_monthDate;
     QString m_reportMode;
     QString m_filterJson;
+    int m_pdfTaps = 0;
     bool m_pdfBusy = false;
     bool m_excelBusy = false;
     bool m_cleared = false;

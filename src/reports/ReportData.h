@@ -14,6 +14,7 @@ struct ReportDataRequest
 {
     QString kind;
     QString option;      // "getAllBooksData", "getAllYarnStocksPDF", ...
+    int reportType = 0;  // the report type chosen for the kind when the tap came (books, stock, beam)
     QString mode;        // the mode of the tap that asked for it: "excel" or "pdf"
     QString filterJson;
     QString title;       // the book's name (books)

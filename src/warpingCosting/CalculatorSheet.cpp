@@ -5,22 +5,16 @@
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/PdfViewerPage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QTextDocument>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace warpingCosting::CalculatorSheet {
 
@@ -156,7 +150,7 @@ bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &c, const QStri
     if (!nav)
         return false;
     screen->setProperty("sheetOpen", true);
-    nav->push(new SheetViewer(c.title, written.path), [s = QPointer<QWidget>(screen)](const QVariant &) {
+    nav->push(new core::PdfViewerPage(c.title, written.path), [s = QPointer<QWidget>(screen)](const QVariant &) {
         if (s)
             s->setProperty("sheetOpen", false);
     });
@@ -164,45 +158,3 @@ bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &c, const QStri
 }
 
 } // namespace warpingCosting::CalculatorSheet
-
-namespace warpingCosting {
-
-SheetViewer::SheetViewer(const QString &title, const QString &path, QWidget *parent)
-    : QWidget(parent)
-    , m_path(path)
-    , m_document(new QPdfDocument(this))
-{
-    setObjectName(QStringLiteral("SheetViewer"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, title, &back);
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
-    back->setObjectName(QStringLiteral("backButton"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
-    QToolButton *shareButton = core::iconToolButton(QStringLiteral("share"), QStringLiteral("Share PDF"),
-                                                    QStringLiteral("shareButton"), this, Qt::white);
-    shareButton->setStyleSheet(QStringLiteral("QToolButton { background: #263238; border-radius: 6px; padding: 4px; }"));
-    connect(shareButton, &QToolButton::clicked, this, &SheetViewer::share);
-    bar->addWidget(shareButton);
-
-    auto *view = new QPdfView(this);
-    view->setObjectName(QStringLiteral("pdfView"));
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_document->load(path);
-    view->setDocument(m_document);
-    column->addWidget(view, 1);
-}
-
-void SheetViewer::share()
-{
-    if (!core::platform::desktop().shareFile(m_path))
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("The sheet could not be shared."));
-}
-
-} // namespace warpingCosting

@@ -7,8 +7,6 @@
 #include <QSizeF>
 #include <QWidget>
 
-class QPdfDocument;
-
 // The one-page PDF sheet of a calculator: the logo and the time it was made, the link to the
 // product, the formula with the typed values and the result.
 namespace warpingCosting::CalculatorSheet {
@@ -20,27 +18,8 @@ QString stampText(const QDateTime &when);
 QByteArray write(const FormulaCalculator &calculator, const QStringList &texts, const QString &stamp, QSizeF window);
 
 // Writes the sheet of `screen`'s calculator into the documents folder and opens the viewer over
-// it. One sheet at a time per screen; a failure says so in the information dialog. False when no
+// it (core::PdfViewerPage). One sheet at a time per screen; a failure says so in the information dialog. False when no
 // sheet was written.
 bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &calculator, const QStringList &texts);
 
 } // namespace warpingCosting::CalculatorSheet
-
-namespace warpingCosting {
-
-// The viewer page of a sheet: the title, a share button and the PDF.
-class SheetViewer : public QWidget
-{
-    Q_OBJECT
-public:
-    SheetViewer(const QString &title, const QString &path, QWidget *parent = nullptr);
-    QString path() const { return m_path; }
-    QPdfDocument *document() const { return m_document; }
-    void share();
-
-private:
-    QString m_path;
-    QPdfDocument *m_document;
-};
-
-} // namespace warpingCosting

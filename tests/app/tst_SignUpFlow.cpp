@@ -38,7 +38,7 @@ public:
     }
     bool openFile(const QString &) override { return false; }
     QString documentsFolder() const override { return {}; }
-    bool shareFile(const QString &) override { return false; }
+    bool shareFile(const QString &, const QString &) override { return false; }
     QStringList opened;
     bool canOpen = true;
 };

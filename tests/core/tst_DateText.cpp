@@ -82,6 +82,25 @@ private Q_SLOTS:
         QCOMPARE(local->timeSpec(), Qt::LocalTime);
         QVERIFY(!DateText::parseDateTime(QStringLiteral("15-06-2026")));
     }
+
+    // The date of the local reports.
+    void formatDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "N/A";
+        QTest::newRow("date") << "2024-03-05" << "05-03-2024";
+        QTest::newRow("date and time") << "2024-03-05 09:30:00" << "05-03-2024";
+        QTest::newRow("T separator") << "2024-03-05T09:30:00" << "05-03-2024";
+        QTest::newRow("day first") << "05/03/2024" << "Invalid Date";
+        QTest::newRow("no such day") << "2024-02-30" << "Invalid Date";
+        QTest::newRow("words") << "today" << "Invalid Date";
+    }
+    void formatDate()
+    {
+        QFETCH(QString, text);
+        QTEST(DateText::formatDate(text), "shown");
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_DateText)

@@ -40,7 +40,7 @@ public:
     }
     bool openFile(const QString &) override { return false; }
     QString documentsFolder() const override { return QString(); }
-    bool shareFile(const QString &) override { return false; }
+    bool shareFile(const QString &, const QString &) override { return false; }
 };
 
 QJsonObject menuReply(const QJsonArray &rows, const QJsonArray &roles, const QJsonArray &members,

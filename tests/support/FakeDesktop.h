@@ -33,15 +33,17 @@ public:
         return canOpen;
     }
     QString documentsFolder() const override { return folder.isNull() ? m_dir.path() : folder; }
-    bool shareFile(const QString &path) override
+    bool shareFile(const QString &path, const QString &text) override
     {
         shared << path;
+        sharedTexts << text;
         return canOpen;
     }
 
     QList<QUrl> urls;
     QStringList files;
     QStringList shared;
+    QStringList sharedTexts; // the text handed with each shared file
     bool canOpen = true;
     QString folder; // null: the temporary folder
 

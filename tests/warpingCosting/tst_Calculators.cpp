@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 
+#include "core/ui/PdfViewerPage.h"
 #include "support/FakeDesktop.h"
 #include "warpingCosting/CalculatorActivity.h"
 #include "warpingCosting/CalculatorMainActivity.h"
@@ -154,8 +155,8 @@ private Q_SLOTS:
         auto *pdf = screen->findChild<QToolButton *>("pdfButton");
         ScreenFixture::click(pdf);
         ScreenFixture::click(pdf);
-        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("SheetViewer"));
-        auto *viewer = static_cast<SheetViewer *>(f.nav->top());
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("PdfViewerPage"));
+        auto *viewer = static_cast<core::PdfViewerPage *>(f.nav->top());
         const QString path = desktop->documentsFolder() + u'/' + file;
         QCOMPARE(viewer->path(), path);
         QVERIFY(QFile::exists(path));
@@ -165,12 +166,13 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("5.")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Download Now")), qPrintable(text));
         ScreenFixture::click(viewer->findChild<QToolButton *>("shareButton"));
-        QCOMPARE(desktop->shared, QStringList{path});
+        QTRY_COMPARE(desktop->shared, QStringList{path});
+        QCOMPARE(desktop->sharedTexts, QStringList{QStringLiteral("Share PDF")});
         // Back on the calculator, a new sheet may be made.
         f.nav->pop();
         QTRY_COMPARE(f.nav->top(), screen);
         ScreenFixture::click(pdf);
-        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("SheetViewer"));
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("PdfViewerPage"));
     }
 
     void aSheetThatCannotBeWrittenSaysSo()
@@ -183,7 +185,7 @@ private Q_SLOTS:
         CalculatorActivity *screen = open(Kind::Gsm);
         ScreenFixture::click(screen->findChild<QToolButton *>("pdfButton"));
         QTRY_VERIFY(f.nav->top() != screen);
-        QVERIFY(f.nav->top()->objectName() != QStringLiteral("SheetViewer"));
+        QVERIFY(f.nav->top()->objectName() != QStringLiteral("PdfViewerPage"));
         QVERIFY(f.nav->top()->findChild<QLabel *>() != nullptr);
     }
 

@@ -11,6 +11,7 @@
 #include "warpingCosting/CostingListingActivity.h"
 
 #include "core/ui/ErrorField.h"
+#include "core/ui/PdfViewerPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ QWidget *endsSheet()
         file.write(warpingCosting::CalculatorSheet::write(c, texts, QStringLiteral("05 Mar 2024, 02:07 pm"),
                                                           QSizeF(gallery::kWidth, gallery::kHeight)));
     file.close();
-    return new warpingCosting::SheetViewer(c.title, path);
+    return new core::PdfViewerPage(c.title, path);
 }
 
 const gallery::Area area("warpingCosting", {

@@ -57,7 +57,7 @@ public:
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
     // The desktop has no share sheet: the file is shown with the system's default program.
-    bool shareFile(const QString &path) override { return openFile(path); }
+    bool shareFile(const QString &path, const QString &) override { return openFile(path); }
 };
 
 class SystemFilePicker : public FilePicker

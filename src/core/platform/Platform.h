@@ -40,7 +40,8 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
     virtual bool openFile(const QString &path) = 0;
     virtual QString documentsFolder() const = 0;
-    virtual bool shareFile(const QString &path) = 0;
+    // Hands the file to the system's share facility with `text` (its type from its extension).
+    virtual bool shareFile(const QString &path, const QString &text) = 0;
 };
 
 class FilePicker

@@ -100,4 +100,12 @@ QString showServiceDate(const QString &text, const QString &placeholder)
     return d.isValid() ? toDisplayText(d) : placeholder;
 }
 
+QString formatDate(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("N/A");
+    const QDate d = readServiceDate(text);
+    return d.isValid() ? toDisplayText(d) : QStringLiteral("Invalid Date");
+}
+
 } // namespace core::DateText

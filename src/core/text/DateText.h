@@ -45,4 +45,9 @@ QString toDisplayText(const QDate &date, const QString &pattern = QString::fromL
 // A service date text shown as "dd-MM-yyyy": `placeholder` when the text is empty or not a date.
 QString showServiceDate(const QString &text, const QString &placeholder = QString());
 
+// The date of the local reports: "N/A" for the empty text, the "yyyy-MM-dd" date (perhaps with a
+// time) as "dd-MM-yyyy", and "Invalid Date" for any other text.
+//   formatDate("2024-03-05 09:30:00") == "05-03-2024"
+QString formatDate(const QString &text);
+
 } // namespace core::DateText

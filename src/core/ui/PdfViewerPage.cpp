@@ -1,0 +1,70 @@
+#include "core/ui/PdfViewerPage.h"
+
+#include "core/nav/Navigator.h"
+#include "core/platform/Platform.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace core {
+
+PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QString &shareText, QWidget *parent)
+    : QWidget(parent)
+    , m_path(path)
+    , m_shareText(shareText)
+    , m_document(new QPdfDocument(this))
+{
+    setObjectName(QStringLiteral("PdfViewerPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *back = nullptr;
+    QHBoxLayout *bar = topBar(column, this, title, &back);
+    setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
+    back->setObjectName(QStringLiteral("backButton"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this))
+            nav->close(this);
+    });
+    // A dark teal box at 80 % opacity with rounded corners, the white share icon inside.
+    m_shareButton = iconToolButton(QStringLiteral("share"), QStringLiteral("Share PDF"), QStringLiteral("shareButton"),
+                                   this, Qt::white);
+    m_shareButton->setStyleSheet(QStringLiteral("QToolButton { background: rgba(15, 52, 67, 204); border-radius: 5px;"
+                                                " padding: 4px; border: none; }"));
+    m_shareButton->setCursor(Qt::PointingHandCursor);
+    onSingleTap(m_shareButton, this, [this] { share(); });
+    bar->addWidget(m_shareButton);
+
+    auto *view = new QPdfView(this);
+    view->setObjectName(QStringLiteral("pdfView"));
+    view->setPageMode(QPdfView::PageMode::MultiPage);
+    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    m_document->load(path);
+    view->setDocument(m_document);
+    column->addWidget(view, 1);
+}
+
+void PdfViewerPage::share()
+{
+    if (!platform::desktop().shareFile(m_path, m_shareText))
+        CommonWidget::showInformationDialog(this, QStringLiteral("The file could not be shared."));
+}
+
+void PdfViewerPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The icon is 0.018 of the window's height.
+    const int side = std::max(16, int(window()->height() * 0.018 + 0.5));
+    m_shareButton->setIconSize(QSize(side, side));
+}
+
+} // namespace core

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPdfDocument;
+class QToolButton;
+
+namespace core {
+
+// The page that shows a PDF the client wrote: the title and a share button in the top bar, the
+// document below. A single tap on the share button hands the file to the system's share facility
+// with `shareText`; a double tap does nothing. The back button closes the page.
+// Object names: "PdfViewerPage", "backButton", "shareButton", "pdfView".
+//   nav->push(new core::PdfViewerPage(QStringLiteral("Books"), written.path));
+class PdfViewerPage : public QWidget
+{
+    Q_OBJECT
+public:
+    PdfViewerPage(const QString &title, const QString &path, const QString &shareText = QStringLiteral("Share PDF"),
+                  QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    QString shareText() const { return m_shareText; }
+    QPdfDocument *document() const { return m_document; }
+    void share();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString m_path;
+    QString m_shareText;
+    QPdfDocument *m_document;
+    QToolButton *m_shareButton;
+};
+
+} // namespace core

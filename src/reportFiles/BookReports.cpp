@@ -1,0 +1,11 @@
+// The book report files.
+#include "reportFiles/ReportFile.h"
+#include "reportFiles/ReportLists.h"
+
+namespace reportFiles {
+
+void addBookReports()
+{
+}
+
+} // namespace reportFiles

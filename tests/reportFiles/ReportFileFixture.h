@@ -1,0 +1,106 @@
+#pragma once
+
+#include "items/ScreenFixture.h"
+
+#include "core/app/Durations.h"
+#include "core/ui/CsvDownloadDialog.h"
+#include "core/ui/PdfViewerPage.h"
+#include "reportFiles/ReportFile.h"
+#include "reports/GenerateReportActivity.h"
+#include "reports/ReportData.h"
+#include "support/FakeDesktop.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QPdfDocument>
+#include <QPushButton>
+
+// The report screen against the FakeService with the report files installed and a documents
+// folder of its own: script the rows, tap Generate, read back the exact file.
+//
+//   ReportFileFixture r;                       // init(): QVERIFY(r.start()); cleanup(): r.stop();
+//   r.f.fake->reply("users", "getAllYarnStocksAllEntries", ReportFileFixture::rows({...}));
+//   auto *screen = r.open("stock");
+//   r.excel();
+//   QCOMPARE(r.csv("Yarn Stock.csv"), expected);   // waits for the file
+//   r.pdfPages(r.viewer()->path())                 // pages of the local PDF
+struct ReportFileFixture
+{
+    ScreenFixture f;
+    testsupport::FakeDesktop *desktop = nullptr;
+
+    bool start()
+    {
+        if (!f.start())
+            return false;
+        core::Durations::setScale(0.01);
+        desktop = testsupport::FakeDesktop::install();
+        reportFiles::installReportFiles();
+        core::AppPreferences::setAppVersion(QStringLiteral("2.0"));
+        return true;
+    }
+    void stop()
+    {
+        reports::setReportDataHandler({});
+        f.stop();
+        core::Durations::setScale(1.0);
+    }
+
+    // The report screen of `kind` (books: the empty kind, titled `title`, book master "7").
+    reports::GenerateReportActivity *open(const QString &kind, const QString &title = QStringLiteral("Book"),
+                                          const QString &beamLoadType = QStringLiteral("1"),
+                                          const QString &paymentsTab = QString(), const QString &labourId = QString())
+    {
+        auto *screen = new reports::GenerateReportActivity(title, kind.isEmpty() ? QStringLiteral("7") : QString(), kind,
+                                                           beamLoadType, paymentsTab, QStringLiteral("2023"), labourId);
+        f.nav->push(screen);
+        return screen;
+    }
+
+    void tap(const QString &button)
+    {
+        auto *b = f.find<QPushButton>(button);
+        QVERIFY2(b, qPrintable(button));
+        b->click();
+    }
+    void excel() { tap(QStringLiteral("generateExcel")); }
+    void pdf() { tap(QStringLiteral("generatePdf")); }
+
+    // A reply of status 1 with `rows` as its "arrData".
+    static QJsonObject rows(const QJsonArray &rows) { return {{"status", 1}, {"message", "Success"}, {"arrData", rows}}; }
+
+    QString path(const QString &fileName) const { return desktop->documentsFolder() + u'/' + fileName; }
+    // The bytes of the document `fileName` once it is there (empty after the wait otherwise).
+    QByteArray bytes(const QString &fileName) const
+    {
+        const QString p = path(fileName);
+        if (!QTest::qWaitFor([&] { return QFile::exists(p); }, 5000))
+            return {};
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The CSV text of `fileName`, exactly as written.
+    QString csv(const QString &fileName) const { return QString::fromUtf8(bytes(fileName)); }
+
+    // The export dialog now open, if any.
+    core::CSVDownloadDialog *exportDialog() const { return f.nav->findChild<core::CSVDownloadDialog *>(); }
+    // The viewer page now open, if any.
+    core::PdfViewerPage *viewer() const { return f.nav->findChild<core::PdfViewerPage *>(); }
+
+    static int pdfPages(const QString &path)
+    {
+        QPdfDocument doc;
+        doc.load(path);
+        return doc.status() == QPdfDocument::Status::Ready ? doc.pageCount() : -1;
+    }
+    // The text of every page of the PDF at `path`.
+    static QString pdfText(const QString &path)
+    {
+        QPdfDocument doc;
+        doc.load(path);
+        QString text;
+        for (int i = 0; i < doc.pageCount(); ++i)
+            text += doc.getAllText(i).text() + u'\n';
+        return text;
+    }
+};
