@@ -144,6 +144,9 @@ private Q_SLOTS:
             << QList<GetAttendanceLabourData>{labour("A", "200", {}), labour("B", "300", {}), labour("C", "abc", {})}
             << head + "March 2024,A,,,2.0,200,10,20\r\nMarch 2024,B,,,2.0,300,10,20\r\nMarch 2024,C,,,2.0,abc,10,20\r\n"
                       "Total,,,,,500.0,,";
+        QTest::newRow("a text a spreadsheet would run")
+            << march << QList<GetAttendanceLabourData>{labour("=HYPERLINK(1)", "-200", {})}
+            << head + "March 2024,'=HYPERLINK(1),,,2.0,-200,10,20\r\nTotal,,,,,-200.0,,";
         QTest::newRow("no labours") << march << QList<GetAttendanceLabourData>{} << head + "Total,,,,,0.0,,";
         QTest::newRow("no months")
             << QList<GetAttendanceMainArrData>{} << QList<GetAttendanceLabourData>{labour("A", "12.5", {})}
