@@ -273,8 +273,14 @@ void ReportFilterDialog::handBack()
         picked.append(row);
     }
     // Only the category choice is kept under "categoryPdf", which ticks the categories next time.
+    // The beam-load choices are kept under their own keys ("item_name" is the filter screen's item
+    // choice too).
     if (m_source == Source::Categories)
         AppPreferences::setJsonPdfCategory(pickedJson(picked));
+    else if (m_source == Source::BeamLoadItems)
+        AppPreferences::setItemNameType(pickedJson(picked));
+    else if (m_source == Source::BeamLoadMachines)
+        AppPreferences::setMachineNameBeamLoadType(pickedJson(picked));
     m_screen->handBack(m_source, picked);
 }
 

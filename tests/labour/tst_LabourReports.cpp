@@ -126,7 +126,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getLabourWiseMeterProductionReport", reply({row("1"), row("2")}, viewRight("0")));
         f.nav->findChild<core::PagedListView *>()->pullToRefresh();
         QTRY_COMPARE(screen->rows().size(), 2);
-        QVERIFY(shown(screen, "row_1"));
+        QTRY_VERIFY(shown(screen, "row_1"));
         // Denied: the permission message, no table.
         f.fake->reply("users", "getLabourWiseMeterProductionReport", reply({row("1")}, viewRight("1")));
         f.nav->findChild<core::PagedListView *>()->pullToRefresh();

@@ -310,6 +310,28 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QStringLiteral(R"([{"id":"4","name":"Rent"}])"));
     }
 
+    void beamLoadDialogsStoreTheirChoices()
+    {
+        f.fake->reply(kUsers, QStringLiteral("getItemsForBeamLoad"),
+                      rowsReply({QJsonObject{{"itemId", "5"}, {"item_name", "Cotton"}}}));
+        f.fake->reply(kUsers, QStringLiteral("getMachinesForBeamLoad"),
+                      rowsReply({QJsonObject{{"machine_id", "9"}, {"machine_no", "M-9"}}}));
+        auto *screen = open(QStringLiteral("beam_load"));
+        QTRY_COMPARE(screen->rows(Source::BeamLoadItems).size(), 1);
+        auto *items = ReportFilterDialog::open(screen, Source::BeamLoadItems);
+        items->tap(items->shown().at(0));
+        QCOMPARE(AppPreferences::getItemNameType(), QStringLiteral(R"([{"id":"5"}])"));
+        QCOMPARE(AppPreferences::getMachineNameBeamLoadType(), QString());
+        QTRY_COMPARE(screen->rows(Source::BeamLoadMachines).size(), 1);
+        auto *machines = ReportFilterDialog::open(screen, Source::BeamLoadMachines);
+        machines->tap(machines->shown().at(0));
+        QCOMPARE(AppPreferences::getMachineNameBeamLoadType(), QStringLiteral(R"([{"id":"9"}])"));
+        QCOMPARE(AppPreferences::getItemNameType(), QStringLiteral(R"([{"id":"5"}])"));
+        QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
+        items->clearAll();
+        QCOMPARE(AppPreferences::getItemNameType(), QStringLiteral("[]"));
+    }
+
     void durationPopup()
     {
         auto *screen = open(QStringLiteral("stock"));
