@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -170,11 +169,7 @@ void LabourExpenseFilterDialog::updateView()
 
 void LabourExpenseFilterDialog::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect(), 12, 12);
+    paintCard(this, 12);
 }
 
 } // namespace labour

@@ -71,9 +71,7 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     column->addWidget(m_search);
     m_view = new core::PagedListView(this);
     column->addWidget(m_view, 1);
-    m_permission = textLine(m_permissionMessage, QStringLiteral("permissionMessage"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

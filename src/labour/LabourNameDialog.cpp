@@ -4,10 +4,10 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,11 +86,7 @@ void LabourNameDialog::pick(int index)
 
 void LabourNameDialog::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect(), 12, 12);
+    paintCard(this, 12);
 }
 
 } // namespace labour
