@@ -212,7 +212,9 @@ struct ReportFile
     FormShape form;
     Sender send = nullptr;
     CsvWriting csv;
-    PdfWriting pdf;           // empty: the report has no local PDF
+    // The local PDF: `pdf` when set, else the frame's `table` when it has columns; neither: none.
+    PdfWriting pdf;
+    PdfTable table;
 };
 
 // Adds a row; a later row of the same option and types comes after the earlier ones.

@@ -161,10 +161,16 @@ int pdfTapsOf(const QWidget *screen)
     return report ? report->pdfTaps() : 0;
 }
 
-// The local PDF of the reply, shown in the viewer page; false when it could not be saved.
+bool hasPdf(const ReportFile &report)
+{
+    return report.pdf || !report.table.columns.isEmpty();
+}
+
+// The local PDF of the reply, shown in the viewer page.
 void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest &r, const ReportReply &reply)
 {
-    const PdfFile pdf = report.pdf(r, reply, windowOf(screen));
+    const PdfWriting writing = report.pdf ? report.pdf : pdfTable(report.table);
+    const PdfFile pdf = writing(r, reply, windowOf(screen));
     const core::platform::DocumentWrite saved = core::platform::writeDocument(pdf.fileName, pdf.bytes);
     if (!saved.ok) {
         core::CommonWidget::showInformationDialog(screen, QStringLiteral("The PDF file could not be saved: ") + saved.error);
@@ -177,7 +183,7 @@ void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest 
 void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r, const ReportReply &reply, bool pdf)
 {
     // A request that a PDF tap made itself writes its PDF alone.
-    if (r.mode == QLatin1String("pdf") && report.pdf) {
+    if (r.mode == QLatin1String("pdf") && hasPdf(report)) {
         showPdf(screen, report, r, reply);
         return;
     }
@@ -188,7 +194,7 @@ void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r
         return;
     }
     core::Log::print(QStringLiteral("CSV file exported successfully to ") + written.path);
-    if (pdf && report.pdf)
+    if (pdf && hasPdf(report))
         showPdf(screen, report, r, reply);
     core::CommonWidget::showExportDialog(screen, written.path, QString::fromLatin1(kCsvExported));
 }

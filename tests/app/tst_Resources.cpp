@@ -1,9 +1,11 @@
-// Every picture the client names by its resource path (":/...") is in the client, and draws.
+// Every picture the client names by its resource path (":/...") is in the client, and draws; every
+// font it names loads.
 
 #include "core/ui/Icons.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,6 +65,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is not in the resources")));
+        if (path.startsWith(QStringLiteral(":/fonts/"))) {
+            const int id = QFontDatabase::addApplicationFont(path);
+            QVERIFY2(id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty(), qPrintable(path));
+            return;
+        }
         QImageReader reader(path);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
