@@ -72,8 +72,8 @@ void PdfAndExcelReportActivity::exportDataToCsv()
     const core::platform::DocumentWrite written =
         core::CsvWriter::save(fileName(), labourExpenseCsvRows(m_months, m_days, m_labours));
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("Could not write ") + fileName() +
-                                                            QStringLiteral(": ") + written.error);
+        core::CommonWidget::showInformationDialog(this, QStringLiteral("The CSV file could not be saved: ") +
+                                                            written.error);
         return;
     }
     core::CommonWidget::showExportDialog(this, written.path,

@@ -389,7 +389,7 @@ private Q_SLOTS:
         f.nav->push(screen);
         ScreenFixture::click(f.find<QWidget>("generateExcel"));
         QTRY_VERIFY(f.nav->findChild<core::ShowInformation *>());
-        QVERIFY(f.find<QLabel>("informationMessage")->text().startsWith("Could not write Labour Expense Report.csv"));
+        QVERIFY(f.find<QLabel>("informationMessage")->text().startsWith("The CSV file could not be saved: "));
         QVERIFY(!f.find<QWidget>("csvDownloadDialog"));
         // Written: the export dialog opens the file.
         desktop->folder.clear();
