@@ -212,6 +212,14 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     // As wide as its columns (scrolling sideways when the screen is narrower), as tall as its rows.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    const int rowsHeight = table->horizontalHeader()->sizeHint().height() + kRowHeight * int(month.labours.size())
+        + 2 * table->frameWidth();
+    QScrollBar *sideways = table->horizontalScrollBar();
+    auto fit = [table, sideways, rowsHeight] {
+        table->setFixedHeight(rowsHeight + (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+    };
+    fit();
+    connect(sideways, &QScrollBar::rangeChanged, table, fit);
     column->addWidget(table, 0, Qt::AlignLeft);
     return section;
 }
