@@ -1,6 +1,6 @@
 #include "reportFiles/ReportFile.h"
 
-#include "core/ui/PdfCredit.h"
+#include "core/ui/PdfDrawing.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
@@ -119,14 +119,8 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    writer.setResolution(72);
-    writer.setTitle(t.title);
-    writer.setCreator(QStringLiteral("Vorna"));
-    QPainter p(&writer);
+    const std::unique_ptr<QPdfWriter> writer = core::a4Writer(&buffer, QMarginsF(), t.title);
+    QPainter p(writer.get());
     p.scale(scale, scale);
 
     auto drawHead = [&](double y) {
@@ -178,7 +172,7 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     for (const ReportRow &row : rows) {
         const double height = rowHeight(row);
         if (!pageEmpty && y + height > limit + 0.001) {
-            writer.newPage();
+            writer->newPage();
             y = 0;
             drawHead(y);
             y += headHeight;

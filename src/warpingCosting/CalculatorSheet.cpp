@@ -4,7 +4,7 @@
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/PdfCredit.h"
+#include "core/ui/PdfDrawing.h"
 #include "core/ui/PdfViewerPage.h"
 
 #include <QBuffer>
@@ -60,14 +60,10 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(56.69, 56.69, 56.69, 56.69), QPageLayout::Point);
-        writer.setResolution(72);
-        writer.setTitle(c.title);
-        QPainter p(&writer);
-        const double width = writer.pageLayout().paintRect(QPageLayout::Point).width();
+        const std::unique_ptr<QPdfWriter> writer =
+            core::a4Writer(&buffer, QMarginsF(56.69, 56.69, 56.69, 56.69), c.title);
+        QPainter p(writer.get());
+        const double width = writer->pageLayout().paintRect(QPageLayout::Point).width();
         const double unit = std::max(4.0, window.width() / 100); // one hundredth of the window width, as points
         const double boxHeight = window.height() * 0.045;
         const double inputWidth = window.width() * (c.kind == FormulaCalculator::Ends ? 0.10 : 0.15);

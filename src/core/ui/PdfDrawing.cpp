@@ -1,12 +1,25 @@
-#include "core/ui/PdfCredit.h"
+#include "core/ui/PdfDrawing.h"
 
 #include "core/app/BuildSettings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextDocument>
 
 namespace core {
+
+std::unique_ptr<QPdfWriter> a4Writer(QIODevice *out, const QMarginsF &margins, const QString &title)
+{
+    auto writer = std::make_unique<QPdfWriter>(out);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageOrientation(QPageLayout::Portrait);
+    writer->setPageMargins(margins, QPageLayout::Point);
+    writer->setResolution(72);
+    writer->setTitle(title);
+    writer->setCreator(QStringLiteral("Vorna"));
+    return writer;
+}
 
 void drawCreditLine(QPainter &p, const QRectF &area, const QFont &font)
 {
