@@ -376,6 +376,35 @@ private Q_SLOTS:
         QCOMPARE(filter->labourId(), QString("32"));
     }
 
+    void theLabourNamesAreWholeAndTheLatestSearchWins()
+    {
+        const QJsonArray rights{ScreenFixture::rights("0", "0", "0", "0")};
+        QJsonArray many;
+        for (int i = 0; i < 50; ++i)
+            many.append(QJsonObject{{"labour_id", QString::number(i)}, {"full_name", QStringLiteral("L%1").arg(i)}});
+        f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply(many, rights));
+        auto *names = LabourNameDialog::open(f.nav, {});
+        QTRY_COMPARE(names->rows().size(), 50);
+        // The end of the list asks for nothing more.
+        Q_EMIT names->frame()->endReached();
+        Q_EMIT names->frame()->scrolledToEnd();
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("getAllLaboursData"), 1);
+        // An older search answered last is dropped; the refresh asks with the field's text.
+        f.fake->script("users", "getAllLaboursData", FakeReply::held(ScreenFixture::listReply({many.first()}, rights)));
+        QTest::keyClicks(names->frame()->searchField()->edit(), "L1");
+        QTRY_COMPARE(f.fake->heldCount(), 1);
+        f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply({many[1], many[2]}, rights));
+        QTest::keyClick(names->frame()->searchField()->edit(), '2');
+        QTRY_COMPARE(names->rows().size(), 2);
+        f.fake->answerHeld();
+        QTest::qWait(100);
+        QCOMPARE(names->rows().size(), 2);
+        names->frame()->refreshList();
+        QTRY_COMPARE(f.fake->count("getAllLaboursData"), 4);
+        QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("L12"));
+    }
+
     // ---- the export screen ----
 
     void aFailedWriteIsShownWithoutTheExportDialog()
