@@ -48,6 +48,23 @@ QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
     return pdf;
 }
 
+void paintCard(QWidget *card, qreal radius)
+{
+    QPainter p(card);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card->rect(), radius, radius);
+}
+
+QLabel *permissionLine(const QString &text, QWidget *parent)
+{
+    QLabel *line = textLine(text, QStringLiteral("permissionMessage"), parent);
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    return line;
+}
+
 QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
 {
     auto *l = new QLabel(text, parent);
@@ -98,11 +115,7 @@ TitledAlert *TitledAlert::open(QWidget *context, const QString &title, const QSt
 
 void TitledAlert::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 8, 8);
+    paintCard(this, 8);
 }
 
 } // namespace labour

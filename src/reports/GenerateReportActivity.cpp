@@ -5,8 +5,8 @@
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/net/PdfDownload.h"
+#include "labour/ChooseLabourForReport.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -980,9 +980,19 @@ void GenerateReportActivity::openTile(const QString &label)
         return;
     }
     if (label == QLatin1String("Labour")) {
+        // Every tick reaches the chosen ids at once; Next also hands on the labours' JSON.
+        QPointer<GenerateReportActivity> self(this);
         if (auto *nav = core::Navigator::of(this))
-            nav->push(core::ScreenRegistry::build(QStringLiteral("ChooseLabourForReport"), QStringLiteral("Choose Labour"),
-                                                  {}));
+            nav->push(new labour::ChooseLabourForReport(
+                m_labourIds,
+                [self](const QString &json, const QStringList &ids) {
+                    if (self)
+                        self->selectMultipleLabours(json, ids);
+                },
+                [self](const QStringList &ids) {
+                    if (self)
+                        self->m_labourIds = ids;
+                }));
         return;
     }
     if (label == QLatin1String("Duration") && is(m_kind, "payments")) {

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/Notice.h"
+#include "labour/ChooseLabourForReport.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportData.h"
 #include "reports/ReportDialogs.h"
@@ -440,6 +441,31 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("jsonFilters")),
                  QStringLiteral(R"({"date":[],"machine":[{"id":"9"}],"items":[{"id":"5"}]})"));
         QCOMPARE(r.value(QStringLiteral("bhiranStatus")), QStringLiteral("1"));
+    }
+
+    void labourTileChoosesTheLabours()
+    {
+        f.fake->reply(kUsers, "getAllLaboursData",
+                      ScreenFixture::listReply({QJsonObject{{"labour_id", "31"}, {"full_name", "Asha"}}},
+                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("1"));
+        ScreenFixture::click(f.find<QWidget>(QStringLiteral("tile_Labour")));
+        QTRY_VERIFY(qobject_cast<labour::ChooseLabourForReport *>(f.nav->top()));
+        auto *chooser = static_cast<labour::ChooseLabourForReport *>(f.nav->top());
+        QTRY_COMPARE(chooser->rows().size(), 1);
+        // A tick reaches the screen at once; Next hands on the JSON and closes the chooser.
+        chooser->toggle(0);
+        QCOMPARE(screen->selectedLabourIds(), QStringList{QStringLiteral("31")});
+        QVERIFY(!screen->isChosen(QStringLiteral("Labour")));
+        chooser->createJson();
+        QTRY_COMPARE(f.nav->top(), screen);
+        QVERIFY(screen->isChosen(QStringLiteral("Labour")));
+        QCOMPARE(AppPreferences::getJsonPdfLabour(), QStringLiteral("[{\"id\":\"31\"}]"));
+        // Opened again, the chooser shows the tick.
+        ScreenFixture::click(f.find<QWidget>(QStringLiteral("tile_Labour")));
+        QTRY_VERIFY(qobject_cast<labour::ChooseLabourForReport *>(f.nav->top()));
+        QCOMPARE(static_cast<labour::ChooseLabourForReport *>(f.nav->top())->chosenLabourIds(),
+                 QStringList{QStringLiteral("31")});
     }
 
     void monthYearPicker()
