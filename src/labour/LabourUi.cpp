@@ -18,9 +18,7 @@ namespace labour {
 
 void setForwardIcon(QToolButton *button, const QColor &color, const QString &toolTip)
 {
-    const QPixmap back = core::icon(QStringLiteral("arrow_back"), color).pixmap(48, 48);
-    button->setIcon(QIcon(back.transformed(QTransform().scale(-1, 1))));
-    button->setToolTip(toolTip);
+    core::setIconButton(button, QStringLiteral("arrow_forward"), color, toolTip);
 }
 
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)

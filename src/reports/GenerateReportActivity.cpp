@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/net/PdfDownload.h"
 #include "labour/ChooseLabourForReport.h"
+#include "labour/MonthYearPicker.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -1009,7 +1010,10 @@ void GenerateReportActivity::openDialog(Source source)
 
 void GenerateReportActivity::openMonthYearPicker()
 {
-    MonthYearPicker::open(this);
+    labour::MonthYearPicker::open(this, m_monthDate, [self = QPointer<GenerateReportActivity>(this)](const QDate &month) {
+        if (self)
+            self->setSelectedMonth(month);
+    });
 }
 
 } // namespace reports

@@ -105,6 +105,9 @@ public:
     void newApiPdfGenerate(const QString &pdfUrl);
     Q_INVOKABLE void refresh() {}
 
+    // The payments' "Duration": the month-year picker over the screen's month.
+    void openMonthYearPicker();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -132,7 +135,6 @@ private:
     QWidget *reportTypes();
     QWidget *beamLoadOptions();
     void openTile(const QString &label);
-    void openMonthYearPicker();
     void openDialog(Source source);
 
     QString m_title, m_bookMasterId, m_kind, m_beamLoadTypeText, m_paymentsTab, m_historyDate, m_labourId;

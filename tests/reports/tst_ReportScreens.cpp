@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
+#include "labour/MonthYearPicker.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportData.h"
 #include "reports/ReportDialogs.h"
@@ -471,12 +472,14 @@ private Q_SLOTS:
     void monthYearPicker()
     {
         auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("1"));
-        auto *picker = MonthYearPicker::open(screen);
+        screen->openMonthYearPicker();
+        auto *picker = f.nav->findChild<labour::MonthYearPicker *>();
+        QVERIFY(picker);
         const int year = picker->year();
         for (int i = 0; i < 30; ++i)
             picker->stepYear(-1);
         QCOMPARE(picker->year(), year - 30);
-        picker->pick(3);
+        picker->pickMonth(3);
         QCOMPARE(screen->selectedMonthDate(), QDate(year - 30, 3, 1));
         QVERIFY(screen->isChosen(QStringLiteral("Duration")));
     }
