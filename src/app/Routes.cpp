@@ -31,7 +31,9 @@
 #include "jobCards/JobCardListing.h"
 #include "jobCards/MasterListing.h"
 #include "labour/AttendanceListActivity.h"
+#include "labour/ChooseLabourForReport.h"
 #include "labour/GetAllPaidPayments.h"
+#include "labour/LabourExpenseReportActivity.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
@@ -231,6 +233,11 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::LabourWiseReportListing; });
     ScreenRegistry::add(QStringLiteral("WastageReportListing"),
                         [](const QStringList &) -> QWidget * { return new labour::WastageReportListing; });
+    ScreenRegistry::add(QStringLiteral("LabourExpenseReportActivity"),
+                        [](const QStringList &) -> QWidget * { return new labour::LabourExpenseReportActivity; });
+    // The payments report's labours: the ids ticked so far; Next closes with {json, ids}.
+    ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"),
+                        [](const QStringList &ids) -> QWidget * { return new labour::ChooseLabourForReport(ids); });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
             {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});

@@ -46,9 +46,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
             empty->setWordWrap(false);
     }
     column->addWidget(m_view, 1);
-    m_permission = textLine(m_permissionMessage, QStringLiteral("permissionMessage"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

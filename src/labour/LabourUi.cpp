@@ -18,9 +18,7 @@ namespace labour {
 
 void setForwardIcon(QToolButton *button, const QColor &color, const QString &toolTip)
 {
-    const QPixmap back = core::icon(QStringLiteral("arrow_back"), color).pixmap(48, 48);
-    button->setIcon(QIcon(back.transformed(QTransform().scale(-1, 1))));
-    button->setToolTip(toolTip);
+    core::setIconButton(button, QStringLiteral("arrow_forward"), color, toolTip);
 }
 
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)
@@ -46,6 +44,23 @@ QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
                                      QStringLiteral("report"), screen, Qt::white);
     bar->addWidget(pdf);
     return pdf;
+}
+
+void paintCard(QWidget *card, qreal radius)
+{
+    QPainter p(card);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card->rect(), radius, radius);
+}
+
+QLabel *permissionLine(const QString &text, QWidget *parent)
+{
+    QLabel *line = textLine(text, QStringLiteral("permissionMessage"), parent);
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    return line;
 }
 
 QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
@@ -98,11 +113,7 @@ TitledAlert *TitledAlert::open(QWidget *context, const QString &title, const QSt
 
 void TitledAlert::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 8, 8);
+    paintCard(this, 8);
 }
 
 } // namespace labour

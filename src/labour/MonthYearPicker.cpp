@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -99,11 +98,7 @@ void MonthYearPicker::pickMonth(int month)
 
 void MonthYearPicker::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect(), 8, 8);
+    paintCard(this, 8);
 }
 
 YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, const QString &defaultOption,

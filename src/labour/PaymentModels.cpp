@@ -245,12 +245,6 @@ core::FormMap DeletePaymentRequestModel::getMapData() const
                             {QStringLiteral("labour_id"), labourId}});
 }
 
-void GeneratePaymentReceiptPdfResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    pdfURL = readText(o, QStringLiteral("pdfURL"));
-}
-
 core::FormMap GenerateReceiptPdfRequestModel::getMapData() const
 {
     const core::Session &s = session;

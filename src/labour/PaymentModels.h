@@ -170,12 +170,21 @@ struct DeletePaymentRequestModel
     core::FormMap getMapData() const;
 };
 
-struct GeneratePaymentReceiptPdfResponseModel : core::ResponseEnvelope
+// The reply of a PDF the service builds: the envelope and the PDF's address.
+template <const char *Name>
+struct PdfAddressResponse : core::ResponseEnvelope
 {
-    static constexpr const char *modelName = "GeneratePaymentReceiptPdfResponseModel";
+    static constexpr const char *modelName = Name;
     QString pdfURL;
-    void fromMap(const QJsonObject &o);
+    void fromMap(const QJsonObject &o)
+    {
+        readEnvelope(o);
+        pdfURL = core::json::readText(o, QStringLiteral("pdfURL"));
+    }
 };
+
+inline constexpr char kReceiptPdf[] = "GeneratePaymentReceiptPdfResponseModel";
+using GeneratePaymentReceiptPdfResponseModel = PdfAddressResponse<kReceiptPdf>;
 
 struct GenerateReceiptPdfRequestModel
 {

@@ -14,6 +14,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
+#include "labour/LabourUi.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/MonthYearPicker.h"
 
@@ -23,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,14 +57,6 @@ void limitText(QPlainTextEdit *edit, int max)
     });
 }
 
-void paintCard(QWidget *w)
-{
-    QPainter p(w);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(w->rect(), 10, 10);
-}
 } // namespace
 
 // ---- warning ----

@@ -25,6 +25,9 @@ QString robotoFamily()
 {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+        // The bold face of the same family, for bold report text (drawn, not synthesised, so
+        // that it stays text in the PDF).
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
     }();

@@ -5,8 +5,9 @@
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/net/PdfDownload.h"
+#include "labour/ChooseLabourForReport.h"
+#include "labour/MonthYearPicker.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -158,13 +159,12 @@ void GenerateReportActivity::startLoads()
         loadBeamValues();
         loadLots();
     } else if (is(m_kind, "beam")) {
-        // The beam stock of today, fetched as the beam listing does; it writes no file.
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // The beam stock of the day the screen opened, fetched as the beam listing does; it
+        // writes no file.
         ReportDataRequest r;
         r.kind = m_kind;
         r.option = QStringLiteral("getAllBeamStock");
-        r.startDate = today;
-        r.endDate = today;
+        r.startDate = r.endDate = m_creationDate.toString(QStringLiteral("yyyy-MM-dd"));
         r.writes = false;
         requestReportData(this, r);
         loadBeamValues();
@@ -495,21 +495,27 @@ void GenerateReportActivity::getItemWiseBeamLoadList(const Picked &rows)
     m_choices.beamLoadItems = rows;
     m_showItemRow = true;
     m_showMachineRow = true;
-    // The machines of the duration and the items chosen so far.
-    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
-                                                {"machines", pickedJson(m_choices.beamLoadMachines)},
-                                                {"items", pickedJson(m_choices.beamLoadItems)}});
-    rebuild();
-    loadBeamLoadMachines(m_beamLoadFilterJson);
+    jsonItemsAndMachineForBeamLoadCombined();
 }
 
 void GenerateReportActivity::getMachineWiseBeamLoadList(const Picked &rows)
 {
     m_choices.beamLoadMachines = rows;
+    // The item selector below the machines shows only where the one above them is hidden.
     m_showMachineItemRow = !m_showItemRow;
     m_showMachineRow = true;
     m_chosen[QStringLiteral("beamLoadMachine")] = true;
-    getItemWiseBeamLoadList(m_choices.beamLoadItems);
+    jsonItemsAndMachineForBeamLoadCombined();
+}
+
+void GenerateReportActivity::jsonItemsAndMachineForBeamLoadCombined()
+{
+    // The machines of the duration and of the items and machines chosen so far.
+    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
+                                                {"machines", pickedJson(m_choices.beamLoadMachines)},
+                                                {"items", pickedJson(m_choices.beamLoadItems)}});
+    rebuild();
+    loadBeamLoadMachines(m_beamLoadFilterJson);
 }
 
 // ---- report types ----
@@ -661,7 +667,8 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     r.title = m_title;
     r.bookMasterId = m_bookMasterId;
     r.beamLoadType = m_beamLoadTypeText;
-    r.startDate = r.endDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // The beam stock is asked for the day the screen opened, also past midnight.
+    r.startDate = r.endDate = m_creationDate.toString(QStringLiteral("yyyy-MM-dd"));
     r.month = getFormattedMonthDate();
     r.year = m_chosen.value(QStringLiteral("Duration")) ? QString::number(m_monthDate.year()) : m_historyDate;
     r.labours = m_labourJson;
@@ -974,9 +981,19 @@ void GenerateReportActivity::openTile(const QString &label)
         return;
     }
     if (label == QLatin1String("Labour")) {
+        // Every tick reaches the chosen ids at once; Next also hands on the labours' JSON.
+        QPointer<GenerateReportActivity> self(this);
         if (auto *nav = core::Navigator::of(this))
-            nav->push(core::ScreenRegistry::build(QStringLiteral("ChooseLabourForReport"), QStringLiteral("Choose Labour"),
-                                                  {}));
+            nav->push(new labour::ChooseLabourForReport(
+                m_labourIds,
+                [self](const QString &json, const QStringList &ids) {
+                    if (self)
+                        self->selectMultipleLabours(json, ids);
+                },
+                [self](const QStringList &ids) {
+                    if (self)
+                        self->m_labourIds = ids;
+                }));
         return;
     }
     if (label == QLatin1String("Duration") && is(m_kind, "payments")) {
@@ -993,7 +1010,10 @@ void GenerateReportActivity::openDialog(Source source)
 
 void GenerateReportActivity::openMonthYearPicker()
 {
-    MonthYearPicker::open(this);
+    labour::MonthYearPicker::open(this, m_monthDate, [self = QPointer<GenerateReportActivity>(this)](const QDate &month) {
+        if (self)
+            self->setSelectedMonth(month);
+    });
 }
 
 } // namespace reports

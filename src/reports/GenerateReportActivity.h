@@ -105,6 +105,9 @@ public:
     void newApiPdfGenerate(const QString &pdfUrl);
     Q_INVOKABLE void refresh() {}
 
+    // The payments' "Duration": the month-year picker over the screen's month.
+    void openMonthYearPicker();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -119,6 +122,7 @@ private:
     void loadEfficiency();
     void loadBeamLoadItems();
     void loadBeamLoadMachines(const QString &filterJson);
+    void jsonItemsAndMachineForBeamLoadCombined();
     void setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored, const char *storedKey,
                  bool byName);
     void jsonCombined(const QString &mode);
@@ -131,7 +135,6 @@ private:
     QWidget *reportTypes();
     QWidget *beamLoadOptions();
     void openTile(const QString &label);
-    void openMonthYearPicker();
     void openDialog(Source source);
 
     QString m_title, m_bookMasterId, m_kind, m_beamLoadTypeText, m_paymentsTab, m_historyDate, m_labourId;
@@ -153,6 +156,7 @@ private:
         m_itemNameJson, m_machineJson, m_beamLoadItemJson, m_beamLoadMachineJson, m_labourJson;
     QStringList m_labourIds;
     QDate m_monthDate;
+    const QDate m_creationDate = QDate::currentDate();
     QString m_reportMode;
     QString m_filterJson;
     int m_pdfTaps = 0;

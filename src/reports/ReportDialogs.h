@@ -90,24 +90,4 @@ private:
 // "Choose\nStock/BP/BR/BL").
 void openPopup(GenerateReportActivity *screen, const QString &label);
 
-// The month and year of the payments reports: a year with arrows and the twelve months.
-// Object names: "monthYearPicker", "pickerYear", "yearBack", "yearForward", "month_<n>",
-// "pickerCancel".
-class MonthYearPicker : public QWidget
-{
-    Q_OBJECT
-public:
-    MonthYearPicker(GenerateReportActivity *screen, QWidget *parent = nullptr);
-    static MonthYearPicker *open(GenerateReportActivity *screen);
-
-    int year() const { return m_year; }
-    void stepYear(int by);
-    void pick(int month);
-
-private:
-    QPointer<GenerateReportActivity> m_screen;
-    int m_year;
-    QLabel *m_yearLabel;
-};
-
 } // namespace reports

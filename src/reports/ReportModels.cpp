@@ -216,8 +216,8 @@ GetMachineForBeamLoadArrData GetMachineForBeamLoadArrData::fromMap(const QJsonOb
 
 FormMap beamLoadChoicesForm(const QString &option, const core::Session &s, const QString &jsonFilters)
 {
-    return FormBuilder(option == QLatin1String("getItemsForBeamLoad") ? QStringLiteral("GetItemsForBeamLoadRequestModel")
-                                                                      : QStringLiteral("GetMachineForBeamLoadRequestModel"))
+    return FormBuilder(option == QLatin1String("getItemsForBeamLoad") ? QStringLiteral("GetItemsForBeamLoadRequestModel  ")
+                                                                      : QStringLiteral("GetMachineForBeamLoadRequestModel  "))
         .add(QStringLiteral("option"), option)
         .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
                      SessionKey::AppVersion, SessionKey::CompanyId})

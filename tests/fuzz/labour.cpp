@@ -2,6 +2,7 @@
 #include "fuzz/ReplyFuzz.h"
 
 #include "labour/AttendanceModels.h"
+#include "labour/ExpenseReportModels.h"
 #include "labour/LabourModels.h"
 #include "labour/PaymentModels.h"
 #include "labour/ReportModels.h"
@@ -22,4 +23,6 @@ static const fuzz::Table labourModels("labour", {
     fuzz::model<labour::GeneratePaymentReceiptPdfResponseModel>({"users/generatePaymentReceipt.json"}),
     fuzz::model<labour::GetLabourWiseReportResponseModel>({"users/getLabourWiseMeterProductionReport.json"}),
     fuzz::model<labour::GetWastageReportResponseModel>({"users/getWastageReport.json"}),
+    fuzz::model<labour::GetAttendanceReportResponseModel>({"users/getAttendanceReport.json"}),
+    fuzz::model<labour::GenerateLabourReportPdfResponseModel>({"users/generateLabourReportPDF.json"}),
 });

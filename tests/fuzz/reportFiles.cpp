@@ -1,6 +1,8 @@
 // Reply models of the report files for the reply fuzzer: one line per model (see ReplyFuzz.h).
 #include "fuzz/ReplyFuzz.h"
 
+#include "reportFiles/BeamReports.h"
+#include "reportFiles/EfficiencyReport.h"
 #include "reportFiles/ReportFile.h"
 
 namespace {
@@ -25,4 +27,9 @@ static const fuzz::Table reportFileModels("reportFiles", {
     fuzz::model<Reply<kBooksPartyWise>>({"users/getAllBooksDataPartyWise.json"}),
     fuzz::model<Reply<kBooksPaymentModeWise>>({"users/getAllBooksDataPaymentModeWise.json"}),
     fuzz::model<Reply<kBooksCategoryWise>>({"users/getAllBooksDataCategoryWise.json"}),
+    fuzz::model<reportFiles::GetSerialNumberWiseResponseModel>({"users/getAllBeamStockSerialNumberWise.json"}),
+    fuzz::model<reportFiles::GetBeamStockQualityWiseResponseModel>({"users/getAllBeamStockQualityWise.json"}),
+    fuzz::model<reportFiles::GetBeamStockWarpOtherWiseResponseModel>({"users/getAllBeamStockWarpOtherWise.json"}),
+    fuzz::model<reportFiles::GetEfficiencyListingPdfResponseModel>({"users/getEfficiencyListingPDF.json"}),
+    fuzz::model<reportFiles::GetBeamLoadDataForPDFResponseModel>({"users/getBeamLoadDataForPDF.json"}),
 });

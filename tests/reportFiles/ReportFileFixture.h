@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QRegularExpression>
 
 // The report screen against the FakeService with the report files installed and a documents
 // folder of its own: script the rows, tap Generate, read back the exact file.
@@ -101,6 +102,14 @@ struct ReportFileFixture
         QString text;
         for (int i = 0; i < doc.pageCount(); ++i)
             text += doc.getAllText(i).text() + u'\n';
+        return text;
+    }
+    // `text` with every blank and line break removed, so that a cell's text wrapped over lines
+    // reads as one word: squeezed(pdfText(path)).contains(squeezed("Stock Other")).
+    static QString squeezed(QString text)
+    {
+        static const QRegularExpression blanks(QStringLiteral("\\s"));
+        text.remove(blanks);
         return text;
     }
 };

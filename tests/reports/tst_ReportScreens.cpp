@@ -2,6 +2,8 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/Notice.h"
+#include "labour/ChooseLabourForReport.h"
+#include "labour/MonthYearPicker.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportData.h"
 #include "reports/ReportDialogs.h"
@@ -428,6 +430,12 @@ private Q_SLOTS:
         QVERIFY(screen->showBeamLoadMachineRow());
         screen->getMachineWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("9")}}});
         QVERIFY(screen->showBeamLoadMachineItemRow());
+        // A machine choice keeps the item selector above the machines hidden, so a second one
+        // still shows the item selector below them.
+        QVERIFY(!screen->showBeamLoadItemRow());
+        screen->getMachineWiseBeamLoadList({{{QStringLiteral("id"), QStringLiteral("9")}}});
+        QVERIFY(!screen->showBeamLoadItemRow());
+        QVERIFY(screen->showBeamLoadMachineItemRow());
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamLoadPDF")));
         const auto r = f.fake->last(QStringLiteral("generateBeamLoadPDF"));
@@ -436,15 +444,42 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("bhiranStatus")), QStringLiteral("1"));
     }
 
+    void labourTileChoosesTheLabours()
+    {
+        f.fake->reply(kUsers, "getAllLaboursData",
+                      ScreenFixture::listReply({QJsonObject{{"labour_id", "31"}, {"full_name", "Asha"}}},
+                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("1"));
+        ScreenFixture::click(f.find<QWidget>(QStringLiteral("tile_Labour")));
+        QTRY_VERIFY(qobject_cast<labour::ChooseLabourForReport *>(f.nav->top()));
+        auto *chooser = static_cast<labour::ChooseLabourForReport *>(f.nav->top());
+        QTRY_COMPARE(chooser->rows().size(), 1);
+        // A tick reaches the screen at once; Next hands on the JSON and closes the chooser.
+        chooser->toggle(0);
+        QCOMPARE(screen->selectedLabourIds(), QStringList{QStringLiteral("31")});
+        QVERIFY(!screen->isChosen(QStringLiteral("Labour")));
+        chooser->createJson();
+        QTRY_COMPARE(f.nav->top(), screen);
+        QVERIFY(screen->isChosen(QStringLiteral("Labour")));
+        QCOMPARE(AppPreferences::getJsonPdfLabour(), QStringLiteral("[{\"id\":\"31\"}]"));
+        // Opened again, the chooser shows the tick.
+        ScreenFixture::click(f.find<QWidget>(QStringLiteral("tile_Labour")));
+        QTRY_VERIFY(qobject_cast<labour::ChooseLabourForReport *>(f.nav->top()));
+        QCOMPARE(static_cast<labour::ChooseLabourForReport *>(f.nav->top())->chosenLabourIds(),
+                 QStringList{QStringLiteral("31")});
+    }
+
     void monthYearPicker()
     {
         auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("1"));
-        auto *picker = MonthYearPicker::open(screen);
+        screen->openMonthYearPicker();
+        auto *picker = f.nav->findChild<labour::MonthYearPicker *>();
+        QVERIFY(picker);
         const int year = picker->year();
         for (int i = 0; i < 30; ++i)
             picker->stepYear(-1);
         QCOMPARE(picker->year(), year - 30);
-        picker->pick(3);
+        picker->pickMonth(3);
         QCOMPARE(screen->selectedMonthDate(), QDate(year - 30, 3, 1));
         QVERIFY(screen->isChosen(QStringLiteral("Duration")));
     }

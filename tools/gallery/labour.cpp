@@ -2,17 +2,23 @@
 // with its errors), the edit form (with and without the edit right) and its refused relieving
 // date; the attendance of a day; the payments by month and by year
 // with the month-year picker; the payment form and its warning; one labour's payment history
-// with its delete question; the reports hub, the labour-wise and wastage reports. How to add a line: see tools/gallery/core.cpp.
+// with its delete question; the reports hub, the labour-wise and wastage reports; the labour
+// expense report with its search, filter, labour names and export; the payments report's labours. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
 #include "core/ui/DatePickerDialog.h"
 #include "labour/AttendanceListActivity.h"
+#include "labour/ChooseLabourForReport.h"
 #include "labour/CreateLabourActivity.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "labour/LabourExpenseFilterDialog.h"
+#include "labour/LabourExpenseReportActivity.h"
 #include "labour/LabourManagementListActivity.h"
+#include "labour/LabourNameDialog.h"
+#include "labour/PdfAndExcelReportActivity.h"
 #include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
@@ -125,6 +131,29 @@ const gallery::Area area("labour", {
     {"LabourReportsListActivity", [](Stage &s) { s.pushed(new labour::LabourReportsListActivity); }},
     {"LabourWiseReportListing", [](Stage &s) { s.pushed(new labour::LabourWiseReportListing); }},
     {"WastageReportListing", [](Stage &s) { s.pushed(new labour::WastageReportListing); }},
+    {"LabourExpenseReportActivity", [](Stage &s) { s.pushed(new labour::LabourExpenseReportActivity); }},
+    {"LabourExpenseReportActivity search", [](Stage &s) {
+        auto *screen = new labour::LabourExpenseReportActivity;
+        s.pushed(screen);
+        s.settle();
+        screen->toggleSearch();
+        s.settle();
+    }},
+    {"LabourExpenseFilterDialog", [](Stage &s) {
+        s.dialog(new labour::LabourExpenseReportActivity,
+                 new labour::LabourExpenseFilterDialog({}, QStringLiteral("Ramesh Patel"), QStringLiteral("31")), false);
+    }},
+    {"LabourExpenseFilterDialog empty", [](Stage &s) {
+        s.dialog(new labour::LabourExpenseReportActivity, new labour::LabourExpenseFilterDialog({}, {}, {}), false);
+    }},
+    {"LabourNameDialog", [](Stage &s) {
+        s.dialog(new labour::LabourExpenseReportActivity, new labour::LabourNameDialog({}), false);
+    }},
+    {"PdfAndExcelReportActivity", [](Stage &s) { s.pushed(new labour::PdfAndExcelReportActivity({}, {}, {}, {})); }},
+    {"ChooseLabourForReport", [](Stage &s) {
+        s.pushed(new labour::ChooseLabourForReport({QStringLiteral("32")}));
+    }},
+    {"ChooseLabourForReport none", [](Stage &s) { s.pushed(new labour::ChooseLabourForReport({})); }},
 });
 
 } // namespace

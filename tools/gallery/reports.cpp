@@ -89,7 +89,7 @@ const gallery::Area area("reports", {
     {"ChooseFilterDialog", popup(QStringLiteral("beam"), QStringLiteral("Choose\nStock/BP/BR/BL"))},
     {"MonthYearPicker", [](Stage &s) {
         auto *r = report(s, QStringLiteral("payments"));
-        reports::MonthYearPicker::open(r);
+        r->openMonthYearPicker();
         s.settle();
     }},
 });

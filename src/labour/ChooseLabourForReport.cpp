@@ -1,0 +1,160 @@
+#include "labour/ChooseLabourForReport.h"
+
+#include "core/api/OrderedJson.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "labour/LabourUi.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+constexpr int kSearchPause = 300;
+constexpr int kSearchLength = 50;
+} // namespace
+
+ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, ChooseLabourForReportInterface listener,
+                                             std::function<void(const QStringList &)> onChosenChanged, QWidget *parent)
+    : QWidget(parent)
+    , m_chosen(std::move(chosenLabourIds))
+    , m_listener(std::move(listener))
+    , m_onChosenChanged(std::move(onChosenChanged))
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QStringLiteral("ChooseLabourForReport"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    core::PickerScreen::Options options;
+    options.title = QStringLiteral("Labours");
+    options.searchDelayMs = kSearchPause;
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.addButton = false;
+    options.requests.enabled = true;
+    options.requests.clearDropsFocus = true;
+    options.rowContent = [this](int index, QWidget *parent) { return rowContent(index, parent); };
+    m_frame = new core::PickerScreen(options, this);
+    m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
+    m_frame->searchField()->edit()->setMaxLength(kSearchLength);
+    column->addWidget(m_frame, 1);
+
+    m_next = new QToolButton(this);
+    m_next->setObjectName(QStringLiteral("next"));
+    m_next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_next->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
+    setForwardIcon(m_next, Qt::white, QStringLiteral("Next"));
+    m_next->setStyleSheet(QStringLiteral("QToolButton { background: #0f4c5c; color: white; border-radius: 18px;"
+                                         " padding: 8px 18px; font-weight: bold; }"
+                                         " QToolButton:disabled { background: rgba(15, 76, 92, 0.4); }"));
+    auto *foot = new QHBoxLayout;
+    foot->setContentsMargins(12, 8, 16, 16);
+    foot->addStretch(1);
+    foot->addWidget(m_next);
+    column->addLayout(foot);
+    connect(m_next, &QToolButton::clicked, this, &ChooseLabourForReport::createJson);
+
+    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseLabourForReport::toggle);
+    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
+    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
+                                         showLoader ? text : m_frame->searchField()->text());
+    });
+    updateNext();
+    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+}
+
+QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
+{
+    const GetAllLaboursDataArrData &row = rows().at(index);
+    const bool chosen = m_chosen.contains(row.labourId);
+    auto *content = new QWidget(parent);
+    content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    auto *h = new QHBoxLayout(content);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *badge = textLine(row.fullName.left(1), QStringLiteral("badge_%1").arg(index), content,
+                           QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(32, 32);
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *name = textLine(row.fullName, QStringLiteral("rowName_%1").arg(index), content);
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *tick = new QCheckBox(content);
+    tick->setObjectName(QStringLiteral("tick_%1").arg(index));
+    tick->setChecked(chosen);
+    tick->setToolTip(QStringLiteral("Choose ") + row.fullName);
+    connect(tick, &QCheckBox::clicked, this, [this, index] { toggle(index); });
+    h->addWidget(badge);
+    h->addWidget(name, 1);
+    h->addWidget(tick);
+    if (chosen)
+        parent->setStyleSheet(QStringLiteral("#%1 { background: rgba(15, 76, 92, 0.12); }").arg(parent->objectName()));
+    return content;
+}
+
+void ChooseLabourForReport::toggle(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const QString id = rows().at(index).labourId;
+    if (m_chosen.contains(id))
+        m_chosen.removeAll(id);
+    else
+        m_chosen.append(id);
+    if (m_onChosenChanged)
+        m_onChosenChanged(m_chosen);
+    m_frame->setRows(core::PickerScreen::namesOf(rows(), &GetAllLaboursDataArrData::fullName));
+    updateNext();
+}
+
+QString ChooseLabourForReport::labourJson(const QList<GetAllLaboursDataArrData> &rows, const QStringList &chosen)
+{
+    QStringList ids;
+    for (const GetAllLaboursDataArrData &row : rows) {
+        if (chosen.contains(row.labourId) && !ids.contains(row.labourId))
+            ids.append(row.labourId);
+    }
+    for (const QString &id : chosen) {
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    QStringList items;
+    for (const QString &id : ids)
+        items.append(core::JsonRow().add(QLatin1String("id"), id).text());
+    return core::jsonList(items);
+}
+
+void ChooseLabourForReport::createJson()
+{
+    if (m_chosen.isEmpty())
+        return;
+    const QString json = labourJson(rows(), m_chosen);
+    const QStringList ids = m_chosen;
+    ChooseLabourForReportInterface listener = m_listener;
+    core::AppPreferences::setJsonPdfLabour(json);
+    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("json"), json}, {QStringLiteral("ids"), ids}});
+    if (listener)
+        listener(json, ids);
+}
+
+void ChooseLabourForReport::updateNext()
+{
+    m_next->setText(QStringLiteral("Next (%1)").arg(m_chosen.size()));
+    m_next->setEnabled(!m_chosen.isEmpty());
+}
+
+} // namespace labour

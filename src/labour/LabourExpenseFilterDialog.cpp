@@ -1,0 +1,175 @@
+#include "labour/LabourExpenseFilterDialog.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourNameDialog.h"
+#include "labour/LabourUi.h"
+#include "labour/MonthYearPicker.h"
+#include "labour/PaymentModels.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace labour {
+
+namespace {
+
+constexpr int kNameWidth = 280;
+
+// A bordered box that opens a choice: its text and a picture at the right.
+core::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon, std::function<void()> onTap,
+                        QWidget *parent)
+{
+    auto *box = new core::TapRow(std::move(onTap), parent);
+    box->setObjectName(name);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1 { border: 1px solid #D0D5DD; border-radius: 6px; }").arg(name));
+    box->setMinimumHeight(44);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(12, 6, 8, 6);
+    *text = new QLabel(box);
+    h->addWidget(*text, 1);
+    auto *picture = new QLabel(box);
+    picture->setPixmap(core::icon(icon, QColor(0x5f, 0x6b, 0x73)).pixmap(22, 22));
+    h->addWidget(picture);
+    return box;
+}
+
+} // namespace
+
+LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterface listener, const QString &labourName,
+                                                     const QString &labourId, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_labourName(labourName)
+    , m_labourId(labourId)
+    , m_month(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("LabourExpenseFilterDialog"));
+    setFixedWidth(380);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 14, 20, 18);
+    column->setSpacing(8);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(textLine(QStringLiteral("Filter"), QStringLiteral("filterTitle"), this,
+                             QStringLiteral("font-weight: bold; font-size: 17px;")),
+                    1);
+    auto *cross = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);
+    cross->setAutoRaise(true);
+    connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    head->addWidget(cross);
+    column->addLayout(head);
+
+    column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this,
+                               QStringLiteral("font-weight: bold;")));
+    column->addWidget(choiceBox(QStringLiteral("labourBox"), &m_nameText, QStringLiteral("arrow_drop_down"),
+                                [this] { openLabourNames(); }, this));
+    m_nameText->setObjectName(QStringLiteral("labourName"));
+    column->addWidget(textLine(QStringLiteral("Month"), QStringLiteral("monthLabel"), this,
+                               QStringLiteral("font-weight: bold;")));
+    column->addWidget(choiceBox(QStringLiteral("monthBox"), &m_monthText, QStringLiteral("calendar_today"),
+                                [this] { showMonthYearPicker(); }, this));
+    m_monthText->setObjectName(QStringLiteral("monthText"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 12, 0, 0);
+    auto *clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    clearButton->setObjectName(QStringLiteral("clear"));
+    clearButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #0f4c5c; color: #0f4c5c;"
+                                              " border-radius: 6px; padding: 8px; }"));
+    auto *saveButton = new QPushButton(QStringLiteral("SAVE"), this);
+    saveButton->setObjectName(QStringLiteral("save"));
+    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
+                                             " padding: 8px; }"));
+    buttons->addWidget(clearButton, 1);
+    buttons->addWidget(saveButton, 1);
+    column->addLayout(buttons);
+    connect(clearButton, &QPushButton::clicked, this, &LabourExpenseFilterDialog::clear);
+    connect(saveButton, &QPushButton::clicked, this, &LabourExpenseFilterDialog::save);
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { save(); });
+    setFocusPolicy(Qt::StrongFocus);
+    updateView();
+}
+
+LabourExpenseFilterDialog *LabourExpenseFilterDialog::open(QWidget *context, LabourExpenseFilterInterface listener,
+                                                           const QString &labourName, const QString &labourId)
+{
+    auto *dialog = new LabourExpenseFilterDialog(std::move(listener), labourName, labourId);
+    core::showSafeDialog(context, dialog, false);
+    dialog->setFocus();
+    return dialog;
+}
+
+void LabourExpenseFilterDialog::openLabourNames()
+{
+    LabourNameDialog::open(this, [self = QPointer<LabourExpenseFilterDialog>(this)](const QString &name, const QString &id) {
+        if (self)
+            self->addLabourValue(name, id);
+    });
+}
+
+void LabourExpenseFilterDialog::addLabourValue(const QString &labourName, const QString &labourId)
+{
+    m_labourName = labourName;
+    m_labourId = labourId;
+    updateView();
+    setFocus();
+}
+
+void LabourExpenseFilterDialog::showMonthYearPicker()
+{
+    MonthYearPicker::open(this, m_month, [self = QPointer<LabourExpenseFilterDialog>(this)](const QDate &month) {
+        if (!self)
+            return;
+        self->m_month = month;
+        self->updateView();
+        self->setFocus();
+    });
+}
+
+void LabourExpenseFilterDialog::save()
+{
+    finish(m_labourId, m_labourName, month::forService(m_month));
+}
+
+void LabourExpenseFilterDialog::clear()
+{
+    finish(QString(), QString(), QString());
+}
+
+void LabourExpenseFilterDialog::finish(const QString &labourId, const QString &labourName, const QString &month)
+{
+    LabourExpenseFilterInterface listener = m_listener;
+    core::Navigator::of(this)->close(this);
+    if (listener)
+        listener(QString(), QString(), QStringLiteral("filter"), labourId, labourName, month);
+}
+
+void LabourExpenseFilterDialog::updateView()
+{
+    const bool none = m_labourName.isEmpty();
+    // One line, cut with an ellipsis.
+    m_nameText->setText(none ? QStringLiteral("Select labour name")
+                             : m_nameText->fontMetrics().elidedText(m_labourName, Qt::ElideRight, kNameWidth));
+    m_nameText->setToolTip(m_labourName);
+    m_nameText->setStyleSheet(none ? QStringLiteral("color: #9e9e9e; border: none;") : QStringLiteral("border: none;"));
+    m_monthText->setText(month::label(m_month));
+    m_monthText->setStyleSheet(QStringLiteral("border: none;"));
+}
+
+void LabourExpenseFilterDialog::paintEvent(QPaintEvent *)
+{
+    paintCard(this, 12);
+}
+
+} // namespace labour

@@ -1,0 +1,235 @@
+#include "labour/LabourExpenseReportActivity.h"
+
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
+#include "core/text/DateText.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
+#include "labour/LabourExpenseFilterDialog.h"
+#include "labour/LabourUi.h"
+#include "labour/PdfAndExcelReportActivity.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+constexpr int kSearchPause = 300;
+constexpr int kRowHeight = 34;
+constexpr int kScrollToTopMs = 100;
+
+// A day column's heading: "dd/MM/yyyy", or the text itself when it is no date.
+QString dayHeading(const QString &date)
+{
+    const QDate d = core::DateText::readServiceDate(date);
+    return d.isValid() ? core::DateText::toDisplayText(d, QStringLiteral("dd/MM/yyyy")) : date;
+}
+
+} // namespace
+
+LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
+    : QWidget(parent)
+    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
+{
+    setObjectName(QStringLiteral("LabourExpenseReportActivity"));
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = screenFrame(this, QStringLiteral("Labour Expense Report"), &column);
+    auto *searchIcon = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
+                                            QStringLiteral("searchIcon"), this, Qt::white);
+    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
+                                        this, Qt::white);
+    auto *exportIcon = core::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"), QStringLiteral("export"),
+                                            this, Qt::white);
+    bar->addWidget(searchIcon);
+    bar->addWidget(filter);
+    bar->addWidget(exportIcon);
+    core::addQuickActionsButton(this, bar, QString());
+    connect(searchIcon, &QToolButton::clicked, this, &LabourExpenseReportActivity::toggleSearch);
+    connect(filter, &QToolButton::clicked, this, &LabourExpenseReportActivity::openFilter);
+    connect(exportIcon, &QToolButton::clicked, this, &LabourExpenseReportActivity::openExport);
+
+    m_search = new core::SearchField(kSearchPause, this);
+    m_search->setObjectName(QStringLiteral("searchRow"));
+    m_search->hide();
+    column->addWidget(m_search);
+    m_view = new core::PagedListView(this);
+    column->addWidget(m_view, 1);
+    m_permission = permissionLine(m_permissionMessage, this);
+    column->addWidget(m_permission, 1);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
+
+    m_listing = std::make_unique<core::PagedListing<GetAttendanceMainArrData>>(
+        m_view, std::numeric_limits<int>::max(),
+        [this](const GetAttendanceMainArrData &month, int i) { return monthSection(month, i); },
+        [this](const Request &request) { callGetAttendanceReportApi(request); });
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        m_listing->reload(text);
+    });
+    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
+        m_search->clearText();
+        m_listing->reload();
+    });
+    updateView();
+    m_listing->reload();
+}
+
+void LabourExpenseReportActivity::callGetAttendanceReportApi(const Request &request)
+{
+    GetAttendanceReportRequestModel model{core::Session::fromPreferences(), request.search, m_labourId, m_month};
+    core::Road<GetAttendanceReportResponseModel> road;
+    road.onSuccess = [this](const GetAttendanceReportResponseModel &m) {
+        m_rights.apply(m.arrPermissions);
+        updateView();
+    };
+    core::sendPage<GetAttendanceReportResponseModel, GetAttendanceMainArrData>(
+        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        [](const GetAttendanceReportResponseModel &m) { return m.rows; }, road);
+}
+
+void LabourExpenseReportActivity::toggleSearch()
+{
+    m_searchShown = !m_searchShown;
+    updateView();
+    if (m_searchShown)
+        m_search->edit()->setFocus();
+}
+
+void LabourExpenseReportActivity::openFilter()
+{
+    LabourExpenseFilterDialog::open(
+        this,
+        [self = QPointer<LabourExpenseReportActivity>(this)](const QString &startDate, const QString &endDate,
+                                                             const QString &kind, const QString &labourId,
+                                                             const QString &labourName, const QString &month) {
+            if (self)
+                self->saveFilter(startDate, endDate, kind, labourId, labourName, month);
+        },
+        m_labourName, m_labourId);
+}
+
+void LabourExpenseReportActivity::saveFilter(const QString &startDate, const QString &endDate, const QString &kind,
+                                             const QString &labourId, const QString &labourName, const QString &month)
+{
+    m_startDate = startDate;
+    m_endDate = endDate;
+    m_labourId = labourId;
+    m_labourName = labourName;
+    m_month = month;
+    if (!kind.isEmpty()) {
+        QScrollBar *bar = m_view->scrollArea()->verticalScrollBar();
+        auto *scroll = new QPropertyAnimation(bar, "value", this);
+        scroll->setDuration(kScrollToTopMs);
+        scroll->setEndValue(0);
+        scroll->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    m_listing->reload(m_search->text());
+}
+
+GetAttendanceMainArrData LabourExpenseReportActivity::exportedMonth() const
+{
+    // With a month chosen the report holds that month alone; otherwise the first is written.
+    return months().isEmpty() ? GetAttendanceMainArrData{} : months().first();
+}
+
+void LabourExpenseReportActivity::openExport()
+{
+    const GetAttendanceMainArrData month = exportedMonth();
+    QList<GetAttendanceMainArrData> shown;
+    if (!months().isEmpty())
+        shown << month;
+    const QList<GetAttendanceLaboursAttendanceData> days =
+        month.labours.isEmpty() ? QList<GetAttendanceLaboursAttendanceData>{} : month.labours.first().laboursAttendance;
+    core::Navigator::of(this)->push(new PdfAndExcelReportActivity(shown, month.labours, days, m_labourId));
+}
+
+QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrData &month, int index)
+{
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("month_%1").arg(index));
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->addWidget(textLine(month.monthYear, QStringLiteral("monthHeading_%1").arg(index), section,
+                               QStringLiteral("font-weight: bold; font-size: 15px;")));
+    if (month.labours.isEmpty()) {
+        auto *none = textLine(QStringLiteral("No labour data available"), QStringLiteral("noLabourText_%1").arg(index),
+                              section);
+        none->setAlignment(Qt::AlignCenter);
+        column->addWidget(none);
+        return section;
+    }
+    // The day columns are the first labour's days; each labour's cells follow those dates.
+    const QStringList dates = expenseDayColumns(month.labours.first().laboursAttendance);
+    QStringList headings{QStringLiteral("Name")};
+    for (const QString &date : dates)
+        headings << dayHeading(date);
+    headings << QStringLiteral("Total Attendance") << QStringLiteral("Monthly Salary") << QStringLiteral("Per Day Salary")
+             << QStringLiteral("Total Payable Salary");
+    auto *table = new QTableWidget(int(month.labours.size()), int(headings.size()), section);
+    table->setObjectName(QStringLiteral("monthTable_%1").arg(index));
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #BDBDBD; gridline-color: #E0E0E0; }"
+                                        " QHeaderView::section { background: #F2F4F5; border: none;"
+                                        " border-right: 1px solid #E0E0E0; border-bottom: 1px solid #E0E0E0;"
+                                        " padding: 4px 8px; font-weight: bold; }"));
+    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    for (int r = 0; r < month.labours.size(); ++r) {
+        const GetAttendanceLabourData &labour = month.labours.at(r);
+        QStringList cells{labour.fullName};
+        cells += expenseDayValues(labour, dates);
+        cells << labour.tmpTotalAttendance << labour.shownMonthlySalary() << labour.perDaySalary
+              << labour.totalPayableSalary;
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    // As wide as its columns (scrolling sideways when the screen is narrower), as tall as its rows.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    const int rowsHeight = table->horizontalHeader()->sizeHint().height() + kRowHeight * int(month.labours.size())
+        + 2 * table->frameWidth();
+    QScrollBar *sideways = table->horizontalScrollBar();
+    auto fit = [table, sideways, rowsHeight] {
+        table->setFixedHeight(rowsHeight + (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+    };
+    fit();
+    connect(sideways, &QScrollBar::rangeChanged, table, fit);
+    column->addWidget(table, 0, Qt::AlignLeft);
+    return section;
+}
+
+void LabourExpenseReportActivity::updateView()
+{
+    const QString view = viewFlag();
+    m_view->setVisible(view == QLatin1String("0"));
+    m_search->setVisible(view == QLatin1String("0") && m_searchShown);
+    m_permission->setVisible(view == QLatin1String("1"));
+}
+
+} // namespace labour

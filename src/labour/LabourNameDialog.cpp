@@ -1,0 +1,92 @@
+#include "labour/LabourNameDialog.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/PickerScreen.h"
+#include "core/ui/SearchField.h"
+#include "labour/LabourUi.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace labour {
+
+namespace {
+constexpr int kSearchPause = 300;
+constexpr int kSearchLength = 50;
+} // namespace
+
+LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *parent)
+    : QWidget(parent)
+    , m_listener(std::move(listener))
+    , m_list(std::numeric_limits<int>::max())
+{
+    setObjectName(QStringLiteral("LabourNameDialog"));
+    setFixedSize(380, 480);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 12, 8, 8);
+    core::PickerScreen::Options options;
+    options.searchDelayMs = kSearchPause;
+    options.showAvatar = false;
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.addButton = false;
+    options.rowsWithoutViewRight = true;
+    options.noDataWithoutViewRight = true;
+    options.requests.enabled = true;
+    m_frame = new core::PickerScreen(options, this);
+    // A dialog: the search bar heads it, "Close" ends it.
+    if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))
+        bar->hide();
+    m_frame->searchField()->edit()->setMaxLength(kSearchLength);
+    column->addWidget(m_frame, 1);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
+                                        " padding: 8px 24px; }"));
+    auto *foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(close);
+    foot->addStretch(1);
+    column->addLayout(foot);
+    connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+
+    connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourNameDialog::pick);
+    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
+    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
+                                         showLoader ? text : m_frame->searchField()->text());
+    });
+    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    QTimer::singleShot(0, this, [this] { m_frame->searchField()->edit()->setFocus(); });
+}
+
+LabourNameDialog *LabourNameDialog::open(QWidget *context, LabourNameDialogInterface listener)
+{
+    auto *dialog = new LabourNameDialog(std::move(listener));
+    core::showSafeDialog(context, dialog, false);
+    return dialog;
+}
+
+void LabourNameDialog::pick(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    const GetAllLaboursDataArrData row = rows().at(index);
+    LabourNameDialogInterface listener = m_listener;
+    core::Navigator::of(this)->close(this);
+    if (listener)
+        listener(row.fullName, row.labourId);
+}
+
+void LabourNameDialog::paintEvent(QPaintEvent *)
+{
+    paintCard(this, 12);
+}
+
+} // namespace labour
