@@ -43,7 +43,7 @@ bool startsLikeFormula(QStringView text)
 }
 
 // The characters that put a cell between quotes.
-bool isSpecial(char16_t u)
+bool quotesCell(char16_t u)
 {
     return u == u',' || u == u'"' || u == u'\r' || u == u'\n';
 }
@@ -51,7 +51,7 @@ bool isSpecial(char16_t u)
 bool needsQuotes(QStringView text)
 {
     for (const QChar c : text)
-        if (isSpecial(c.unicode()))
+        if (quotesCell(c.unicode()))
             return true;
     return false;
 }
@@ -94,7 +94,7 @@ struct Utf8Out
         char *const start = at;
         for (qsizetype i = 0; i < cell.size(); ++i) {
             const char16_t u = cell.at(i).unicode();
-            if (isSpecial(u)) {
+            if (quotesCell(u)) {
                 at = start;
                 return false;
             }
