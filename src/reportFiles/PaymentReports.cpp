@@ -54,6 +54,7 @@ void addPaymentReports()
                                     {QStringLiteral("Attendance"), key(QStringLiteral("totalAttendance"))},
                                     {QStringLiteral("Payments"), key(QStringLiteral("salary"))},
                                     {QStringLiteral("Balance"), key(QStringLiteral("totalSalaryTillNow"))}}),
+               {},
                {}});
     addReport({QStringLiteral("getLabourPaymentHistory"),
                {},
@@ -65,6 +66,7 @@ void addPaymentReports()
                csvTable(kFileName, {{QStringLiteral("Name"), key(QStringLiteral("labour_name"))},
                                     {QStringLiteral("Date"), key(QStringLiteral("payment_date"))},
                                     {QStringLiteral("Payments"), key(QStringLiteral("salary"))}}),
+               {},
                {}});
 }
 
