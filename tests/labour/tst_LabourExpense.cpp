@@ -223,6 +223,8 @@ private Q_SLOTS:
         f.fake->reply("users", "getAttendanceReport", report(march(), view("0")));
         auto *screen = open();
         QTRY_COMPARE(f.fake->count("getAttendanceReport"), 1);
+        // The search row comes with the view right of the first reply.
+        QTRY_COMPARE(screen->viewFlag(), QString("0"));
         screen->toggleSearch();
         QVERIFY(screen->searchField()->isVisibleTo(screen));
         QTest::keyClicks(screen->searchField()->edit(), "Ram");
