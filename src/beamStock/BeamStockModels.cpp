@@ -1,5 +1,6 @@
 #include "beamStock/BeamStockModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/api/OrderedJson.h"
 
@@ -14,7 +15,7 @@ using core::json::readInt;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
+using namespace core::formKeys;
 const QString kPage = QStringLiteral("page");
 const QString kSearchText = QStringLiteral("searchText");
 const QString kName = QStringLiteral("name");

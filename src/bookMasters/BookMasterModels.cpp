@@ -1,5 +1,6 @@
 #include "bookMasters/BookMasterModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace bookMasters {
@@ -10,7 +11,7 @@ using K = core::SessionKey;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
+using namespace core::formKeys;
 const QString kPage = QStringLiteral("page");
 const QString kSearchText = QStringLiteral("searchText");
 const QString kBookMasterId = QStringLiteral("book_master_id");

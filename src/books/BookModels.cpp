@@ -1,5 +1,6 @@
 #include "books/BookModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/text/DateText.h"
 
@@ -14,9 +15,7 @@ using core::json::readObjects;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 
 // The head every book operation sends: option, user, device and session.
 FormBuilder &head(FormBuilder &form, const QString &option, const core::Session &s)

@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 #include <utility>
@@ -15,14 +16,7 @@ using Field = core::FormEntry;
 using core::buildForm;
 using core::readTextRow;
 
-const QString kOption = QStringLiteral("option");
-const QString kUserId = QStringLiteral("userId");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kAppVersion = QStringLiteral("appVersion");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 const QString kLegacyAppVersion = QStringLiteral("_appVersion");
 
 } // namespace

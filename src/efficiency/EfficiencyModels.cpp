@@ -1,5 +1,6 @@
 #include "efficiency/EfficiencyModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace efficiency {
@@ -8,16 +9,7 @@ using core::FormMap;
 using core::buildForm;
 using core::json::readText;
 
-namespace {
-const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kAppVersion = QStringLiteral("appVersion");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
-} // namespace
+using namespace core::formKeys;
 
 GetEfficiencyArrData GetEfficiencyArrData::fromMap(const QJsonObject &o)
 {

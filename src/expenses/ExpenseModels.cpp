@@ -1,5 +1,6 @@
 #include "expenses/ExpenseModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 #include <QDateTime>
@@ -11,14 +12,8 @@ using core::buildForm;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
+using namespace core::formKeys;
 const QString kPushKey = QStringLiteral("pushKey");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
 } // namespace
 
 GetExpenseDataArrList GetExpenseDataArrList::fromMap(const QJsonObject &o)

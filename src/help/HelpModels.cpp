@@ -1,5 +1,6 @@
 #include "help/HelpModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/app/BuildSettings.h"
 #include "core/platform/Platform.h"
@@ -13,13 +14,7 @@ using core::buildForm;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 const QString kSupportId = QStringLiteral("supportId");
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "items/ListModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/text/NumberText.h"
 
@@ -14,7 +15,7 @@ using core::json::readObjects;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
+using namespace core::formKeys;
 const QString kSearchText = QStringLiteral("searchText");
 } // namespace
 

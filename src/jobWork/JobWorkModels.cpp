@@ -1,21 +1,13 @@
 #include "jobWork/JobWorkModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace jobWork {
 
 using core::FormMap;
 
-namespace {
-const QString kOption = QStringLiteral("option");
-const QString kUserId = QStringLiteral("userId");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
-const QString kAppVersion = QStringLiteral("appVersion");
-} // namespace
+using namespace core::formKeys;
 
 // ---- getBootaCuttingListing ----
 

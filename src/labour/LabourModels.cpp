@@ -1,19 +1,13 @@
 #include "labour/LabourModels.h"
 
+#include "core/api/FormKeys.h"
+
 namespace labour {
 
 using core::FormMap;
 using core::buildForm;
 
-namespace {
-const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
-} // namespace
+using namespace core::formKeys;
 
 GetAllLaboursDataArrData GetAllLaboursDataArrData::fromMap(const QJsonObject &o)
 {

@@ -1,5 +1,6 @@
 #include "sales/SalesModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/text/NumberText.h"
 #include "core/text/Util.h"
@@ -16,14 +17,7 @@ using core::buildForm;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kUserId = QStringLiteral("userId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kAppVersion = QStringLiteral("appVersion");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 
 QJsonObject saleItem(const QString &meter, const QString &dailyCostingId, const QString &serial, const QString &itemId)
 {

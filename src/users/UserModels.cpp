@@ -1,5 +1,6 @@
 #include "users/UserModels.h"
 
+#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace users {
@@ -10,8 +11,7 @@ using K = core::SessionKey;
 using core::json::readText;
 
 namespace {
-const QString kOption = QStringLiteral("option");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 
 // Most operations here: the option, then the session fields in the order given, then the
 // fields that follow them.

@@ -1,5 +1,7 @@
 #include "warpingCosting/WarpingCostingModels.h"
 
+#include "core/api/FormKeys.h"
+
 namespace warpingCosting {
 
 using core::buildForm;
@@ -7,14 +9,7 @@ using core::FormMap;
 
 namespace {
 
-const QString kOption = QStringLiteral("option");
-const QString kUserId = QStringLiteral("userId");
-const QString kDeviceType = QStringLiteral("deviceType");
-const QString kDeviceId = QStringLiteral("deviceId");
-const QString kSessionToken = QStringLiteral("sessionToken");
-const QString kAppVersion = QStringLiteral("appVersion");
-const QString kCompanyId = QStringLiteral("company_id");
-const QString kUnitId = QStringLiteral("unit_id");
+using namespace core::formKeys;
 
 // The create and edit maps: the same keys in the same order, the edit adding the costing id.
 FormMap costingForm(const QString &modelName, const QString &option, const core::Session &s,
