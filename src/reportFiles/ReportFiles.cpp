@@ -35,6 +35,8 @@ void ReportReply::fromMap(const QJsonObject &o)
     for (const QJsonObject &row : arrData)
         rows.append(ReportRow::fromMap(row));
     for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() == QLatin1String("arrData"))
+            continue; // read into `rows` above
         if (it->isArray()) {
             const QJsonArray items = it->toArray();
             QList<ReportRow> list;
