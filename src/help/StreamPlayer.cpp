@@ -1,61 +1,84 @@
 #include "help/StreamPlayer.h"
 
 #include "core/platform/Platform.h"
+#include "help/VideoEngine.h"
 
-#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QMediaPlayer>
 #include <QUrl>
-#include <QVideoWidget>
 
 namespace help {
 
 namespace {
 
-// Qt Multimedia's player. The media back end is made only when a video page opens.
+QString &moduleFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The video module, loaded once at the first player; null where it cannot be loaded. It is
+// looked for beside the client, then where the installed tree keeps it, and nowhere else.
+VideoEngineFactory *videoModule()
+{
+    static VideoEngineFactory *const module = [] () -> VideoEngineFactory * {
+        const QDir here(QCoreApplication::applicationDirPath());
+        QStringList folders{here.path(), here.filePath(QStringLiteral(VORNA_VIDEO_MODULE_INSTALLED_DIR))};
+        if (!moduleFolder().isEmpty())
+            folders = QStringList{moduleFolder()};
+        QString why;
+        for (const QString &folder : std::as_const(folders)) {
+            const QString file = QDir(folder).filePath(QStringLiteral(VORNA_VIDEO_MODULE_FILE));
+            if (!QFileInfo::exists(file))
+                continue;
+            QPluginLoader loader(file);
+            if (auto *factory = qobject_cast<VideoEngineFactory *>(loader.instance()))
+                return factory;
+            why = loader.errorString();
+        }
+        qWarning().noquote() << QStringLiteral("The video player could not be loaded; videos will not play.") << why;
+        return nullptr;
+    }();
+    return module;
+}
+
+// The player over the video module's engine. Without the module every video fails to load.
 class MultimediaPlayer final : public StreamPlayer
 {
 public:
     explicit MultimediaPlayer(QObject *parent)
         : StreamPlayer(parent)
     {
-        m_player.setAudioOutput(&m_audio);
-        connect(&m_player, &QMediaPlayer::positionChanged, this, &StreamPlayer::changed);
-        connect(&m_player, &QMediaPlayer::playbackStateChanged, this, &StreamPlayer::changed);
-        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-            if (!m_initialized
-                && (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::InvalidMedia)) {
-                m_initialized = true;
-                Q_EMIT initialized();
-            }
-            Q_EMIT changed();
-        });
-        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this] {
-            m_failed = true;
-            if (!m_initialized) {
-                m_initialized = true;
-                Q_EMIT initialized();
-            }
-            Q_EMIT changed();
-        });
+        if (VideoEngineFactory *module = videoModule())
+            m_engine = module->create();
+        if (m_engine)
+            m_engine->setListener([this](VideoEngine::Event e) { onEngine(e); });
+    }
+    ~MultimediaPlayer() override
+    {
+        if (m_engine)
+            m_engine->setListener({});
     }
 
     void open(const QString &address) override
     {
         const QUrl url(address);
-        if (!core::platform::isWebAddress(url)) {
+        if (!m_engine || !core::platform::isWebAddress(url)) {
             m_failed = true;
             m_initialized = true;
             QMetaObject::invokeMethod(this, [this] { Q_EMIT initialized(); Q_EMIT changed(); }, Qt::QueuedConnection);
             return;
         }
-        m_player.setSource(url);
+        m_engine->open(url);
     }
     bool isReady() const override { return m_initialized && !m_failed; }
     bool hasFailed() const override { return m_failed; }
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
-    qint64 position() const override { return m_player.position(); }
-    qint64 duration() const override { return m_player.duration(); }
+    bool isPlaying() const override { return m_engine && m_engine->isPlaying(); }
+    qint64 position() const override { return m_engine ? m_engine->position() : 0; }
+    qint64 duration() const override { return m_engine ? m_engine->duration() : 0; }
     double aspectRatio() const override
     {
         const QSize size = m_view ? m_view->sizeHint() : QSize();
@@ -63,32 +86,56 @@ public:
     }
     void play() override
     {
-        if (m_player.mediaStatus() == QMediaPlayer::EndOfMedia)
-            m_player.setPosition(0);
-        m_player.play();
+        if (!m_engine)
+            return;
+        if (m_engine->atEnd())
+            m_engine->setPosition(0);
+        m_engine->play();
     }
-    void pause() override { m_player.pause(); }
+    void pause() override
+    {
+        if (m_engine)
+            m_engine->pause();
+    }
     void seek(qint64 ms) override
     {
         if (isReady())
-            m_player.setPosition(qBound<qint64>(0, ms, m_player.duration()));
+            m_engine->setPosition(qBound<qint64>(0, ms, m_engine->duration()));
     }
-    void setVolume(double v) override { m_audio.setVolume(float(v)); }
-    double volume() const override { return m_audio.volume(); }
-    void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : 1); }
+    void setVolume(double v) override
+    {
+        m_volume = v;
+        if (m_engine)
+            m_engine->setVolume(float(v));
+    }
+    double volume() const override { return m_engine ? m_engine->volume() : m_volume; }
+    void setLooping(bool looping) override
+    {
+        if (m_engine)
+            m_engine->setLooping(looping);
+    }
     QWidget *createView(QWidget *parent) override
     {
-        auto *view = new QVideoWidget(parent);
-        view->setAspectRatioMode(Qt::KeepAspectRatio);
-        m_player.setVideoOutput(view);
+        QWidget *view = m_engine ? m_engine->createView(parent) : new QWidget(parent);
         m_view = view;
         return view;
     }
 
 private:
-    QMediaPlayer m_player;
-    QAudioOutput m_audio;
-    QPointer<QVideoWidget> m_view;
+    void onEngine(VideoEngine::Event e)
+    {
+        if (e == VideoEngine::Event::Failed)
+            m_failed = true;
+        if (e != VideoEngine::Event::Changed && !m_initialized) {
+            m_initialized = true;
+            Q_EMIT initialized();
+        }
+        Q_EMIT changed();
+    }
+
+    std::unique_ptr<VideoEngine> m_engine;
+    QPointer<QWidget> m_view;
+    double m_volume = 1.0;
     bool m_initialized = false;
     bool m_failed = false;
 };
@@ -115,6 +162,8 @@ StreamPlayer *makeStreamPlayer(QObject *parent)
 }
 
 void setStreamPlayerFactory(StreamPlayerFactory f) { factory() = std::move(f); }
+
+void setVideoModuleFolder(const QString &folder) { moduleFolder() = folder; }
 
 void KeepAwake::enable() { ++awakeRequests(); }
 void KeepAwake::disable() { awakeRequests() = qMax(0, awakeRequests() - 1); }

@@ -7,7 +7,8 @@
 #include <memory>
 
 // The help videos' player seam: one network video with the few operations the players use. The
-// real one is Qt Multimedia's; tests set a double, so no codec is needed to drive the screens.
+// real one is Qt Multimedia's, in the video module loaded at the first player; tests set a
+// double, so no codec is needed to drive the screens.
 namespace help {
 
 class StreamPlayer : public QObject
@@ -51,8 +52,11 @@ using StreamPlayerFactory = std::function<StreamPlayer *(QObject *parent)>;
 
 // A new player owned by `parent`.
 StreamPlayer *makeStreamPlayer(QObject *parent);
-// Tests replace the factory; an empty one restores Qt Multimedia's.
+// Tests replace the factory; an empty one restores Qt Multimedia's, from the video module.
 void setStreamPlayerFactory(StreamPlayerFactory factory);
+// Where the video module is looked for instead of the client's own folders: for a program that
+// is not the client, such as a test. Takes effect only before the first player is made.
+void setVideoModuleFolder(const QString &folder);
 
 // Keeps the display from going to sleep while a video page is open. The desktop has no such
 // request to make here, so it only counts the pages that ask.
