@@ -17,12 +17,27 @@ namespace core::platform {
 
 namespace {
 
+// Whether the system's default network information backend can answer. On Linux that backend is
+// NetworkManager's, and asking Qt for it loads every network information plugin (the GLib one
+// brings GIO, the NetworkManager one a D-Bus connection), about 2 MB, only to find none where
+// NetworkManager does not run; its runtime folder tells that beforehand. Elsewhere the backend is
+// the system's own.
+bool defaultNetworkBackendCanAnswer()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return QFileInfo(QStringLiteral("/run/NetworkManager")).isDir();
+#else
+    return true;
+#endif
+}
+
 class SystemConnectivity : public Connectivity
 {
 public:
     SystemConnectivity()
     {
-        if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+        if (defaultNetworkBackendCanAnswer() && QNetworkInformation::loadDefaultBackend()
+            && QNetworkInformation::instance()) {
             connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                     [this] { Q_EMIT changed(isOnline()); });
         }
