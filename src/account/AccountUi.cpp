@@ -98,13 +98,13 @@ QLabel *logo(int side, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("logo"));
     label->setAlignment(Qt::AlignCenter);
-    setPicture(label, QStringLiteral(":/images/vorna_logo.jpeg"), side);
+    setPicture(label, QStringLiteral(":/images/vorna_logo.png"), side);
     return label;
 }
 
 void fitLogo(QLabel *logo, int pageHeight)
 {
-    setPicture(logo, QStringLiteral(":/images/vorna_logo.jpeg"), int(pageHeight * 0.2));
+    setPicture(logo, QStringLiteral(":/images/vorna_logo.png"), int(pageHeight * 0.2));
 }
 
 QWidget *titleHeader(const QString &name, const QString &title, const QString &titleName, QWidget *parent)

@@ -85,7 +85,7 @@ QFont reportFont(double size)
 
 void drawHeaderBlock(QPainter &p, const QRectF &block, double textSize)
 {
-    const QImage logo(QStringLiteral(":/images/vorna_logo.jpeg"));
+    const QImage logo(QStringLiteral(":/images/vorna_logo.png"));
     const QRectF logoBox(block.left(), block.center().y() - kLogo / 2, kLogo, kLogo);
     if (!logo.isNull()) {
         const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);

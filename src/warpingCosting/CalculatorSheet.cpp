@@ -71,7 +71,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
             window.width() * (c.kind == FormulaCalculator::Ends || c.kind == FormulaCalculator::PickProduction ? 0.17 : 0.15);
 
         // Header: the logo and the stamp at the left, the link at the right.
-        const QImage logo(QStringLiteral(":/images/vorna_logo.jpeg"));
+        const QImage logo(QStringLiteral(":/images/vorna_logo.png"));
         const QRectF logoBox(0, 0, 100, 100);
         if (!logo.isNull()) {
             const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);

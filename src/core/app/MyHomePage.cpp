@@ -131,7 +131,10 @@ void MyHomePage::paintEvent(QPaintEvent *)
     if (m_logoBox != box) {
         // Decoded straight at the size that covers the box, not at full size and then scaled.
         m_logoBox = box;
-        QImageReader reader(QStringLiteral(":/images/vorna_logo.jpeg"));
+        // A picture of our own, of known format: no image format plugin is asked (every one
+        // would be loaded to probe it) before the first frame.
+        QImageReader reader(QStringLiteral(":/images/vorna_logo.png"), "png");
+        reader.setAutoDetectImageFormat(false);
         const QSize full = reader.size();
         if (full.isValid())
             reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));

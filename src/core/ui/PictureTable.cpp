@@ -17,7 +17,7 @@ namespace {
 
 constexpr Row kRows[] = {
     // --- core -----------------------------------------------------------------------------
-    {"assets/images/vorna_logo.jpeg", ":/images/vorna_logo.jpeg"},
+    {"assets/images/vorna_logo.jpeg", ":/images/vorna_logo.png"},
     {"assets/images/no_internet.png", ":/images/no_internet.png"},
     {"assets/images/error_show.png", ":/images/error_show.png"},
     {"assets/images/back.png", "arrow_back"},
