@@ -136,22 +136,24 @@ HomeFragment::HomeFragment(QWidget *parent)
     list->setSpacing(12);
 
     // The carousel: the counts, four panels and the efficiency table, or for a warping unit
-    // the warping orders alone.
+    // the warping orders alone. Only the panels of this unit's carousel are built.
     m_carousel = new HomeCarousel(body);
     m_countsPage = getGrid();
     m_efficiency = getAddEfficiency();
-    for (HomePanel::Kind kind : {HomePanel::Kind::BeamStock, HomePanel::Kind::GreyStock, HomePanel::Kind::YarnStock,
-                                 HomePanel::Kind::Bhidan, HomePanel::Kind::WarpingOrders})
+    const bool warping = m_khataType == kWarpingUnit;
+    const QList<HomePanel::Kind> kinds = warping
+        ? QList<HomePanel::Kind>{HomePanel::Kind::WarpingOrders}
+        : QList<HomePanel::Kind>{HomePanel::Kind::BeamStock, HomePanel::Kind::GreyStock, HomePanel::Kind::YarnStock,
+                                 HomePanel::Kind::Bhidan};
+    for (HomePanel::Kind kind : kinds)
         m_panels.append(new HomePanel(kind, m_carousel));
-    HomePanel *orders = panel(QStringLiteral("warpingOrderPanel"));
-    connect(orders, &HomePanel::tapped, this, &HomeFragment::openOrders);
-    if (m_khataType == kWarpingUnit)
-        m_carousel->setPages({orders});
-    else
+    if (warping) {
+        connect(m_panels.first(), &HomePanel::tapped, this, &HomeFragment::openOrders);
+        m_carousel->setPages({m_panels.first()});
+    } else {
         m_carousel->setPages({m_countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), m_efficiency});
-    for (QWidget *w : {static_cast<QWidget *>(orders), m_countsPage, m_efficiency,
-                       static_cast<QWidget *>(m_panels.at(0)), static_cast<QWidget *>(m_panels.at(1)),
-                       static_cast<QWidget *>(m_panels.at(2)), static_cast<QWidget *>(m_panels.at(3))})
+    }
+    for (QWidget *w : {m_countsPage, m_efficiency})
         w->setVisible(w->parentWidget() != m_carousel); // pages the carousel did not take stay hidden
     list->addWidget(m_carousel);
     list->addWidget(getAddAllModulesLayout());
@@ -380,11 +382,16 @@ void HomeFragment::redraw()
             m_efficiencyCells.at(r + 1).at(c)->setText(rows[r].at(c));
 
     // Panels
-    panel(QStringLiteral("beamStockPanel"))->getAddBeamStockDataLayout(d.beamStockList);
-    panel(QStringLiteral("greyStockPanel"))->getAddGreyStockDataLayout(d.greyStockList);
-    panel(QStringLiteral("yarnStockPanel"))->getAddYarnStockDataLayout(d.yarnReportList);
-    panel(QStringLiteral("bhidanPanel"))->getAddBhidanListLayout(d.bhidanList);
-    panel(QStringLiteral("warpingOrderPanel"))->getWarpingOrderLayout(d.warpingOrderList, m_isDataLoaded);
+    if (HomePanel *p = panel(QStringLiteral("beamStockPanel")))
+        p->getAddBeamStockDataLayout(d.beamStockList);
+    if (HomePanel *p = panel(QStringLiteral("greyStockPanel")))
+        p->getAddGreyStockDataLayout(d.greyStockList);
+    if (HomePanel *p = panel(QStringLiteral("yarnStockPanel")))
+        p->getAddYarnStockDataLayout(d.yarnReportList);
+    if (HomePanel *p = panel(QStringLiteral("bhidanPanel")))
+        p->getAddBhidanListLayout(d.bhidanList);
+    if (HomePanel *p = panel(QStringLiteral("warpingOrderPanel")))
+        p->getWarpingOrderLayout(d.warpingOrderList, m_isDataLoaded);
 
     // Chart heading: the service's title without a filter, the filter's dates with one
     const bool filtered = m_filter.isFilter != QLatin1String("0");

@@ -87,6 +87,7 @@ public:
     bool isDataLoaded() const { return m_isDataLoaded; }
     HomeCarousel *carousel() const { return m_carousel; }
     BarGraph *graph() const { return m_graph; }
+    // The panel of that name; null where this unit's carousel has no such panel.
     HomePanel *panel(const QString &objectName) const;
 
 Q_SIGNALS:
