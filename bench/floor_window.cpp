@@ -1,5 +1,8 @@
-// The floor of the start-up figure: a bare QWidget window of the client's size that reports its
-// first frame on stderr, as the client does under QT_LOGGING_RULES="vorna.nav.debug=true".
+// The floor of the start-up and memory figures: a bare QWidget window of the client's size. It
+// reports its first frame on stderr, as the client does under QT_LOGGING_RULES="vorna.nav.debug=true";
+// with the argument "resident" it prints its resident memory once settled and ends instead.
+#include "ResidentMemory.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -35,5 +38,7 @@ int main(int argc, char *argv[])
     w.setWindowTitle(QStringLiteral("Vorna"));
     w.resize(1024, 700);
     w.show();
+    if (app.arguments().value(1) == QLatin1String("resident"))
+        bench::printResidentAfterSettling();
     return app.exec();
 }
