@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,8 +20,11 @@ protected:
         const bool handled = QWidget::event(e);
         if (firstPaint) {
             m_painted = true;
-            std::fputs("first frame\n", stderr);
-            std::fflush(stderr);
+            // Told once the frame is flushed, as the client tells it.
+            QTimer::singleShot(0, this, [] {
+                std::fputs("first frame\n", stderr);
+                std::fflush(stderr);
+            });
         }
         return handled;
     }

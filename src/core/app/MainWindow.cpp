@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace core {
 
@@ -34,7 +35,9 @@ bool MainWindow::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (firstPaint) {
         m_painted = true;
-        qCDebug(lcWindow) << "first frame";
+        // The routes inside are painted after the window itself and the frame is flushed after
+        // them: the frame is whole once this paint has returned to the event loop.
+        QTimer::singleShot(0, this, [] { qCDebug(lcWindow) << "first frame"; });
     }
     return handled;
 }

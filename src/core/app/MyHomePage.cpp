@@ -132,8 +132,12 @@ void MyHomePage::paintEvent(QPaintEvent *)
         // Decoded straight at the size that covers the box, not at full size and then scaled.
         m_logoBox = box;
         // A picture of our own, of known format: no image format plugin is asked (every one
-        // would be loaded to probe it) before the first frame.
-        QImageReader reader(QStringLiteral(":/images/vorna_logo.png"), "png");
+        // would be loaded to probe it) before the first frame. The logo is square; a box up to
+        // 256 pixels each way (the window's first size) is covered by its 256-pixel copy, which
+        // reads in half the time of the full one.
+        const bool small = qMax(box.width(), box.height()) <= 256;
+        QImageReader reader(small ? QStringLiteral(":/images/vorna_logo_256.png") : QStringLiteral(":/images/vorna_logo.png"),
+                            "png");
         reader.setAutoDetectImageFormat(false);
         const QSize full = reader.size();
         if (full.isValid())
