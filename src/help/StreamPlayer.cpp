@@ -1,12 +1,9 @@
 #include "help/StreamPlayer.h"
 
+#include "core/app/Modules.h"
 #include "core/platform/Platform.h"
 #include "help/VideoEngine.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QUrl>
 
@@ -14,34 +11,11 @@ namespace help {
 
 namespace {
 
-QString &moduleFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// The video module, loaded once at the first player; null where it cannot be loaded. It is
-// looked for beside the client, then where the installed tree keeps it, and nowhere else.
+// The video module, loaded once at the first player; null where it cannot be loaded.
 VideoEngineFactory *videoModule()
 {
-    static VideoEngineFactory *const module = [] () -> VideoEngineFactory * {
-        const QDir here(QCoreApplication::applicationDirPath());
-        QStringList folders{here.path(), here.filePath(QStringLiteral(VORNA_VIDEO_MODULE_INSTALLED_DIR))};
-        if (!moduleFolder().isEmpty())
-            folders = QStringList{moduleFolder()};
-        QString why;
-        for (const QString &folder : std::as_const(folders)) {
-            const QString file = QDir(folder).filePath(QStringLiteral(VORNA_VIDEO_MODULE_FILE));
-            if (!QFileInfo::exists(file))
-                continue;
-            QPluginLoader loader(file);
-            if (auto *factory = qobject_cast<VideoEngineFactory *>(loader.instance()))
-                return factory;
-            why = loader.errorString();
-        }
-        qWarning().noquote() << QStringLiteral("The video player could not be loaded; videos will not play.") << why;
-        return nullptr;
-    }();
+    static VideoEngineFactory *const module =
+        qobject_cast<VideoEngineFactory *>(core::loadModule(QStringLiteral(VORNA_VIDEO_MODULE_FILE)));
     return module;
 }
 
@@ -162,8 +136,6 @@ StreamPlayer *makeStreamPlayer(QObject *parent)
 }
 
 void setStreamPlayerFactory(StreamPlayerFactory f) { factory() = std::move(f); }
-
-void setVideoModuleFolder(const QString &folder) { moduleFolder() = folder; }
 
 void KeepAwake::enable() { ++awakeRequests(); }
 void KeepAwake::disable() { awakeRequests() = qMax(0, awakeRequests() - 1); }

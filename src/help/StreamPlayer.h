@@ -54,9 +54,6 @@ using StreamPlayerFactory = std::function<StreamPlayer *(QObject *parent)>;
 StreamPlayer *makeStreamPlayer(QObject *parent);
 // Tests replace the factory; an empty one restores Qt Multimedia's, from the video module.
 void setStreamPlayerFactory(StreamPlayerFactory factory);
-// Where the video module is looked for instead of the client's own folders: for a program that
-// is not the client, such as a test. Takes effect only before the first player is made.
-void setVideoModuleFolder(const QString &folder);
 
 // Keeps the display from going to sleep while a video page is open. The desktop has no such
 // request to make here, so it only counts the pages that ask.

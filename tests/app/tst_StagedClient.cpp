@@ -1,6 +1,6 @@
 // The installed client: `cmake --install` stages it into a fresh prefix, the staged tree holds the
-// binary, its video module and the licences of what it bundles (and nothing of the tests or the sample service), and
-// the staged binary starts on its own, offscreen, and brings up the login screen.
+// binary, its modules and the licences of what it bundles (and nothing of the tests or the sample
+// service), and the staged binary starts on its own, offscreen, and brings up the login screen.
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,6 +40,7 @@ void tst_StagedClient::stagedTree_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("client") << QStringLiteral(VORNA_BIN_DIR "/" VORNA_CLIENT_NAME);
     QTest::newRow("video module") << QStringLiteral(VORNA_VIDEO_MODULE);
+    QTest::newRow("PDF view module") << QStringLiteral(VORNA_PDF_MODULE);
     const QStringList licences = QStringLiteral(VORNA_STAGED_LICENSES).split(u'|', Qt::SkipEmptyParts);
     for (const QString &licence : licences)
         QTest::newRow(qPrintable(licence)) << licence;

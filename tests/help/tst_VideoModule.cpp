@@ -1,4 +1,5 @@
 // The real player: the client loads the video module, which plays over Qt Multimedia.
+#include "core/app/Modules.h"
 #include "help/StreamPlayer.h"
 
 #include <QSignalSpy>
@@ -10,7 +11,7 @@ class tst_VideoModule : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { help::setVideoModuleFolder(QStringLiteral(VORNA_VIDEO_MODULE_DIR)); }
+    void initTestCase() { core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR)); }
     void playerComesFromTheModule();
     void addressesThatCannotPlayEndLoadingAsFailed_data();
     void addressesThatCannotPlayEndLoadingAsFailed();

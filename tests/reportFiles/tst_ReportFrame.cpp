@@ -1,8 +1,10 @@
 #include "reportFiles/ReportFileFixture.h"
 
 #include "core/ui/LoaderController.h"
+#include "support/ShownPdf.h"
 
 #include <QLabel>
+#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
         core::PdfViewerPage *viewer = r.viewer();
         QCOMPARE(viewer->path(), r.path(QStringLiteral("Test Rows.pdf")));
-        QCOMPARE(viewer->document()->pageCount(), 1);
+        QCOMPARE(testsupport::shownPdf(viewer)->pageCount(), 1);
         const QString text = ReportFileFixture::pdfText(viewer->path());
         QVERIFY2(text.contains(QStringLiteral("Party 2")) && text.contains(QStringLiteral("Download Now")), qPrintable(text));
         // The export dialog is on top; once it is closed the viewer's share button works.

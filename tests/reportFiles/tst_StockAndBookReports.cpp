@@ -1,6 +1,7 @@
 #include "reportFiles/ReportFileFixture.h"
 
 #include "reportFiles/BookReports.h"
+#include "support/ShownPdf.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -255,7 +256,7 @@ private Q_SLOTS:
         r.f.fake->answerHeld();
         QTRY_VERIFY(r.viewer());
         QCOMPARE(r.viewer()->path(), r.path(QStringLiteral("Books.pdf")));
-        QVERIFY(r.viewer()->document()->pageCount() > 1);
+        QVERIFY(testsupport::shownPdf(r.viewer())->pageCount() > 1);
         const QString text = ReportFileFixture::pdfText(r.viewer()->path());
         QVERIFY(text.contains(QStringLiteral("Party 0")) && text.contains(QStringLiteral("Party 99")));
     }

@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "core/app/Durations.h"
+#include "core/app/Modules.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/prefs/SecretStore.h"
 #include "core/ui/LoaderController.h"
@@ -27,6 +28,7 @@ void endRequestsInFlight()
 
 TestEnv::TestEnv(double durationScale)
 {
+    core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
     bool given = false;

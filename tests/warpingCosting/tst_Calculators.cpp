@@ -2,6 +2,7 @@
 
 #include "core/ui/PdfViewerPage.h"
 #include "support/FakeDesktop.h"
+#include "support/ShownPdf.h"
 #include "warpingCosting/CalculatorActivity.h"
 #include "warpingCosting/CalculatorMainActivity.h"
 #include "warpingCosting/CalculatorSheet.h"
@@ -161,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(viewer->path(), path);
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.nav->routes().size(), 2); // the calculator and one viewer
-        QCOMPARE(viewer->document()->pageCount(), 1);
-        const QString text = viewer->document()->getAllText(0).text();
+        QCOMPARE(testsupport::shownPdf(viewer)->pageCount(), 1);
+        const QString text = testsupport::shownPdf(viewer)->getAllText(0).text();
         QVERIFY2(text.contains(QStringLiteral("5.")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Download Now")), qPrintable(text));
         ScreenFixture::click(viewer->findChild<QToolButton *>("shareButton"));

@@ -1,15 +1,17 @@
 #include "core/ui/PdfViewerPage.h"
 
+#include "core/app/Modules.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PdfViewModule.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 
+#include <QDir>
 #include <QHBoxLayout>
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,11 +19,20 @@
 
 namespace core {
 
+namespace {
+
+PdfViewFactory *pdfViewModule()
+{
+    static PdfViewFactory *const module = qobject_cast<PdfViewFactory *>(loadModule(QStringLiteral(VORNA_PDF_MODULE_FILE)));
+    return module;
+}
+
+} // namespace
+
 PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QString &shareText, QWidget *parent)
     : QWidget(parent)
     , m_path(path)
     , m_shareText(shareText)
-    , m_document(new QPdfDocument(this))
 {
     setObjectName(QStringLiteral("PdfViewerPage"));
     auto *column = new QVBoxLayout(this);
@@ -44,13 +55,16 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     onSingleTap(m_shareButton, this, [this] { share(); });
     bar->addWidget(m_shareButton);
 
-    auto *view = new QPdfView(this);
-    view->setObjectName(QStringLiteral("pdfView"));
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_document->load(path);
-    view->setDocument(m_document);
-    column->addWidget(view, 1);
+    if (PdfViewFactory *module = pdfViewModule()) {
+        m_view = module->createView(path, this);
+    } else {
+        auto *note = new QLabel(QStringLiteral("The PDF viewer is missing: the file is kept at %1").arg(QDir::toNativeSeparators(path)), this);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        m_view = note;
+    }
+    m_view->setObjectName(QStringLiteral("pdfView"));
+    column->addWidget(m_view, 1);
 }
 
 void PdfViewerPage::share()

@@ -3,14 +3,14 @@
 #include <QString>
 #include <QWidget>
 
-class QPdfDocument;
 class QToolButton;
 
 namespace core {
 
 // The page that shows a PDF the client wrote: the title and a share button in the top bar, the
 // document below. A single tap on the share button hands the file to the system's share facility
-// with `shareText`; a double tap does nothing. The back button closes the page.
+// with `shareText`; a double tap does nothing. The back button closes the page. The document is
+// shown through the PDF view module, loaded at the first page; without it the page says so.
 // Object names: "PdfViewerPage", "backButton", "shareButton", "pdfView".
 //   nav->push(new core::PdfViewerPage(QStringLiteral("Books"), written.path));
 class PdfViewerPage : public QWidget
@@ -22,7 +22,8 @@ public:
 
     QString path() const { return m_path; }
     QString shareText() const { return m_shareText; }
-    QPdfDocument *document() const { return m_document; }
+    // The document's view ("pdfView"): a QPdfView, or a note where the module is missing.
+    QWidget *view() const { return m_view; }
     void share();
 
 protected:
@@ -31,7 +32,7 @@ protected:
 private:
     QString m_path;
     QString m_shareText;
-    QPdfDocument *m_document;
+    QWidget *m_view;
     QToolButton *m_shareButton;
 };
 
