@@ -173,6 +173,9 @@ VideoSurface::VideoSurface(StreamPlayer *player, QWidget *parent)
 
 void VideoSurface::update()
 {
+    // The picture may be a window of its own above its siblings: it is shown only once there is
+    // a video, so that the spinner and the error mark are not hidden under it.
+    m_view->setVisible(m_player->isReady());
     m_spinner->parentWidget()->setVisible(!m_player->isReady() && !m_player->hasFailed());
     m_error->setVisible(m_player->hasFailed());
 }

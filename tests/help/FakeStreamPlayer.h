@@ -42,6 +42,7 @@ public:
     {
         opened << address;
         m_ready = false;
+        m_failed = false;
         m_playing = false;
         m_position = 0;
         if (m_autoReady)
@@ -55,8 +56,15 @@ public:
         Q_EMIT initialized();
         Q_EMIT changed();
     }
+    // Loading ends without a playable video.
+    void failLoading()
+    {
+        m_failed = true;
+        Q_EMIT initialized();
+        Q_EMIT changed();
+    }
     bool isReady() const override { return m_ready; }
-    bool hasFailed() const override { return false; }
+    bool hasFailed() const override { return m_failed; }
     bool isPlaying() const override { return m_playing; }
     qint64 position() const override { return m_position; }
     qint64 duration() const override { return m_duration; }
@@ -100,6 +108,7 @@ private:
     bool m_autoReady = false;
     qint64 m_autoDuration = 0;
     bool m_ready = false;
+    bool m_failed = false;
     bool m_playing = false;
     qint64 m_position = 0;
     qint64 m_duration = 0;

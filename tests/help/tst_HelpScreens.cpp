@@ -397,6 +397,30 @@ private Q_SLOTS:
         QCOMPARE(own->position(), 20000);
     }
 
+    // The picture is shown only once there is a video: a window of its own would hide the marks.
+    void pictureSpinnerAndErrorMark_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("loads") << false;
+        QTest::newRow("fails") << true;
+    }
+    void pictureSpinnerAndErrorMark()
+    {
+        QFETCH(bool, fails);
+        f.nav->push(new VideoWidget(QStringLiteral("https://media.example/v.mp4")));
+        f.settle();
+        auto *player = FakeStreamPlayer::made().last();
+        QVERIFY(find("spinner")->isVisible());
+        QVERIFY(!find("videoView")->isVisible());
+        if (fails)
+            player->failLoading();
+        else
+            player->finishLoading(60000);
+        QCOMPARE(find("videoView")->isVisible(), !fails);
+        QCOMPARE(find("videoError")->isVisible(), fails);
+        QVERIFY(!find("spinner")->isVisible());
+    }
+
     void viewPagePlaysAndPausesOnBack()
     {
         auto *page = new VideoFullViewActivity(0, QStringLiteral("https://media.example/v.mp4"), QString());
