@@ -23,7 +23,8 @@ namespace {
 
 PdfViewFactory *pdfViewModule()
 {
-    static PdfViewFactory *const module = qobject_cast<PdfViewFactory *>(loadModule(QStringLiteral(VORNA_PDF_MODULE_FILE)));
+    static PdfViewFactory *const module =
+        qobject_cast<PdfViewFactory *>(loadModule(QStringLiteral(VORNA_PDF_MODULE_FILE)));
     return module;
 }
 
@@ -58,7 +59,8 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     if (PdfViewFactory *module = pdfViewModule()) {
         m_view = module->createView(path, this);
     } else {
-        auto *note = new QLabel(QStringLiteral("The PDF viewer is missing: the file is kept at %1").arg(QDir::toNativeSeparators(path)), this);
+        const QString kept = QDir::toNativeSeparators(path);
+        auto *note = new QLabel(QStringLiteral("The PDF viewer is missing: the file is kept at %1").arg(kept), this);
         note->setAlignment(Qt::AlignCenter);
         note->setWordWrap(true);
         m_view = note;
