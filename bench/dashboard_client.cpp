@@ -1,12 +1,14 @@
 // The memory figure's client and its floor in one program that links what the client links and
 // nothing of the tests. "vorna-bench-dashboard <service address>" signs in as a returning user and
 // waits for the dashboard; "vorna-bench-dashboard floor" shows a bare window of the same size
-// instead, with the same libraries loaded. Once settled, each prints its resident memory in
+// instead, with the same libraries loaded: those the client links and the modules the dashboard
+// loads (the home chart's and the network's). Once settled, each prints its resident memory in
 // megabytes on stdout and ends.
 #include "ResidentMemory.h"
 
 #include "app/Routes.h"
 #include "core/api/Constant.h"
+#include "core/app/Modules.h"
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
@@ -24,7 +26,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     if (argc < 2)
         qFatal("usage: vorna-bench-dashboard <service address> | floor");
+    // The client's modules from where the build makes them.
+    core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
     if (application.arguments().at(1) == QLatin1String("floor")) {
+        for (const char *module : {VORNA_CHART_MODULE_FILE, VORNA_NET_MODULE_FILE})
+            core::loadModule(QString::fromLatin1(module));
         QWidget bare;
         bare.resize(1024, 700);
         bare.show();

@@ -15,7 +15,7 @@ endif()
 install(TARGETS vorna
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
     BUNDLE DESTINATION .)
-install(TARGETS vorna_video vorna_pdfview LIBRARY DESTINATION "${VORNA_MODULE_DIR}")
+install(TARGETS vorna_video vorna_pdfview vorna_charts vorna_net LIBRARY DESTINATION "${VORNA_MODULE_DIR}")
 
 # Pictures and fonts are compiled into the client; what ships beside it are the licences of the
 # bundled sets, kept next to them under assets/ (one folder per set).
@@ -31,7 +31,7 @@ endforeach()
 
 if(WIN32)
     # windeployqt puts the Qt libraries and the plugins the client and its modules load
-    # (platform, styles, image formats, TLS backends, multimedia, PDF) beside them and writes qt.conf.
+    # (platform, styles, image formats, TLS backends, multimedia, PDF, charts) beside them and writes qt.conf.
     set(VORNA_DEPLOY_SCRIPT "${CMAKE_CURRENT_BINARY_DIR}/deploy_vorna_$<CONFIG>.cmake")
     file(GENERATE OUTPUT "${VORNA_DEPLOY_SCRIPT}" CONTENT "
 include(\"${QT_DEPLOY_SUPPORT}\")
@@ -39,6 +39,8 @@ qt6_deploy_runtime_dependencies(
     EXECUTABLE \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna>
     ADDITIONAL_MODULES \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_video>
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_pdfview>
+        \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_charts>
+        \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_net>
     GENERATE_QT_CONF
 )")
     install(SCRIPT "${VORNA_DEPLOY_SCRIPT}")

@@ -1,19 +1,12 @@
 #include "shell/BarGraph.h"
 
+#include "core/app/Modules.h"
 #include "core/text/NumberText.h"
 #include "core/ui/SizeConfig.h"
 
-#include <QAbstractAxis>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -27,16 +20,19 @@ namespace shell {
 namespace {
 constexpr double kLakh = 100000.0;
 const QColor kCard(0x1B, 0x23, 0x4A);
+
+// The chart module, loaded once at the first graph; null where it cannot be loaded.
+BarChartFactory *chartModule()
+{
+    static BarChartFactory *const module =
+        qobject_cast<BarChartFactory *>(core::loadModule(QStringLiteral(VORNA_CHART_MODULE_FILE)));
+    return module;
+}
+
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent)
     : QWidget(parent)
-    , m_chart(new QChart)
-    , m_series(new QBarSeries)
-    , m_expense(new QBarSet(QStringLiteral("Expense")))
-    , m_pick(new QBarSet(QStringLiteral("Pick")))
-    , m_axisX(new QBarCategoryAxis)
-    , m_axisY(new QCategoryAxis)
 {
     setObjectName(QStringLiteral("BarGraph"));
     setAutoFillBackground(true);
@@ -44,43 +40,15 @@ BarGraph::BarGraph(QWidget *parent)
     pal.setColor(QPalette::Window, kCard);
     setPalette(pal);
 
-    m_expense->setColor(expenseColor);
-    m_expense->setBorderColor(expenseColor);
-    m_pick->setColor(pickColor);
-    m_pick->setBorderColor(pickColor);
-    m_series->append(m_expense);
-    m_series->append(m_pick);
-    m_series->setBarWidth(0.5);
-
-    m_chart->addSeries(m_series);
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->setBackgroundBrush(kCard);
-    m_chart->setBackgroundPen(Qt::NoPen);
-    m_chart->legend()->hide();
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-
-    QFont labels = font();
-    labels.setWeight(QFont::ExtraBold);
-    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_axisX), static_cast<QAbstractAxis *>(m_axisY)}) {
-        axis->setLabelsColor(Qt::white);
-        axis->setLabelsFont(labels);
-        axis->setLinePen(Qt::NoPen);
-    }
-    m_axisX->setLabelsAngle(-45);
-    m_axisX->setGridLineVisible(false);
-    m_axisY->setLabelsAngle(-20);
-    m_axisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_chart->addAxis(m_axisY, Qt::AlignLeft);
-    m_series->attachAxis(m_axisX);
-    m_series->attachAxis(m_axisY);
-
-    m_view = new QChartView(m_chart, this);
-    m_view->setObjectName(QStringLiteral("chartView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *column = new QVBoxLayout(this);
-    column->addWidget(m_view);
+    if (BarChartFactory *module = chartModule()) {
+        QFont labels = font();
+        labels.setWeight(QFont::ExtraBold);
+        m_chart = module->createChart({expenseColor, pickColor, kCard, labels},
+                                      [this](bool on, int i, bool pick) { showTooltip(on, i, pick); }, this);
+        m_chart->widget()->setObjectName(QStringLiteral("chartView"));
+        column->addWidget(m_chart->widget());
+    }
 
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataMessage"));
@@ -89,11 +57,6 @@ BarGraph::BarGraph(QWidget *parent)
     m_noData->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noData->setStyleSheet(QStringLiteral("color: white; font-weight: 800; background: transparent;"));
     m_noData->hide();
-
-    connect(m_expense, &QBarSet::hovered, this, [this](bool on, int i) { showTooltip(on, i, false); });
-    connect(m_pick, &QBarSet::hovered, this, [this](bool on, int i) { showTooltip(on, i, true); });
-    connect(m_expense, &QBarSet::clicked, this, [this](int i) { showTooltip(true, i, false); });
-    connect(m_pick, &QBarSet::clicked, this, [this](int i) { showTooltip(true, i, true); });
 
     setData({}, QString(), QString());
 }
@@ -104,36 +67,26 @@ void BarGraph::setData(const QList<GetArrChartsArrData> &rows, const QString &fl
     core::SizeConfig::init(this);
     m_groups = generateBarGroups(rows);
 
-    QList<qreal> expense;
-    QList<qreal> pick;
-    QStringList months;
+    BarChartPlan plan;
     for (const BarGroup &g : m_groups) {
-        expense.append(g.expense.value.value_or(0.0));
-        pick.append(g.pick.value.value_or(0.0));
+        plan.expense.append(g.expense.value.value_or(0.0));
+        plan.pick.append(g.pick.value.value_or(0.0));
         // The axis keys its categories by text: months of the same name are told apart by
         // zero-width spaces, which nobody sees.
         QString label = bottomTitle(rows.at(g.x).monthName);
-        while (months.contains(label))
+        while (plan.months.contains(label))
             label.append(QChar(0x200B));
-        months.append(label);
+        plan.months.append(label);
     }
-    m_expense->remove(0, m_expense->count());
-    m_pick->remove(0, m_pick->count());
-    m_expense->append(expense);
-    m_pick->append(pick);
-    m_axisX->clear();
-    m_axisX->append(months);
-
-    const double maxY = calculateMaxY(rows);
-    const double minY = calculateMinY(m_groups);
-    for (const QString &label : m_axisY->categoriesLabels())
-        m_axisY->remove(label);
-    m_axisY->setStartValue(minY);
+    plan.maxY = calculateMaxY(rows);
+    plan.minY = calculateMinY(m_groups);
     // A label on every lakh, or on every few lakhs when the figures run high.
-    const double step = kLakh * std::max(1.0, std::ceil((maxY - minY) / kLakh / 10.0));
-    for (double v = std::ceil(minY / step) * step; v <= maxY; v += step)
-        m_axisY->append(leftTitle(v), v);
-    m_axisY->setRange(minY, maxY);
+    const double step = kLakh * std::max(1.0, std::ceil((plan.maxY - plan.minY) / kLakh / 10.0));
+    for (double v = std::ceil(plan.minY / step) * step; v <= plan.maxY; v += step)
+        plan.yLabels.append({leftTitle(v), v});
+    m_plan = std::move(plan);
+    if (m_chart)
+        m_chart->draw(m_plan);
 
     m_noData->setText(flagNoDataMessage);
     m_noData->setVisible(flagNoData == QLatin1String("0"));
@@ -197,7 +150,7 @@ void BarGraph::showTooltip(bool status, int index, bool pick)
     const Bar &bar = pick ? m_groups.at(index).pick : m_groups.at(index).expense;
     const QString html = QStringLiteral("<div style=\"color:%1; font-weight:bold; font-size:14px;\">%2</div>")
                              .arg(bar.color.name(), tooltipText(bar.value));
-    QToolTip::showText(QCursor::pos(), html, m_view);
+    QToolTip::showText(QCursor::pos(), html, chartView());
 }
 
 void BarGraph::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/BarChartModule.h"
 #include "shell/HomeModels.h"
 
 #include <QColor>
@@ -8,12 +9,6 @@
 
 #include <optional>
 
-class QBarSeries;
-class QBarSet;
-class QBarCategoryAxis;
-class QCategoryAxis;
-class QChart;
-class QChartView;
 class QLabel;
 
 namespace shell {
@@ -21,8 +16,9 @@ namespace shell {
 // The home tab's six-month chart: one group of two bars per month the service sends (expense in
 // mint green, pick in pink), a Y axis labelled in lakhs and the months abbreviated under the
 // bars; the service's no-data message laid over it when its flag is "0". A figure that is not a
-// number draws no bar and reads "-" in its tooltip. Object names: "BarGraph", "chartView",
-// "noDataMessage".
+// number draws no bar and reads "-" in its tooltip. The chart itself is drawn by the chart
+// module; where the module cannot be loaded the graph is an empty card. Object names: "BarGraph",
+// "chartView", "noDataMessage".
 class BarGraph : public QWidget
 {
     Q_OBJECT
@@ -60,9 +56,10 @@ public:
     static QString tooltipText(const std::optional<double> &value);
 
     const QList<BarGroup> &groups() const { return m_groups; }
-    QChart *chart() const { return m_chart; }
-    QCategoryAxis *axisY() const { return m_axisY; }
-    QBarCategoryAxis *axisX() const { return m_axisX; }
+    // What was last given to the chart to draw.
+    const BarChartPlan &plan() const { return m_plan; }
+    // Null where the chart module could not be loaded.
+    QWidget *chartView() const { return m_chart ? m_chart->widget() : nullptr; }
     QLabel *noDataLabel() const { return m_noData; }
 
 protected:
@@ -71,15 +68,10 @@ protected:
 private:
     void showTooltip(bool status, int index, bool pick);
 
-    QChart *m_chart;
-    QChartView *m_view;
-    QBarSeries *m_series;
-    QBarSet *m_expense;
-    QBarSet *m_pick;
-    QBarCategoryAxis *m_axisX;
-    QCategoryAxis *m_axisY;
+    BarChart *m_chart = nullptr;
     QLabel *m_noData;
     QList<BarGroup> m_groups;
+    BarChartPlan m_plan;
 };
 
 } // namespace shell

@@ -41,6 +41,8 @@ void tst_StagedClient::stagedTree_data()
     QTest::newRow("client") << QStringLiteral(VORNA_BIN_DIR "/" VORNA_CLIENT_NAME);
     QTest::newRow("video module") << QStringLiteral(VORNA_VIDEO_MODULE);
     QTest::newRow("PDF view module") << QStringLiteral(VORNA_PDF_MODULE);
+    QTest::newRow("chart module") << QStringLiteral(VORNA_CHART_MODULE);
+    QTest::newRow("network module") << QStringLiteral(VORNA_NET_MODULE);
     const QStringList licences = QStringLiteral(VORNA_STAGED_LICENSES).split(u'|', Qt::SkipEmptyParts);
     for (const QString &licence : licences)
         QTest::newRow(qPrintable(licence)) << licence;

@@ -1,13 +1,19 @@
 #include "shell/BarGraph.h"
 
+#include "core/app/Modules.h"
+
 #include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
+#include <QChartView>
 #include <QLabel>
 #include <QtTest>
 
 using namespace shell;
 
-// The six-month chart: its Y maximum, axis labels, bar groups and the no-data message.
+// The six-month chart: its Y maximum, axis labels, bar groups, the chart module's drawing and the
+// no-data message.
 class tst_BarGraph : public QObject
 {
     Q_OBJECT
@@ -23,7 +29,17 @@ class tst_BarGraph : public QObject
         return r;
     }
 
+    static QStringList yLabels(const BarGraph &g)
+    {
+        QStringList out;
+        for (const auto &label : g.plan().yLabels)
+            out.append(label.first);
+        return out;
+    }
+
 private Q_SLOTS:
+    void initTestCase() { core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR)); }
+
     void maxY_data()
     {
         QTest::addColumn<QStringList>("figures"); // expense, pick, meter of one row
@@ -108,10 +124,10 @@ private Q_SLOTS:
     {
         BarGraph g;
         g.setData({}, QString(), QString());
-        QCOMPARE(g.axisY()->categoriesLabels(), (QStringList{"0 lac", "1 lac", "2 lac"}));
-        QCOMPARE(g.axisY()->max(), 200000.0);
-        QCOMPARE(g.axisY()->min(), 0.0);
-        QVERIFY(g.axisX()->categories().isEmpty());
+        QCOMPARE(yLabels(g), (QStringList{"0 lac", "1 lac", "2 lac"}));
+        QCOMPARE(g.plan().maxY, 200000.0);
+        QCOMPARE(g.plan().minY, 0.0);
+        QVERIFY(g.plan().months.isEmpty());
     }
 
     void monthsAndAxis()
@@ -120,30 +136,65 @@ private Q_SLOTS:
         g.setData({row("September", "150000", "120000"), row("October", "abc", "90000"), row("Oct", "1", "2")},
                   "1", "none");
         QCOMPARE(g.groups().size(), 3);
-        const QStringList months = g.axisX()->categories();
+        const QStringList months = g.plan().months;
         QCOMPARE(months.size(), 3);
         QCOMPARE(months.at(0), QStringLiteral("Sep"));
         QCOMPARE(months.at(1), QStringLiteral("Oct"));
         // Two months of the same abbreviation stay two groups and read alike.
         QCOMPARE(QString(months.at(2)).remove(QChar(0x200B)), QStringLiteral("Oct"));
-        QCOMPARE(g.axisY()->max(), 300000.0);
-        QCOMPARE(g.axisY()->categoriesLabels().last(), QStringLiteral("3 lac"));
+        QCOMPARE(g.plan().expense, (QList<qreal>{150000, 0, 1})); // not a number: no bar
+        QCOMPARE(g.plan().pick, (QList<qreal>{120000, 90000, 2}));
+        QCOMPARE(g.plan().maxY, 300000.0);
+        QCOMPARE(yLabels(g).last(), QStringLiteral("3 lac"));
     }
 
     void negativeBarsLowerTheAxis()
     {
         BarGraph g;
         g.setData({row("Jan", "-150000", "10")}, "1", QString());
-        QCOMPARE(g.axisY()->min(), -150000.0);
-        QVERIFY(g.axisY()->categoriesLabels().contains(QStringLiteral("-1 lac")));
+        QCOMPARE(g.plan().minY, -150000.0);
+        QVERIFY(yLabels(g).contains(QStringLiteral("-1 lac")));
     }
 
     void highFiguresKeepFewLabels()
     {
         BarGraph g;
         g.setData({row("Jan", "1e12", "10")}, "1", QString());
-        QVERIFY(g.axisY()->categoriesLabels().size() <= 12);
-        QCOMPARE(g.axisY()->categoriesLabels().first(), QStringLiteral("0 lac"));
+        QVERIFY(yLabels(g).size() <= 12);
+        QCOMPARE(yLabels(g).first(), QStringLiteral("0 lac"));
+    }
+
+    // The chart module draws each plan in place of the last: bars, months and the Y axis.
+    void moduleDrawsThePlan()
+    {
+        BarGraph g;
+        auto *view = qobject_cast<QChartView *>(g.chartView());
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("chartView"));
+        QCOMPARE(view->parentWidget(), &g);
+        g.setData({row("Jan", "150000", "10"), row("Feb", "20", "-30")}, "1", QString());
+        g.setData({row("March", "-150000", "10"), row("April", "abc", "250000")}, "1", QString());
+
+        const auto axesX = view->chart()->axes(Qt::Horizontal);
+        const auto axesY = view->chart()->axes(Qt::Vertical);
+        QCOMPARE(axesX.size(), 1);
+        QCOMPARE(axesY.size(), 1);
+        QCOMPARE(qobject_cast<QBarCategoryAxis *>(axesX.first())->categories(), (QStringList{"Mar", "Apr"}));
+        auto *axisY = qobject_cast<QCategoryAxis *>(axesY.first());
+        QCOMPARE(axisY->categoriesLabels(), yLabels(g));
+        QCOMPARE(axisY->min(), -150000.0);
+        QCOMPARE(axisY->max(), 400000.0);
+
+        const auto series = view->chart()->series();
+        QCOMPARE(series.size(), 1);
+        const auto sets = qobject_cast<QBarSeries *>(series.first())->barSets();
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets.at(0)->count(), 2);
+        QCOMPARE(sets.at(0)->at(0), -150000.0);
+        QCOMPARE(sets.at(0)->at(1), 0.0);
+        QCOMPARE(sets.at(1)->at(1), 250000.0);
+        QCOMPARE(sets.at(0)->color(), BarGraph::expenseColor);
+        QCOMPARE(sets.at(1)->color(), BarGraph::pickColor);
     }
 
     void noDataMessage_data()

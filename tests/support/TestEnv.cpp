@@ -4,25 +4,16 @@
 #include "core/app/Modules.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/prefs/SecretStore.h"
+#include "core/net/Http.h"
 #include "core/ui/LoaderController.h"
 
-#include "core/api/APIService.h"
-
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace testsupport {
 
 void endRequestsInFlight()
 {
-    QNetworkAccessManager &network = core::APIService::network();
-    const auto replies = network.findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
-        if (reply->isRunning())
-            reply->abort();
-    }
-    network.clearConnectionCache();
+    core::http::abortAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -27,7 +27,7 @@ public:
     QString appVersion() const override { return QStringLiteral("1.0.0"); }
 };
 
-// Ends every request still in flight on the client's shared network manager and forgets its
+// Ends every request still in flight on the client's network module and forgets its
 // connections, so that nothing of one test reaches the service of the next.
 void endRequestsInFlight();
 

@@ -1,56 +1,41 @@
 #include "core/api/APIService.h"
 
 #include "core/app/Durations.h"
+#include "core/net/Http.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace core {
 
 namespace {
 
-void watch(QNetworkReply *reply, QObject *context, APIService::RawHandler done, APIService::Finally finally)
+void send(HttpRequest request, QObject *context, APIService::RawHandler done, APIService::Finally finally)
 {
+    request.timeoutMs = Durations::ms(Durations::requestTimeout);
     QPointer<QObject> ctx(context);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done = std::move(done), finally = std::move(finally)] {
-        reply->deleteLater();
+    auto heard = [ctx, done = std::move(done), finally = std::move(finally)](const HttpAnswer &answer) {
         if (finally)
             finally();
         RawReply raw;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
-            raw.httpStatus = status.toInt();
-            raw.body = reply->readAll();
+        if (answer.status != 0) {
+            raw.httpStatus = answer.status;
+            raw.body = answer.body;
         } else {
             raw.transportFailed = true;
-            raw.error = reply->error() == QNetworkReply::OperationCanceledError
-                            ? QStringLiteral("The service did not answer in time.")
-                            : reply->errorString();
+            raw.error = answer.cancelled ? QStringLiteral("The service did not answer in time.") : answer.error;
         }
         // A reply for a screen that has closed changes nothing.
         if (ctx)
             done(raw);
-    });
-}
-
-QNetworkRequest makeRequest(const QString &address)
-{
-    QNetworkRequest req{QUrl(address)};
-    req.setTransferTimeout(Durations::ms(Durations::requestTimeout));
-    return req;
+    };
+    http::send(request, nullptr, std::move(heard));
 }
 
 } // namespace
-
-QNetworkAccessManager &APIService::network()
-{
-    static QNetworkAccessManager *nam = new QNetworkAccessManager;
-    return *nam;
-}
 
 void APIService::postForm(const QString &address, const FormMap &form, QObject *context, RawHandler done,
                           Finally finally)
@@ -58,52 +43,43 @@ void APIService::postForm(const QString &address, const FormMap &form, QObject *
     QUrlQuery query;
     for (const auto &f : form.fields())
         query.addQueryItem(f.first, f.second);
-    QByteArray body = query.toString(QUrl::FullyEncoded).toUtf8();
+    HttpRequest request;
+    request.method = HttpRequest::Method::PostBody;
+    request.url = QUrl(address);
+    request.contentType = QByteArrayLiteral("application/x-www-form-urlencoded");
+    request.body = query.toString(QUrl::FullyEncoded).toUtf8();
     // QUrlQuery leaves '+' alone, which a form decoder would read as a blank.
-    body.replace("+", "%2B");
-    QNetworkRequest req = makeRequest(address);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    watch(network().post(req, body), context, std::move(done), std::move(finally));
+    request.body.replace("+", "%2B");
+    send(std::move(request), context, std::move(done), std::move(finally));
 }
 
 void APIService::postMultipart(const QString &address, const FormMap &form, const QString &filePath,
                                QObject *context, RawHandler done, Finally finally)
 {
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &f : form.fields()) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(f.first));
-        part.setBody(f.second.toUtf8());
-        multi->append(part);
-    }
-    auto *file = new QFile(filePath, multi);
+    auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly)) {
-        delete multi;
         RawReply raw;
         raw.transportFailed = true;
         raw.error = QStringLiteral("The file could not be read.");
         QPointer<QObject> ctx(context);
-        QMetaObject::invokeMethod(&network(), [ctx, done = std::move(done), finally = std::move(finally), raw] {
+        auto fail = [ctx, done = std::move(done), finally = std::move(finally), raw] {
             if (finally)
                 finally();
             if (ctx)
                 done(raw);
-        }, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fail), Qt::QueuedConnection);
         return;
     }
-    QString name = QFileInfo(filePath).fileName();
-    name.remove(u'"');
-    QHttpPart filePart;
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name));
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-    filePart.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
-    filePart.setBodyDevice(file);
-    multi->append(filePart);
-    QNetworkReply *reply = network().post(makeRequest(address), multi);
-    multi->setParent(reply);
-    watch(reply, context, std::move(done), std::move(finally));
+    HttpRequest request;
+    request.method = HttpRequest::Method::PostMultipart;
+    request.url = QUrl(address);
+    for (const auto &f : form.fields())
+        request.fields.append({f.first, f.second});
+    request.fileName = QFileInfo(filePath).fileName();
+    request.fileName.remove(u'"');
+    request.file = file.release();
+    send(std::move(request), context, std::move(done), std::move(finally));
 }
 
 } // namespace core

@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <functional>
 
-class QNetworkAccessManager;
-
 namespace core {
 
 // What came back from one post: the HTTP status and body, or the transport's own failure.
@@ -27,9 +25,6 @@ class APIService
 {
 public:
     using RawHandler = std::function<void(const RawReply &)>;
-
-    static QNetworkAccessManager &network();
-
     using Finally = std::function<void()>;
 
     // Posts `form` as an HTML form. `done` runs once, on the UI thread, whatever the outcome

@@ -1,18 +1,14 @@
 #include "core/net/PdfDownload.h"
 
-#include "core/api/APIService.h"
 #include "core/api/Logger.h"
+#include "core/net/Http.h"
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
 #include "core/ui/Notice.h"
 #include "core/ui/Snackbar.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
-
-#include <memory>
 
 namespace core {
 
@@ -33,20 +29,19 @@ void fail(QWidget *context, const PdfDownloadTexts &texts, const QString &error,
     }
 }
 
-void finish(QWidget *context, QNetworkReply *reply, const QString &fileName, const PdfDownloadTexts &texts,
+void finish(QWidget *context, const HttpAnswer &answer, const QString &fileName, const PdfDownloadTexts &texts,
             const PdfDownload::Done &done)
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (answer.status == 0) {
         // No HTTP answer at all: refused, unreachable, aborted.
-        fail(context, texts, reply->errorString(), done);
+        fail(context, texts, answer.error, done);
         return;
     }
-    if (status.toInt() != 200) {
-        fail(context, texts, QStringLiteral("Failed to download PDF: HTTP ") + QString::number(status.toInt()), done);
+    if (answer.status != 200) {
+        fail(context, texts, QStringLiteral("Failed to download PDF: HTTP ") + QString::number(answer.status), done);
         return;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray &body = answer.body;
     if (!PdfDownload::isPdf(body)) {
         fail(context, texts, QStringLiteral("Failed to download PDF: the reply is not a PDF"), done);
         return;
@@ -94,18 +89,13 @@ void PdfDownload::downloadAndOpen(QWidget *context, const QString &address, cons
     }
     if (!texts.progressTitle.isEmpty() || !texts.progressText.isEmpty())
         Notice::show(context, texts.progressTitle, texts.progressText, true);
-    QNetworkReply *reply = APIService::network().get(QNetworkRequest(url));
+    HttpRequest request;
+    request.url = url;
     QPointer<QWidget> guard(context);
-    // A screen that closes takes its download with it (the abort is heard as its end).
-    auto alive = std::make_shared<bool>(true);
-    QObject::connect(context, &QObject::destroyed, reply, [alive, reply] {
-        *alive = false;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, alive, reply, fileName, texts, done] {
-        reply->deleteLater();
-        if (*alive && guard)
-            finish(guard, reply, fileName, texts, done);
+    // A screen that closes takes its download with it.
+    http::send(request, context, [guard, fileName, texts, done](const HttpAnswer &answer) {
+        if (guard)
+            finish(guard, answer, fileName, texts, done);
     });
 }
 

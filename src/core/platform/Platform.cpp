@@ -1,12 +1,12 @@
 #include "core/platform/Platform.h"
 
 #include "core/app/BuildSettings.h"
+#include "core/net/Http.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QNetworkInformation>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -17,38 +17,20 @@ namespace core::platform {
 
 namespace {
 
-// Whether the system's default network information backend can answer. On Linux that backend is
-// NetworkManager's, and asking Qt for it loads every network information plugin (the GLib one
-// brings GIO, the NetworkManager one a D-Bus connection), about 2 MB, only to find none where
-// NetworkManager does not run; its runtime folder tells that beforehand. Elsewhere the backend is
-// the system's own.
-bool defaultNetworkBackendCanAnswer()
-{
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    return QFileInfo(QStringLiteral("/run/NetworkManager")).isDir();
-#else
-    return true;
-#endif
-}
-
+// The system's network state, told by the network module. It is loaded when the state is first
+// asked, after the first frame; without it the client counts as online.
 class SystemConnectivity : public Connectivity
 {
 public:
     SystemConnectivity()
     {
-        if (defaultNetworkBackendCanAnswer() && QNetworkInformation::loadDefaultBackend()
-            && QNetworkInformation::instance()) {
-            connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
-                    [this] { Q_EMIT changed(isOnline()); });
-        }
+        if (HttpTransport *t = http::transport())
+            t->watchReachability([this] { Q_EMIT changed(isOnline()); });
     }
     bool isOnline() const override
     {
-        auto *info = QNetworkInformation::instance();
-        if (!info)
-            return true;
-        const auto r = info->reachability();
-        return r != QNetworkInformation::Reachability::Disconnected;
+        HttpTransport *t = http::transport();
+        return !t || !t->offline();
     }
 };
 

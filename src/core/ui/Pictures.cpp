@@ -1,16 +1,12 @@
 #include "core/ui/Pictures.h"
 
-#include "core/api/APIService.h"
 #include "core/app/Durations.h"
+#include "core/net/Http.h"
 #include "core/platform/Platform.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-
-#include <memory>
 
 namespace core {
 
@@ -26,26 +22,16 @@ void fetchPicture(const QUrl &address, QObject *context, std::function<void(cons
         }, Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(address);
-    request.setTransferTimeout(Durations::ms(Durations::requestTimeout));
-    // Redirects may not leave http(s).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = APIService::network().get(request);
-    // A widget still answers to a guarded pointer while it sends `destroyed`, and the abort
-    // finishes the reply at once: the flag keeps `done` off the object being torn down.
-    auto gone = std::make_shared<bool>(false);
-    QObject::connect(context, &QObject::destroyed, reply, [reply, gone] {
-        *gone = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, ctx, done, gone] {
-        reply->deleteLater();
-        if (*gone || !ctx || !done)
+    HttpRequest request;
+    request.url = address;
+    request.timeoutMs = Durations::ms(Durations::requestTimeout);
+    // The context's end aborts the fetch.
+    http::send(request, context, [ctx, done](const HttpAnswer &answer) {
+        if (!ctx || !done)
             return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QImage image;
-        if (reply->error() == QNetworkReply::NoError && status == 200)
-            image.loadFromData(reply->readAll());
+        if (answer.error.isEmpty() && answer.status == 200)
+            image.loadFromData(answer.body);
         done(image);
     });
 }

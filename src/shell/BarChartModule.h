@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+// What the chart module offers: the home tab's bar chart drawn over Qt Charts. The client loads
+// the module when the home tab is first built, so that Qt Charts and the OpenGL libraries it
+// brings are not loaded at start. Header only: the module links Qt and nothing of the client.
+namespace shell {
+
+// One draw of the chart: two bars per month, the months under them and the Y axis's labels.
+struct BarChartPlan {
+    QList<qreal> expense;
+    QList<qreal> pick;
+    QStringList months; // one per group, in the groups' order and all different
+    double minY = 0.0;
+    double maxY = 0.0;
+    QList<std::pair<QString, double>> yLabels; // each text at its value on the Y axis
+};
+
+// How the chart looks; fixed when it is made.
+struct BarChartStyle {
+    QColor expense;
+    QColor pick;
+    QColor background;
+    QFont labels;
+};
+
+class BarChart
+{
+public:
+    virtual ~BarChart() = default;
+    // The chart's own widget, a child of the parent it was made for.
+    virtual QWidget *widget() = 0;
+    // Draws the plan at once, without animation, in place of what was drawn.
+    virtual void draw(const BarChartPlan &plan) = 0;
+};
+
+// Told when the pointer enters (`on`) or leaves a bar, or the bar is clicked (`on` as well):
+// the group's index, and whether it is the pick bar or the expense bar.
+using BarHandler = std::function<void(bool on, int index, bool pick)>;
+
+// The module's root object offers this.
+class BarChartFactory
+{
+public:
+    virtual ~BarChartFactory() = default;
+    virtual BarChart *createChart(const BarChartStyle &style, BarHandler onBar, QWidget *parent) = 0;
+};
+
+} // namespace shell
+
+#define VORNA_BAR_CHART_IID "vorna.shell.BarChartFactory/1.0"
+Q_DECLARE_INTERFACE(shell::BarChartFactory, VORNA_BAR_CHART_IID)
