@@ -11,14 +11,6 @@ namespace help {
 
 namespace {
 
-// The video module, loaded once at the first player; null where it cannot be loaded.
-VideoEngineFactory *videoModule()
-{
-    static VideoEngineFactory *const module =
-        qobject_cast<VideoEngineFactory *>(core::loadModule(QStringLiteral(VORNA_VIDEO_MODULE_FILE)));
-    return module;
-}
-
 // The player over the video module's engine. Without the module every video fails to load.
 class MultimediaPlayer final : public StreamPlayer
 {
@@ -26,7 +18,7 @@ public:
     explicit MultimediaPlayer(QObject *parent)
         : StreamPlayer(parent)
     {
-        if (VideoEngineFactory *module = videoModule())
+        if (VideoEngineFactory *module = core::moduleAs<VideoEngineFactory>(VORNA_VIDEO_MODULE_FILE))
             m_engine = module->create();
         if (m_engine)
             m_engine->setListener([this](VideoEngine::Event e) { onEngine(e); });

@@ -21,14 +21,6 @@ namespace {
 constexpr double kLakh = 100000.0;
 const QColor kCard(0x1B, 0x23, 0x4A);
 
-// The chart module, loaded once at the first graph; null where it cannot be loaded.
-BarChartFactory *chartModule()
-{
-    static BarChartFactory *const module =
-        qobject_cast<BarChartFactory *>(core::loadModule(QStringLiteral(VORNA_CHART_MODULE_FILE)));
-    return module;
-}
-
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent)
@@ -41,7 +33,7 @@ BarGraph::BarGraph(QWidget *parent)
     setPalette(pal);
 
     auto *column = new QVBoxLayout(this);
-    if (BarChartFactory *module = chartModule()) {
+    if (BarChartFactory *module = core::moduleAs<BarChartFactory>(VORNA_CHART_MODULE_FILE)) {
         QFont labels = font();
         labels.setWeight(QFont::ExtraBold);
         m_chart = module->createChart({expenseColor, pickColor, kCard, labels},

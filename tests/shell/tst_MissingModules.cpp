@@ -65,7 +65,8 @@ private Q_SLOTS:
 
     void chartIsAnEmptyCard()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The module vorna-charts.* could not be loaded: not found"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("The module vorna-charts.* could not be loaded: not found"));
         shell::BarGraph g;
         QVERIFY(!g.chartView());
         shell::GetArrChartsArrData row;

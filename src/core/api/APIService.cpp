@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace core {
 
 namespace {

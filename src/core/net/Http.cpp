@@ -21,9 +21,7 @@ bool &asked()
 HttpTransport *transport()
 {
     asked() = true;
-    static HttpTransport *const module =
-        qobject_cast<HttpTransport *>(loadModule(QStringLiteral(VORNA_NET_MODULE_FILE)));
-    return module;
+    return moduleAs<HttpTransport>(VORNA_NET_MODULE_FILE);
 }
 
 void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done done)
@@ -34,13 +32,14 @@ void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done do
     }
     delete request.file;
     const QPointer<QObject> guard(abortWith);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, given = abortWith != nullptr, done = std::move(done)] {
+    auto fail = [guard, given = abortWith != nullptr, done = std::move(done)] {
         if ((given && !guard) || !done)
             return;
         HttpAnswer answer;
         answer.error = QStringLiteral("The client's network module is missing.");
         done(answer);
-    }, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fail), Qt::QueuedConnection);
 }
 
 void abortAll()

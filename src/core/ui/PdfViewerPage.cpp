@@ -19,17 +19,6 @@
 
 namespace core {
 
-namespace {
-
-PdfViewFactory *pdfViewModule()
-{
-    static PdfViewFactory *const module =
-        qobject_cast<PdfViewFactory *>(loadModule(QStringLiteral(VORNA_PDF_MODULE_FILE)));
-    return module;
-}
-
-} // namespace
-
 PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QString &shareText, QWidget *parent)
     : QWidget(parent)
     , m_path(path)
@@ -56,7 +45,7 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     onSingleTap(m_shareButton, this, [this] { share(); });
     bar->addWidget(m_shareButton);
 
-    if (PdfViewFactory *module = pdfViewModule()) {
+    if (PdfViewFactory *module = moduleAs<PdfViewFactory>(VORNA_PDF_MODULE_FILE)) {
         m_view = module->createView(path, this);
     } else {
         const QString kept = QDir::toNativeSeparators(path);
