@@ -42,8 +42,9 @@ void line(QPainter &p, double width, const QPointF &a, const QPointF &b)
 
 // `text` wrapped inside `box` (at word boundaries, inside a word only when it is wider than the
 // box), centred in it; with `centredLines` false the lines of a wrapped text start at one edge of
-// their centred block.
-void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredLines)
+// their centred block. A text that does not fit the box is cut at `clip` when one is given; one
+// that fits is drawn as it is, with no clip for the PDF to carry.
+void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredLines, const QRectF &clip = QRectF())
 {
     if (text.isEmpty() || box.width() <= 0)
         return;
@@ -66,12 +67,19 @@ void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredL
         widest = std::max(widest, l.naturalTextWidth());
     }
     layout.endLayout();
+    const bool cut = !clip.isNull() && (height > box.height() || widest > box.width());
+    if (cut) {
+        p.save();
+        p.setClipRect(clip);
+    }
     const double top = box.top() + (box.height() - height) / 2;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine l = layout.lineAt(i);
         const double width = centredLines ? l.naturalTextWidth() : widest;
         l.draw(&p, QPointF(box.left() + (box.width() - width) / 2, top));
     }
+    if (cut)
+        p.restore();
 }
 
 } // namespace
@@ -126,8 +134,10 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     QPainter p(writer.get());
     p.scale(scale, scale);
 
+    const QFont headFont = reportFont(t.headText * U);
+    const QFont bodyFont = reportFont(t.bodyText * U);
     auto drawHead = [&](double y) {
-        p.setFont(reportFont(t.headText * U));
+        p.setFont(headFont);
         double x = left;
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             const PdfColumn &c = t.columns.at(i);
@@ -146,7 +156,9 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
         }
     };
     auto drawRow = [&](const ReportRow &row, double y, double height) {
-        p.setFont(reportFont(t.bodyText * U));
+        if (p.font() != bodyFont)
+            p.setFont(bodyFont);
+        // The row's grid first, in one pen, then its texts.
         double x = left;
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             const PdfColumn &c = t.columns.at(i);
@@ -155,12 +167,14 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
             line(p, t.lineWidth, cell.bottomLeft(), cell.bottomRight());
             if (i == 0 || c.cellLeftEdge)
                 line(p, t.lineWidth, cell.topLeft(), cell.bottomLeft());
-            p.save();
-            p.setClipRect(cell);
+            x += c.width * W;
+        }
+        x = left;
+        for (const PdfColumn &c : t.columns) {
+            const QRectF cell(x, y, c.width * W, height);
             p.setPen(c.textColor);
             const double inset = c.cellMargin * W;
-            cellText(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines);
-            p.restore();
+            cellText(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines, cell);
             x += c.width * W;
         }
     };

@@ -296,6 +296,53 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("/URI"));
     }
 
+    // A text too long for its row is cut at the row's cell; one that fits is drawn whole.
+    void textIsKeptInItsCell_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << QStringLiteral("WW") << false;
+        QTest::newRow("wraps past the row") << QString(40, u'W') << true;
+    }
+    void textIsKeptInItsCell()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        PdfTable t;
+        t.columns = {{QStringLiteral("Name"), 0.05, key(QStringLiteral("name"))}};
+        t.columns[0].textColor = Qt::red;
+        const QList<ReportRow> rows = reportRows({QJsonObject{{"name", ""}}, QJsonObject{{"name", text}},
+                                                  QJsonObject{{"name", ""}}});
+        // 1000 × 700 points: the table fits the page unscaled, each row 0.03 × 700 = 21 points.
+        const QByteArray pdf = drawTable(t, rows, QSizeF(1000, 700));
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("t.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+        QPdfDocument doc;
+        doc.load(file.fileName());
+        const QImage page = doc.render(0, QSize(595, 842)).convertToFormat(QImage::Format_RGB32);
+        int top = page.height();
+        int bottom = -1;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor px = page.pixelColor(x, y);
+                if (px.red() > 150 && px.green() < 100 && px.blue() < 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        QVERIFY2(bottom >= top, "the text was not drawn");
+        // The rows start under the logo (100 points) and the head (0.035 × 700 points).
+        const double rowTop = 100 + 0.035 * 700 + 21;
+        QVERIFY2(top >= rowTop - 1 && bottom <= rowTop + 21 + 1,
+                 qPrintable(QStringLiteral("drawn from %1 to %2").arg(top).arg(bottom)));
+        if (!cut)
+            QVERIFY(bottom - top < 14); // one line, drawn whole
+    }
+
     void rowsReadAsTexts()
     {
         const ReportRow row = ReportRow::fromMap(QJsonObject{{"a", " x "}, {"n", 1250}, {"f", 12.5}, {"z", QJsonValue::Null},
