@@ -81,7 +81,8 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         p.setPen(Qt::black);
         const QString generatedOn = QStringLiteral("Generated on - ") + stamp;
         const double stampHeight = unit * 1.6;
-        p.drawText(QRectF(0, 104, width / 2, stampHeight), Qt::AlignLeft | Qt::AlignVCenter, generatedOn);
+        // As wide as it runs: the link is above it, level with the logo, so nothing is in its way.
+        p.drawText(QRectF(0, 104, width, stampHeight), Qt::AlignLeft | Qt::AlignVCenter, generatedOn);
         const double headerHeight = 104 + stampHeight;
 
         core::drawCreditLine(p, QRectF(0, 0, width, headerHeight), helvetica(unit));
