@@ -57,8 +57,10 @@ int main(int argc, char *argv[])
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    // Many short runs: a machine's speed can drift for seconds at a time, and a median over some
+    // seconds of both programs in turn is not taken by one slow spell.
     bench::Line(QStringLiteral("exec until the first frame (splash screen)"), QStringLiteral("ms"),
                 QStringLiteral("ratio <= 1.3"))
-        .run(21, [&] { return untilFirstFrame(args.at(1), env); }, [&] { return untilFirstFrame(args.at(2), env); });
+        .run(61, [&] { return untilFirstFrame(args.at(1), env); }, [&] { return untilFirstFrame(args.at(2), env); });
     return 0;
 }
