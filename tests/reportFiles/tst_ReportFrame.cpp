@@ -314,15 +314,8 @@ private Q_SLOTS:
         const QList<ReportRow> rows = reportRows({QJsonObject{{"name", ""}}, QJsonObject{{"name", text}},
                                                   QJsonObject{{"name", ""}}});
         // 1000 × 700 points: the table fits the page unscaled, each row 0.03 × 700 = 21 points.
-        const QByteArray pdf = drawTable(t, rows, QSizeF(1000, 700));
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("t.pdf")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(pdf);
-        file.close();
-        QPdfDocument doc;
-        doc.load(file.fileName());
-        const QImage page = doc.render(0, QSize(595, 842)).convertToFormat(QImage::Format_RGB32);
+        const QImage page = testsupport::firstPageImage(drawTable(t, rows, QSizeF(1000, 700)));
+        QVERIFY(!page.isNull());
         int top = page.height();
         int bottom = -1;
         for (int y = 0; y < page.height(); ++y) {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QToolButton>
 
@@ -212,16 +211,8 @@ private Q_SLOTS:
     {
         const QByteArray pdf = CalculatorSheet::write(FormulaCalculator::of(Kind::Ends), {"72", "48", "24"},
                                                       QStringLiteral("05 Mar 2024, 02:07 pm"), QSizeF(1280, 800));
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("sheet.pdf")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(pdf);
-        file.close();
-        QPdfDocument doc;
-        doc.load(file.fileName());
-        QImage page(595, 842, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter(&page).drawImage(0, 0, doc.render(0, page.size()));
+        const QImage page = testsupport::firstPageImage(pdf);
+        QVERIFY(!page.isNull());
         // The stamp's line: 2 cm of margin, the 100-point logo and 4 points, 1.6 × 12.8 points high;
         // the half of the page's inner width ends at 56.69 + 241 points.
         int rightmost = -1;
