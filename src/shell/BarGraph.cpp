@@ -20,7 +20,6 @@ namespace shell {
 namespace {
 constexpr double kLakh = 100000.0;
 const QColor kCard(0x1B, 0x23, 0x4A);
-
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -24,8 +25,13 @@ class SystemConnectivity : public Connectivity
 public:
     SystemConnectivity()
     {
-        if (HttpTransport *t = http::transport())
-            t->watchReachability([this] { Q_EMIT changed(isOnline()); });
+        // The module outlives this object: it tells only one that is still there.
+        if (HttpTransport *t = http::transport()) {
+            t->watchReachability([self = QPointer<SystemConnectivity>(this)] {
+                if (self)
+                    Q_EMIT self->changed(self->isOnline());
+            });
+        }
     }
     bool isOnline() const override
     {
