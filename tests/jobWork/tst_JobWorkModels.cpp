@@ -14,6 +14,30 @@ class tst_JobWorkModels : public QObject
 
     static core::Session session() { return testsupport::modelSession(); }
 
+    static AddVendorRequestModel vendorForm()
+    {
+        AddVendorRequestModel m;
+        m.session = session();
+        m.partyCompanyName = QStringLiteral("Shree");
+        m.contactPersonName = QStringLiteral("Ramesh");
+        return m;
+    }
+    static SaveBootaCuttingsRequestModel sentOutForm(const QString &challanNo)
+    {
+        SaveBootaCuttingsRequestModel m;
+        m.session = session();
+        m.vendorId = QStringLiteral("5");
+        m.bootaCuttingTypeId = QStringLiteral("2");
+        m.serialNumber = QStringLiteral("SN");
+        m.itemId = QStringLiteral("7");
+        m.qtySend = QStringLiteral("10");
+        m.perItemCost = QStringLiteral("12.5");
+        m.totalCost = QStringLiteral("125.00");
+        m.requestDateTime = QStringLiteral("2026-03-05 09:14:07");
+        m.challanNo = challanNo;
+        return m;
+    }
+
 private Q_SLOTS:
     void keyOrder_data()
     {
@@ -36,7 +60,7 @@ private Q_SLOTS:
             << types.getMapData()
             << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "searchText",
                            "unit_id"};
-        AddVendorRequestModel vendor{s, "Shree", "Ramesh"};
+        AddVendorRequestModel vendor = vendorForm();
         QTest::newRow("savePartyForBootaCuttings: no appVersion")
             << vendor.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
@@ -59,7 +83,7 @@ private Q_SLOTS:
             << ChallanNumberRequestModel{s}.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
                            "appVersion"};
-        SaveBootaCuttingsRequestModel save{s, "5", "2", "SN", "7", "10", "12.5", "125.00", "2026-03-05 09:14:07", "JW-1"};
+        SaveBootaCuttingsRequestModel save = sentOutForm(QStringLiteral("JW-1"));
         QTest::newRow("saveBootaCuttings")
             << save.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
@@ -100,8 +124,13 @@ private Q_SLOTS:
             << DeleteRefinishedRequestModel{s, "11", "31", "4"}.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
                            "boota_cutting_id", "boota_cutting_received_id", "company_id", "unit_id", "refinishedId"};
+        CreateRefinishedRequestModel refinished;
+        refinished.session = s;
+        refinished.bootaCuttingId = QStringLiteral("11");
+        refinished.bootaCuttingReceivedId = QStringLiteral("31");
+        refinished.qty = QStringLiteral("2");
         QTest::newRow("addBootaCuttingReFinished: reason may be empty")
-            << CreateRefinishedRequestModel{s, "11", "31", "2", ""}.getMapData()
+            << refinished.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
                            "boota_cutting_id", "boota_cutting_received_id", "qty", "reason", "company_id", "unit_id"};
     }
@@ -115,11 +144,11 @@ private Q_SLOTS:
 
     void refusals()
     {
-        AddVendorRequestModel vendor{session(), "Shree", "Ramesh"};
+        AddVendorRequestModel vendor = vendorForm();
         vendor.edit = true;
         vendor.bootaCuttingsPartyId = "5";
         QCOMPARE(vendor.getMapData().refusal(), QStringLiteral("zipcode can't be null"));
-        SaveBootaCuttingsRequestModel save{session(), "5", "2", "SN", "7", "10", "12.5", "125.00", "2026-03-05 09:14:07"};
+        const SaveBootaCuttingsRequestModel save = sentOutForm(QString());
         QCOMPARE(save.getMapData().refusal(), QStringLiteral("challan_no can't be null"));
     }
 

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
                                            "company_id", "unit_id", "strMonth", "strYear", "fromDate", "toDate",
                                            "strDate", wastage ? "item_id" : "labour_id"}));
-        for (const QString &key : {"strMonth", "strYear", "fromDate", "toDate", "strDate"})
+        for (const char *key : {"strMonth", "strYear", "fromDate", "toDate", "strDate"})
             QCOMPARE(sent.value(key), QString());
         QCOMPARE(screen->headers(), headers);
         QVERIFY(shown(screen, "heading"));
