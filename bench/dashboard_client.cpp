@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {

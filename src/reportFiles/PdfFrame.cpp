@@ -154,10 +154,10 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
             cellText(p, cell.adjusted(inset, 0, -inset, 0), c.heading, true);
             x += c.width * W;
         }
+        // Every row is drawn under a head, in the body font.
+        p.setFont(bodyFont);
     };
     auto drawRow = [&](const ReportRow &row, double y, double height) {
-        if (p.font() != bodyFont)
-            p.setFont(bodyFont);
         // The row's grid first, in one pen, then its texts.
         double x = left;
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
