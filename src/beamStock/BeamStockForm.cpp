@@ -411,8 +411,7 @@ void BeamStockForm::openTime()
         if (self)
             self->m_time->setText(formatDuration(t));
     };
-    core::TimeWheelDialog *dialog = core::TimeWheelDialog::open(this, m_entryTime, done, options);
-    connect(dialog, &QObject::destroyed, this, &BeamStockForm::showDateTime);
+    core::TimeWheelDialog::open(this, m_entryTime, done, options);
 }
 
 void BeamStockForm::openBeamLoadDate()

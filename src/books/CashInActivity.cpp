@@ -16,6 +16,7 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
+#include "core/app/Durations.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "jobWork/JobWorkUi.h"
@@ -400,8 +401,15 @@ void BookEntryForm::save(bool createNew)
 {
     if (!m_gate.tryEnter())
         return;
-    if (amountRefused(m_amount->text()) || !m_time.isValid()) {
+    if (amountRefused(m_amount->text())) {
         m_amount->setError(true);
+        m_gate.release();
+        return;
+    }
+    // A stored time that did not read: the time is what is missing, not the amount.
+    if (!m_time.isValid()) {
+        core::showSnackbar(this, QStringLiteral("Please select a time"), core::Durations::snackbarShort,
+                           core::SnackbarStyle::Error);
         m_gate.release();
         return;
     }

@@ -337,8 +337,12 @@ QString EfficiencyForm::shownDate() const
 
 QString EfficiencyForm::sentDate() const
 {
-    if (!m_dateText.isEmpty())
-        return m_dateText + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    // The entry's day (a stored date-time gives its day only) at the time of day of the save.
+    if (!m_dateText.isEmpty()) {
+        const QDate day = readDay(m_dateText);
+        return (day.isValid() ? day.toString(kIsoDay) : m_dateText) + u' '
+               + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    }
     return m_made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
@@ -471,8 +475,9 @@ void EfficiencyForm::pickDate(const QDate &day)
 
 void EfficiencyForm::callGetHigherEfficiency()
 {
+    // No date (an entry stored without one, too): today's, as a new entry asks for it.
     QString strDate = m_dateText;
-    if (strDate.isEmpty() && m_kind == Kind::Create)
+    if (strDate.isEmpty())
         strDate = QDate::currentDate().toString(kIsoDay) + u' ';
     const quint64 serial = ++m_higherSerial;
     m_higherKnown = false;
@@ -672,7 +677,10 @@ void EfficiencyForm::onSaved(SaveMode mode)
         closeForm(true);
         return;
     }
-    // Save & Create New: the item, the day and the shift stay for the next entry.
+    // Save & Create New: the listing reloads however the form closes later (Escape too); the
+    // item, the day and the shift stay for the next entry.
+    if (m_listing)
+        m_listing();
     m_machineName.clear();
     m_machineId.clear();
     m_machine->setText(QString());

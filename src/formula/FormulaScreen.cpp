@@ -146,7 +146,9 @@ bool FormulaScreen::markFailures(const QStringList &causes, const QString &weftC
     // A figure that is not finite is never sent: the input behind it shows its error.
     for (const QString &key : causes) {
         ok = false;
-        if (key == weftCause)
+        if (key == weftCause && weft->complete())
+            weft->markZeroTotals(); // filled rows: a total of 0 is the cause
+        else if (key == weftCause)
             weft->setError(true);
         else if (parts::InputCell *f = field(key))
             f->setError(true);

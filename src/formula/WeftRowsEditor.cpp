@@ -2,6 +2,7 @@
 
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/text/NumberText.h"
 #include "formula/FormulaParts.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,9 @@ constexpr int weftColumns[] = {14, 16, 16, 16, 30};
 
 const QString cellStyle = QStringLiteral(
     "QLineEdit { background: transparent; border: 1px solid #cfd8dc; padding: 6px; }");
+// A cell whose 0 gives a zero total.
+const QString zeroCellStyle = QStringLiteral(
+    "QLineEdit { background: #fdecea; border: 1px solid #b71c1c; padding: 6px; }");
 const QString figureStyle = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; }");
 const QString buttonStyle = QStringLiteral(
     "QPushButton { background: #00545c; color: white; font-weight: bold; border-radius: 6px; padding: 6px 12px; }");
@@ -173,6 +177,7 @@ void WeftRowsEditor::removeRow()
         return;
     dropLastRow();
     m_error = false;
+    m_zero = Zero::None;
     showState();
     Q_EMIT changed();
 }
@@ -191,6 +196,15 @@ bool WeftRowsEditor::complete() const
 void WeftRowsEditor::setError(bool on)
 {
     m_error = on;
+    m_zero = Zero::None;
+    showState();
+}
+
+void WeftRowsEditor::markZeroTotals()
+{
+    const WeftFigures f = WeftFigures::of(rows());
+    m_error = true;
+    m_zero = f.pickSum == 0 ? Zero::Pick : f.weightTotal == 0 ? Zero::Weight : Zero::None;
     showState();
 }
 
@@ -212,7 +226,17 @@ void WeftRowsEditor::showState()
     QSizePolicy keep = m_remove->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_remove->setSizePolicy(keep);
+    m_message->setText(m_zero == Zero::Pick     ? QStringLiteral("*Total pick must be more than 0.")
+                       : m_zero == Zero::Weight ? QStringLiteral("*Total weight must be more than 0.")
+                                                : QStringLiteral("*Please fill all the required fields."));
     m_message->setVisible(m_error);
+    // The cells whose 0 gives the zero total.
+    for (const Row &r : m_rows) {
+        for (QLineEdit *e : {r.pick, r.denier, r.width, r.share}) {
+            const bool counts = m_zero == Zero::Weight || (m_zero == Zero::Pick && e == r.pick);
+            e->setStyleSheet(counts && core::NumberText::parseOr(e->text()) == 0 ? zeroCellStyle : cellStyle);
+        }
+    }
 }
 
 void WeftRowsEditor::appendRow(const WeftRow &texts)
@@ -265,6 +289,7 @@ QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::
             return;
         if (clearsError && m_error) {
             m_error = false;
+            m_zero = Zero::None;
             showState();
         }
         if (!t.isEmpty() && t.endsWith(u'.'))

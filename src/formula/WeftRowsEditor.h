@@ -52,6 +52,10 @@ public:
     bool complete() const;
     void setError(bool on);
     bool hasError() const { return m_error; }
+    // The filled rows give a figure that is not finite: a total pick of 0 or else a total weight
+    // of 0 marks the cells that read 0, and the message names that total ("*Total pick must be
+    // more than 0."); otherwise the required-fields message shows. Cleared as the error is.
+    void markZeroTotals();
 
     // The figures of each row (weight, cost) and the two totals, as the form writes them.
     void showFigures(const QStringList &weights, const QString &weightTotal, const QStringList &costs,
@@ -86,6 +90,7 @@ private:
     core::InputFormatter m_number;
     QList<Row> m_rows;
     bool m_error = false;
+    enum class Zero { None, Pick, Weight } m_zero = Zero::None;
     bool m_filling = false;
 
     // Owned by the form that places them; until then by the editor.

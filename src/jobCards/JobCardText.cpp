@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace jobCards::text {
 
@@ -60,9 +61,11 @@ int storedRowCount(const QString &stored)
     static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
     if (!whole.match(stored).hasMatch())
         return 0;
+    // A count from the service builds that many rows of widgets: more than a form can hold is
+    // taken as the most it holds (a long run of digits too).
     bool ok = false;
-    const int n = stored.toInt(&ok);
-    return ok ? n : 0;
+    const qlonglong n = stored.toLongLong(&ok);
+    return ok ? int(std::min<qlonglong>(n, kMaxStoredRows)) : kMaxStoredRows;
 }
 
 QString rowsJson(const QList<FeederRow> &rows)

@@ -28,7 +28,10 @@ QString twelveHour(const QTime &time);
 // picked, the moment the form opened.
 QString jobDateToSend(const QString &pickedDay, const QDateTime &opened, const QDateTime &now);
 
-// The stored default row count: a whole decimal number of zero or more; anything else is 0.
+// The most rows a stored default row count makes.
+inline constexpr int kMaxStoredRows = 50;
+// The stored default row count: a whole decimal number of zero or more, at most kMaxStoredRows;
+// anything else is 0.
 int storedRowCount(const QString &stored);
 
 // One feeder row of a standalone job card: the name shown and the master id sent, per column.

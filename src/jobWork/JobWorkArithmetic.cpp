@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace jobWork::arithmetic {
@@ -91,9 +92,13 @@ std::optional<QString> capOf(const QString &received, const QString &quantity)
 {
     const auto r = number(received);
     const auto q = number(quantity);
-    if (!r || !q || *q <= 0 || *r <= *q)
+    if (!r || !q)
         return std::nullopt;
-    return std::floor(*q) == *q ? core::NumberText::toFixed(*q, 0) : core::NumberText::toFixed(*q, 2);
+    // Nothing left (or less) takes nothing more.
+    const double limit = std::max(*q, 0.0);
+    if (*r <= limit)
+        return std::nullopt;
+    return std::floor(limit) == limit ? core::NumberText::toFixed(limit, 0) : core::NumberText::toFixed(limit, 2);
 }
 
 } // namespace jobWork::arithmetic
@@ -104,6 +109,15 @@ double pendingFrom(double base, const QString &received)
 {
     const auto r = number(received);
     return r ? finiteOrZero(base - *r) : 0.0;
+}
+
+QString receiptCap(bool edit, const QString &storedPending, const QString &storedReceived, const QString &quantity)
+{
+    const auto p = number(storedPending);
+    const auto r = number(storedReceived);
+    if (edit && p && r)
+        return core::NumberText::toShortest(*p + *r);
+    return quantity;
 }
 
 double editPendingBase(const QString &storedPending, const QString &storedReceived, const QString &quantity)

@@ -36,9 +36,10 @@ QString payableText(const QString &received, const QString &rate, const QString 
 // Balance on the form: the pending quantity (as a whole number) less the short quantity.
 double formBalance(double pending, const QString &shortQty);
 
-// The cap of a received quantity: the quantity as the field then shows it, when the received
-// quantity is above a quantity greater than 0 ("50" for 50, "12.50" for 12.5).
-std::optional<QString> capOf(const QString &received, const QString &quantity);
+// The cap of a received quantity: the limit as the field then shows it, when the received
+// quantity is above it ("50" for 50, "12.50" for 12.5); a limit of 0 or less caps at "0".
+// Nothing when either text is not a number.
+std::optional<QString> capOf(const QString &received, const QString &limit);
 
 } // namespace jobWork::arithmetic
 
@@ -51,5 +52,8 @@ double pendingFrom(double base, const QString &received);
 // plus its stored received quantity (so an unchanged edit sends the stored pending back); the
 // quantity when the stored figures are not numbers.
 double editPendingBase(const QString &storedPending, const QString &storedReceived, const QString &quantity);
+// The limit of "Quantity Received" for capOf: an edited receipt's pending base when its stored
+// figures are numbers (so its pending never goes below 0), else the quantity.
+QString receiptCap(bool edit, const QString &storedPending, const QString &storedReceived, const QString &quantity);
 
 } // namespace jobWork::arithmetic

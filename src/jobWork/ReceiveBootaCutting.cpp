@@ -62,6 +62,7 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     , m_opened(QDateTime::currentDateTime())
     , m_pendingBase(m_edit ? arithmetic::editPendingBase(inputs.storedPending, inputs.receivedQty, inputs.quantity)
                            : arithmetic::editPendingBase(QString(), QString(), inputs.quantity))
+    , m_cap(arithmetic::receiptCap(m_edit, inputs.storedPending, inputs.receivedQty, inputs.quantity))
 {
     setObjectName(QStringLiteral("ReceiveBootaCutting"));
     QVBoxLayout *column = ui::page(this, QStringLiteral("Receive Item"));
@@ -155,7 +156,7 @@ void ReceiveBootaCutting::capReceived(const QString &text)
 {
     if (text.isEmpty() || m_capNotice)
         return;
-    const auto cap = arithmetic::capOf(text, m_in.quantity);
+    const auto cap = arithmetic::capOf(text, m_cap);
     if (!cap)
         return;
     m_capNotice = true;
@@ -195,6 +196,12 @@ void ReceiveBootaCutting::submit()
     bool ok = true;
     // A received quantity or claim ending in a point would make the bill or payable 0.
     if (!arithmetic::isNumberText(received)) {
+        m_received->setMessage(QStringLiteral("Enter a valid quantity"));
+        m_received->setError(true);
+        ok = false;
+    } else if (pending() < 0) {
+        // More than is pending (typed while a cap notice was up): no negative shortfall is sent.
+        m_received->setMessage(QStringLiteral("Max quantity is ") + arithmetic::capOf(received, m_cap).value_or(m_cap));
         m_received->setError(true);
         ok = false;
     }

@@ -70,6 +70,7 @@ private:
     bool m_edit;
     QDateTime m_opened;
     double m_pendingBase;
+    QString m_cap; // the most "Quantity Received" takes (arithmetic::receiptCap)
     bool m_capNotice = false;
     ui::DateRow *m_date;
     core::ErrorField *m_received;

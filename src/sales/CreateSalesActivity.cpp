@@ -260,6 +260,9 @@ void CreateSalesActivity::addItemsList(const QString &itemName, const QString &i
     m_item->setText(itemName);
     m_item->setError(false);
     m_itemClear->setVisible(!itemName.isEmpty());
+    // The earlier item's entries and stock are not this item's, whatever its fetch brings.
+    m_entries.clear();
+    m_available.clear();
     showStockArea();
     callGetStockItemEntriesApiFunction(itemId);
     if (QWidget *f = focusWidget())
@@ -270,9 +273,15 @@ void CreateSalesActivity::callGetStockItemEntriesApiFunction(const QString &item
 {
     // Only the reply for the item chosen last is applied.
     const quint64 serial = ++m_entriesSerial;
+    m_entriesOut = false;
     GetStockItemEntriesRequestModel model{core::Session::fromPreferences(), itemId};
     core::Road<GetStockItemEntriesResponseModel> road;
-    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
+    // Save waits while the newest fetch is out (the road turns the loader on only once it is sent).
+    road.setLoading = [this, serial](bool on) {
+        m_loader->setLoading(on);
+        if (serial == m_entriesSerial)
+            m_entriesOut = on;
+    };
     road.onSuccess = [this, serial](const GetStockItemEntriesResponseModel &m) {
         if (serial != m_entriesSerial)
             return;
@@ -352,7 +361,7 @@ void CreateSalesActivity::checkQuantity()
 
 void CreateSalesActivity::saveSales()
 {
-    if (!canSave() || m_gate.busy())
+    if (!canSave() || m_gate.busy() || m_entriesOut)
         return;
     const QString rate = m_rate->text().trimmed();
     bool valid = true;

@@ -26,8 +26,8 @@ namespace sales {
 // saves.
 //
 // Save, Enter and Ctrl+S pass one SaveGate released at the reply. A quantity above the
-// available stock or ending in "." is refused at Save with its error; the entries of an item
-// picked earlier are dropped when a later item's reply is awaited.
+// available stock or ending in "." is refused at Save with its error. Picking an item drops the
+// entries and stock of the one before; Save does nothing while the new item's entries are out.
 //
 // Object names: "dateBox", "partyBox", "itemBox" (ErrorFields over read-only edits "party",
 // "item"), "partyClear", "itemClear", "rateBox" (edit "rate"), "stockArea", "availableStock",
@@ -44,6 +44,7 @@ public:
     QString availableStock() const { return m_available; }
     QDate shownDate() const { return m_shownDate; }
     bool saving() const { return m_gate.busy(); }
+    bool entriesPending() const { return m_entriesOut; }
     Q_INVOKABLE void refresh() {}
 
     // The pickers' answers.
@@ -72,6 +73,7 @@ private:
     QString m_quantityMessage = QStringLiteral("Enter valid quantity to sale");
     QList<GetStockItemEntriesArrData> m_entries;
     quint64 m_entriesSerial = 0;
+    bool m_entriesOut = false; // the newest item's entries are still on their way
     core::SaveGate m_gate;
     bool m_pickerOpen = false;
 

@@ -155,7 +155,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
                     c->fill(*value);
         }
         m_centerTar = o.center_tar_required;
-        m_date->setDate(o.order_date.left(10));
+        m_date->setDate(o.order_date); // sent back as stored unless a day is picked
     }
     refresh();
     if (!m_edit)

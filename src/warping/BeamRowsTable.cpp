@@ -2,6 +2,7 @@
 
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/text/NumberText.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SwipeActionRow.h"
 #include "formula/FormulaParts.h"
@@ -22,6 +23,10 @@ namespace {
 const QString cellStyle =
     QStringLiteral("QLineEdit { background: white; border: 1px solid #cfd8dc; padding: 4px; }");
 
+// A cell whose 0 leaves the rows without weight.
+const QString zeroCellStyle =
+    QStringLiteral("QLineEdit { background: #fdecea; border: 1px solid #b71c1c; padding: 4px; }");
+
 QLineEdit *textCell(QWidget *parent, const QString &hint, const QString &text)
 {
     auto *e = new QLineEdit(text, parent);
@@ -39,10 +44,10 @@ void addColumns(QHBoxLayout *line, const QList<QWidget *> &cells)
 
 } // namespace
 
-BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, QWidget *parent)
+BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFormatter number, QWidget *parent)
     : QWidget(parent)
     , m_edit(edit)
-    , m_number(core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::SevenDigitsEightDecimals))
+    , m_number(std::move(number))
 {
     setObjectName(QStringLiteral("beamDetails"));
     auto *column = new QVBoxLayout(this);
@@ -149,7 +154,7 @@ void BeamRowsTable::removeLast()
         Row r = m_rows.takeLast();
         r.line->hide();
         r.line->deleteLater();
-        m_error = false;
+        m_error = m_zero = false;
     }
     renumber();
     showState();
@@ -212,6 +217,12 @@ void BeamRowsTable::setError(bool on)
     showState();
 }
 
+void BeamRowsTable::markZeroCells()
+{
+    m_zero = true;
+    showState();
+}
+
 void BeamRowsTable::showFigures(const QString &denier, const QStringList &weights, const QString &total)
 {
     for (int i = 0; i < m_count; ++i) {
@@ -259,7 +270,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
 
     for (QLineEdit *e : {r.srno, r.ends, r.meter}) {
         connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
-            m_error = false;
+            m_error = m_zero = false;
             if (!t.isEmpty() && t.endsWith(u'.'))
                 Q_EMIT trailingPoint();
             showState();
@@ -326,7 +337,13 @@ void BeamRowsTable::showState()
 {
     m_remove->setVisible(m_count >= 2);
     m_add->setVisible(m_count < m_pipeQty);
-    m_message->setVisible(m_error);
+    m_message->setText(m_zero && !m_error ? QStringLiteral("*ENDS and METER must be more than 0.")
+                                          : QStringLiteral("*Please fill all the required fields."));
+    m_message->setVisible(m_error || m_zero);
+    for (int i = 0; i < m_count; ++i) {
+        for (QLineEdit *e : {m_rows.at(i).ends, m_rows.at(i).meter})
+            e->setStyleSheet(m_zero && core::NumberText::parseOr(e->text()) == 0 ? zeroCellStyle : cellStyle);
+    }
 }
 
 int BeamRowsTable::indexOf(const QObject *line) const

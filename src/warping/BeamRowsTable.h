@@ -33,7 +33,8 @@ class BeamRowsTable : public QWidget
 {
     Q_OBJECT
 public:
-    BeamRowsTable(bool edit, const QString &totalLabel, QWidget *parent = nullptr);
+    // `number` filters the ENDS and METER cells (the screen's number fields' filter).
+    BeamRowsTable(bool edit, const QString &totalLabel, core::InputFormatter number, QWidget *parent = nullptr);
 
     int count() const { return m_count; }
     QList<BeamRow> rows() const;
@@ -53,6 +54,10 @@ public:
     bool trailingPointLeft() const;
     void setError(bool on);
     bool hasError() const { return m_error; }
+    // The rows give a total weight of 0: each ENDS and METER cell that reads 0 is marked, and the
+    // note says that they must be more than 0. The next edit clears it, as it clears the error.
+    void markZeroCells();
+    bool zeroMarked() const { return m_zero; }
 
     void showFigures(const QString &denier, const QStringList &weights, const QString &total);
 
@@ -88,6 +93,7 @@ private:
     int m_count = 0;
     int m_pipeQty = 0;
     bool m_error = false;
+    bool m_zero = false;
     bool m_filling = false;
     QVBoxLayout *m_lines;
     QLabel *m_total;

@@ -158,7 +158,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     column->addWidget(m_party);
     column->addWidget(row(input(inputRows, "weight"), input(inputRows, "denier")));
 
-    m_rows = new BeamRowsTable(variant.edit, QString::fromLatin1(variant.totalLabel), this);
+    m_rows = new BeamRowsTable(variant.edit, QString::fromLatin1(variant.totalLabel), numberFilter(variant.edit), this);
     connect(m_rows, &BeamRowsTable::changed, this, [this] { refresh(); });
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
@@ -219,7 +219,9 @@ WarpingInputs WarpingFormulaForm::inputs() const
 
 QString WarpingFormulaForm::warpingDate() const
 {
-    return m_dateText.isEmpty() ? core::DateText::toServiceText(m_selectedDate) : m_dateText;
+    // No day confirmed (nor stored): the day of the form at midnight.
+    return m_dateText.isEmpty() ? core::DateText::toServiceText(m_selectedDate) + QStringLiteral(" 00:00:00.000")
+                                : m_dateText;
 }
 
 void WarpingFormulaForm::refresh()
@@ -272,13 +274,13 @@ void WarpingFormulaForm::sendDataToServer()
     check(m_party, m_party->chosenId().isEmpty());
     ok = markFailures({}, QString(), nullptr) && ok;
     // Figures that are not finite (a total weight of 0) are never sent: a Denier of 0 shows the
-    // Denier's error, else the rows show theirs.
+    // Denier's error, else the ENDS and METER cells that read 0 are marked.
     if (ok && !calculate(in).sendable()) {
         ok = false;
         if (core::NumberText::parseOr(in.denier) == 0)
             field(QStringLiteral("denier"))->setError(true);
         else
-            m_rows->setError(true);
+            m_rows->markZeroCells();
     }
     refresh();
     if (!ok) {
@@ -295,7 +297,9 @@ void WarpingFormulaForm::sendDataToServer()
     fields.serialNumberId = m_serial->chosenId();
     fields.lotNumberId = m_lot->chosenId();
     fields.partyId = m_party->chosenId();
-    fields.warpingOrderId = m_warpingUnit ? m_orderId : QString();
+    // The order the formula was opened with, or the one chosen (a new formula has none outside a
+    // warping unit).
+    fields.warpingOrderId = m_orderId;
     if (m_variant.edit) {
         UpdateWarpingRequestModel model;
         static_cast<WarpingFormulaRequestFields &>(model) = fields;
@@ -456,7 +460,7 @@ void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormu
         m_party->setChoice(h.party, h.party_id);
         m_serial->setChoice(h.serial_number, h.serial_number_id);
         m_lot->setChoice(h.party_lot, h.lot_number_id);
-        m_dateText = h.warping_date.left(10);
+        m_dateText = h.warping_date; // sent back as stored, time and all, unless a day is picked
         field(QStringLiteral("weight"))->fill(h.weight);
         field(QStringLiteral("denier"))->fill(h.denier);
         field(QStringLiteral("total_real"))->fill(h.total_real);

@@ -93,7 +93,7 @@ private:
     BeamRowsTable *m_rows = nullptr;
     formula::parts::DescriptionCell *m_description = nullptr;
     QString m_orderId;
-    QString m_dateText;            // "yyyy-MM-dd" once chosen or loaded
+    QString m_dateText;            // "yyyy-MM-dd" once chosen, or the stored text as loaded
     QDate m_selectedDate;          // the day the form opened until one is chosen
     const QDateTime m_anchor;      // the centre of the calendar's range
     QList<GetWarpingDetailItemsArrData> m_stored;

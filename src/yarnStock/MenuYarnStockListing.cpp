@@ -424,6 +424,16 @@ void MenuYarnStockListing::navigateToEdit(int index)
               [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
                   if (!self)
                       return;
+                  if (v.metaType() == QMetaType::fromType<GetAllYarnStocksArrData>()) {
+                      // A saved edit: its row stands in the list until the reload replaces it.
+                      const auto saved = v.value<GetAllYarnStocksArrData>();
+                      self->m_listing->replaceRows(
+                          [&saved](const GetAllYarnStocksArrData &r) { return r.yarnStockId == saved.yarnStockId; },
+                          saved);
+                      self->m_editedRecordId = saved.yarnStockId;
+                      self->reload();
+                      return;
+                  }
                   if (v.typeId() == QMetaType::QString)
                       self->m_editedRecordId = v.toString();
                   if (v.typeId() == QMetaType::QString || v.toBool())

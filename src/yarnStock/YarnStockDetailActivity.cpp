@@ -71,9 +71,10 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
             // The form starts from the entry's full date-time, seconds included.
             const QString when = core::DateText::parseDateTime(row.datetimefilter) ? row.datetimefilter : m_entryTime;
             core::Navigator::of(this)->push(EditYarnStockActivity(m_yarnStockId, m_rows, m_index, m_entryDate, when,
-                                                                  [self = QPointer<YarnStockDetailActivity>(this)] {
+                                                                  [self = QPointer<YarnStockDetailActivity>(this)](
+                                                                      const GetAllYarnStocksArrData &saved) {
                                                                       if (self)
-                                                                          self->backToYarnScreen();
+                                                                          self->backToYarnScreen(saved);
                                                                   }));
         });
     }
@@ -111,9 +112,12 @@ void YarnStockDetailActivity::deleteRecord(const QString &id)
     callDeleteBookEntryApiFunction(id);
 }
 
-void YarnStockDetailActivity::backToYarnScreen()
+void YarnStockDetailActivity::backToYarnScreen(const GetAllYarnStocksArrData &saved)
 {
-    core::Navigator::of(this)->close(this, true);
+    if (m_index >= 0 && m_index < m_rows.size())
+        m_rows[m_index] = saved;
+    // The listing writes the saved row into its own list, then reloads.
+    core::Navigator::of(this)->close(this, QVariant::fromValue(saved));
 }
 
 void YarnStockDetailActivity::callDeleteBookEntryApiFunction(const QString &yarnStockId)

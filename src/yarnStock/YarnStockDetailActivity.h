@@ -24,7 +24,8 @@ public:
     void openDelete();
     void deleteRecord(const QString &id) override;
     // The edit form saved: the listing reloads and this screen closes.
-    void backToYarnScreen();
+    // After a saved edit: closes with the entry's row as saved.
+    void backToYarnScreen(const GetAllYarnStocksArrData &saved);
     Q_INVOKABLE void refresh() {}
 
 private:

@@ -301,13 +301,11 @@ void YarnStockForm::pickTime()
         };
     }
     const bool edit = m_edit;
-    auto *dialog = core::TimeWheelDialog::open(this, m_time, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
+    core::TimeWheelDialog::open(this, m_time, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
         // A time picked on the add form sends its seconds; the edit form's wheels have none.
         if (self)
             self->setTime(t, !edit);
     }, options);
-    if (m_edit && dialog)
-        connect(dialog, &QObject::destroyed, this, [this] { m_timeButton->setText(twelveHourText(m_time)); });
 }
 
 void YarnStockForm::openLotPicker()
@@ -408,10 +406,20 @@ void YarnStockForm::save()
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [this](const EditYarnStockResponseModel &) {
+            // The listing's row as saved: it stands even when the listing's reload fails.
+            GetAllYarnStocksArrData saved = m_start.row;
+            saved.amount = m_amount->text();
+            saved.partyId = m_party->chosenId();
+            saved.partyName = m_party->chosenName();
+            saved.quality = m_quality->chosenId();
+            saved.qualityName = m_quality->chosenName();
+            saved.lotNumber = m_lot->chosenId();
+            saved.lotNumberName = m_lot->chosenName();
+            saved.rates = m_rate->text();
             const auto back = m_start.backToYarnScreen;
-            core::Navigator::of(this)->close(this, m_start.row.yarnStockId);
+            core::Navigator::of(this)->close(this, QVariant::fromValue(saved));
             if (back)
-                back();
+                back(saved);
         };
         core::send<EditYarnStockResponseModel>(this, core::Constant::getUser(),
                                                EditStockRequestModel{session, v}.getMapData(), road);
@@ -432,7 +440,7 @@ YarnStockForm *YarnStockListingActivity()
 
 YarnStockForm *EditYarnStockActivity(const QString &yarnStockId, const QList<GetAllYarnStocksArrData> &rows, int index,
                                      const QString &entryDate, const QString &entryTime,
-                                     std::function<void()> backToYarnScreen)
+                                     std::function<void(const GetAllYarnStocksArrData &)> backToYarnScreen)
 {
     YarnStockForm::Start s;
     s.kind = StockFormKind::Edit;

@@ -40,7 +40,8 @@ public:
         GetAllYarnStocksArrData row; // the entry edited
         QString entryDate;           // "yyyy-MM-dd"
         QString entryTime;           // "yyyy-MM-dd HH:mm:ss", or "hh:mm AM"
-        std::function<void()> backToYarnScreen; // the edit's details screen, told after a save
+        // The edit's details screen, told after a save with the entry's row as saved.
+        std::function<void(const GetAllYarnStocksArrData &)> backToYarnScreen;
     };
 
     explicit YarnStockForm(Start start, QWidget *parent = nullptr);
@@ -97,6 +98,6 @@ private:
 YarnStockForm *YarnStockListingActivity();
 YarnStockForm *EditYarnStockActivity(const QString &yarnStockId, const QList<GetAllYarnStocksArrData> &rows, int index,
                                      const QString &entryDate, const QString &entryTime,
-                                     std::function<void()> backToYarnScreen);
+                                     std::function<void(const GetAllYarnStocksArrData &)> backToYarnScreen);
 
 } // namespace yarnStock

@@ -10,6 +10,7 @@
 #include "core/platform/Platform.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/text/DateText.h"
 
@@ -606,6 +607,59 @@ private Q_SLOTS:
         QCOMPARE(r.value("payment_mode"), QStringLiteral("3"));
         QTRY_VERIFY(detailsClosed);
         QCOMPARE(f.fake->count("editBookEntry"), 1);
+    }
+
+    // The new entry's time follows the wheels while they turn; closed any way but "Done" it
+    // shows again the time that will be sent.
+    void newEntryTimeShownIsTheTimeSent_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("Done") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void newEntryTimeShownIsTheTimeSent()
+    {
+        QFETCH(bool, done);
+        auto *form = openNewForm();
+        const QString before = text("timeRow");
+        const QString sentBefore = form->dateTimeToSend();
+        ScreenFixture::click(f.find<QPushButton>("timeRow"));
+        QPointer<core::TimeWheelDialog> wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        QTRY_VERIFY(wheel);
+        const QTime moved = QTime::fromString(sentBefore.mid(11), "HH:mm:ss").addSecs(3 * 3600 + 60);
+        wheel->setValue(moved);
+        QCOMPARE(text("timeRow"), QLocale(QLocale::English).toString(moved, "hh:mm AP"));
+        if (done)
+            wheel->done();
+        else
+            QVERIFY(f.nav->pop()); // what Escape does
+        QTRY_VERIFY(!wheel);
+        QCOMPARE(text("timeRow"), done ? QLocale(QLocale::English).toString(moved, "hh:mm AP") : before);
+        QCOMPARE(form->dateTimeToSend().mid(11), done ? moved.toString("HH:mm:ss") : sentBefore.mid(11));
+    }
+
+    // An edited entry whose time does not read is refused for its time, not for its amount.
+    void editUnreadableTimeSaysSo()
+    {
+        f.fake->reply("users", "editBookEntry", ok());
+        QJsonObject e = entry(3, "2024-03-05");
+        e["datetime"] = "later";
+        auto *form = openEditForm(e);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(core::currentSnackbar(form));
+        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select a time"));
+        QVERIFY(!shown("amountErrorIcon"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("editBookEntry"), 0);
+        // A time picked with "Done" is sent.
+        ScreenFixture::click(f.find<QPushButton>("timeRow"));
+        auto *wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        QTRY_VERIFY(wheel);
+        wheel->setValue(QTime(9, 15, 0));
+        wheel->done();
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("editBookEntry"));
+        QCOMPARE(f.fake->last("editBookEntry").value("datetime"), QStringLiteral("2024-03-05 09:15:00"));
     }
 
     // An entry without its day shows today and sends today, not a blank date.

@@ -38,7 +38,16 @@ private Q_SLOTS:
         QTest::newRow("negative number") << "-12.5" << "-12.5";
         QTest::newRow("signed number") << "+3" << "+3";
         QTest::newRow("negative fraction") << "-.5" << "-.5";
-        QTest::newRow("lone minus") << "-" << "'-";
+        QTest::newRow("grouped negative") << "-8,650.00" << "\"-8,650.00\"";
+        QTest::newRow("grouped signed") << "+1,240.00" << "\"+1,240.00\"";
+        QTest::newRow("grouped in lakhs") << "-1,00,000" << "\"-1,00,000\"";
+        QTest::newRow("double comma") << "-1,,000" << "\"'-1,,000\"";
+        QTest::newRow("comma first") << "-,500" << "\"'-,500\"";
+        QTest::newRow("comma last") << "-500," << "\"'-500,\"";
+        QTest::newRow("grouped sum") << "-1,000+2" << "\"'-1,000+2\"";
+        QTest::newRow("lone minus") << "-" << "-";
+        QTest::newRow("lone plus") << "+" << "'+";
+        QTest::newRow("double minus") << "--" << "'--";
         QTest::newRow("dash text") << "-- none --" << "'-- none --";
         QTest::newRow("number later") << "12=3" << "12=3";
         QTest::newRow("unicode") << "ताना" << "ताना";

@@ -88,6 +88,8 @@ private Q_SLOTS:
         else
             w.nav->pop();
         QCOMPARE(done, accepted ? QList<QTime>{QTime(14, 30, 15)} : QList<QTime>{});
+        // Closed without "Done", the turns heard are undone: the start is told once more.
+        QCOMPARE(turns.last(), how == "escape" ? QTime(9, 5, 0) : QTime(14, 30, 15));
         if (accepted)
             QTRY_VERIFY(!d);
         QCOMPARE(w.nav->depth(), accepted || how == "escape" ? 1 : 2);

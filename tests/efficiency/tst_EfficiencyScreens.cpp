@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace efficiency;
 using testsupport::FakeReply;
@@ -260,6 +261,60 @@ private Q_SLOTS:
         QCOMPARE(sent.value("actual"), QStringLiteral("78.33333333333333"));
         QCOMPARE(sent.value("shift"), QStringLiteral("Night"));
         QVERIFY(sent.value("date").startsWith("2024-03-05 "));
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        f.settle();
+        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+    }
+
+    // The update keeps the entry's day and sends it with the time of the update; an entry stored
+    // without a date asks for today's higher time and is updated with today.
+    void editSendsTheEntrysDay_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("strDate");
+        QTest::addColumn<QString>("day");
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QTest::newRow("date") << "2024-03-05" << "2024-03-05" << "2024-03-05";
+        QTest::newRow("date and time") << "2024-03-05 09:12:00" << "2024-03-05 09:12:00" << "2024-03-05";
+        QTest::newRow("no date") << "" << today + " " << today;
+    }
+    void editSendsTheEntrysDay()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, strDate);
+        QFETCH(QString, day);
+        f.fake->reply("users", "getEfficiencyDetails",
+                      {{"status", 1},
+                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                          {"machine_id", "11"}, {"date", stored}, {"shift", "Day"},
+                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
+                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        f.nav->push(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), strDate);
+        ScreenFixture::click(form->findChild<QPushButton *>("update"));
+        QVERIFY(f.fake->waitForRequest("editEfficiency"));
+        const QString sent = f.fake->last("editEfficiency").value("date");
+        QVERIFY2(QRegularExpression("^" + day + " \\d\\d:\\d\\d:\\d\\d$").match(sent).hasMatch(), qPrintable(sent));
+    }
+
+    // An entry kept with Save & Create New is in the listing however the form closes: Escape
+    // pops it without a value.
+    void createdEntriesReloadTheListingOnEscape()
+    {
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        screen->openCreate();
+        auto *form = f.find<CreateEfficiencyActivity>("CreateEfficiencyActivity");
+        QVERIFY(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        fill(form, "7.5", "8");
+        form->save(EfficiencyForm::SaveMode::SaveAndCreateNew);
+        QVERIFY(f.fake->waitForRequest("addEfficiency"));
+        QTRY_COMPARE(form->findChild<QLineEdit *>("useTime")->text(), QString());
+        const int before = f.fake->count("getEfficiencyListing");
+        QVERIFY(f.nav->pop()); // what Escape does
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
         f.settle();
         QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);

@@ -282,11 +282,12 @@ private Q_SLOTS:
         QTest::newRow("efficiency 90. is sent") << Texts{{"efficiency", "90."}} << "" << "";
         QTest::newRow("efficiency 0.") << Texts{{"efficiency", "0."}} << "efficiency" << "Enter valid efficiency";
         QTest::newRow("machine rpm .0") << Texts{{"machine_rpm", ".0"}} << "machine_rpm" << "Enter valid machine RPM";
-        QTest::newRow("picks of 0.") << Texts{{"pick_0", "0."}, {"pick_1", "0."}} << "weft" << "";
+        QTest::newRow("picks of 0.") << Texts{{"pick_0", "0."}, {"pick_1", "0."}} << "weft"
+                                     << "*Total pick must be more than 0.";
         // With three rows and the last one complete, an empty first row still stops the save.
         QTest::newRow("an empty first row")
             << Texts{{"pick_0", ""}, {"pick_2", "5"}, {"denier_2", "5"}, {"width_2", "5"}, {"weft_item_total_2", "5"}}
-            << "weft" << "";
+            << "weft" << "*Please fill all the required fields.";
         QTest::newRow("an empty rate is sent") << Texts{{"weft_yarn_amount_1", ""}} << "" << "";
     }
     void saveChecks()
@@ -321,6 +322,7 @@ private Q_SLOTS:
         }
         if (failing == "weft") {
             QVERIFY(d.visible("weftError"));
+            QCOMPARE(form->findChild<QLabel *>("weftError")->text(), message);
         } else {
             QVERIFY(d.iconShown(failing));
             QCOMPARE(d.message(failing), message);

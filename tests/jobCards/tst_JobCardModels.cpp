@@ -160,6 +160,10 @@ private Q_SLOTS:
         QTest::newRow("abc") << "abc" << 0;
         QTest::newRow("-2") << "-2" << 0;
         QTest::newRow("0") << "0" << 0;
+        QTest::newRow("50") << "50" << 50;
+        QTest::newRow("51") << "51" << 50;
+        QTest::newRow("100000") << "100000" << 50;
+        QTest::newRow("past 64 bits") << "123456789012345678901234567890" << 50;
     }
     void rowCount()
     {

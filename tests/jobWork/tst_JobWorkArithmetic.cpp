@@ -84,6 +84,9 @@ private Q_SLOTS:
         // An edit counts from the stored pending plus the stored received quantity.
         QCOMPARE(a::editPendingBase("50", "70", "120"), 120.0);
         QCOMPARE(a::editPendingBase("", "70", "120"), 120.0);
+        QCOMPARE(a::receiptCap(true, "20", "30", "120"), QStringLiteral("50.0"));
+        QCOMPARE(a::receiptCap(true, "", "30", "120"), QStringLiteral("120"));
+        QCOMPARE(a::receiptCap(false, "20", "30", "120"), QStringLiteral("120"));
         QCOMPARE(a::whole(a::pendingFrom(a::editPendingBase("20", "30", "120"), "30")), QStringLiteral("20"));
     }
 
@@ -95,7 +98,9 @@ private Q_SLOTS:
         QTest::newRow("60 over 50") << "60" << "50" << "50";
         QTest::newRow("13 over 12.5") << "13" << "12.5" << "12.50";
         QTest::newRow("equal") << "50" << "50" << "";
-        QTest::newRow("zero quantity") << "5" << "0" << "";
+        QTest::newRow("zero quantity") << "5" << "0" << "0";
+        QTest::newRow("below zero") << "5" << "-10" << "0";
+        QTest::newRow("zero within zero") << "0" << "0" << "";
         QTest::newRow("quantity not a number") << "5" << "x" << "";
     }
     void cap()

@@ -319,6 +319,63 @@ private Q_SLOTS:
         QCOMPARE(r.value("boota_cutting_received_id"), QStringLiteral("31"));
     }
 
+    // "Quantity Received" takes at most what is pending before this receipt: the remaining
+    // quantity of a new one (0 too), the stored pending and received of an edited one. A larger
+    // quantity typed while the cap notice is up is refused, never sent as a negative pending.
+    void receiptCapsAtWhatIsPending_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("typed"); // each replaces the field's text in turn
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("missing"); // sent as received_missing_items; empty: refused
+        QTest::newRow("new, 60 of 50") << false << "50" << QStringList{"60"} << "50" << "0";
+        QTest::newRow("new, nothing left") << false << "0" << QStringList{"5"} << "0" << "0";
+        QTest::newRow("edit, 60 of 20 + 30") << true << "120" << QStringList{"60"} << "50" << "0";
+        QTest::newRow("edit, 45 of 20 + 30") << true << "120" << QStringList{"45"} << "45" << "5";
+        QTest::newRow("edit, more during the notice") << true << "120" << QStringList{"60", "70"} << "70" << "";
+    }
+    void receiptCapsAtWhatIsPending()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, missing);
+        ReceiveInputs in;
+        in.quantity = quantity;
+        in.rate = "1";
+        in.vendorId = "5";
+        in.bootaCuttingId = "11";
+        in.remark = "r";
+        if (edit) {
+            in.mode = "Edit";
+            in.receiptId = "31";
+            in.receivedQty = "30";
+            in.storedPending = "20";
+        }
+        const QString option = edit ? "editReceiveBootaCutting" : "receiveBootaCuttings";
+        f.fake->reply("users", option, QJsonObject{{"status", 1}});
+        f.nav->push(new ReceiveBootaCutting(in));
+        auto *received = f.find<QLineEdit>("quantityReceived");
+        for (const QString &t : typed) {
+            received->clear();
+            type("quantityReceived", t);
+        }
+        QCOMPARE(received->text(), shown);
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        if (missing.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count(option), 0);
+            QVERIFY(errorShown("quantityReceived"));
+            QCOMPARE(f.find<QLabel>("quantityReceivedError")->text(), QStringLiteral("Max quantity is 50"));
+            return;
+        }
+        QVERIFY(f.fake->waitForRequest(option));
+        QCOMPARE(f.fake->last(option).value("received_qty"), shown);
+        QCOMPARE(f.fake->last(option).value("received_missing_items"), missing);
+    }
+
     void refinishedDeleteAsksFirst()
     {
         f.fake->reply("users", "getAllReFinshedRequests",

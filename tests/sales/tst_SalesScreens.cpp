@@ -187,6 +187,51 @@ private Q_SLOTS:
         QCOMPARE(form->entries().at(0).serialNumber, QStringLiteral("19"));
     }
 
+    // The second item's fetch fails, is refused, finds the machine offline or is still out: Save
+    // never sends the first item's entries or checks against its stock.
+    void newItemKeepsNoStaleEntries_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QString>("outcome");
+        for (const char *khata : {"1", "3"})
+            for (const char *outcome : {"refused", "http error", "offline", "out"})
+                QTest::newRow(qPrintable(QStringLiteral("khata %1, %2").arg(khata, outcome))) << khata << outcome;
+    }
+    void newItemKeepsNoStaleEntries()
+    {
+        QFETCH(QString, khata);
+        QFETCH(QString, outcome);
+        auto *form = openForm(khata, {entry(0), entry(1)});
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        if (khata == "3")
+            QTest::keyClicks(form->findChild<QLineEdit *>("quantity"), "40");
+        else
+            form->findChild<QCheckBox *>("entryCheck_0")->setChecked(true);
+
+        if (outcome == "refused")
+            f.fake->script("users", "getStockItemEntries", FakeReply::json({{"status", 0}, {"message", "No stock"}}));
+        else if (outcome == "http error")
+            f.fake->script("users", "getStockItemEntries", FakeReply::raw("down", 500));
+        else if (outcome == "out")
+            f.fake->script("users", "getStockItemEntries", FakeReply::held());
+        else
+            f.env->setOnline(false);
+        form->addItemsList("Twill", "38");
+        QCOMPARE(form->entries().size(), 0);
+        QCOMPARE(form->availableStock(), QString());
+        QCOMPARE(form->entriesPending(), outcome != "offline");
+        f.settle();
+        QCOMPARE(form->entriesPending(), outcome == "out");
+        if (auto *nav = core::Navigator::of(form); nav && nav->top() != form)
+            nav->close(nav->top()); // the information dialog, the no-internet dialog or the error screen
+        f.settle();
+        QCOMPARE(f.nav->top(), form);
+        form->saveSales();
+        f.settle();
+        QCOMPARE(f.fake->count("createSale"), 0);
+        QCOMPARE(form->entries().size(), 0);
+    }
+
     void partiesPageAppendsAndKeepsSearch()
     {
         f.fake->script("users", "getSalesParty", FakeReply::json(ScreenFixture::listReply(parties(10), allRights())));

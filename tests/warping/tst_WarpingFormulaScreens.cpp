@@ -108,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(sent.value("total_denier"), QString("172.5"));
         QCOMPARE(sent.value("warping_order_id"), QString("101"));
         QCOMPARE(sent.value("lot_number_id"), QString("3"));
-        QCOMPARE(sent.value("warping_date"), QDate::currentDate().toString("yyyy-MM-dd"));
+        // No day picked: today at midnight.
+        QCOMPARE(sent.value("warping_date"), QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00.000");
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
@@ -150,18 +151,117 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
     }
 
-    // A total weight of 0 would send Infinity: nothing goes, the Denier or the rows show why.
+    // A total weight of 0 would send Infinity: nothing goes, and the input that gives the 0 shows
+    // why, every other field being filled.
+    void noInfiniteFigures_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("denierError");
+        QTest::addColumn<QStringList>("marked"); // the rows' cells marked as reading 0
+        QTest::newRow("meter 0") << "meter_0" << "0.0" << false << QStringList{"meter_0"};
+        QTest::newRow("ends 0") << "ends_0" << "0.00" << false << QStringList{"ends_0"};
+        QTest::newRow("denier 0") << "denier" << "0.0" << true << QStringList{};
+    }
     void noInfiniteFigures()
     {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, denierError);
+        QFETCH(QStringList, marked);
         open(new CreateWarpingActivity);
         fillExample();
-        d.clear("meter_0");
-        d.type("meter_0", "0.0");
-        QCOMPARE(d.shown("final_denier"), QString("0.0"));
+        d.clear(key);
+        d.type(key, text);
+        if (!denierError)
+            QCOMPARE(d.shown("final_denier"), QString("0.0"));
         d.click("save");
-        QVERIFY(d.visible("rowsError"));
+        QCOMPARE(d.iconShown("denier"), denierError);
+        QCOMPARE(d.visible("rowsError"), !marked.isEmpty());
+        QCOMPARE(form->rowsTable()->zeroMarked(), !marked.isEmpty());
+        if (!marked.isEmpty())
+            QCOMPARE(form->findChild<QLabel *>("rowsError")->text(), QString("*ENDS and METER must be more than 0."));
+        const QString plain = d.edit("srno_0")->styleSheet();
+        for (const char *cell : {"ends_0", "meter_0"})
+            QCOMPARE(d.edit(cell)->styleSheet() != plain, marked.contains(cell));
         QTest::qWait(50);
         QCOMPARE(f->fake().count("createWarpingFormula"), 0);
+        // An edit of the rows takes the marks away; a filled row with weight is sent.
+        d.clear(key);
+        d.type(key, key == "ends_0" ? "2400" : key == "meter_0" ? "1000" : "150");
+        QVERIFY(!form->rowsTable()->zeroMarked());
+        QVERIFY(!d.visible("rowsError"));
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
+    }
+
+    // The beam cells take 8 decimals on the create screen and 2 on the edit screen.
+    void beamCellDecimals_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("create ends") << false << "ends_0" << "12.345" << "12.345";
+        QTest::newRow("create meter") << false << "meter_0" << "1.234567891" << "1.23456789";
+        QTest::newRow("edit ends") << true << "ends_0" << "12.345" << "12.34";
+        QTest::newRow("edit meter") << true << "meter_0" << "1.23456789" << "1.23";
+        QTest::newRow("edit double point") << true << "meter_0" << "5..2" << "5.2";
+    }
+    void beamCellDecimals()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        if (edit) {
+            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            QTRY_COMPARE(form->rowsTable()->count(), 2);
+        } else {
+            open(new CreateWarpingActivity);
+        }
+        d.clear(key);
+        d.type(key, typed);
+        QCOMPARE(d.shown(key), kept);
+    }
+
+    // An update sends back the stored order and date that the user left alone, in every unit.
+    void editSendsBackTheStoredOrderAndDate_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00.000";
+        QTest::newRow("warping unit, date and time") << "6" << "2026-12-10 08:30:00" << "10-12-2026" << "2026-12-10 08:30:00";
+        QTest::newRow("other unit, date and time") << "1" << "2026-12-10 08:30:00" << "10-12-2026" << "2026-12-10 08:30:00";
+        QTest::newRow("other unit, date") << "3" << "2026-12-10" << "10-12-2026" << "2026-12-10";
+        QTest::newRow("other unit, no date") << "1" << "" << "Select Date" << today;
+    }
+    void editSendsBackTheStoredOrderAndDate()
+    {
+        QFETCH(QString, khata);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        core::AppPreferences::setKhataId(khata);
+        QJsonObject reply = details();
+        QJsonArray heads = reply.value("arrData").toArray();
+        QJsonObject head = heads.at(0).toObject();
+        head["warping_date"] = stored;
+        heads[0] = head;
+        reply["arrData"] = heads;
+        f->fake().clearScripts();
+        f->fake().reply("users", "getWarpingFormulaDetails", reply);
+        f->fake().reply("users", "updateWarpingFormula", {{"status", 1}, {"message", "updated"}});
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+        QCOMPARE(form->findChild<QPushButton *>("warpingDate")->text(), shown);
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
+        const testsupport::RecordedRequest request = f->fake().last("updateWarpingFormula");
+        QCOMPARE(request.value("warping_order_id"), QString("101"));
+        QCOMPARE(request.value("warping_date"), sent);
     }
 
     // After a failed request the save is open again, by the button, Enter and Ctrl+S alike.

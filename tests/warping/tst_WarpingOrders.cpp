@@ -199,6 +199,32 @@ private Q_SLOTS:
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
+    // The stored order date goes back as it came, time and all, while no other day is picked.
+    void editOrderKeepsItsDate_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("date and time") << "2026-12-01 09:15:00" << "01/12/2026" << "2026-12-01 09:15:00";
+        QTest::newRow("date") << "2026-12-01" << "01/12/2026" << "2026-12-01";
+        QTest::newRow("none") << "" << today.toString("dd/MM/yyyy") << today.toString("yyyy-MM-dd");
+    }
+    void editOrderKeepsItsDate()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QJsonObject row = order(0);
+        row["order_date"] = stored;
+        const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(row)};
+        auto *form = open(new AddOrdersActivity("Edit", rows, 0, rows.at(0).orderId));
+        QCOMPARE(form->findChild<jobWork::ui::DateRow *>("dateRow")->text(), shown);
+        d.click("send");
+        QVERIFY(f->fake().waitForRequest("editWarpingOrders"));
+        QCOMPARE(f->fake().last("editWarpingOrders").value("order_date"), sent);
+    }
+
     void orderPickerAnswers()
     {
         f->fake().reply("users", "getWarpingOrderNos",

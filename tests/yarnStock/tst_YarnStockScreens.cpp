@@ -120,7 +120,8 @@ class tst_YarnStockScreens : public QObject
     YarnStockForm *openEditForm(const QJsonObject &row, const QString &entryTime, bool *detailsTold = nullptr)
     {
         const auto r = GetAllYarnStocksArrData::fromMap(row);
-        auto *form = EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10), entryTime, [detailsTold] {
+        auto *form = EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10), entryTime,
+                                            [detailsTold](const GetAllYarnStocksArrData &) {
             if (detailsTold)
                 *detailsTold = true;
         });
@@ -403,6 +404,39 @@ private Q_SLOTS:
         QCOMPARE(r.value("yarn_stock_id"), QStringLiteral("1"));
         QTRY_COMPARE(f.nav->top(), list);
         QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
+    }
+
+    // A saved edit stands in the listing's row: a reload that fails does not bring the old one back.
+    void savedEditStaysWhenTheReloadFails()
+    {
+        auto *list = openListing(stockReply(QJsonArray{entry(1), entry(2)}));
+        QTRY_COMPARE(list->rows().size(), 2);
+        list->navigateToEdit(1);
+        QTRY_VERIFY(f.find<QPushButton>("editEntry"));
+        ScreenFixture::click(f.find<QPushButton>("editEntry"));
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("EditYarnStockActivity"));
+        auto *form = qobject_cast<YarnStockForm *>(f.nav->top());
+        QVERIFY(form);
+        QTRY_VERIFY(edit("amount")->hasFocus());
+        edit("amount")->clear();
+        QTest::keyClicks(edit("amount"), "40.5");
+        edit("rate")->clear();
+        QTest::keyClicks(edit("rate"), "190");
+        form->backToSetPartyName("Shah", "9", "1");
+        f.fake->reply("users", "editYarnStock", ok());
+        f.fake->script("users", "getAllYarnStocks", FakeReply::raw("down", 500));
+        ScreenFixture::click(f.find<QPushButton>("update"));
+        QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
+        QTRY_VERIFY(f.nav->top() != form);
+        const GetAllYarnStocksArrData &saved = list->rows().at(1);
+        QCOMPARE(saved.yarnStockId, QStringLiteral("2"));
+        QCOMPARE(saved.amount, QStringLiteral("40.5"));
+        QCOMPARE(saved.rates, QStringLiteral("190"));
+        QCOMPARE(saved.partyId, QStringLiteral("9"));
+        QCOMPARE(saved.partyName, QStringLiteral("Shah"));
+        QCOMPARE(saved.lotNumberName, QStringLiteral("LOT-14"));
+        QCOMPARE(list->rows().at(0).amount, QStringLiteral("25"));
+        QTRY_COMPARE(text("party_1"), QStringLiteral("Party: Shah"));
     }
 
     void history()

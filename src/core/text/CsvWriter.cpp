@@ -20,9 +20,13 @@ bool plainNumber(QStringView text)
     qsizetype i = 0;
     if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
         ++i;
+    // The whole part: digits, in groups that single commas may part ("8,650", "1,00,000").
     qsizetype whole = 0;
-    while (i < n && isDigit(text.at(i)))
+    while (i < n && isDigit(text.at(i))) {
         ++i, ++whole;
+        if (i + 1 < n && text.at(i) == u',' && isDigit(text.at(i + 1)))
+            ++i;
+    }
     qsizetype fraction = 0;
     bool point = false;
     if (i < n && text.at(i) == u'.') {
@@ -124,7 +128,8 @@ struct Utf8Out
 template <class Out>
 void appendCell(Out &out, QStringView text)
 {
-    const bool guard = startsLikeFormula(text) && !plainNumber(text);
+    // A lone "-" (no value) runs nothing either.
+    const bool guard = startsLikeFormula(text) && !plainNumber(text) && text != u"-";
     if (!guard && out.addIfPlain(text))
         return;
     if (!needsQuotes(text)) {

@@ -184,6 +184,22 @@ public:
         return removed;
     }
 
+    // Puts `row` in place of every row for which `match` holds (a saved edit) and shows it, so
+    // that the list is right before its reload comes, and stays right if that reload fails.
+    int replaceRows(const std::function<bool(const Row &)> &match, const Row &row)
+    {
+        int replaced = 0;
+        for (Row &r : m_list.rows()) {
+            if (match(r)) {
+                r = row;
+                ++replaced;
+            }
+        }
+        if (replaced > 0 && m_view)
+            showAll();
+        return replaced;
+    }
+
     const QList<Row> &rows() const { return m_list.rows(); }
     const PagedList<Row> &list() const { return m_list; }
     PagedListView *view() const { return m_view; }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -150,14 +151,19 @@ TimeWheelDialog::TimeWheelDialog(const QTime &initial, Picked onDone, Options op
                                                               : std::function<void()>());
     // Set the start without reporting it as a turn.
     const Picked changedHandler = std::exchange(m_onChanged, Picked());
-    setValue(initial.isValid() ? initial : QTime(0, 0));
+    m_initial = initial.isValid() ? initial : QTime(0, 0);
+    setValue(m_initial);
     m_onChanged = changedHandler;
 }
 
 TimeWheelDialog *TimeWheelDialog::open(QWidget *context, const QTime &initial, Picked onDone, Options options)
 {
     auto *dialog = new TimeWheelDialog(initial, std::move(onDone), std::move(options));
-    showSafeDialog(context, dialog, false);
+    showSafeDialog(context, dialog, false, [self = QPointer<TimeWheelDialog>(dialog)](const QVariant &) {
+        // Closed without "Done" (Escape, the back key): what the turns showed is undone.
+        if (self && !self->m_closed && self->m_onChanged)
+            self->m_onChanged(self->m_initial);
+    });
     return dialog;
 }
 

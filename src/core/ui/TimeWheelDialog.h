@@ -42,7 +42,9 @@ private:
 struct TimeWheelOptions {
     bool seconds = true;      // show the seconds wheel (else seconds stay as they started)
     bool enterAccepts = true; // the main Enter key does what "Done" does
-    std::function<void(const QTime &)> onChanged; // when set, hears every turn of a wheel at once
+    // When set, hears every turn of a wheel at once, and (opened with open()) the starting time
+    // again when the dialog closes any way but "Done", so a time shown from the turns goes back.
+    std::function<void(const QTime &)> onChanged;
 };
 
 // A time of day in a pop-up card: wheels of hours (0 to 23), minutes and, unless left out,
@@ -92,6 +94,7 @@ private:
     int m_fixedSeconds = 0;
     Picked m_onDone;
     Picked m_onChanged;
+    QTime m_initial;
     bool m_closed = false;
 };
 
