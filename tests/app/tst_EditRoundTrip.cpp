@@ -9,10 +9,13 @@
 #include "books/CreateBookDialog.h"
 #include "efficiency/EfficiencyForm.h"
 #include "expenses/ExpenseForm.h"
+#include "formula/EditMultipleCostActivity.h"
 #include "formula/GetHomeArrData.h"
 #include "formula/UpdateFormulaActivity.h"
+#include "items/AddItemDialog.h"
 #include "items/AddMachineDialog.h"
 #include "items/AddShortageDialog.h"
+#include "jobCards/AddMasterDialog.h"
 #include "jobWork/AddVendorDialog.h"
 #include "jobWork/CreateRefinished.h"
 #include "jobWork/JobWorkModels.h"
@@ -21,6 +24,7 @@
 #include "labour/CreateLabourActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "masters/UpdateCodes.h"
+#include "rapier/EditRapierFormulaActivity.h"
 #include "sales/SalesAddPartyDialog.h"
 #include "sales/SalesModels.h"
 #include "users/CreateRolesDialog.h"
@@ -515,6 +519,106 @@ QList<EditForm> editForms()
                    {"request_date_time", "2026-03-09 11:45:10"}, {"vendor_id", "5"}, {"boota_cutting_id", "11"},
                    {"challan_no", "JW-000042"}},
                   {}});
+
+    forms.append({"formula: edit multiple-yarn formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject head{{"name", kFormulaName}, {"machine_rpm", "120"}, {"running_rpm", "100"},
+                                             {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"},
+                                             {"warp_wastage", "1.05"}, {"warp_yarn_rate", "1234567.12"},
+                                             {"warping_charges", "10"}, {"pick_charges_in_percent", "0.5"},
+                                             {"expected_profit", "2"}, {"sale_rate", "999"}, {"description", kText500}};
+                      const QJsonObject weft{{"pick", "40"}, {"denier", "150"}, {"width", "50"},
+                                             {"weft_item_total", "1.05"}, {"weft_yarn_amount", "200"},
+                                             {"weft_yarn_amount_total", "1"}};
+                      f.fake->reply("users", "getMultipleFormulaDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{head}}, {"arrWeftData", QJsonArray{weft}}});
+                      auto *form = new formula::EditMultipleCostActivity("41", "0");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getMultipleFormulaDetails")); }();
+                      QTest::qWait(30); // the reply is applied
+                      return form;
+                  },
+                  pressing("save"), "editFormulaMultiple",
+                  {{"description", kText500}, {"name", kFormulaName}, {"machine_rpm", "120"}, {"running_rpm", "100"},
+                   {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
+                   {"warp_yarn_rate", "1234567.12"}, {"warping_charges", "10"}, {"pick_charges_in_percent", "0.5"},
+                   {"expected_profit", "2"}, {"formulaId", "41"}},
+                  {}});
+
+    forms.append({"rapier: edit formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject head{{"name", kFormulaName}, {"machine_rpm", "500"}, {"running_rpm", "450"},
+                                             {"efficiency", "90"}, {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
+                                             {"warp_panna", "48"}, {"warp_wastage", "5"},
+                                             {"warp_yarn_rate", "1234567.12"}, {"warping_charges", "2"},
+                                             {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                                             {"expected_profit", "10"}, {"description", kText500}};
+                      const QJsonObject weft{{"pick", "50"}, {"denier", "150"}, {"width", "52"},
+                                             {"weft_item_total", "1"}, {"weft_yarn_amount", "200"}};
+                      f.fake->reply("users", "getRaiperDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{head}},
+                                     {"arrDataYarRates", QJsonArray{weft}}});
+                      auto *form = new rapier::EditRapierFormulaActivity("51", "0");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getRaiperDetails")); }();
+                      QTest::qWait(30); // the reply is applied
+                      return form;
+                  },
+                  pressing("save"), "editRapier",
+                  {{"rapierId", "51"}, {"name", kFormulaName}, {"description", kText500}, {"machine_rpm", "500"},
+                   {"running_rpm", "450"}, {"efficiency", "90"}, {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
+                   {"warp_panna", "48"}, {"warp_wastage", "5"}, {"warp_yarn_rate", "1234567.12"},
+                   {"warping_charges", "2"}, {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                   {"expected_profit", "10"}},
+                  {}});
+
+    forms.append({"items: edit item", "3",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject item{{"itemId", "70"}, {"item_name", kFormulaName}, {"ends", "1234567.12"},
+                                             {"shortageName", "1.05"}, {"shortage", "3"}, {"yarn_name", "Poly"},
+                                             {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
+                                             {"warping_charges", "1234567.12"}, {"item_prefix", "GTX12"},
+                                             {"cut", "6"}};
+                      const QJsonObject weft{{"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
+                                             {"denier", "150"}, {"width", "50"}, {"shortage", "3"}, {"rate", "180"},
+                                             {"feeder", "1"}, {"yarn_name", "Viscose"}};
+                      f.fake->reply("users", "getItemDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{item}}, {"arrDataSet", QJsonArray{weft}}});
+                      auto *d = new items::AddItemDialog({}, "7", "70", "Edit", QString(), "0.12");
+                      f.nav->push(d);
+                      [&] { QTRY_COMPARE(f.find<QLineEdit>("itemName")->text(), kFormulaName); }();
+                      return d;
+                  },
+                  pressing("save"), "editItem",
+                  {{"item_name", kFormulaName}, {"module_id", "7"}, {"itemId", "70"}, {"yarn_id", "11"},
+                   {"ends", "1234567.12"}, {"shortage", "3"}, {"rate", "250"}, {"warping_charges", "1234567.12"},
+                   {"item_prefix", "GTX12"}, {"cut", "6"}},
+                  {}});
+
+    forms.append({"job cards: edit colour", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddColourDialog({}, "4", "Peacock Blue Dark", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editColoursMaster", {{"name", "Peacock Blue Dark"}, {"coloursMasterId", "4"}},
+                  {}});
+
+    forms.append({"job cards: edit shade", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddShadeDialog({}, "5", "SH-2024-0042", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editShadesMaster", {{"name", "SH-2024-0042"}, {"shadeMasterId", "5"}}, {}});
+
+    forms.append({"job cards: edit feeder", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddFeederDialog({}, "6", "F123456789", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editFeederMaster", {{"name", "F123456789"}, {"feederMasterId", "6"}}, {}});
 
     return forms;
 }
