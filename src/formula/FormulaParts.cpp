@@ -317,10 +317,13 @@ DescriptionCell::DescriptionCell(bool oneLine, QWidget *parent)
     m_edit->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 4px; }"));
     m_edit->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
-    // One line of at most 5000 characters, or only the length.
-    core::PlainTextEditFilter::setMaxLength(m_edit, limit);
+    // One line of at most 5000 characters, or only the length; an edit past it is refused whole.
     if (m_oneLine)
         core::PlainTextEditFilter::install(m_edit, {core::CustomTextFormatter()});
+    else
+        core::PlainTextEditFilter::install(m_edit, {core::InputFormatter::accepting([](const QString &t) {
+                                               return t.size() <= limit;
+                                           })});
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { onChanged(); });
     column->addWidget(m_edit);
     m_count = new QLabel(this);

@@ -131,8 +131,8 @@ struct ScreenFrame
 ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom);
 
 // The description: several lines, at most 5000 characters counted under the box
-// ("n / 5000"); with `oneLine` it refuses line breaks, and an edit that breaks that rule is undone
-// as a whole. A filled text is shown whole. Object names "description" and "description_counter".
+// ("n / 5000"); with `oneLine` it refuses line breaks. An edit that breaks the rule is undone
+// as a whole; a filled text is shown whole. Object names "description" and "description_counter".
 class DescriptionCell : public QWidget
 {
     Q_OBJECT
