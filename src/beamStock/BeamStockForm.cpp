@@ -166,7 +166,7 @@ void BeamStockForm::buildForm()
     }
     m_serial = new core::ErrorField(QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
                                     text(row.serialHint), QStringLiteral("Please enter serial number"), this);
-    m_serial->edit()->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(m_serial->edit(), 10);
     if (m_mode == Mode::Edit) {
         core::LineEditFilter::install(m_serial->edit(), core::InputFormatter::accepting([](const QString &t) {
                                           return t.count(u'.') <= 1;

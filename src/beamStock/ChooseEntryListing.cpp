@@ -178,7 +178,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     QToolButton *close = items::buildDialogCard(this, column, text(row.dialogTitle));
     close->setToolTip(QStringLiteral("Close"));
     m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
-    m_field->edit()->setMaxLength(row.maxLength);
+    core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
     core::LineEditFilter::install(m_field->edit(), nameFilter(kind));
     column->addWidget(m_field);
     connect(m_field->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {

@@ -3,6 +3,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/SearchField.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ core::PickerScreen *build(QWidget *screen, const char *screenName, const core::P
     column->setContentsMargins(0, 0, 0, 0);
     auto *picker = new core::PickerScreen(options, screen);
     column->addWidget(picker);
-    picker->searchField()->edit()->setMaxLength(50);
+    core::LineEditFilter::setMaxLength(picker->searchField()->edit(), 50);
     if (withRights) {
         picker->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     } else {

@@ -106,7 +106,7 @@ NameDialog::NameDialog(NameKind kind, items::ReloadListener listener, Context co
     close->setToolTip(QStringLiteral("Close"));
 
     m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
-    m_field->edit()->setMaxLength(row.maxLength);
+    core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
     if (const auto filter = filterOf(row.filter))
         core::LineEditFilter::install(m_field->edit(), *filter);
     m_field->setText(m_context.name);

@@ -9,6 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -75,7 +76,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     row->addWidget(m_title, 1);
     m_search = new core::SearchField(kSearchDelayMs, bar);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    m_search->edit()->setMaxLength(kMaxSearch);
+    core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     m_search->hide();
     row->addWidget(m_search, 1);
     m_rightPlace = new QWidget(bar);

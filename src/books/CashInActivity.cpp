@@ -54,7 +54,7 @@ struct FormRow
 
 constexpr FormRow kForms[] = {
     {EntryFormKind::New, "CashInActivity", "Add Cash In Entry", "Select Unit", "Please enter amount",
-     "Remarks ( Item, Personal name, Quantity...)", R"(^\d{0,10}(\.\d{0,2})?$)", 32767},
+     "Remarks ( Item, Personal name, Quantity...)", R"(^\d{0,10}(\.\d{0,2})?$)", -1},
     {EntryFormKind::Edit, "EditBookingEntryActivity", "Edit Entry", "Add Unit", "Please Enter Amount",
      "Remarks ( Item, Persona name, Quantity...)", R"(^\d*\.?\d{0,2}$)", 10},
 };
@@ -229,7 +229,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addLayout(amountRow);
     m_amount = new core::ErrorField(QStringLiteral("amount"), QString(), QStringLiteral("Enter Amount"),
                                     text(row.amountError), page);
-    m_amount->edit()->setMaxLength(row.amountMaxLength);
+    core::LineEditFilter::setMaxLength(m_amount->edit(), row.amountMaxLength);
     core::LineEditFilter::install(m_amount->edit(), core::SingleDotInputFormatter(text(row.amountPattern)));
     body->addWidget(m_amount);
     connect(m_amount->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {

@@ -5,6 +5,7 @@
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -60,7 +61,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
 
     m_field = new core::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
                                    QStringLiteral("Enter book name"), QStringLiteral("Please enter book name"), this);
-    m_field->edit()->setMaxLength(kMaxName);
+    core::LineEditFilter::setMaxLength(m_field->edit(), kMaxName);
     m_field->setText(m_edit ? bookName : QString());
     column->addWidget(m_field);
     m_counter = new QLabel(this);

@@ -64,7 +64,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    m_search->edit()->setMaxLength(kMaxSearch);
+    core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     column->addWidget(m_search);

@@ -269,7 +269,6 @@ void CostingForm::build()
         m_labourClear->hide();
         m_rate->setReadOnly(true);
     } else {
-        m_rate->setMaxLength(5);
         core::LineEditFilter::install(m_rate, core::InputFormatter(&rateFormat), core::InputFormatter::lengthLimit(5));
         connect(m_rate, &QLineEdit::textChanged, this, [this](const QString &t) {
             const bool bad = !t.isEmpty() && t.endsWith(u'.');
@@ -785,7 +784,7 @@ void CostingForm::openSerialDialog(int row)
     prefixLabel->setObjectName(QStringLiteral("serialPrefix"));
     auto *edit = new QLineEdit(digits, dialog);
     edit->setObjectName(QStringLiteral("serialNumberField"));
-    edit->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(edit, 10);
     fieldRow->addWidget(prefixLabel);
     fieldRow->addWidget(edit, 1);
     column->addLayout(fieldRow);

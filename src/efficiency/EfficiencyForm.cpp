@@ -231,7 +231,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     m_remarks = new QLineEdit(page);
     m_remarks->setObjectName(QStringLiteral("remarks"));
     m_remarks->setPlaceholderText(QStringLiteral("Enter remarks"));
-    m_remarks->setMaxLength(kRemarksMax);
+    core::LineEditFilter::setMaxLength(m_remarks, kRemarksMax);
     fields->addWidget(m_remarks);
 
     // 8, 9. Meter and RPM.

@@ -136,7 +136,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_remarks = new core::ErrorField(QStringLiteral("remarks"), QString(), QStringLiteral("Add remarks"),
                                      QStringLiteral("Please add valid remarks"), page);
     m_remarks->setObjectName(QStringLiteral("remarksBox"));
-    m_remarks->edit()->setMaxLength(kRemarksMax);
+    core::LineEditFilter::setMaxLength(m_remarks->edit(), kRemarksMax);
     fields->addWidget(m_remarks);
 
     // 3. Amount.

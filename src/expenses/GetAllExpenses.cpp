@@ -1,5 +1,6 @@
 #include "expenses/GetAllExpenses.h"
 
+#include "core/text/LineEditFilter.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -79,7 +80,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     searchLine->setContentsMargins(12, 8, 12, 4);
     m_search = new core::SearchField(0, searchRow);
     m_search->setObjectName(QStringLiteral("search"));
-    m_search->edit()->setMaxLength(50);
+    core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     searchLine->addWidget(m_search);
     column->addWidget(searchRow);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &) { reload(); });

@@ -304,7 +304,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                             core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     else
-        m_search->edit()->setMaxLength(50);
+        core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     column->addWidget(m_search);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());

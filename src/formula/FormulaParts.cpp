@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/text/PlainTextEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -318,6 +317,13 @@ DescriptionCell::DescriptionCell(bool oneLine, QWidget *parent)
     m_edit->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 4px; }"));
     m_edit->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
+    // One line of at most 5000 characters, or only the length; an edit past it is refused whole.
+    if (m_oneLine)
+        core::PlainTextEditFilter::install(m_edit, {core::CustomTextFormatter()});
+    else
+        core::PlainTextEditFilter::install(m_edit, {core::InputFormatter::accepting([](const QString &t) {
+                                               return t.size() <= limit;
+                                           })});
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { onChanged(); });
     column->addWidget(m_edit);
     m_count = new QLabel(this);
@@ -334,32 +340,11 @@ QString DescriptionCell::text() const
 
 void DescriptionCell::fill(const QString &text)
 {
-    m_filling = true;
     m_edit->setPlainText(text);
-    m_filling = false;
 }
 
 void DescriptionCell::onChanged()
 {
-    const QString t = m_edit->toPlainText();
-    // One line of at most 5000 characters, or only the length. An edit the rule would change
-    // is refused as a whole.
-    static const core::InputFormatter oneLine = core::CustomTextFormatter();
-    static const core::InputFormatter limited = core::InputFormatter::lengthLimit(limit);
-    const core::InputFormatter &rule = m_oneLine ? oneLine : limited;
-    const bool refused = !m_filling
-        && rule.formatEditUpdate(core::TextEditValue::atEnd(m_text), core::TextEditValue::atEnd(t)).text != t;
-    if (refused) {
-        // The caret goes back to where the edit began.
-        const int caret = qMin(m_edit->textCursor().position(), int(m_text.size()));
-        QSignalBlocker block(m_edit);
-        m_edit->setPlainText(m_text);
-        QTextCursor c = m_edit->textCursor();
-        c.setPosition(qMin(caret, int(m_text.size())));
-        m_edit->setTextCursor(c);
-    } else {
-        m_text = t;
-    }
     m_count->setText(QStringLiteral("%1 / %2").arg(m_edit->toPlainText().size()).arg(limit));
     Q_EMIT changed();
 }

@@ -132,7 +132,7 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
 
 // The description: several lines, at most 5000 characters counted under the box
 // ("n / 5000"); with `oneLine` it refuses line breaks. An edit that breaks the rule is undone
-// as a whole. Object names "description" and "description_counter".
+// as a whole; a filled text is shown whole. Object names "description" and "description_counter".
 class DescriptionCell : public QWidget
 {
     Q_OBJECT
@@ -151,10 +151,8 @@ private:
     void onChanged();
 
     bool m_oneLine;
-    bool m_filling = false;
     QPlainTextEdit *m_edit;
     QLabel *m_count;
-    QString m_text;
 };
 
 } // namespace formula::parts

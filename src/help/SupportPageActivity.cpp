@@ -8,6 +8,8 @@
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/PlainTextEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -104,7 +106,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addLayout(subjectLine);
     m_subject = new core::ErrorField(QStringLiteral("subject"), QString(), QStringLiteral("Enter subject"),
                                      QStringLiteral("Please add subject"), page);
-    m_subject->edit()->setMaxLength(kSubjectMax);
+    core::LineEditFilter::setMaxLength(m_subject->edit(), kSubjectMax);
     fields->addWidget(m_subject);
 
     // Description, counter under it at the right.
@@ -158,15 +160,8 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     });
     connect(m_subject->edit(), &QLineEdit::returnPressed, m_description, qOverload<>(&QWidget::setFocus));
     // Longer descriptions are cut at the limit, as the subject's box refuses a 41st character.
-    connect(m_description, &QPlainTextEdit::textChanged, this, [this, counters] {
-        const QString text = m_description->toPlainText();
-        if (text.size() > kDescriptionMax) {
-            const QSignalBlocker block(m_description);
-            m_description->setPlainText(text.left(kDescriptionMax));
-            m_description->moveCursor(QTextCursor::End);
-        }
-        counters();
-    });
+    core::PlainTextEditFilter::setMaxLength(m_description, kDescriptionMax);
+    connect(m_description, &QPlainTextEdit::textChanged, this, counters);
     counters();
     QTimer::singleShot(0, m_subject->edit(), qOverload<>(&QWidget::setFocus));
 }

@@ -227,7 +227,7 @@ void AddItemDialog::buildYarnForm(QWidget *body)
     auto *column = static_cast<QVBoxLayout *>(body->layout());
     m_denier = addField(body, QStringLiteral("denier"), QStringLiteral("Denier"), QStringLiteral("Enter Denier"),
                         QStringLiteral("Enter valid denier"), &ItemFormState::denier, true);
-    m_denier->edit()->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(m_denier->edit(), 10);
     column->addWidget(m_denier);
     if (!m_state.worksWithCut())
         return;
@@ -246,7 +246,7 @@ void AddItemDialog::buildYarnForm(QWidget *body)
     m_actualDenier = addField(body, QStringLiteral("actualDenier"), QStringLiteral("Actual Denier"),
                               QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
                               &ItemFormState::actualDenier, true);
-    m_actualDenier->edit()->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(m_actualDenier->edit(), 10);
     column->addWidget(m_actualDenier);
 }
 
@@ -335,7 +335,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     charges->addWidget(labelled(body, QStringLiteral("Warping Amount"), m_warpingAmount), 1, 0);
     m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
                         QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
-    m_prefix->edit()->setMaxLength(5);
+    core::LineEditFilter::setMaxLength(m_prefix->edit(), 5);
     // The prefix is written in capitals, whatever the keyboard's case.
     core::LineEditFilter::install(m_prefix->edit(), core::InputFormatter(&capitals));
     charges->addWidget(m_prefix, 1, 1);
@@ -343,7 +343,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     if (m_state.worksWithCut()) {
         m_cut = addField(body, QStringLiteral("cut"), QStringLiteral("Cut"), QStringLiteral("Enter Value"),
                          QStringLiteral("Enter valid cut"), &ItemFormState::cut, true);
-        m_cut->edit()->setMaxLength(10);
+        core::LineEditFilter::setMaxLength(m_cut->edit(), 10);
         core::LineEditFilter::install(m_cut->edit(), FieldFilters::cut());
         charges->addWidget(m_cut, 2, 0);
         charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 1);

@@ -30,7 +30,7 @@ core::ErrorField *field(QVBoxLayout *column, QWidget *parent, const QString &nam
     auto *f = new core::ErrorField(name, label, hint, QString(), parent);
     f->setText(text);
     if (maxLength > 0)
-        f->edit()->setMaxLength(maxLength);
+        core::LineEditFilter::setMaxLength(f->edit(), maxLength);
     column->addWidget(f);
     return f;
 }

@@ -4,6 +4,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/ErrorField.h"
 #include "jobWork/JobWorkModels.h"
 #include "jobWork/JobWorkUi.h"
@@ -28,12 +29,12 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
         ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"));
     m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
                                       QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);
-    m_quantity->edit()->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
     m_quantity->setText(qty);
     column->addWidget(m_quantity);
     m_remark = new core::ErrorField(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
                                     QStringLiteral("Enter a valid remarks"), this);
-    m_remark->edit()->setMaxLength(500);
+    core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
     m_remark->setText(reason);
     column->addWidget(m_remark);
     auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),

@@ -94,7 +94,7 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     m_payable = ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
     m_remark = textField(column, this, QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
                          QStringLiteral("Enter a valid remarks"), inputs.remark);
-    m_remark->edit()->setMaxLength(500);
+    core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
     auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
                                            QStringLiteral("submit"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);

@@ -3,6 +3,7 @@
 #include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "labour/LabourUi.h"
@@ -47,7 +48,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     options.rowContent = [this](int index, QWidget *parent) { return rowContent(index, parent); };
     m_frame = new core::PickerScreen(options, this);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    m_frame->searchField()->edit()->setMaxLength(kSearchLength);
+    core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
 
     m_next = new QToolButton(this);

@@ -141,11 +141,10 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
 
     m_name = new core::ErrorField(QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Enter name"),
                                   QStringLiteral("Enter valid name"), page);
-    m_name->edit()->setMaxLength(50);
+    core::LineEditFilter::setMaxLength(m_name->edit(), 50);
     fields->addWidget(m_name);
     m_salary = new core::ErrorField(QStringLiteral("salary"), QStringLiteral("Salary"), QStringLiteral("Enter salary"),
                                     QStringLiteral("Enter salary"), page);
-    m_salary->edit()->setMaxLength(10);
     m_salary->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")), core::InputFormatter::lengthLimit(10));
     fields->addWidget(m_salary);
@@ -168,7 +167,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
 
     m_aadhaar = new core::ErrorField(QStringLiteral("aadhaar"), QStringLiteral("Aadhaar Number"),
                                      QStringLiteral("Enter aadhaar number"), QStringLiteral("Enter valid aadhaar number"), page);
-    m_aadhaar->edit()->setMaxLength(12);
+    core::LineEditFilter::setMaxLength(m_aadhaar->edit(), 12);
     m_aadhaar->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     fields->addWidget(m_aadhaar);
     m_mobile = new core::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
@@ -179,7 +178,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addWidget(m_mobile);
     m_area = new core::ErrorField(QStringLiteral("area"), QStringLiteral("Area/Locality"),
                                   QStringLiteral("Enter area/locality"), QString(), page);
-    m_area->edit()->setMaxLength(50);
+    core::LineEditFilter::setMaxLength(m_area->edit(), 50);
     fields->addWidget(m_area);
     // The Aadhaar number's completion key moves on to the mobile number.
     connect(m_aadhaar->edit(), &QLineEdit::editingFinished, this, [this] {

@@ -6,6 +6,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
@@ -46,7 +47,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    m_frame->searchField()->edit()->setMaxLength(kSearchLength);
+    core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("LabourManagement"));
 
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });

@@ -1,6 +1,7 @@
 #include "labour/LabourNameDialog.h"
 
 #include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
@@ -43,7 +44,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     // A dialog: the search bar heads it, "Close" ends it.
     if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))
         bar->hide();
-    m_frame->searchField()->edit()->setMaxLength(kSearchLength);
+    core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));

@@ -6,7 +6,9 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
+#include "core/text/PlainTextEditFilter.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
@@ -45,18 +47,6 @@ const QString kMessage = QStringLiteral(
     " why you are sending the additional payment.");
 
 
-// Keeps a plain text edit to `max` characters.
-void limitText(QPlainTextEdit *edit, int max)
-{
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, max] {
-        const QString t = edit->toPlainText();
-        if (t.size() > max) {
-            edit->setPlainText(t.left(max));
-            edit->moveCursor(QTextCursor::End);
-        }
-    });
-}
-
 } // namespace
 
 // ---- warning ----
@@ -92,7 +82,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setPlaceholderText(QStringLiteral("Enter remark"));
     m_remark->setFixedHeight(80);
-    limitText(m_remark, kRemarkMax);
+    core::PlainTextEditFilter::setMaxLength(m_remark, kRemarkMax);
     m_remark->installEventFilter(this);
     m_errorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Show the error"),
                                        QStringLiteral("remarkErrorIcon"), this, QColor(0xd3, 0x2f, 0x2f));
@@ -262,7 +252,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     amountColumn->setContentsMargins(0, 0, 0, 0);
     m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"), QStringLiteral("Enter amount"),
                                     QStringLiteral("Enter amount"), m_amountBlock);
-    m_amount->edit()->setMaxLength(10);
+    core::LineEditFilter::setMaxLength(m_amount->edit(), 10);
     m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setText(values.amount);
     connect(m_amount->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -279,7 +269,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     m_notes->setFixedHeight(64);
     m_notes->setTabChangesFocus(true);
     m_notes->setPlainText(values.notes);
-    limitText(m_notes, kNotesMax);
+    core::PlainTextEditFilter::setMaxLength(m_notes, kNotesMax);
     column->addWidget(m_notes);
 
     column->addWidget(new QLabel(QStringLiteral("Select Month"), this));

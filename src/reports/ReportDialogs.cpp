@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
@@ -128,7 +129,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("dialogSearch"));
         m_search->setPlaceholderText(QStringLiteral("Search"));
-        m_search->setMaxLength(50);
+        core::LineEditFilter::setMaxLength(m_search, 50);
         m_search->setClearButtonEnabled(true);
         m_search->addAction(core::icon(QStringLiteral("search")), QLineEdit::LeadingPosition)->setToolTip(QStringLiteral("Search"));
         for (QAction *a : m_search->actions())

@@ -78,7 +78,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
                                 const QString &text) {
         auto *f = new core::ErrorField(name, label, hint, QString(), page);
         f->setObjectName(name + QStringLiteral("Box"));
-        f->edit()->setMaxLength(maxLength);
+        core::LineEditFilter::setMaxLength(f->edit(), maxLength);
         f->setText(text);
         fields->addWidget(f);
         return f;

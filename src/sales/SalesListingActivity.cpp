@@ -67,7 +67,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    m_search->edit()->setMaxLength(kMaxSearch);
+    core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->setVisible(false);

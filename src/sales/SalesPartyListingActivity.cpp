@@ -41,7 +41,6 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     core::addQuickActions(this, QString());
 
     QLineEdit *search = m_frame->searchField()->edit();
-    search->setMaxLength(kMaxSearch);
     core::LineEditFilter::install(search, core::InputFormatter::deny(QStringLiteral("[^A-Za-z0-9_\\s]")),
                                   core::InputFormatter::lengthLimit(kMaxSearch));
     connect(search, &QLineEdit::returnPressed, search, [search] { search->clearFocus(); });

@@ -98,7 +98,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     core::LineEditFilter::install(m_mobile->edit(), core::MobileNumberFormatter(
                                                         core::MobileNumberFormatter::Variant::TenDigitsNotAllZeros));
     if (k.mobileLimit > 0)
-        m_mobile->edit()->setMaxLength(k.mobileLimit);
+        core::LineEditFilter::setMaxLength(m_mobile->edit(), k.mobileLimit);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
 
     // A row's values come as stored, even where the filters would not let them be typed.

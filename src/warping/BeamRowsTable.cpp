@@ -242,7 +242,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     line->setSpacing(0);
     Row r;
     r.srno = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter S.No"), texts.srno);
-    r.srno->setMaxLength(3);
+    core::LineEditFilter::setMaxLength(r.srno, 3);
     auto *quality = new QWidget(cells);
     auto *qualityLine = new QHBoxLayout(quality);
     qualityLine->setContentsMargins(2, 0, 2, 0);

@@ -7,6 +7,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
@@ -178,7 +179,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     QWidget *real = input(inputRows, "total_real");
     // Real (In Hand) takes at most 10 characters.
     if (auto *e = real->findChild<QLineEdit *>(QStringLiteral("total_real")))
-        e->setMaxLength(10);
+        core::LineEditFilter::setMaxLength(e, 10);
     column->addWidget(row(real, figure("sort_goods", "Sort Goods")));
     column->addWidget(row(figure("final_denier", "Denier")));
     m_description = new formula::parts::DescriptionCell(false);

@@ -48,7 +48,7 @@ struct FormRow
 };
 
 constexpr FormRow kForms[] = {
-    {StockFormKind::Add, "YarnStockListingActivity", "Add Yarn Stock", "Please select item name", true, 32767},
+    {StockFormKind::Add, "YarnStockListingActivity", "Add Yarn Stock", "Please select item name", true, -1},
     {StockFormKind::Edit, "EditYarnStockActivity", "Edit Yarn Stock", "Please select quality", false, 10},
 };
 
@@ -120,7 +120,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
 
     m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"), QStringLiteral("Enter Amount"),
                                     QStringLiteral("Please enter amount"), page);
-    m_amount->edit()->setMaxLength(form.amountMaxLength);
+    core::LineEditFilter::setMaxLength(m_amount->edit(), form.amountMaxLength);
     core::LineEditFilter::install(m_amount->edit(),
                                   core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenDigitsTwoDecimals));
     body->addWidget(m_amount);

@@ -333,7 +333,18 @@ private Q_SLOTS:
                                                    << at("a" + kEmoji, 3);
         QTest::newRow("no limit") << -1 << at("", 0) << at(QString(40000, u'1'), 40000)
                                   << at(QString(40000, u'1'), 40000);
+        // A stored text longer than the limit is never cut by an edit of it.
+        QTest::newRow("over-long: deleting keeps the rest") << 10 << at("1234567890.12", 13)
+                                                            << at("1234567890.1", 12)
+                                                            << at("1234567890.1", 12);
+        QTest::newRow("over-long: replacing one character") << 4 << TextEditValue{"abcdef", 2, 3}
+                                                            << at("abXdef", 3) << at("abXdef", 3);
+        QTest::newRow("over-long: typing refused") << 4 << at("abcdef", 6) << at("abcdefg", 7)
+                                                   << at("abcdef", 6);
+        QTest::newRow("over-long: paste cut to its own length")
+            << 4 << TextEditValue{"abcdef", 0, 1} << at("XYZbcdef", 3) << at("XYZbcd", 3);
     }
+
     void lengthLimit()
     {
         QFETCH(int, maxLength);
@@ -341,6 +352,46 @@ private Q_SLOTS:
         QFETCH(TextEditValue, newValue);
         QFETCH(TextEditValue, result);
         QCOMPARE(InputFormatter::lengthLimit(maxLength).formatEditUpdate(oldValue, newValue), result);
+    }
+
+    // A text that already breaks the chain (a stored value) can lose characters; anything else
+    // is judged by the chain.
+    void judgeEdit_data()
+    {
+        QTest::addColumn<TextEditValue>("oldValue");
+        QTest::addColumn<TextEditValue>("newValue");
+        QTest::addColumn<TextEditValue>("result");
+
+        const auto at = &TextEditValue::collapsed;
+        QTest::newRow("broken: backspace") << at("5,000.00", 8) << at("5,000.0", 7) << at("5,000.0", 7);
+        QTest::newRow("broken: the separator deleted") << at("5,000.00", 2) << at("5000.00", 1)
+                                                       << at("5000.00", 1);
+        QTest::newRow("broken: a cut selection") << TextEditValue{"5,000.00", 0, 5} << at(".00", 0)
+                                                 << at(".00", 0);
+        QTest::newRow("broken: typing refused") << at("5,000.00", 8) << at("5,000.001", 9)
+                                                << at("5,000.00", 8);
+        QTest::newRow("broken: replacing refused") << TextEditValue{"5,000.00", 0, 1}
+                                                   << at("6,000.00", 1) << TextEditValue{"5,000.00", 0, 1};
+        QTest::newRow("broken: select all and type") << TextEditValue{"5,000.00", 0, 8} << at("6", 1)
+                                                     << at("6", 1);
+        QTest::newRow("broken by length: deleting") << at("1234567890123", 13)
+                                                    << at("123456789012", 12) << at("123456789012", 12);
+        QTest::newRow("broken by length: typing refused") << at("1234567890123", 13)
+                                                          << at("12345678901234", 14)
+                                                          << at("1234567890123", 13);
+        // A text the chain lets through keeps every refusal of the chain, deletions too.
+        QTest::newRow("sound: a deletion the rule refuses") << at("100", 1) << at("00", 0) << at("100", 1);
+        QTest::newRow("sound: a deletion") << at("100", 3) << at("10", 2) << at("10", 2);
+        QTest::newRow("sound: typing past the limit") << at("1234567890", 10) << at("12345678901", 11)
+                                                      << at("1234567890", 10);
+    }
+    void judgeEdit()
+    {
+        QFETCH(TextEditValue, oldValue);
+        QFETCH(TextEditValue, newValue);
+        QFETCH(TextEditValue, result);
+        const QList<InputFormatter> chain{SingleDigitFormatter(SG::NoLeadingZero), InputFormatter::lengthLimit(10)};
+        QCOMPARE(InputFormatter::judgeEdit(chain, oldValue, newValue), result);
     }
 
     void allowAndDeny_data()

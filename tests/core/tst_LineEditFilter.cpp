@@ -199,6 +199,76 @@ private Q_SLOTS:
         QCOMPARE(edit.findChildren<LineEditFilter *>().size(), 1);
     }
 
+    // The field's length limit holds for typing and pasting; a stored value is shown and kept
+    // whole, and the user can still edit it.
+    void lengthLimitKeepsStoredText_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys"); // "<" is Backspace
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount: shown whole") << "amount" << "1234567890.12" << "" << "1234567890.12";
+        QTest::newRow("amount: typing refused") << "amount" << "1234567890.12" << "5" << "1234567890.12";
+        QTest::newRow("amount: backspace") << "amount" << "1234567890.12" << "<" << "1234567890.1";
+        QTest::newRow("amount: backspace, then no typing") << "amount" << "1234567890.12" << "<9" << "1234567890.1";
+        QTest::newRow("amount: separators can be deleted") << "amount" << "5,000.00" << "<<" << "5,000.";
+        QTest::newRow("amount: separators refuse typing") << "amount" << "5,000.00" << "1" << "5,000.00";
+        QTest::newRow("name: shown whole") << "name" << "SN-2024-00017" << "" << "SN-2024-00017";
+        QTest::newRow("name: typing refused") << "name" << "SN-2024-00017" << "x" << "SN-2024-00017";
+        QTest::newRow("name: down to the limit, then typing") << "name" << "SN-2024-00017" << "<<<<7"
+                                                              << "SN-2024-07";
+        QTest::newRow("limit only: shown whole") << "limit" << QString(60, u'a') << "" << QString(60, u'a');
+        QTest::newRow("limit only: backspace") << "limit" << QString(60, u'a') << "<" << QString(59, u'a');
+    }
+    void lengthLimitKeepsStoredText()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QLineEdit edit;
+        if (rule == u"amount") {
+            LineEditFilter::setMaxLength(&edit, 10);
+            LineEditFilter::install(&edit, SingleDotInputFormatter());
+        } else if (rule == u"name") {
+            LineEditFilter::install(&edit, InputFormatter::accepting([](const QString &t) {
+                return t.count(u'.') <= 1;
+            }));
+            LineEditFilter::setMaxLength(&edit, 10);
+        } else {
+            LineEditFilter::setMaxLength(&edit, 50);
+        }
+        edit.setText(stored);
+        edit.setCursorPosition(int(stored.size()));
+        for (QChar key : keys) {
+            if (key == u'<')
+                QTest::keyClick(&edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(&edit, QString(key));
+        }
+        QCOMPARE(edit.text(), text);
+    }
+
+    // The limit belongs to the field: it holds under a chain installed later, and a paste into a
+    // field within the limit is cut to it.
+    void lengthLimitStaysWithTheField()
+    {
+        QLineEdit edit;
+        LineEditFilter::setMaxLength(&edit, 5);
+        LineEditFilter::install(&edit, SingleDigitFormatter(SG::DigitsOnly));
+        QCOMPARE(LineEditFilter::maxLength(&edit), 5);
+        QCOMPARE(edit.maxLength(), 32767);
+        QTest::keyClicks(&edit, QStringLiteral("12a3456"));
+        QCOMPARE(edit.text(), QStringLiteral("12345"));
+        edit.clear();
+        edit.insert(QStringLiteral("98765432"));
+        QCOMPARE(edit.text(), QStringLiteral("98765"));
+        LineEditFilter::setMaxLength(&edit, -1);
+        QTest::keyClicks(&edit, QStringLiteral("4x"));
+        QCOMPARE(edit.text(), QStringLiteral("987654"));
+        QCOMPARE(edit.findChildren<LineEditFilter *>().size(), 1);
+    }
+
 private:
     static void install(QLineEdit *edit, const QString &rule)
     {

@@ -278,7 +278,7 @@ private Q_SLOTS:
         QTest::keyClicks(subject->edit(), QString(41, QLatin1Char('s')));
         QCOMPARE(subject->edit()->text().size(), 40);
         QCOMPARE(find<QLabel>("subjectCounter")->text(), QStringLiteral("40/40"));
-        find<QPlainTextEdit>("description")->setPlainText(QString(501, QLatin1Char('d')));
+        find<QPlainTextEdit>("description")->insertPlainText(QString(501, QLatin1Char('d'))); // a paste
         QCOMPARE(find<QPlainTextEdit>("description")->toPlainText().size(), 500);
         QCOMPARE(find<QLabel>("descriptionCounter")->text(), QStringLiteral("500/500"));
     }

@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "core/text/CsvWriter.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SearchField.h"
@@ -349,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(names);
         // Rows show whatever the view right; the search has at most 50 characters.
         QTRY_VERIFY(f.find<QWidget>("row_1") && f.find<QWidget>("row_1")->isVisibleTo(names));
-        QCOMPARE(names->frame()->searchField()->edit()->maxLength(), 50);
+        QCOMPARE(core::LineEditFilter::maxLength(names->frame()->searchField()->edit()), 50);
         const testsupport::RecordedRequest first = f.fake->last("getAllLaboursData");
         QCOMPARE(first.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
                                             "searchText", "unit_id"}));

@@ -44,6 +44,23 @@ TextEditValue filterMatches(const EcmaRegExp &regex, bool keepMatches, const Tex
     return {result, mapOffset(value.selectionBase), mapOffset(value.selectionExtent)};
 }
 
+// Whether `after` is `before` with one run of characters taken out.
+bool onlyRemoves(const QString &before, const QString &after)
+{
+    if (after.size() >= before.size())
+        return false;
+    qsizetype head = 0;
+    while (head < after.size() && after.at(head) == before.at(head))
+        ++head;
+    return QStringView(before).right(after.size() - head) == QStringView(after).mid(head);
+}
+
+// Whether the chain would let `text` be typed into an empty field as it stands.
+bool keepsChain(const QList<InputFormatter> &chain, const QString &text)
+{
+    return InputFormatter::formatChain(chain, TextEditValue(), TextEditValue::atEnd(text)).text == text;
+}
+
 } // namespace
 
 InputFormatter::InputFormatter(Function function)
@@ -67,6 +84,15 @@ TextEditValue InputFormatter::formatChain(const QList<InputFormatter> &chain,
     return value;
 }
 
+TextEditValue InputFormatter::judgeEdit(const QList<InputFormatter> &chain,
+                                        const TextEditValue &oldValue,
+                                        const TextEditValue &newValue)
+{
+    if (onlyRemoves(oldValue.text, newValue.text) && !keepsChain(chain, oldValue.text))
+        return newValue;
+    return formatChain(chain, oldValue, newValue);
+}
+
 InputFormatter InputFormatter::accepting(Predicate accepts)
 {
     return InputFormatter([accepts = std::move(accepts)](const TextEditValue &oldValue,
@@ -79,11 +105,12 @@ InputFormatter InputFormatter::lengthLimit(int maxLength)
 {
     return InputFormatter([maxLength](const TextEditValue &oldValue,
                                       const TextEditValue &newValue) {
-        if (maxLength < 0 || newValue.text.size() <= maxLength)
+        const qsizetype limit = qMax(qsizetype(maxLength), oldValue.text.size());
+        if (maxLength < 0 || newValue.text.size() <= limit)
             return newValue;
-        if (oldValue.text.size() == maxLength && oldValue.isCollapsed())
+        if (oldValue.text.size() == limit && oldValue.isCollapsed())
             return oldValue;
-        qsizetype cut = maxLength;
+        qsizetype cut = limit;
         if (cut > 0 && newValue.text.at(cut - 1).isHighSurrogate()
             && newValue.text.at(cut).isLowSurrogate())
             --cut;

@@ -36,8 +36,17 @@ public:
 
     // The field's maximum length, in UTF-16 code units (put it last in the chain). Typing
     // into a full field is ignored; a longer text, as from a paste, is cut to the maximum
-    // (never inside a surrogate pair). A negative maximum means no limit.
+    // (never inside a surrogate pair). A negative maximum means no limit. A text already
+    // longer than the maximum (one the program put in) counts its own length as the limit:
+    // it may be edited and shortened, never lengthened, and is not cut by an edit.
     static InputFormatter lengthLimit(int maxLength);
+
+    // What a field shows after a user's edit: the chain's answer, except that a text which
+    // already breaks the chain (a stored value the program put in) may always lose characters,
+    // as by Backspace, Delete or a cut, so that the user can mend it. Returns the old value
+    // when the edit is refused.
+    static TextEditValue judgeEdit(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
+                                   const TextEditValue &newValue);
 
     // Keep only the characters matching an ECMAScript pattern (allow), or remove those that
     // match it (deny); the selection moves with the characters that stay.

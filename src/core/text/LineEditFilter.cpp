@@ -7,21 +7,43 @@ namespace core {
 LineEditFilter *LineEditFilter::install(QLineEdit *edit, QList<InputFormatter> chain)
 {
     Q_ASSERT(edit);
-    if (auto *previous = qobject_cast<const LineEditFilter *>(edit->validator())) {
-        edit->setValidator(nullptr);
-        delete previous;
-    }
-    auto *filter = new LineEditFilter(edit, std::move(chain));
+    return replace(edit, std::move(chain), maxLength(edit));
+}
+
+void LineEditFilter::setMaxLength(QLineEdit *edit, int maxLength)
+{
+    Q_ASSERT(edit);
+    const auto *filter = qobject_cast<const LineEditFilter *>(edit->validator());
+    replace(edit, filter ? filter->m_chain : QList<InputFormatter>(), qMax(-1, maxLength));
+}
+
+int LineEditFilter::maxLength(const QLineEdit *edit)
+{
+    const auto *filter = qobject_cast<const LineEditFilter *>(edit->validator());
+    return filter ? filter->m_maxLength : -1;
+}
+
+LineEditFilter *LineEditFilter::replace(QLineEdit *edit, QList<InputFormatter> chain, int maxLength)
+{
+    const QValidator *previous = edit->validator();
+    Q_ASSERT_X(!previous || qobject_cast<const LineEditFilter *>(previous), "LineEditFilter",
+               "the field has a validator of its own");
+    auto *filter = new LineEditFilter(edit, std::move(chain), maxLength);
     edit->setValidator(filter);
+    delete previous;
     return filter;
 }
 
-LineEditFilter::LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain)
+LineEditFilter::LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain, int maxLength)
     : QValidator(edit)
     , m_edit(edit)
     , m_chain(std::move(chain))
+    , m_maxLength(maxLength)
+    , m_judged(m_chain)
     , m_committed(valueOf(edit))
 {
+    if (m_maxLength >= 0)
+        m_judged.append(InputFormatter::lengthLimit(m_maxLength));
     // The value before an edit is the one the field last committed. A new text is committed
     // only by textChanged; caret and selection moves update the selection of the committed
     // text. (An input method's edit moves the caret before the field asks validate(), so a
@@ -61,7 +83,7 @@ QValidator::State LineEditFilter::validate(QString &input, int &pos) const
         return Acceptable;
 
     const TextEditValue proposed = TextEditValue::collapsed(input, pos);
-    const TextEditValue result = InputFormatter::formatChain(m_chain, m_committed, proposed);
+    const TextEditValue result = InputFormatter::judgeEdit(m_judged, m_committed, proposed);
     if (result == m_committed)
         return Invalid; // the field undoes the edit, restoring text, caret and selection
     input = result.text;

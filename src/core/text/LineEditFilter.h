@@ -15,6 +15,11 @@ namespace core {
 // field emits inputRejected); an accepted one shows what the chain returned. Texts set by the
 // program (setText) are shown unchanged.
 //
+// A field's length limit is set here too (setMaxLength), never with QLineEdit::setMaxLength,
+// which also cuts the texts the program sets: the limit holds for typing and pasting, a stored
+// value longer than it is shown whole, sent back whole, and can still be edited and shortened.
+// The limit belongs to the field: installing another chain keeps it.
+//
 // The filter sits in the line edit's validator slot, which is where the line edit asks about an
 // edit before committing it; the field must have no other validator. It is owned by the field.
 class LineEditFilter : public QValidator
@@ -30,18 +35,27 @@ public:
         return install(edit, QList<InputFormatter>{first, InputFormatter(rest)...});
     }
 
+    // The field's length limit in UTF-16 code units, after its chain; a negative one lifts it.
+    // A field without a filter gets one with an empty chain.
+    static void setMaxLength(QLineEdit *edit, int maxLength);
+    // The limit set by setMaxLength, -1 when there is none.
+    static int maxLength(const QLineEdit *edit);
+
     // The line edit's current text and selection.
     static TextEditValue valueOf(const QLineEdit *edit);
 
     State validate(QString &input, int &pos) const override;
 
 private:
-    LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain);
+    static LineEditFilter *replace(QLineEdit *edit, QList<InputFormatter> chain, int maxLength);
+    LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain, int maxLength);
     void rememberText();
     void rememberSelection();
 
     QLineEdit *m_edit;
     QList<InputFormatter> m_chain;
+    int m_maxLength;
+    QList<InputFormatter> m_judged; // the chain, then the length limit
     TextEditValue m_committed;
 };
 

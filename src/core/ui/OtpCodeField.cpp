@@ -1,13 +1,13 @@
 #include "core/ui/OtpCodeField.h"
 
 #include "core/api/Logger.h"
+#include "core/text/LineEditFilter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace core {
 
@@ -28,7 +28,7 @@ OtpCodeField::OtpCodeField(int length, QWidget *parent)
     : QLineEdit(parent)
     , m_length(std::max(1, length))
 {
-    setMaxLength(m_length);
+    LineEditFilter::setMaxLength(this, m_length);
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
@@ -46,9 +46,11 @@ void OtpCodeField::setDigitsOnly(bool digitsOnly)
 {
     m_digitsOnly = digitsOnly;
     if (digitsOnly)
-        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this));
+        LineEditFilter::install(this, InputFormatter::accepting([](const QString &t) {
+                                    return t.isEmpty() || digitsAlone(t);
+                                }));
     else
-        setValidator(nullptr);
+        LineEditFilter::install(this, QList<InputFormatter>());
 }
 
 QSize OtpCodeField::sizeHint() const

@@ -1,0 +1,695 @@
+#include "items/ScreenFixture.h"
+
+#include "account/CompanyProfileInterface.h"
+#include "account/CompanyProfileMainActivity.h"
+#include "beamStock/BeamStockForm.h"
+#include "bookMasters/NameDialog.h"
+#include "books/BookModels.h"
+#include "books/CashInActivity.h"
+#include "books/CreateBookDialog.h"
+#include "efficiency/EfficiencyForm.h"
+#include "expenses/ExpenseForm.h"
+#include "formula/EditMultipleCostActivity.h"
+#include "formula/GetHomeArrData.h"
+#include "formula/UpdateFormulaActivity.h"
+#include "items/AddItemDialog.h"
+#include "items/AddMachineDialog.h"
+#include "items/AddShortageDialog.h"
+#include "jobCards/AddMasterDialog.h"
+#include "jobWork/AddVendorDialog.h"
+#include "jobWork/CreateRefinished.h"
+#include "jobWork/JobWorkModels.h"
+#include "jobWork/ReceiveBootaCutting.h"
+#include "jobWork/SendItemForBootaCuttingActivity.h"
+#include "labour/CreateLabourActivity.h"
+#include "labour/SaveLabourPaymentActivity.h"
+#include "masters/UpdateCodes.h"
+#include "rapier/EditRapierFormulaActivity.h"
+#include "sales/SalesAddPartyDialog.h"
+#include "sales/SalesModels.h"
+#include "users/CreateRolesDialog.h"
+#include "users/MemberForm.h"
+#include "users/UserModels.h"
+#include "warping/BeamRowsTable.h"
+#include "warping/WarpingFormulaForm.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnStockModels.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+using testsupport::FakeReply;
+
+namespace {
+
+// Stored values at their longest: amounts of 13 characters, names past the length the field
+// lets a user type, dates with their times.
+const QString kAmount = QStringLiteral("1234567890.12");
+const QString kLongRemark = QStringLiteral("Paid in cash at the Surat market for sixty metres of grey cloth");
+const QString kFormulaName = QStringLiteral("Cotton 60 Poplin Premium Export Quality Lot A 2024");
+const QString kName50 = QStringLiteral("Ramesh Kumar Patel of Udhna Industrial Area Surat7");
+const QString kText100 = QStringLiteral("Advance for the Diwali week, ").repeated(4).left(100);
+const QString kText500 = QStringLiteral("Torn edges on the third bundle, ").repeated(16).left(500);
+
+// The page under the company profile, told of its pictures.
+class ProfileOpener : public QWidget, public account::CompanyProfileInterface
+{
+public:
+    void updateProfileImage(const QString &) override {}
+};
+
+QJsonObject ok()
+{
+    return {{"status", 1}, {"message", "Done"}};
+}
+
+// One edit form: how it opens on its stored record, how it saves, and what it must send back.
+// A key "field/name" reads `name` from the JSON object sent in the form field `field`.
+struct EditForm
+{
+    const char *name;
+    const char *khata;
+    std::function<QWidget *(ScreenFixture &)> open;
+    std::function<void(ScreenFixture &)> save;
+    QString option;
+    QList<QPair<QString, QString>> sent;
+    // Checks another change fails today; lifted when it lands.
+    QStringList mendedSeparately;
+};
+
+void clickSave(ScreenFixture &f, const QString &button)
+{
+    auto *b = f.find<QPushButton>(button);
+    QVERIFY2(b, qPrintable(button));
+    QTRY_VERIFY(b->isEnabled());
+    ScreenFixture::click(b);
+}
+
+std::function<void(ScreenFixture &)> pressing(const QString &button)
+{
+    return [button](ScreenFixture &f) { clickSave(f, button); };
+}
+
+void settled()
+{
+    QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+}
+
+QList<EditForm> editForms()
+{
+    QList<EditForm> forms;
+
+    forms.append({"books: edit entry", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
+                      f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
+                      const QJsonObject row{{"bookId", "901"}, {"user_id", "42"}, {"amount", kAmount},
+                                            {"entry_type", "2"}, {"datetimefilter", "2024-03-05"},
+                                            {"datetime", "2024-03-05 14:30:15"}, {"party_name", "Mehta Traders"},
+                                            {"party_id", "8"}, {"party_type", "2"}, {"remarks", kLongRemark},
+                                            {"category_id", "6"}, {"category_name", "Cloth"},
+                                            {"payment_mode", "3"}, {"payment_mode_name", "UPI"}, {"tag_id", "4"},
+                                            {"unit_id", "11"}, {"unit_name", "Rs"}};
+                      auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
+                                                                   books::timeText(row["datetime"].toString()), "7",
+                                                                   "Rs", "11", {});
+                      f.nav->push(form);
+                      settled();
+                      return form;
+                  },
+                  pressing("save"), "editBookEntry",
+                  {{"datetime", "2024-03-05 14:30:15"}, {"amount", kAmount}, {"party_type", "2"},
+                   {"remarks", kLongRemark}, {"category_id", "6"}, {"payment_mode", "3"}, {"entry_type", "2"},
+                   {"party_id", "8"}, {"bookId", "901"}, {"bookMasterId", "7"}, {"tag_id", "4"}, {"unit_id", "11"}},
+                  {}});
+
+    forms.append({"books: update book name", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *dialog = new books::CreateBookDialog({}, "edit", "7",
+                                                                 "Surat Market Cash Book 2024-25", "2", "1");
+                      books::openCreateBookDialog(f.nav, dialog);
+                      return dialog;
+                  },
+                  pressing("save"), "updateBookMaster",
+                  {{"name", "Surat Market Cash Book 2024-25"}, {"bookMasterId", "7"}, {"show_on_home", "1"}},
+                  {}});
+
+    forms.append({"book masters: edit serial number", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "123456789012");
+                      f.nav->pushPopup(d, {});
+                      return d;
+                  },
+                  pressing("save"), "editSerialNumber",
+                  {{"name", "123456789012"}, {"serialNumberId", "3"}, {"belongs_to", "1"}},
+                  {}});
+
+    forms.append({"yarn stock: edit entry", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject row{{"yarn_stock_id", "55"}, {"user_id", "42"}, {"amount", "1234567890.55"},
+                                            {"entry_type", "2"}, {"datetime", "2024-03-05 14:07:33"},
+                                            {"datetimefilter", "2024-03-05 14:07:33"}, {"party_name", "Mehta"},
+                                            {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
+                                            {"lot_number", "71"}, {"lot_number_name", "LOT-14"},
+                                            {"rates", "12345678.99"}};
+                      const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
+                      auto *form = yarnStock::EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10),
+                                                                    r.datetime, {});
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("update"), "editYarnStock",
+                  {{"amount", "1234567890.55"}, {"party_id", "8"}, {"entry_type", "2"}, {"quality", "31"},
+                   {"datetime", "2024-03-05 14:07:33"}, {"lot_number", "71"}, {"yarn_stock_id", "55"},
+                   {"rates", "12345678.99"}},
+                  {}});
+
+    forms.append({"beam stock: edit entry", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject entry{{"serial_number", "SN-2024-00017"}, {"meter", "1234567890"},
+                                              {"qty", "1"}, {"warp_other", "Warp 60s"}, {"stock", 1}, {"bp", 0},
+                                              {"bc", 0}, {"br", 0}, {"stock_other", 0},
+                                              {"stock_date", "2024-03-05 14:07:09"}, {"item_name", "Entry item"},
+                                              {"item_id", "22"}, {"warping_order_id", "0"}, {"order_no", ""},
+                                              {"warping_status_id", "1"}};
+                      f.fake->reply("users", "getBeamStockDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", QJsonArray{}},
+                                     {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
+                      f.fake->reply("users", "getItemNames", {{"status", 1}, {"arrData", QJsonArray()}});
+                      auto *form = beamStock::UpdateBeamStockListing("2", QString(), "0", "0");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
+                      settled();
+                      return form;
+                  },
+                  pressing("save"), "insertBeamStock",
+                  {{"dataSet/id", "2"}, {"dataSet/serial_number", "SN-2024-00017"}, {"dataSet/meter", "1234567890"},
+                   {"dataSet/stock_date", "2024-03-05 14:07:09"}, {"dataSet/item_id", "22"}, {"dataSet/stock", "1"}, {"dataSet/bc", "0"}},
+                  {}});
+
+    forms.append({"labour: edit labour", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      labour::LabourFormValues v;
+                      v.labourId = "31";
+                      v.fullName = kName50;
+                      v.mobile = "9876543210";
+                      v.fullAddress = kName50;
+                      v.joinDate = "2024-03-05";
+                      v.releavingDate = "2025-01-31";
+                      v.isActive = "1";
+                      v.labourType = "1";
+                      v.salary = "1234567890";
+                      v.editPermission = "0";
+                      v.aadharCarNo = "123412341234";
+                      auto *form = new labour::CreateLabourActivity(nullptr, "edit", v);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editLabour",
+                  {{"name", kName50}, {"labourId", "31"}, {"labour_type", "1"}, {"mobile", "9876543210"},
+                   {"full_address", kName50}, {"join_date", "2024-03-05"}, {"releaving_date", "2025-01-31"},
+                   {"is_active", "1"}, {"salary", "1234567890"}, {"aadhar_car_no", "123412341234"}},
+                  {}});
+
+    forms.append({"labour: edit payment", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      f.fake->reply("users", "getLabourPaymentTypes",
+                                    {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"payment_type_id", "2"}}}}});
+                      labour::PaymentFormValues v;
+                      v.labourId = "31";
+                      v.unitId = "9";
+                      v.paymentDate = "2024-03-05 10:20:30";
+                      v.mode = "edit";
+                      v.paymentId = "77";
+                      v.amount = "1234567890";
+                      v.labourName = "Ramesh";
+                      v.notes = kText100;
+                      v.limitAmount = "99999999999";
+                      auto *form = new labour::SaveLabourPaymentActivity(v);
+                      f.nav->pushPopup(form, {});
+                      [&] { QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes")); }();
+                      QTest::qWait(30); // the reply is applied
+                      return form;
+                  },
+                  pressing("save"), "updateLaborPayment",
+                  {{"labour_id", "31"}, {"payment_date", "2024-03-05 10:20:30"}, {"payment_amount", "1234567890"},
+                   {"unit_id", "9"}, {"paymentId", "77"}, {"notes", kText100}},
+                  {}});
+
+    forms.append({"job work: edit receipt", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      jobWork::ReceiveInputs in;
+                      in.itemName = "Boota 12";
+                      in.quantity = "120";
+                      in.rate = "1";
+                      in.vendorId = "5";
+                      in.bootaCuttingId = "11";
+                      in.partySerialNumber = "PS-0042";
+                      in.mode = "Edit";
+                      in.receiptId = "31";
+                      in.receivedQty = "30";
+                      in.storedPending = "20";
+                      in.remark = kText500;
+                      in.date = "2026-03-10";
+                      in.storedDateTime = "2026-03-10 15:20:00";
+                      auto *form = new jobWork::ReceiveBootaCutting(in);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("submit"), "editReceiveBootaCutting",
+                  {{"vendor_id", "5"}, {"receive_date_time", "2026-03-10 15:20:00"}, {"received_qty", "30"},
+                   {"received_missing_items", "20"}, {"missing_reason", kText500}, {"boota_cutting_id", "11"},
+                   {"boota_cutting_received_id", "31"}, {"party_serial_number", "PS-0042"}},
+                  {}});
+
+    forms.append({"job work: edit re-finished", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *form = new jobWork::CreateRefinished("11", "31", "4", "Edit", "1234567890", kText500);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("submit"), "editBootaCuttingReFinished",
+                  {{"boota_cutting_id", "11"}, {"boota_cutting_received_id", "31"}, {"qty", "1234567890"},
+                   {"reason", kText500}, {"refinishedId", "4"}},
+                  {}});
+
+    forms.append({"job work: edit vendor", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      jobWork::GetVendorListingArrData v;
+                      v.id = "17";
+                      v.partyCompanyName = kName50;
+                      v.contactPersonName = "Suresh Bhai";
+                      v.companyEmail = "accounts@shreeboota.example";
+                      v.companyPhone = "9876543210";
+                      v.address = kName50;
+                      v.city = "Surat";
+                      v.zipcode = "395002";
+                      v.stateId = "12";
+                      v.stateName = "Gujarat";
+                      auto *form = new jobWork::AddVendorDialog({}, "Edit", v);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editPartyForBootaCuttings",
+                  {{"party_company_name", kName50}, {"contact_person_name", "Suresh Bhai"},
+                   {"company_email", "accounts@shreeboota.example"}, {"company_phone", "9876543210"},
+                   {"address", kName50}, {"city", "Surat"}, {"state_id", "12"}, {"zipcode", "395002"},
+                   {"boota_cuttings_party_id", "17"}},
+                  {}});
+
+    forms.append({"efficiency: edit entry", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      f.fake->reply("users", "getEfficiencyHigherTime", {{"status", 1}, {"higherEfficiency", "24"}});
+                      f.fake->reply("users", "getEfficiencyDetails",
+                                    {{"status", 1},
+                                     {"arrData", QJsonArray{QJsonObject{
+                                                     {"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                     {"machine_id", "11"}, {"date", "2024-03-05 09:12:00"},
+                                                     {"shift", "Night"}, {"use_time", "7.5"}, {"power_time", "8"},
+                                                     {"meter", "1234567890"}, {"rpm", "420"},
+                                                     {"remarks", kName50}, {"efficiency", "97.92"}}}}});
+                      auto *form = new efficiency::EditEfficiencyActivity("100", "0", {}, "0");
+                      f.nav->push(form);
+                      [&] { QTRY_VERIFY(form->loaded()); }();
+                      settled();
+                      return form;
+                  },
+                  pressing("update"), "editEfficiency",
+                  {{"item_name", "Poplin"}, {"machine", "L-01"}, {"date", "^2024-03-05 \\d\\d:\\d\\d:\\d\\d$"},
+                   {"shift", "Night"}, {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "1234567890"},
+                   {"rpm", "420"}, {"remarks", kName50}, {"efficiencyId", "100"}, {"item_id", "37"},
+                   {"machine_id", "11"}},
+                  {"date"}});
+
+    forms.append({"expenses: edit expense", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      expenses::ExpenseForm::Values v;
+                      v.expenseId = "77";
+                      v.name = kName50;
+                      v.amount = kAmount;
+                      v.expenseDate = "2024-03-05";
+                      auto *form = new expenses::ExpenseForm(expenses::ExpenseForm::Kind::Edit, nullptr, v);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editExpenseDetails",
+                  {{"name", kName50}, {"expense_date", "2024-03-05"}, {"amount", kAmount},
+                   {"expenseId", "77"}},
+                  {}});
+
+    forms.append({"users: edit member", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      users::GetUserListingArrData row;
+                      row.teamMemberId = "15";
+                      row.mobileNumber = "9876543210";
+                      row.firstName = "Asha Kumari Venkataraman";
+                      row.lastName = "Raghunathan Iyer Swamy";
+                      row.roleName = "Manager";
+                      row.roleId = "3";
+                      auto *form = new users::EditUserActivity(nullptr, row, "0");
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editUser",
+                  {{"mobile", "9876543210"}, {"firstName", "Asha Kumari Venkataraman"},
+                   {"lastName", "Raghunathan Iyer Swamy"}, {"teamMemberId", "15"}, {"role_id", "3"}},
+                  {}});
+
+    forms.append({"sales: edit party", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      sales::SalesPartyListingArrData v;
+                      v.partyId = "61";
+                      v.partyName = kName50;
+                      v.address = kName50;
+                      v.zipcode = "395002";
+                      v.stateId = "12";
+                      v.city = "Surat";
+                      v.email = "accounts@mehta.example";
+                      v.landlinePhone = "0261234567";
+                      v.mobile = "9876543210";
+                      v.gst = "24AAACM1234F1Z5";
+                      v.stateName = "Gujarat";
+                      auto *form = new sales::SalesAddPartyDialog({}, "edit", v);
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editSalesParty",
+                  {{"party_name", kName50}, {"zipcode", "395002"}, {"address", kName50},
+                   {"state_id", "12"}, {"city", "Surat"}, {"landline_phone", "0261234567"}, {"mobile", "9876543210"},
+                   {"gst", "24AAACM1234F1Z5"}, {"email", "accounts@mehta.example"}, {"partyId", "61"}},
+                  {}});
+
+    // A unit whose khata type is not "6": the formula keeps its warping order.
+    forms.append({"warping: edit formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject head{{"name", "Polyester 75D"}, {"party", "Shree Textiles"},
+                                             {"weight", "1234567.12"}, {"denier", "120"},
+                                             {"total_real", "1234567.12"}, {"warping_date", "2026-12-10 08:30:00"},
+                                             {"serial_number", "S-12"}, {"serial_number_id", "7"},
+                                             {"lot_number_id", "3"}, {"party_lot", "LOT-3"}, {"party_id", "11"},
+                                             {"description", kText500}, {"yarn_quality_id", "5"}};
+                      const QJsonObject item{{"warping_formulas_item_id", "201"}, {"srno", "1"}, {"ends", "2400"},
+                                             {"denier", "150"}, {"meter_production", "500"}, {"quality", "Silk"},
+                                             {"col1", "20.0"}, {"col2", "40.0"}};
+                      f.fake->reply("users", "getWarpingFormulaDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{head}}, {"warpingItems", QJsonArray{item}}});
+                      auto *form = new warping::EditWarpingActivity("31", "0", "101", "WO-101");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getWarpingFormulaDetails")); }();
+                      [&] { QTRY_COMPARE(form->rowsTable()->count(), 1); }();
+                      settled();
+                      return form;
+                  },
+                  pressing("save"), "updateWarpingFormula",
+                  {{"description", kText500}, {"weight", "1234567.12"}, {"total_real", "1234567.12"},
+                   {"warping_formula_id", "31"}, {"warping_date", "2026-12-10 08:30:00"}, {"serial_number", "7"},
+                   {"yarn_quality_id", "5"}, {"serial_number_id", "7"}, {"lot_number_id", "3"}, {"party_id", "11"},
+                   {"warping_order_id", "101"}},
+                  {"warping_date", "warping_order_id"}});
+
+    forms.append({"account: company profile", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject company{{"company_id", "5"}, {"company_name", kFormulaName},
+                                                {"address", kName50}, {"city", "Surat"},
+                                                {"state_id", "12"}, {"stateName", "Gujarat"}, {"country_id", "101"},
+                                                {"zipcode", "394221"}, {"mobile", "9876543210"}, {"phone", ""},
+                                                {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"},
+                                                {"company_logo", ""}};
+                      f.fake->reply("users", "getCompanyDetails",
+                                    {{"status", 1}, {"serverUrl", f.fake->baseUrl()}, {"arrData", QJsonArray{company}}});
+                      core::AppPreferences::setUserType("2");
+                      core::AppPreferences::setMobile("9876543210");
+                      auto *opener = new ProfileOpener;
+                      f.nav->push(opener);
+                      auto *screen = new account::CompanyProfileMainActivity(opener);
+                      f.nav->push(screen);
+                      [&] { QTRY_VERIFY(screen->canSave()); }();
+                      return screen;
+                  },
+                  pressing("saveButton"), "updateCompanyProfile",
+                  {{"company_name", kFormulaName}, {"address", kName50}, {"city", "Surat"},
+                   {"state_id", "12"}, {"zipcode", "394221"}, {"mobile", "9876543210"},
+                   {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"}},
+                  {}});
+
+    forms.append({"formula: edit general formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject o{{"formulaId", "118"}, {"name", kFormulaName}, {"description", kText500},
+                                          {"machine_rpm", "700"}, {"running_rpm", "600"}, {"pick_on_machine", "60"},
+                                          {"efficiency", "80"}, {"warp_wt_end", "4000"}, {"warp_wt_denier", "150"},
+                                          {"warp_wastage", "1.05"}, {"weft_pick", "60"}, {"weft_wt_denier", "100"},
+                                          {"weft_wt_width", "50"}, {"weft_wastage", "1.1"},
+                                          {"warp_yarn_rate", "1234567.12"}, {"weft_yarn_rate", "300"},
+                                          {"warping_charges", "20"}, {"pick_charges_in_percent", "12.5"},
+                                          {"expected_profit", "5"}};
+                      auto *form = new formula::UpdateFormulaActivity(
+                          "118", {formula::GetHomeArrData{}, formula::GetHomeArrData::fromMap(o)}, 1, "0");
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("save"), "editFormula",
+                  {{"formulaId", "118"}, {"name", kFormulaName}, {"description", kText500}, {"machine_rpm", "700"},
+                   {"running_rpm", "600"}, {"pick_on_machine", "60"}, {"efficiency", "80"}, {"warp_wt_end", "4000"},
+                   {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"}, {"weft_wt_denier", "100"},
+                   {"weft_wt_width", "50"}, {"weft_wastage", "1.1"}, {"warp_yarn_rate", "1234567.12"},
+                   {"weft_yarn_rate", "300"}, {"warping_charges", "20"}, {"pick_charges_in_percent", "12.5"},
+                   {"expected_profit", "5"}},
+                  {}});
+
+    forms.append({"items: edit machine", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new items::AddMachineDialog({}, "12", "L 12 WEST1", "Edit");
+                      f.nav->pushPopup(d, {});
+                      return d;
+                  },
+                  pressing("save"), "editMachine", {{"name", "L 12 WEST1"}, {"machineId", "12"}}, {}});
+
+    forms.append({"items: edit shortage", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new items::AddShortageDialog({}, "3", "1234567.12", "Edit");
+                      f.nav->pushPopup(d, {});
+                      return d;
+                  },
+                  pressing("save"), "editShortage", {{"name", "1234567.12"}, {"shortageId", "3"}}, {}});
+
+    forms.append({"users: edit role", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new users::CreateRolesDialog("Edit", "Weaving Floor Supervisor 2", "3");
+                      f.nav->pushPopup(d, {});
+                      return d;
+                  },
+                  pressing("save"), "updateRole", {{"role_name", "Weaving Floor Supervisor 2"}, {"role_id", "3"}}, {}});
+
+    forms.append({"masters: edit code series", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new masters::UpdateCodes("000123", "INV-", "-24", "4", "8", true);
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("update"), "updateCodeSeries",
+                  {{"code", "000123"}, {"prefix", "INV-"}, {"sufix", "-24"}, {"codeId", "8"}, {"module_id", "4"}},
+                  {}});
+
+    forms.append({"job work: edit send entry", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      jobWork::GetBootaCuttingListingArrData e;
+                      e.bootaCuttingId = "11";
+                      e.bootaCuttingTypeId = "2";
+                      e.serialNumber = "SR-000123";
+                      e.vendorId = "5";
+                      e.itemId = "37";
+                      e.qtySend = "1234567890";
+                      e.perItemCost = "1234567.25";
+                      e.totalCost = "1524157875171467.50";
+                      e.requestDateTime = "2026-03-09 11:45:10";
+                      e.bootaCuttingTypeName = "Boota";
+                      e.partyCompanyName = "Shree Boota Works";
+                      e.itemName = "Poplin";
+                      e.challanNo = "JW-000042";
+                      auto *form = new jobWork::SendItemForBootaCuttingActivity(e, "Edit");
+                      f.nav->push(form);
+                      return form;
+                  },
+                  pressing("send"), "editBootaCuttings",
+                  {{"boota_cutting_type_id", "2"}, {"serial_number", "SR-000123"}, {"item_id", "37"},
+                   {"qty_send", "1234567890"}, {"per_item_cost", "1234567.25"},
+                   {"request_date_time", "2026-03-09 11:45:10"}, {"vendor_id", "5"}, {"boota_cutting_id", "11"},
+                   {"challan_no", "JW-000042"}},
+                  {}});
+
+    forms.append({"formula: edit multiple-yarn formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject head{{"name", kFormulaName}, {"machine_rpm", "120"}, {"running_rpm", "100"},
+                                             {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"},
+                                             {"warp_wastage", "1.05"}, {"warp_yarn_rate", "1234567.12"},
+                                             {"warping_charges", "10"}, {"pick_charges_in_percent", "0.5"},
+                                             {"expected_profit", "2"}, {"sale_rate", "999"}, {"description", kText500}};
+                      const QJsonObject weft{{"pick", "40"}, {"denier", "150"}, {"width", "50"},
+                                             {"weft_item_total", "1.05"}, {"weft_yarn_amount", "200"},
+                                             {"weft_yarn_amount_total", "1"}};
+                      f.fake->reply("users", "getMultipleFormulaDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{head}}, {"arrWeftData", QJsonArray{weft}}});
+                      auto *form = new formula::EditMultipleCostActivity("41", "0");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getMultipleFormulaDetails")); }();
+                      QTest::qWait(30); // the reply is applied
+                      return form;
+                  },
+                  pressing("save"), "editFormulaMultiple",
+                  {{"description", kText500}, {"name", kFormulaName}, {"machine_rpm", "120"}, {"running_rpm", "100"},
+                   {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
+                   {"warp_yarn_rate", "1234567.12"}, {"warping_charges", "10"}, {"pick_charges_in_percent", "0.5"},
+                   {"expected_profit", "2"}, {"formulaId", "41"}},
+                  {}});
+
+    forms.append({"rapier: edit formula", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject head{{"name", kFormulaName}, {"machine_rpm", "500"}, {"running_rpm", "450"},
+                                             {"efficiency", "90"}, {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
+                                             {"warp_panna", "48"}, {"warp_wastage", "5"},
+                                             {"warp_yarn_rate", "1234567.12"}, {"warping_charges", "2"},
+                                             {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                                             {"expected_profit", "10"}, {"description", kText500}};
+                      const QJsonObject weft{{"pick", "50"}, {"denier", "150"}, {"width", "52"},
+                                             {"weft_item_total", "1"}, {"weft_yarn_amount", "200"}};
+                      f.fake->reply("users", "getRaiperDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{head}},
+                                     {"arrDataYarRates", QJsonArray{weft}}});
+                      auto *form = new rapier::EditRapierFormulaActivity("51", "0");
+                      f.nav->push(form);
+                      [&] { QVERIFY(f.fake->waitForRequest("getRaiperDetails")); }();
+                      QTest::qWait(30); // the reply is applied
+                      return form;
+                  },
+                  pressing("save"), "editRapier",
+                  {{"rapierId", "51"}, {"name", kFormulaName}, {"description", kText500}, {"machine_rpm", "500"},
+                   {"running_rpm", "450"}, {"efficiency", "90"}, {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
+                   {"warp_panna", "48"}, {"warp_wastage", "5"}, {"warp_yarn_rate", "1234567.12"},
+                   {"warping_charges", "2"}, {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+                   {"expected_profit", "10"}},
+                  {}});
+
+    forms.append({"items: edit item", "3",
+                  [](ScreenFixture &f) -> QWidget * {
+                      const QJsonObject item{{"itemId", "70"}, {"item_name", kFormulaName}, {"ends", "1234567.12"},
+                                             {"shortageName", "1.05"}, {"shortage", "3"}, {"yarn_name", "Poly"},
+                                             {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
+                                             {"warping_charges", "1234567.12"}, {"item_prefix", "GTX12"},
+                                             {"cut", "6"}};
+                      const QJsonObject weft{{"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
+                                             {"denier", "150"}, {"width", "50"}, {"shortage", "3"}, {"rate", "180"},
+                                             {"feeder", "1"}, {"yarn_name", "Viscose"}};
+                      f.fake->reply("users", "getItemDetails",
+                                    {{"status", 1}, {"arrData", QJsonArray{item}}, {"arrDataSet", QJsonArray{weft}}});
+                      auto *d = new items::AddItemDialog({}, "7", "70", "Edit", QString(), "0.12");
+                      f.nav->push(d);
+                      [&] { QTRY_COMPARE(f.find<QLineEdit>("itemName")->text(), kFormulaName); }();
+                      return d;
+                  },
+                  pressing("save"), "editItem",
+                  {{"item_name", kFormulaName}, {"module_id", "7"}, {"itemId", "70"}, {"yarn_id", "11"},
+                   {"ends", "1234567.12"}, {"shortage", "3"}, {"rate", "250"}, {"warping_charges", "1234567.12"},
+                   {"item_prefix", "GTX12"}, {"cut", "6"}},
+                  {}});
+
+    forms.append({"job cards: edit colour", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddColourDialog({}, "4", "Peacock Blue Dark", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editColoursMaster", {{"name", "Peacock Blue Dark"}, {"coloursMasterId", "4"}},
+                  {}});
+
+    forms.append({"job cards: edit shade", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddShadeDialog({}, "5", "SH-2024-0042", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editShadesMaster", {{"name", "SH-2024-0042"}, {"shadeMasterId", "5"}}, {}});
+
+    forms.append({"job cards: edit feeder", "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      auto *d = new jobCards::AddFeederDialog({}, "6", "F123456789", "Edit");
+                      f.nav->push(d);
+                      return d;
+                  },
+                  pressing("save"), "editFeederMaster", {{"name", "F123456789"}, {"feederMasterId", "6"}}, {}});
+
+    return forms;
+}
+
+// The value of `key` in a request; "field/name" reads a member of the JSON object in `field`.
+QString sentValue(const testsupport::RecordedRequest &r, const QString &key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0)
+        return r.value(key);
+    const QJsonObject o = QJsonDocument::fromJson(r.value(key.left(slash)).toUtf8()).object();
+    const QJsonValue v = o.value(key.mid(slash + 1));
+    return v.isUndefined() ? QString() : v.toVariant().toString();
+}
+
+// A stored value is compared as it stands; one that starts with "^" is a pattern the sent value
+// must match (a date whose time the form takes from the clock).
+bool matches(const QString &sent, const QString &stored)
+{
+    if (stored.startsWith(u'^'))
+        return QRegularExpression(stored).match(sent).hasMatch();
+    return sent == stored;
+}
+
+} // namespace
+
+// Every edit form of the client, opened on a stored record at its longest and saved without a
+// change, sends every stored value back as it came.
+class tst_EditRoundTrip : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    const QList<EditForm> m_forms = editForms();
+
+private Q_SLOTS:
+    void cleanup() { f.stop(); }
+
+    void untouchedSaveSendsTheStoredValues_data()
+    {
+        QTest::addColumn<int>("form");
+        for (int i = 0; i < m_forms.size(); ++i)
+            QTest::newRow(m_forms.at(i).name) << i;
+    }
+    void untouchedSaveSendsTheStoredValues()
+    {
+        QFETCH(int, form);
+        const EditForm &e = m_forms.at(form);
+        QVERIFY(f.start(QString::fromLatin1(e.khata)));
+        f.fake->reply("users", e.option, ok());
+        QPointer<QWidget> screen = e.open(f);
+        QVERIFY(screen);
+        if (QTest::currentTestFailed())
+            return;
+        e.save(f);
+        QVERIFY2(f.fake->waitForRequest(e.option), qPrintable(e.option));
+        const auto r = f.fake->last(e.option);
+        QStringList changed;
+        for (const auto &[key, stored] : e.sent) {
+            const QString value = sentValue(r, key);
+            if (!e.mendedSeparately.contains(key) && !matches(value, stored))
+                changed << QStringLiteral("%1: sent \"%2\", stored \"%3\"").arg(key, value, stored);
+        }
+        for (const auto &[key, stored] : e.sent) {
+            if (!e.mendedSeparately.contains(key))
+                continue;
+            QEXPECT_FAIL("", qPrintable(key + QStringLiteral(": mended separately")), Continue);
+            QVERIFY2(matches(sentValue(r, key), stored), qPrintable(key + QStringLiteral(": sent ") + sentValue(r, key)));
+        }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(tst_EditRoundTrip)
+#include "tst_EditRoundTrip.moc"
