@@ -76,8 +76,6 @@ struct EditForm
     std::function<void(ScreenFixture &)> save;
     QString option;
     QList<QPair<QString, QString>> sent;
-    // Checks another change fails today; lifted when it lands.
-    QStringList mendedSeparately;
 };
 
 void clickSave(ScreenFixture &f, const QString &button)
@@ -321,8 +319,7 @@ QList<EditForm> editForms()
                   {{"item_name", "Poplin"}, {"machine", "L-01"}, {"date", "^2024-03-05 \\d\\d:\\d\\d:\\d\\d$"},
                    {"shift", "Night"}, {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "1234567890"},
                    {"rpm", "420"}, {"remarks", kName50}, {"efficiencyId", "100"}, {"item_id", "37"},
-                   {"machine_id", "11"}},
-                  {"date"}});
+                   {"machine_id", "11"}}});
 
     forms.append({"expenses: edit expense", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -407,8 +404,7 @@ QList<EditForm> editForms()
                   {{"description", kText500}, {"weight", "1234567.12"}, {"total_real", "1234567.12"},
                    {"warping_formula_id", "31"}, {"warping_date", "2026-12-10 08:30:00"}, {"serial_number", "7"},
                    {"yarn_quality_id", "5"}, {"serial_number_id", "7"}, {"lot_number_id", "3"}, {"party_id", "11"},
-                   {"warping_order_id", "101"}},
-                  {"warping_date", "warping_order_id"}});
+                   {"warping_order_id", "101"}}});
 
     forms.append({"account: company profile", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -678,14 +674,8 @@ private Q_SLOTS:
         QStringList changed;
         for (const auto &[key, stored] : e.sent) {
             const QString value = sentValue(r, key);
-            if (!e.mendedSeparately.contains(key) && !matches(value, stored))
+            if (!matches(value, stored))
                 changed << QStringLiteral("%1: sent \"%2\", stored \"%3\"").arg(key, value, stored);
-        }
-        for (const auto &[key, stored] : e.sent) {
-            if (!e.mendedSeparately.contains(key))
-                continue;
-            QEXPECT_FAIL("", qPrintable(key + QStringLiteral(": mended separately")), Continue);
-            QVERIFY2(matches(sentValue(r, key), stored), qPrintable(key + QStringLiteral(": sent ") + sentValue(r, key)));
         }
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
     }
