@@ -3,6 +3,7 @@
 // in the same font, at the same places, with the same page breaks.
 #include "BenchLine.h"
 
+#include "core/ui/PdfDrawing.h"
 #include "reportFiles/ReportFile.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ QByteArray bareTexts(const reportFiles::PdfTable &t, const QList<reportFiles::Re
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     writer.setResolution(72);
     QPainter p(&writer);
-    p.setFont(reportFiles::reportFont(t.bodyText * U));
+    p.setFont(core::pdfFont(t.bodyText * U));
     double y = 100 + headHeight;
     double limit = y + t.bodyBox * H;
     for (const reportFiles::ReportRow &row : rows) {

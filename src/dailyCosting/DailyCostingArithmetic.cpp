@@ -77,13 +77,19 @@ double rapierMeterProduction(const CostingRow &row)
 double listingTotalPick(const QString &saree, const QString &cut, const QString &pick, const QString &meterProduction,
                         const QString &wastage, bool rapier)
 {
-    CostingRow row;
-    row.saree = saree;
-    row.wastage = wastage;
-    row.cut = cut;
-    row.pick = pick;
-    row.meterProduction = meterProduction;
-    return rowTotalPick(row, rapier);
+    const auto p = read(pick);
+    if (!p)
+        return 0;
+    if (rapier) {
+        // The listing's order, (net × pick) × cut, which the forms' rowTotalPick does not share.
+        CostingRow row;
+        row.saree = saree;
+        row.wastage = wastage;
+        const auto c = read(cut);
+        return c ? (roundedNet(row) * *p) * *c : 0.0;
+    }
+    const auto meter = read(meterProduction);
+    return meter ? *p * *meter : 0.0;
 }
 
 double dayPickTotal(const QList<CostingRow> &rows, bool rapier)

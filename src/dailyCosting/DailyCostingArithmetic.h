@@ -63,7 +63,9 @@ double netSaree(const CostingRow &row);
 double rowTotalPick(const CostingRow &row, bool rapier);
 // The meter production of a rapier row: the rounded net saree times the cut (0 when unreadable).
 double rapierMeterProduction(const CostingRow &row);
-// The total pick of a listed row, from its saved texts.
+// The total pick of a listed row, from its saved texts: rapier the rounded net saree times the
+// pick times the cut (in that order: 3 × 11 × 6.3 is 207.9, where 3 × 6.3 × 11 is not);
+// otherwise the pick times the meter production. 0 when a value is unreadable.
 double listingTotalPick(const QString &saree, const QString &cut, const QString &pick,
                         const QString &meterProduction, const QString &wastage, bool rapier);
 

@@ -4,12 +4,20 @@
 #include "core/text/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace labour {
 
 namespace {
 constexpr double kMost = 3.0;
 constexpr double kStep = 0.5;
+
+// The stored value as a number of days; one that is not a finite number counts as none.
+double days(const QString &value)
+{
+    const double v = core::NumberText::parseOr(value, 0.0);
+    return std::isfinite(v) ? v : 0.0;
+}
 } // namespace
 
 GetAllLaboursArrData GetAllLaboursArrData::fromMap(const QJsonObject &o)
@@ -29,7 +37,7 @@ QString GetAllLaboursArrData::shownValue() const
 
 void GetAllLaboursArrData::incrementValue()
 {
-    const double value = core::NumberText::parseOr(attendanceValue, 0.0);
+    const double value = days(attendanceValue);
     if (value >= kMost)
         return;
     attendanceValue = core::NumberText::toShortest(std::min(value + kStep, kMost));
@@ -38,7 +46,7 @@ void GetAllLaboursArrData::incrementValue()
 
 void GetAllLaboursArrData::decrementValue()
 {
-    const double value = core::NumberText::parseOr(attendanceValue, 0.0);
+    const double value = days(attendanceValue);
     if (value <= 0.0) {
         attendance = QStringLiteral("0");
         return;

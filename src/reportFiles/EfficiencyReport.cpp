@@ -3,6 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
+#include "core/ui/PdfDrawing.h"
 #include "reportFiles/ReportLists.h"
 
 #include <QBuffer>
@@ -113,13 +114,6 @@ constexpr int kColumns = 10;
 
 enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8, AllEdges = 15 };
 
-QFont tableFont(double points, bool bold = false)
-{
-    QFont f = reportFont(points);
-    f.setBold(bold);
-    return f;
-}
-
 // One cell of a table row: the look of its text and which edges it draws in which colour.
 struct CellStyle
 {
@@ -168,7 +162,7 @@ public:
 
     void title()
     {
-        const QFont f = tableFont(1.1 * m_u * m_scale);
+        const QFont f = core::pdfFont(1.1 * m_u * m_scale);
         const double h = QFontMetricsF(f, &m_writer).height();
         m_p.setFont(f);
         m_p.setPen(Qt::black);
@@ -179,7 +173,7 @@ public:
     void table(const char *heading, double gapBefore, const QList<ReportRow> &rows, const EfficiencyTotals &totals,
                bool day)
     {
-        const QFont headingFont = tableFont(0.9 * m_u * m_scale);
+        const QFont headingFont = core::pdfFont(0.9 * m_u * m_scale);
         const double headingHeight = QFontMetricsF(headingFont, &m_writer).height();
         // The heading stays with the head row and the first row below it.
         const double firstRow = rows.isEmpty() ? totalsHeight(totals) : rowHeight(rows.first());
@@ -245,7 +239,7 @@ private:
         edges(s.dateEdges, kDateLine);
         if (text.isEmpty())
             return;
-        m_p.setFont(tableFont(textSize(), s.bold));
+        m_p.setFont(core::pdfFont(textSize(), s.bold));
         m_p.setPen(kText);
         QTextOption option(Qt::AlignCenter);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

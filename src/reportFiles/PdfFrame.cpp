@@ -3,7 +3,6 @@
 #include "core/ui/PdfDrawing.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,19 +19,6 @@ constexpr double kLogo = 100;
 const QColor kHeadFill(231, 235, 237);
 const QColor kEdge(204, 204, 204);
 const QColor kHeadText(89, 89, 89);
-
-QString robotoFamily()
-{
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-        // The bold face of the same family, for bold report text (drawn, not synthesised, so
-        // that it stays text in the PDF).
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
-    }();
-    return family;
-}
 
 void line(QPainter &p, double width, const QPointF &a, const QPointF &b)
 {
@@ -84,13 +70,6 @@ void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredL
 
 } // namespace
 
-QFont reportFont(double size)
-{
-    QFont f(robotoFamily());
-    f.setPointSizeF(std::max(1.0, size));
-    return f;
-}
-
 void drawHeaderBlock(QPainter &p, const QRectF &block, double textSize)
 {
     const QImage logo(QStringLiteral(":/images/vorna_logo.png"));
@@ -99,7 +78,7 @@ void drawHeaderBlock(QPainter &p, const QRectF &block, double textSize)
         const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);
         p.drawImage(QRectF(logoBox.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), logo);
     }
-    core::drawCreditLine(p, block, reportFont(textSize));
+    core::drawCreditLine(p, block, core::pdfFont(textSize));
 }
 
 QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF window)
@@ -134,8 +113,8 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     QPainter p(writer.get());
     p.scale(scale, scale);
 
-    const QFont headFont = reportFont(t.headText * U);
-    const QFont bodyFont = reportFont(t.bodyText * U);
+    const QFont headFont = core::pdfFont(t.headText * U);
+    const QFont bodyFont = core::pdfFont(t.bodyText * U);
     auto drawHead = [&](double y) {
         p.setFont(headFont);
         double x = left;

@@ -39,6 +39,15 @@ QString CalculatorEngine::resultText(double v)
 
 void CalculatorEngine::press(const QString &key)
 {
+    // A result ends its calculation: a key that types or edits a number starts a new one (from
+    // the result, for "+/-" and "%"), where an operator or "=" goes on with it.
+    if (m_showsResult && key != QLatin1String("=") && !(key.size() == 1 && kOperators.contains(key))) {
+        if (key == QLatin1String(".") || (key.size() == 1 && key.at(0).isDigit()))
+            clear();
+        else
+            endCalculation();
+    }
+    m_showsResult = false;
     if (key == QLatin1String("C"))
         clear();
     else if (key == QLatin1String("%"))
@@ -60,12 +69,21 @@ void CalculatorEngine::clear()
     *this = CalculatorEngine();
 }
 
+void CalculatorEngine::endCalculation()
+{
+    if (m_display == kError)
+        return; // only "C" (or a new number) leaves "Error"
+    const QString shown = m_display;
+    clear();
+    m_display = shown;
+    m_expression = shown;
+}
+
 QString CalculatorEngine::expressionUpToOperator() const
 {
-    for (qsizetype i = m_expression.size() - 1; i >= 0; --i)
-        if (kOperators.contains(m_expression.at(i)))
-            return m_expression.left(i + 1);
-    return {};
+    // Kept from the operator key, so that a negative second number ("5+-3") is not mistaken for
+    // an operator.
+    return m_pendingOperator.isEmpty() ? QString() : m_expressionHead;
 }
 
 void CalculatorEngine::refreshExpression()
@@ -83,7 +101,12 @@ void CalculatorEngine::digit(const QString &d)
         m_expression = expressionUpToOperator() + d;
         return;
     }
-    m_display = m_display == QLatin1String("0") ? d : m_display + d;
+    if (m_display == QLatin1String("0"))
+        m_display = d;
+    else if (m_display == QLatin1String("-0"))
+        m_display = u'-' + d;
+    else
+        m_display += d;
     refreshExpression();
 }
 
@@ -105,6 +128,14 @@ void CalculatorEngine::point()
 
 void CalculatorEngine::toggleSign()
 {
+    // Right after an operator the sign starts the next number, as the point does: 5 + +/- 3 is
+    // 5 + -3.
+    if (m_startNewEntry) {
+        m_display = QStringLiteral("-0");
+        m_startNewEntry = false;
+        m_expression = expressionUpToOperator() + m_display;
+        return;
+    }
     if (m_display == QLatin1String("0") || m_display == kError)
         return;
     if (m_display.startsWith(u'-'))
@@ -137,6 +168,7 @@ void CalculatorEngine::setOperator(const QString &op)
         return;
     m_firstOperand = a;
     m_expression = (m_firstIsPercent ? whole(m_firstOperand * 100) + u'%' : m_display) + op;
+    m_expressionHead = m_expression;
     m_pendingOperator = op;
     m_startNewEntry = true;
 }
@@ -167,14 +199,18 @@ void CalculatorEngine::calculateResult()
     double v = 0;
     if (m_display != kError && readDisplay(m_display, &v))
         m_display = resultText(v);
-    // The entry and its percent marks end here.
-    m_startNewEntry = true;
+    // The entry and its percent marks end here; a further "=" repeats the operation on the result.
+    m_showsResult = true;
+    m_startNewEntry = false;
     m_firstIsPercent = false;
     m_secondIsPercent = false;
 }
 
 void CalculatorEngine::backspace()
 {
+    if (m_showsResult)
+        endCalculation();
+    m_showsResult = false;
     if (m_display.isEmpty() || m_display == QLatin1String("0") || m_display == kError)
         return;
     m_display.chop(1);

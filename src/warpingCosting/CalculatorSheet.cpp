@@ -20,21 +20,13 @@ namespace {
 
 const char *const kMonths[]{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QFont helvetica(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Helvetica"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 // A value box: a thin rounded border around one line of text.
 void box(QPainter &p, const QRectF &r, const QString &text, double points)
 {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, 3, 3);
-    p.setFont(helvetica(points));
+    p.setFont(core::pdfFont(points));
     p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
@@ -77,7 +69,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
             const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);
             p.drawImage(QRectF(QPointF(0, 0), fitted), logo);
         }
-        p.setFont(helvetica(unit));
+        p.setFont(core::pdfFont(unit));
         p.setPen(Qt::black);
         const QString generatedOn = QStringLiteral("Generated on - ") + stamp;
         const double stampHeight = unit * 1.6;
@@ -85,7 +77,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         p.drawText(QRectF(0, 104, width, stampHeight), Qt::AlignLeft | Qt::AlignVCenter, generatedOn);
         const double headerHeight = 104 + stampHeight;
 
-        core::drawCreditLine(p, QRectF(0, 0, width, headerHeight), helvetica(unit));
+        core::drawCreditLine(p, QRectF(0, 0, width, headerHeight), core::pdfFont(unit));
 
         // The formula: value items and signs spread across the width.
         double y = headerHeight + 30;
@@ -96,14 +88,14 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         const double gap = items > 1 ? std::max(0.0, (width - used) / (items - 1)) : 0;
         double x = 0;
         for (int i = 0; i < c.inputs.size(); ++i) {
-            p.setFont(helvetica(unit * 1.2));
+            p.setFont(core::pdfFont(unit * 1.2));
             p.setPen(Qt::black);
             p.drawText(QRectF(x, y, inputWidth + gap, labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        c.inputs.at(i).sheetLabel);
             box(p, QRectF(x, y + labelHeight, inputWidth, boxHeight), texts.value(i), unit);
             x += inputWidth + gap;
             if (i < c.sheetSigns.size()) {
-                p.setFont(helvetica(unit * 1.5, true));
+                p.setFont(core::pdfFont(unit * 1.5, true));
                 p.drawText(QRectF(x, y + labelHeight, signWidth, boxHeight), Qt::AlignCenter, c.sheetSigns.at(i));
                 x += signWidth + gap;
             }
@@ -111,7 +103,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         y += labelHeight + boxHeight + 30;
 
         // The result.
-        p.setFont(helvetica(unit * 1.2, true));
+        p.setFont(core::pdfFont(unit * 1.2, true));
         const double labelWidth = QFontMetricsF(p.font()).horizontalAdvance(c.resultLabel);
         p.drawText(QRectF(0, y, labelWidth, boxHeight), Qt::AlignLeft | Qt::AlignVCenter, c.resultLabel);
         box(p, QRectF(labelWidth + 10, y, resultWidth, boxHeight), c.resultText(texts), unit);

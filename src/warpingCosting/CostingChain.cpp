@@ -25,14 +25,7 @@ bool readAll(std::initializer_list<std::pair<const QString *, double *>> texts)
 bool read(const QString &text, double *value)
 {
     bool ok = false;
-    const QString t = text.trimmed();
-    // "Infinity" and "NaN" read as those values.
-    if (t == QLatin1String("Infinity") || t == QLatin1String("-Infinity") || t == QLatin1String("NaN")) {
-        *value = t == QLatin1String("NaN") ? std::nan("") : (t.startsWith(u'-') ? -INFINITY : INFINITY);
-        return true;
-    }
-    const double v = core::NumberText::parse(t, &ok);
-    *value = ok ? v : 0.0;
+    *value = core::NumberText::parse(text, &ok);
     return ok;
 }
 

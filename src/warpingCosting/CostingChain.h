@@ -38,8 +38,9 @@ struct CostingFigures
 
 namespace CostingChain {
 
-// A typed number: digits with an optional point and digits, or a point and digits, blanks around
-// allowed (and a sign or exponent, as the decimal reader takes them). False for "", ".", letters.
+// A typed or stored number, as the decimal reader takes it: digits with an optional point and
+// digits, or a point and digits, blanks around allowed, a sign or exponent, and the words
+// "Infinity" and "NaN". False for "", ".", other letters.
 bool read(const QString &text, double *value);
 
 CostingFigures work(const CostingInputs &in);

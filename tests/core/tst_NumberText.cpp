@@ -98,6 +98,22 @@ private Q_SLOTS:
         QTest::newRow("word") << "abc" << false << 0.0;
         QTest::newRow("inf word") << "inf" << false << 0.0;
         QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        // The words the service and stored texts write for values that are not finite.
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("Infinity") << "Infinity" << true << inf;
+        QTest::newRow("+Infinity") << "+Infinity" << true << inf;
+        QTest::newRow("-Infinity") << " -Infinity " << true << -inf;
+        QTest::newRow("NaN") << "NaN" << true << nan;
+        QTest::newRow("-NaN") << "-NaN" << true << nan;
+        QTest::newRow("+NaN") << "+NaN" << true << nan;
+        QTest::newRow("lower case infinity") << "infinity" << false << 0.0;
+        QTest::newRow("nan word") << "nan" << false << 0.0;
+        QTest::newRow("two signs") << "--Infinity" << false << 0.0;
+        QTest::newRow("sign and blank") << "- Infinity" << false << 0.0;
+        QTest::newRow("word and more") << "Infinity1" << false << 0.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
+        QTest::newRow("signed number") << "+2.5e1" << true << 25.0;
     }
     void parse()
     {

@@ -61,11 +61,36 @@ private Q_SLOTS:
         QCOMPARE(A::rapierMeterProduction(rapier("10", "2.5", "", "")), 0.0);
     }
 
+    // A listed row's total pick, as the listing writes it (shortest text, ".0" on whole numbers).
+    void listingTotalPick_data()
+    {
+        QTest::addColumn<QString>("saree");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("meterProduction");
+        QTest::addColumn<QString>("wastage");
+        QTest::addColumn<bool>("rapier");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rapier, net rounded") << "10" << "5.5" << "20" << "" << "2.5" << true << "880.0";
+        // (3 × 11) × 6.3 is 207.9; (3 × 6.3) × 11 would be 207.89999999999998.
+        QTest::newRow("rapier, fractional cut") << "3" << "6.3" << "11" << "" << "0" << true << "207.9";
+        QTest::newRow("rapier, unreadable cut") << "3" << "x" << "11" << "" << "0" << true << "0.0";
+        QTest::newRow("rapier, unreadable saree") << "" << "6.3" << "11" << "" << "0" << true << "0.0";
+        QTest::newRow("general") << "" << "" << "30" << "50" << "" << false << "1500.0";
+        QTest::newRow("general, unreadable pick") << "" << "" << "x" << "50" << "" << false << "0.0";
+        QTest::newRow("general, unreadable meter") << "" << "" << "30" << "" << "" << false << "0.0";
+    }
     void listingTotalPick()
     {
-        QCOMPARE(A::listingTotalPick("10", "5.5", "20", "", "2.5", true), 880.0);
-        QCOMPARE(A::listingTotalPick("", "", "30", "50", "", false), 1500.0);
-        QCOMPARE(A::listingTotalPick("", "", "x", "50", "", false), 0.0);
+        QFETCH(QString, saree);
+        QFETCH(QString, cut);
+        QFETCH(QString, pick);
+        QFETCH(QString, meterProduction);
+        QFETCH(QString, wastage);
+        QFETCH(bool, rapier);
+        QFETCH(QString, text);
+        QCOMPARE(core::NumberText::toShortest(A::listingTotalPick(saree, cut, pick, meterProduction, wastage, rapier)),
+                 text);
     }
 
     void panelTexts_data()

@@ -177,9 +177,10 @@ private Q_SLOTS:
         QCOMPARE(text("permissionText"), QString("You have no access"));
         QVERIFY(!shown("addButton"));
         QVERIFY(!shown("filter"));
-        QVERIFY(!ScreenFixture::ctrl(Qt::Key_F, listing) || !f.nav->top()->inherits("dailyCosting::FilterDialog"));
+        ScreenFixture::ctrl(Qt::Key_F, listing);
         QTest::qWait(20);
         QVERIFY(!f.nav->findChild<FilterDialog *>());
+        QCOMPARE(f.nav->top(), listing);
         ScreenFixture::ctrl(Qt::Key_I, listing);
         QTest::qWait(20);
         QCOMPARE(f.nav->top(), listing);

@@ -208,9 +208,10 @@ private Q_SLOTS:
         f.settle();
         auto *power = form->findChild<core::ErrorField *>("powerTimeBox");
         QVERIFY(power->iconShown());
-        QCOMPARE(form->findChild<QLabel *>("powerTimeError") ? form->findChild<QLabel *>("powerTimeError")->text()
-                                                            : QStringLiteral("Please add valid power time"),
-                 QStringLiteral("Please add valid power time"));
+        QVERIFY(power->messageShown());
+        auto *message = form->findChild<QLabel *>("powerTimeError");
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("Please add valid power time"));
         QCOMPARE(f.fake->count("addEfficiency"), 0);
     }
 

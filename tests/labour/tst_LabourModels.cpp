@@ -180,6 +180,9 @@ private Q_SLOTS:
         QTest::newRow("0.5- keeps flag") << "0.5" << "1" << false << "0.0" << "1";
         QTest::newRow("0.0- drops flag") << "0.0" << "1" << false << "0.0" << "0";
         QTest::newRow("0.25- stops at 0") << "0.25" << "1" << false << "0.0" << "1";
+        // A value that is not finite counts as none: no "NaN" or "Infinity" is made.
+        QTest::newRow("NaN+") << "NaN" << "0" << true << "0.5" << "1";
+        QTest::newRow("Infinity+") << "Infinity" << "0" << true << "0.5" << "1";
     }
     void attendanceSteps()
     {

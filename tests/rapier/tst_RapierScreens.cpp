@@ -4,7 +4,6 @@
 #include "core/ui/ShowInformation.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
-#include "rapier/RapierModels.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 
@@ -103,11 +102,25 @@ private Q_SLOTS:
         QCOMPARE(d.shown("weft_total_1"), QString("10.400000"));
         d.click("save");
         QVERIFY(f->fake().waitForRequest("createRaiper"));
-        CreateRapierRequestModel expected;
-        expected.session = core::Session::fromPreferences();
-        expected.name = "Saree Silk";
-        expected.inputs = form->inputs();
-        QCOMPARE(f->fake().last("createRaiper").fields, expected.getMapData().fields());
+        const QList<QPair<QString, QString>> expected{
+            {"deviceType", "4"}, {"deviceId", "machine-7"}, {"appVersion", "2.0.0"}, {"option", "createRaiper"},
+            {"userId", "77"}, {"sessionToken", "validated-token-1"}, {"description", ""}, {"name", "Saree Silk"},
+            {"machine_rpm", "500"}, {"running_rpm", "450"}, {"mpd_pick", "16459.23292"}, {"average_pick", "70.00"},
+            {"per_day_mt_production", "235.1318988"}, {"efficiency", "90"}, {"output_production", "211.6187090"},
+            {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"}, {"warp_wt", "2.40000"}, {"warp_wastage", "5"},
+            {"weft_wt", "0.07800000"}, {"total_wt", "2.47800000"}, {"warp_yarn_rate", "250"},
+            {"warp_amount", "1.30208"}, {"warping_charges", "2"}, {"warping_charges_amount", "0.01042"},
+            {"pick_charges_in_percent", "1.2"}, {"construction_charges", "92.4"}, {"sub_total", "112.76875000"},
+            {"expected_profit", "10"}, {"profit_amount", "630.228124995"}, {"latitude", "786786568"},
+            {"longitude", "675576657"}, {"total_saree", "1846.85418725"}, {"cut", "5.5"},
+            {"saree_rate", "620.2281250"}, {"warp_panna", "48"},
+            {"jsonWeftData",
+             "{\"items\":[{\"pick\":\"50\",\"denier\":\"150\",\"width\":\"52\",\"weft_item_total\":\"1\","
+             "\"weft_yarn_amount\":\"200\",\"weft_yarn_amount_total\":\"8.666666666666668\"},{\"pick\":\"20\","
+             "\"denier\":\"300\",\"width\":\"52\",\"weft_item_total\":\"1\",\"weft_yarn_amount\":\"300\","
+             "\"weft_yarn_amount_total\":\"10.4\"}]}"},
+            {"company_id", "12"}, {"unit_id", "9"}};
+        QCOMPARE(f->fake().last("createRaiper").fields, expected);
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 

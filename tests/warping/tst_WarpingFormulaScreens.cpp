@@ -333,7 +333,14 @@ private Q_SLOTS:
     void noEditRightNoSave()
     {
         open(new EditWarpingActivity("31", "1", "101", "WO-101"));
+        // Once the formula has loaded it is complete enough to be sent: only the right stops it.
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+        QCOMPARE(d.shown("srno_1"), QString("2"));
         QVERIFY(!form->findChild<QPushButton *>("save"));
+        // Enter on the last row's meter is what saves a formula that may be saved.
+        d.edit("meter_1")->setFocus();
+        QTRY_VERIFY(d.edit("meter_1")->hasFocus());
         d.pressEnter();
         d.pressCtrlS();
         QTest::qWait(50);

@@ -65,11 +65,26 @@ private Q_SLOTS:
                               << "1000000000000000×1000000000000000";
         QTest::newRow("2^60 in all its digits") << "1 0 7 3 7 4 1 8 2 4 × 1 0 7 3 7 4 1 8 2 4 =" << "1152921504606846976"
                                                 << "1073741824×1073741824";
-        // The entry ends at "=": a digit starts a new number, the percent marks are gone.
-        QTest::newRow("digit after equals") << "4 × 2 = 2" << "2" << "4×2";
+        // "=" ends the calculation, as on a pocket calculator: a digit or a point starts a new
+        // one, the percent marks are gone.
+        QTest::newRow("digit after equals") << "4 × 2 = 2" << "2" << "2";
+        QTest::newRow("digit after equals, then equals") << "5 + 3 = 2 =" << "2" << "2";
+        QTest::newRow("new calculation after equals") << "5 + 3 = 2 × 4 =" << "8" << "2×4";
+        QTest::newRow("point after equals") << "5 + 3 = . 5 =" << "0.5" << "0.5";
+        QTest::newRow("operator goes on from the result") << "5 + 3 = + 2 =" << "10" << "8+2";
+        QTest::newRow("sign on the result") << "5 + 3 = +/-" << "-8" << "-8";
+        QTest::newRow("sign on the result, then equals") << "5 + 3 = +/- =" << "-8" << "-8";
+        QTest::newRow("percent of the result") << "5 + 3 = %" << "0.08" << "8%";
+        QTest::newRow("backspace on the result, then equals") << "1 2 + 3 = < =" << "1" << "1";
+        QTest::newRow("sign on error") << "8 ÷ 0 = +/-" << "Error" << "8÷0";
         QTest::newRow("percent marks end at equals") << "5 0 % + 1 0 = +" << "5" << "5+";
-        // A point right after an operator starts "0.".
+        // A point right after an operator starts "0.", a sign "-0".
         QTest::newRow("point after operator") << "5 + . 2 =" << "5.2" << "5+0.2";
+        QTest::newRow("sign after operator") << "5 + +/-" << "-0" << "5+-0";
+        QTest::newRow("sign after operator, then digits") << "5 + +/- 3 =" << "2" << "5+-3";
+        QTest::newRow("sign after operator, twice") << "5 × +/- +/- 3 =" << "15" << "5×3";
+        QTest::newRow("second number's sign twice") << "5 + 3 +/- +/-" << "3" << "5+3";
+        QTest::newRow("sign after operator, then point") << "5 + +/- . 5 =" << "4.5" << "5+-0.5";
         // A digit on "Error" starts afresh.
         QTest::newRow("digit on error") << "8 ÷ 0 = 5" << "5" << "5";
     }

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace warpingCosting;
@@ -206,23 +209,55 @@ private Q_SLOTS:
         QCOMPARE(CalculatorSheet::stampText(when), text);
     }
 
-    // The stamp under the logo is drawn whole, even where it runs past half the page.
+    // The stamp under the logo is drawn whole, even where it runs past half the page: all of it
+    // is in the page's text, inside the margins, and its last letters are inked (not cut off).
     void stampIsWhole()
     {
-        const QByteArray pdf = CalculatorSheet::write(FormulaCalculator::of(Kind::Ends), {"72", "48", "24"},
-                                                      QStringLiteral("05 Mar 2024, 02:07 pm"), QSizeF(1280, 800));
+        const QString stamp = QStringLiteral("05 Mar 2024, 02:07 pm");
+        const QByteArray pdf = CalculatorSheet::write(FormulaCalculator::of(Kind::Ends), {"72", "48", "24"}, stamp,
+                                                      QSizeF(1600, 800));
+        QTemporaryDir dir;
+        QFile file(dir.filePath("sheet.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        QPdfDocument doc;
+        QCOMPARE(doc.load(file.fileName()), QPdfDocument::Error::None);
+        const QString all = doc.getAllText(0).text();
+        const QString line = QStringLiteral("Generated on - ") + stamp;
+        const qsizetype at = all.indexOf(line);
+        QVERIFY2(at >= 0, qPrintable(all));
+        const QPdfSelection drawn = doc.getSelectionAtIndex(0, int(at), int(line.size()));
+        QCOMPARE(drawn.text(), line);
+        const QRectF inner = QRectF(QPointF(0, 0), doc.pagePointSize(0)).marginsRemoved(QMarginsF(56, 56, 56, 56));
+        const QRectF box = drawn.boundingRectangle();
+        QVERIFY2(inner.contains(box), qPrintable(QStringLiteral("drawn at %1, %2 to %3, %4")
+                                                     .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())));
+        // Past half the inner width, where a cut would fall.
+        QVERIFY2(box.right() > inner.center().x(), qPrintable(QString::number(box.right())));
+        const QRectF last = doc.getSelectionAtIndex(0, int(at + line.size() - 2), 2).boundingRectangle();
+        QVERIFY(!last.isEmpty());
         const QImage page = testsupport::firstPageImage(pdf);
         QVERIFY(!page.isNull());
-        // The stamp's line: 2 cm of margin, the 100-point logo and 4 points, 1.6 × 12.8 points high;
-        // the half of the page's inner width ends at 56.69 + 241 points.
-        int rightmost = -1;
-        for (int y = 162; y < 180; ++y) {
-            for (int x = 0; x < page.width(); ++x) {
-                if (qGray(page.pixel(x, y)) < 128)
-                    rightmost = std::max(rightmost, x);
-            }
-        }
-        QVERIFY2(rightmost > 56.69 + 241 + 5, qPrintable(QString::number(rightmost)));
+        int inked = 0;
+        const QRect pixels = last.toAlignedRect() & page.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                inked += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(inked > 0, "the stamp's last letters are not drawn");
+    }
+
+    // Every text of the sheet is set in the compiled-in Roboto, whatever fonts the machine has.
+    void sheetUsesTheCompiledInFont()
+    {
+        const QByteArray pdf = CalculatorSheet::write(FormulaCalculator::of(Kind::Gsm), {"250", "44.5"},
+                                                      QStringLiteral("05 Mar 2024, 02:07 pm"), QSizeF(1280, 800));
+        static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/([^\\s/<>\\[\\]]+)"));
+        QStringList fonts;
+        for (const QRegularExpressionMatch &m : baseFont.globalMatch(QString::fromLatin1(pdf)))
+            fonts.append(m.captured(1));
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : std::as_const(fonts))
+            QVERIFY2(font.contains(QLatin1String("Roboto")), qPrintable(fonts.join(u' ')));
     }
 
     // ---- the four-function calculator ----

@@ -109,6 +109,10 @@ private Q_SLOTS:
         QTest::newRow("lone point") << "." << false << 0.0;
         QTest::newRow("two points") << "1.2.3" << false << 0.0;
         QTest::newRow("comma") << "1,5" << false << 0.0;
+        QTest::newRow("Infinity") << "Infinity" << true << double(INFINITY);
+        QTest::newRow("-Infinity") << "-Infinity" << true << -double(INFINITY);
+        QTest::newRow("NaN") << " NaN " << true << std::nan("");
+        QTest::newRow("other spelling") << "inf" << false << 0.0;
     }
     void reading()
     {

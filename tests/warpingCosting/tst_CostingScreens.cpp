@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -213,11 +214,19 @@ private Q_SLOTS:
         QVERIFY(core::LoaderController::instance().isLoading());
         f.settle();
         QCOMPARE(f.fake->count("createWarpingCosting"), 1);
-        // A refusal keeps the form and lets the user send again.
+        // A refusal shows its message over the form, which stays as it was and can send again.
+        const QPointer<AddCostingActivity> alive(form);
         f.fake->answerHeld();
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTRY_VERIFY(f.find<QWidget>("InformationDialog") || f.nav->top() != form);
+        QTRY_COMPARE(f.nav->top() ? f.nav->top()->objectName() : QString(), QStringLiteral("ShowInformation"));
+        QVERIFY(alive && f.nav->routes().contains(form));
+        QCOMPARE(f.find<QLabel>("informationMessage")->text(), QStringLiteral("Not now"));
         QCOMPARE(form->field("tar")->text(), QStringLiteral("3000"));
+        ScreenFixture::click(f.find<QWidget>("okButton"));
+        QTRY_COMPARE(f.nav->top(), form);
+        f.fake->reply("users", "createWarpingCosting", QJsonObject{{"status", 0}, {"message", "Not now"}});
+        ScreenFixture::click(button);
+        QVERIFY(f.fake->waitForRequest("createWarpingCosting", 2));
     }
 
     void enterMovesFromMeterToDenierToJobCharge()

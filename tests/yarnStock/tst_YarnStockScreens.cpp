@@ -273,11 +273,20 @@ private Q_SLOTS:
         for (const char *name : {"searchButton", "filterButton", "pdfButton"})
             QCOMPARE(shown(name), canView);
         QWidget *focus = f.find<QWidget>("back");
-        ScreenFixture::ctrl(Qt::Key_F, focus);
-        ScreenFixture::ctrl(Qt::Key_P, focus);
-        QCOMPARE(f.nav->top(), canView ? f.nav->top() : static_cast<QWidget *>(list));
-        while (f.nav->top() != list)
-            f.nav->pop();
+        // Ctrl+F opens the filter and Ctrl+P the report, both only with the view right.
+        const QList<std::pair<int, QString>> opens{{Qt::Key_F, QStringLiteral("placeholder:Filter")},
+                                                   {Qt::Key_P, QStringLiteral("placeholder:Report")}};
+        for (const auto &[key, page] : opens) {
+            ScreenFixture::ctrl(key, focus);
+            if (canView) {
+                QTRY_COMPARE(f.nav->top()->objectName(), page);
+                f.nav->pop();
+                QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(list));
+            } else {
+                f.settle();
+                QCOMPARE(f.nav->top(), static_cast<QWidget *>(list));
+            }
+        }
         core::KeyEvent shiftS;
         shiftS.key = Qt::Key_S;
         shiftS.modifiers = Qt::ControlModifier | Qt::ShiftModifier;

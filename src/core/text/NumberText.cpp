@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace core::NumberText {
@@ -26,8 +27,18 @@ double parse(const QString &text, bool *ok)
     const QString t = text.trimmed();
     bool good = false;
     double v = 0.0;
-    if (!t.isEmpty()) {
-        // Only plain decimal forms: no hexadecimal, no "inf"/"nan" words, no thousands separators.
+    // The two words, as the service and stored texts write them, after an optional sign.
+    const bool hasSign = t.startsWith(u'+') || t.startsWith(u'-');
+    const QStringView word = QStringView(t).mid(hasSign ? 1 : 0);
+    if (word == u"Infinity") {
+        good = true;
+        v = t.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    } else if (word == u"NaN") {
+        good = true;
+        v = std::numeric_limits<double>::quiet_NaN();
+    } else if (!t.isEmpty()) {
+        // Otherwise only plain decimal forms: no hexadecimal, no other words ("inf", "nan"), no
+        // thousands separators.
         bool plain = true;
         for (QChar c : t) {
             if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) {

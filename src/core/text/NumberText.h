@@ -6,8 +6,9 @@
 namespace core::NumberText {
 
 // Reads a decimal text the way the service and the forms write numbers ("12", "-3.5", ".5",
-// "1e3", surrounding blanks allowed). Yields false in *ok (when given) and 0 for anything else,
-// including the empty text.
+// "1e3", surrounding blanks allowed), and the words "Infinity" and "NaN" after an optional sign.
+// Yields false in *ok (when given) and 0 for anything else, including the empty text and other
+// spellings of the words ("inf", "nan", "infinity").
 double parse(const QString &text, bool *ok = nullptr);
 
 // The value read by parse, or `fallback` when the text is not a number.

@@ -3,11 +3,39 @@
 #include "core/app/BuildSettings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace core {
+
+namespace {
+
+QString robotoFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+        // The bold face of the same family, for bold text (drawn, not synthesised, so that it
+        // stays text in the PDF).
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont pdfFont(double points, bool bold)
+{
+    QFont f(robotoFamily());
+    f.setPointSizeF(std::max(1.0, points));
+    f.setBold(bold);
+    return f;
+}
 
 std::unique_ptr<QPdfWriter> a4Writer(QIODevice *out, const QMarginsF &margins, const QString &title)
 {

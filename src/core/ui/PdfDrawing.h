@@ -13,6 +13,10 @@ class QPdfWriter;
 // What the PDFs the client draws share.
 namespace core {
 
+// Roboto (compiled into the client; the bold face for `bold`) at `points` points, 1 at least: the
+// text of every PDF the client draws, so that a page looks the same whatever fonts the machine has.
+QFont pdfFont(double points, bool bold = false);
+
 // A writer of A4 portrait pages into `out`, measured in points (72 per inch), with `margins`.
 std::unique_ptr<QPdfWriter> a4Writer(QIODevice *out, const QMarginsF &margins, const QString &title);
 
