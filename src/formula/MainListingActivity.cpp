@@ -74,11 +74,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     keys.bind("navigateToMultiple", this, [this] { navigateToMultiple(); });
     keys.bind("navigateToRapier", this, [this] { navigateToRapier(); });
     keys.bind("navigateToWarping", this, [this] { navigateToWarping(); });
-    // The search shortcut obeys the same right as the search icon.
-    keys.bind("navigateToSearch", this, [this] {
-        if (m_searchPermission == QLatin1String("0"))
-            navigateToSearch();
-    });
+    // Ctrl+Shift+S shows and hides the search field whatever the search icon's right.
+    keys.bind("navigateToSearch", this, [this] { navigateToSearch(); });
 
     refreshHeader();
     onPageChanged(startMark == QLatin1String("Menu") ? 3 : 0);

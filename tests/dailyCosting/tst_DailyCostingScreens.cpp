@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(listing->filter().machineNo, QString("Select Machine No."));
     }
 
-    void viewDeniedShowsTheMessageAndKeepsCtrlFOff()
+    void viewDeniedShowsTheMessageAndCtrlFStillFilters()
     {
         core::AppPreferences::setPermissionMsg("You have no access");
         f.fake->reply("users", "getAllDailyCosting",
@@ -177,12 +177,24 @@ private Q_SLOTS:
         QCOMPARE(text("permissionText"), QString("You have no access"));
         QVERIFY(!shown("addButton"));
         QVERIFY(!shown("filter"));
-        QVERIFY(!ScreenFixture::ctrl(Qt::Key_F, listing) || !f.nav->top()->inherits("dailyCosting::FilterDialog"));
-        QTest::qWait(20);
-        QVERIFY(!f.nav->findChild<FilterDialog *>());
         ScreenFixture::ctrl(Qt::Key_I, listing);
         QTest::qWait(20);
         QCOMPARE(f.nav->top(), listing);
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_F, listing));
+        QTRY_VERIFY(f.nav->findChild<FilterDialog *>());
+    }
+
+    // Before the first reply there is no filter icon yet, and Ctrl+F opens the filter all the same.
+    void ctrlFOpensTheFilterBeforeTheFirstReply()
+    {
+        f.fake->script("users", "getAllDailyCosting",
+                       FakeReply::json(ScreenFixture::listReply({}, allRights())).after(500));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting"));
+        QVERIFY(!shown("filter"));
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_F, listing));
+        QTRY_VERIFY(f.nav->findChild<FilterDialog *>());
     }
 
     void rowOpensTheDayOnceAndItsCloseReloads()
