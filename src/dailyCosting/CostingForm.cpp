@@ -219,11 +219,12 @@ void CostingForm::build()
         });
         core::onSingleTap(m_itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
+                // A tap beside it closes it as Cancel does.
                 items::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
                                          [self = QPointer<CostingForm>(this)](int i) {
                                              if (self && i == 1)
                                                  self->clearAllRecords();
-                                         });
+                                         }, {}, true);
                 return;
             }
             if (core::Navigator *nav = core::Navigator::of(this))
@@ -745,10 +746,10 @@ void CostingForm::checkPendingMeter(int index)
         return;
     m_meterWarningShown = true;
     // However it closes (a button, a tap beside it, Escape), the warning may show again.
-    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production\n\nYou are trying to enter "
-                                                        "more than the pending meter production (")
-                                             + row.pendingMeterProduction + QStringLiteral("). Proceed?"),
+    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
                                          {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
+    alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (")
+                   + row.pendingMeterProduction + QStringLiteral("). Proceed?"));
     alert->setObjectName(QStringLiteral("pendingMeterWarning"));
     core::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
         if (self)
@@ -950,10 +951,10 @@ void CostingForm::checkForSoldItemsAndShowDialog()
     if (!anySold)
         return;
     QTimer::singleShot(0, this, [this] {
-        items::ChoiceAlert::open(this,
-                                 QStringLiteral("Sold Items Notice\n\nSome items in this list have been sold. These items "
-                                                "are grayed out and cannot be modified."),
-                                 {QStringLiteral("OK")}, 0, {});
+        items::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
+                                 QStringLiteral("Some items in this list have been sold. These items are grayed out and "
+                                                "cannot be modified."),
+                                 true);
     });
 }
 

@@ -219,6 +219,26 @@ private Q_SLOTS:
 
     // ---- create form ----
 
+    // Once an item is chosen, its box asks before the rows go; a tap beside the question closes
+    // it as Cancel does and keeps the rows.
+    void itemChangeQuestionClosesByATapBeside()
+    {
+        auto *form = openCreate();
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        QTRY_COMPARE(text("totalExpenses"), QString("12,500.00"));
+        form->addItemsList(silk());
+        const int rows = int(form->rows().size());
+        QVERIFY(rows > 0);
+        ScreenFixture::click(f.find<QWidget>("itemBox"));
+        QLabel *title = nullptr;
+        QTRY_VERIFY((title = f.nav->findChild<QLabel *>("alertTitle")));
+        QCOMPARE(title->text(), QString("Change item?"));
+        QWidget *barrier = f.nav->top()->parentWidget();
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!f.nav->findChild<QLabel *>("alertTitle"));
+        QCOMPARE(form->rows().size(), rows);
+    }
+
     void itemPickNumbersRowsAndSaveSendsOneRequest()
     {
         auto *form = openCreate();
@@ -393,8 +413,10 @@ private Q_SLOTS:
         QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "1");
         QTRY_VERIFY(f.nav->findChild<QWidget *>("pendingMeterWarning"));
-        auto *title = f.nav->findChild<QWidget *>("pendingMeterWarning")->findChild<QLabel *>("alertTitle");
-        QVERIFY(title && title->text().contains("(150). Proceed?"));
+        auto *warning = f.nav->findChild<QWidget *>("pendingMeterWarning");
+        QCOMPARE(warning->findChild<QLabel *>("alertTitle")->text(), QString("Exceeding Pending Meter Production"));
+        QCOMPARE(warning->findChild<QLabel *>("alertText")->text(),
+                 QString("You are trying to enter more than the pending meter production (150). Proceed?"));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
         QTRY_VERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QCOMPARE(form->rows().at(0).meterProduction, QString("1501"));
@@ -515,7 +537,9 @@ private Q_SLOTS:
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
         QTRY_VERIFY(f.nav->findChild<QWidget *>("alertTitle")); // the sold items notice
-        QVERIFY(f.nav->findChild<QLabel *>("alertTitle")->text().startsWith("Sold Items Notice"));
+        QCOMPARE(f.nav->findChild<QLabel *>("alertTitle")->text(), QString("Sold Items Notice"));
+        QCOMPARE(f.nav->findChild<QLabel *>("alertText")->text(),
+                 QString("Some items in this list have been sold. These items are grayed out and cannot be modified."));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
         QVERIFY(f.find<QWidget>("soldRow_1"));
         QVERIFY(!f.find<QWidget>("soldRow_1")->isEnabled());
@@ -589,6 +613,25 @@ private Q_SLOTS:
         QCOMPARE(got->fromDate, QString());
         QCOMPARE(got->itemName, QString());
         QVERIFY(!got->isSingleDate);
+    }
+
+    // The machine picker has the Close bar under its list: it closes the picker and leaves the
+    // filter as it was.
+    void machinePickerClosesByItsCloseBar()
+    {
+        f.fake->reply("users", "getMachinNos", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
+        ScreenFixture::click(dialog->findChild<QPushButton *>("machineNoBox"));
+        QVERIFY(f.fake->waitForRequest("getMachinNos"));
+        auto *picker = f.nav->findChild<QWidget *>("MachineNumberDialog");
+        QVERIFY(picker);
+        auto *close = picker->findChild<QPushButton *>("close");
+        QVERIFY(close);
+        QCOMPARE(close->text(), QString("Close"));
+        ScreenFixture::click(close);
+        QTRY_VERIFY(!f.nav->findChild<QWidget *>("MachineNumberDialog"));
+        QCOMPARE(f.nav->top(), dialog);
+        QCOMPARE(dialog->choice().machineNo, QString("Select Machine No."));
     }
 
     void itemNamePickerSearchesAndHandsBack()
