@@ -8,6 +8,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
@@ -47,6 +48,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_search = m_header.search;
     m_searchButton = m_header.searchButton;
     column->addWidget(m_header.frame);
+    // Its own quick actions, where the "Warping" tile only closes the panel.
+    core::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);
