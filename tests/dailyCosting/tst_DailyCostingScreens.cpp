@@ -517,6 +517,18 @@ private Q_SLOTS:
 
     // ---- edit form ----
 
+    // The edit form's date box opens the calendar; its item box takes no taps.
+    void editFormPicksTheDateButNotTheItem()
+    {
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        f.nav->push(form);
+        QVERIFY(f.fake->waitForRequest("getDailyCostingDetails"));
+        QVERIFY(!f.find<QPushButton>("itemBox")->isEnabled());
+        ScreenFixture::click(f.find<QPushButton>("dateBox"));
+        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+    }
+
     void editFormDimsSoldRowsAndDeletesSavedOnes()
     {
         auto saved = [](const QString &id, const QString &sold) {
