@@ -3,6 +3,7 @@
 #include "account/LoginPage.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/UpdateInformationActivity.h"
+#include "formula/CreateFormulaActivity.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
 #include "beamStock/BeamLoadParentPageActivity.h"
@@ -79,6 +80,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));
     });
+    // The general-machine create form of its listing's add button and Ctrl+I.
+    ScreenRegistry::add(QStringLiteral("CreateFormulaActivity"),
+                        [](const QStringList &) -> QWidget * { return new formula::CreateFormulaActivity; });
     // The multiple-yarn formula screens of the formula listing: edit takes the formula id and
     // the listing's edit permission.
     ScreenRegistry::add(QStringLiteral("MultipleFormulaActivity"),

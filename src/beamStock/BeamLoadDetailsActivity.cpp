@@ -8,6 +8,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialog.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,11 +56,10 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
     core::addQuickActionsButton(this, bar, QString());
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_details = new QScrollArea(this);
+    // One list that can always be pulled down to ask for the details again (without the loader).
+    m_details = new core::PagedListView(this);
     m_details->setObjectName(QStringLiteral("details"));
-    m_details->setWidgetResizable(true);
-    m_details->setFrameShape(QFrame::NoFrame);
-    auto *body = new QWidget(m_details);
+    auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(12, 12, 12, 12);
     auto *heading = new QFrame(body);
@@ -105,8 +104,9 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
     options->addWidget(m_update);
     column->addWidget(m_options);
     column->addStretch();
-    m_details->setWidget(body);
+    m_details->appendRow(body);
     page->addWidget(m_details, 1);
+    connect(m_details, &core::PagedListView::refreshRequested, this, [this] { callGetBeamLoadListingForBhidanApi(false); });
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);

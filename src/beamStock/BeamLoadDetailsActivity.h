@@ -11,7 +11,10 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
+
+namespace core {
+class PagedListView;
+}
 
 namespace beamStock {
 
@@ -68,7 +71,7 @@ private:
     core::Permissions m_rights;
     bool m_loaded = false;
 
-    QScrollArea *m_details;
+    core::PagedListView *m_details;
     QLabel *m_headingLabels[6];
     QGridLayout *m_grid;
     QWidget *m_options;

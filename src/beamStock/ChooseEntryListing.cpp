@@ -14,6 +14,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "items/DialogCard.h"
 
 #include <QLineEdit>
@@ -108,6 +109,8 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
             load(*next, true);
     });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseEntryListing::pick);
+    // The quick actions with no caller tag; no control of the picker opens them.
+    core::addQuickActions(this, QString());
     load(m_list.reload(), true);
 }
 

@@ -209,21 +209,25 @@ void CostingForm::build()
     dateItem->addSpacing(24);
     dateItem->addLayout(itemColumn, 1);
     column->addLayout(dateItem);
+    // Both forms pick the date; the item of an edited day cannot be changed.
+    core::onSingleTap(m_dateBox, this, [this] {
+        core::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
+                                     [self = QPointer<CostingForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->setDate(d);
+                                     });
+    });
+    if (m_editForm)
+        m_itemBox->setEnabled(false);
     if (!m_editForm) {
-        core::onSingleTap(m_dateBox, this, [this] {
-            core::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
-                                         [self = QPointer<CostingForm>(this)](const QDate &d) {
-                                             if (self)
-                                                 self->setDate(d);
-                                         });
-        });
         core::onSingleTap(m_itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
+                // A tap beside it closes it as Cancel does.
                 items::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
                                          [self = QPointer<CostingForm>(this)](int i) {
                                              if (self && i == 1)
                                                  self->clearAllRecords();
-                                         });
+                                         }, {}, true);
                 return;
             }
             if (core::Navigator *nav = core::Navigator::of(this))
@@ -424,21 +428,21 @@ QWidget *CostingForm::rowWidget(int index)
                                row.machineName.isEmpty(), content);
     line->addWidget(serial, m_rapier ? 100 : 185);
     line->addWidget(machine, m_rapier ? 150 : 185);
-    if (!m_editForm) {
-        core::onSingleTap(serial, this, [this, index] {
-            if (!m_itemName.isEmpty())
-                openSerialDialog(index);
-        });
-        core::onSingleTap(machine, this, [this, index] {
-            if (core::Navigator *nav = core::Navigator::of(this))
-                nav->push(new items::DailyMachineListingActivity(
-                    items::boundTo<const QString &, const QString &, int>(
-                        this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int r) {
-                            backFromMachineListing(name, id, r);
-                        })),
-                    index, QStringLiteral("DailyCosting")));
-        });
-    }
+    // The serial number opens its dialog (in the create form once an item is chosen) and the
+    // machine its picker, in both forms.
+    core::onSingleTap(serial, this, [this, index] {
+        if (m_editForm || !m_itemName.isEmpty())
+            openSerialDialog(index);
+    });
+    core::onSingleTap(machine, this, [this, index] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->push(new items::DailyMachineListingActivity(
+                items::boundTo<const QString &, const QString &, int>(
+                    this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int r) {
+                        backFromMachineListing(name, id, r);
+                    })),
+                index, QStringLiteral("DailyCosting")));
+    });
 
     auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
                      bool editable) {
@@ -744,10 +748,10 @@ void CostingForm::checkPendingMeter(int index)
         return;
     m_meterWarningShown = true;
     // However it closes (a button, a tap beside it, Escape), the warning may show again.
-    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production\n\nYou are trying to enter "
-                                                        "more than the pending meter production (")
-                                             + row.pendingMeterProduction + QStringLiteral("). Proceed?"),
+    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
                                          {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
+    alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (")
+                   + row.pendingMeterProduction + QStringLiteral("). Proceed?"));
     alert->setObjectName(QStringLiteral("pendingMeterWarning"));
     core::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
         if (self)
@@ -949,10 +953,10 @@ void CostingForm::checkForSoldItemsAndShowDialog()
     if (!anySold)
         return;
     QTimer::singleShot(0, this, [this] {
-        items::ChoiceAlert::open(this,
-                                 QStringLiteral("Sold Items Notice\n\nSome items in this list have been sold. These items "
-                                                "are grayed out and cannot be modified."),
-                                 {QStringLiteral("OK")}, 0, {});
+        items::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
+                                 QStringLiteral("Some items in this list have been sold. These items are grayed out and "
+                                                "cannot be modified."),
+                                 true);
     });
 }
 

@@ -144,10 +144,9 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
         if (m_add->isVisibleTo(this))
             addDailyCosting();
     });
-    keys().bind("openFilter", this, [this] {
-        if (m_filterButton->isVisibleTo(this))
-            openFilter();
-    });
+    // Ctrl+F opens the filter whenever the guard allows: also before the first reply and while
+    // viewing is denied.
+    keys().bind("openFilter", this, [this] { openFilter(); });
 
     showRights();
     if (core::AppPreferences::getIsShowTutorialForDailyCosting()) {

@@ -320,19 +320,6 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     setMinimumSize(400, 420);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(caption(items ? QStringLiteral("Item Name") : QStringLiteral("Machine No"), this), 1);
-    auto *close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [this] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
-    titleRow->addWidget(close);
-    column->addLayout(titleRow);
-
     // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
     auto *search = new core::SearchField(300, this);
     m_search = search->edit();
@@ -367,6 +354,17 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->hide();
     column->addWidget(m_empty);
+
+    // The Close bar: closes the picker, handing nothing back.
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setMinimumHeight(40);
+    close->setStyleSheet(QStringLiteral("QPushButton { background: #0d2c6c; color: white; border-radius: 6px; }"));
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (core::Navigator *nav = core::Navigator::of(this))
+            nav->close(this, false);
+    });
+    column->addWidget(close);
     callApi(QString());
 }
 

@@ -83,8 +83,12 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     searchLine->addWidget(m_search);
     column->addWidget(searchRow);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &) { reload(); });
+    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        m_search->setClearVisible(!text.isEmpty());
+        reload();
+    });
     connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        m_search->setClearVisible(false);
         m_search->clearText();
         m_search->edit()->clearFocus();
         reload();

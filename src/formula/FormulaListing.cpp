@@ -11,6 +11,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
+#include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "formula/UpdateFormulaActivity.h"
 
@@ -157,6 +158,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
+    // The general machine's page carries the quick actions with no caller tag.
+    if (m_kind.kind == FormulaKind::General)
+        core::addQuickActions(this, QString());
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
 }
 

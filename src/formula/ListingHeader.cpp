@@ -24,7 +24,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     h.frame->setStyleSheet(QStringLiteral("#header { background: #0d2c54; } #header QLabel { color: white; }"
                                           " #header QToolButton, #header QPushButton { color: white; border: none; }"));
     auto *column = new QVBoxLayout(h.frame);
-    auto *row = new QHBoxLayout;
+    auto *row = h.row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
     left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
     core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"), Qt::white,

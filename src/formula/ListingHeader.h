@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFrame;
+class QHBoxLayout;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -21,6 +22,7 @@ namespace formula {
 // "cancelSearch", "searchField".
 struct ListingHeader {
     QFrame *frame = nullptr;
+    QHBoxLayout *row = nullptr; // the row of the icons and the title
     QToolButton *searchButton = nullptr;
     QPushButton *cancel = nullptr;
     core::SearchField *search = nullptr;

@@ -8,6 +8,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
@@ -47,6 +48,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_search = m_header.search;
     m_searchButton = m_header.searchButton;
     column->addWidget(m_header.frame);
+    // Its own quick actions, where the "Warping" tile only closes the panel.
+    core::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);
@@ -74,11 +77,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     keys.bind("navigateToMultiple", this, [this] { navigateToMultiple(); });
     keys.bind("navigateToRapier", this, [this] { navigateToRapier(); });
     keys.bind("navigateToWarping", this, [this] { navigateToWarping(); });
-    // The search shortcut obeys the same right as the search icon.
-    keys.bind("navigateToSearch", this, [this] {
-        if (m_searchPermission == QLatin1String("0"))
-            navigateToSearch();
-    });
+    // Ctrl+Shift+S shows and hides the search field whatever the search icon's right.
+    keys.bind("navigateToSearch", this, [this] { navigateToSearch(); });
 
     refreshHeader();
     onPageChanged(startMark == QLatin1String("Menu") ? 3 : 0);

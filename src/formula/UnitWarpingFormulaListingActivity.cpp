@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "formula/FormulaListing.h"
 #include "formula/ListingHeader.h"
 
@@ -39,6 +40,8 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
     });
     connect(m_listing, &FormulaListing::permissionsChanged, this, &UnitWarpingFormulaListingActivity::refreshHeader);
     refreshHeader();
+    // The frame carries the quick actions with no caller tag; nothing here opens them.
+    core::addQuickActions(this, QString());
 }
 
 void UnitWarpingFormulaListingActivity::refreshHeader()

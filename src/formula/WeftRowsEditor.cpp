@@ -3,6 +3,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
+#include "core/ui/SingleTap.h"
 #include "formula/FormulaParts.h"
 
 #include <QHBoxLayout>
@@ -104,7 +105,8 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     buttonLine->addStretch(1);
     buttonLine->addWidget(m_add);
     weft->addWidget(buttons);
-    connect(m_add, &QPushButton::clicked, this, [this] { addRow(); });
+    // A quick double tap adds no row.
+    core::onSingleTap(m_add, this, [this] { addRow(); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeRow(); });
 
     // The rate table.

@@ -17,6 +17,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/SingleTap.h"
 #include "items/ChoiceAlert.h"
 #include "items/DialogCard.h"
 #include "items/FieldFilters.h"
@@ -310,7 +311,8 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_weftNotice->setStyleSheet(QStringLiteral("QLabel { background: #d32f2f; color: white; padding: 6px; }"));
     m_weftNotice->hide();
     column->addWidget(m_weftNotice);
-    connect(addMore, &QPushButton::clicked, this, [this] {
+    // A quick double tap adds no row.
+    core::onSingleTap(addMore, this, [this] {
         m_state.addMoreFunction();
         rebuildWeftTable();
         refreshFigures();

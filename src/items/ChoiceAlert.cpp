@@ -16,10 +16,11 @@
 namespace items {
 
 void ChoiceAlert::open(QWidget *context, const QString &title, const QStringList &buttons, int focused,
-                       std::function<void(int)> onChosen)
+                       std::function<void(int)> onChosen, const QString &text, bool outsideCloses)
 {
     auto *alert = new ChoiceAlert(title, buttons, focused);
-    core::showSafeDialog(context, alert, false, [onChosen = std::move(onChosen)](const QVariant &v) {
+    alert->setText(text);
+    core::showSafeDialog(context, alert, outsideCloses, [onChosen = std::move(onChosen)](const QVariant &v) {
         if (onChosen && v.isValid())
             onChosen(v.toInt());
     });
@@ -38,6 +39,11 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     label->setObjectName(QStringLiteral("alertTitle"));
     label->setWordWrap(true);
     column->addWidget(label);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("alertText"));
+    m_text->setWordWrap(true);
+    m_text->hide();
+    column->addWidget(m_text);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     for (int i = 0; i < buttons.size(); ++i) {
@@ -49,6 +55,12 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     }
     column->addLayout(row);
     setMinimumWidth(360);
+}
+
+void ChoiceAlert::setText(const QString &text)
+{
+    m_text->setText(text);
+    m_text->setVisible(!text.isEmpty());
 }
 
 void ChoiceAlert::keyPressEvent(QKeyEvent *event)

@@ -4,27 +4,33 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 namespace items {
 
-// A modal alert with a title and a row of buttons, opened through core::showSafeDialog (a tap
-// beside it does not close it). Every button closes it and hands its index to `onChosen`; Enter
-// presses the focused button. Buttons are named "alertButton_<i>", the title "alertTitle".
+// A modal alert with a title, an optional text under it and a row of buttons, opened through
+// core::showSafeDialog (a tap beside it closes it only when `outsideCloses`; `onChosen` then
+// hears nothing). Every button closes it and hands its index to `onChosen`; Enter presses the
+// focused button. Buttons are named "alertButton_<i>", the title "alertTitle", the text
+// "alertText".
 class ChoiceAlert : public QWidget
 {
     Q_OBJECT
 public:
     static void open(QWidget *context, const QString &title, const QStringList &buttons, int focused,
-                     std::function<void(int index)> onChosen);
+                     std::function<void(int index)> onChosen, const QString &text = {}, bool outsideCloses = false);
 
     ChoiceAlert(const QString &title, const QStringList &buttons, int focused, QWidget *parent = nullptr);
+    // The text under the title; none while empty.
+    void setText(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *m_text;
     QList<QPushButton *> m_buttons;
     int m_focused;
 };

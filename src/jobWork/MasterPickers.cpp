@@ -5,12 +5,14 @@
 #include "core/text/InputFormatters.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "items/ListScreen.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/AddVendorDialog.h"
 
 #include <QPointer>
 #include <limits>
+#include <type_traits>
 
 namespace jobWork {
 
@@ -59,14 +61,18 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
             }, &row));
         });
     });
+    // The vendor picker carries the quick actions with no caller tag; no control opens them.
+    if constexpr (std::is_same_v<Traits, VendorPickerTraits>)
+        core::addQuickActions(this, QString());
     load(true, m_frame->searchField()->text());
 }
 
 template <class Traits>
 void MasterPicker<Traits>::load(bool showLoader, const QString &searchText)
 {
-    m_frame->requestList<typename Traits::Reply>(this, m_list, Traits::request(searchText).getMapData(), searchText,
-                                                 showLoader, Traits::name);
+    m_frame->requestPage<typename Traits::Reply, Row>(this, m_list, m_list.reload(searchText),
+                                                      Traits::request(searchText).getMapData(), showLoader, Traits::name,
+                                                      Traits::detail);
 }
 
 template <class Traits>

@@ -26,6 +26,7 @@ struct VendorPickerTraits
     static QString title() { return QStringLiteral("Choose Vendor"); }
     static MasterListRequestModel request(const QString &text) { return MasterListRequestModel::vendors(text); }
     static constexpr QString Row::*name = &Row::partyCompanyName;
+    static constexpr QString Row::*detail = &Row::contactPersonName; // the line under the name
     static constexpr QString Row::*id = &Row::id;
     // The add page, or the edit page of `row`.
     static QWidget *addPage(const std::function<void()> &saved, const Row *row);
@@ -40,6 +41,7 @@ struct JobWorkTypePickerTraits
     static QString title() { return QStringLiteral("Choose Job Work Type"); }
     static MasterListRequestModel request(const QString &text) { return MasterListRequestModel::jobWorkTypes(text); }
     static constexpr QString Row::*name = &Row::name;
+    static constexpr QString Row::*detail = nullptr;
     static constexpr QString Row::*id = &Row::jobWorkTypeId;
     static QWidget *addPage(const std::function<void()> &saved, const Row *row);
 };
@@ -53,6 +55,7 @@ struct IssueTypePickerTraits
     static QString title() { return QStringLiteral("Choose Issue"); }
     static MasterListRequestModel request(const QString &text) { return MasterListRequestModel::issueTypes(text); }
     static constexpr QString Row::*name = &Row::name;
+    static constexpr QString Row::*detail = nullptr;
     static constexpr QString Row::*id = &Row::receiveIssueTypeId;
     static QWidget *addPage(const std::function<void()> &saved, const Row *row);
 };

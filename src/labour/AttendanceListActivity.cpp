@@ -10,6 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderController.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,15 +89,14 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     dateColumn->addLayout(dateLine);
     column->addWidget(m_dateRow);
 
-    // The rows.
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget(scroll);
+    // The rows, in a list that can always be pulled down to load them again (without the loader).
+    m_view = new core::PagedListView(this);
+    m_list = new QWidget;
     m_rowsLayout = new QVBoxLayout(m_list);
     m_rowsLayout->setContentsMargins(16, 8, 16, 8);
-    scroll->setWidget(m_list);
-    column->addWidget(scroll, 1);
+    m_view->appendRow(m_list);
+    column->addWidget(m_view, 1);
+    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { callGetAllLaboursApi(false); });
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
@@ -297,7 +296,7 @@ void AttendanceListActivity::updateView()
     setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));
     m_forward->setEnabled(!grey);
     m_dateRow->setVisible(view);
-    m_list->parentWidget()->parentWidget()->setVisible(view);
+    m_view->setVisible(view);
     m_noData->setText(m_replyMessage);
     m_noData->setVisible(view && m_loaded && m_rows.isEmpty());
     m_permission->setText(m_permissionMessage);

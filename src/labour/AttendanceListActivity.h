@@ -13,6 +13,10 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace core {
+class PagedListView;
+}
+
 namespace labour {
 
 // "Attendance": the labours the service lists for one day, each with a value from 0 to 3 in
@@ -62,6 +66,7 @@ private:
     QWidget *m_dateRow;
     QLabel *m_dateText;
     QToolButton *m_forward;
+    core::PagedListView *m_view;
     QWidget *m_list;
     QVBoxLayout *m_rowsLayout;
     QLabel *m_noData;

@@ -8,14 +8,20 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
 #include "labour/CreateLabourActivity.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -44,6 +50,43 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     options.title = QStringLiteral("Labour Management");
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;
+    // A row: the badge, the name in at most two lines, and a menu of "Edit" and "Delete" by the
+    // rights in place of the icons.
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.rowContent = [this](int index, QWidget *parent) -> QWidget * {
+        const QString name = index < rows().size() ? rows().at(index).fullName : QString();
+        auto *content = new QWidget(parent);
+        auto *line = new QHBoxLayout(content);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *badge = new QLabel(name.left(1), content);
+        badge->setObjectName(QStringLiteral("badge_%1").arg(index));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setFixedSize(32, 32);
+        badge->setStyleSheet(QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
+        line->addWidget(badge);
+        auto *label = new QLabel(name, content);
+        label->setObjectName(QStringLiteral("rowName_%1").arg(index));
+        label->setWordWrap(true);
+        label->setMaximumHeight(2 * label->fontMetrics().lineSpacing() + 2);
+        line->addWidget(label, 1);
+        const core::PermissionArrData &rights = m_frame->rights().row;
+        if (rights.canEdit() || rights.canDelete()) {
+            auto *more = core::iconToolButton(QStringLiteral("more_vert"), QStringLiteral("Options"),
+                                              QStringLiteral("menu_%1").arg(index), content);
+            auto *menu = new QMenu(more);
+            menu->setObjectName(QStringLiteral("rowMenu_%1").arg(index));
+            if (rights.canEdit())
+                menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"), this,
+                                [this, index] { openEdit(index); });
+            if (rights.canDelete())
+                menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete"), this,
+                                [this, index] { askDelete(index); });
+            connect(more, &QToolButton::clicked, menu, [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
+            line->addWidget(more);
+        }
+        return content;
+    };
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
@@ -53,14 +96,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::addTapped, this, &LabourManagementListActivity::addLabour);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
-    connect(m_frame, &core::PickerScreen::editTapped, this, &LabourManagementListActivity::openEdit);
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
-        if (index < 0 || index >= rows().size())
-            return;
-        auto *dialog = dialogs::DeleteLabourDialog(this, rows().at(index).labourId, index);
-        m_confirm = dialog;
-        core::showSafeDialog(this, dialog, false);
-    });
+
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
     connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
         if (showLoader)
@@ -103,6 +139,15 @@ void LabourManagementListActivity::addLabour()
         values.editPermission = m_frame->rights().row.editPermission;
         core::Navigator::of(this)->push(new CreateLabourActivity(this, QStringLiteral("create"), values));
     });
+}
+
+void LabourManagementListActivity::askDelete(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    auto *dialog = dialogs::DeleteLabourDialog(this, rows().at(index).labourId, index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, false);
 }
 
 void LabourManagementListActivity::openEdit(int index)

@@ -44,6 +44,7 @@ private:
     void callGetAllLaboursDataApi(bool showLoader);
     void callDeleteLabourApiFunction(const QString &labourId);
     void openEdit(int index);
+    void askDelete(int index);
 
     core::PickerScreen *m_frame;
     LabourList m_list;

@@ -67,6 +67,14 @@ QStringList LabourReportsListActivity::entries() const
     return texts;
 }
 
+QStringList LabourReportsListActivity::screens()
+{
+    QStringList names;
+    for (const Entry &e : kEntries)
+        names << QString::fromLatin1(e.screen);
+    return names;
+}
+
 void LabourReportsListActivity::build()
 {
     while (QLayoutItem *item = m_rows->takeAt(0)) {

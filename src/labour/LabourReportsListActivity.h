@@ -18,6 +18,8 @@ public:
     QString khataType() const { return m_khataType; }
     // The texts of the rows shown, top to bottom.
     QStringList entries() const;
+    // The screens the rows open by name, for every khata type.
+    static QStringList screens();
     Q_INVOKABLE void refresh() {}
 
 private:

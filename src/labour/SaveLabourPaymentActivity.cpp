@@ -15,6 +15,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
 #include "labour/LaboursListingForPaymentTrack.h"
@@ -101,11 +102,20 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     buttons->addWidget(saveButton);
     buttons->addWidget(without);
     column->addLayout(buttons);
-    connect(saveButton, &QPushButton::clicked, this, &WarningDialogPayments::save);
-    connect(without, &QPushButton::clicked, this, &WarningDialogPayments::saveWithoutRemark);
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    // A double tap on a button or on the close mark counts as no tap.
+    core::onSingleTap(saveButton, this, [this] { save(); });
+    core::onSingleTap(without, this, [this] { saveWithoutRemark(); });
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_errorIcon, &QToolButton::clicked, this, [this] {
         m_showRemarkError = !m_showRemarkError;
+        updateError();
+    });
+    // Every edit of the remark takes the error away.
+    connect(m_remark, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showRemarkError && !m_showRemarkErrorIcon)
+            return;
+        m_showRemarkError = false;
+        m_showRemarkErrorIcon = false;
         updateError();
     });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { save(); });

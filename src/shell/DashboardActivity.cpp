@@ -17,7 +17,9 @@
 #include "shell/QuickActionsActivity.h"
 #include "shell/ShellWidgets.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
@@ -273,6 +275,7 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
         m_bodyLayout->addWidget(screen);
         screen->show();
         m_widParentScreen = screen;
+        placeInfoButton();
     }
     refreshBar();
 }
@@ -299,7 +302,21 @@ void DashboardActivity::placeInfoButton()
 {
     m_info->adjustSize();
     const int margin = 16;
-    m_info->move(width() - m_info->width() - margin, m_bar->geometry().top() - m_info->height() - margin);
+    QRect place(QPoint(width() - m_info->width() - margin, m_bar->geometry().top() - m_info->height() - margin),
+                m_info->size());
+    // A tab's own round add button at the lower right keeps its place: the info button stands
+    // above it. The add buttons are watched, as they come and go with the tab's rights and pages.
+    if (m_widParentScreen) {
+        for (QAbstractButton *add : m_widParentScreen->findChildren<QAbstractButton *>(QStringLiteral("addButton"))) {
+            add->installEventFilter(this);
+            if (!add->isVisibleTo(this))
+                continue;
+            const QRect r(add->mapTo(this, QPoint(0, 0)), add->size());
+            if (r.intersects(place.adjusted(0, 0, 0, margin)))
+                place.moveBottom(r.top() - margin);
+        }
+    }
+    m_info->move(place.topLeft());
     m_info->raise();
     if (m_drawer->isVisible())
         m_drawer->raise();
@@ -307,6 +324,22 @@ void DashboardActivity::placeInfoButton()
         m_endDrawer->raise();
     if (m_isShowLoader)
         m_loader->raise();
+}
+
+bool DashboardActivity::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched != m_info && watched->objectName() == QLatin1String("addButton"))
+            placeInfoButton();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DashboardActivity::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include "books/BookUi.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/ui/SideDrawer.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *pa
     : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, parent)
     , m_yarnStockId(yarnStockId)
 {
+    core::addQuickActions(this, QString());
     callGetEditHistory(true);
 }
 

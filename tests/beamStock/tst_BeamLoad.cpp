@@ -3,6 +3,7 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamLoadParentPageActivity.h"
+#include "core/ui/PagedListView.h"
 #include "support/FakeService.h"
 
 #include <QLabel>
@@ -205,6 +206,17 @@ private Q_SLOTS:
         QTest::keyClick(d, Qt::Key_Return);
         QTest::qWait(30);
         QVERIFY(!f.find<QPushButton>("confirmButton"));
+    }
+
+    // A pull on the details asks for them again, without the loader.
+    void pullAsksAgainWithoutTheLoader()
+    {
+        openDetails(bhidanDetails(2));
+        f.nav->top()->findChild<core::PagedListView *>("details")->pullToRefresh();
+        QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan", 2));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        const auto sent = f.fake->requests("getBeamLoadListingForBhidan");
+        QCOMPARE(sent.last().fields, sent.first().fields);
     }
 };
 

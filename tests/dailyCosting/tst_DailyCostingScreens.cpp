@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(listing->filter().machineNo, QString("Select Machine No."));
     }
 
-    void viewDeniedShowsTheMessageAndKeepsCtrlFOff()
+    void viewDeniedShowsTheMessageAndCtrlFStillFilters()
     {
         core::AppPreferences::setPermissionMsg("You have no access");
         f.fake->reply("users", "getAllDailyCosting",
@@ -177,13 +177,24 @@ private Q_SLOTS:
         QCOMPARE(text("permissionText"), QString("You have no access"));
         QVERIFY(!shown("addButton"));
         QVERIFY(!shown("filter"));
-        ScreenFixture::ctrl(Qt::Key_F, listing);
-        QTest::qWait(20);
-        QVERIFY(!f.nav->findChild<FilterDialog *>());
-        QCOMPARE(f.nav->top(), listing);
         ScreenFixture::ctrl(Qt::Key_I, listing);
         QTest::qWait(20);
         QCOMPARE(f.nav->top(), listing);
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_F, listing));
+        QTRY_VERIFY(f.nav->findChild<FilterDialog *>());
+    }
+
+    // Before the first reply there is no filter icon yet, and Ctrl+F opens the filter all the same.
+    void ctrlFOpensTheFilterBeforeTheFirstReply()
+    {
+        f.fake->script("users", "getAllDailyCosting",
+                       FakeReply::json(ScreenFixture::listReply({}, allRights())).after(500));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting"));
+        QVERIFY(!shown("filter"));
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_F, listing));
+        QTRY_VERIFY(f.nav->findChild<FilterDialog *>());
     }
 
     void rowOpensTheDayOnceAndItsCloseReloads()
@@ -207,6 +218,26 @@ private Q_SLOTS:
     }
 
     // ---- create form ----
+
+    // Once an item is chosen, its box asks before the rows go; a tap beside the question closes
+    // it as Cancel does and keeps the rows.
+    void itemChangeQuestionClosesByATapBeside()
+    {
+        auto *form = openCreate();
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        QTRY_COMPARE(text("totalExpenses"), QString("12,500.00"));
+        form->addItemsList(silk());
+        const int rows = int(form->rows().size());
+        QVERIFY(rows > 0);
+        ScreenFixture::click(f.find<QWidget>("itemBox"));
+        QLabel *title = nullptr;
+        QTRY_VERIFY((title = f.nav->findChild<QLabel *>("alertTitle")));
+        QCOMPARE(title->text(), QString("Change item?"));
+        QWidget *barrier = f.nav->top()->parentWidget();
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!f.nav->findChild<QLabel *>("alertTitle"));
+        QCOMPARE(form->rows().size(), rows);
+    }
 
     void itemPickNumbersRowsAndSaveSendsOneRequest()
     {
@@ -382,8 +413,10 @@ private Q_SLOTS:
         QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "1");
         QTRY_VERIFY(f.nav->findChild<QWidget *>("pendingMeterWarning"));
-        auto *title = f.nav->findChild<QWidget *>("pendingMeterWarning")->findChild<QLabel *>("alertTitle");
-        QVERIFY(title && title->text().contains("(150). Proceed?"));
+        auto *warning = f.nav->findChild<QWidget *>("pendingMeterWarning");
+        QCOMPARE(warning->findChild<QLabel *>("alertTitle")->text(), QString("Exceeding Pending Meter Production"));
+        QCOMPARE(warning->findChild<QLabel *>("alertText")->text(),
+                 QString("You are trying to enter more than the pending meter production (150). Proceed?"));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
         QTRY_VERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QCOMPARE(form->rows().at(0).meterProduction, QString("1501"));
@@ -484,6 +517,18 @@ private Q_SLOTS:
 
     // ---- edit form ----
 
+    // The edit form's date box opens the calendar; its item box takes no taps.
+    void editFormPicksTheDateButNotTheItem()
+    {
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        f.nav->push(form);
+        QVERIFY(f.fake->waitForRequest("getDailyCostingDetails"));
+        QVERIFY(!f.find<QPushButton>("itemBox")->isEnabled());
+        ScreenFixture::click(f.find<QPushButton>("dateBox"));
+        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+    }
+
     void editFormDimsSoldRowsAndDeletesSavedOnes()
     {
         auto saved = [](const QString &id, const QString &sold) {
@@ -504,7 +549,9 @@ private Q_SLOTS:
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
         QTRY_VERIFY(f.nav->findChild<QWidget *>("alertTitle")); // the sold items notice
-        QVERIFY(f.nav->findChild<QLabel *>("alertTitle")->text().startsWith("Sold Items Notice"));
+        QCOMPARE(f.nav->findChild<QLabel *>("alertTitle")->text(), QString("Sold Items Notice"));
+        QCOMPARE(f.nav->findChild<QLabel *>("alertText")->text(),
+                 QString("Some items in this list have been sold. These items are grayed out and cannot be modified."));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
         QVERIFY(f.find<QWidget>("soldRow_1"));
         QVERIFY(!f.find<QWidget>("soldRow_1")->isEnabled());
@@ -578,6 +625,25 @@ private Q_SLOTS:
         QCOMPARE(got->fromDate, QString());
         QCOMPARE(got->itemName, QString());
         QVERIFY(!got->isSingleDate);
+    }
+
+    // The machine picker has the Close bar under its list: it closes the picker and leaves the
+    // filter as it was.
+    void machinePickerClosesByItsCloseBar()
+    {
+        f.fake->reply("users", "getMachinNos", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
+        ScreenFixture::click(dialog->findChild<QPushButton *>("machineNoBox"));
+        QVERIFY(f.fake->waitForRequest("getMachinNos"));
+        auto *picker = f.nav->findChild<QWidget *>("MachineNumberDialog");
+        QVERIFY(picker);
+        auto *close = picker->findChild<QPushButton *>("close");
+        QVERIFY(close);
+        QCOMPARE(close->text(), QString("Close"));
+        ScreenFixture::click(close);
+        QTRY_VERIFY(!f.nav->findChild<QWidget *>("MachineNumberDialog"));
+        QCOMPARE(f.nav->top(), dialog);
+        QCOMPARE(dialog->choice().machineNo, QString("Select Machine No."));
     }
 
     void itemNamePickerSearchesAndHandsBack()

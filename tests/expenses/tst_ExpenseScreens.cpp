@@ -130,6 +130,32 @@ private Q_SLOTS:
         QCOMPARE(last.value("searchText"), QString("t"));
     }
 
+    // The clear icon shows while the field holds text; a tap sends page 0 with no search and
+    // empties the field without a second request.
+    void clearIconFollowsTheText()
+    {
+        auto *listing = openListing(groups(2, QDate(2024, 3, 20)));
+        QTRY_COMPARE(listing->groups().size(), 2);
+        auto *search = f.find<core::SearchField>("search");
+        QVERIFY(!shown("searchClear"));
+        QTest::keyClicks(search->edit(), "t");
+        QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
+        QVERIFY(shown("searchClear"));
+        QTest::keyClick(search->edit(), Qt::Key_Backspace);
+        QTRY_COMPARE(f.fake->count("getAllExpenses"), 3);
+        QVERIFY(!shown("searchClear"));
+        QTest::keyClicks(search->edit(), "ab");
+        QTRY_COMPARE(f.fake->count("getAllExpenses"), 5);
+        ScreenFixture::click(f.find<QToolButton>("searchClear"));
+        QTRY_COMPARE(f.fake->count("getAllExpenses"), 6);
+        QCOMPARE(f.fake->last("getAllExpenses").value("searchText"), QString());
+        QCOMPARE(f.fake->last("getAllExpenses").value("page"), QString("0"));
+        QCOMPARE(search->text(), QString());
+        QVERIFY(!shown("searchClear"));
+        f.settle();
+        QCOMPARE(f.fake->count("getAllExpenses"), 6);
+    }
+
     void staleSearchReplyDropped()
     {
         auto *listing = openListing(groups(2, QDate(2024, 3, 20)));

@@ -1,6 +1,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/Durations.h"
 #include "core/app/MyApp.h"
+#include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -368,6 +369,35 @@ private Q_SLOTS:
         QVERIFY(!hub->isSearchShown());
         // The tutorial flag was false: nothing written.
         QVERIFY(!AppPreferences::getIsShowTutorialForFormula());
+    }
+
+    // Without the search right there is no search icon, and Ctrl+Shift+S still shows and hides
+    // the field, before the rights reply as after it.
+    void hubSearchShortcutWorksWithoutTheSearchRight()
+    {
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
+        f->fake().script("users", "getModulePermissions",
+                         FakeReply::json({{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}})
+                             .after(200));
+        f->open(new MainListingActivity);
+        auto *hub = qobject_cast<MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        auto ctrlShiftS = [hub] {
+            core::KeyEvent e;
+            e.key = Qt::Key_S;
+            e.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+            e.focus = hub;
+            return core::HardwareKeyboard::instance().dispatch(e);
+        };
+        QVERIFY(f->fake().waitForRequest("getModulePermissions"));
+        QVERIFY(ctrlShiftS());
+        QVERIFY(hub->isSearchShown());
+        QVERIFY(ctrlShiftS());
+        QVERIFY(!hub->isSearchShown());
+        QTest::qWait(300); // the rights reply: view "1"
+        QVERIFY(!find<QToolButton>("searchButton")->isVisible());
+        QVERIFY(ctrlShiftS());
+        QVERIFY(hub->isSearchShown());
     }
 
     void unitListingUsesItsHostLoader()

@@ -86,7 +86,7 @@ class tst_MultipleFormulaScreens : public QObject
     void typeExample()
     {
         d.typeAll(head);
-        d.click("addMore");
+        d.tap("addMore");
         d.typeAll(rows);
     }
     void settle() { QTest::qWait(50); }
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
         // A rate change and a new row leave the message; a DENIER clears it.
         d.type("weft_yarn_amount_0", "5");
-        d.click("addMore");
+        d.tap("addMore");
         QVERIFY(d.visible("weftError"));
         d.type("denier_1", "5");
         QVERIFY(!d.visible("weftError"));
@@ -305,13 +305,13 @@ private Q_SLOTS:
         }
         for (const auto &[key, text] : texts) {
             if (key == "pick_1")
-                d.click("addMore");
+                d.tap("addMore");
             d.type(key, text);
         }
         // Changes of fields the example leaves out: a further row.
         for (const auto &[key, text] : changes) {
             if (!form->findChild<QLineEdit *>(key))
-                d.click("addMore");
+                d.tap("addMore");
             if (d.shown(key).isEmpty())
                 d.type(key, text);
         }
@@ -413,8 +413,12 @@ private Q_SLOTS:
     void weftRows()
     {
         openCreate();
+        // A quick double tap adds no row.
         d.click("addMore");
-        d.click("addMore");
+        d.tap("addMore");
+        QVERIFY(!form->findChild<QLineEdit *>("pick_1"));
+        d.tap("addMore");
+        d.tap("addMore");
         d.type("pick_0", "7");
         d.type("pick_2", "9");
         d.edit("pick_0")->setFocus();

@@ -5,17 +5,23 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PlaceholderPage.h"
 #include "core/ui/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,6 +66,53 @@ QStringList blindButtons(QWidget *route)
     return out;
 }
 
+// The buttons of the top route that a click cannot reach anything from: shown, enabled, not
+// checkable (a check box or a radio keeps its state for the form), and with nothing connected to
+// clicked, pressed, released or toggled. A tool button connects its own pressed and released and
+// may act through its menu or default action; a button of a group answers through the group; a
+// tap filter (core::onTap) is a child named "tapFilter".
+QStringList deadButtons(QWidget *route)
+{
+    // Taken through a class that may ask: the pointer works on every QObject.
+    struct Probe : QObject {
+        using QObject::isSignalConnected;
+    };
+    const auto connected = &Probe::isSignalConnected;
+    const auto signal = [](const char *name) {
+        const QMetaObject &mo = QAbstractButton::staticMetaObject;
+        return mo.method(mo.indexOfSignal(name));
+    };
+    static const QMetaMethod clicked = signal("clicked(bool)");
+    static const QMetaMethod pressed = signal("pressed()");
+    static const QMetaMethod released = signal("released()");
+    static const QMetaMethod toggled = signal("toggled(bool)");
+    QStringList out;
+    for (QAbstractButton *b : route->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(route) || !b->isEnabledTo(route) || b->isCheckable() || b->group())
+            continue;
+        // Parts of Qt's own widgets (a calendar's arrows, a spin box's, a line edit's clear icon).
+        const QByteArray cls = b->metaObject()->className();
+        if (cls.startsWith('Q') && !cls.contains("::") && b->metaObject() != &QPushButton::staticMetaObject
+            && b->metaObject() != &QToolButton::staticMetaObject)
+            continue;
+        const auto *tool = qobject_cast<QToolButton *>(b);
+        if (tool && (tool->menu() || tool->defaultAction()))
+            continue;
+        if ((b->*connected)(clicked) || (b->*connected)(toggled))
+            continue;
+        if (!tool && ((b->*connected)(pressed) || (b->*connected)(released)))
+            continue;
+        if (b->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly))
+            continue;
+        QWidget *owner = b->parentWidget();
+        while (owner && owner->objectName().isEmpty())
+            owner = owner->parentWidget();
+        out << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName())
+                + QStringLiteral(" \"") + b->text() + QStringLiteral("\" in ") + (owner ? owner->objectName() : QString());
+    }
+    return out;
+}
+
 // A page pushed over another shows a visible way back.
 bool hasWayBack(QWidget *route)
 {
@@ -75,12 +128,16 @@ bool hasWayBack(QWidget *route)
 }
 
 QStringList *caught = nullptr;
+QStringList *warnings = nullptr; // every warning of a walk through the window
 QtMessageHandler previous = nullptr;
 
 void catchMissing(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (caught && type != QtDebugMsg && type != QtInfoMsg && missingPicture().match(message).hasMatch())
         caught->append(message);
+    // The test machine's own environment is no fault of a screen.
+    if (warnings && type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        warnings->append(message);
     if (previous)
         previous(type, context, message);
 }
@@ -109,11 +166,13 @@ private Q_SLOTS:
         QStringList messages;
         caught = &messages;
         QStringList blind;
+        QStringList dead;
         bool pushedWithoutWayBack = false;
         const QImage image = gallery::take(gallery::shots().at(index), [&](gallery::Stage &stage) {
             core::Navigator *nav = stage.fixture().nav();
             QWidget *top = nav->top();
             blind = blindButtons(top);
+            dead = deadButtons(top);
             pushedWithoutWayBack = nav->routes().size() > 1 && !nav->isPopup(top) && !hasWayBack(top);
         });
         caught = nullptr;
@@ -121,6 +180,7 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(gallery::kWidth, gallery::kHeight));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QVERIFY2(blind.isEmpty(), qPrintable(blind.join(u'\n')));
+        QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("buttons without a handler: ") + dead.join(u'\n')));
         QVERIFY2(!pushedWithoutWayBack, "a pushed page without a visible Back or Close control");
     }
 
@@ -139,6 +199,8 @@ private Q_SLOTS:
         QFETCH(QString, khata);
         QStringList messages;
         caught = &messages;
+        QStringList warned;
+        warnings = &warned;
         gallery::Stage stage;
         core::AppPreferences::setLoginSignUp(QStringLiteral("0"));
         core::AppPreferences::setProfileComplete(QStringLiteral("3"));
@@ -156,6 +218,115 @@ private Q_SLOTS:
         }
         entries.removeAll(QStringLiteral("menu_logout"));
         QVERIFY(entries.size() > 5);
+        QStringList placeholders;
+        // The walk's own settle, shorter than the stage's: the durations are scaled down, so the
+        // requests in flight are all there is to wait for.
+        auto settle = [&stage] {
+            QTest::qWait(20);
+            (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, 3000);
+            int seen = stage.fixture().fake().count();
+            for (int i = 0; i < 10; ++i) {
+                QTest::qWait(20);
+                const int now = stage.fixture().fake().count();
+                if (now == seen && !core::LoaderController::instance().isLoading())
+                    break;
+                seen = now;
+            }
+            QCoreApplication::processEvents();
+        };
+        // Opens what `button` opens, notes a stand-in page in its place, and then, inside the
+        // page that came up (or the tab shown), what its add button and its first card open.
+        std::function<void(QAbstractButton *, const QString &, int)> walk = [&](QAbstractButton *button,
+                                                                                 const QString &path, int depth) {
+            const int before = nav->depth();
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            const QPointer<QWidget> shown = nav->depth() > before ? nav->top() : dash->widParentScreen();
+            const int keep = nav->depth();
+            if (!shown)
+                return;
+            if (qobject_cast<core::PlaceholderPage *>(shown)) {
+                placeholders << path;
+            } else if (depth < 2) {
+                for (const char *inner : {"addButton", "card_0"}) {
+                    if (!shown)
+                        break;
+                    QWidget *w = shown->findChild<QWidget *>(QLatin1String(inner));
+                    auto *b = qobject_cast<QAbstractButton *>(w);
+                    if (b && b->isVisibleTo(shown) && b->isEnabledTo(shown))
+                        walk(b, path + u'/' + QLatin1String(inner), depth + 1);
+                    else if (w && w->isVisibleTo(shown)) { // a card takes a tap on itself
+                        const int at = nav->depth();
+                        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+                        settle();
+                        if (nav->depth() > at && qobject_cast<core::PlaceholderPage *>(nav->top()))
+                            placeholders << path + u'/' + QLatin1String(inner);
+                    }
+                    while (nav->depth() > keep)
+                        nav->pop();
+                    settle();
+                }
+            }
+            while (nav->depth() > before)
+                nav->pop();
+            settle();
+        };
+        // The tabs of the bar; on the formula hub, each of its pages.
+        for (QToolButton *tab : dash->findChild<QWidget *>(QStringLiteral("bottomBar"))->findChildren<QToolButton *>()) {
+            if (!tab->isVisibleTo(dash))
+                continue;
+            walk(tab, tab->objectName(), 0);
+            if (QWidget *hub = dash->widParentScreen(); hub && hub->objectName() == u"MainListingActivity") {
+                // The hub's own quick actions: there, "Warping" only closes the panel.
+                auto *quick = hub->findChild<QToolButton *>(QStringLiteral("quickActionsButton"));
+                QVERIFY(quick);
+                QTest::mouseClick(quick, Qt::LeftButton);
+                settle();
+                auto *warping = hub->findChild<QToolButton *>(QStringLiteral("quick_warping"));
+                QVERIFY(warping && warping->isVisible());
+                const int at = nav->depth();
+                QTest::mouseClick(warping, Qt::LeftButton);
+                settle();
+                QCOMPARE(nav->depth(), at);
+                QVERIFY(!hub->findChild<QToolButton *>(QStringLiteral("quick_warping"))
+                        || !hub->findChild<QToolButton *>(QStringLiteral("quick_warping"))->isVisible());
+                for (int i = 0; i < 4; ++i) {
+                    if (auto *page = hub->findChild<QPushButton *>(QStringLiteral("tab_%1").arg(i))) {
+                        QTest::mouseClick(page, Qt::LeftButton);
+                        settle();
+                        for (auto *add : hub->findChildren<QPushButton *>(QStringLiteral("addButton"))) {
+                            if (add->isVisibleTo(hub))
+                                walk(add, tab->objectName() + QStringLiteral("/tab_%1/addButton").arg(i), 1);
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(dash->widParentScreen());
+        // The home tab again, then every tile of the quick actions.
+        walk(dash->findChild<QToolButton *>(QStringLiteral("tab_HomeFragment")), QStringLiteral("tab_HomeFragment"), 2);
+        dash->openEndDrawer();
+        settle();
+        QStringList tiles;
+        for (QToolButton *b : dash->endDrawer()->panel()->findChildren<QToolButton *>()) {
+            if (b->objectName().startsWith(QStringLiteral("quick_")) && b->isVisibleTo(dash->endDrawer()->panel()))
+                tiles << b->objectName();
+        }
+        QVERIFY(tiles.size() > 5);
+        for (const QString &tile : std::as_const(tiles)) {
+            dash = qobject_cast<shell::DashboardActivity *>(nav->routes().first());
+            QVERIFY(dash);
+            dash->openEndDrawer();
+            settle();
+            auto *b = dash->endDrawer()->panel()->findChild<QToolButton *>(tile);
+            QVERIFY2(b, qPrintable(tile));
+            walk(b, tile, 1);
+            // A tile may replace the dashboard by a fresh one.
+            dash = qobject_cast<shell::DashboardActivity *>(nav->routes().first());
+            QVERIFY(dash);
+            dash->endDrawer()->close();
+            settle();
+        }
         QStringList withoutWayBack;
         for (const QString &entry : std::as_const(entries)) {
             dash->openDrawer();
@@ -167,11 +338,19 @@ private Q_SLOTS:
             QWidget *top = nav->top();
             if (nav->depth() > 1 && !nav->isPopup(top) && !hasWayBack(top))
                 withoutWayBack << entry;
+            if (qobject_cast<core::PlaceholderPage *>(top))
+                placeholders << entry;
+            else if (auto *add = top->findChild<QAbstractButton *>(QStringLiteral("addButton"));
+                     nav->depth() > 1 && add && add->isVisibleTo(top) && add->isEnabledTo(top))
+                walk(add, entry + QStringLiteral("/addButton"), 1);
             while (nav->depth() > 1)
                 nav->pop();
             stage.settle();
         }
         caught = nullptr;
+        warnings = nullptr;
+        QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("opens a stand-in page: ") + placeholders.join(u' ')));
+        QVERIFY2(warned.isEmpty(), qPrintable(warned.join(u'\n')));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QVERIFY2(withoutWayBack.isEmpty(), qPrintable(withoutWayBack.join(u' ')));
     }

@@ -1,7 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "items/AddItemDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +66,14 @@ private Q_SLOTS:
         auto d = open("create");
         QCOMPARE(f.find<QLineEdit>("feeder_0")->text(), QStringLiteral("1"));
         QVERIFY(!f.find<QPushButton>("removeLast")->isVisibleTo(d));
+        // A quick double tap adds no row; two taps apart add two.
         ScreenFixture::click(f.find<QPushButton>("addMore"));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.find<QLineEdit>("feeder_1"));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("feeder_1"));
         ScreenFixture::click(f.find<QPushButton>("addMore"));
         QTRY_VERIFY(f.find<QLineEdit>("feeder_2"));
         QCOMPARE(f.find<QLineEdit>("feeder_1")->text(), QStringLiteral("2"));

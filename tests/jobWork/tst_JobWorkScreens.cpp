@@ -426,6 +426,25 @@ private Q_SLOTS:
         QCOMPARE(chosen, (QStringList{"Cutting", "2"}));
     }
 
+    // A vendor row shows the contact person under the company; a type row has no second line.
+    void vendorRowsShowTheContactPerson()
+    {
+        f.fake->reply("users", "getBootaCuttingPartyListing",
+                      ScreenFixture::listReply({QJsonObject{{"id", "5"}, {"party_company_name", "Shree Cutters"},
+                                                            {"contact_person_name", "Mohan Lal"}}},
+                                               allRights()));
+        f.nav->push(new ChooseVendorActivity([](const QString &, const QString &) {}));
+        QTRY_VERIFY(f.find<QWidget>("row_0"));
+        QCOMPARE(text("rowName_0"), QStringLiteral("Shree Cutters"));
+        QCOMPARE(text("rowDetail_0"), QStringLiteral("Mohan Lal"));
+        f.fake->reply("users", "getJobWorkTypesMaster",
+                      ScreenFixture::listReply({QJsonObject{{"jobWorkTypeId", "2"}, {"name", "Cutting"}}}, {}));
+        auto *types = new JobWorkTypeListing([](const QString &, const QString &) {});
+        f.nav->push(types);
+        QTRY_VERIFY(types->findChild<QWidget *>("row_0"));
+        QVERIFY(!types->findChild<QLabel *>("rowDetail_0"));
+    }
+
     void listingErrorsLeaveNoLoader_data()
     {
         QTest::addColumn<FakeReply>("reply");

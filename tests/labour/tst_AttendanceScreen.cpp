@@ -1,6 +1,8 @@
 #include "items/ScreenFixture.h"
 
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/PagedListView.h"
 #include "labour/AttendanceListActivity.h"
 
 #include <QCalendarWidget>
@@ -49,6 +51,21 @@ class tst_AttendanceScreen : public QObject
 private Q_SLOTS:
     void init() { QVERIFY(f.start("1")); }
     void cleanup() { f.stop(); }
+
+    // A pull on the list asks for the day again, without the loader, however short the list.
+    void pullAsksForTheDayAgain()
+    {
+        auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        f.fake->reply("users", "getAllLabors", dayReply({labourRow("31", "Ramesh", "1", "1"), labourRow("32", "Suresh", "0", "0")}));
+        screen->findChild<core::PagedListView *>()->pullToRefresh();
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
+        QTRY_COMPARE(screen->rows().size(), 2);
+        QTRY_COMPARE(text("rowName_1"), QString("Suresh"));
+    }
 
     void stepsAndSaveTheDay()
     {

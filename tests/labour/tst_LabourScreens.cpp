@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -171,8 +172,17 @@ private Q_SLOTS:
         auto *list = openList();
         QTRY_COMPARE(list->rows().size(), 2);
         f.fake->reply("users", "deleteLabour", QJsonObject{{"status", 1}, {"message", "Deleted"}});
-        QTRY_VERIFY(shown("delete_0"));
-        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        // The row's menu holds "Edit" and "Delete".
+        QTRY_VERIFY(shown("menu_0"));
+        ScreenFixture::click(f.find<QWidget>("menu_0"));
+        auto *menu = f.find<QMenu>("rowMenu_0");
+        QTRY_VERIFY(menu && menu->isVisible());
+        const QList<QAction *> entries = menu->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0)->text(), QString("Edit"));
+        QCOMPARE(entries.at(1)->text(), QString("Delete"));
+        menu->hide();
+        entries.at(1)->trigger();
         QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteLabour"));
@@ -189,7 +199,7 @@ private Q_SLOTS:
         auto *list = openList(labours(), {ScreenFixture::rights("1", "1", "1", "0")});
         QTRY_COMPARE(list->rows().size(), 2);
         QVERIFY(!shown("addButton"));
-        QVERIFY(!shown("delete_0"));
+        QVERIFY(!shown("menu_0"));
         ScreenFixture::ctrl(Qt::Key_I, list);
         QTest::qWait(50);
         QCOMPARE(f.nav->depth(), 1);

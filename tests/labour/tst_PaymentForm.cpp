@@ -1,9 +1,11 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "labour/SaveLabourPaymentActivity.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,10 +110,15 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("WarningDialogPayments"));
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
-        QVERIFY(shown("remarkError"));
+        QTRY_VERIFY(shown("remarkError"));
         QCOMPARE(text("remarkError"), QString("Enter remark"));
         QTest::keyClicks(f.find<QPlainTextEdit>("remark"), "  Festival bonus ");
+        // A quick double tap counts as no tap.
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
         ScreenFixture::click(f.find<QPushButton>("saveWithoutRemark"));
         ScreenFixture::ctrl(Qt::Key_S, f.find<QPlainTextEdit>("remark"));
@@ -127,6 +134,27 @@ private Q_SLOTS:
         QTRY_COMPARE(closed.toBool(), true);
         QVERIFY(!f.find<QWidget>("WarningDialogPayments"));
         QCOMPARE(f.nav->depth(), 1);
+    }
+
+    // A blank remark is refused in the field; the first key typed takes the icon and the tag away.
+    void typingTakesTheRemarkErrorAway()
+    {
+        auto *form = open();
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        form->selectLabour("31", "Ramesh", "1000");
+        typeAmount("1200");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(f.find<QWidget>("WarningDialogPayments"));
+        auto *remark = f.find<QPlainTextEdit>("remark");
+        QTest::keyClicks(remark, "   ");
+        ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        QTRY_VERIFY(shown("remarkError"));
+        QCOMPARE(text("remarkError"), QString("Enter valid remark"));
+        QVERIFY(shown("remarkErrorIcon"));
+        QTest::keyClicks(remark, "a");
+        QVERIFY(!shown("remarkError"));
+        QVERIFY(!shown("remarkErrorIcon"));
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
     }
 
     void editSendsThePaymentsUnitAndDate()

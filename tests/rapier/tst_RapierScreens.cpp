@@ -54,7 +54,7 @@ class tst_RapierScreens : public QObject
     void typeExample()
     {
         d.typeAll(head);
-        d.click("addMore");
+        d.tap("addMore");
         d.typeAll(rows);
     }
     void settle() { QTest::qWait(50); }

@@ -1,5 +1,7 @@
 #include "support/FormDriver.h"
 
+#include "core/app/Durations.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +70,14 @@ void FormDriver::click(const QString &buttonName) const
     if (!b)
         qFatal("no button %s", qPrintable(buttonName));
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void FormDriver::tap(const QString &buttonName) const
+{
+    click(buttonName);
+    // qWait sleeps after its last round of events: one more round runs the timer that came due.
+    QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+    QCoreApplication::processEvents();
 }
 
 void FormDriver::pressEnter() const

@@ -32,6 +32,8 @@ public:
     // A widget's visibility within the form.
     bool visible(const QString &name) const;
     void click(const QString &buttonName) const;
+    // A click that then waits out the double-tap time, for a button that takes single taps only.
+    void tap(const QString &buttonName) const;
     void pressEnter() const;
     void pressCtrlS() const;
 

@@ -21,6 +21,8 @@ public:
         : QObject(parent)
         , m_action(std::move(action))
     {
+        // Named, so that a check for buttons without a handler can see that this one has one.
+        setObjectName(QStringLiteral("tapFilter"));
     }
 
 protected:

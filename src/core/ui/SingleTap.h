@@ -14,7 +14,8 @@ namespace core {
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
 
 // Makes a widget that is no button (a box, a read-only field) answer a tap: a mouse release on it
-// runs `action` and is taken. The widget shows the pointing hand; the filter is its child.
+// runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
+// "tapFilter".
 void onTap(QWidget *widget, std::function<void()> action);
 
 } // namespace core
