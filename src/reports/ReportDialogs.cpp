@@ -429,7 +429,7 @@ void ChoicePopup::choose(const QString &id)
             self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
             self->handBack(filters::kSingleDay, self->m_pickedDay, QString());
             self->refill();
-        });
+        }, core::DatePickerDialog::doneCancel());
         return;
     }
     if (m_kind == Kind::Duration && id == filters::kDateRange) {

@@ -8,7 +8,9 @@
 #include "books/ViewEditHistory.h"
 #include "books/YarnStockListing.h"
 #include "core/platform/Platform.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/text/DateText.h"
@@ -606,6 +608,21 @@ private Q_SLOTS:
         QCOMPARE(r.value("payment_mode"), QStringLiteral("3"));
         QTRY_VERIFY(detailsClosed);
         QCOMPARE(f.fake->count("editBookEntry"), 1);
+    }
+
+    // The entry forms' calendar says "Done" and "Cancel"; "Cancel" keeps the day shown.
+    void entryCalendarTexts()
+    {
+        openNewForm();
+        const QString shown = text("dateRow");
+        ScreenFixture::click(f.find<QPushButton>("dateRow"));
+        QPointer<core::DatePickerDialog> picker = f.find<core::DatePickerDialog>("datePicker");
+        QTRY_VERIFY(picker);
+        QCOMPARE(picker->findChild<QPushButton *>("dateOk")->text(), QStringLiteral("Done"));
+        QCOMPARE(picker->findChild<QPushButton *>("dateCancel")->text(), QStringLiteral("Cancel"));
+        ScreenFixture::click(picker->findChild<QPushButton *>("dateCancel"));
+        QTRY_VERIFY(!picker);
+        QCOMPARE(text("dateRow"), shown);
     }
 
     // An entry without its day shows today and sends today, not a blank date.

@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
@@ -339,6 +340,14 @@ private Q_SLOTS:
         openPopup(screen, QStringLiteral("Duration"));
         auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
         QVERIFY(popup);
+        // The single day's calendar says "Done" and "Cancel".
+        popup->choose(QStringLiteral("6"));
+        QPointer<core::DatePickerDialog> day = f.find<core::DatePickerDialog>(QStringLiteral("datePicker"));
+        QTRY_VERIFY(day);
+        QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateOk"))->text(), QStringLiteral("Done"));
+        QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateCancel"))->text(), QStringLiteral("Cancel"));
+        day->cancel();
+        QTRY_VERIFY(!day);
         popup->choose(QStringLiteral("2"));
         QCOMPARE(screen->stockReportType(), 0);
         QCOMPARE(AppPreferences::getDateSelectedIdForPdf(), QStringLiteral("2"));
