@@ -11,6 +11,7 @@
 #include "support/FakeDesktop.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -375,11 +376,36 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getShiftTypeSelectedId(), QStringLiteral("none"));
     }
 
+    void paymentModeDialogTitle()
+    {
+        auto *screen = open(QString());
+        auto *dialog = ReportFilterDialog::open(screen, Source::PaymentModes);
+        QCOMPARE(dialog->title(), QStringLiteral("Select Payment Mode Filter"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Select Payment Mode Filter"));
+    }
+
     void stockTypeChooser()
     {
         auto *screen = open(QStringLiteral("beam"));
         openPopup(screen, QStringLiteral("Choose\nStock/BP/BR/BL"));
-        f.find<ChoicePopup>(QStringLiteral("choicePopup"))->choose(QStringLiteral("5"));
+        auto *chooser = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        QVERIFY(chooser);
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Choose Stock Type"));
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("chooseLabel"))->text(), QStringLiteral("Choose Stock/BP/BR/BL"));
+        // Three lines: "Stock" and "BP", "BR" and "BL", "Other"; none is marked at first.
+        const QStringList names{"Stock", "BP", "BR", "BL", "Other"};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *box = chooser->findChild<QRadioButton *>(QStringLiteral("option_%1").arg(i + 1));
+            QVERIFY(box);
+            QCOMPARE(box->text(), names.at(i));
+            QVERIFY(!box->isChecked());
+            auto *grid = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+            QVERIFY(grid);
+            int row = -1, column = -1, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+            QCOMPARE(QPair(row, column), QPair(i / 2, i % 2));
+        }
+        chooser->choose(QStringLiteral("5"));
         QCOMPARE(pickedJson(screen->choices().stockTypes), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
         QCOMPARE(AppPreferences::getStockType(), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
         QVERIFY(screen->isChosen(QStringLiteral("Choose\nStock/BP/BR/BL")));
