@@ -234,19 +234,31 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamStockPDF")));
     }
 
+    // The year tab's data asks for the picked date's year (today's until a month is picked); its
+    // server PDF always asks for the year of the listing that opened the screen ("2023").
+    void paymentsMonthAndYear_data()
+    {
+        QTest::addColumn<QDate>("picked"); // none: no month picked
+        QTest::addColumn<QString>("dataYear");
+        QTest::newRow("no month picked") << QDate() << QString::number(QDate::currentDate().year());
+        QTest::newRow("March 2024 picked") << QDate(2024, 3, 1) << "2024";
+    }
     void paymentsMonthAndYear()
     {
+        QFETCH(QDate, picked);
+        QFETCH(QString, dataYear);
         auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("2"));
+        if (picked.isValid()) {
+            screen->setSelectedMonth(picked);
+            QCOMPARE(screen->getFormattedMonthDate(), picked.toString(QStringLiteral("yyyy-MM")));
+        }
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generatePaymentsHistoryPDF")));
-        // No month picked: the listing's year.
         QCOMPARE(f.fake->last(QStringLiteral("generatePaymentsHistoryPDF")).value(QStringLiteral("paymentYear")),
                  QStringLiteral("2023"));
-        screen->setSelectedMonth(QDate(2024, 3, 1));
-        QCOMPARE(screen->getFormattedMonthDate(), QStringLiteral("2024-03"));
         tapButton(QStringLiteral("generateExcel"));
         QCOMPARE(data.last().option, QStringLiteral("getLabourPaymentHistory"));
-        QCOMPARE(data.last().year, QStringLiteral("2024"));
+        QCOMPARE(data.last().year, dataYear);
     }
 
     void staleSearchIsDropped()
