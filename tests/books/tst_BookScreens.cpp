@@ -419,6 +419,16 @@ private Q_SLOTS:
         QCOMPARE(text("entryBy_6"), QStringLiteral("Entry by you at 12:05 AM"));
     }
 
+    // The PDF button shows the PDF icon.
+    void pdfButtonShowsThePdfIcon()
+    {
+        openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}));
+        auto *pdf = f.find<QToolButton>("pdfButton");
+        QVERIFY(pdf);
+        const auto drawn = [](const QIcon &i) { return i.pixmap(QSize(24, 24)).toImage(); };
+        QCOMPARE(drawn(pdf->icon()), drawn(core::icon("picture_as_pdf", Qt::white)));
+    }
+
     // The red dot shows while this list sends a filter, whatever an earlier visit stored.
     void filterMarker()
     {
@@ -480,6 +490,18 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("deleteBookEntry").keys(), (QStringList{"option", "userId", "deviceType", "deviceId",
                                                                     "sessionToken", "bookId", "company_id", "unit_id"}));
         QTRY_COMPARE(closed.toBool(), true);
+    }
+
+    // "Last Edited By" names the last editor, also on an entry the signed-in user created.
+    void lastEditorIsTheOneWhoEditedLast()
+    {
+        QJsonObject e = entry(3, "2024-03-05");
+        e["enteredByFirstName"] = "Asha";
+        e["updatedByFirstName"] = "Ravi";
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7", "3", "0", "1"));
+        QCOMPARE(text("createdByName"), QStringLiteral("You"));
+        QCOMPARE(text("editedByName"), QStringLiteral("Ravi"));
+        QCOMPARE(text("editedByOn"), QStringLiteral("On 05 March 2024, 06:00 PM"));
     }
 
     void detailsUnreadableDates()
