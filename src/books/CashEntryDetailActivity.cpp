@@ -88,7 +88,8 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
                               QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
                                   QStringLiteral(", ") + m_timeText,
                               QStringLiteral("createdBy"), body));
-    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
+    // The last editor is the one the reply names: the creator may not be the one who edited last.
+    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
                               QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
                               QStringLiteral("editedBy"), body));
     QPushButton *history = ui::historyButton(body);

@@ -362,7 +362,8 @@ void BookEntryForm::pickDate()
                                  [self = QPointer<BookEntryForm>(this)](const QDate &d) {
                                      if (self)
                                          self->setDate(d);
-                                 });
+                                 },
+                                 core::DatePickerDialog::doneCancel());
 }
 
 void BookEntryForm::pickTime()

@@ -54,7 +54,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     m_filter = ui::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
-    core::setIconButton(m_pdf, QStringLiteral("assessment"), Qt::white, QStringLiteral("PDF"));
+    core::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), Qt::white, QStringLiteral("PDF"));
     m_pdf->setAutoRaise(true);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);

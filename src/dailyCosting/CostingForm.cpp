@@ -465,7 +465,7 @@ QWidget *CostingForm::rowWidget(int index)
         return e;
     };
     if (m_rapier) {
-        field(&CostingRow::saree, QStringLiteral("saree_"), QStringLiteral("Enter Saree"), 120, 10, true);
+        field(&CostingRow::saree, QStringLiteral("saree_"), m_editForm ? QStringLiteral("Saree..") : QStringLiteral("Enter Saree"), 120, 10, true);
         field(&CostingRow::wastage, QStringLiteral("wastage_"), QStringLiteral("Enter"), 120, -1, true);
         field(&CostingRow::cut, QStringLiteral("cut_"), m_editForm ? QStringLiteral("Cut..") : QStringLiteral("Enter Cut"), 115, 10, false);
         field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 120, -1, true);
@@ -792,6 +792,13 @@ void CostingForm::openSerialDialog(int row)
     fieldRow->addWidget(prefixLabel);
     fieldRow->addWidget(edit, 1);
     column->addLayout(fieldRow);
+    auto *counter = new QLabel(dialog);
+    counter->setObjectName(QStringLiteral("serialCounter"));
+    counter->setStyleSheet(QStringLiteral("color: #757575;"));
+    const auto count = [counter, edit] { counter->setText(QStringLiteral("%1/%2").arg(edit->text().size()).arg(edit->maxLength())); };
+    count();
+    connect(edit, &QLineEdit::textChanged, counter, count);
+    column->addWidget(counter, 0, Qt::AlignRight);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), dialog);

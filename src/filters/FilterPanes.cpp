@@ -10,7 +10,6 @@
 #include "filters/FilterActivity.h"
 #include "filters/FilterJson.h"
 
-#include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -153,33 +152,14 @@ void FilterDateActivity::pickDay()
     setFocus();
     m_pending = kSingleDay;
     refresh();
+    core::DatePickerDialog::Texts texts = core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
+    texts.dayFormat = QStringLiteral("d MMM, yyyy");
     auto *dialog = core::DatePickerDialog::open(this, m_day.isValid() ? m_day : m_today, m_today.addDays(-kDaySpan),
                                                 m_today.addDays(kDaySpan), [this](const QDate &day) {
                                                     m_pending.clear();
                                                     m_day = day;
                                                     report(kSingleDay, day.toString(kShown), QString());
-                                                });
-    if (auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("dateOk")))
-        ok->setText(QStringLiteral("Done"));
-    if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("dateCancel")))
-        cancel->setText(QStringLiteral("Cancel"));
-    if (auto *column = qobject_cast<QVBoxLayout *>(dialog->layout())) {
-        auto *heading = new QLabel(QStringLiteral("Selected Date"), dialog);
-        heading->setObjectName(QStringLiteral("selectedDateTitle"));
-        auto *day = new QLabel(dialog);
-        day->setObjectName(QStringLiteral("selectedDate"));
-        QFont f = day->font();
-        f.setPointSizeF(f.pointSizeF() * 1.6);
-        f.setBold(true);
-        day->setFont(f);
-        const auto show = [day, calendar = dialog->calendar()] {
-            day->setText(calendar->selectedDate().toString(QStringLiteral("d MMM, yyyy")));
-        };
-        show();
-        connect(dialog->calendar(), &QCalendarWidget::selectionChanged, day, show);
-        column->insertWidget(0, heading);
-        column->insertWidget(1, day);
-    }
+                                                }, texts);
     connect(dialog, &QObject::destroyed, this, [this] {
         m_pending.clear();
         refresh();

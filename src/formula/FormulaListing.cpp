@@ -57,12 +57,12 @@ FormulaRow rowOf(const QJsonObject &o)
     return formulaRow(K, o);
 }
 
-template <FormulaKind K>
+template <FormulaKind K, class DeleteReply>
 constexpr FormulaListingKind kindRow(const char *screen, const char *addMethod, const char *createScreen,
                                      const char *editScreen, const char *pdfFileName, bool reloadAfterDelete)
 {
     return {K, screen, addMethod, createScreen, editScreen, pdfFileName, reloadAfterDelete, &listOf<K>, &deleteOf<K>,
-            &pdfOf<K>, &rowOf<K>};
+            &deleteAs<DeleteReply>, &pdfOf<K>, &rowOf<K>};
 }
 
 } // namespace
@@ -71,13 +71,15 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
 {
     using K = FormulaKind;
     static const FormulaListingKind table[] = {
-        kindRow<K::General>("FormulaListingActivity", "addGeneral", "CreateFormulaActivity", "UpdateFormulaActivity", "", true),
-        kindRow<K::Multiple>("MultipleFormulaListingActivity", "addMultiple", "MultipleFormulaActivity",
-                             "EditMultipleCostActivity", "Multiple Yarn Machine", false),
-        kindRow<K::Warping>("WarpingFormulaListingActivity", "addRapier", "CreateWarpingActivity", "EditWarpingActivity",
-                            "Warping", true),
-        kindRow<K::UnitWarping>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity", "EditWarpingActivity",
-                                "Warping", true),
+        kindRow<K::General, DeleteFormulaResponseModel>("FormulaListingActivity", "addGeneral", "CreateFormulaActivity",
+                                                        "UpdateFormulaActivity", "", true),
+        kindRow<K::Multiple, DeleteMultipleFormulaResponseModel>("MultipleFormulaListingActivity", "addMultiple",
+                                                                 "MultipleFormulaActivity", "EditMultipleCostActivity",
+                                                                 "Multiple Yarn Machine", false),
+        kindRow<K::Warping, DeleteWarpingResponseModel>("WarpingFormulaListingActivity", "addRapier", "CreateWarpingActivity",
+                                                        "EditWarpingActivity", "Warping", true),
+        kindRow<K::UnitWarping, DeleteWarpingResponseModel>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity",
+                                                            "EditWarpingActivity", "Warping", true),
     };
     Q_ASSERT(kind != K::Rapier);
     return table[int(kind)];
@@ -411,16 +413,15 @@ void FormulaListing::deleteWarpingFormula(int index, const QString &id)
 
 void FormulaListing::deleteRow(const QString &id)
 {
-    core::Road<core::EnvelopeResponseModel> road;
+    core::Road<core::ResponseEnvelope> road;
     road.setLoading = loader();
-    road.onSuccess = [this, id](const core::EnvelopeResponseModel &) {
+    road.onSuccess = [this, id](const core::ResponseEnvelope &) {
         // The row with that id goes, wherever it stands now.
         m_listing->removeRows([&id](const FormulaRow &r) { return r.id == id; });
         if (m_kind.reloadAfterDelete)
             reload();
     };
-    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(),
-                                            m_kind.remove(core::Session::fromPreferences(), id), road);
+    m_kind.sendRemove(this, m_kind.remove(core::Session::fromPreferences(), id), road);
 }
 
 void FormulaListing::requestPdf(int index)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
+#include "core/api/Road.h"
 #include "core/ui/PagedListView.h"
 #include "dialogs/ConfirmationCallbacks.h"
 #include "formula/FormulaListingModels.h"
@@ -31,12 +33,34 @@ struct FormulaListingKind {
     bool reloadAfterDelete;   // the multiple-yarn and rapier listings only take the row out
     core::FormMap (*list)(const core::Session &s, int page, const QString &searchText);
     core::FormMap (*remove)(const core::Session &s, const QString &id);
+    // Posts the delete form with the reply read as the kind's own model (deleteAs<M>).
+    void (*sendRemove)(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road);
     core::FormMap (*pdf)(const core::Session &s, const QString &id);
     FormulaRow (*row)(const QJsonObject &o);
 
     // The rows of the formula area (not Rapier, whose row its own area holds).
     static const FormulaListingKind &of(FormulaKind kind);
 };
+
+// Sends `form` with its reply read (and printed) as M; `road` says what the listing does with it.
+template <class M>
+void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road)
+{
+    const auto as = [](const std::function<void(const core::ResponseEnvelope &)> &f) {
+        return f ? std::function<void(const M &)>([f](const M &m) { f(m); }) : std::function<void(const M &)>();
+    };
+    core::Road<M> typed;
+    typed.onSuccess = as(road.onSuccess);
+    typed.onRefused = as(road.onRefused);
+    typed.onOtherStatus = as(road.onOtherStatus);
+    typed.onSessionEnded = as(road.onSessionEnded);
+    typed.onError = road.onError;
+    typed.setLoading = road.setLoading;
+    typed.onOffline = road.onOffline;
+    typed.gate = road.gate;
+    typed.checkOnline = road.checkOnline;
+    core::send<M>(screen, core::Constant::getUser(), form, typed);
+}
 
 // A formula listing: the paged, searched cards of one kind of formula (ten to a page) with
 // their PDF and delete actions, the add button and the edit screen on a tap. The listings of

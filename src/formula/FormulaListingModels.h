@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -92,6 +93,14 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o);
 
 core::FormMap listForm(FormulaKind kind, const core::Session &s, int page, const QString &searchText);
 core::FormMap deleteForm(FormulaKind kind, const core::Session &s, const QString &id);
+
+// The delete replies, each printed under its own name.
+inline constexpr char kDeleteFormula[] = "DeleteFormulaResponseModel";
+using DeleteFormulaResponseModel = core::NamedEnvelope<kDeleteFormula>;
+inline constexpr char kDeleteMultipleFormula[] = "DeleteMultipleFormulaResponseModel";
+using DeleteMultipleFormulaResponseModel = core::NamedEnvelope<kDeleteMultipleFormula>;
+inline constexpr char kDeleteWarping[] = "DeleteWarpingResponseModel";
+using DeleteWarpingResponseModel = core::NamedEnvelope<kDeleteWarping>;
 core::FormMap pdfForm(FormulaKind kind, const core::Session &s, const QString &id);
 core::FormMap modulePermissionForm(const core::Session &s, const QString &pushKey);
 

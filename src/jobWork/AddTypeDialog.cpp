@@ -68,13 +68,19 @@ void AddTypeDialog::saveItem()
         return;
     }
     AddTypeRequestModel model{core::Session::fromPreferences(), m_texts.option, name, m_texts.modelName};
-    core::Road<core::EnvelopeResponseModel> road;
+    post(model.getMapData());
+}
+
+template <class M>
+void AddTypeDialog::postAs(const core::FormMap &form)
+{
+    core::Road<M> road;
     road.gate = &m_gate;
-    road.onSuccess = [this](const core::EnvelopeResponseModel &) {
+    road.onSuccess = [this](const M &) {
         if (m_backToShortageList)
             m_backToShortageList();
     };
-    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<M>(this, core::Constant::getUser(), form, road);
 }
 
 AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
@@ -85,12 +91,22 @@ AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList,
 {
 }
 
+void AddIssueTypeDialog::post(const core::FormMap &form)
+{
+    postAs<AddIssueTypeResponseModel>(form);
+}
+
 AddJobWorkTypeDialog::AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
     : AddTypeDialog({"AddJobWorkTypeDialog", QStringLiteral("Add Job Work Type"), QStringLiteral("Job Work Type Name"),
                      QStringLiteral("Enter Job Work Type"), QStringLiteral("Please enter valid Job Work Type"),
                      QStringLiteral("addJobWorkTypeMaster"), QStringLiteral("AddJobWorkTypeRequestModel")},
                     std::move(backToShortageList), parent)
 {
+}
+
+void AddJobWorkTypeDialog::post(const core::FormMap &form)
+{
+    postAs<AddJobWorkTypeResponseModel>(form);
 }
 
 } // namespace jobWork

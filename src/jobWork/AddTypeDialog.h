@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/FormMap.h"
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
@@ -38,6 +39,12 @@ public:
     // A name the service may be sent: not empty, not zeros only, not ending with ".".
     static bool validName(const QString &trimmed);
 
+protected:
+    // Posts the form with the reply read as the dialog's own reply model.
+    virtual void post(const core::FormMap &form) = 0;
+    template <class M>
+    void postAs(const core::FormMap &form);
+
 private:
     Texts m_texts;
     std::function<void()> m_backToShortageList;
@@ -50,6 +57,9 @@ class AddIssueTypeDialog : public AddTypeDialog
     Q_OBJECT
 public:
     explicit AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
+
+protected:
+    void post(const core::FormMap &form) override;
 };
 
 class AddJobWorkTypeDialog : public AddTypeDialog
@@ -57,6 +67,9 @@ class AddJobWorkTypeDialog : public AddTypeDialog
     Q_OBJECT
 public:
     explicit AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
+
+protected:
+    void post(const core::FormMap &form) override;
 };
 
 } // namespace jobWork

@@ -71,10 +71,10 @@ void CreateRefinished::submit()
     }
     CreateRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
                                        qty, reason, m_edit, m_refinishedId};
-    core::Road<core::EnvelopeResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    if (m_edit)
+        ui::saveAndClose<EditRefinishedResponseModel>(this, model.getMapData(), &m_gate);
+    else
+        ui::saveAndClose<AddRefinishedResponseModel>(this, model.getMapData(), &m_gate);
 }
 
 } // namespace jobWork

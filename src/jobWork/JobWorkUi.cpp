@@ -250,6 +250,7 @@ ListFrame listPage(QWidget *screen, const QString &title, bool withStrip)
         column->addWidget(f.strip);
     }
     f.list = new core::PagedListView(screen);
+    f.list->setEmptyTextOneLine(true);
     column->addWidget(f.list, 1);
     f.permission = new QLabel(core::AppPreferences::getPermissionMsg(), screen);
     f.permission->setObjectName(QStringLiteral("permissionText"));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "core/nav/Navigator.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFrame>
@@ -145,5 +149,16 @@ ListFrame listPage(QWidget *screen, const QString &title, bool withStrip = false
 
 // Hides the shared loader at the end of a request that did not show it.
 void hideLoaderOnly(bool on);
+
+// Saves `form` behind `gate`, with its reply read (and printed) as the model M; once the service
+// accepted it, `screen` closes with true.
+template <class M>
+void saveAndClose(QWidget *screen, const core::FormMap &form, core::SaveGate *gate)
+{
+    core::Road<M> road;
+    road.gate = gate;
+    road.onSuccess = [screen](const M &) { core::Navigator::of(screen)->close(screen, true); };
+    core::send<M>(screen, core::Constant::getUser(), form, road);
+}
 
 } // namespace jobWork::ui

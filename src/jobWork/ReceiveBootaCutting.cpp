@@ -238,10 +238,10 @@ void ReceiveBootaCutting::submit()
     model.shortQty = hasIssue() ? m_short->text().trimmed() : QString();
     model.edit = m_edit;
     model.bootaCuttingReceivedId = m_in.receiptId;
-    core::Road<core::EnvelopeResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    if (m_edit)
+        ui::saveAndClose<EditReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+    else
+        ui::saveAndClose<ReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
 }
 
 } // namespace jobWork

@@ -211,10 +211,10 @@ void SendItemForBootaCuttingActivity::send()
     model.challanNo = challan;
     model.edit = m_edit;
     model.bootaCuttingId = m_entry.bootaCuttingId;
-    core::Road<core::EnvelopeResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const core::EnvelopeResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<core::EnvelopeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    if (m_edit)
+        ui::saveAndClose<EditBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+    else
+        ui::saveAndClose<SaveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
 }
 
 } // namespace jobWork

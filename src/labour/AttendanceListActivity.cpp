@@ -212,7 +212,8 @@ void AttendanceListActivity::openCalendar()
                                                 [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
                                                     if (self)
                                                         self->setDay(QDateTime(d, QTime(0, 0)));
-                                                });
+                                                },
+                                                core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
     dialog->setAccept([dialog](const QDate &d) {
         if (QDateTime(d, QTime(0, 0)) <= QDateTime::currentDateTime())
             return true;

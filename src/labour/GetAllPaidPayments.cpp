@@ -240,7 +240,7 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(12, 8, 12, 8);
-    auto *badge = textLine(row.fullName.left(1).toUpper(), QStringLiteral("badge_%1").arg(index), card,
+    auto *badge = textLine(row.fullName.left(1), QStringLiteral("badge_%1").arg(index), card,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 18px; font-weight: bold;"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);

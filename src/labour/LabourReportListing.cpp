@@ -41,10 +41,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     m_header = tableRow(titles, true, QStringLiteral("heading"));
     column->addWidget(m_header);
     m_view = new core::PagedListView(this);
-    if (m_kind.oneLineMessage) {
-        if (auto *empty = m_view->findChild<QLabel *>(QStringLiteral("emptyText")))
-            empty->setWordWrap(false);
-    }
+    m_view->setEmptyTextOneLine(m_kind.oneLineMessage);
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);

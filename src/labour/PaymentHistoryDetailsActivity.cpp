@@ -52,7 +52,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = textLine(labourName.trimmed().left(1).toUpper(), QStringLiteral("badge"), header,
+    auto *badge = textLine(labourName.trimmed().left(1), QStringLiteral("badge"), header,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 22px; font-weight: bold;"
                                       " font-size: 18px;"));
     badge->setFixedSize(44, 44);

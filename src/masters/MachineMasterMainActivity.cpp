@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "items/AddMachineDialog.h"
@@ -116,8 +117,10 @@ void MachineMasterMainActivity::deleteRow(int index)
 void MachineMasterMainActivity::setChoiceShown(bool shown)
 {
     m_choiceShown = shown && m_frame->addShown();
-    if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton")))
-        toggle->setText(m_choiceShown ? QStringLiteral("\u2715  Close") : QStringLiteral("+  Add"));
+    if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"))) {
+        toggle->setText(m_choiceShown ? QStringLiteral("Close") : QStringLiteral("Add"));
+        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"), Qt::white));
+    }
     placeChoice();
 }
 

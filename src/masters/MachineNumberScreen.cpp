@@ -176,11 +176,17 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
     lines->setContentsMargins(0, 0, 0, 0);
     const QStringList parts = reply.existingNames();
     for (int i = 0; i < parts.size(); ++i) {
-        auto *line = new QLabel(QStringLiteral("<span style='color:#d32f2f'>&#9888;</span>&nbsp; ") + parts.at(i).toHtmlEscaped(),
-                                names);
-        line->setObjectName(QStringLiteral("duplicate_%1").arg(i));
-        line->setProperty("name", parts.at(i));
-        lines->addWidget(line);
+        auto *line = new QHBoxLayout;
+        auto *mark = new QLabel(names);
+        mark->setObjectName(QStringLiteral("duplicateIcon_%1").arg(i));
+        core::setIconLabel(mark, QStringLiteral("error_outline"), QColor(0xd3, 0x2f, 0x2f), 20);
+        auto *name = new QLabel(parts.at(i), names);
+        name->setObjectName(QStringLiteral("duplicate_%1").arg(i));
+        name->setTextFormat(Qt::PlainText);
+        name->setProperty("name", parts.at(i));
+        line->addWidget(mark);
+        line->addWidget(name, 1);
+        lines->addLayout(line);
     }
     if (parts.size() > 5) {
         auto *scroll = new QScrollArea(dialog);

@@ -69,9 +69,7 @@ struct GetUpdateCodeSeriesRequestModel
     core::FormMap getMapData() const;
 };
 
-struct UpdateCodeSeriesResponseModel : core::EnvelopeResponseModel
-{
-    static constexpr const char *modelName = "UpdateCodeSeriesResponseModel";
-};
+inline constexpr char kUpdateCodeSeries[] = "UpdateCodeSeriesResponseModel";
+using UpdateCodeSeriesResponseModel = core::NamedEnvelope<kUpdateCodeSeries>;
 
 } // namespace masters

@@ -51,6 +51,7 @@ const formula::FormulaListingKind &rapierListingKind()
                                                   false,
                                                   &listForm,
                                                   &deleteForm,
+                                                  &formula::deleteAs<DeleteRapierResponseModel>,
                                                   &pdfForm,
                                                   &rapierRow};
     return kind;

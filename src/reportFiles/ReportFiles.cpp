@@ -184,11 +184,7 @@ void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest 
 
 void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r, const ReportReply &reply, bool pdf)
 {
-    // A request that a PDF tap made itself writes its PDF alone.
-    if (r.mode == QLatin1String("pdf") && hasPdf(report)) {
-        showPdf(screen, report, r, reply);
-        return;
-    }
+    // Data is asked for by an EXCEL tap only: a PDF tap asks the service for its PDF.
     const CsvFile csv = report.csv(r, reply);
     const core::platform::DocumentWrite written = core::CsvWriter::save(csv.fileName, csv.rows);
     if (!written.ok) {

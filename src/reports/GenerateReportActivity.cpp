@@ -568,6 +568,11 @@ QString GenerateReportActivity::getFormattedMonthDate() const
     return m_monthDate.toString(QStringLiteral("yyyy-MM"));
 }
 
+QString GenerateReportActivity::getFormattedHistoryDate() const
+{
+    return QString::number(m_monthDate.year());
+}
+
 // ---- reset and leaving ----
 
 void GenerateReportActivity::clearStored()
@@ -659,9 +664,6 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     r.kind = m_kind;
     r.option = d.option;
     r.reportType = is(m_kind, "stock") ? m_types.stock : is(m_kind, "beam") ? m_types.beam : m_types.books;
-    // The stock's party-wise data with parties chosen is asked as the PDF data on a PDF tap.
-    if (is(m_kind, "stock") && d.option == QLatin1String("getAllYarnStocks") && pdf && !m_choices.parties.isEmpty())
-        r.option = QStringLiteral("getAllYarnStocksPDF");
     r.mode = mode;
     r.filterJson = m_filterJson;
     r.title = m_title;
@@ -670,7 +672,7 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     // The beam stock is asked for the day the screen opened, also past midnight.
     r.startDate = r.endDate = m_creationDate.toString(QStringLiteral("yyyy-MM-dd"));
     r.month = getFormattedMonthDate();
-    r.year = m_chosen.value(QStringLiteral("Duration")) ? QString::number(m_monthDate.year()) : m_historyDate;
+    r.year = getFormattedHistoryDate();
     r.labours = m_labourJson;
     requestReportData(this, r);
 }
@@ -685,8 +687,8 @@ void GenerateReportActivity::sendPdf(const Dispatch &d)
     v.bookMasterId = m_bookMasterId;
     v.recordType = QString::number(m_types.books);
     v.paymentMonth = getFormattedMonthDate();
-    // One year for the data and the PDF: the year picked here, else the listing's.
-    v.paymentYear = m_chosen.value(QStringLiteral("Duration")) ? QString::number(m_monthDate.year()) : m_historyDate;
+    // The year of the listing that opened the screen; the year picked here is the data's only.
+    v.paymentYear = m_historyDate;
     v.labourId = m_labourId;
     v.labours = m_labourJson;
     core::Road<GenerateReportPdfResponseModel> road;

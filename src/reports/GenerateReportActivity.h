@@ -89,6 +89,8 @@ public:
     QDate selectedMonthDate() const { return m_monthDate; }
     void setSelectedMonth(const QDate &firstOfMonth);
     QString getFormattedMonthDate() const;
+    // The year of the picked date, today's until a month is picked.
+    QString getFormattedHistoryDate() const;
     const QString &filterJson() const { return m_filterJson; }
     const QString &reportMode() const { return m_reportMode; }
     const QStringList &selectedLabourIds() const { return m_labourIds; }

@@ -40,7 +40,7 @@ struct DialogMember
 const DialogMember kMembers[] = {
     {Source::Parties, "Select Party", "id", "name", true, false},
     {Source::Categories, "Select Category Filter", "id", "name", true, false},
-    {Source::PaymentModes, "Select Payment Mode", "id", "name", true, false},
+    {Source::PaymentModes, "Select Payment Mode Filter", "id", "name", true, false},
     {Source::Lots, "Select Lot Number", "lotId", "name", true, false},
     {Source::Qtys, "Select Quality", "qualityId", "name", true, false},
     {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false},
@@ -359,6 +359,10 @@ ChoicePopup::ChoicePopup(GenerateReportActivity *screen, Kind kind, const QStrin
 void ChoicePopup::refill()
 {
     clearLayout(m_list);
+    if (m_kind == Kind::StockType) {
+        refillStockTypes();
+        return;
+    }
     for (const PopupOption &o : options(m_kind, m_screen ? m_screen->kind() : QString())) {
         QString label = o.name;
         if (m_kind == Kind::Duration && o.id == filters::kSingleDay && !m_pickedDay.isEmpty())
@@ -374,6 +378,31 @@ void ChoicePopup::refill()
                 [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
         m_list->addWidget(radio);
     }
+}
+
+// The stock types under their label, two boxes a line; the chosen box has the pink border.
+void ChoicePopup::refillStockTypes()
+{
+    auto *label = new QLabel(QStringLiteral("Choose Stock/BP/BR/BL"));
+    label->setObjectName(QStringLiteral("chooseLabel"));
+    m_list->addWidget(label);
+    auto *boxes = new QWidget;
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QList<PopupOption> types = options(m_kind, QString());
+    for (int i = 0; i < types.size(); ++i) {
+        const QString id = types.at(i).id;
+        auto *box = new QRadioButton(types.at(i).name, boxes);
+        box->setObjectName(QStringLiteral("option_") + id);
+        box->setChecked(id == m_current);
+        box->setStyleSheet(id == m_current
+                               ? QStringLiteral("QRadioButton { border: 2px solid #DF2690; border-radius: 6px; padding: 6px; }")
+                               : QStringLiteral("QRadioButton { border: 1px solid rgba(45, 45, 45, 51); border-radius: 6px; padding: 7px; }"));
+        connect(box, &QRadioButton::clicked, this,
+                [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
+        grid->addWidget(box, i / 2, i % 2);
+    }
+    m_list->addWidget(boxes);
 }
 
 void ChoicePopup::handBack(const QString &id, const QString &start, const QString &end)
@@ -430,7 +459,7 @@ void ChoicePopup::choose(const QString &id)
             self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
             self->handBack(filters::kSingleDay, self->m_pickedDay, QString());
             self->refill();
-        });
+        }, core::DatePickerDialog::doneCancel());
         return;
     }
     if (m_kind == Kind::Duration && id == filters::kDateRange) {

@@ -61,7 +61,7 @@ struct PopupOption
 
 // The single-choice pop-ups: "Select Duration Filter", "Select Entry Type", "Select Shift Type"
 // and the stock-type chooser. Object names: "choicePopup", "option_<id>", "clearAll",
-// "dialogClose".
+// "dialogClose", and the chooser's "chooseLabel".
 class ChoicePopup : public QWidget
 {
     Q_OBJECT
@@ -76,6 +76,7 @@ public:
 
 private:
     void refill();
+    void refillStockTypes();
     void handBack(const QString &id, const QString &start, const QString &end);
 
     QPointer<GenerateReportActivity> m_screen;

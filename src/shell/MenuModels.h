@@ -2,6 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/Presenter.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -60,7 +61,8 @@ struct DeleteAccountRequestModel {
     core::FormMap getMap() const;
 };
 
-using DeleteAccountResponseModel = core::EnvelopeResponseModel;
+inline constexpr char kDeleteAccount[] = "DeleteAccountResponseModel";
+using DeleteAccountResponseModel = core::NamedEnvelope<kDeleteAccount>;
 
 using GetMenuDetailsPresenter = core::Presenter<GetMenuDetailsResponseModel>;
 using DeleteAccountPresenter = core::Presenter<DeleteAccountResponseModel>;

@@ -8,7 +8,9 @@
 #include "books/ViewEditHistory.h"
 #include "books/YarnStockListing.h"
 #include "core/platform/Platform.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
@@ -418,6 +420,16 @@ private Q_SLOTS:
         QCOMPARE(text("entryBy_6"), QStringLiteral("Entry by you at 12:05 AM"));
     }
 
+    // The PDF button shows the PDF icon.
+    void pdfButtonShowsThePdfIcon()
+    {
+        openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}));
+        auto *pdf = f.find<QToolButton>("pdfButton");
+        QVERIFY(pdf);
+        const auto drawn = [](const QIcon &i) { return i.pixmap(QSize(24, 24)).toImage(); };
+        QCOMPARE(drawn(pdf->icon()), drawn(core::icon("picture_as_pdf", Qt::white)));
+    }
+
     // The red dot shows while this list sends a filter, whatever an earlier visit stored.
     void filterMarker()
     {
@@ -479,6 +491,18 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("deleteBookEntry").keys(), (QStringList{"option", "userId", "deviceType", "deviceId",
                                                                     "sessionToken", "bookId", "company_id", "unit_id"}));
         QTRY_COMPARE(closed.toBool(), true);
+    }
+
+    // "Last Edited By" names the last editor, also on an entry the signed-in user created.
+    void lastEditorIsTheOneWhoEditedLast()
+    {
+        QJsonObject e = entry(3, "2024-03-05");
+        e["enteredByFirstName"] = "Asha";
+        e["updatedByFirstName"] = "Ravi";
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7", "3", "0", "1"));
+        QCOMPARE(text("createdByName"), QStringLiteral("You"));
+        QCOMPARE(text("editedByName"), QStringLiteral("Ravi"));
+        QCOMPARE(text("editedByOn"), QStringLiteral("On 05 March 2024, 06:00 PM"));
     }
 
     void detailsUnreadableDates()
@@ -660,6 +684,21 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("editBookEntry"));
         QCOMPARE(f.fake->last("editBookEntry").value("datetime"), QStringLiteral("2024-03-05 09:15:00"));
+    }
+
+    // The entry forms' calendar says "Done" and "Cancel"; "Cancel" keeps the day shown.
+    void entryCalendarTexts()
+    {
+        openNewForm();
+        const QString shown = text("dateRow");
+        ScreenFixture::click(f.find<QPushButton>("dateRow"));
+        QPointer<core::DatePickerDialog> picker = f.find<core::DatePickerDialog>("datePicker");
+        QTRY_VERIFY(picker);
+        QCOMPARE(picker->findChild<QPushButton *>("dateOk")->text(), QStringLiteral("Done"));
+        QCOMPARE(picker->findChild<QPushButton *>("dateCancel")->text(), QStringLiteral("Cancel"));
+        ScreenFixture::click(picker->findChild<QPushButton *>("dateCancel"));
+        QTRY_VERIFY(!picker);
+        QCOMPARE(text("dateRow"), shown);
     }
 
     // An entry without its day shows today and sends today, not a blank date.

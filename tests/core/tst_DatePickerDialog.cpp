@@ -4,11 +4,14 @@
 #include "support/TestEnv.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest>
 
 using namespace core;
+
+Q_DECLARE_METATYPE(core::DatePickerTexts)
 
 // The service's date texts and the shared date picker.
 class tst_DatePickerDialog : public QObject
@@ -120,6 +123,39 @@ private Q_SLOTS:
         QCOMPARE(d.calendar()->selectedDate(), QDate(2000, 1, 1));
         d.calendar()->setSelectedDate(QDate(1999, 5, 5));
         QCOMPARE(d.calendar()->selectedDate(), QDate(2000, 1, 1));
+    }
+
+    // The opener's texts: the buttons, and a heading over the chosen day that follows the calendar.
+    void pickerTexts_data()
+    {
+        QTest::addColumn<DatePickerDialog::Texts>("texts");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("heading"); // "" when there is none
+        QTest::addColumn<QString>("day");
+        QTest::newRow("default") << DatePickerDialog::Texts{} << "OK" << "CANCEL" << "" << "";
+        QTest::newRow("done and cancel") << DatePickerDialog::doneCancel() << "Done" << "Cancel" << "" << "";
+        QTest::newRow("with heading") << DatePickerDialog::doneCancel("Selected Date") << "Done" << "Cancel"
+                                      << "Selected Date" << "02 Jun, 2024";
+        DatePickerDialog::Texts short_ = DatePickerDialog::doneCancel("Selected Date");
+        short_.dayFormat = QStringLiteral("d MMM, yyyy");
+        QTest::newRow("own day format") << short_ << "Done" << "Cancel" << "Selected Date" << "2 Jun, 2024";
+    }
+    void pickerTexts()
+    {
+        QFETCH(DatePickerDialog::Texts, texts);
+        QFETCH(QString, done);
+        QFETCH(QString, cancel);
+        QFETCH(QString, heading);
+        QFETCH(QString, day);
+        DatePickerDialog d(QDate(2024, 5, 10), QDate(2000, 1, 1), QDate(2100, 1, 1), {}, texts);
+        QCOMPARE(d.findChild<QPushButton *>("dateOk")->text(), done);
+        QCOMPARE(d.findChild<QPushButton *>("dateCancel")->text(), cancel);
+        auto *title = d.findChild<QLabel *>("selectedDateTitle");
+        QCOMPARE(title ? title->text() : QString(), heading);
+        d.calendar()->setSelectedDate(QDate(2024, 6, 2));
+        auto *shown = d.findChild<QLabel *>("selectedDate");
+        QCOMPARE(shown ? shown->text() : QString(), day);
     }
 
     void pickerStartsTodayWithoutDate()

@@ -164,6 +164,34 @@ private Q_SLOTS:
             QCOMPARE(qobject_cast<QLabel *>(b.view->rowAt(i))->text(), QString::number(b.listing->rows().at(i)));
     }
 
+    // A one-line empty text is cut with an ellipsis to the list's width, again at every resize;
+    // the text asked for stays whole. By default the text wraps whole.
+    void oneLineEmptyTextIsCutToTheWidth()
+    {
+        Bench b;
+        const QString text = QStringLiteral("No entries were found for the chosen filter. ").repeated(6);
+        auto *label = b.view->findChild<QLabel *>("emptyText");
+        b.view->setEmptyText(text);
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->wordWrap());
+        b.view->setEmptyTextOneLine(true);
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(b.view->emptyText(), text);
+        const QString narrow = label->text();
+        QVERIFY2(narrow.endsWith(QChar(0x2026)), qPrintable(narrow));
+        QVERIFY(text.startsWith(narrow.chopped(1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(narrow) <= b.view->scrollArea()->viewport()->width());
+        b.window.resize(900, 200);
+        b.view->resize(900, 200);
+        QTRY_VERIFY(label->text().size() > narrow.size());
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        b.view->setEmptyText(QStringLiteral("Nothing yet"));
+        QCOMPARE(label->text(), QStringLiteral("Nothing yet"));
+        b.view->setEmptyText(text);
+        b.view->setEmptyTextOneLine(false);
+        QCOMPARE(label->text(), text);
+    }
+
     void scrollingToTheEndAsksForMore()
     {
         Bench b;

@@ -436,6 +436,12 @@ private Q_SLOTS:
         QCOMPARE(f.nav->findChild<QLabel *>("serialPrefix")->text(), QString("R-"));
         auto *field = f.nav->findChild<QLineEdit *>("serialNumberField");
         QCOMPARE(field->text(), QString("120"));
+        // The field counts its characters against its limit of 10.
+        QCOMPARE(f.nav->findChild<QLabel *>("serialCounter")->text(), QString("3/10"));
+        field->setText("121");
+        QCOMPARE(f.nav->findChild<QLabel *>("serialCounter")->text(), QString("3/10"));
+        field->setText("1");
+        QCOMPARE(f.nav->findChild<QLabel *>("serialCounter")->text(), QString("1/10"));
         field->setText("121");
         ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
         QTest::qWait(30);
@@ -570,6 +576,27 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("deleteDailyCosting").value("dailyCostingId"), QString("11"));
         QVERIFY(f.fake->waitForRequest("getDailyCostingDetails", 2));
         QVERIFY(f.fake->waitForRequest("getCostingTotals", 2));
+    }
+
+    // The rapier rows' hints: the edit form has its own for the saree and cut cells.
+    void rapierHintsPerForm()
+    {
+        core::AppPreferences::setKhataId("3");
+        auto *create = openCreate();
+        create->addItemsList(silk());
+        QCOMPARE(f.find<QLineEdit>("saree_0")->placeholderText(), QString("Enter Saree"));
+        QCOMPARE(f.find<QLineEdit>("cut_0")->placeholderText(), QString("Enter Cut"));
+        f.nav->pop();
+        QJsonObject o = machineRow("2026-12-05", "40", "5");
+        o.insert("dailyCostingId", "11");
+        o.insert("item_id", "7");
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{o}}});
+        auto *edit = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        f.nav->push(edit);
+        QTRY_COMPARE(edit->rows().size(), 1);
+        QTRY_VERIFY(edit->findChild<QLineEdit *>("saree_0"));
+        QCOMPARE(edit->findChild<QLineEdit *>("saree_0")->placeholderText(), QString("Saree.."));
+        QCOMPARE(edit->findChild<QLineEdit *>("cut_0")->placeholderText(), QString("Cut.."));
     }
 
     // ---- filter dialog ----

@@ -1,10 +1,8 @@
 // Reply models of core for the reply fuzzer: one line per model (see ReplyFuzz.h).
 #include "fuzz/ReplyFuzz.h"
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/LogoutDialog.h"
 
 static const fuzz::Table coreModels("core", {
-    fuzz::model<core::EnvelopeResponseModel>({"users/deleteAccount.json"}),
     fuzz::model<core::LogoutResponseModel>({"login/logout.json"}),
 });

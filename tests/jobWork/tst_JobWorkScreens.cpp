@@ -20,6 +20,31 @@
 using namespace jobWork;
 using testsupport::FakeReply;
 
+namespace {
+
+// The console lines printed while it lives.
+struct PrintedLines
+{
+    static inline QStringList *sink = nullptr;
+    QStringList lines;
+    QtMessageHandler previous;
+    PrintedLines()
+    {
+        sink = &lines;
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+    }
+    ~PrintedLines() { qInstallMessageHandler(previous); }
+    bool startsOneWith(const QString &start) const
+    {
+        for (const QString &l : lines)
+            if (l.startsWith(start))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
 // The job work screens against the loopback service: what they send, what they show, and the
 // sound behaviour where a save, a page or a reply could go wrong.
 class tst_JobWorkScreens : public QObject
@@ -122,6 +147,7 @@ private Q_SLOTS:
         QCOMPARE(text("date_0"), QStringLiteral("05-03-2026"));
         // The add button opens the send form; its save brings the list back from page 0.
         f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
+        PrintedLines printed;
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.nav->top() != listing);
         auto *form = qobject_cast<SendItemForBootaCuttingActivity *>(f.nav->top());
@@ -138,6 +164,61 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getBootaCuttingListing", 3));
         QCOMPARE(f.fake->last("getBootaCuttingListing").value("page"), QStringLiteral("0"));
         QTRY_COMPARE(listing->rows().size(), 10);
+        // The save's reply is printed under its own model's name.
+        QVERIFY(printed.startsOneWith("SaveBootaCutingsResponseModel     {"));
+    }
+
+    // The add-type dialogs print their replies under their own models' names.
+    void typeRepliesArePrintedUnderTheirOwnNames_data()
+    {
+        QTest::addColumn<bool>("issueType");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("issue type") << true << "addBootaCuttingReceiveIssueType" << "AddIssueTypeResponseModel";
+        QTest::newRow("job work type") << false << "addJobWorkTypeMaster" << "AddJobWorkTypeResponseModel";
+    }
+    void typeRepliesArePrintedUnderTheirOwnNames()
+    {
+        QFETCH(bool, issueType);
+        QFETCH(QString, option);
+        QFETCH(QString, model);
+        f.fake->reply("users", option, QJsonObject{{"status", 1}});
+        int saved = 0;
+        QWidget *dialog = issueType ? static_cast<QWidget *>(new AddIssueTypeDialog([&saved] { ++saved; }))
+                                    : new AddJobWorkTypeDialog([&saved] { ++saved; });
+        f.nav->push(dialog);
+        PrintedLines printed;
+        QTest::keyClicks(f.find<QLineEdit>("name"), "Boota");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest(option));
+        QTRY_COMPARE(saved, 1);
+        QVERIFY2(printed.startsOneWith(model + "     {"), qPrintable(printed.lines.join('\n')));
+    }
+
+    // An empty list shows the reply's message on one line, cut with an ellipsis.
+    void emptyListMessageIsOneLine_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("sent") << "getBootaCuttingListing";
+        QTest::newRow("received") << "receiveBootaCuttingsListing";
+        QTest::newRow("refinished") << "getAllReFinshedRequests";
+    }
+    void emptyListMessageIsOneLine()
+    {
+        QFETCH(QString, option);
+        const QString message = QStringLiteral("No job work has been recorded for this unit yet. ").repeated(10);
+        f.fake->reply("users", option, ScreenFixture::listReply({}, allRights(), message));
+        QWidget *listing = option == "getBootaCuttingListing" ? static_cast<QWidget *>(new BootaCuttingListing)
+                           : option == "receiveBootaCuttingsListing"
+                               ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
+                               : new RefinishedListing("101", "7");
+        f.nav->push(listing);
+        QVERIFY(f.fake->waitForRequest(option));
+        auto *empty = listing->findChild<QLabel *>("emptyText");
+        QTRY_VERIFY(empty->isVisibleTo(listing));
+        QVERIFY(!empty->wordWrap());
+        QVERIFY2(empty->text().endsWith(QChar(0x2026)), qPrintable(empty->text()));
+        QVERIFY(message.startsWith(empty->text().chopped(1)));
     }
 
     void sendChecksEveryFieldAndNumbers()

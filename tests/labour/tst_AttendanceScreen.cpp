@@ -131,6 +131,11 @@ private Q_SLOTS:
         screen->openCalendar();
         QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
         auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        QCOMPARE(picker->findChild<QLabel *>("selectedDateTitle")->text(), QString("Selected Date"));
+        QCOMPARE(picker->findChild<QPushButton *>("dateCancel")->text(), QString("Cancel"));
+        QCOMPARE(picker->findChild<QPushButton *>("dateOk")->text(), QString("Done"));
+        picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
+        QCOMPARE(picker->findChild<QLabel *>("selectedDate")->text(), QString("05 Mar, 2024"));
         picker->calendar()->setSelectedDate(QDate::currentDate().addDays(1));
         picker->confirm();
         QTRY_COMPARE(text("alertTitle"), QString("Invalid Selection"));

@@ -140,22 +140,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("wastage");
         QTest::addColumn<bool>("wrapped");
-        QTest::newRow("labour-wise") << false << true;
-        QTest::newRow("wastage") << true << false;
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("cut");
+        const QString longMessage = QString("Nothing produced yet for the chosen labour and dates. ").repeated(12).trimmed();
+        QTest::newRow("labour-wise") << false << true << "Nothing produced yet" << false;
+        QTest::newRow("wastage") << true << false << "Nothing produced yet" << false;
+        QTest::newRow("labour-wise, long: wraps") << false << true << longMessage << false;
+        QTest::newRow("wastage, long: one line with an ellipsis") << true << false << longMessage << true;
     }
     void anEmptyReportShowsTheMessage()
     {
         QFETCH(bool, wastage);
         QFETCH(bool, wrapped);
+        QFETCH(QString, message);
+        QFETCH(bool, cut);
         QVERIFY(f.start("3"));
         const QString option = wastage ? "getWastageReport" : "getLabourWiseMeterProductionReport";
-        f.fake->reply("users", option, reply({}, viewRight("0"), "Nothing produced yet"));
+        f.fake->reply("users", option, reply({}, viewRight("0"), message));
         LabourReportListing *screen = wastage ? static_cast<LabourReportListing *>(new WastageReportListing)
                                               : new LabourWiseReportListing;
         f.nav->push(screen);
         auto *empty = screen->findChild<QLabel *>("emptyText");
         QTRY_VERIFY(empty->isVisibleTo(screen));
-        QCOMPARE(empty->text(), QString("Nothing produced yet"));
+        if (cut) {
+            QVERIFY2(empty->text().endsWith(QChar(0x2026)), qPrintable(empty->text()));
+            QVERIFY(message.startsWith(empty->text().chopped(1)));
+            QVERIFY(empty->fontMetrics().horizontalAdvance(empty->text()) <= empty->width());
+        } else {
+            QCOMPARE(empty->text(), message);
+        }
         QCOMPARE(empty->wordWrap(), wrapped);
         QVERIFY(!shown(screen, "heading"));
     }

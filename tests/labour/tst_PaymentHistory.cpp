@@ -88,6 +88,23 @@ private Q_SLOTS:
         QCOMPARE(text("totalTitle"), "Total Payments (" + lastYear + ")");
     }
 
+    // The header's badge is the name's first character as it stands.
+    void badgeKeepsTheCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("capital") << "Ramesh" << "R";
+        QTest::newRow("small") << "ramesh" << "r";
+    }
+    void badgeKeepsTheCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, badge);
+        f.fake->reply("users", "getLabourPaymentHistory", history({payment("501")}));
+        f.nav->push(new PaymentHistoryDetailsActivity("31", name, "Daily", "over", "45000"));
+        QCOMPARE(text("badge"), badge);
+    }
+
     void anEmptyHistoryShowsTheMessageOnlyWhenViewIsAllowed_data()
     {
         QTest::addColumn<QString>("view");

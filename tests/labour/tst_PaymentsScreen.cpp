@@ -62,6 +62,29 @@ private Q_SLOTS:
     }
     void cleanup() { f.stop(); }
 
+    // The card's badge is the name's first character as it stands.
+    void badgeKeepsTheCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("capital") << "Ramesh" << "R";
+        QTest::newRow("small") << "ramesh" << "r";
+        QTest::newRow("digit") << "7 Star" << "7";
+    }
+    void badgeKeepsTheCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, badge);
+        QJsonObject row = card(1);
+        row["full_name"] = name;
+        QJsonObject reply = ScreenFixture::listReply(QJsonArray{row}, allRights(), "No labours");
+        f.fake->reply("users", "getAllPaidPayments", reply);
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 1);
+        QTRY_COMPARE(text("badge_0"), badge);
+    }
+
     void cardsShowTheBalanceAndPagesEnd()
     {
         f.fake->reply("users", "getAllPaidPayments", monthReply(0, 50));

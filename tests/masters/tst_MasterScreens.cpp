@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "masters/ItemMasterMainActivity.h"
@@ -66,7 +67,14 @@ private Q_SLOTS:
     void addChoiceAndCtrlI()
     {
         auto m = openMachines();
-        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        // The toggle carries the plus icon and "Add", then the close icon and "Close".
+        auto *toggle = f.find<QPushButton>("addButton");
+        const auto drawn = [](const QIcon &i) { return i.pixmap(QSize(24, 24)).toImage(); };
+        QCOMPARE(toggle->text(), QStringLiteral("Add"));
+        QCOMPARE(drawn(toggle->icon()), drawn(core::icon("add", Qt::white)));
+        ScreenFixture::click(toggle);
+        QCOMPARE(toggle->text(), QStringLiteral("Close"));
+        QCOMPARE(drawn(toggle->icon()), drawn(core::icon("close", Qt::white)));
         QVERIFY(f.find<QPushButton>("single")->isVisibleTo(m));
         QVERIFY(f.find<QPushButton>("multiple")->isVisibleTo(m));
         ScreenFixture::click(f.find<QPushButton>("single"));
@@ -124,6 +132,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("duplicatesDialog"));
         QCOMPARE(f.find<QLabel>("alreadyExists")->text(), QStringLiteral("Already exist"));
         QCOMPARE(f.find<QLabel>("duplicate_0")->property("name").toString(), QStringLiteral("12"));
+        QCOMPARE(f.find<QLabel>("duplicate_0")->text(), QStringLiteral("12"));
+        QCOMPARE(f.find<QLabel>("duplicateIcon_0")->pixmap().toImage(),
+                 core::iconPixmap("error_outline", 20, QColor(0xd3, 0x2f, 0x2f)).toImage());
+        QVERIFY(f.find<QLabel>("duplicateIcon_2"));
         QCOMPARE(f.find<QLabel>("duplicate_1")->property("name").toString(), QStringLiteral("14"));
         QCOMPARE(f.find<QLabel>("duplicate_2")->property("name").toString(), QString());
         QCOMPARE(f.fake->count("addMultipleMachine"), 1);

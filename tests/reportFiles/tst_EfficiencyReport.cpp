@@ -185,6 +185,26 @@ private Q_SLOTS:
         QCOMPARE(empty.texts.value(0).count(QStringLiteral("PowerTime")), 2);
     }
 
+    // A deliberate departure: the night totals row shows the reply's night averages, not a sum
+    // of the night rows' percentages (90.5 + 90.5 = 181.00 would be no efficiency at all).
+    void nightTotalsAreTheAveragesNotASumOfPercentages()
+    {
+        const QJsonArray nights{entry("Rapier", "420", "120"), entry("Rapier", "380", "100")};
+        const ReportReply reply = replyOf({{"status", 1},
+                                           {"totalEfficiencyAverageNight", "90.63"},
+                                           {"totalActualEfficiencyAverageNight", "71.60"},
+                                           {"arrFinalDataNight", nights}});
+        const QString text = readPdf(efficiencyPdf(reply, QSizeF(1280, 800))).texts.value(0);
+        QVERIFY(text.contains(QLatin1String("90.63")));
+        QVERIFY(text.contains(QLatin1String("71.60")));
+        QVERIFY(!text.contains(QLatin1String("181.00")));
+        QVERIFY(!text.contains(QLatin1String("160.00")));
+        QVERIFY(text.contains(QLatin1String("800.00"))); // RPM is still summed
+        const EfficiencyTotals totals = efficiencyTotals(rowsOf(nights), "90.63", "71.60");
+        QCOMPARE(totals.efficiency, QStringLiteral("90.63"));
+        QCOMPARE(totals.actualEfficiency, QStringLiteral("71.60"));
+    }
+
     // Many rows go on over several A4 pages, each under the head row again; a window wider than
     // the page still gives A4 pages with every row on them.
     void pages_data()

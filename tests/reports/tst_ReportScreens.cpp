@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
@@ -10,6 +11,7 @@
 #include "support/FakeDesktop.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,19 +234,31 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamStockPDF")));
     }
 
+    // The year tab's data asks for the picked date's year (today's until a month is picked); its
+    // server PDF always asks for the year of the listing that opened the screen ("2023").
+    void paymentsMonthAndYear_data()
+    {
+        QTest::addColumn<QDate>("picked"); // none: no month picked
+        QTest::addColumn<QString>("dataYear");
+        QTest::newRow("no month picked") << QDate() << QString::number(QDate::currentDate().year());
+        QTest::newRow("March 2024 picked") << QDate(2024, 3, 1) << "2024";
+    }
     void paymentsMonthAndYear()
     {
+        QFETCH(QDate, picked);
+        QFETCH(QString, dataYear);
         auto *screen = open(QStringLiteral("payments"), QString(), QStringLiteral("2"));
+        if (picked.isValid()) {
+            screen->setSelectedMonth(picked);
+            QCOMPARE(screen->getFormattedMonthDate(), picked.toString(QStringLiteral("yyyy-MM")));
+        }
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generatePaymentsHistoryPDF")));
-        // No month picked: the listing's year.
         QCOMPARE(f.fake->last(QStringLiteral("generatePaymentsHistoryPDF")).value(QStringLiteral("paymentYear")),
                  QStringLiteral("2023"));
-        screen->setSelectedMonth(QDate(2024, 3, 1));
-        QCOMPARE(screen->getFormattedMonthDate(), QStringLiteral("2024-03"));
         tapButton(QStringLiteral("generateExcel"));
         QCOMPARE(data.last().option, QStringLiteral("getLabourPaymentHistory"));
-        QCOMPARE(data.last().year, QStringLiteral("2024"));
+        QCOMPARE(data.last().year, dataYear);
     }
 
     void staleSearchIsDropped()
@@ -339,6 +353,14 @@ private Q_SLOTS:
         openPopup(screen, QStringLiteral("Duration"));
         auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
         QVERIFY(popup);
+        // The single day's calendar says "Done" and "Cancel".
+        popup->choose(QStringLiteral("6"));
+        QPointer<core::DatePickerDialog> day = f.find<core::DatePickerDialog>(QStringLiteral("datePicker"));
+        QTRY_VERIFY(day);
+        QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateOk"))->text(), QStringLiteral("Done"));
+        QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateCancel"))->text(), QStringLiteral("Cancel"));
+        day->cancel();
+        QTRY_VERIFY(!day);
         popup->choose(QStringLiteral("2"));
         QCOMPARE(screen->stockReportType(), 0);
         QCOMPARE(AppPreferences::getDateSelectedIdForPdf(), QStringLiteral("2"));
@@ -366,11 +388,36 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getShiftTypeSelectedId(), QStringLiteral("none"));
     }
 
+    void paymentModeDialogTitle()
+    {
+        auto *screen = open(QString());
+        auto *dialog = ReportFilterDialog::open(screen, Source::PaymentModes);
+        QCOMPARE(dialog->title(), QStringLiteral("Select Payment Mode Filter"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Select Payment Mode Filter"));
+    }
+
     void stockTypeChooser()
     {
         auto *screen = open(QStringLiteral("beam"));
         openPopup(screen, QStringLiteral("Choose\nStock/BP/BR/BL"));
-        f.find<ChoicePopup>(QStringLiteral("choicePopup"))->choose(QStringLiteral("5"));
+        auto *chooser = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        QVERIFY(chooser);
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Choose Stock Type"));
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("chooseLabel"))->text(), QStringLiteral("Choose Stock/BP/BR/BL"));
+        // Three lines: "Stock" and "BP", "BR" and "BL", "Other"; none is marked at first.
+        const QStringList names{"Stock", "BP", "BR", "BL", "Other"};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *box = chooser->findChild<QRadioButton *>(QStringLiteral("option_%1").arg(i + 1));
+            QVERIFY(box);
+            QCOMPARE(box->text(), names.at(i));
+            QVERIFY(!box->isChecked());
+            auto *grid = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+            QVERIFY(grid);
+            int row = -1, column = -1, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+            QCOMPARE(QPair(row, column), QPair(i / 2, i % 2));
+        }
+        chooser->choose(QStringLiteral("5"));
         QCOMPARE(pickedJson(screen->choices().stockTypes), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
         QCOMPARE(AppPreferences::getStockType(), QStringLiteral(R"([{"id":"5","stock":"Other"}])"));
         QVERIFY(screen->isChosen(QStringLiteral("Choose\nStock/BP/BR/BL")));

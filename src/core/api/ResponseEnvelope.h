@@ -46,10 +46,4 @@ struct ResponseEnvelope {
     void readEnvelope(const QJsonObject &o);
 };
 
-// The reply model of operations that carry nothing but the envelope.
-struct EnvelopeResponseModel : ResponseEnvelope {
-    static constexpr const char *modelName = "EnvelopeResponseModel";
-    void fromMap(const QJsonObject &o) { readEnvelope(o); }
-};
-
 } // namespace core

@@ -6,6 +6,8 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -22,8 +24,17 @@ void nameMonthButtons(QCalendarWidget *calendar)
         next->setToolTip(QStringLiteral("Next month"));
 }
 
+DatePickerDialog::Texts DatePickerDialog::doneCancel(const QString &heading)
+{
+    Texts texts;
+    texts.done = QStringLiteral("Done");
+    texts.cancel = QStringLiteral("Cancel");
+    texts.heading = heading;
+    return texts;
+}
+
 DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, Picked onPicked,
-                                   QWidget *parent)
+                                   const Texts &texts, QWidget *parent)
     : QWidget(parent)
     , m_calendar(new QCalendarWidget(this))
     , m_onPicked(std::move(onPicked))
@@ -38,14 +49,31 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     nameMonthButtons(m_calendar);
+    if (!texts.heading.isEmpty()) {
+        auto *heading = new QLabel(texts.heading, this);
+        heading->setObjectName(QStringLiteral("selectedDateTitle"));
+        auto *day = new QLabel(this);
+        day->setObjectName(QStringLiteral("selectedDate"));
+        QFont font = day->font();
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        font.setBold(true);
+        day->setFont(font);
+        const auto show = [day, calendar = m_calendar, format = texts.dayFormat] {
+            day->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(calendar->selectedDate(), format));
+        };
+        show();
+        connect(m_calendar, &QCalendarWidget::selectionChanged, day, show);
+        column->addWidget(heading);
+        column->addWidget(day);
+    }
     column->addWidget(m_calendar);
 
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch(1);
-    auto *cancelButton = new QPushButton(QStringLiteral("CANCEL"), this);
+    auto *cancelButton = new QPushButton(texts.cancel, this);
     cancelButton->setObjectName(QStringLiteral("dateCancel"));
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto *okButton = new QPushButton(texts.done, this);
     okButton->setObjectName(QStringLiteral("dateOk"));
     buttons->addWidget(cancelButton);
     buttons->addWidget(okButton);
@@ -58,9 +86,9 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
 }
 
 DatePickerDialog *DatePickerDialog::open(QWidget *context, const QDate &initial, const QDate &first,
-                                         const QDate &last, Picked onPicked)
+                                         const QDate &last, Picked onPicked, const Texts &texts)
 {
-    auto *dialog = new DatePickerDialog(initial, first, last, std::move(onPicked));
+    auto *dialog = new DatePickerDialog(initial, first, last, std::move(onPicked), texts);
     showSafeDialog(context, dialog, false);
     return dialog;
 }

@@ -16,20 +16,35 @@ void nameMonthButtons(QCalendarWidget *calendar);
 // A single-date calendar in a pop-up card: the user moves through the dates between `first` and
 // `last` and confirms one with "OK" (or Enter, or a double click on a day), or leaves with
 // "CANCEL". The card closes itself; `onPicked` gets the confirmed date (nothing on cancel).
+// The opener may give other button texts, and a heading shown above the chosen day.
 //   core::DatePickerDialog::open(this, current, first, last, [this](QDate d) { ... });
-// Object names: "datePicker" (the card), "calendar", "dateOk", "dateCancel".
+// Object names: "datePicker" (the card), "calendar", "dateOk", "dateCancel", and with a heading
+// "selectedDateTitle" and "selectedDate" (the chosen day in `dayFormat`).
+// The texts an opener gives its date picker.
+struct DatePickerTexts
+{
+    QString done = QStringLiteral("OK");
+    QString cancel = QStringLiteral("CANCEL");
+    QString heading;                                    // none when empty
+    QString dayFormat = QStringLiteral("dd MMM, yyyy"); // the chosen day under the heading
+};
+
 class DatePickerDialog : public QWidget
 {
     Q_OBJECT
 public:
     using Picked = std::function<void(const QDate &)>;
 
+    using Texts = DatePickerTexts;
+    // "Done" and "Cancel", and with `heading` the heading over the chosen day.
+    static Texts doneCancel(const QString &heading = {});
+
     DatePickerDialog(const QDate &initial, const QDate &first, const QDate &last, Picked onPicked,
-                     QWidget *parent = nullptr);
+                     const Texts &texts = {}, QWidget *parent = nullptr);
 
     // Opens the card over `context`'s window, behind a veil that a tap outside does not lift.
     static DatePickerDialog *open(QWidget *context, const QDate &initial, const QDate &first, const QDate &last,
-                                  Picked onPicked);
+                                  Picked onPicked, const Texts &texts = {});
 
     QCalendarWidget *calendar() const { return m_calendar; }
 

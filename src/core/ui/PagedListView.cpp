@@ -113,13 +113,33 @@ QWidget *PagedListView::rowAt(int index) const
 
 void PagedListView::setEmptyText(const QString &text)
 {
-    m_empty->setText(text);
+    m_emptyText = text;
+    fitEmptyText();
     updateEmptyText();
 }
 
 QString PagedListView::emptyText() const
 {
-    return m_empty->text();
+    return m_emptyText;
+}
+
+void PagedListView::setEmptyTextOneLine(bool oneLine)
+{
+    m_emptyOneLine = oneLine;
+    m_empty->setWordWrap(!oneLine);
+    // One line takes the list's width, not the width of its whole text.
+    m_empty->setSizePolicy(oneLine ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
+    fitEmptyText();
+}
+
+void PagedListView::fitEmptyText()
+{
+    if (!m_emptyOneLine) {
+        m_empty->setText(m_emptyText);
+        return;
+    }
+    const int width = m_scroll->viewport()->width() - 2 * m_empty->margin();
+    m_empty->setText(m_empty->fontMetrics().elidedText(m_emptyText, Qt::ElideRight, qMax(0, width)));
 }
 
 void PagedListView::setReceived(bool received)
@@ -175,11 +195,13 @@ void PagedListView::scrolled(int value)
 
 void PagedListView::updateEmptyText()
 {
-    m_empty->setVisible(m_received && m_rows.isEmpty() && !m_empty->text().isEmpty());
+    m_empty->setVisible(m_received && m_rows.isEmpty() && !m_emptyText.isEmpty());
 }
 
 bool PagedListView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_emptyOneLine)
+        fitEmptyText();
     if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const QScrollBar *bar = m_scroll->verticalScrollBar();

@@ -42,6 +42,8 @@ public:
 
     void setEmptyText(const QString &text);
     QString emptyText() const;
+    // The empty text on one line, cut with an ellipsis where it does not fit (by default it wraps).
+    void setEmptyTextOneLine(bool oneLine);
     // Whether a reply has come; the empty text shows only after one.
     void setReceived(bool received);
     bool received() const { return m_received; }
@@ -68,11 +70,14 @@ protected:
 
 private:
     void updateEmptyText();
+    void fitEmptyText();
     void scrolled(int value);
 
     QScrollArea *m_scroll;
     QVBoxLayout *m_rowsLayout;
     QLabel *m_empty;
+    QString m_emptyText;
+    bool m_emptyOneLine = false;
     QProgressBar *m_loaderRow;
     QProgressBar *m_refreshIndicator;
     QList<QPointer<QWidget>> m_rows;

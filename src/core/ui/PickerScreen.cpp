@@ -204,7 +204,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     });
     column->addWidget(m_scroll, 1);
 
-    m_add = new QPushButton(QStringLiteral("+  Add"), this);
+    m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QStringLiteral("Add"), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 8px 18px; }"));
