@@ -795,7 +795,9 @@ void CostingForm::openSerialDialog(int row)
     auto *counter = new QLabel(dialog);
     counter->setObjectName(QStringLiteral("serialCounter"));
     counter->setStyleSheet(QStringLiteral("color: #757575;"));
-    const auto count = [counter, edit] { counter->setText(QStringLiteral("%1/%2").arg(edit->text().size()).arg(edit->maxLength())); };
+    const auto count = [counter, edit] {
+        counter->setText(QStringLiteral("%1/%2").arg(edit->text().size()).arg(core::LineEditFilter::maxLength(edit)));
+    };
     count();
     connect(edit, &QLineEdit::textChanged, counter, count);
     column->addWidget(counter, 0, Qt::AlignRight);
