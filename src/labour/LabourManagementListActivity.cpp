@@ -43,6 +43,9 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     options.title = QStringLiteral("Labour Management");
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;
+    // Viewing counts as granted until a reply denies it; search goes with the rows.
+    options.rights.view = core::Gate::NotDenied;
+    options.rights.searchNeedsView = true;
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
@@ -50,7 +53,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("LabourManagement"));
 
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::addTapped, this, &LabourManagementListActivity::addLabour);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addLabour(); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
     connect(m_frame, &core::PickerScreen::editTapped, this, &LabourManagementListActivity::openEdit);
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
@@ -88,7 +91,7 @@ void LabourManagementListActivity::callGetAllLaboursDataApi(bool showLoader)
 
 void LabourManagementListActivity::openSearch()
 {
-    if (!m_frame->rights().known || m_frame->rights().row.viewPermission != QLatin1String("0"))
+    if (!m_frame->shown().search)
         return;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("search"), [this] {
         m_frame->searchField()->edit()->setFocus(Qt::ShortcutFocusReason);
