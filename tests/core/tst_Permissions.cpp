@@ -95,7 +95,8 @@ void tst_Permissions::shown_data()
     QTest::newRow("unless denied, nothing known") << "-" << 1 << true << true << "1101100";
     QTest::newRow("unless denied, view denied") << "0001" << 1 << true << true << "0111111";
     QTest::newRow("unless denied, add denied") << "1000" << 1 << true << false << "1000111";
-    QTest::newRow("chooser, nothing known") << "-" << 2 << true << true << "1101100";
+    QTest::newRow("chooser, nothing known") << "-" << 2 << true << true << "1001100";
+    QTest::newRow("chooser, view granted, empty reply") << "1110" << 2 << true << true << "1101100";
     QTest::newRow("chooser, all denied") << "1111" << 2 << true << false << "1011100";
     QTest::newRow("search with rows, nothing known") << "-" << 3 << true << true << "0000000";
     QTest::newRow("search with rows, view denied, add granted") << "0001" << 3 << true << true << "0011011";

@@ -42,7 +42,9 @@ Shown Permissions::shown(const RightsRule &rule, bool received, bool empty) cons
 {
     Shown s;
     s.rows = passes(rule.view, view());
-    s.noData = received && empty && (s.rows || !rule.noDataNeedsView);
+    // Rows drawn whatever the right still show the no-data text only with viewing granted.
+    const Gate viewing = rule.view == Gate::Always ? Gate::Granted : rule.view;
+    s.noData = received && empty && (!rule.noDataNeedsView || passes(viewing, view()));
     s.permissionMessage = view() == Right::Denied || (rule.messageUntilGranted && view() == Right::Unknown);
     s.add = passes(rule.add, add()) && (s.rows || !rule.addNeedsView);
     s.search = s.rows || !rule.searchNeedsView;

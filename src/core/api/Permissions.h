@@ -39,7 +39,7 @@ struct RightsRule {
     Gate del = Gate::Granted;
     bool addNeedsView = true;     // Add also needs the rows shown
     bool searchNeedsView = false; // the search control shows only with the rows
-    bool noDataNeedsView = true;  // the no-data text also needs the rows shown
+    bool noDataNeedsView = true;  // the no-data text also needs viewing (granted, where rows are Always)
     bool messageUntilGranted = false; // the permission message also while viewing is unknown
 };
 
