@@ -21,8 +21,11 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
     o.showAvatar = false;
     o.closeIcon = true;
     o.showSearch = false;
-    o.rowsWithoutViewRight = true;
-    o.addWithoutRights = withAdd;
+    o.rights.view = core::Gate::Always;
+    if (withAdd) {
+        o.rights.add = core::Gate::Always;
+        o.rights.addNeedsView = false;
+    }
     o.showMark = true;
     return o;
 }

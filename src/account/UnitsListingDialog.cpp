@@ -93,7 +93,7 @@ UnitsListingDialog::UnitsListingDialog(const QString &, QWidget *parent)
     m_frame = unitChooserFrame(this, QStringLiteral("Units"), true, 0.8, 0.95);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
-    connect(m_frame, &core::PickerScreen::addTapped, this, &UnitsListingDialog::openAddUnit);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { openAddUnit(); });
     // Loaded once the dialog stands in the navigator, so that what the load opens (the
     // no-internet dialog, a message) comes above it.
     QTimer::singleShot(0, this, &UnitsListingDialog::callGetUnitsApi);

@@ -138,11 +138,11 @@ QString BeamLoadDetailsActivity::bhiranDateText() const
 
 void BeamLoadDetailsActivity::showDetails()
 {
-    const bool view = m_rights.known && m_rights.row.canView();
-    m_details->setVisible(view);
-    m_permission->setVisible(m_rights.known && m_rights.row.viewPermission == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(core::RightsRule{}, m_loaded, m_rows.isEmpty());
+    m_details->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
     m_noData->setText(m_noDataMessage);
-    m_noData->setVisible(view && m_loaded && m_rows.isEmpty());
+    m_noData->setVisible(shown.noData);
     const QString values[] = {ui::formatDate(m_heading.date), m_heading.machineName, m_heading.serialNumber,
                               m_itemName, m_heading.meterProduction, bhiranDateText()};
     for (int i = 0; i < 6; ++i)

@@ -56,8 +56,9 @@ void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
 
 void BeamLoadPage::showRights()
 {
-    m_list->setVisible(m_rights.known && m_rights.row.canView());
-    m_permission->setVisible(m_rights.known && m_rights.row.viewPermission == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(core::RightsRule{});
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
 }
 
 QString BeamLoadPage::bhiranDate(const GetBeamLoadArrData &row)

@@ -37,6 +37,8 @@ namespace beamStock {
 namespace {
 const char *const kScreen = "BeamStockMainActivity";
 constexpr int kSearchDelayMs = 300;
+// Add goes by the add right alone; the rest waits for a granted right.
+constexpr core::RightsRule kRights{.addNeedsView = false};
 } // namespace
 
 BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
@@ -156,16 +158,16 @@ void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Re
 
 void BeamStockMainActivity::showRights()
 {
-    const bool known = m_rights.known;
-    const bool view = known && m_rights.row.canView();
+    const core::Shown shown = m_rights.shown(kRights);
+    const bool view = shown.rows;
     for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
                        static_cast<QWidget *>(m_pdf)})
         w->setVisible(view);
     if (!view)
         m_search->hide();
     m_list->setVisible(view);
-    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
-    m_add->setVisible(m_rights.row.canAdd());
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
@@ -185,7 +187,7 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
         grid->addWidget(order, line++, 0, 1, 2);
     }
     grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
-    if (row.warpingId == QLatin1String("0") && m_rights.row.canDelete()) {
+    if (row.warpingId == QLatin1String("0") && m_rights.shown(kRights).del) {
         QToolButton *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
                                                 QStringLiteral("delete_") + n, card, QColor(0xc6, 0x28, 0x28));
         grid->addWidget(del, line, 1, Qt::AlignRight);
@@ -231,7 +233,7 @@ void BeamStockMainActivity::pushAndReload(QWidget *screen)
 
 void BeamStockMainActivity::addPageOpen()
 {
-    if (m_add->isHidden())
+    if (!m_rights.shown(kRights).add)
         return;
     const QString add = m_rights.row.addPermission;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().pushAndWait(

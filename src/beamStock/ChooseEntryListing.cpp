@@ -90,17 +90,20 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
     options.deleteIcons = false;
     const bool lot = kind == EntryKind::Lot;
     if (lot) {
-        options.rowsWithoutViewRight = false;
-        options.addWithoutRights = false;
+        // Rows, search and Add only once the reply granted viewing (and adding).
+        options.rights = core::RightsRule{};
+        options.rights.searchNeedsView = true;
     } else {
-        options.addWithoutRights = editPermission == QLatin1String("0") || addPermission == QLatin1String("0");
+        // The reply carries no rights: Add goes by the opener's edit and add flags.
+        if (editPermission != QLatin1String("0") && addPermission != QLatin1String("0"))
+            options.rights.add = core::Gate::Granted;
         options.tapEndsSearch = true;
     }
     m_frame = bookMasters::frame::build(this, row.screen, options, lot);
     core::LineEditFilter::install(m_frame->searchField()->edit(),
                                   core::AlphanumericWithSpaceFormatter(
                                       core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
-    bookMasters::frame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); });
+    bookMasters::frame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
     bookMasters::frame::followSearch(this, m_frame, [this](bool showLoader) {
         load(m_list.reload(m_frame->searchField()->text()), showLoader);
     });

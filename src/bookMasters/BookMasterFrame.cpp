@@ -16,8 +16,9 @@ core::PickerScreen::Options pickerOptions(const QString &title)
     core::PickerScreen::Options options;
     options.title = title;
     options.searchDelayMs = kSearchPause;
-    options.rowsWithoutViewRight = true;
-    options.addWithoutRights = true;
+    options.rights.view = core::Gate::Always;
+    options.rights.add = core::Gate::Always;
+    options.rights.addNeedsView = false;
     return options;
 }
 
@@ -44,9 +45,9 @@ core::PickerScreen *build(QWidget *screen, const char *screenName, const core::P
 }
 
 void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName, const char *method,
-             const std::function<void()> &add)
+             const std::function<void()> &add, const QString &caption)
 {
-    QObject::connect(frame, &core::PickerScreen::addTapped, screen, add);
+    frame->setAdd(caption, add);
     if (!method)
         return;
     auto &keys = core::ScreenShortcutHandler::forScreen(screenName);

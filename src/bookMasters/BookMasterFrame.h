@@ -30,9 +30,10 @@ inline core::PickerScreen *build(QWidget *screen, const char *screenName, const 
     return build(screen, screenName, pickerOptions(title));
 }
 
-// Add runs `add`; with a keyboard-table row for `screenName`, its binding `method` too.
+// Add, reading `caption`, runs `add`; with a keyboard-table row for `screenName`, its binding
+// `method` too.
 void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName, const char *method,
-             const std::function<void()> &add);
+             const std::function<void()> &add, const QString &caption = core::PickerScreen::plainAddCaption());
 
 // The search bar and the pull-down refresh: a settled search and the clear icon (which empties
 // the field first) reload with the loader, a pull reloads without it; `reload` reads the field.

@@ -28,6 +28,8 @@ namespace books {
 
 namespace {
 constexpr int kPageSize = 5;
+// Rows, Add and the row menu's entries only once granted; Add also needs viewing.
+constexpr core::RightsRule kRights{};
 
 QString privacyText(Privacy p)
 {
@@ -99,11 +101,10 @@ void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &re
 
 void BookMasterListing::showRights()
 {
-    const bool known = m_rights.known;
-    const bool view = known && m_rights.row.canView();
-    m_list->setVisible(!known || view);
-    m_permission->setVisible(known && !view);
-    m_add->setVisible(view && m_rights.row.canAdd());
+    const core::Shown shown = m_rights.shown(kRights);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 bool BookMasterListing::ownBook(const GetBooksArrData &book) const
@@ -136,8 +137,9 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     line->addWidget(total);
 
     const bool own = ownBook(book);
-    const bool edit = own && m_rights.row.canEdit();
-    const bool del = own && m_rights.row.canDelete();
+    const core::Shown shown = m_rights.shown(kRights);
+    const bool edit = own && shown.edit;
+    const bool del = own && shown.del;
     auto *menuButton = new QToolButton(card);
     menuButton->setObjectName(QStringLiteral("rowMenu_") + n);
     menuButton->setToolTip(QStringLiteral("More"));
@@ -193,7 +195,7 @@ void BookMasterListing::openEntries(const GetBooksArrData &book)
 
 void BookMasterListing::openCreate()
 {
-    if (!m_add->isVisible())
+    if (!m_rights.shown(kRights).add)
         return;
     openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
         if (self)

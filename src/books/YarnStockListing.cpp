@@ -32,6 +32,8 @@ namespace books {
 
 namespace {
 constexpr int kPageSize = 5;
+// Search, rows and Add only once viewing is granted; Add also needs adding.
+constexpr core::RightsRule kRights{.searchNeedsView = true};
 constexpr int kSearchDelayMs = 300;
 constexpr int kMaxSearch = 25;
 
@@ -148,12 +150,11 @@ void YarnStockListing::callGetBookingListing(const Listing::Request &request)
 
 void YarnStockListing::showRights()
 {
-    const bool known = m_rights.known;
-    const bool view = known && m_rights.row.canView();
-    m_search->setVisible(view);
-    m_list->setVisible(!known || view);
-    m_permission->setVisible(known && !view);
-    m_add->setVisible(view && m_rights.row.canAdd());
+    const core::Shown shown = m_rights.shown(kRights);
+    m_search->setVisible(shown.search);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBookingDataArrData> &rows)
@@ -234,7 +235,7 @@ void YarnStockListing::openDetails(int index)
 
 void YarnStockListing::openAdd()
 {
-    if (m_add->isHidden())
+    if (!m_rights.shown(kRights).add)
         return;
     auto *form = CashInActivity(m_bookMasterId, [self = QPointer<YarnStockListing>(this)] {
         if (self)

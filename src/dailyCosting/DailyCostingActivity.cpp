@@ -321,13 +321,14 @@ void DailyCostingActivity::markMonthEnds()
 
 void DailyCostingActivity::showRights()
 {
-    const bool known = m_rights.known;
-    const bool canView = known && m_rights.row.canView();
+    // Rows, the header and Add once granted; Add also needs viewing.
+    const core::Shown shown = m_rights.shown(core::RightsRule{});
+    const bool canView = shown.rows;
     m_list->setVisible(canView);
     m_headerSlot->setVisible(canView && !m_listing->rows().isEmpty());
-    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    m_permission->setVisible(shown.permissionMessage);
     m_permission->setText(m_permissionMessage);
-    m_add->setVisible(canView && m_rights.row.canAdd());
+    m_add->setVisible(shown.add);
     // The filter icon keeps its room while hidden.
     QSizePolicy keep = m_filterButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);

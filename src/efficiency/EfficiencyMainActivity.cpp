@@ -37,6 +37,8 @@ namespace efficiency {
 namespace {
 
 constexpr int kPageSize = 10;
+// Add goes by the add right alone; the rest waits for a granted right.
+constexpr core::RightsRule kRights{.addNeedsView = false};
 constexpr qint64 kRangeDays = 36500;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
 
@@ -315,7 +317,7 @@ QList<QWidget *> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyAr
                               col.share);
     out.append(header);
 
-    const bool canDelete = m_rights.row.canDelete();
+    const bool canDelete = m_rights.shown(kRights).del;
     QList<QString> rpms, meters;
     for (int i = 0; i < rows.size(); ++i) {
         const GetEfficiencyArrData &r = rows.at(i);
@@ -376,12 +378,11 @@ QList<QWidget *> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyAr
 
 void EfficiencyMainActivity::showRights()
 {
-    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
-    const bool canView = view == QLatin1String("0");
-    m_dateRow->setVisible(canView);
-    m_list->setVisible(canView);
-    m_permission->setVisible(view == QLatin1String("1"));
-    m_add->setVisible(m_rights.known && m_rights.row.canAdd());
+    const core::Shown shown = m_rights.shown(kRights);
+    m_dateRow->setVisible(shown.rows);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 void EfficiencyMainActivity::formClosed(const QVariant &value)

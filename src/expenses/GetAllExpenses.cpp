@@ -41,6 +41,8 @@ namespace {
 
 const QString kQuick = QStringLiteral("Quick");
 constexpr int kPageSize = 10;
+// Add goes by the add right alone; search goes with the rows.
+constexpr core::RightsRule kRights{.addNeedsView = false, .searchNeedsView = true};
 constexpr int kTutorialDelayMs = 1000;
 constexpr int kJumpToTopMs = 1000;
 constexpr qint64 kRangeDays = 36500;
@@ -233,7 +235,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(12, 4, 12, 4);
     column->setSpacing(0);
-    const bool canDelete = m_rights.row.canDelete();
+    const bool canDelete = m_rights.shown(kRights).del;
     const QList<GetExpenseDataArrList> rows = g.rows();
     for (int r = 0; r < rows.size(); ++r) {
         const GetExpenseDataArrList &e = rows.at(r);
@@ -288,16 +290,16 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
 
 void GetAllExpenses::showRights()
 {
-    const bool canView = m_rights.known && m_rights.row.canView();
-    const bool denied = m_rights.known && m_rights.row.viewPermission == QLatin1String("1");
-    m_search->parentWidget()->setVisible(canView);
+    const core::Shown shown = m_rights.shown(kRights);
+    const bool canView = shown.rows;
+    m_search->parentWidget()->setVisible(shown.search);
     m_list->setVisible(canView);
     m_header->setVisible(canView && !m_listing->rows().isEmpty());
-    m_deleteHeader->setVisible(m_rights.row.canDelete());
-    m_permission->setVisible(denied);
+    m_deleteHeader->setVisible(shown.del);
+    m_permission->setVisible(shown.permissionMessage);
     m_permission->setText(m_permissionMessage);
-    m_placeholder->setVisible(!canView && !denied);
-    m_add->setVisible(m_rights.known && m_rights.row.canAdd());
+    m_placeholder->setVisible(!canView && !shown.permissionMessage);
+    m_add->setVisible(shown.add);
     m_filterButton->setVisible(canView);
 }
 

@@ -36,6 +36,9 @@ using core::ScreenRegistry;
 
 namespace {
 
+// Rows and Add wait for granted rights; the delete icons show unless deleting is denied.
+constexpr core::RightsRule kRights{.del = core::Gate::NotDenied};
+
 template <FormulaKind K>
 core::FormMap listOf(const core::Session &s, int page, const QString &searchText)
 {
@@ -241,17 +244,16 @@ void FormulaListing::callList(const Request &request)
 
 void FormulaListing::applyPermissions()
 {
-    const core::PermissionArrData &p = m_permissions.row;
-    const bool known = m_permissions.known;
-    m_view->setVisible(known && p.canView());
-    m_permissionMessage->setVisible(known && p.viewPermission == QLatin1String("1"));
-    m_add->setVisible(known && p.canAdd() && p.canView());
+    const core::Shown shown = m_permissions.shown(kRights);
+    m_view->setVisible(shown.rows);
+    m_permissionMessage->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
     placeAddButton();
     // The delete icons follow the right.
     for (int i = 0; i < m_view->rowCount(); ++i) {
         if (QWidget *row = m_view->rowAt(i)) {
             if (auto *del = row->findChild<QToolButton *>(QStringLiteral("delete_") + QString::number(i)))
-                del->setVisible(p.canDelete() || !known);
+                del->setVisible(shown.del);
         }
     }
     Q_EMIT permissionsChanged();
@@ -297,7 +299,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     actions->addWidget(pdf);
     actions->addWidget(del);
     outer->addLayout(actions);
-    del->setVisible(!m_permissions.known || m_permissions.row.canDelete());
+    del->setVisible(m_permissions.shown(kRights).del);
     auto indexOf = [this, id] {
         for (int i = 0; i < rows().size(); ++i)
             if (rows().at(i).id == id)
@@ -315,8 +317,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
 
 void FormulaListing::addFormula()
 {
-    const core::PermissionArrData &p = m_permissions.row;
-    if (!m_permissions.known || !p.canAdd() || !p.canView())
+    if (!m_permissions.shown(kRights).add)
         return;
     const QString screen = QLatin1String(m_kind.createScreen);
     auto build = [screen] { return ScreenRegistry::build(screen, QStringLiteral("Formula")); };
@@ -377,7 +378,7 @@ void FormulaListing::openRow(int index)
 
 void FormulaListing::askDelete(int index)
 {
-    if (index < 0 || index >= rows().size() || !m_permissions.row.canDelete())
+    if (index < 0 || index >= rows().size() || !m_permissions.shown(kRights).del)
         return;
     const QString id = rows().at(index).id;
     dialogs::ConfirmationDialog *dialog = nullptr;

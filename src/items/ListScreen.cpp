@@ -23,7 +23,7 @@ core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::functi
     core::LineEditFilter::install(picker->searchField()->edit(), frame.searchFilter);
     QObject::connect(picker, &core::PickerScreen::backTapped, screen,
                      [screen, value = frame.backValue] { core::Navigator::of(screen)->close(screen, value); });
-    QObject::connect(picker, &core::PickerScreen::addTapped, screen, add);
+    picker->setAdd(core::PickerScreen::plainAddCaption(), add);
 
     auto &keys = core::ScreenShortcutHandler::forScreen(frame.screen);
     keys.attach(screen);

@@ -76,7 +76,7 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
         core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));
     });
     connect(c, &ui::TapCard::tapped, this, [this, row] {
-        if (m_rights.row.canEdit())
+        if (m_frame.shown(m_rights).edit)
             openSendForm(row, QStringLiteral("Edit"));
     });
     return c;

@@ -1,6 +1,7 @@
 #include "jobWork/JobWorkUi.h"
 
 #include "account/AccountUi.h"
+#include "core/api/Permissions.h"
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -22,6 +23,8 @@ namespace jobWork::ui {
 namespace {
 constexpr int kCalendarSpanDays = 36500;
 const QString kShownDate = QStringLiteral("dd/MM/yyyy");
+// The job work lists: rows and Add once granted, Add also with viewing.
+constexpr core::RightsRule kListRights{};
 } // namespace
 
 QVBoxLayout *page(QWidget *screen, const QString &title)
@@ -227,15 +230,19 @@ QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime,
 
 namespace jobWork::ui {
 
+core::Shown ListFrame::shown(const core::Permissions &rights)
+{
+    return rights.shown(kListRights);
+}
+
 void ListFrame::showRights(const core::Permissions &rights) const
 {
-    const bool view = rights.row.viewPermission == QLatin1String("0");
-    const bool denied = rights.row.viewPermission == QLatin1String("1");
-    list->setVisible(view);
+    const core::Shown shown = ListFrame::shown(rights);
+    list->setVisible(shown.rows);
     if (strip)
-        strip->setVisible(view);
-    permission->setVisible(denied);
-    add->setVisible(view && rights.row.canAdd());
+        strip->setVisible(shown.rows);
+    permission->setVisible(shown.permissionMessage);
+    add->setVisible(shown.add);
 }
 
 ListFrame listPage(QWidget *screen, const QString &title, bool withStrip)

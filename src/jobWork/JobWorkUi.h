@@ -127,6 +127,7 @@ QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime,
 namespace core {
 class PagedListView;
 struct Permissions;
+struct Shown;
 }
 
 namespace jobWork::ui {
@@ -143,6 +144,8 @@ struct ListFrame
     QPushButton *add = nullptr;
 
     void showRights(const core::Permissions &rights) const;
+    // What the list shows by `rights`: its controls and the row actions ask here.
+    static core::Shown shown(const core::Permissions &rights);
 };
 
 ListFrame listPage(QWidget *screen, const QString &title, bool withStrip = false);

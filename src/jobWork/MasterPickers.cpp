@@ -46,8 +46,11 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     options.title = Traits::title();
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
-    options.rowsWithoutViewRight = !Traits::rights;
-    options.addWithoutRights = !Traits::rights;
+    if (!Traits::rights) {
+        options.rights.view = core::Gate::Always;
+        options.rights.add = core::Gate::Always;
+        options.rights.addNeedsView = false;
+    }
     m_frame = items::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
                                        [this] { createParty(); });
     QObject::connect(m_frame, &core::PickerScreen::listWanted, this,

@@ -108,7 +108,7 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
         openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId));
     });
     connect(c, &ui::TapCard::tapped, this, [this, row] {
-        if (!m_rights.row.canEdit())
+        if (!m_frame.shown(m_rights).edit)
             return;
         ReceiveInputs in;
         in.itemName = row.itemName;

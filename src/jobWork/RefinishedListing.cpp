@@ -92,7 +92,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     g->addWidget(ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
                  1, 1);
     g->addWidget(ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
-    if (m_rights.row.canDelete()) {
+    if (m_frame.shown(m_rights).del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
         core::setIconButton(del, QStringLiteral("delete"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Delete"), 20);
@@ -107,7 +107,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
         });
     }
     connect(c, &ui::TapCard::tapped, this, [this, row] {
-        if (m_rights.row.canEdit())
+        if (m_frame.shown(m_rights).edit)
             openForm(new CreateRefinished(row.bootaCuttingId, row.bootaCuttingReceivedId, row.refinishedId,
                                           QStringLiteral("Edit"), row.qty, row.reason));
     });

@@ -29,6 +29,8 @@ namespace labour {
 namespace {
 const char *const kScreen = "AttendanceListActivity";
 constexpr qint64 kRangeDays = 36500;
+// Viewing counts as granted until a reply denies it.
+constexpr core::RightsRule kRights{.view = core::Gate::NotDenied};
 
 QDateTime todayMidnight()
 {
@@ -45,7 +47,6 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     setObjectName(QString::fromLatin1(kScreen));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#AttendanceListActivity { background: white; }"));
-    m_rights.row.viewPermission = QStringLiteral("0");
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -291,7 +292,7 @@ void AttendanceListActivity::rebuildRows()
 
 void AttendanceListActivity::updateView()
 {
-    const bool view = m_rights.row.viewPermission == QLatin1String("0");
+    const bool view = m_rights.shown(kRights).rows;
     m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     const bool grey = m_selectedDate == todayMidnight();
     setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));

@@ -42,9 +42,11 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     options.searchDelayMs = kSearchPause;
     options.editIcons = false;
     options.deleteIcons = false;
-    options.addButton = false;
     options.requests.enabled = true;
     options.requests.clearDropsFocus = true;
+    // Search with the rows; until viewing is granted the permission message stands in their place.
+    options.rights.searchNeedsView = true;
+    options.rights.messageUntilGranted = true;
     options.rowContent = [this](int index, QWidget *parent) { return rowContent(index, parent); };
     m_frame = new core::PickerScreen(options, this);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());

@@ -28,6 +28,8 @@ namespace labour {
 namespace {
 const char *const kScreen = "GetAllPaidPayments";
 constexpr int kPageSize = 50;
+// Both tabs: rows once viewing is granted; Add on the month tab also needs adding.
+constexpr core::RightsRule kRights{};
 
 } // namespace
 
@@ -193,7 +195,7 @@ void GetAllPaidPayments::reloadMonth()
 
 void GetAllPaidPayments::addPayment()
 {
-    if (m_tab != 0 || !m_monthRights.row.canAdd() || m_monthRights.row.viewPermission != QLatin1String("0"))
+    if (m_tab != 0 || !m_monthRights.shown(kRights).add)
         return;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().run(QStringLiteral("addPayment"), [this](core::GuardRelease release) {
         auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
@@ -308,11 +310,11 @@ void GetAllPaidPayments::updateView()
     for (int i = 0; i < 2; ++i)
         m_tabButtons[i]->setStyleSheet(i == m_tab ? QStringLiteral("color: #212121; font-weight: bold;")
                                                   : QStringLiteral("color: #9e9e9e;"));
-    m_monthView->setVisible(m_monthRights.row.viewPermission == QLatin1String("0"));
+    m_monthView->setVisible(m_monthRights.shown(kRights).rows);
     m_historyView->parentWidget()->setVisible(true);
-    m_historyView->setVisible(m_historyRights.row.viewPermission == QLatin1String("0"));
-    m_years->setVisible(m_historyRights.row.viewPermission == QLatin1String("0"));
-    m_add->setVisible(m_tab == 0 && m_monthRights.row.canAdd() && m_monthRights.row.viewPermission == QLatin1String("0"));
+    m_historyView->setVisible(m_historyRights.shown(kRights).rows);
+    m_years->setVisible(m_historyRights.shown(kRights).rows);
+    m_add->setVisible(m_tab == 0 && m_monthRights.shown(kRights).add);
 }
 
 } // namespace labour

@@ -226,10 +226,10 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
 
 void LabourExpenseReportActivity::updateView()
 {
-    const QString view = viewFlag();
-    m_view->setVisible(view == QLatin1String("0"));
-    m_search->setVisible(view == QLatin1String("0") && m_searchShown);
-    m_permission->setVisible(view == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(core::RightsRule{.searchNeedsView = true});
+    m_view->setVisible(shown.rows);
+    m_search->setVisible(shown.search && m_searchShown);
+    m_permission->setVisible(shown.permissionMessage);
 }
 
 } // namespace labour

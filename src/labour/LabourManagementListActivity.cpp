@@ -70,16 +70,16 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         label->setWordWrap(true);
         label->setMaximumHeight(2 * label->fontMetrics().lineSpacing() + 2);
         line->addWidget(label, 1);
-        const core::PermissionArrData &rights = m_frame->rights().row;
-        if (rights.canEdit() || rights.canDelete()) {
+        const core::Shown rights = m_frame->shown();
+        if (rights.edit || rights.del) {
             auto *more = core::iconToolButton(QStringLiteral("more_vert"), QStringLiteral("Options"),
                                               QStringLiteral("menu_%1").arg(index), content);
             auto *menu = new QMenu(more);
             menu->setObjectName(QStringLiteral("rowMenu_%1").arg(index));
-            if (rights.canEdit())
+            if (rights.edit)
                 menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"), this,
                                 [this, index] { openEdit(index); });
-            if (rights.canDelete())
+            if (rights.del)
                 menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete"), this,
                                 [this, index] { askDelete(index); });
             connect(more, &QToolButton::clicked, menu, [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
@@ -87,6 +87,9 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         }
         return content;
     };
+    // Viewing counts as granted until a reply denies it; search goes with the rows.
+    options.rights.view = core::Gate::NotDenied;
+    options.rights.searchNeedsView = true;
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
@@ -94,7 +97,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("LabourManagement"));
 
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::addTapped, this, &LabourManagementListActivity::addLabour);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addLabour(); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
 
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
@@ -125,7 +128,7 @@ void LabourManagementListActivity::callGetAllLaboursDataApi(bool showLoader)
 
 void LabourManagementListActivity::openSearch()
 {
-    if (!m_frame->rights().known || m_frame->rights().row.viewPermission != QLatin1String("0"))
+    if (!m_frame->shown().search)
         return;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("search"), [this] {
         m_frame->searchField()->edit()->setFocus(Qt::ShortcutFocusReason);

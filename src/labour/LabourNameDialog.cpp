@@ -36,9 +36,8 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     options.showAvatar = false;
     options.editIcons = false;
     options.deleteIcons = false;
-    options.addButton = false;
-    options.rowsWithoutViewRight = true;
-    options.noDataWithoutViewRight = true;
+    options.rights.view = core::Gate::Always;
+    options.rights.noDataNeedsView = false;
     options.requests.enabled = true;
     m_frame = new core::PickerScreen(options, this);
     // A dialog: the search bar heads it, "Close" ends it.

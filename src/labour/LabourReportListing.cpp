@@ -142,10 +142,10 @@ void LabourReportListing::send(const Request &request)
 
 void LabourReportListing::updateView()
 {
-    const QString view = m_rights.row.viewPermission;
-    m_view->setVisible(view == QLatin1String("0"));
-    m_header->setVisible(view == QLatin1String("0") && m_hasRows);
-    m_permission->setVisible(view == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(core::RightsRule{});
+    m_view->setVisible(shown.rows);
+    m_header->setVisible(shown.rows && m_hasRows);
+    m_permission->setVisible(shown.permissionMessage);
 }
 
 LabourWiseReportListing::LabourWiseReportListing(QWidget *parent)

@@ -35,6 +35,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.requests.clearDropsFocus = true;
+    options.rights.searchNeedsView = true;
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());

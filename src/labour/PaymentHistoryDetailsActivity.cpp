@@ -134,7 +134,7 @@ void PaymentHistoryDetailsActivity::sendHistory(const HistoryRequest &request)
         m_paymentCount = m.totalNoOfPayments;
         m_rights.apply(m.arrPermissions);
         // A denied view shows no message in place of an empty list; rows that came are listed.
-        m_view->setEmptyText(m_rights.row.viewPermission == QLatin1String("1") ? QString() : m.message);
+        m_view->setEmptyText(m_rights.shown(core::RightsRule{}).permissionMessage ? QString() : m.message);
         updateView();
     };
     core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(

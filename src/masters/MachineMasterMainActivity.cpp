@@ -38,8 +38,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
                                         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
                                        [this] { addMachine(); });
     // The Add button of the frame opens the choice of "Single" and "Multiple".
-    disconnect(m_frame, &core::PickerScreen::addTapped, this, nullptr);
-    connect(m_frame, &core::PickerScreen::addTapped, this, [this] { setChoiceShown(!m_choiceShown); });
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { setChoiceShown(!m_choiceShown); });
     connect(m_frame, &core::PickerScreen::listWanted, this,
             &MachineMasterMainActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {

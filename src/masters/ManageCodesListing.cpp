@@ -81,7 +81,7 @@ void ManageCodesListing::callGetCodeSeriesListingApiFunction()
 
 void ManageCodesListing::openEditor(int index, bool asPage)
 {
-    if (index < 0 || index >= rows().size() || !m_frame->rights().row.canEdit())
+    if (index < 0 || index >= rows().size() || !m_frame->shown().edit)
         return;
     const GetCodeSeriesListingArrData row = rows().at(index);
     // Both ways hand the editor the row's own module id.

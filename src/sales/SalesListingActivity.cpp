@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kPageSize = 50;
 constexpr int kSearchDelayMs = 300;
+// Search, rows and Add wait for granted rights; Add also needs viewing.
+constexpr core::RightsRule kRights{.searchNeedsView = true};
 constexpr int kMaxSearch = 50;
 
 core::ScreenShortcutHandler &keys()
@@ -213,7 +215,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     grid->addWidget(ui::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
     grid->addWidget(ui::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
     grid->addWidget(ui::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
-    if (m_rights.row.canDelete()) {
+    if (m_rights.shown(kRights).del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card, QColor(0xd3, 0x2f, 0x2f));
         const QString id = row.saleId;
@@ -247,15 +249,14 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
 
 void SalesListingActivity::showRights()
 {
-    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
-    const bool canView = view == QLatin1String("0");
-    m_searchButton->setVisible(canView);
-    if (!canView)
+    const core::Shown shown = m_rights.shown(kRights);
+    m_searchButton->setVisible(shown.search);
+    if (!shown.search)
         m_search->setVisible(false);
-    m_tiles->setVisible(canView);
-    m_list->setVisible(canView);
-    m_permission->setVisible(view == QLatin1String("1"));
-    m_add->setVisible(canView && m_rights.row.canAdd());
+    m_tiles->setVisible(shown.rows);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 void SalesListingActivity::addSales()

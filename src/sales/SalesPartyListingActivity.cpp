@@ -33,7 +33,11 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     options.title = QStringLiteral("Choose Party");
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
-    options.addNeedsViewRight = false;
+    // The list and Add show unless their right is denied; the icons need theirs granted.
+    options.rights.view = core::Gate::NotDenied;
+    options.rights.add = core::Gate::NotDenied;
+    options.rights.addNeedsView = false;
+    options.rights.noDataNeedsView = false;
     m_frame = new core::PickerScreen(options, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +64,7 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     connect(m_frame, &core::PickerScreen::scrolledToEnd, this, next);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &SalesPartyListingActivity::choose);
     connect(m_frame, &core::PickerScreen::editTapped, this, &SalesPartyListingActivity::openEdit);
-    connect(m_frame, &core::PickerScreen::addTapped, this, &SalesPartyListingActivity::openAdd);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { openAdd(); });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (m_deleteDialog || index < 0 || index >= rows().size())
             return;

@@ -164,11 +164,10 @@ QList<QWidget *> StockListingActivity::layoutTable(const QList<GetStockArrData> 
 
 void StockListingActivity::showRights()
 {
-    const QString view = m_rights.known ? m_rights.row.viewPermission : QString();
-    const bool canView = view == QLatin1String("0");
-    m_tiles->setVisible(canView);
-    m_list->setVisible(canView);
-    m_permission->setVisible(view == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(core::RightsRule{});
+    m_tiles->setVisible(shown.rows);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
 }
 
 void StockListingActivity::openDetails(int index)
@@ -252,8 +251,7 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
             return;
         m_list->setEmptyText(m.message);
         m_entries = m.rows;
-        if (!m.arrPermissions.isEmpty())
-            m_viewFlag = m.arrPermissions.last().viewPermission;
+        m_entryRights.apply(m.arrPermissions);
         m_list->setReceived(true);
         showEntries();
     };
@@ -287,9 +285,10 @@ void GreyStockDetailsPage::showEntries()
         pad->addWidget(card);
         m_list->appendRow(holder);
     }
-    const bool denied = m_viewFlag == QLatin1String("1");
-    m_list->setVisible(m_viewFlag == QLatin1String("0"));
-    m_permission->setVisible(denied);
+    // The entries count as viewable until a reply denies it.
+    const core::Shown shown = m_entryRights.shown(core::RightsRule{.view = core::Gate::NotDenied});
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
 }
 
 } // namespace sales

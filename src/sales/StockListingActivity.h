@@ -74,7 +74,7 @@ private:
 
     QString m_itemId;
     QString m_itemPrefix;
-    QString m_viewFlag = QStringLiteral("0");
+    core::Permissions m_entryRights;
     QList<GetStockItemEntriesArrData> m_entries;
     quint64 m_serial = 0;
     core::PagedListView *m_list = nullptr;

@@ -33,8 +33,8 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     options.showSearch = false;
     options.showAvatar = false;
     options.closeIcon = true;
-    options.rowsWithoutViewRight = true;
-    options.noDataWithoutViewRight = true;
+    options.rights.view = core::Gate::Always;
+    options.rights.noDataNeedsView = false;
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame, 1);
     // The card ends with "Close"; the title bar carries no icon of its own.

@@ -37,7 +37,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     options.title = QStringLiteral("Add Member");
     options.showSearch = false;
     options.editIcons = false; // a tap on the card opens the edit form
-    options.addNeedsViewRight = false;
+    options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
@@ -45,7 +45,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("UserManagement"));
 
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::addTapped, this, &MainUserManagementListingActivity::addMember);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addMember(); });
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {

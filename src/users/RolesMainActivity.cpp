@@ -40,9 +40,10 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     options.title = QStringLiteral("Roles");
     options.showSearch = false;
     options.showAvatar = false;
-    options.rowsWithoutViewRight = true;
-    options.noDataWithoutViewRight = true;
-    options.addWithoutRights = true;
+    options.rights.view = core::Gate::Always;
+    options.rights.noDataNeedsView = false;
+    options.rights.add = core::Gate::Always;
+    options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
@@ -69,7 +70,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
 
     connect(superAdmin, &QToolButton::clicked, this, &RolesMainActivity::callUpdateRolePermissions);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::addTapped, this, &RolesMainActivity::addRole);
+    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addRole(); });
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllRoleApiFunction(); });
     connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callGetAllRoleApiFunction(); });
 

@@ -134,7 +134,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *outerLine = new QVBoxLayout(outer);
     outerLine->setContentsMargins(12, 6, 12, 6);
     auto *card = new core::TapRow([this, index] {
-        if (m_rights.row.canEdit())
+        if (m_frame.shown(m_rights).edit)
             openForm(index);
     }, outer);
     card->setObjectName(QStringLiteral("order_") + n);
@@ -146,7 +146,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     grid->setHorizontalSpacing(16);
     auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
     grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
-    if (m_rights.row.canDelete()) {
+    if (m_frame.shown(m_rights).del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card);
         const QString id = row.orderId;

@@ -23,7 +23,6 @@ core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar)
     options.showAvatar = avatar;
     options.editIcons = false;
     options.deleteIcons = false;
-    options.addButton = false;
     auto *f = new core::PickerScreen(options, screen);
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,8 @@ namespace warpingCosting {
 namespace {
 
 constexpr int kPageSize = 10;
+// Everything waits for granted rights; the delete icon follows the delete right like the others.
+constexpr core::RightsRule kRights{};
 
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent)
 {
@@ -105,12 +107,11 @@ void CostingListingActivity::callGetCostingListingApi(const Listing::Request &re
 
 void CostingListingActivity::showRights()
 {
-    const bool known = m_rights.known;
-    const bool canView = known && m_rights.row.canView();
-    m_list->setVisible(canView);
-    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
+    const core::Shown shown = m_rights.shown(kRights);
+    m_list->setVisible(shown.rows);
+    m_permission->setVisible(shown.permissionMessage);
     m_permission->setText(m_permissionMessage);
-    m_add->setVisible(canView && m_rights.row.canAdd());
+    m_add->setVisible(shown.add);
 }
 
 QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, int index)
@@ -148,10 +149,12 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
                         i % 2);
         ++i;
     }
-    auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                        card, QColor(0xd3, 0x2f, 0x2f));
-    connect(remove, &QToolButton::clicked, this, [this, index] { askDelete(index); });
-    grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    if (m_rights.shown(kRights).del) {
+        auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                            QStringLiteral("delete_") + n, card, QColor(0xd3, 0x2f, 0x2f));
+        connect(remove, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+        grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     return card;
@@ -160,7 +163,8 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
 void CostingListingActivity::openForm(int index)
 {
     const bool edit = index >= 0;
-    if (m_formOpen || (edit && !m_rights.row.canEdit()) || index >= rows().size())
+    const core::Shown shown = m_rights.shown(kRights);
+    if (m_formOpen || (edit ? !shown.edit : !shown.add) || index >= rows().size())
         return;
     core::Navigator *nav = core::Navigator::of(this);
     if (!nav)
@@ -180,7 +184,7 @@ void CostingListingActivity::openForm(int index)
 
 void CostingListingActivity::askDelete(int index)
 {
-    if (m_confirm || index < 0 || index >= rows().size())
+    if (m_confirm || index < 0 || index >= rows().size() || !m_rights.shown(kRights).del)
         return;
     auto *dialog = dialogs::DeleteAccountsCustomerDialog(
         this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));

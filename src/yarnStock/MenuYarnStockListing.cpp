@@ -42,6 +42,8 @@ namespace ui = books::ui;
 namespace {
 constexpr int kPageSize = 10;
 constexpr int kSearchDelayMs = 300;
+// Add goes by the add right alone; the rest waits for a granted right.
+constexpr core::RightsRule kRights{.addNeedsView = false};
 const char kScreen[] = "MenuYarnStockListing";
 
 core::ScreenShortcutHandler &keys()
@@ -217,14 +219,14 @@ void MenuYarnStockListing::highlightEditedRecord()
 
 void MenuYarnStockListing::showRights()
 {
-    const bool known = m_rights.known;
-    const bool view = known && m_rights.row.canView();
+    const core::Shown shown = m_rights.shown(kRights);
+    const bool view = shown.rows;
     for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
                        static_cast<QWidget *>(m_pdf), static_cast<QWidget *>(m_list)})
         w->setVisible(view);
     m_search->setVisible(view && m_searchOpen);
-    m_permission->setVisible(known && m_rights.row.viewPermission == QLatin1String("1"));
-    m_add->setVisible(known && m_rights.row.canAdd());
+    m_permission->setVisible(shown.permissionMessage);
+    m_add->setVisible(shown.add);
 }
 
 QList<QWidget *> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
@@ -322,7 +324,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
                               card, QStringLiteral("color: #8a9399; font-size: 12px;")),
                     1);
-    if (m_rights.row.canDelete() && row.byHand()) {
+    if (m_rights.shown(kRights).del && row.byHand()) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card, QColor(0xd3, 0x2f, 0x2f));
         foot->addWidget(del);

@@ -156,6 +156,7 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         auto p = open(EntryKind::WarpOther, page(lots(1, 0, "WARP_OTHER_ID")), edit, add);
         QCOMPARE(f.find<QPushButton>("addButton")->isVisible(), shown);
+        QCOMPARE(f.find<QPushButton>("addButton")->text(), QStringLiteral("Add Warp/Other"));
         ScreenFixture::ctrl(Qt::Key_I, p);
         QTRY_COMPARE(bool(f.find<QWidget>("CreateWarpDialog")), shown);
     }
@@ -190,6 +191,7 @@ private Q_SLOTS:
     void dialogSavesOnceAndReloadsThePicker()
     {
         auto p = open(EntryKind::Lot, page(lots(3)));
+        QCOMPARE(f.find<QPushButton>("addButton")->text(), QStringLiteral("Add Lot Number"));
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.find<QWidget>("CreateLotNumberDialog"));
         auto *save = f.find<QPushButton>("save");

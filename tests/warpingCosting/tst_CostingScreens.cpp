@@ -24,9 +24,9 @@ class tst_CostingScreens : public QObject
     Q_OBJECT
     ScreenFixture f;
 
-    static QJsonArray allRights(const QString &edit = "0", const QString &view = "0")
+    static QJsonArray allRights(const QString &edit = "0", const QString &view = "0", const QString &del = "0")
     {
-        return {ScreenFixture::rights("0", edit, "1", view)};
+        return {ScreenFixture::rights("0", edit, del, view)};
     }
     static QJsonObject row(int i)
     {
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     void listingShowsCardsAndPages()
     {
-        auto *listing = openListing(rows(10));
+        auto *listing = openListing(rows(10), allRights("0", "0", "1"));
         QCOMPARE(f.fake->last("getWarpingCostingListing").keys(),
                  (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "company_id", "unit_id",
                               "appVersion"}));
@@ -256,8 +256,8 @@ private Q_SLOTS:
         QCOMPARE(text("cell_0_8"), QStringLiteral("0.5")); // "Job Charge" twice
         QCOMPARE(text("cell_0_13"), QStringLiteral("99.99"));
         QVERIFY(shown("addButton"));
-        // Delete right "1": the icon still shows.
-        QTRY_VERIFY(shown("delete_0"));
+        // Delete right "1": no delete icon on any card.
+        QVERIFY(!shown("delete_0"));
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(3, 10), allRights()));
         scrollToEnd();
         QTRY_COMPARE(listing->rows().size(), 13);

@@ -32,7 +32,7 @@ QList<Shot> &table()
 
 // Every sample reply scripted on the fake: <endpoint>/<option>.json answers that operation
 // ("_.json": the form without an option); later pages of a listing keep to its first page.
-void scriptSampleReplies(testsupport::FakeService &fake)
+void scriptSampleReplies(testsupport::FakeService &fake, const Stage::Revise &revise)
 {
     const QDir data(QStringLiteral(VORNA_SAMPLE_DATA_DIR));
     QDirIterator it(data.path(), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
@@ -44,7 +44,8 @@ void scriptSampleReplies(testsupport::FakeService &fake)
         QString option = parts[1].chopped(5);
         if (option == u"_")
             option.clear();
-        fake.reply(parts[0], option, testsupport::sampleReply(file, fake.baseUrl()));
+        const QJsonObject body = testsupport::sampleReply(file, fake.baseUrl());
+        fake.reply(parts[0], option, revise ? revise(body) : body);
     }
     // The pictures that replies point at, as the sample service serves them.
     QDirIterator pictures(data.filePath(QStringLiteral("images")), {QStringLiteral("*.png")}, QDir::Files);
@@ -90,7 +91,7 @@ const QList<Shot> &shots()
     return sorted;
 }
 
-Stage::Stage()
+Stage::Stage(const Revise &revise)
 {
     static const bool routes = [] {
         app::registerRoutes();
@@ -99,7 +100,7 @@ Stage::Stage()
     Q_UNUSED(routes);
     m_fixture = std::make_unique<testsupport::AppFixture>();
     testsupport::storeSignedInSession(QStringLiteral("1"));
-    scriptSampleReplies(m_fixture->fake());
+    scriptSampleReplies(m_fixture->fake(), revise);
 }
 
 Stage::~Stage() = default;

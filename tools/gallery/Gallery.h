@@ -21,7 +21,9 @@ namespace gallery {
 class Stage
 {
 public:
-    Stage();
+    // `revise`, when given, changes each sample reply before it is scripted.
+    using Revise = std::function<QJsonObject(const QJsonObject &)>;
+    explicit Stage(const Revise &revise = {});
     ~Stage();
 
     testsupport::AppFixture &fixture() { return *m_fixture; }

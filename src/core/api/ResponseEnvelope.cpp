@@ -2,16 +2,6 @@
 
 namespace core {
 
-PermissionArrData PermissionArrData::fromMap(const QJsonObject &o)
-{
-    PermissionArrData p;
-    p.addPermission = json::readText(o, QStringLiteral("add_permission"));
-    p.editPermission = json::readText(o, QStringLiteral("edit_permission"));
-    p.deletePermission = json::readText(o, QStringLiteral("delete_permission"));
-    p.viewPermission = json::readText(o, QStringLiteral("view_permission"));
-    return p;
-}
-
 void ResponseEnvelope::readEnvelope(const QJsonObject &o)
 {
     status = json::readInt(o, QStringLiteral("status"));

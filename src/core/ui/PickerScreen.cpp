@@ -204,11 +204,14 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     });
     column->addWidget(m_scroll, 1);
 
-    m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QStringLiteral("Add"), this);
+    m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QString(), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 8px 18px; }"));
-    connect(m_add, &QPushButton::clicked, this, &PickerScreen::addTapped);
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (m_onAdd)
+            m_onAdd();
+    });
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
@@ -264,8 +267,7 @@ void PickerScreen::setRows(const QStringList &names, const QStringList &details)
 
 void PickerScreen::setRights(const Permissions &rights)
 {
-    const bool changed = rights.row.editPermission != m_rights.row.editPermission
-        || rights.row.deletePermission != m_rights.row.deletePermission;
+    const bool changed = rights.edit() != m_rights.edit() || rights.del() != m_rights.del();
     m_rights = rights;
     if (changed)
         rebuildRows();
@@ -288,12 +290,22 @@ void PickerScreen::setPermissionMessage(const QString &text)
     m_permission->setText(text);
 }
 
+void PickerScreen::setAdd(const QString &caption, std::function<void()> handler)
+{
+    m_add->setText(caption);
+    m_onAdd = std::move(handler);
+    placeAdd();
+    updateVisibility();
+}
+
+Shown PickerScreen::shown() const
+{
+    return m_rights.shown(m_options.rights, m_received, m_names.isEmpty());
+}
+
 bool PickerScreen::addShown() const
 {
-    if (!m_options.addButton)
-        return false;
-    return m_options.addWithoutRights
-        || (m_rights.row.canAdd() && (m_rights.row.canView() || !m_options.addNeedsViewRight));
+    return m_onAdd && !m_add->text().isEmpty() && shown().add;
 }
 
 void PickerScreen::setMarked(int index)
@@ -340,12 +352,13 @@ void PickerScreen::dropWidgets(QLayout *layout)
 void PickerScreen::rebuildRows()
 {
     dropWidgets(m_rowsLayout);
+    const Shown rights = shown();
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
         auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
-                                  m_options.editIcons && m_rights.row.canEdit(),
-                                  m_options.deleteIcons && m_rights.row.canDelete(), this, &m_pulled, m_rowsBox);
+                                  m_options.editIcons && rights.edit, m_options.deleteIcons && rights.del, this,
+                                  &m_pulled, m_rowsBox);
         row->setMarked(i == m_marked);
         m_rowsLayout->addWidget(row);
     }
@@ -353,16 +366,23 @@ void PickerScreen::rebuildRows()
 
 void PickerScreen::updateVisibility()
 {
-    const bool view = m_rights.row.canView();
-    m_rowsBox->setVisible(view || m_options.rowsWithoutViewRight);
-    m_noData->setVisible((view || m_options.noDataWithoutViewRight) && m_received && m_names.isEmpty());
-    m_permission->setVisible(m_rights.row.viewPermission == QLatin1String("1"));
+    const Shown rights = shown();
+    m_rowsBox->setVisible(rights.rows);
+    m_noData->setVisible(rights.noData);
+    m_permission->setVisible(rights.permissionMessage);
+    if (m_options.showSearch)
+        m_search->setVisible(rights.search);
     m_add->setVisible(addShown());
 }
 
 void PickerScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeAdd();
+}
+
+void PickerScreen::placeAdd()
+{
     m_add->adjustSize();
     m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
 }

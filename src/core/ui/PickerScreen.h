@@ -30,11 +30,12 @@ class SearchField;
 // The frame of a picker or master list: a top bar (back arrow and title), the search bar, the
 // list area (rows, the no-data text, the permission message), the floating Add button and the
 // shared loader overlay. The screen that uses it keeps its rows and requests; the frame shows
-// them by the rights:
-//  - nothing of the list area and no Add button until rights have arrived;
-//  - rows only with the view right; the permission message when viewing is denied;
-//  - the no-data text when a reply came, there are no rows and viewing is allowed;
-//  - Add with the add and view rights (a shortcut for Add must ask addShown()).
+// them by the rights, read through the listing's rule (Options::rights, core::Permissions::shown):
+// by default nothing of the list area and no Add button until rights have arrived, rows only with
+// the view right, the permission message when viewing is denied, the no-data text when a reply
+// came with no rows and viewing is allowed, Add with the add and view rights.
+// Add is the opener's: it shows only once the opener gave it a caption and a handler (setAdd),
+// and a shortcut for Add goes through runAdd(), which asks the same right as the button.
 // A row is a badge with the name's first letter, the name, and the edit and delete icons by the
 // edit and delete rights. Object names: "row_<i>", "rowName_<i>", "edit_<i>", "delete_<i>" with
 // i the row's index in the screen's rows, "back", "title", "noDataText", "permissionText",
@@ -62,8 +63,6 @@ public:
         bool showAvatar = true;
         bool closeIcon = false;           // "close" (backTapped) instead of the back arrow
         bool showSearch = true;
-        bool rowsWithoutViewRight = false; // rows are drawn whatever the view right
-        bool addWithoutRights = false;     // the Add button is always shown
         bool showMark = false;             // the round mark of the marked row
         // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
         // a settled search with the loader and the typed text, the clear icon (it hides itself
@@ -81,9 +80,7 @@ public:
         std::function<QWidget *(int index, QWidget *parent)> rowContent = {};
         bool editIcons = true;              // the edit icon of a row by the edit right
         bool deleteIcons = true;            // the delete icon of a row by the delete right
-        bool noDataWithoutViewRight = false; // the no-data text needs no view right
-        bool addNeedsViewRight = true;       // Add shows by the add right alone when false
-        bool addButton = true;               // false: a list with no Add at all
+        RightsRule rights = {};             // what the list shows by each right, and before one came
     };
 
     explicit PickerScreen(const Options &options, QWidget *parent = nullptr);
@@ -101,6 +98,12 @@ public:
     void setNoDataMessage(const QString &text);
     void setPermissionMessage(const QString &text);
 
+    // Add, opted in by the opener: the button reads `caption` and runs `handler`.
+    void setAdd(const QString &caption, std::function<void()> handler);
+    // The caption of a plain Add button (the button carries the plus icon beside its caption).
+    static QString plainAddCaption() { return QStringLiteral("Add"); }
+    // What the list shows now by its rights.
+    Shown shown() const;
     bool addShown() const;
     // The Add button and its shortcut: `open` runs only while the button shows, under the
     // guard of `screen` (the keyboard table's row) with `action`, one opening at a time.
@@ -172,7 +175,6 @@ Q_SIGNALS:
     void rowTapped(int index);
     void editTapped(int index);
     void deleteTapped(int index);
-    void addTapped();
     void refreshRequested();
     // The list was scrolled to its very end (a list longer than its area).
     void scrolledToEnd();
@@ -187,6 +189,7 @@ protected:
 private:
     void rebuildRows();
     void updateVisibility();
+    void placeAdd();
     // Ends a request shown without the loader: the shared loader is only ever hidden.
     static void hideLoaderOnly(bool on);
 
@@ -200,6 +203,7 @@ private:
     QLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_add;
+    std::function<void()> m_onAdd;
     QStringList m_names;
     QStringList m_details;
     Permissions m_rights;
