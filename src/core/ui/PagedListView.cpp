@@ -452,7 +452,12 @@ void PagedListView::build(Entry &e)
 
 void PagedListView::release(Entry &e)
 {
-    letGo(e.widget);
+    // Far from the shown part, where no new widget of the same name comes in this turn: it
+    // stays in the list, hidden, until it is deleted (taking it out would style it again).
+    if (QWidget *w = e.widget) {
+        w->hide();
+        w->deleteLater();
+    }
     e.widget = nullptr;
 }
 
