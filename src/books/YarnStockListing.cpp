@@ -166,19 +166,28 @@ QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBo
     return ui::groupByKey(keys);
 }
 
-QList<QWidget *> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
+QList<core::ListItem> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
 {
-    QList<QWidget *> out{ui::totalsPanel(m_totals)};
+    const GetArrNetBalance totals = m_totals;
+    QList<core::ListItem> out{{[totals] { return ui::totalsPanel(totals); },
+                               QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)}};
+    out.reserve(rows.size() + 8);
     for (const auto &[day, indexes] : groupByDay(rows)) {
-        auto *header = ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
-                                 QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
-        out.append(header);
+        out.append({[day] {
+                        return ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
+                                         QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
+                    },
+                    QStringLiteral("day_") + day});
         for (int i : indexes)
-            out.append(entryCard(rows.at(i), i));
+            out.append({[this, i] { return entryCard(m_listing->rows().at(i), i); }, QStringLiteral("entry_%1").arg(i), i});
     }
-    auto *space = new QWidget;
-    space->setFixedHeight(std::max(80, height() / 5));
-    out.append(space);
+    const int space = std::max(80, height() / 5);
+    out.append({[space] {
+                    auto *w = new QWidget;
+                    w->setFixedHeight(space);
+                    return w;
+                },
+                QStringLiteral("space:%1").arg(space)});
     return out;
 }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     void callGetBookingListing(const Listing::Request &request);
-    QList<QWidget *> layoutRows(const QList<GetBookingDataArrData> &rows);
+    QList<core::ListItem> layoutRows(const QList<GetBookingDataArrData> &rows);
     QWidget *entryCard(const GetBookingDataArrData &row, int index);
     void showRights();
     void openDetails(int index);

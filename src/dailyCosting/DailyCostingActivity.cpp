@@ -299,8 +299,17 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
                                    + QStringLiteral(" Total"),
                                totalText(day.monthlyTotal), QStringLiteral("monthTotal_") + n);
     month->setProperty("month", monthOf(day.dailyCostingDate));
-    month->hide();
+    // A group built when it comes into view knows already whether its month ends with it.
+    month->setVisible(endsMonth(index));
     return group;
+}
+
+bool DailyCostingActivity::endsMonth(int i) const
+{
+    const QList<GetAllCostingArrData> &days = m_listing->rows();
+    if (i < 0 || i >= days.size())
+        return false;
+    return i + 1 == days.size() || monthOf(days.at(i + 1).dailyCostingDate) != monthOf(days.at(i).dailyCostingDate);
 }
 
 void DailyCostingActivity::markMonthEnds()
@@ -313,9 +322,7 @@ void DailyCostingActivity::markMonthEnds()
         auto *month = group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(i));
         if (!month)
             continue;
-        const bool last = i + 1 == days.size()
-            || monthOf(days.at(i + 1).dailyCostingDate) != monthOf(days.at(i).dailyCostingDate);
-        month->setVisible(last);
+        month->setVisible(endsMonth(i));
     }
 }
 

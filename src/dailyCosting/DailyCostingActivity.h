@@ -58,6 +58,8 @@ private:
     QWidget *headerRow();
     void openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row);
     void showRights();
+    // Whether day group `i` is the last of its month among the rows held.
+    bool endsMonth(int i) const;
     void markMonthEnds();
     void showLoader(bool on);
     void startTutorial();

@@ -301,79 +301,94 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
         [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
 }
 
-QList<QWidget *> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
+QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
 {
-    QList<QWidget *> out;
+    QList<core::ListItem> out;
     if (rows.isEmpty())
         return out;
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("header"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
-    QHBoxLayout *headerLine = tableLine(header);
-    int c = 0;
-    for (const Column &col : kColumns)
-        headerLine->addWidget(cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++), header, true),
-                              col.share);
-    out.append(header);
+    out.append({[] {
+                    auto *header = new QWidget;
+                    header->setObjectName(QStringLiteral("header"));
+                    header->setAttribute(Qt::WA_StyledBackground);
+                    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+                    QHBoxLayout *headerLine = tableLine(header);
+                    int c = 0;
+                    for (const Column &col : kColumns)
+                        headerLine->addWidget(cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++),
+                                                   header, true),
+                                              col.share);
+                    return header;
+                },
+                QStringLiteral("header")});
 
     const bool canDelete = m_rights.shown(kRights).del;
     QList<QString> rpms, meters;
+    rpms.reserve(rows.size());
+    meters.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const GetEfficiencyArrData &r = rows.at(i);
-        rpms.append(r.rpm);
-        meters.append(r.meter);
-        auto *row = new core::TapRow([this, i] { openEdit(i); });
-        row->setObjectName(QStringLiteral("row_%1").arg(i));
-        QHBoxLayout *line = tableLine(row);
-        const QString texts[] = {r.itemName + QStringLiteral(" / ") + r.machine,
-                                 r.efficiency,
-                                 r.actualEfficiency,
-                                 r.useTime,
-                                 r.powerTime,
-                                 r.rpm,
-                                 r.meter,
-                                 r.remarks == QLatin1String("0") ? QString() : r.remarks};
-        for (int k = 0; k < 8; ++k)
-            line->addWidget(cell(texts[k], QStringLiteral("cell_%1_%2").arg(i).arg(k), row), kColumns[k].share);
-        auto *slot = new QWidget(row);
-        auto *slotLine = new QHBoxLayout(slot);
-        slotLine->setContentsMargins(0, 0, 0, 0);
-        if (canDelete) {
-            auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                             QStringLiteral("delete_%1").arg(i), slot, QColor(0xd3, 0x2f, 0x2f));
-            const QString id = r.efficiencyId;
-            connect(del, &QToolButton::clicked, this, [this, id] {
-                if (m_deleteDialog)
-                    return;
-                auto *dialog = dialogs::DeleteEffciencyDialog(this, id);
-                m_deleteDialog = dialog;
-                core::showSafeDialog(this, dialog, false);
-            });
-            slotLine->addWidget(del);
-        }
-        line->addWidget(slot, kColumns[8].share);
-        out.append(row);
+        rpms.append(rows.at(i).rpm);
+        meters.append(rows.at(i).meter);
+        out.append({[this, i, canDelete] { return tableRow(i, canDelete); },
+                    QStringLiteral("row_%1_%2").arg(i).arg(int(canDelete)), i});
     }
 
-    auto *totals = new QWidget;
-    totals->setObjectName(QStringLiteral("totals"));
-    totals->setAttribute(Qt::WA_StyledBackground);
-    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f5f5; }"));
-    QHBoxLayout *totalsLine = tableLine(totals);
-    const QPair<QString, QString> cells[] = {{QStringLiteral("Average"), QStringLiteral("totalLabel")},
-                                            {m_efficiencyAverage, QStringLiteral("totalEfficiency")},
-                                            {m_actualAverage, QStringLiteral("totalActual")},
-                                            {QString(), QStringLiteral("totalUse")},
-                                            {QString(), QStringLiteral("totalPower")},
-                                            {arithmetic::columnSum(rpms), QStringLiteral("totalRpm")},
-                                            {arithmetic::columnSum(meters), QStringLiteral("totalMeter")},
-                                            {QString(), QStringLiteral("totalRemarks")},
-                                            {QString(), QStringLiteral("totalActions")}};
-    for (int k = 0; k < 9; ++k)
-        totalsLine->addWidget(cell(cells[k].first, cells[k].second, totals, true), kColumns[k].share);
-    out.append(totals);
+    const QString texts[] = {QStringLiteral("Average"), m_efficiencyAverage, m_actualAverage,
+                             QString(), QString(), arithmetic::columnSum(rpms),
+                             arithmetic::columnSum(meters), QString(), QString()};
+    QStringList shown(std::begin(texts), std::end(texts));
+    out.append({[shown] {
+                    auto *totals = new QWidget;
+                    totals->setObjectName(QStringLiteral("totals"));
+                    totals->setAttribute(Qt::WA_StyledBackground);
+                    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f5f5; }"));
+                    QHBoxLayout *totalsLine = tableLine(totals);
+                    const QString names[] = {QStringLiteral("totalLabel"), QStringLiteral("totalEfficiency"),
+                                             QStringLiteral("totalActual"), QStringLiteral("totalUse"),
+                                             QStringLiteral("totalPower"), QStringLiteral("totalRpm"),
+                                             QStringLiteral("totalMeter"), QStringLiteral("totalRemarks"),
+                                             QStringLiteral("totalActions")};
+                    for (int k = 0; k < 9; ++k)
+                        totalsLine->addWidget(cell(shown.at(k), names[k], totals, true), kColumns[k].share);
+                    return totals;
+                },
+                QStringLiteral("totals:") + shown.join(u'|')});
     return out;
+}
+
+QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
+{
+    const GetEfficiencyArrData &r = m_listing->rows().at(i);
+    auto *row = new core::TapRow([this, i] { openEdit(i); });
+    row->setObjectName(QStringLiteral("row_%1").arg(i));
+    QHBoxLayout *line = tableLine(row);
+    const QString texts[] = {r.itemName + QStringLiteral(" / ") + r.machine,
+                             r.efficiency,
+                             r.actualEfficiency,
+                             r.useTime,
+                             r.powerTime,
+                             r.rpm,
+                             r.meter,
+                             r.remarks == QLatin1String("0") ? QString() : r.remarks};
+    for (int k = 0; k < 8; ++k)
+        line->addWidget(cell(texts[k], QStringLiteral("cell_%1_%2").arg(i).arg(k), row), kColumns[k].share);
+    auto *slot = new QWidget(row);
+    auto *slotLine = new QHBoxLayout(slot);
+    slotLine->setContentsMargins(0, 0, 0, 0);
+    if (canDelete) {
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                         QStringLiteral("delete_%1").arg(i), slot, QColor(0xd3, 0x2f, 0x2f));
+        const QString id = r.efficiencyId;
+        connect(del, &QToolButton::clicked, this, [this, id] {
+            if (m_deleteDialog)
+                return;
+            auto *dialog = dialogs::DeleteEffciencyDialog(this, id);
+            m_deleteDialog = dialog;
+            core::showSafeDialog(this, dialog, false);
+        });
+        slotLine->addWidget(del);
+    }
+    line->addWidget(slot, kColumns[8].share);
+    return row;
 }
 
 void EfficiencyMainActivity::showRights()

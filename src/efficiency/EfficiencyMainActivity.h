@@ -72,7 +72,8 @@ public:
 private:
     void callGetEfficiencyApiFunction(const Listing::Request &request);
     void callDeleteEfficiencyApiFunction(const QString &efficiencyId);
-    QList<QWidget *> layoutTable(const QList<GetEfficiencyArrData> &rows);
+    QList<core::ListItem> layoutTable(const QList<GetEfficiencyArrData> &rows);
+    QWidget *tableRow(int index, bool canDelete);
     void showRights();
     void showDate();
     // The pop handler of a screen this listing waits for: one reload for a return with true or

@@ -212,12 +212,16 @@ void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &reques
         [](const GetAllExpensesResponseModel &m) { return m.rows; }, road);
 }
 
-QList<QWidget *> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArrData> &groups)
+QList<core::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArrData> &groups)
 {
-    QList<QWidget *> widgets;
+    QList<core::ListItem> items;
+    items.reserve(groups.size());
+    // A group shows its rights and whether it ends its month (which the next page may change).
+    const bool canDelete = m_rights.row.canDelete();
     for (int i = 0; i < groups.size(); ++i)
-        widgets.append(groupWidget(groups, i));
-    return widgets;
+        items.append({[this, i] { return groupWidget(m_listing->rows(), i); },
+                      QStringLiteral("group_%1_%2_%3").arg(i).arg(int(canDelete)).arg(int(showsMonthTotal(groups, i))), i});
+    return items;
 }
 
 QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups, int index)

@@ -61,7 +61,7 @@ public:
 
 private:
     void callGetAllExpensesListingApi(const Listing::Request &request);
-    QList<QWidget *> layoutGroups(const QList<GetAllExpensesArrData> &groups);
+    QList<core::ListItem> layoutGroups(const QList<GetAllExpensesArrData> &groups);
     QWidget *groupWidget(const QList<GetAllExpensesArrData> &groups, int index);
     void openEdit(const GetExpenseDataArrList &row);
     void showRights();

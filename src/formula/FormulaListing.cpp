@@ -139,11 +139,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->hide();
     m_view->hide();
     // Room under the last card, so that the add button leaves its actions free.
-    if (QLayout *rows = m_view->scrollArea()->widget()->layout()) {
-        QMargins m = rows->contentsMargins();
-        m.setBottom(m.bottom() + 88);
-        rows->setContentsMargins(m);
-    }
+    m_view->setBottomSpace(88);
 
     m_add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);

@@ -225,25 +225,31 @@ void FAQListingActivity::showCategories()
 
 void FAQListingActivity::showQuestions()
 {
+    QList<core::ListItem> items;
+    items.reserve(m_helpAndSupportList.size());
     for (int i = 0; i < m_helpAndSupportList.size(); ++i) {
         const GetHelpAndSupportArrData row = m_helpAndSupportList.at(i);
-        auto *line = new core::TapRow([this, row] {
-            if (auto *nav = core::Navigator::of(this))
-                nav->push(new FAQDetailsActivity(row.title, row.supportId));
-        });
-        line->setObjectName(QStringLiteral("question%1").arg(i));
-        line->setCursor(Qt::PointingHandCursor);
-        line->setMinimumHeight(44);
-        auto *h = new QHBoxLayout(line);
-        h->setContentsMargins(16, 8, 16, 8);
-        auto *title = new QLabel(row.title, line);
-        title->setWordWrap(true);
-        h->addWidget(title, 1);
-        auto *arrow = new QLabel(line);
-        core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
-        h->addWidget(arrow);
-        m_list->appendRow(line);
+        items.append({[this, row, i] {
+                          auto *line = new core::TapRow([this, row] {
+                              if (auto *nav = core::Navigator::of(this))
+                                  nav->push(new FAQDetailsActivity(row.title, row.supportId));
+                          });
+                          line->setObjectName(QStringLiteral("question%1").arg(i));
+                          line->setCursor(Qt::PointingHandCursor);
+                          line->setMinimumHeight(44);
+                          auto *h = new QHBoxLayout(line);
+                          h->setContentsMargins(16, 8, 16, 8);
+                          auto *title = new QLabel(row.title, line);
+                          title->setWordWrap(true);
+                          h->addWidget(title, 1);
+                          auto *arrow = new QLabel(line);
+                          core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
+                          h->addWidget(arrow);
+                          return line;
+                      },
+                      QString(), i});
     }
+    m_list->appendItems(std::move(items));
     core::Log::print(QStringLiteral("listinglength   %1").arg(m_helpAndSupportList.size()));
 }
 

@@ -116,9 +116,8 @@ void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &r
                                                            [](const GetStockResponseModel &m) { return m.rows; }, road);
 }
 
-QList<QWidget *> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
+QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
 {
-    QList<QWidget *> out;
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
     struct Column
@@ -127,37 +126,48 @@ QList<QWidget *> StockListingActivity::layoutTable(const QList<GetStockArrData> 
         int share;
         Qt::Alignment align;
     };
+    const bool five = fiveColumns();
     const QList<Column> columns =
-        fiveColumns() ? QList<Column>{{QStringLiteral("Item"), 1, left},
-                                      {QStringLiteral("Stock"), 1, left},
-                                      {QStringLiteral("Qty\n Send"), 1, left},
-                                      {QStringLiteral("Rec. Qty"), 1, left},
-                                      {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
-                      : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, right}};
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("header"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
-    auto *headLine = new QHBoxLayout(header);
-    headLine->setContentsMargins(12, 0, 12, 0);
-    for (int c = 0; c < columns.size(); ++c)
-        headLine->addWidget(cell(columns.at(c).head, QStringLiteral("head_%1").arg(c), header, columns.at(c).align, true),
-                            columns.at(c).share);
-    out.append(header);
+        five ? QList<Column>{{QStringLiteral("Item"), 1, left},
+                             {QStringLiteral("Stock"), 1, left},
+                             {QStringLiteral("Qty\n Send"), 1, left},
+                             {QStringLiteral("Rec. Qty"), 1, left},
+                             {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
+             : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, right}};
+    QList<core::ListItem> out;
+    out.reserve(rows.size() + 1);
+    out.append({[columns] {
+                    auto *header = new QWidget;
+                    header->setObjectName(QStringLiteral("header"));
+                    header->setAttribute(Qt::WA_StyledBackground);
+                    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+                    auto *headLine = new QHBoxLayout(header);
+                    headLine->setContentsMargins(12, 0, 12, 0);
+                    for (int c = 0; c < columns.size(); ++c)
+                        headLine->addWidget(cell(columns.at(c).head, QStringLiteral("head_%1").arg(c), header,
+                                                 columns.at(c).align, true),
+                                            columns.at(c).share);
+                    return header;
+                },
+                QStringLiteral("header_%1").arg(int(five))});
     for (int i = 0; i < rows.size(); ++i) {
-        const GetStockArrData &r = rows.at(i);
-        auto *row = new core::TapRow([this, i] { openDetails(i); });
-        row->setObjectName(QStringLiteral("row_%1").arg(i));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(12, 0, 12, 0);
-        const QStringList texts = fiveColumns() ? QStringList{r.name, r.stock, r.qtySend, r.totalReceivedQty, r.saleble}
-                                                : QStringList{r.name, r.stock};
-        for (int c = 0; c < texts.size(); ++c) {
-            const bool bold = fiveColumns() ? c >= 3 : c == 1;
-            line->addWidget(cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row, columns.at(c).align, bold),
-                            columns.at(c).share);
-        }
-        out.append(row);
+        out.append({[this, i, five, columns] {
+                        const GetStockArrData &r = m_listing->rows().at(i);
+                        auto *row = new core::TapRow([this, i] { openDetails(i); });
+                        row->setObjectName(QStringLiteral("row_%1").arg(i));
+                        auto *line = new QHBoxLayout(row);
+                        line->setContentsMargins(12, 0, 12, 0);
+                        const QStringList texts = five ? QStringList{r.name, r.stock, r.qtySend, r.totalReceivedQty, r.saleble}
+                                                       : QStringList{r.name, r.stock};
+                        for (int c = 0; c < texts.size(); ++c) {
+                            const bool bold = five ? c >= 3 : c == 1;
+                            line->addWidget(cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row,
+                                                 columns.at(c).align, bold),
+                                            columns.at(c).share);
+                        }
+                        return row;
+                    },
+                    QStringLiteral("row_%1_%2").arg(i).arg(int(five)), i});
     }
     return out;
 }
@@ -266,25 +276,30 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
 
 void GreyStockDetailsPage::showEntries()
 {
-    m_list->clearRows();
+    QList<core::ListItem> items;
+    items.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
-        const GetStockItemEntriesArrData &e = m_entries.at(i);
-        const QString n = QString::number(i);
-        auto *holder = new QWidget;
-        auto *pad = new QVBoxLayout(holder);
-        pad->setContentsMargins(12, 4, 12, 4);
-        QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
-        auto *line = new QHBoxLayout(card);
-        line->setContentsMargins(12, 8, 12, 8);
-        auto *serial = ui::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
-        serial->setWordWrap(true);
-        line->addWidget(serial, 65);
-        auto *stock = ui::label(e.stock, QStringLiteral("stock_") + n, card, QStringLiteral("font-weight: 500;"));
-        stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(stock, 25);
-        pad->addWidget(card);
-        m_list->appendRow(holder);
+        items.append({[this, i] {
+                          const GetStockItemEntriesArrData &e = m_entries.at(i);
+                          const QString n = QString::number(i);
+                          auto *holder = new QWidget;
+                          auto *pad = new QVBoxLayout(holder);
+                          pad->setContentsMargins(12, 4, 12, 4);
+                          QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
+                          auto *line = new QHBoxLayout(card);
+                          line->setContentsMargins(12, 8, 12, 8);
+                          auto *serial = ui::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
+                          serial->setWordWrap(true);
+                          line->addWidget(serial, 65);
+                          auto *stock = ui::label(e.stock, QStringLiteral("stock_") + n, card, QStringLiteral("font-weight: 500;"));
+                          stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                          line->addWidget(stock, 25);
+                          pad->addWidget(card);
+                          return holder;
+                      },
+                      QString(), i});
     }
+    m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);
     // The entries count as viewable until a reply denies it.
     const core::Shown shown = m_entryRights.shown(core::RightsRule{.view = core::Gate::NotDenied});
     m_list->setVisible(shown.rows);

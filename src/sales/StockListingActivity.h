@@ -35,7 +35,7 @@ public:
 
 private:
     void callGetStockDataApiFunction(const Listing::Request &request);
-    QList<QWidget *> layoutTable(const QList<GetStockArrData> &rows);
+    QList<core::ListItem> layoutTable(const QList<GetStockArrData> &rows);
     void showRights();
 
     QString m_khata;

@@ -211,8 +211,7 @@ void MenuYarnStockListing::highlightEditedRecord()
     for (int i = 0; i < all.size(); ++i) {
         if (all.at(i).yarnStockId != id)
             continue;
-        if (auto *card = m_list->findChild<QWidget *>(QStringLiteral("entry_") + QString::number(i)))
-            m_list->scrollArea()->ensureWidgetVisible(card);
+        m_list->showRow(m_list->itemOfRow(i));
         return;
     }
 }
@@ -229,35 +228,53 @@ void MenuYarnStockListing::showRights()
     m_add->setVisible(shown.add);
 }
 
-QList<QWidget *> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
+QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
 {
-    QList<QWidget *> out{ui::totalsPanel(m_totals),
-                         ui::countLine(QStringLiteral("Showing ") + QString::number(rows.size()) + QStringLiteral(" entries"),
-                                       QStringLiteral("countLine"))};
+    const GetArrNetBalanceStock totals = m_totals;
+    const QString count = QStringLiteral("Showing ") + QString::number(rows.size()) + QStringLiteral(" entries");
+    QList<core::ListItem> out{
+        {[totals] { return ui::totalsPanel(totals); },
+         QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)},
+        {[count] { return ui::countLine(count, QStringLiteral("countLine")); }, QStringLiteral("count:") + count}};
     QStringList keys;
     keys.reserve(rows.size());
     for (const GetAllYarnStocksArrData &r : rows)
         keys.append(r.datetime);
+    out.reserve(out.size() + rows.size() + 2);
+    // A card shows the delete right.
+    const bool canDelete = m_rights.row.canDelete();
     int day = 0;
     for (const auto &[when, indexes] : ui::groupByKey(keys)) {
-        out.append(ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(day++),
-                             nullptr, QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;")));
+        const int d = day++;
+        out.append({[when, d] {
+                        return ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
+                                         nullptr, QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
+                    },
+                    QStringLiteral("day_%1:").arg(d) + when});
         for (int i : indexes)
-            out.append(entryCard(rows.at(i), i));
+            out.append({[this, i] { return entryCard(m_listing->rows().at(i), i); },
+                        QStringLiteral("entry_%1_%2").arg(i).arg(int(canDelete)), i});
     }
     if (rows.isEmpty()) {
         if (m_searching) {
-            out.append(searchNoData());
+            out.append({[this] { return searchNoData(); }, QStringLiteral("searchNoData")});
         } else {
-            auto *none = ui::label(m_noDataMessage, QStringLiteral("noData"), nullptr, QStringLiteral("color: #5f6b72; padding: 24px;"));
-            none->setAlignment(Qt::AlignCenter);
-            none->setWordWrap(true);
-            out.append(none);
+            const QString message = m_noDataMessage;
+            out.append({[message] {
+                auto *none = ui::label(message, QStringLiteral("noData"), nullptr, QStringLiteral("color: #5f6b72; padding: 24px;"));
+                none->setAlignment(Qt::AlignCenter);
+                none->setWordWrap(true);
+                return none;
+            }, QStringLiteral("noData:") + message});
         }
     }
-    auto *space = new QWidget;
-    space->setFixedHeight(std::max(80, height() / 5));
-    out.append(space);
+    const int space = std::max(80, height() / 5);
+    out.append({[space] {
+                    auto *w = new QWidget;
+                    w->setFixedHeight(space);
+                    return w;
+                },
+                QStringLiteral("space:%1").arg(space)});
     return out;
 }
 

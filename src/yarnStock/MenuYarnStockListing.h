@@ -56,7 +56,7 @@ public:
 private:
     void callGetAllYarnStockApi(const Listing::Request &request);
     void callDeleteBookEntryApiFunction(const QString &id);
-    QList<QWidget *> layoutRows(const QList<GetAllYarnStocksArrData> &rows);
+    QList<core::ListItem> layoutRows(const QList<GetAllYarnStocksArrData> &rows);
     QWidget *entryCard(const GetAllYarnStocksArrData &row, int index);
     QWidget *searchNoData();
     void clearSearch();

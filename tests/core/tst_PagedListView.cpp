@@ -5,10 +5,12 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
 #include "support/FakeService.h"
+#include "support/ShownRows.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -88,6 +90,57 @@ struct Bench {
     QScrollBar *bar() const { return view->scrollArea()->verticalScrollBar(); }
 };
 
+// A page of `count` rows from `from` on, as the listing asks for it next.
+void answer(Bench &b, int from, int count)
+{
+    QVERIFY(b.listing->apply(b.asked.last(), rows(from, count)));
+}
+
+// The first item shown and how far its top is above the list's top.
+QPair<int, int> firstShown(PagedListView *view)
+{
+    const int value = view->scrollArea()->verticalScrollBar()->value();
+    for (int i = 0; i < view->rowCount(); ++i) {
+        QWidget *w = view->rowAt(i);
+        if (w && w->geometry().bottom() >= 0)
+            return {i, -w->y()};
+    }
+    return {-1, value};
+}
+
+// Gathers rows under a header per ten (0-9, 10-19, ...), with a count line on top.
+QList<core::ListItem> byTens(const QList<int> &values, int *built)
+{
+    QList<core::ListItem> out;
+    out.append({[built, n = values.size()] {
+                    ++*built;
+                    auto *l = new QLabel(QStringLiteral("%1 rows").arg(n));
+                    l->setObjectName(QStringLiteral("count"));
+                    return l;
+                },
+                QStringLiteral("count:%1").arg(values.size())});
+    int ten = -1;
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i) / 10 != ten) {
+            ten = values.at(i) / 10;
+            out.append({[built, ten] {
+                            ++*built;
+                            auto *l = new QLabel(QStringLiteral("Tens %1").arg(ten));
+                            l->setObjectName(QStringLiteral("tens_%1").arg(ten));
+                            l->setFixedHeight(30);
+                            return l;
+                        },
+                        QStringLiteral("tens:%1").arg(ten)});
+        }
+        out.append({[built, i, v = values.at(i)] {
+                        ++*built;
+                        return rowWidget(v, i);
+                    },
+                    QStringLiteral("row:%1").arg(i), i});
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_PagedListView : public QObject
@@ -161,7 +214,152 @@ private Q_SLOTS:
         QTEST(b.listing->list().hasMore(), "hasMore");
         // The view shows exactly the listing's rows, in order.
         for (int i = 0; i < b.view->rowCount(); ++i)
-            QCOMPARE(qobject_cast<QLabel *>(b.view->rowAt(i))->text(), QString::number(b.listing->rows().at(i)));
+            QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, i))->text(), QString::number(b.listing->rows().at(i)));
+    }
+
+    // Only the rows in and near the shown part have widgets, however many the list holds; the
+    // others are built when the list comes to them, and let go again when it has moved far away.
+    void buildsOnlyWhatIsNearTheView()
+    {
+        Bench b;
+        b.listing.reset();
+        Listing big(b.view, 5000, rowWidget, [&](const Listing::Request &r) { b.asked << r; });
+        big.reload();
+        QVERIFY(big.apply(b.asked.last(), rows(0, 5000)));
+        QCOMPARE(b.view->rowCount(), 5000);
+        const QList<int> built = b.view->builtRows();
+        QVERIFY2(built.size() < 30, qPrintable(QString::number(built.size())));
+        QCOMPARE(built.first(), 0);
+        QVERIFY(!b.view->rowAt(4999));
+        QCOMPARE(b.bar()->maximum(), 5000 * (kRowHeight + 1) - b.view->scrollArea()->viewport()->height());
+        // The list at its end: the last rows are built, the first ones are gone.
+        b.bar()->setValue(b.bar()->maximum());
+        QVERIFY(b.view->rowAt(4999));
+        QCOMPARE(qobject_cast<QLabel *>(b.view->rowAt(4999))->text(), QStringLiteral("4999"));
+        QVERIFY(!b.view->rowAt(0));
+        QVERIFY(b.view->builtRows().size() < 30);
+        QTRY_VERIFY(!b.view->findChild<QLabel *>("row_0"));
+        // A row asked for is brought into view.
+        QWidget *row = testsupport::shownRow(b.view, 2500);
+        QVERIFY(row);
+        QCOMPARE(row->objectName(), QStringLiteral("row_2500"));
+        QVERIFY(row->isVisible());
+        QVERIFY(b.view->scrollArea()->viewport()->rect().contains(row->geometry()));
+    }
+
+    // A later page is added under the shown rows: their widgets stay as they are, and so does
+    // the first row the reader sees, wherever the list was scrolled to. The first page of a
+    // refresh replaces the rows and shows them from the top.
+    void laterPagesKeepTheReadersPlace_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("one item per row") << false;
+        QTest::newRow("rows under headers") << true;
+    }
+    void laterPagesKeepTheReadersPlace()
+    {
+        QFETCH(bool, grouped);
+        Bench b;
+        b.listing.reset();
+        Listing paged(b.view, 5, rowWidget, [&](const Listing::Request &r) { b.asked << r; });
+        int built = 0;
+        if (grouped)
+            paged.setLayout([&built](const QList<int> &values) { return byTens(values, &built); });
+        paged.reload();
+        QVERIFY(paged.apply(b.asked.last(), rows(0, 5)));
+        for (int from = 5; from < 15; from += 5) {
+            paged.next();
+            QVERIFY(paged.apply(b.asked.last(), rows(from, 5)));
+        }
+        b.bar()->setValue(b.bar()->maximum() / 2 + 7);
+        const QPair<int, int> before = firstShown(b.view);
+        QVERIFY(before.first > 0);
+        QList<QPointer<QWidget>> shownWidgets;
+        for (int i : b.view->builtRows())
+            shownWidgets << b.view->rowAt(i);
+        const QPointer<QWidget> lastHeader = grouped ? b.view->findChild<QWidget *>("tens_1") : nullptr;
+        const int builtBefore = built;
+
+        paged.next();
+        QVERIFY(paged.apply(b.asked.last(), rows(15, 5)));
+        QCoreApplication::processEvents();
+        QCOMPARE(firstShown(b.view), before);
+        for (const QPointer<QWidget> &w : shownWidgets) {
+            if (grouped && w && w->objectName() == QLatin1String("count"))
+                continue; // the count line tells the new number
+            QVERIFY(w);
+            QVERIFY(w->isVisible());
+        }
+        if (grouped) {
+            // Rows 15 to 19 join the last header's group: no new header, and only the new rows and
+            // the count line were built.
+            QCOMPARE(b.view->rowCount(), 1 + 2 + 20);
+            QCOMPARE(b.view->findChild<QWidget *>("tens_1"), lastHeader.data());
+            QVERIFY2(built - builtBefore <= 5 + 1, qPrintable(QString::number(built - builtBefore)));
+        } else {
+            QCOMPARE(b.view->rowCount(), 20);
+        }
+
+        // A refresh: page 0 replaces the rows, and the list shows from its top.
+        paged.refresh();
+        QVERIFY(paged.apply(b.asked.last(), rows(100, 5)));
+        QCOMPARE(b.bar()->value(), 0);
+        QCOMPARE(b.view->rowCount(), grouped ? 1 + 1 + 5 : 5);
+        QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, grouped ? 2 : 0))->text(), QStringLiteral("100"));
+    }
+
+    // A deleted record leaves the rows around it where they are.
+    void removingARowKeepsThePlace()
+    {
+        Bench b(300);
+        b.listing.reset();
+        Listing paged(b.view, 40, rowWidget, [&](const Listing::Request &r) { b.asked << r; });
+        paged.reload();
+        QVERIFY(paged.apply(b.asked.last(), rows(0, 40)));
+        testsupport::shownRow(b.view, 30);
+        const int value = b.bar()->value();
+        QVERIFY(value > 0);
+        QCOMPARE(paged.removeRows([](int v) { return v == 35; }), 1);
+        QCOMPARE(b.bar()->value(), value);
+        QCOMPARE(b.view->rowCount(), 39);
+        QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, 35))->text(), QStringLiteral("36"));
+    }
+
+    // A row whose size changes moves the rows under it.
+    void aRowThatGrowsMovesTheOnesBelow()
+    {
+        Bench b(400);
+        b.listing->reload();
+        answer(b, 0, kPage);
+        QWidget *first = b.view->rowAt(0);
+        QWidget *second = b.view->rowAt(1);
+        QCOMPARE(second->y(), kRowHeight + 1);
+        first->setFixedHeight(150);
+        QTRY_COMPARE(second->y(), 151);
+        QCOMPARE(first->height(), 150);
+    }
+
+    // The helper taps a row the way a reader does: scrolled into view, then clicked.
+    void tapsARowOutOfView()
+    {
+        Bench b;
+        b.listing.reset();
+        int tapped = -1;
+        Listing paged(b.view, 50, [&](int value, int index) {
+            auto *button = new QPushButton(QString::number(value));
+            button->setObjectName(QStringLiteral("button_%1").arg(index));
+            QObject::connect(button, &QPushButton::clicked, [&tapped, index] { tapped = index; });
+            return button;
+        }, [&](const Listing::Request &r) { b.asked << r; });
+        paged.reload();
+        QVERIFY(paged.apply(b.asked.last(), rows(0, 50)));
+        QVERIFY(!b.view->findChild<QPushButton *>("button_45"));
+        QVERIFY(testsupport::tapInRow(b.view, "button_45"));
+        QCOMPARE(tapped, 45);
+        QVERIFY(testsupport::rowChild<QPushButton>(b.view, "button_3"));
+        QVERIFY(testsupport::tapRow(b.view, 3));
+        QCOMPARE(tapped, 3);
+        QVERIFY(!testsupport::rowChild<QPushButton>(b.view, "button_50"));
     }
 
     // A one-line empty text is cut with an ellipsis to the list's width, again at every resize;

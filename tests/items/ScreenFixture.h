@@ -7,6 +7,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "support/FakeService.h"
+#include "support/ShownRows.h"
 #include "support/TestEnv.h"
 
 #include <QJsonArray>
@@ -55,10 +56,13 @@ struct ScreenFixture
         core::LoaderController::instance().reset();
     }
 
+    // A child of the navigator by object name; a row of a list is built for it where it is not.
     template <class T = QWidget>
     T *find(const QString &name) const
     {
-        return nav->findChild<T *>(name);
+        if (T *w = nav->findChild<T *>(name))
+            return w;
+        return testsupport::rowChild<T>(nav, name);
     }
 
     // The keys of a request in the order sent.
@@ -86,9 +90,11 @@ struct ScreenFixture
         return core::HardwareKeyboard::instance().dispatch(e);
     }
 
+    // A row of a list is scrolled into view first, as a reader would.
     static void click(QWidget *w)
     {
         QVERIFY(w);
+        testsupport::scrollIntoView(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FakeService.h"
+#include "support/ShownRows.h"
 #include "support/TestEnv.h"
 
 #include <QPointer>
@@ -61,12 +62,16 @@ public:
     {
         return qobject_cast<T *>(top());
     }
-    // A child of the top route by object name.
+    // A child of the top route by object name; a row of a list is built for it where it is not.
     template <class T>
     T *find(const QString &objectName) const
     {
         QWidget *t = top();
-        return t ? t->findChild<T *>(objectName) : nullptr;
+        if (!t)
+            return nullptr;
+        if (T *w = t->findChild<T *>(objectName))
+            return w;
+        return rowChild<T>(t, objectName);
     }
 
 private:

@@ -3,18 +3,27 @@
 #include "core/app/Durations.h"
 
 #include <QEvent>
-#include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace core {
 
 namespace {
+
+constexpr int kDivider = 1;        // the thin line under every item
+constexpr int kLoaderHeight = 6;   // the loader row at the end
+constexpr int kFirstEstimate = 48; // an item's height before any item was measured
+constexpr int kMinMargin = 480;    // items are built this far (at least a list's height) around the shown part
+const QColor kDividerColour(0xd9, 0xd9, 0xd9);
 
 QProgressBar *busyBar(const QString &name, QWidget *parent)
 {
@@ -27,7 +36,62 @@ QProgressBar *busyBar(const QString &name, QWidget *parent)
     return bar;
 }
 
+// A widget that goes: out of the list at once (so that a new one under the same name is the
+// only one found), deleted once control is back in the event loop (it may be the one whose
+// handler is running).
+void letGo(QWidget *w)
+{
+    if (!w)
+        return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
 } // namespace
+
+// The scroll area of the list. It holds no widget of its own: the view places the built items
+// in its viewport and sets the scroll bar's range from the items' heights.
+class RowScroller : public QScrollArea
+{
+public:
+    explicit RowScroller(PagedListView *view)
+        : QScrollArea(view)
+        , m_view(view)
+    {
+    }
+
+protected:
+    void scrollContentsBy(int, int dy) override
+    {
+        viewport()->scroll(0, dy);
+        if (!m_view->m_placing)
+            m_view->m_scrolled = true;
+        m_view->place();
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            m_view->paintDividers(static_cast<QPaintEvent *>(event));
+            return true;
+        case QEvent::Resize:
+            m_view->place();
+            break;
+        case QEvent::Show:
+        case QEvent::LayoutRequest: // an item's size asks to change
+            m_view->schedulePlace(true);
+            break;
+        default:
+            break;
+        }
+        return QScrollArea::viewportEvent(event);
+    }
+
+private:
+    PagedListView *m_view;
+};
 
 PagedListView::PagedListView(QWidget *parent)
     : QWidget(parent)
@@ -39,76 +103,198 @@ PagedListView::PagedListView(QWidget *parent)
     m_refreshIndicator = busyBar(QStringLiteral("refreshIndicator"), this);
     column->addWidget(m_refreshIndicator);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new RowScroller(this);
     m_scroll->setObjectName(QStringLiteral("pagedList"));
-    m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *area = new QWidget;
-    auto *body = new QVBoxLayout(area);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    auto *rowsBox = new QWidget(area);
-    m_rowsLayout = new QVBoxLayout(rowsBox);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
-    body->addWidget(rowsBox);
-    m_loaderRow = busyBar(QStringLiteral("loaderRow"), area);
-    m_loaderRow->setFixedHeight(6);
-    body->addWidget(m_loaderRow);
-    m_empty = new QLabel(area);
+    QWidget *port = m_scroll->viewport();
+    m_loaderRow = busyBar(QStringLiteral("loaderRow"), port);
+    m_loaderRow->setFixedHeight(kLoaderHeight);
+    m_empty = new QLabel(port);
     m_empty->setObjectName(QStringLiteral("emptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->hide();
-    body->addStretch(1);
-    body->addWidget(m_empty);
-    body->addStretch(1);
-    m_scroll->setWidget(area);
     column->addWidget(m_scroll, 1);
 
-    m_scroll->viewport()->installEventFilter(this);
+    port->installEventFilter(this);
     QScrollBar *bar = m_scroll->verticalScrollBar();
+    bar->setSingleStep(20);
     connect(bar, &QScrollBar::valueChanged, this, &PagedListView::scrolled);
     connect(bar, &QScrollBar::rangeChanged, this, [this] { scrolled(m_scroll->verticalScrollBar()->value()); });
 }
 
+PagedListView::~PagedListView()
+{
+    // The items' factories may point into a listing that is gone by now: build nothing more.
+    m_placing = true;
+}
+
+QScrollArea *PagedListView::scrollArea() const
+{
+    return m_scroll;
+}
+
 void PagedListView::appendRow(QWidget *row)
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(row);
-    auto *divider = new QFrame(box);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #d9d9d9; border: none;"));
-    column->addWidget(divider);
-    m_rowsLayout->addWidget(box);
-    m_rows.append(row);
+    Entry e;
+    e.widget = row;
+    e.owned = true;
+    row->setParent(m_scroll->viewport());
+    row->ensurePolished();
+    m_entries.append(e);
+    Entry &added = m_entries.last();
+    added.height = measure(row);
+    m_measuredSum += added.height;
+    ++m_measuredCount;
+    row->show();
+    m_topsDirty = true;
     updateEmptyText();
+    place();
+}
+
+void PagedListView::appendItems(QList<ListItem> items)
+{
+    m_entries.reserve(m_entries.size() + items.size());
+    for (ListItem &item : items) {
+        Entry e;
+        e.item = std::move(item);
+        m_entries.append(std::move(e));
+    }
+    m_topsDirty = true;
+    updateEmptyText();
+    place();
+}
+
+void PagedListView::setItems(QList<ListItem> items, Keep keep)
+{
+    // Where the reader is: the first item shown and how far the list is scrolled past its top.
+    int anchor = -1;
+    int anchorOffset = 0;
+    if (keep != Keep::Nothing && !m_entries.isEmpty()) {
+        updateTops();
+        const int value = m_scroll->verticalScrollBar()->value();
+        anchor = indexAt(value);
+        anchorOffset = value - m_tops.at(anchor);
+    }
+    QHash<QString, int> shown;
+    if (keep == Keep::Widgets) {
+        shown.reserve(m_entries.size());
+        for (int i = 0; i < m_entries.size(); ++i) {
+            const Entry &e = m_entries.at(i);
+            if (!e.item.key.isEmpty() && (e.widget || e.height >= 0))
+                shown.insert(e.item.key, i);
+        }
+    }
+    QList<Entry> next;
+    next.reserve(items.size());
+    int newAnchor = anchor >= 0 && keep == Keep::Place ? std::min(anchor, int(items.size()) - 1) : -1;
+    for (ListItem &item : items) {
+        Entry e;
+        if (!shown.isEmpty()) {
+            const auto it = shown.constFind(item.key);
+            if (it != shown.constEnd()) {
+                Entry &old = m_entries[*it];
+                e.widget = std::exchange(old.widget, nullptr);
+                e.height = old.height;
+                e.owned = old.owned;
+                if (*it == anchor)
+                    newAnchor = int(next.size());
+                shown.erase(it);
+            }
+        }
+        e.item = std::move(item);
+        next.append(std::move(e));
+    }
+    for (Entry &old : m_entries)
+        letGo(old.widget);
+    m_entries = std::move(next);
+    m_measuredSum = 0;
+    m_measuredCount = 0;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (e.height >= 0) {
+            m_measuredSum += e.height;
+            ++m_measuredCount;
+        }
+    }
+    m_topsDirty = true;
+    updateTops();
+    m_pendingAnchor = newAnchor >= 0 ? newAnchor : 0;
+    m_pendingOffset = newAnchor >= 0 ? anchorOffset : 0;
+    m_hasPendingAnchor = keep == Keep::Nothing || newAnchor >= 0;
+    updateEmptyText();
+    place();
 }
 
 void PagedListView::clearRows()
 {
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    m_rows.clear();
-    // New first rows are shown from the top.
-    m_scroll->verticalScrollBar()->setValue(0);
-    updateEmptyText();
+    setItems({}, Keep::Nothing);
 }
 
 QWidget *PagedListView::rowAt(int index) const
 {
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index).data() : nullptr;
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).widget.data() : nullptr;
+}
+
+QWidget *PagedListView::showRow(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return nullptr;
+    if (!m_entries.at(index).widget) {
+        build(m_entries[index]);
+    }
+    updateTops();
+    // As little scrolling as brings the whole item into view (its top, where it is taller).
+    const int value = m_scroll->verticalScrollBar()->value();
+    const int shownHeight = m_scroll->viewport()->height();
+    int target = value;
+    if (m_tops.at(index + 1) > value + shownHeight)
+        target = m_tops.at(index + 1) - shownHeight;
+    if (m_tops.at(index) < target)
+        target = m_tops.at(index);
+    m_pendingAnchor = index;
+    m_pendingOffset = target - m_tops.at(index);
+    m_hasPendingAnchor = true;
+    place();
+    return rowAt(index);
+}
+
+QWidget *PagedListView::rowWidget(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return nullptr;
+    Entry &e = m_entries[index];
+    if (!e.widget) {
+        build(e);
+        e.pinned = true;
+        m_anyPinned = true;
+        place();
+    }
+    return e.widget;
+}
+
+int PagedListView::itemOfRow(int row) const
+{
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_entries.at(i).item.row == row)
+            return i;
+    return -1;
+}
+
+QList<int> PagedListView::builtRows() const
+{
+    QList<int> out;
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_entries.at(i).widget)
+            out << i;
+    return out;
+}
+
+void PagedListView::setBottomSpace(int pixels)
+{
+    m_bottomSpace = pixels;
+    place();
 }
 
 void PagedListView::setEmptyText(const QString &text)
@@ -150,7 +336,10 @@ void PagedListView::setReceived(bool received)
 
 void PagedListView::setLoadingMore(bool loading)
 {
+    if (m_loaderRow->isHidden() != loading)
+        return;
     m_loaderRow->setVisible(loading);
+    schedulePlace(false);
 }
 
 bool PagedListView::isLoadingMore() const
@@ -176,12 +365,13 @@ void PagedListView::checkFilled()
     if (m_checkPending)
         return;
     m_checkPending = true;
-    // Once the rows of this turn are in: the height they ask for against the list's own (the
-    // scroll range itself follows the layout only later).
+    // Once the items of this turn are in and measured: the height they ask for against the
+    // list's own.
     QTimer::singleShot(0, this, [this] {
         m_checkPending = false;
-        const int content = m_scroll->widget()->layout()->sizeHint().height();
-        if (isVisible() && !m_rows.isEmpty() && content <= m_scroll->viewport()->height())
+        if (m_placePending)
+            place();
+        if (isVisible() && !m_entries.isEmpty() && contentHeight() <= m_scroll->viewport()->height())
             Q_EMIT endReached();
     });
 }
@@ -195,7 +385,227 @@ void PagedListView::scrolled(int value)
 
 void PagedListView::updateEmptyText()
 {
-    m_empty->setVisible(m_received && m_rows.isEmpty() && !m_emptyText.isEmpty());
+    m_empty->setVisible(m_received && m_entries.isEmpty() && !m_emptyText.isEmpty());
+}
+
+void PagedListView::schedulePlace(bool remeasure)
+{
+    m_remeasure = m_remeasure || remeasure;
+    if (m_placePending)
+        return;
+    m_placePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_placePending)
+            place();
+    }, Qt::QueuedConnection);
+}
+
+int PagedListView::measure(QWidget *w) const
+{
+    const int width = m_width > 0 ? m_width : m_scroll->viewport()->width();
+    int h = w->hasHeightForWidth() ? w->heightForWidth(width) : -1;
+    if (h < 0)
+        h = w->sizeHint().height();
+    return std::max(w->minimumHeight(), std::min(w->maximumHeight(), std::max(h, 0)));
+}
+
+int PagedListView::estimate() const
+{
+    return m_measuredCount > 0 ? int(m_measuredSum / m_measuredCount) : kFirstEstimate;
+}
+
+int PagedListView::heightOf(const Entry &e) const
+{
+    return (e.height >= 0 ? e.height : estimate()) + kDivider;
+}
+
+void PagedListView::updateTops() const
+{
+    if (!m_topsDirty)
+        return;
+    m_topsDirty = false;
+    m_tops.resize(m_entries.size() + 1);
+    int y = 0;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        m_tops[i] = y;
+        y += heightOf(m_entries.at(i));
+    }
+    m_tops[m_entries.size()] = y;
+}
+
+int PagedListView::indexAt(int y) const
+{
+    if (m_entries.isEmpty())
+        return -1;
+    // The first item whose bottom is below y.
+    const auto it = std::upper_bound(m_tops.cbegin() + 1, m_tops.cend(), y);
+    return std::min(int(it - m_tops.cbegin()) - 1, int(m_entries.size()) - 1);
+}
+
+int PagedListView::contentHeight() const
+{
+    updateTops();
+    return m_tops.last() + (m_loaderRow->isHidden() ? 0 : kLoaderHeight) + m_bottomSpace;
+}
+
+void PagedListView::build(Entry &e)
+{
+    QWidget *w = e.item.make ? e.item.make() : nullptr;
+    if (!w)
+        w = new QWidget;
+    w->setParent(m_scroll->viewport());
+    w->ensurePolished();
+    e.widget = w;
+    const int h = measure(w);
+    if (h != e.height) {
+        if (e.height >= 0)
+            m_measuredSum += h - e.height;
+        else {
+            m_measuredSum += h;
+            ++m_measuredCount;
+        }
+        e.height = h;
+        m_topsDirty = true;
+    }
+    w->show();
+}
+
+void PagedListView::release(Entry &e)
+{
+    // Far from the shown part, where no new widget of the same name comes in this turn: it
+    // stays in the list, hidden, until it is deleted (taking it out would style it again).
+    if (QWidget *w = e.widget) {
+        w->hide();
+        w->deleteLater();
+    }
+    e.widget = nullptr;
+}
+
+void PagedListView::place()
+{
+    m_placePending = false;
+    if (m_placing)
+        return;
+    m_placing = true;
+    QWidget *port = m_scroll->viewport();
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int width = port->width();
+    const int shownHeight = port->height();
+    bool changed = std::exchange(m_remeasure, false);
+    if (width != m_width) {
+        // The built items are measured again at the new width; the others keep the heights they
+        // had as estimates until they are built.
+        m_width = width;
+        changed = true;
+    }
+
+    // The first item shown and how far the list is scrolled past its top stay as they are.
+    updateTops();
+    int anchor = -1;
+    int anchorOffset = 0;
+    if (std::exchange(m_hasPendingAnchor, false)) {
+        anchor = m_pendingAnchor < m_entries.size() ? m_pendingAnchor : -1;
+        anchorOffset = m_pendingOffset;
+        changed = true;
+    } else if (!m_entries.isEmpty()) {
+        anchor = indexAt(bar->value());
+        anchorOffset = bar->value() - m_tops.at(anchor);
+    }
+
+    if (changed) {
+        for (Entry &e : m_entries) {
+            if (!e.widget)
+                continue;
+            const int h = measure(e.widget);
+            if (h == e.height)
+                continue;
+            if (e.height >= 0)
+                m_measuredSum += h - e.height;
+            else {
+                m_measuredSum += h;
+                ++m_measuredCount;
+            }
+            e.height = h;
+            m_topsDirty = true;
+        }
+    }
+
+    const int margin = std::max(shownHeight, kMinMargin);
+    int value = 0;
+    // Building items measures them, which moves the ones below: a few rounds until the shown
+    // part and its margins are built.
+    for (int round = 0; round < 8; ++round) {
+        updateTops();
+        value = anchor >= 0 ? m_tops.at(anchor) + anchorOffset : bar->value();
+        value = std::clamp(value, 0, std::max(0, contentHeight() - shownHeight));
+        if (m_entries.isEmpty())
+            break;
+        const int first = indexAt(value - margin);
+        const int last = indexAt(value + shownHeight + margin);
+        bool built = false;
+        for (int i = first; i <= last; ++i) {
+            if (!m_entries.at(i).widget) {
+                build(m_entries[i]);
+                built = true;
+            }
+        }
+        changed = changed || built;
+        if (!built)
+            break;
+    }
+
+    // Far from the shown part, the widgets go (their heights stay known); the ones built on
+    // demand once the reader has scrolled.
+    if (std::exchange(m_scrolled, false) && std::exchange(m_anyPinned, false)) {
+        for (Entry &e : m_entries)
+            e.pinned = false;
+    }
+    const int farTop = value - 2 * margin;
+    const int farBottom = value + shownHeight + 2 * margin;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        Entry &e = m_entries[i];
+        if (e.widget && !e.owned && !e.pinned && (m_tops.at(i + 1) < farTop || m_tops.at(i) > farBottom)) {
+            release(e);
+            changed = true;
+        }
+    }
+
+    // The bar never passes through a value the list does not stand at (near its end, it would
+    // ask for more).
+    bar->setPageStep(shownHeight);
+    const int maximum = std::max(0, contentHeight() - shownHeight);
+    if (value <= bar->maximum()) {
+        bar->setValue(value);
+        bar->setRange(0, maximum);
+    } else {
+        bar->setRange(0, maximum);
+        bar->setValue(value);
+    }
+    // Whatever moved while the bar followed the items, each widget stands where its item is.
+    value = bar->value();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        if (e.widget)
+            e.widget->setGeometry(0, m_tops.at(i) - value, width, e.height);
+    }
+    m_loaderRow->setGeometry(0, m_tops.last() - value, width, kLoaderHeight);
+    m_empty->setGeometry(0, 0, width, shownHeight);
+    if (changed)
+        port->update();
+    m_placing = false;
+}
+
+void PagedListView::paintDividers(QPaintEvent *event)
+{
+    if (m_entries.isEmpty())
+        return;
+    updateTops();
+    QPainter p(m_scroll->viewport());
+    const int value = m_scroll->verticalScrollBar()->value();
+    const QRect r = event->rect();
+    const int width = m_scroll->viewport()->width();
+    for (int i = indexAt(value + r.top()), last = indexAt(value + r.bottom()); i >= 0 && i <= last; ++i)
+        p.fillRect(0, m_tops.at(i + 1) - kDivider - value, width, kDivider, kDividerColour);
 }
 
 bool PagedListView::eventFilter(QObject *watched, QEvent *event)
@@ -208,7 +618,7 @@ bool PagedListView::eventFilter(QObject *watched, QEvent *event)
         const int dy = wheel->angleDelta().y();
         if (dy > 0 && bar->value() == bar->minimum())
             pullToRefresh();
-        else if (dy < 0 && bar->value() == bar->maximum() && !m_rows.isEmpty())
+        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty())
             Q_EMIT endReached();
     }
     return QWidget::eventFilter(watched, event);

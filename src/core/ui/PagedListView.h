@@ -6,19 +6,37 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QProgressBar;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace core {
 
-// The scrolling list of a paged listing: its rows (each with a thin divider under it), the loader
-// row at the end while a later page is on its way, the empty-list text once a reply came and no
-// row is shown, and the pull-to-refresh indicator.
+class RowScroller;
+
+// One item of a list: a listing row, a group's header or a panel between rows. Its widget is
+// built by `make` when the item comes near the shown part of the list and let go again when the
+// list has moved far from it. `key` names what the item shows: when the items are set again, a
+// new item with the key of a shown item takes over that item's widget and height (an empty key
+// is never taken over). `row` is the listing row the item shows; -1 for a header or a panel.
+struct ListItem {
+    std::function<QWidget *()> make;
+    QString key;
+    int row = -1;
+};
+
+// The scrolling list of a paged listing: its items (each with a thin divider under it), the
+// loader row at the end while a later page is on its way, the empty-list text once a reply came
+// and no item is shown, and the pull-to-refresh indicator.
+//
+// The list holds its items as cheap descriptors and builds widgets only for the items in and
+// near the shown part; it measures each built item at the list's width, keeps the height, and
+// estimates the items it has not built yet from the ones it has. As heights become known or the
+// items change, the first item shown stays where it is on the screen.
 //
 // It asks for more (endReached) when the list is scrolled to within nearEnd pixels of its end,
 // when the wheel turns on down at the very end, and when a page has been added and the rows do
@@ -33,12 +51,35 @@ public:
     static constexpr int nearEnd = 24;
 
     explicit PagedListView(QWidget *parent = nullptr);
+    ~PagedListView() override;
 
-    // The view takes ownership of the row.
+    // An item built already; the view takes ownership and keeps it for as long as the item.
     void appendRow(QWidget *row);
+    void appendItems(QList<ListItem> items);
+    // What setItems keeps of the items shown.
+    enum class Keep {
+        Nothing, // the new items show from the top of the list
+        Place,   // the first item shown stays where it is; every widget is built anew
+        Widgets, // the same, and items with a shown item's key take over its widget
+    };
+    void setItems(QList<ListItem> items, Keep keep);
     void clearRows();
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return int(m_entries.size()); }
+    // The item's widget while it is built, else null.
     QWidget *rowAt(int index) const;
+    // The item's widget, built now where it is not (without scrolling to it). It stays until
+    // the list is scrolled or its items change.
+    QWidget *rowWidget(int index);
+    // Scrolls the item into view, as little as shows it whole (its top, where it is taller than
+    // the list), and returns its widget.
+    QWidget *showRow(int index);
+    // The first item that shows listing row `row`, or -1.
+    int itemOfRow(int row) const;
+    // The items whose widgets are built now.
+    QList<int> builtRows() const;
+
+    // Room under the last item (and the loader row).
+    void setBottomSpace(int pixels);
 
     void setEmptyText(const QString &text);
     QString emptyText() const;
@@ -59,7 +100,7 @@ public:
     // Asks for more when the rows do not fill the list yet (after the layout has settled).
     void checkFilled();
 
-    QScrollArea *scrollArea() const { return m_scroll; }
+    QScrollArea *scrollArea() const;
 
 Q_SIGNALS:
     void endReached();
@@ -69,27 +110,63 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class RowScroller;
+    struct Entry {
+        ListItem item;
+        QPointer<QWidget> widget;
+        int height = -1;    // measured at m_width; -1 while not measured
+        bool owned = false; // built by the screen: kept as long as the item
+        bool pinned = false; // built on demand: kept until the list is scrolled
+    };
+
     void updateEmptyText();
     void fitEmptyText();
     void scrolled(int value);
+    // Builds what comes into view, lets go of what is far from it, and places the widgets.
+    void place();
+    void schedulePlace(bool remeasure);
+    void build(Entry &e);
+    void release(Entry &e);
+    int measure(QWidget *w) const;
+    int heightOf(const Entry &e) const;
+    int estimate() const;
+    void updateTops() const;
+    int indexAt(int y) const;
+    int contentHeight() const;
+    void paintDividers(QPaintEvent *event);
 
-    QScrollArea *m_scroll;
-    QVBoxLayout *m_rowsLayout;
+    RowScroller *m_scroll;
     QLabel *m_empty;
     QString m_emptyText;
     bool m_emptyOneLine = false;
     QProgressBar *m_loaderRow;
     QProgressBar *m_refreshIndicator;
-    QList<QPointer<QWidget>> m_rows;
+    QList<Entry> m_entries;
+    mutable QList<int> m_tops; // the top of every item, and the end of the last one
+    mutable bool m_topsDirty = true;
+    qint64 m_measuredSum = 0;
+    int m_measuredCount = 0;
+    int m_width = -1;
+    int m_bottomSpace = 0;
     bool m_received = false;
     bool m_refreshing = false;
     bool m_checkPending = false;
+    bool m_placing = false;
+    bool m_placePending = false;
+    bool m_remeasure = false;
+    bool m_scrolled = false; // by the reader since the last placing
+    bool m_anyPinned = false;
+    // Where place() puts the list next: this item's top that far above the list's top.
+    bool m_hasPendingAnchor = false;
+    int m_pendingAnchor = 0;
+    int m_pendingOffset = 0;
 };
 
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
 // next one when the view reaches its end, and page 0 again on a pull to refresh. The screen hands
-// each reply back with apply() or fail() (sendPage does both for the common road).
+// each reply back with apply() or fail() (sendPage does both for the common road). A row's widget
+// is built when the row comes into view, from the row as the listing holds it then.
 //
 //   m_listing = std::make_unique<core::PagedListing<Row>>(view, 10,
 //       [this](const Row &row, int index) { return new RowWidget(row, index); },
@@ -134,9 +211,11 @@ public:
             start(*request);
     }
 
-    // Lays out all rows at once in place of one widget per row (rows gathered under headers):
-    // every page shown, and every removal, builds the whole list again from the rows held.
-    using Layout = std::function<QList<QWidget *>(const QList<Row> &rows)>;
+    // Lays the rows out in place of one item per row (rows gathered under headers, panels
+    // around them): the items of all rows held, each built only when it comes into view. After
+    // a later page, the items whose keys were shown keep their widgets; keys name what an item
+    // shows (a row's index, a header's date, a panel's texts).
+    using Layout = std::function<QList<ListItem>(const QList<Row> &rows)>;
     void setLayout(Layout layout) { m_layout = std::move(layout); }
 
     // Whether a reply to `request` is still wanted.
@@ -151,15 +230,12 @@ public:
         if (m_view) {
             m_view->setLoadingMore(false);
             m_view->setReceived(true);
-            if (m_layout) {
-                showAll();
-            } else {
-                const int from = request.page == 0 ? 0 : before;
-                if (request.page == 0)
-                    m_view->clearRows();
-                for (int i = from; i < m_list.rows().size(); ++i)
-                    m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
-            }
+            if (request.page == 0)
+                m_view->setItems(items(0), PagedListView::Keep::Nothing);
+            else if (m_layout)
+                m_view->setItems(items(0), PagedListView::Keep::Widgets);
+            else
+                m_view->appendItems(items(before));
             if (m_list.hasMore())
                 m_view->checkFilled();
         }
@@ -180,12 +256,12 @@ public:
     }
 
     // Takes the rows for which `match` holds out of the list and the view (a deleted record).
-    // The pages still to come are asked for as before.
+    // The pages still to come are asked for as before; the reader stays where they are.
     int removeRows(const std::function<bool(const Row &)> &match)
     {
         const int removed = int(m_list.rows().removeIf(match));
         if (removed > 0 && m_view)
-            showAll();
+            m_view->setItems(items(0), PagedListView::Keep::Place);
         return removed;
     }
 
@@ -210,16 +286,16 @@ public:
     PagedListView *view() const { return m_view; }
 
 private:
-    void showAll()
+    // The items of the rows from `from` on (the whole layout where the listing lays out).
+    QList<ListItem> items(int from) const
     {
-        m_view->clearRows();
-        if (m_layout) {
-            for (QWidget *w : m_layout(m_list.rows()))
-                m_view->appendRow(w);
-            return;
-        }
-        for (int i = 0; i < m_list.rows().size(); ++i)
-            m_view->appendRow(m_rowWidget(m_list.rows().at(i), i));
+        if (m_layout)
+            return m_layout(m_list.rows());
+        QList<ListItem> out;
+        out.reserve(m_list.rows().size() - from);
+        for (int i = from; i < m_list.rows().size(); ++i)
+            out.append({[this, i] { return m_rowWidget(m_list.rows().at(i), i); }, QString(), i});
+        return out;
     }
 
     void start(const Request &request)

@@ -1,0 +1,281 @@
+// The paged lists at scale, each in the client's window signed in against the in-process loopback
+// service:
+// - one reply of 10,000 rows (the multiple-yarn formula listing) from the request to the rows
+//   painted, next to a bare QListView that decodes the same bytes into 10,000 plain rows and paints
+//   them;
+// - the resident memory of that listing with 10,000 rows, next to the same listing empty (each a
+//   process of its own, so that the figures start from the same heap);
+// - the append of page 50 against the append of page 1, for a plain listing (the formulas, ten
+//   to a page) and a grouped one (book entries, five to a page under day headers), each page asked
+//   for as a reader asks: by scrolling to the end.
+#include "BenchLine.h"
+#include "ResidentMemory.h"
+
+#include "books/YarnStockListing.h"
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/PlaceholderPage.h"
+#include "formula/FormulaListing.h"
+#include "support/SignedIn.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using testsupport::FakeReply;
+
+namespace {
+
+constexpr int kManyRows = 10000;
+constexpr int kPages = 51; // page 0 to page 50
+const char *const kFormulaOption = "getMultipleFormulaData";
+const char *const kEntriesOption = "getAllBooksData";
+
+QJsonArray allRights()
+{
+    return {QJsonObject{{"role_id", "1"}, {"module_id", "3"}, {"add_permission", "0"}, {"edit_permission", "0"},
+                        {"delete_permission", "0"}, {"view_permission", "0"}}};
+}
+
+QByteArray formulaPage(int from, int count)
+{
+    QJsonArray rows;
+    for (int i = from; i < from + count; ++i) {
+        const QString n = QString::number(i);
+        rows.append(QJsonObject{{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)},
+                                {"machine_rpm", 1200}, {"sale_rate", "40.5"}, {"expected_profit", "8"},
+                                {"profit_amount", "3"}});
+    }
+    const QJsonObject reply{{"status", 1}, {"message", "No formula found"}, {"arrData", rows},
+                            {"arrPermissions", allRights()}};
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// Book entries `from` on, newest first, three to a day: a page's first rows may join the last
+// day of the page before.
+QByteArray entriesPage(int from, int count)
+{
+    QJsonArray rows;
+    const QDate first(2024, 12, 31);
+    for (int i = from; i < from + count; ++i) {
+        const QString day = first.addDays(-i / 3).toString(Qt::ISODate);
+        rows.append(QJsonObject{{"bookId", QString::number(i)}, {"user_id", "42"}, {"amount", "100"},
+                                {"entry_type", i % 2 ? "1" : "2"}, {"datetimefilter", day},
+                                {"datetime", QString(day + " 14:30:15")}, {"party_name", "Mehta"}, {"party_id", "8"},
+                                {"party_type", "1"}, {"payment_mode", "3"}, {"payment_mode_name", "UPI"},
+                                {"tag_id", "4"}, {"unit_id", "11"}, {"unit_name", "Rs"},
+                                {"created_on", QString(day + " 14:30:15")}, {"updated_on", QString(day + " 18:00:00")}});
+    }
+    const QJsonObject reply{{"status", 1}, {"message", "No entries"}, {"arrData", rows},
+                            {"arrPermissions", allRights()},
+                            {"arrNetBalance", QJsonArray{QJsonObject{{"totalIn", "500"}, {"totalOut", "200"},
+                                                                     {"netBalance", "300"}}}}};
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+FakeReply json(const QByteArray &bytes)
+{
+    return FakeReply::raw(bytes, 200, "application/json");
+}
+
+// Runs the event loop until `done` holds (checked at every turn), at most ten seconds.
+void runUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(0);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, [] { qFatal("the list did not come"); });
+    check.start();
+    if (!done())
+        loop.exec();
+}
+
+// The client's window with `listing` over a home page.
+std::unique_ptr<testsupport::AppFixture> openClient()
+{
+    auto f = testsupport::signedIn(QStringLiteral("9"));
+    f->open(new core::PlaceholderPage(QStringLiteral("Home")));
+    f->app().window()->resize(900, 700);
+    return f;
+}
+
+// The 10,000-row reply, from the request to the rows painted.
+double manyRows(testsupport::AppFixture &f, formula::FormulaListing *listing)
+{
+    // The rows follow their reply's rights at once, in the same turn.
+    bool replied = false;
+    const auto c = QObject::connect(listing, &formula::FormulaListing::permissionsChanged, listing, [&] { replied = true; });
+    QElapsedTimer t;
+    t.start();
+    listing->reload();
+    runUntil([&] { return replied && listing->listView()->rowCount() == kManyRows; });
+    f.app().window()->repaint();
+    QObject::disconnect(c);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// A bare QListView: the same bytes decoded into plain rows, shown and painted.
+double bareRows(QListView &view, QStringListModel &model, const QByteArray &bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    const QJsonArray rows = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("arrData")).toArray();
+    QStringList names;
+    names.reserve(rows.size());
+    for (const QJsonValue &row : rows)
+        names << row.toObject().value(QStringLiteral("name")).toString();
+    model.setStringList(names);
+    view.repaint();
+    const double ms = t.nsecsElapsed() / 1e6;
+    model.setStringList({});
+    view.repaint();
+    return ms;
+}
+
+// One process's resident memory: the formula listing empty, or with 10,000 rows.
+int residentChild(bool full)
+{
+    auto f = openClient();
+    const QByteArray many = formulaPage(0, kManyRows);
+    f->fake().script(QStringLiteral("users"), QLatin1String(kFormulaOption), json(full ? many : formulaPage(0, 0)));
+    auto *listing = new formula::FormulaListing(formula::FormulaKind::Multiple);
+    f->nav()->push(listing);
+    runUntil([&] { return listing->listView()->received() && listing->listView()->rowCount() == (full ? kManyRows : 0); });
+    f->app().window()->repaint();
+    bench::printResidentAfterSettling();
+    return QApplication::exec();
+}
+
+double residentOf(bool full)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {full ? QStringLiteral("--full") : QStringLiteral("--empty")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        qFatal("the resident memory run failed");
+    return p.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Scrolls `view` to its end, as a reader does, and waits until `pageRows` more rows are held and
+// painted; the time it took.
+double nextPage(testsupport::AppFixture &f, core::PagedListView *view, const std::function<int()> &rowsHeld, int pageRows)
+{
+    const int before = rowsHeld();
+    QElapsedTimer t;
+    t.start();
+    QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    runUntil([&] { return rowsHeld() >= before + pageRows && !view->isLoadingMore(); });
+    f.app().window()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Pages 0 to 50 of a listing, each asked for by scrolling to the end: the times of pages 1 and 50.
+struct PageTimes {
+    double first = 0;
+    double fiftieth = 0;
+};
+
+template <class Listing>
+PageTimes pageThrough(testsupport::AppFixture &f, const char *option, const std::function<QByteArray(int, int)> &page,
+                      int pageSize, const std::function<Listing *()> &make)
+{
+    f.fake().clearScripts();
+    f.fake().script(QStringLiteral("users"), QLatin1String(option), json(page(0, pageSize)));
+    Listing *listing = make();
+    f.nav()->push(listing);
+    QWidget *screen = listing;
+    core::PagedListView *view = screen->findChild<core::PagedListView *>();
+    const auto held = [listing] { return int(listing->rows().size()); };
+    runUntil([&] { return held() == pageSize; });
+    PageTimes times;
+    for (int p = 1; p < kPages; ++p) {
+        f.fake().clearScripts();
+        f.fake().script(QStringLiteral("users"), QLatin1String(option), json(page(p * pageSize, pageSize)));
+        const double ms = nextPage(f, view, held, pageSize);
+        if (p == 1)
+            times.first = ms;
+        else if (p == kPages - 1)
+            times.fiftieth = ms;
+    }
+    f.nav()->close(listing);
+    QApplication::processEvents();
+    return times;
+}
+
+void pageLine(const QString &what, const std::function<PageTimes()> &run)
+{
+    std::vector<double> first, fiftieth;
+    run(); // warm-up
+    for (int i = 0; i < 7; ++i) {
+        const PageTimes t = run();
+        first.push_back(t.first);
+        fiftieth.push_back(t.fiftieth);
+    }
+    bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.5")).print(bench::median(fiftieth), bench::median(first));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.contains(QStringLiteral("--full")) || args.contains(QStringLiteral("--empty")))
+        return residentChild(args.contains(QStringLiteral("--full")));
+
+    {
+        auto f = openClient();
+        const QByteArray many = formulaPage(0, kManyRows);
+        f->fake().script(QStringLiteral("users"), QLatin1String(kFormulaOption), json(many));
+        auto *listing = new formula::FormulaListing(formula::FormulaKind::Multiple);
+        f->nav()->push(listing);
+        runUntil([&] { return listing->listView()->rowCount() == kManyRows; });
+
+        QWidget bareWindow;
+        bareWindow.resize(900, 700);
+        QListView bare(&bareWindow);
+        bare.resize(900, 700);
+        QStringListModel model;
+        bare.setModel(&model);
+        bareWindow.show();
+        QApplication::processEvents();
+        bench::Line(QStringLiteral("10,000-row reply to rows painted (formula listing)"), QStringLiteral("ms"),
+                    QStringLiteral("ratio <= 2, < 500 ms"))
+            .run(11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
+    }
+
+    bench::Line(QStringLiteral("resident memory, 10,000 rows against the empty listing"), QStringLiteral("MB"),
+                QStringLiteral("<= floor + 20 MB"))
+        .run(3, [] { return residentOf(true); }, [] { return residentOf(false); });
+
+    auto f = openClient();
+    pageLine(QStringLiteral("page 50's append against page 1's, formula listing"), [&] {
+        return pageThrough<formula::FormulaListing>(*f, kFormulaOption, formulaPage, formula::FormulaListing::pageSize,
+                                                    [] { return new formula::FormulaListing(formula::FormulaKind::Multiple); });
+    });
+    pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), [&] {
+        return pageThrough<books::YarnStockListing>(*f, kEntriesOption, entriesPage, 5, [] {
+            return new books::YarnStockListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
+        });
+    });
+    return 0;
+}
