@@ -277,7 +277,7 @@ public:
             }
         }
         if (replaced > 0 && m_view)
-            showAll();
+            m_view->setItems(items(0), PagedListView::Keep::Place);
         return replaced;
     }
 
