@@ -122,6 +122,40 @@ private Q_SLOTS:
         QCOMPARE(fake->count("probe"), 1);
     }
 
+    // With the API prints on, a reply body of any shape prints its secrets masked.
+    void debugPrintMasksSecrets_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("print_r page") << FakeReply::raw("<pre>Array\n(\n    [sessionToken] => tok-9f\n    [otp] => 5501\n)</pre>", 500)
+                                      << "[otp] => ***";
+        QTest::newRow("XML reply") << FakeReply::raw("<reply><status>1</status><sessionToken>tok-9f</sessionToken><otp>5501</otp></reply>", 200, "text/xml")
+                                   << "<status>1</status>";
+        QTest::newRow("form in a JSON text") << FakeReply::json({{"status", 0}, {"message", "bad: sessionToken=tok-9f&otp=5501&x=1"}})
+                                             << "x=1";
+    }
+    void debugPrintMasksSecrets()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, kept);
+        static QStringList *sink;
+        QStringList lines;
+        sink = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=true"));
+        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        fake->script("users", "probe", reply);
+        screen->sendProbe();
+        const bool ended = QTest::qWaitFor([&] { return !screen->gate.busy(); }, 5000);
+        qInstallMessageHandler(old);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(ended);
+        const QString printed = lines.join(u'\n');
+        QVERIFY2(printed.contains("ProbeResponseModel"), qPrintable(printed));
+        QVERIFY2(!printed.contains("tok-9f"), qPrintable(printed));
+        QVERIFY2(!printed.contains("5501"), qPrintable(printed));
+        QVERIFY2(printed.contains(kept), qPrintable(printed));
+    }
+
     void statusZeroShowsTheMessage()
     {
         fake->reply("users", "probe", {{"status", 0}, {"message", "  Nothing to show  "}});
