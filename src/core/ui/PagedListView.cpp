@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -62,8 +63,13 @@ PagedListView::PagedListView(QWidget *parent)
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->hide();
+    m_retry = new QPushButton(QStringLiteral("TRY AGAIN"), area);
+    m_retry->setObjectName(QStringLiteral("retryButton"));
+    m_retry->hide();
+    connect(m_retry, &QPushButton::clicked, this, &PagedListView::refreshRequested);
     body->addStretch(1);
     body->addWidget(m_empty);
+    body->addWidget(m_retry, 0, Qt::AlignHCenter);
     body->addStretch(1);
     m_scroll->setWidget(area);
     column->addWidget(m_scroll, 1);
@@ -113,18 +119,24 @@ QWidget *PagedListView::rowAt(int index) const
 
 void PagedListView::setEmptyText(const QString &text)
 {
-    m_empty->setText(text);
+    m_emptyText = text;
     updateEmptyText();
 }
 
 QString PagedListView::emptyText() const
 {
-    return m_empty->text();
+    return m_emptyText;
 }
 
 void PagedListView::setReceived(bool received)
 {
     m_received = received;
+    updateEmptyText();
+}
+
+void PagedListView::setFailed(bool failed)
+{
+    m_failed = failed;
     updateEmptyText();
 }
 
@@ -175,7 +187,10 @@ void PagedListView::scrolled(int value)
 
 void PagedListView::updateEmptyText()
 {
-    m_empty->setVisible(m_received && m_rows.isEmpty() && !m_empty->text().isEmpty());
+    const bool offerRetry = m_failed && m_rows.isEmpty();
+    m_empty->setText(offerRetry && m_emptyText.isEmpty() ? QStringLiteral("Something went wrong") : m_emptyText);
+    m_empty->setVisible((m_received || offerRetry) && m_rows.isEmpty() && !m_empty->text().isEmpty());
+    m_retry->setVisible(offerRetry);
 }
 
 bool PagedListView::eventFilter(QObject *watched, QEvent *event)

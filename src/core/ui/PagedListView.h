@@ -11,6 +11,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -18,14 +19,17 @@ namespace core {
 
 // The scrolling list of a paged listing: its rows (each with a thin divider under it), the loader
 // row at the end while a later page is on its way, the empty-list text once a reply came and no
-// row is shown, and the pull-to-refresh indicator.
+// row is shown, and the pull-to-refresh indicator. When the first page failed and no row is
+// shown, the empty text ("Something went wrong" while the list has none yet) and "TRY AGAIN",
+// which asks for the list again as a pull does.
 //
 // It asks for more (endReached) when the list is scrolled to within nearEnd pixels of its end,
 // when the wheel turns on down at the very end, and when a page has been added and the rows do
 // not fill the list yet. Turning the wheel up at the very top stands for pulling the list down:
 // the indicator shows for the refresh pause, then refreshRequested.
 //
-// Object names: "pagedList" (the scroll area), "emptyText", "loaderRow", "refreshIndicator".
+// Object names: "pagedList" (the scroll area), "emptyText", "loaderRow", "refreshIndicator",
+// "retryButton".
 class PagedListView : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,9 @@ public:
     // Whether a reply has come; the empty text shows only after one.
     void setReceived(bool received);
     bool received() const { return m_received; }
+    // Whether the first page failed without a reply; the list then offers to try again.
+    void setFailed(bool failed);
+    bool failed() const { return m_failed; }
 
     void setLoadingMore(bool loading);
     bool isLoadingMore() const;
@@ -75,8 +82,11 @@ private:
     QLabel *m_empty;
     QProgressBar *m_loaderRow;
     QProgressBar *m_refreshIndicator;
+    QPushButton *m_retry;
+    QString m_emptyText;
     QList<QPointer<QWidget>> m_rows;
     bool m_received = false;
+    bool m_failed = false;
     bool m_refreshing = false;
     bool m_checkPending = false;
 };
@@ -146,6 +156,7 @@ public:
         if (m_view) {
             m_view->setLoadingMore(false);
             m_view->setReceived(true);
+            m_view->setFailed(false);
             if (m_layout) {
                 showAll();
             } else {
@@ -161,7 +172,8 @@ public:
         return true;
     }
 
-    // A page that did not come: it is asked for again next time. False for a stale reply.
+    // A page that did not come: it is asked for again next time. False for a stale reply. A first
+    // page that got no reply leaves the list offering to try again.
     bool fail(const Request &request, bool replied = false)
     {
         if (!m_list.fail(request))
@@ -170,6 +182,8 @@ public:
             m_view->setLoadingMore(false);
             if (replied)
                 m_view->setReceived(true);
+            if (request.page == 0)
+                m_view->setFailed(!replied);
         }
         return true;
     }
@@ -203,8 +217,11 @@ private:
 
     void start(const Request &request)
     {
-        if (m_view)
+        if (m_view) {
             m_view->setLoadingMore(request.page > 0);
+            if (request.page == 0)
+                m_view->setFailed(false);
+        }
         m_load(request);
     }
 
