@@ -1,5 +1,6 @@
 #include "core/api/Road.h"
 
+#include "core/api/ListReload.h"
 #include "core/net/InternetChecker.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
@@ -56,6 +57,20 @@ void sessionEnded(QWidget *screen)
 {
     if (screen)
         CommonWidget::gotoLoginPage(screen);
+}
+
+bool isSave(const FormMap &form, const SaveGate *gate)
+{
+    return gate && !form.value(QStringLiteral("option")).startsWith(QLatin1String("get"));
+}
+
+void saveInDoubt(QWidget *screen)
+{
+    ListReload::requestAll();
+    if (screen)
+        CommonWidget::showInformationDialog(
+            screen, QStringLiteral("The service did not answer in time. The entry may have been saved: look at the list "
+                                   "before you save it again."));
 }
 
 } // namespace core::road

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ListReload.h"
 #include "core/api/Road.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PagedList.h"
@@ -93,8 +94,9 @@ private:
 
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
-// next one when the view reaches its end, and page 0 again on a pull to refresh. The screen hands
-// each reply back with apply() or fail() (sendPage does both for the common road).
+// next one when the view reaches its end, and page 0 again on a pull to refresh or when the lists
+// are asked to load again (core::ListReload). The screen hands each reply back with apply() or
+// fail() (sendPage does both for the common road).
 //
 //   m_listing = std::make_unique<core::PagedListing<Row>>(view, 10,
 //       [this](const Row &row, int index) { return new RowWidget(row, index); },
@@ -115,7 +117,8 @@ public:
         , m_load(std::move(load))
     {
         m_connections << QObject::connect(view, &PagedListView::endReached, view, [this] { next(); })
-                      << QObject::connect(view, &PagedListView::refreshRequested, view, [this] { refresh(); });
+                      << QObject::connect(view, &PagedListView::refreshRequested, view, [this] { refresh(); })
+                      << QObject::connect(&ListReload::instance(), &ListReload::requested, view, [this] { refresh(); });
     }
     ~PagedListing()
     {
