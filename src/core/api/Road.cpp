@@ -17,17 +17,19 @@ void setLoading(const std::function<void(bool)> &custom, bool on)
         LoaderController::instance().setLoading(on);
 }
 
-std::shared_ptr<Flight> Flight::start()
+std::shared_ptr<Flight> Flight::start(const QWidget *screen)
 {
-    LoaderController::instance().requestStarted();
-    return std::make_shared<Flight>();
+    auto flight = std::make_shared<Flight>();
+    flight->m_loader = &LoaderController::of(screen);
+    flight->m_loader->requestStarted();
+    return flight;
 }
 
 void Flight::end()
 {
-    if (std::exchange(m_ended, true))
+    if (std::exchange(m_ended, true) || !m_loader)
         return;
-    LoaderController::instance().requestEnded();
+    m_loader->requestEnded();
 }
 
 bool online(QWidget *screen, const std::function<void()> &onOffline)

@@ -10,6 +10,8 @@
 
 namespace core {
 
+class LoaderController;
+
 // What a screen states about one request; everything else follows the common road.
 template <class M>
 struct Road {
@@ -38,14 +40,16 @@ struct Road {
 
 namespace road {
 void setLoading(const std::function<void(bool)> &custom, bool on);
-// One request on the shared loader: counted from start() until the first end().
+// One request on the loader that covers its screen (core::LoaderController::of): counted from
+// start() until the first end().
 class Flight
 {
 public:
-    static std::shared_ptr<Flight> start();
+    static std::shared_ptr<Flight> start(const QWidget *screen);
     void end();
 
 private:
+    QPointer<LoaderController> m_loader;
     bool m_ended = false;
 };
 bool online(QWidget *screen, const std::function<void()> &onOffline);
@@ -85,7 +89,7 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     if (r.setLoading) {
         r.setLoading(true);
     } else {
-        flight = road::Flight::start();
+        flight = road::Flight::start(screen);
         if (screen)
             closing = QObject::connect(screen, &QObject::destroyed, [flight] { flight->end(); });
     }
