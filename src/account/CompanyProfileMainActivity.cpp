@@ -598,6 +598,7 @@ void CompanyProfileMainActivity::callUserProfilePicUpdate(const QString &file)
         }
         m_profilePic.profilePic = reply.profilePic;
         m_pictureIsLocal = false;
+        m_uploadedImage = m_profileImage;
         refreshAvatar();
         tellListener();
         AppPreferences::setUserProfile(reply.profilePic);
@@ -619,6 +620,10 @@ void CompanyProfileMainActivity::callUserProfilePicUpdate(const QString &file)
 
 void CompanyProfileMainActivity::uploadFailed(const QString &message)
 {
+    // The picture the server keeps is shown again, not the one it did not take.
+    m_profileImage = m_uploadedImage;
+    m_pictureIsLocal = false;
+    refreshAvatar();
     core::CommonWidget::showInformationDialog(
         this, message.isEmpty() ? QStringLiteral("The picture could not be uploaded. Please try again.") : message);
 }

@@ -85,11 +85,13 @@ private:
     core::SideDrawer *m_endDrawer = nullptr;
 
     // Picture: the server's path, the base address it is relative to, the file picked here and
-    // whether that file is newer than the server's picture (not uploaded yet, or refused).
+    // whether that file is newer than the server's picture (not uploaded yet), and the file of
+    // the last upload the server took, shown again when a later one fails.
     UpdateUserProfilePicsResponseModel m_profilePic;
     QString m_serverUrl;
     QString m_profileImage;
     bool m_pictureIsLocal = false;
+    QString m_uploadedImage;
     QImage m_networkPicture;
     QString m_networkAddress;
     quint64 m_uploadSerial = 0;

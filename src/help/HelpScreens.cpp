@@ -393,7 +393,7 @@ void FAQDetailsActivity::vote(bool like, const QString &supportId)
     auto setLoading = [this, like, flight](bool on) {
         (like ? m_isLikeEnabled : m_isUnlikeEnabled) = !on;
         if (on) {
-            *flight = core::road::Flight::start();
+            *flight = core::road::Flight::start(this);
         } else if (*flight) {
             (*flight)->end();
             flight->reset();

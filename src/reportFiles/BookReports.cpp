@@ -5,6 +5,7 @@
 #include "reportFiles/ReportLists.h"
 
 #include "books/BookModels.h"
+#include "core/platform/DocumentFiles.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -31,7 +32,8 @@ QString bookFileName(const QString &title)
                                            QRegularExpression::CaseInsensitiveOption);
     if (device.match(out).hasMatch())
         out.clear();
-    return out.isEmpty() ? QStringLiteral("Books") : out;
+    // A book's name of any length still names a file.
+    return out.isEmpty() ? QStringLiteral("Books") : core::platform::cleanFileName(out);
 }
 
 int getNumberOfLines(const QString &text, double width)

@@ -9,6 +9,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -129,7 +130,9 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     m_endDrawer = new core::SideDrawer(core::SideDrawer::Side::End, this);
     m_endDrawer->setPanelFactory([] { return new QuickActionsActivity; }, 90);
 
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::isLoader(m_body);
+    m_bodyLoader = core::LoaderController::makeScope(m_body);
+    m_loader->follow(*m_bodyLoader);
 
     // Start: the session check runs once the shell is on the navigator; the keyboard shortcuts
     // of the home tab stay silent until the home tab turns them on.
@@ -259,7 +262,11 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
     const bool same = m_widParentScreen && name == m_currentScreen;
     m_currentScreen = name;
     if (!same) {
-        QWidget *screen = build();
+        QWidget *screen = nullptr;
+        {
+            const core::LoaderController::Building building(m_bodyLoader);
+            screen = build();
+        }
         // A stand-in page has no way back of its own inside the body.
         if (QWidget *back = screen->findChild<QWidget *>(QStringLiteral("placeholderBack")))
             back->hide();
@@ -267,6 +274,8 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
             m_bodyLayout->removeWidget(old);
             old->hide();
             old->deleteLater();
+            // What the tab that was left still waits for no longer holds the body.
+            isLoaderShow(false);
         }
         // A tab body with a menu icon of its own asks for the drawer by this signal.
         if (screen->metaObject()->indexOfSignal("openDrawerRequested()") >= 0)
@@ -283,7 +292,7 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
 void DashboardActivity::isLoaderShow(bool show)
 {
     m_isShowLoader = show;
-    m_loader->setLoading(show);
+    m_bodyLoader->setLoading(show);
 }
 
 void DashboardActivity::openDrawer()

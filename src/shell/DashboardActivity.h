@@ -11,6 +11,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace core {
+class LoaderController;
 class LoaderOverlay;
 class SideDrawer;
 } // namespace core
@@ -22,7 +23,9 @@ namespace shell {
 // The main window after login, the route "/dashboard": a body showing one tab screen at a time
 // (the home tab first), the bottom bar of icon tabs by khata type, the drawer menu on the left,
 // the quick actions on the right, a floating info button that opens them, and one loading overlay
-// over everything. The back key never closes it.
+// over the tab's body: the requests of the tab screen count on the body's own loader, so the
+// bottom bar, the drawers and the info button stay usable while a tab waits. A tab that is left
+// takes its loader with it. The back key never closes it.
 //
 // Object names: "body", "bottomBar", the tabs "tab_<screen name>" ("tab_HomeFragment",
 // "tab_OrdersFragment", "tab_FormulaFragment", "tab_CostingFragment", "tab_YarnStockFragment",
@@ -48,7 +51,7 @@ public:
     static QStringList tabsFor(const QString &khataType);
 
 public Q_SLOTS:
-    // The tab screens switch the one overlay on and off; the last call wins.
+    // The tab screens switch the body's overlay on and off; the last call wins.
     void isLoaderShow(bool show) override;
     // The drawer menu (the home tab's menu icon, F1, a tab screen's menu icon) and the quick actions.
     void openDrawer();
@@ -91,6 +94,7 @@ private:
     core::SideDrawer *m_drawer = nullptr;
     core::SideDrawer *m_endDrawer = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
+    core::LoaderController *m_bodyLoader = nullptr;
 };
 
 // The left button of a screen that is both a dashboard tab and a page of the quick actions: as a

@@ -131,6 +131,7 @@ private Q_SLOTS:
         QTest::newRow("HTTP 500 saying 1") << FakeReply::json({{"status", 1}, {"profilePic", "images/x.png"}}, 500) << fallback;
         QTest::newRow("not JSON") << FakeReply::raw("<html>oops</html>") << fallback;
         QTest::newRow("no path") << FakeReply::json({{"status", 1}}) << fallback;
+        QTest::newRow("no answer in time") << FakeReply::held() << fallback;
     }
     void failureIsReported()
     {
@@ -144,9 +145,10 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("informationMessage")->text(), message);
         QCOMPARE(AppPreferences::getUserProfile(), QStringLiteral("images/old.png"));
         QVERIFY(opener->paths.isEmpty());
-        // The picked picture stays shown from its file; no server address is glued to its path.
-        QCOMPARE(source(), QStringLiteral("file"));
-        QCOMPARE(avatar()->property("networkAddress").toString(), QString());
+        // The stored picture is shown again, not the one the server did not take; no server
+        // address is glued to the picked file's path.
+        QCOMPARE(avatar()->property("networkAddress").toString(), f->fake().baseUrl() + "images/old.png");
+        QVERIFY(QTest::qWaitFor([this] { return source() == "network"; }));
         QCOMPARE(f->fake().count("images/x.png"), 0);
         for (const auto &r : f->fake().requests())
             QVERIFY2(!r.endpoint.contains("Pictures"), qPrintable(r.endpoint));

@@ -100,6 +100,59 @@ private Q_SLOTS:
         menuEntryAndBack("companyProfile", "CompanyProfileMainActivity");
     }
 
+    // While a tab waits for its list, only the tab's body is covered: the bottom bar and the info
+    // button take the pointer, another tab can be chosen, and the late reply of the tab that was
+    // left changes nothing.
+    void waitingTabLeavesTheBarUsable()
+    {
+        scriptSample();
+        // The formula tab's lists.
+        for (const char *op : {"getModulePermissions", "getFormulaData", "getMultipleFormulaData", "getRapiers"})
+            f->fake().script("users", QLatin1String(op),
+                             testsupport::FakeReply::held(QJsonObject{{"status", 0}, {"message", "late reply"}}));
+        AppPreferences::setSessionToken("sample-session-token-3b9e07a2c6d1");
+        AppPreferences::setUserId("1001");
+        AppPreferences::setCompanyId("501");
+        AppPreferences::setUnitId("701");
+        AppPreferences::setProfileComplete("3");
+        f->start();
+        QVERIFY(f->waitForTop("DashboardActivity", 8000));
+        auto *dash = dashboard();
+        QWidget *window = dash->window();
+        // What the pointer meets at the middle of `w`.
+        const auto hit = [window](QWidget *w) { return window->childAt(w->mapTo(window, w->rect().center())); };
+        auto *formula = dash->findChild<QToolButton *>("tab_FormulaFragment");
+        QTest::mouseClick(hit(formula), Qt::LeftButton);
+        QTRY_VERIFY(f->fake().heldCount() > 0);
+        QTRY_COMPARE(dash->currentScreen(), QStringLiteral("FormulaFragment"));
+        auto *body = dash->findChild<QWidget *>("body");
+        QVERIFY2(body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly), "the tab's body has no loader");
+        QTRY_VERIFY(body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
+        QWidget *waiting = dash->widParentScreen();
+        QCOMPARE(hit(waiting)->objectName(), QStringLiteral("loader")); // the tab's body is covered
+
+        auto *home = dash->findChild<QToolButton *>("tab_HomeFragment");
+        QCOMPARE(hit(home), home);
+        auto *info = dash->findChild<QToolButton *>("infoButton");
+        QCOMPARE(hit(info), info);
+        QTest::mouseClick(hit(info), Qt::LeftButton);
+        QTRY_VERIFY(dash->endDrawer()->isOpen());
+        QTest::keyClick(focus(*f), Qt::Key_Escape);
+        QTRY_VERIFY(!dash->endDrawer()->isOpen());
+
+        QTRY_COMPARE(hit(home), home); // the drawer has gone
+        QTest::mouseClick(hit(home), Qt::LeftButton);
+        QTRY_COMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
+        QTRY_VERIFY(!body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
+        f->fake().answerHeld();
+        QTest::qWait(50);
+        QCOMPARE(f->nav()->depth(), 1);
+        QCOMPARE(f->top(), dash);
+        QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
+        QVERIFY(!body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
+        QVERIFY(!window->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
+    }
+
     // A deleted account leaves the login screen as the only route, in this run and the next.
     void deleteAccountEndsTheSession()
     {

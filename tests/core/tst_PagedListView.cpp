@@ -170,6 +170,7 @@ private Q_SLOTS:
         QTest::newRow("empty first page shows the text") << QStringList{"reload", "empty", "end"} << "0" << 0 << false << true << false;
         QTest::newRow("failed page asked again") << QStringList{"reload", "full", "end", "fail", "end"} << "0,1,1" << 3 << true << false << true;
         QTest::newRow("failed page then it comes") << QStringList{"reload", "full", "end", "fail", "end", "full"} << "0,1,1" << 6 << false << false << true;
+        QTest::newRow("failed first page shows the text") << QStringList{"reload", "fail"} << "0" << 0 << false << true << true;
         QTest::newRow("failed first page asked again") << QStringList{"reload", "fail", "end"} << "0,0" << 0 << false << false << true;
         QTest::newRow("refresh replaces the rows") << QStringList{"reload", "full", "end", "full", "refresh", "short"} << "0,1,0" << 1 << false << false << false;
         QTest::newRow("refresh reopens ended paging") << QStringList{"reload", "short", "refresh", "full", "end"} << "0,0,1" << 3 << true << false << true;
@@ -549,6 +550,92 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(fake.last("getPage").value("page"), QStringLiteral("2"));
         }
+    }
+
+    // A first page that failed leaves, once the error page is closed, the empty text and a way to
+    // try again: "TRY AGAIN" or a pull. The rows of the next reply take their place.
+    void failedFirstPageOffersRetry_data()
+    {
+        QTest::addColumn<FakeReply>("failure");
+        QTest::addColumn<QString>("emptyText"); // what the listing set before any reply
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("pull");
+        QTest::newRow("HTTP 500, button") << FakeReply::raw("<html>oops</html>", 500) << "" << "Something went wrong" << false;
+        QTest::newRow("not JSON, pull") << FakeReply::raw("<html>") << "" << "Something went wrong" << true;
+        QTest::newRow("no answer in time") << FakeReply::held() << "No Record Found" << "No Record Found" << false;
+    }
+    void failedFirstPageOffersRetry()
+    {
+        QFETCH(FakeReply, failure);
+        QFETCH(QString, emptyText);
+        QFETCH(QString, shown);
+        QFETCH(bool, pull);
+        testsupport::FakeService fake;
+        QVERIFY(fake.start());
+        core::Constant::setBaseUrlForTests(fake.baseUrl());
+        QWidget window;
+        window.resize(400, 300);
+        auto *nav = new core::Navigator(&window);
+        nav->resize(400, 300);
+        auto *screen = new QWidget;
+        screen->setObjectName("screen");
+        auto *view = new PagedListView(screen);
+        view->resize(400, 300);
+        view->setEmptyText(emptyText);
+        nav->push(screen);
+        window.show();
+        Listing listing(view, kPage, rowWidget, [&](const Listing::Request &r) {
+            core::FormBuilder form(QStringLiteral("PageRequestModel"));
+            form.required("option", "getPage").required("page", QString::number(r.page));
+            core::sendPage<PageModel, int>(listing, screen, core::Constant::getUser(), form.build(), r,
+                                           [](const PageModel &m) { return m.numbers; });
+        });
+        fake.script("users", "getPage", failure);
+        listing.reload();
+        QTRY_COMPARE_WITH_TIMEOUT(nav->top()->objectName(), QStringLiteral("ErrorScreen"), 5000);
+        nav->top()->findChild<QPushButton *>("tryAgainButton")->click();
+        QTRY_COMPARE(nav->top(), screen);
+        auto *label = view->findChild<QLabel *>("emptyText");
+        auto *retry = view->findChild<QPushButton *>("retryButton");
+        QVERIFY(label->isVisibleTo(view));
+        QCOMPARE(label->text(), shown);
+        QVERIFY(retry->isVisibleTo(view));
+        QCOMPARE(retry->text(), QStringLiteral("TRY AGAIN"));
+        QCOMPARE(fake.count("getPage"), 1);
+
+        fake.reply("users", "getPage", pageReply(0, 2));
+        if (pull) {
+            QWheelEvent up(QPointF(50, 50), view->scrollArea()->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, 120},
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view->scrollArea()->viewport(), &up);
+        } else {
+            retry->click();
+        }
+        QTRY_COMPARE(view->rowCount(), 2);
+        QCOMPARE(fake.count("getPage"), 2);
+        QCOMPARE(fake.last("getPage").value("page"), QStringLiteral("0"));
+        QVERIFY(!label->isVisibleTo(view));
+        QVERIFY(!retry->isVisibleTo(view));
+    }
+
+    // A first page the service refused is an answer: its text shows, and no retry is offered.
+    void refusedFirstPageOffersNoRetry()
+    {
+        testsupport::FakeService fake;
+        QVERIFY(fake.start());
+        core::Constant::setBaseUrlForTests(fake.baseUrl());
+        Bench b;
+        fake.reply("users", "getPage", {{"status", 7}});
+        b.listing = std::make_unique<Listing>(b.view, kPage, rowWidget, [&](const Listing::Request &r) {
+            core::FormBuilder form(QStringLiteral("PageRequestModel"));
+            form.required("option", "getPage");
+            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::getUser(), form.build(), r,
+                                           [](const PageModel &m) { return m.numbers; });
+        });
+        b.listing->reload();
+        QTRY_VERIFY(b.emptyShown());
+        QCOMPARE(b.view->findChild<QLabel *>("emptyText")->text(), QStringLiteral("Nothing yet"));
+        QVERIFY(!b.view->findChild<QPushButton *>("retryButton")->isVisibleTo(b.view));
     }
 
     // A page whose screen closes while it is out touches nothing, and the shared loader goes off.

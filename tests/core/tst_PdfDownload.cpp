@@ -110,6 +110,26 @@ private Q_SLOTS:
         QTest::newRow("dots and blanks") << " ..name.. " << "name";
         QTest::newRow("empty") << "" << "_";
         QTest::newRow("only dots") << "..." << "_";
+        // The part before the extension is cut to 100 characters and 200 bytes of UTF-8, at the
+        // end of a whole character.
+        const QString a100 = QString(u'a').repeated(100);
+        QTest::newRow("300 characters") << QString(u'a').repeated(300) + ".pdf" << a100 + ".pdf";
+        QTest::newRow("100 characters kept") << a100 + ".csv" << a100 + ".csv";
+        QTest::newRow("no extension") << QString(u'a').repeated(150) << a100;
+        QTest::newRow("a dot inside is no extension") << QString(u'a').repeated(120) + ". part two"
+                                                      << a100;
+        const QString ka = QString(u'\x0915'); // 3 bytes of UTF-8
+        QTest::newRow("200 bytes of UTF-8") << ka.repeated(80) + ".csv" << ka.repeated(66) + ".csv";
+        const QString face = QString::fromUcs4(U"\U0001F600"); // a surrogate pair, 4 bytes
+        QTest::newRow("surrogate pair at the cut") << QString(u'a').repeated(99) + face + "b.pdf"
+                                                   << QString(u'a').repeated(99) + face + ".pdf";
+        QTest::newRow("pair past the bytes") << ka.repeated(66) + face + ".pdf" << ka.repeated(66) + ".pdf";
+        QTest::newRow("pairs counted as one character") << face.repeated(60) + ".pdf" << face.repeated(50) + ".pdf";
+        const QString accented = QStringLiteral("e\u0301"); // e and a combining accent, kept together
+        QTest::newRow("combining mark at the cut") << QString(u'a').repeated(99) + accented + ".pdf"
+                                                   << QString(u'a').repeated(99) + ".pdf";
+        QTest::newRow("blank at the cut") << QString(u'a').repeated(99) + " tail" + QString(u'x').repeated(50) + ".pdf"
+                                          << QString(u'a').repeated(99) + ".pdf";
     }
     void cleanNames()
     {

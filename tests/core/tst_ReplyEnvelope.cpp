@@ -145,6 +145,14 @@ private Q_SLOTS:
         QVERIFY(!text.contains("9999"));
         QVERIFY(!text.contains("\"t\""));
         QVERIFY(text.contains("\"name\":\"x\""));
+        // Text inside a JSON string value: a form, a print_r dump, an XML reply.
+        const QString inner = Log::maskedText(
+            R"({"status":0,"message":"sent otp=8765&name=y","debug":["[sessionToken] => tok-d","<otp>2468</otp>"]})");
+        QVERIFY2(!inner.contains("8765"), qPrintable(inner));
+        QVERIFY2(!inner.contains("tok-d"), qPrintable(inner));
+        QVERIFY2(!inner.contains("2468"), qPrintable(inner));
+        QVERIFY2(inner.contains("name=y"), qPrintable(inner));
+        QVERIFY2(inner.contains(R"("status":0)"), qPrintable(inner));
         const QString broken = Log::maskedText(R"(<html>{"sessionToken": "abc", otp=4321&x=1)");
         QVERIFY(!broken.contains("abc"));
         QVERIFY(!broken.contains("4321"));
@@ -172,6 +180,15 @@ private Q_SLOTS:
         QTest::newRow("HTML hidden input") << R"(<input type="hidden" name="aadhar_car_no" value="1234 5678">)"
                                            << "1234 5678" << "hidden";
         QTest::newRow("two secrets") << "otp=1111&sessionToken=tok-2" << "tok-2" << "otp";
+        QTest::newRow("print_r") << "Array\n(\n    [status] => 1\n    [sessionToken] => tok-p 1\n    [name] => x\n)"
+                                 << "tok-p 1" << "[name] => x";
+        QTest::newRow("print_r, nested") << "[arrData] => Array ( [0] => Array ( [otp] => 4455 ) )" << "4455" << "[0]";
+        QTest::newRow("PHP array text") << "array ( 'aadhar_car_no' => '1234 5678', 'name' => 'x' )" << "1234 5678"
+                                        << "'name' => 'x'";
+        QTest::newRow("key => value") << "tempSessionToken => tok-t" << "tok-t" << "tempSessionToken";
+        QTest::newRow("XML element") << "<reply><sessionToken>tok-x</sessionToken><name>x</name></reply>" << "tok-x"
+                                     << "</sessionToken><name>x</name>";
+        QTest::newRow("XML element, blanks") << "<otp> 98 76 </otp>" << "98 76" << "</otp>";
         QTest::newRow("longer name kept") << "otpSent: 1111" << "" << "otpSent: 1111";
     }
     void loggerMasksTextThatIsNotJson()

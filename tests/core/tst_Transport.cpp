@@ -1,4 +1,5 @@
 #include "core/api/Constant.h"
+#include "core/api/ListReload.h"
 #include "core/api/Road.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/nav/Navigator.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ public:
     int errors = 0;
     int refreshes = 0;
     QString lastError;
+    bool ownErrorPolicy = true;
     SaveGate gate;
 
     Q_INVOKABLE void refresh() { ++refreshes; }
@@ -47,10 +50,12 @@ public:
         Road<ProbeResponseModel> road;
         road.gate = &gate;
         road.onSuccess = [this](const ProbeResponseModel &) { ++successes; };
-        road.onError = [this](const FetchDataException &e) {
-            ++errors;
-            lastError = e.toString();
-        };
+        if (ownErrorPolicy) {
+            road.onError = [this](const FetchDataException &e) {
+                ++errors;
+                lastError = e.toString();
+            };
+        }
         send(this, Constant::getUser(), form, road);
     }
 };
@@ -120,6 +125,77 @@ private Q_SLOTS:
         else
             QVERIFY2(screen->lastError.startsWith(error), qPrintable(screen->lastError));
         QCOMPARE(fake->count("probe"), 1);
+    }
+
+    // With the API prints on, a reply body of any shape prints its secrets masked.
+    void debugPrintMasksSecrets_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("print_r page") << FakeReply::raw("<pre>Array\n(\n    [sessionToken] => tok-9f\n    [otp] => 5501\n)</pre>", 500)
+                                      << "[otp] => ***";
+        QTest::newRow("XML reply") << FakeReply::raw("<reply><status>1</status><sessionToken>tok-9f</sessionToken><otp>5501</otp></reply>", 200, "text/xml")
+                                   << "<status>1</status>";
+        QTest::newRow("form in a JSON text") << FakeReply::json({{"status", 0}, {"message", "bad: sessionToken=tok-9f&otp=5501&x=1"}})
+                                             << "x=1";
+    }
+    void debugPrintMasksSecrets()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, kept);
+        static QStringList *sink;
+        QStringList lines;
+        sink = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=true"));
+        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        fake->script("users", "probe", reply);
+        screen->sendProbe();
+        const bool ended = QTest::qWaitFor([&] { return !screen->gate.busy(); }, 5000);
+        qInstallMessageHandler(old);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(ended);
+        const QString printed = lines.join(u'\n');
+        QVERIFY2(printed.contains("ProbeResponseModel"), qPrintable(printed));
+        QVERIFY2(!printed.contains("tok-9f"), qPrintable(printed));
+        QVERIFY2(!printed.contains("5501"), qPrintable(printed));
+        QVERIFY2(printed.contains(kept), qPrintable(printed));
+    }
+
+    // A save that got no answer in time may have been made: the lists load again and the message
+    // says so, in place of the error screen. A read that timed out is an ordinary failure.
+    void saveThatTimedOutMayHaveBeenSaved_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("ownErrorPolicy");
+        QTest::addColumn<bool>("inDoubt");
+        QTest::newRow("save") << "addShortage" << false << true;
+        QTest::newRow("save with its own error policy") << "addShortage" << true << true;
+        QTest::newRow("read") << "getShortage" << false << false;
+    }
+    void saveThatTimedOutMayHaveBeenSaved()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, ownErrorPolicy);
+        QFETCH(bool, inDoubt);
+        screen->ownErrorPolicy = ownErrorPolicy;
+        QSignalSpy reloads(&ListReload::instance(), &ListReload::requested);
+        fake->script("users", option, FakeReply::held(QJsonObject{{"status", 1}}));
+        screen->sendProbe(true, option);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->gate.busy(), 5000);
+        QCOMPARE(reloads.count(), inDoubt ? 1 : 0);
+        QCOMPARE(screen->errors, ownErrorPolicy ? 1 : 0);
+        if (inDoubt) {
+            QTRY_VERIFY(qobject_cast<ShowInformation *>(nav->top()));
+            QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(),
+                     QStringLiteral("The service did not answer in time. The entry may have been saved: look at the "
+                                    "list before you save it again."));
+            QCOMPARE(nav->depth(), 2); // no error screen under the message
+            QTest::keyClick(nav->top(), Qt::Key_Return);
+        } else {
+            QTRY_COMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
+        }
+        // Sending again is the user's choice, and only one request went out.
+        QCOMPARE(fake->count(option), 1);
     }
 
     void statusZeroShowsTheMessage()

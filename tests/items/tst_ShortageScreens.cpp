@@ -153,6 +153,37 @@ private Q_SLOTS:
         QCOMPARE(reloads, 1);
     }
 
+    // An add that got no answer in time may have been made: the message says so, the list loads
+    // again under the dialog, and the dialog keeps what was typed; a second add only if the user
+    // presses Save again.
+    void addThatTimedOutReloadsTheList()
+    {
+        auto l = openList("");
+        f.fake->script("users", "addShortage", testsupport::FakeReply::held(QJsonObject{{"status", 1}}));
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.find<QLineEdit>("shortage"));
+        QPointer<AddShortageDialog> d = qobject_cast<AddShortageDialog *>(f.nav->top());
+        QVERIFY(d);
+        QTest::keyClicks(f.find<QLineEdit>("shortage"), "12.5");
+        const int lists = f.fake->count("getShortage");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("addShortage"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.nav->top()->objectName(), QStringLiteral("ShowInformation"), 5000);
+        QCOMPARE(f.find<QLabel>("informationMessage")->text(),
+                 QStringLiteral("The service did not answer in time. The entry may have been saved: look at the list "
+                                "before you save it again."));
+        QTRY_COMPARE(f.fake->count("getShortage"), lists + 1);
+        QTest::keyClick(f.nav->top(), Qt::Key_Return);
+        QTRY_COMPARE(f.nav->top(), d.data());
+        QCOMPARE(f.find<QLineEdit>("shortage")->text(), QStringLiteral("12.5"));
+        QCOMPARE(f.fake->count("addShortage"), 1);
+        f.fake->reply("users", "addShortage", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.fake->count("addShortage"), 2);
+        QVERIFY(l);
+    }
+
     void editSendsTheRowIdAndEnterSavesOnce()
     {
         f.fake->script("users", "editShortage",

@@ -118,6 +118,11 @@ private Q_SLOTS:
             << crlf({"Date,Entry Type,Party Name,Category,Payment Mode,Remarks,Amount",
                      "05-03-2024,Cash In,Mehta,Sales,Cash,\"Advance, 40 pcs\",\"5,000.00\"",
                      "05-03-2024,Cash Out,Shah,Sales,Cash,\"Advance, 40 pcs\",\"5,000.00\""});
+        // A name of any length is cut to 100 characters before the extension, and the file is written.
+        const QString longTitle = QString(u'\x0915').repeated(10) + QString(u'B').repeated(290);
+        QTest::newRow("book of 300 characters") << "" << 7 << longTitle << "getAllBooksData" << QJsonArray{}
+            << kBookEntryKeys << QString(u'\x0915').repeated(10) + QString(u'B').repeated(90) + ".csv"
+            << "Date,Entry Type,Party Name,Category,Payment Mode,Remarks,Amount";
         QTest::newRow("book entries, other type") << "" << 7 << "Cash Book" << "getAllBooksData" << QJsonArray{}
             << kBookEntryKeys << "Cash Book.csv" << "Date,Entry Type,Party Name,Category,Payment Mode,Remarks,Amount";
         QTest::newRow("books party wise") << "" << 2 << "Cash Book" << "getAllBooksDataPartyWise"

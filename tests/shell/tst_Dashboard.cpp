@@ -147,16 +147,22 @@ private Q_SLOTS:
         QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
     }
 
+    // The loader covers the tab's body, never the bar; it stays until switched off, and a tab
+    // that is left takes it with it.
     void loaderStaysUntilSwitchedOff()
     {
         QVERIFY(open("1"));
-        auto *loader = dash->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
-        QVERIFY(loader && !loader->isVisible());
+        auto *body = dash->findChild<QWidget *>("body");
+        auto *loader = body->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
+        QVERIFY(loader);
+        QTRY_VERIFY(!loader->isVisible()); // the home tab's figures have come
+        dash->isLoaderShow(true);
+        QVERIFY(loader->isVisible());
+        QCOMPARE(loader->geometry(), body->rect()); // the bar left out
+        dash->isLoaderShow(false);
+        QVERIFY(!loader->isVisible());
         dash->isLoaderShow(true);
         tap("ExpensesFragment");
-        QVERIFY(loader->isVisible());
-        QCOMPARE(loader->geometry(), dash->rect()); // the bar included
-        dash->isLoaderShow(false);
         QVERIFY(!loader->isVisible());
     }
 

@@ -28,7 +28,8 @@ void send(HttpRequest request, QObject *context, APIService::RawHandler done, AP
             raw.body = answer.body;
         } else {
             raw.transportFailed = true;
-            raw.error = answer.cancelled ? QStringLiteral("The service did not answer in time.") : answer.error;
+            raw.timedOut = answer.cancelled;
+            raw.error = answer.cancelled ? FetchDataException::timeOut().message() : answer.error;
         }
         // A reply for a screen that has closed changes nothing.
         if (ctx)

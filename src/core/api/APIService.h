@@ -15,6 +15,7 @@ namespace core {
 // What came back from one post: the HTTP status and body, or the transport's own failure.
 struct RawReply {
     bool transportFailed = false;
+    bool timedOut = false; // no answer in time
     QString error;
     int httpStatus = 0;
     QByteArray body;
@@ -42,7 +43,7 @@ public:
     static bool decode(const RawReply &raw, M &model, FetchDataException &failure)
     {
         if (raw.transportFailed) {
-            failure = FetchDataException(raw.error);
+            failure = raw.timedOut ? FetchDataException::timeOut() : FetchDataException(raw.error);
             return false;
         }
         Log::replyBody(M::modelName, raw.body);

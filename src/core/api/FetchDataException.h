@@ -30,10 +30,19 @@ public:
     {
         return FetchDataException(QStringLiteral("An error ocurred : [Status Code : %1]").arg(error));
     }
+    // No answer within the request's time: the service may still have done what was asked.
+    static FetchDataException timeOut()
+    {
+        FetchDataException e(QStringLiteral("The service did not answer in time."));
+        e.m_timeOut = true;
+        return e;
+    }
+    bool isTimeOut() const { return m_timeOut; }
 
 private:
     QString m_message;
     bool m_hasMessage = false;
+    bool m_timeOut = false;
 };
 
 } // namespace core

@@ -32,8 +32,9 @@ QString keyPattern(const QString &key)
 }
 
 // Masks every value of a secret key in text that is not JSON: "key":"value" and 'key': 'value'
-// pairs, key=value and key: value text (a value runs to the end of its line or field, blanks
-// included), and a key and its value apart by tags, as in an HTML table or a hidden input.
+// pairs, key=value, key: value and key => value text (a value runs to the end of its line or
+// field, blanks included), PHP's print_r ("[key] => value"), XML elements ("<key>value</key>"),
+// and a key and its value apart by tags, as in an HTML table or a hidden input.
 QString maskedPlainText(const QString &text)
 {
     static const QRegularExpression rx = [] {
@@ -41,9 +42,10 @@ QString maskedPlainText(const QString &text)
         for (const char *k : {"sessionToken", "tempSessionToken", "otp", "aadhar_car_no"})
             keys << keyPattern(QString::fromLatin1(k));
         const QString tag = QStringLiteral(R"((?:\s*<[^>]*>)+\s*)");
-        const QString key = QStringLiteral(R"((?<![\w\\])["']?(?:%1)["']?)").arg(keys.join(u'|'));
+        // Not the name in a closing tag ("</otp>"): what follows it is no value.
+        const QString key = QStringLiteral(R"((?<![\w\\])(?<!</)["']?(?:%1)["'\]]?)").arg(keys.join(u'|'));
         const QString separator =
-            QStringLiteral(R"((?:\s*[:=]|%1(?:[:=]|value\s*=)?|\s+value\s*=)(?:%1)?\s*)").arg(tag);
+            QStringLiteral(R"((?:\s*(?:=>|[:=])|%1(?:=>|[:=]|value\s*=)?|\s+value\s*=|>)(?:%1)?\s*)").arg(tag);
         const QString value = QStringLiteral(R"("(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?|[^\s<,;&}\]"']+(?:[ \t]+[^\s<,;&}\]"']+)*)");
         return QRegularExpression(QStringLiteral("(%1%2)(%3)").arg(key, separator, value));
     }();
@@ -99,6 +101,9 @@ QJsonValue masked(const QJsonValue &value)
             *it = masked(*it);
         return a;
     }
+    // A text value may carry a secret of its own: a form, a print_r dump, an XML reply.
+    if (value.isString())
+        return maskedPlainText(value.toString());
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "core/api/Road.h"
 
+#include "core/api/ListReload.h"
 #include "core/net/InternetChecker.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
@@ -16,17 +17,19 @@ void setLoading(const std::function<void(bool)> &custom, bool on)
         LoaderController::instance().setLoading(on);
 }
 
-std::shared_ptr<Flight> Flight::start()
+std::shared_ptr<Flight> Flight::start(const QWidget *screen)
 {
-    LoaderController::instance().requestStarted();
-    return std::make_shared<Flight>();
+    auto flight = std::make_shared<Flight>();
+    flight->m_loader = &LoaderController::of(screen);
+    flight->m_loader->requestStarted();
+    return flight;
 }
 
 void Flight::end()
 {
-    if (std::exchange(m_ended, true))
+    if (std::exchange(m_ended, true) || !m_loader)
         return;
-    LoaderController::instance().requestEnded();
+    m_loader->requestEnded();
 }
 
 bool online(QWidget *screen, const std::function<void()> &onOffline)
@@ -56,6 +59,20 @@ void sessionEnded(QWidget *screen)
 {
     if (screen)
         CommonWidget::gotoLoginPage(screen);
+}
+
+bool isSave(const FormMap &form, const SaveGate *gate)
+{
+    return gate && !form.value(QStringLiteral("option")).startsWith(QLatin1String("get"));
+}
+
+void saveInDoubt(QWidget *screen)
+{
+    ListReload::requestAll();
+    if (screen)
+        CommonWidget::showInformationDialog(
+            screen, QStringLiteral("The service did not answer in time. The entry may have been saved: look at the list "
+                                   "before you save it again."));
 }
 
 } // namespace core::road

@@ -10,6 +10,8 @@
 
 namespace core {
 
+class LoaderController;
+
 // What a screen states about one request; everything else follows the common road.
 template <class M>
 struct Road {
@@ -19,7 +21,9 @@ struct Road {
     std::function<void(const M &)> onRefused;
     // Any status but 0, 1 and 2 (default: nothing).
     std::function<void(const M &)> onOtherStatus;
-    // Transport, HTTP and decode failures; by default the error screen.
+    // Transport, HTTP and decode failures; by default the error screen. A save (a request with a
+    // gate whose operation is not a "get…") that got no answer in time may have been made: then
+    // the lists on screen load again and a message says so, in place of the error screen.
     std::function<void(const FetchDataException &)> onError;
     // The screen's loader; by default the shared loading flag.
     std::function<void(bool)> setLoading;
@@ -36,20 +40,27 @@ struct Road {
 
 namespace road {
 void setLoading(const std::function<void(bool)> &custom, bool on);
-// One request on the shared loader: counted from start() until the first end().
+// One request on the loader that covers its screen (core::LoaderController::of): counted from
+// start() until the first end().
 class Flight
 {
 public:
-    static std::shared_ptr<Flight> start();
+    static std::shared_ptr<Flight> start(const QWidget *screen);
     void end();
 
 private:
+    QPointer<LoaderController> m_loader;
     bool m_ended = false;
 };
 bool online(QWidget *screen, const std::function<void()> &onOffline);
 void showMessage(QWidget *screen, const QString &message);
 void showErrorScreen(QWidget *screen);
 void sessionEnded(QWidget *screen);
+// Whether `form` with `gate` is a save: a request that may change what the service holds.
+bool isSave(const FormMap &form, const SaveGate *gate);
+// A save that got no answer in time: every list on screen loads again, and the message says that
+// the entry may have been saved, so that sending it again is the user's choice.
+void saveInDoubt(QWidget *screen);
 } // namespace road
 
 // Runs one operation for `screen`: online check, loader on, form, post, decode, dispatch on the
@@ -78,7 +89,7 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     if (r.setLoading) {
         r.setLoading(true);
     } else {
-        flight = road::Flight::start();
+        flight = road::Flight::start(screen);
         if (screen)
             closing = QObject::connect(screen, &QObject::destroyed, [flight] { flight->end(); });
     }
@@ -116,12 +127,15 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
             break;
         }
     };
-    auto fail = [s, onError = r.onError](const FetchDataException &e) {
+    auto fail = [s, onError = r.onError, save = road::isSave(form, r.gate)](const FetchDataException &e) {
         Log::print(e.toString());
+        const bool inDoubt = save && e.isTimeOut();
         if (onError)
             onError(e);
-        else
+        else if (!inDoubt)
             road::showErrorScreen(s);
+        if (inDoubt)
+            road::saveInDoubt(s);
     };
     if (r.uploadFile.isEmpty())
         APIService::request<M>(address, form, screen, ok, fail, finally);

@@ -4,8 +4,65 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 
 namespace core::platform {
+
+namespace {
+
+// Blanks and dots off both ends: Windows drops them from a name.
+QString trimmedName(const QString &name)
+{
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && (name[begin] == u' ' || name[begin] == u'.'))
+        ++begin;
+    while (end > begin && (name[end - 1] == u' ' || name[end - 1] == u'.'))
+        --end;
+    return name.mid(begin, end - begin);
+}
+
+// Where `name`'s extension starts (its dot), or its size when it has none: a dot followed by one
+// to ten letters and digits.
+qsizetype extensionStart(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || name.size() - dot - 1 > 10 || dot == name.size() - 1)
+        return name.size();
+    for (qsizetype i = dot + 1; i < name.size(); ++i)
+        if (!name[i].isLetterOrNumber())
+            return name.size();
+    return dot;
+}
+
+// `stem` cut to the bounds, at the end of a whole character (grapheme) so that no surrogate pair,
+// UTF-8 sequence or combining mark is split.
+QString boundedStem(const QString &stem)
+{
+    if (stem.size() <= maxNameChars && stem.size() * 3 <= maxNameBytes)
+        return stem;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, stem);
+    qsizetype kept = 0;
+    int chars = 0;
+    int bytes = 0;
+    qsizetype from = 0;
+    for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+        // The finder may stop between the halves of a surrogate pair.
+        if (to < stem.size() && stem[to].isLowSurrogate())
+            continue;
+        const QStringView piece = QStringView(stem).mid(from, to - from);
+        const int pieceChars = int(piece.toUcs4().size());
+        const int pieceBytes = int(piece.toUtf8().size());
+        if (chars + pieceChars > maxNameChars || bytes + pieceBytes > maxNameBytes)
+            break;
+        chars += pieceChars;
+        bytes += pieceBytes;
+        kept = from = to;
+    }
+    return stem.left(kept);
+}
+
+} // namespace
 
 QString cleanFileName(const QString &name)
 {
@@ -14,14 +71,13 @@ QString cleanFileName(const QString &name)
     out.reserve(name.size());
     for (const QChar c : name)
         out += (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c)) ? QChar(u'_') : c;
-    qsizetype begin = 0;
-    qsizetype end = out.size();
-    while (begin < end && (out[begin] == u' ' || out[begin] == u'.'))
-        ++begin;
-    while (end > begin && (out[end - 1] == u' ' || out[end - 1] == u'.'))
-        --end;
-    out = out.mid(begin, end - begin);
-    return out.isEmpty() ? QStringLiteral("_") : out;
+    out = trimmedName(out);
+    const qsizetype ext = extensionStart(out);
+    const QString stem = out.left(ext);
+    const QString bounded = boundedStem(stem);
+    if (bounded.size() != stem.size())
+        out = trimmedName(bounded) + out.mid(ext);
+    return out.isEmpty() || out.startsWith(u'.') ? QStringLiteral("_") + out : out;
 }
 
 QString documentPath(const QString &fileName)

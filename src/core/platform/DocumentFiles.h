@@ -9,6 +9,10 @@ namespace core::platform {
 // `name` with path separators, control characters and the characters Windows refuses in file
 // names (< > : " / \ | ? *) turned into '_', and blanks and dots trimmed from both ends, so that
 // text from the user or the service can only name a file inside the folder. "_" when nothing is left.
+// The part before the extension is cut to at most maxNameChars characters and maxNameBytes bytes
+// of UTF-8, at a character boundary, so that a name of any length can be written.
+inline constexpr int maxNameChars = 100;
+inline constexpr int maxNameBytes = 200;
 QString cleanFileName(const QString &name);
 
 // The documents folder, "/" and the cleaned `fileName`; empty when there is no documents folder.

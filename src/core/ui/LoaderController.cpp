@@ -1,11 +1,51 @@
 #include "core/ui/LoaderController.h"
 
+#include <QWidget>
+
+#include <utility>
+
 namespace core {
+
+namespace {
+const QString kScope = QStringLiteral("loaderScope");
+LoaderController *g_building = nullptr;
+} // namespace
+
+LoaderController::Building::Building(LoaderController *scope)
+    : m_outer(std::exchange(g_building, scope))
+{
+}
+
+LoaderController::Building::~Building()
+{
+    g_building = m_outer;
+}
 
 LoaderController &LoaderController::instance()
 {
     static LoaderController *c = new LoaderController;
     return *c;
+}
+
+LoaderController *LoaderController::makeScope(QWidget *area)
+{
+    auto *scope = new LoaderController(area);
+    scope->setObjectName(kScope);
+    return scope;
+}
+
+LoaderController &LoaderController::of(const QWidget *screen)
+{
+    const QWidget *top = nullptr;
+    for (const QWidget *w = screen; w; w = w->parentWidget()) {
+        if (auto *scope = w->findChild<LoaderController *>(kScope, Qt::FindDirectChildrenOnly))
+            return *scope;
+        top = w;
+    }
+    // A screen still being built has no parent yet.
+    if (g_building && top && !top->isVisible())
+        return *g_building;
+    return instance();
 }
 
 void LoaderController::setLoading(bool loading)

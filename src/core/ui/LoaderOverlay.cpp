@@ -35,8 +35,13 @@ void LoaderOverlay::setLoading(bool loading)
 
 void LoaderOverlay::followSharedLoader()
 {
-    connect(&LoaderController::instance(), &LoaderController::isLoadingChanged, this, &LoaderOverlay::setLoading);
-    setLoading(LoaderController::instance().isLoading());
+    follow(LoaderController::instance());
+}
+
+void LoaderOverlay::follow(LoaderController &controller)
+{
+    connect(&controller, &LoaderController::isLoadingChanged, this, &LoaderOverlay::setLoading);
+    setLoading(controller.isLoading());
 }
 
 bool LoaderOverlay::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,8 @@
 
 namespace core {
 
+class LoaderController;
+
 // The loader overlay: a transparent area that takes the pointer, with the animated blocks in its
 // centre. Hidden, it takes no space and catches nothing.
 class LoaderOverlay : public QWidget
@@ -14,8 +16,9 @@ public:
 
     explicit LoaderOverlay(QWidget *parent, Kind kind = Kind::Screen);
     void setLoading(bool loading);
-    // Follows the shared loading flag.
+    // Follows the shared loading flag, or the flag of a loader scope.
     void followSharedLoader();
+    void follow(LoaderController &controller);
 
 protected:
     void paintEvent(QPaintEvent *) override;

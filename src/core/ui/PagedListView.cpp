@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -23,6 +24,7 @@ constexpr int kDivider = 1;        // the thin line under every item
 constexpr int kLoaderHeight = 6;   // the loader row at the end
 constexpr int kFirstEstimate = 48; // an item's height before any item was measured
 constexpr int kMinMargin = 480;    // items are built this far (at least a list's height) around the shown part
+constexpr int kRetryGap = 8;       // between the empty text and "TRY AGAIN"
 const QColor kDividerColour(0xd9, 0xd9, 0xd9);
 
 QProgressBar *busyBar(const QString &name, QWidget *parent)
@@ -116,6 +118,10 @@ PagedListView::PagedListView(QWidget *parent)
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->hide();
+    m_retry = new QPushButton(QStringLiteral("TRY AGAIN"), port);
+    m_retry->setObjectName(QStringLiteral("retryButton"));
+    m_retry->hide();
+    connect(m_retry, &QPushButton::clicked, this, &PagedListView::refreshRequested);
     column->addWidget(m_scroll, 1);
 
     port->installEventFilter(this);
@@ -320,17 +326,26 @@ void PagedListView::setEmptyTextOneLine(bool oneLine)
 
 void PagedListView::fitEmptyText()
 {
+    // A first page that failed says so while the list has no text of its own yet.
+    const QString text = m_failed && m_entries.isEmpty() && m_emptyText.isEmpty() ? QStringLiteral("Something went wrong")
+                                                                                  : m_emptyText;
     if (!m_emptyOneLine) {
-        m_empty->setText(m_emptyText);
+        m_empty->setText(text);
         return;
     }
     const int width = m_scroll->viewport()->width() - 2 * m_empty->margin();
-    m_empty->setText(m_empty->fontMetrics().elidedText(m_emptyText, Qt::ElideRight, qMax(0, width)));
+    m_empty->setText(m_empty->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, width)));
 }
 
 void PagedListView::setReceived(bool received)
 {
     m_received = received;
+    updateEmptyText();
+}
+
+void PagedListView::setFailed(bool failed)
+{
+    m_failed = failed;
     updateEmptyText();
 }
 
@@ -385,7 +400,11 @@ void PagedListView::scrolled(int value)
 
 void PagedListView::updateEmptyText()
 {
-    m_empty->setVisible(m_received && m_entries.isEmpty() && !m_emptyText.isEmpty());
+    const bool offerRetry = m_failed && m_entries.isEmpty();
+    fitEmptyText();
+    m_empty->setVisible((m_received || offerRetry) && m_entries.isEmpty() && !m_empty->text().isEmpty());
+    m_retry->setVisible(offerRetry);
+    schedulePlace(false);
 }
 
 void PagedListView::schedulePlace(bool remeasure)
@@ -589,7 +608,17 @@ void PagedListView::place()
             e.widget->setGeometry(0, m_tops.at(i) - value, width, e.height);
     }
     m_loaderRow->setGeometry(0, m_tops.last() - value, width, kLoaderHeight);
-    m_empty->setGeometry(0, 0, width, shownHeight);
+    if (!m_retry->isHidden()) {
+        // The text, and "TRY AGAIN" under it, in the middle of the list.
+        const QSize button = m_retry->sizeHint();
+        const int wrapped = m_empty->heightForWidth(width);
+        const int textHeight = wrapped > 0 ? wrapped : m_empty->sizeHint().height();
+        const int top = std::max(0, (shownHeight - textHeight - kRetryGap - button.height()) / 2);
+        m_empty->setGeometry(0, top, width, textHeight);
+        m_retry->setGeometry((width - button.width()) / 2, top + textHeight + kRetryGap, button.width(), button.height());
+    } else {
+        m_empty->setGeometry(0, 0, width, shownHeight);
+    }
     if (changed)
         port->update();
     m_placing = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ListReload.h"
 #include "core/api/Road.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PagedList.h"
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 
 namespace core {
@@ -36,14 +38,17 @@ struct ListItem {
 // The list holds its items as cheap descriptors and builds widgets only for the items in and
 // near the shown part; it measures each built item at the list's width, keeps the height, and
 // estimates the items it has not built yet from the ones it has. As heights become known or the
-// items change, the first item shown stays where it is on the screen.
+// items change, the first item shown stays where it is on the screen. When the first page failed
+// and no item is shown, the empty text ("Something went wrong" while the list has none yet) and
+// "TRY AGAIN", which asks for the list again as a pull does.
 //
 // It asks for more (endReached) when the list is scrolled to within nearEnd pixels of its end,
 // when the wheel turns on down at the very end, and when a page has been added and the rows do
 // not fill the list yet. Turning the wheel up at the very top stands for pulling the list down:
 // the indicator shows for the refresh pause, then refreshRequested.
 //
-// Object names: "pagedList" (the scroll area), "emptyText", "loaderRow", "refreshIndicator".
+// Object names: "pagedList" (the scroll area), "emptyText", "loaderRow", "refreshIndicator",
+// "retryButton".
 class PagedListView : public QWidget
 {
     Q_OBJECT
@@ -88,6 +93,9 @@ public:
     // Whether a reply has come; the empty text shows only after one.
     void setReceived(bool received);
     bool received() const { return m_received; }
+    // Whether the first page failed without a reply; the list then offers to try again.
+    void setFailed(bool failed);
+    bool failed() const { return m_failed; }
 
     void setLoadingMore(bool loading);
     bool isLoadingMore() const;
@@ -148,7 +156,9 @@ private:
     int m_measuredCount = 0;
     int m_width = -1;
     int m_bottomSpace = 0;
+    QPushButton *m_retry;
     bool m_received = false;
+    bool m_failed = false;
     bool m_refreshing = false;
     bool m_checkPending = false;
     bool m_placing = false;
@@ -164,9 +174,10 @@ private:
 
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
-// next one when the view reaches its end, and page 0 again on a pull to refresh. The screen hands
-// each reply back with apply() or fail() (sendPage does both for the common road). A row's widget
-// is built when the row comes into view, from the row as the listing holds it then.
+// next one when the view reaches its end, and page 0 again on a pull to refresh or when the lists
+// are asked to load again (core::ListReload). The screen hands each reply back with apply() or
+// fail() (sendPage does both for the common road). A row's widget is built when the row comes
+// into view, from the row as the listing holds it then.
 //
 //   m_listing = std::make_unique<core::PagedListing<Row>>(view, 10,
 //       [this](const Row &row, int index) { return new RowWidget(row, index); },
@@ -187,7 +198,8 @@ public:
         , m_load(std::move(load))
     {
         m_connections << QObject::connect(view, &PagedListView::endReached, view, [this] { next(); })
-                      << QObject::connect(view, &PagedListView::refreshRequested, view, [this] { refresh(); });
+                      << QObject::connect(view, &PagedListView::refreshRequested, view, [this] { refresh(); })
+                      << QObject::connect(&ListReload::instance(), &ListReload::requested, view, [this] { refresh(); });
     }
     ~PagedListing()
     {
@@ -230,6 +242,7 @@ public:
         if (m_view) {
             m_view->setLoadingMore(false);
             m_view->setReceived(true);
+            m_view->setFailed(false);
             if (request.page == 0)
                 m_view->setItems(items(0), PagedListView::Keep::Nothing);
             else if (m_layout)
@@ -242,7 +255,8 @@ public:
         return true;
     }
 
-    // A page that did not come: it is asked for again next time. False for a stale reply.
+    // A page that did not come: it is asked for again next time. False for a stale reply. A first
+    // page that got no reply leaves the list offering to try again.
     bool fail(const Request &request, bool replied = false)
     {
         if (!m_list.fail(request))
@@ -251,6 +265,8 @@ public:
             m_view->setLoadingMore(false);
             if (replied)
                 m_view->setReceived(true);
+            if (request.page == 0)
+                m_view->setFailed(!replied);
         }
         return true;
     }
@@ -300,8 +316,11 @@ private:
 
     void start(const Request &request)
     {
-        if (m_view)
+        if (m_view) {
             m_view->setLoadingMore(request.page > 0);
+            if (request.page == 0)
+                m_view->setFailed(false);
+        }
         m_load(request);
     }
 

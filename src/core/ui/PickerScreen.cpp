@@ -1,5 +1,6 @@
 #include "core/ui/PickerScreen.h"
 
+#include "core/api/ListReload.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -215,6 +216,8 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
+    // The list loads again as after a pull when the lists are asked to (a save in doubt).
+    connect(&ListReload::instance(), &ListReload::requested, this, &PickerScreen::refreshRequested);
 
     if (options.requests.enabled) {
         connect(m_search, &SearchField::searchSettled, this, [this](const QString &text) {
