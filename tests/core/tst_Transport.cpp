@@ -162,7 +162,8 @@ private Q_SLOTS:
     }
 
     // A save that got no answer in time may have been made: the lists load again and the message
-    // says so, in place of the error screen. A read that timed out is an ordinary failure.
+    // says so, in place of the error screen. A read or a sign-in step that timed out is an
+    // ordinary failure.
     void saveThatTimedOutMayHaveBeenSaved_data()
     {
         QTest::addColumn<QString>("option");
@@ -171,6 +172,8 @@ private Q_SLOTS:
         QTest::newRow("save") << "addShortage" << false << true;
         QTest::newRow("save with its own error policy") << "addShortage" << true << true;
         QTest::newRow("read") << "getShortage" << false << false;
+        QTest::newRow("sign-in") << "login" << false << false;
+        QTest::newRow("one-time password") << "validateOTP" << false << false;
     }
     void saveThatTimedOutMayHaveBeenSaved()
     {

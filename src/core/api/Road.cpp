@@ -63,7 +63,17 @@ void sessionEnded(QWidget *screen)
 
 bool isSave(const FormMap &form, const SaveGate *gate)
 {
-    return gate && !form.value(QStringLiteral("option")).startsWith(QLatin1String("get"));
+    if (!gate)
+        return false;
+    // Reads and the steps of signing in record no entry: their time-out needs no warning.
+    const QString option = form.value(QStringLiteral("option"));
+    static const QLatin1String notSaves[] = {QLatin1String("get"), QLatin1String("login"),
+                                             QLatin1String("validateOTP"), QLatin1String("resendOTP")};
+    for (const QLatin1String &prefix : notSaves) {
+        if (option.startsWith(prefix))
+            return false;
+    }
+    return true;
 }
 
 void saveInDoubt(QWidget *screen)
