@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 // Two ways of building one operation's form, compared field by field: keys, their order, values,
 // the refusal and the console print, for the model as given, then with each session field and
@@ -26,12 +27,28 @@ QString formDifference(const std::function<core::FormMap()> &expected, const std
 // One row of a comparison table: the difference found, or an empty text.
 using FormCheck = std::function<QString()>;
 
+// An own field of a model to empty: a text member, or a text member of a member.
+template <class Model>
+struct OwnField
+{
+    std::function<void(Model &)> clear;
+    OwnField(QString Model::*field)
+        : clear([field](Model &m) { (m.*field).clear(); })
+    {
+    }
+    template <class Part>
+    OwnField(Part Model::*part, QString Part::*field)
+        : clear([part, field](Model &m) { ((m.*part).*field).clear(); })
+    {
+    }
+};
+
 // Compares `Reference{model}.getMapData()` with `model.getMapData()`. `Reference` derives from
 // the model and builds the form its own way.
 template <class Reference, class Model>
-FormCheck sameForms(const Model &model, std::initializer_list<QString Model::*> own = {})
+FormCheck sameForms(const Model &model, std::initializer_list<OwnField<std::type_identity_t<Model>>> own = {})
 {
-    const QList<QString Model::*> fields(own);
+    const QList<OwnField<Model>> fields(own);
     return [model, fields]() -> QString {
         auto compare = [](const Model &m, const QString &what) {
             const QString d = formDifference([&m] { return Reference{m}.getMapData(); }, [&m] { return m.getMapData(); });
@@ -52,7 +69,7 @@ FormCheck sameForms(const Model &model, std::initializer_list<QString Model::*> 
         }
         for (qsizetype i = 0; i < fields.size() && d.isEmpty(); ++i) {
             Model m = model;
-            (m.*fields[i]).clear();
+            fields[i].clear(m);
             d = compare(m, QStringLiteral("without own field %1").arg(i + 1));
         }
         return d;
