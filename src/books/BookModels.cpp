@@ -17,31 +17,10 @@ using core::json::readText;
 namespace {
 using namespace core::formKeys;
 
-// The head every book operation sends: option, user, device and session.
-FormBuilder &head(FormBuilder &form, const QString &option, const core::Session &s)
-{
-    return form.add(kOption, option).session(s, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken});
-}
-
 template <class Row>
 QList<Row> rowsOf(const QJsonObject &o, const QString &key)
 {
     return core::readRows<Row>(readObjects(o, key));
-}
-
-// bookEntry and editBookEntry: the same fields; the edit adds the entry's id and sends its tag.
-FormBuilder &entryFields(FormBuilder &form, const QString &option, const core::Session &s, const BookEntryValues &v)
-{
-    return head(form, option, s)
-        .session(s, {K::CompanyId})
-        .required(QStringLiteral("datetime"), v.datetime)
-        .required(QStringLiteral("amount"), v.amount.trimmed())
-        .add(QStringLiteral("party_type"), v.partyType)
-        .add(QStringLiteral("remarks"), v.remarks.trimmed())
-        .add(QStringLiteral("category_id"), v.categoryId)
-        .add(QStringLiteral("payment_mode"), v.paymentMode)
-        .add(QStringLiteral("entry_type"), v.entryType)
-        .add(QStringLiteral("party_id"), v.partyId);
 }
 } // namespace
 
@@ -83,14 +62,9 @@ GetBooksArrData GetBooksArrData::fromMap(const QJsonObject &o)
 
 FormMap GetBookListingRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetBookListingRequestModel  "));
-    return head(form, option, session)
-        .required(QStringLiteral("page"), QString::number(page))
-        .required(QStringLiteral("privacy"), privacy)
-        .add(kCompanyId, session.companyId)
-        .add(QStringLiteral("searchText"), searchText)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetBookListingRequestModel  ", option, session,
+                      "option? userId deviceType deviceId sessionToken page privacy company_id? searchText? unit_id",
+                      {{"page", QString::number(page)}, {"privacy", privacy}, {"searchText", searchText}});
 }
 
 void GetBooksListingResponseModel::fromMap(const QJsonObject &o)
@@ -101,35 +75,23 @@ void GetBooksListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteMasterBookRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("DeleteMasterBookRequestModel"));
-    return head(form, option, session)
-        .required(QStringLiteral("bookMasterId"), bookMasterId)
-        .session(session, {K::CompanyId, K::UnitId})
-        .build();
+    return core::form("DeleteMasterBookRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken bookMasterId company_id unit_id",
+                      {{"bookMasterId", bookMasterId}});
 }
 
 FormMap AddNewBookMasterRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("AddNewBookMasterRequestModel"));
-    return head(form, option, session)
-        .required(QStringLiteral("name"), name.trimmed())
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("privacy"), privacy)
-        .add(QStringLiteral("show_on_home"), showOnHome ? QStringLiteral("1") : QStringLiteral("0"))
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("AddNewBookMasterRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken name company_id privacy show_on_home? unit_id",
+                      {{"name", name.trimmed()}, {"privacy", privacy}, {"show_on_home", showOnHome ? "1" : "0"}});
 }
 
 FormMap UpdateNewBookRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("UpdateNewBookRequestModel"));
-    return head(form, option, session)
-        .required(QStringLiteral("name"), name.trimmed())
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("bookMasterId"), bookMasterId)
-        .add(QStringLiteral("show_on_home"), showOnHome ? QStringLiteral("1") : QStringLiteral("0"))
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("UpdateNewBookRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken name company_id bookMasterId show_on_home? unit_id",
+                      {{"name", name.trimmed()}, {"bookMasterId", bookMasterId}, {"show_on_home", showOnHome ? "1" : "0"}});
 }
 
 // ---- entries ----
@@ -174,15 +136,9 @@ GetArrNetBalance GetArrNetBalance::fromMap(const QJsonObject &o)
 
 FormMap GetAllBookingEntriesRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetAllBookingEntriesRequestModel"));
-    return head(form, option, session)
-        .add(kCompanyId, session.companyId)
-        .add(QStringLiteral("page"), page)
-        .add(QStringLiteral("searchText"), searchText)
-        .add(QStringLiteral("bookMasterId"), bookMasterId)
-        .add(QStringLiteral("jsonFilters"), jsonFilters)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetAllBookingEntriesRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id? page? searchText? bookMasterId? jsonFilters? unit_id",
+                      {{"page", page}, {"searchText", searchText}, {"bookMasterId", bookMasterId}, {"jsonFilters", jsonFilters}});
 }
 
 void GetAllBookingEntriesResponseModel::fromMap(const QJsonObject &o)
@@ -195,32 +151,33 @@ void GetAllBookingEntriesResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteBookEntryRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("DeleteBookEntryRequestModel"));
-    return head(form, option, session)
-        .required(QStringLiteral("bookId"), bookId)
-        .session(session, {K::CompanyId, K::UnitId})
-        .build();
+    return core::form("DeleteBookEntryRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken bookId company_id unit_id", {{"bookId", bookId}});
 }
 
 FormMap BookEntryRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("BookEntryRequestModel"));
-    return entryFields(form, option, session, values)
-        .add(QStringLiteral("bookMasterId"), values.bookMasterId)
-        .add(QStringLiteral("tag_id"), QString())
-        .add(kUnitId, values.unitId)
-        .build();
+    // The entry's unit_id is its amount unit, not the business unit; a new entry has no tag.
+    const BookEntryValues &v = values;
+    return core::form("BookEntryRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
+                      "category_id? payment_mode? entry_type? party_id? bookMasterId? tag_id? unit_id?",
+                      {{"datetime", v.datetime}, {"amount", v.amount.trimmed()}, {"party_type", v.partyType},
+                       {"remarks", v.remarks.trimmed()}, {"category_id", v.categoryId}, {"payment_mode", v.paymentMode},
+                       {"entry_type", v.entryType}, {"party_id", v.partyId}, {"bookMasterId", v.bookMasterId},
+                       {"tag_id", QString()}, {"unit_id", v.unitId}});
 }
 
 FormMap EditBookEntryRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("EditBookEntryRequestModel"));
-    return entryFields(form, option, session, values)
-        .add(QStringLiteral("bookId"), values.bookId)
-        .add(QStringLiteral("bookMasterId"), values.bookMasterId)
-        .add(QStringLiteral("tag_id"), values.tagId)
-        .add(kUnitId, values.unitId)
-        .build();
+    const BookEntryValues &v = values;
+    return core::form("EditBookEntryRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
+                      "category_id? payment_mode? entry_type? party_id? bookId? bookMasterId? tag_id? unit_id?",
+                      {{"datetime", v.datetime}, {"amount", v.amount.trimmed()}, {"party_type", v.partyType},
+                       {"remarks", v.remarks.trimmed()}, {"category_id", v.categoryId}, {"payment_mode", v.paymentMode},
+                       {"entry_type", v.entryType}, {"party_id", v.partyId}, {"bookId", v.bookId},
+                       {"bookMasterId", v.bookMasterId}, {"tag_id", v.tagId}, {"unit_id", v.unitId}});
 }
 
 // ---- lookups ----
@@ -232,8 +189,8 @@ GetDefaultPaymentModeArrData GetDefaultPaymentModeArrData::fromMap(const QJsonOb
 
 FormMap GetDefaultPaymentModeRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetDefaultPaymentModeRequestModel"));
-    return head(form, option, session).session(session, {K::CompanyId, K::UnitId}).build();
+    return core::form("GetDefaultPaymentModeRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id");
 }
 
 GetBookmarkRemarksArrData GetBookmarkRemarksArrData::fromMap(const QJsonObject &o)
@@ -243,12 +200,9 @@ GetBookmarkRemarksArrData GetBookmarkRemarksArrData::fromMap(const QJsonObject &
 
 FormMap GetBookmarkRemarksRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetBookmarkRemarksRequestModel"));
-    return head(form, option, session)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("book_master_id"), bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetBookmarkRemarksRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id book_master_id unit_id",
+                      {{"book_master_id", bookMasterId}});
 }
 
 // ---- edit history ----
@@ -297,12 +251,8 @@ GetInitialDataArrData GetInitialDataArrData::fromMap(const QJsonObject &o)
 
 FormMap EditHistoryRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("EditHistoryRequestModel"));
-    return head(form, option, session)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("bookId"), bookId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("EditHistoryRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id bookId unit_id", {{"bookId", bookId}});
 }
 
 void GetEditHistoryResponseModel::fromMap(const QJsonObject &o)

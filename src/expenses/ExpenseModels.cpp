@@ -13,7 +13,6 @@ using core::json::readText;
 
 namespace {
 using namespace core::formKeys;
-const QString kPushKey = QStringLiteral("pushKey");
 } // namespace
 
 GetExpenseDataArrList GetExpenseDataArrList::fromMap(const QJsonObject &o)
@@ -42,51 +41,23 @@ QList<GetExpenseDataArrList> GetAllExpensesArrData::rows() const
 
 FormMap GetAllExpensesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetAllExpensesRequestModel"),
-                     {{kOption, QStringLiteral("getAllExpenses")},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kPushKey, pushKey},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("filterDate"), filterDate, false},
-                      {QStringLiteral("page"), page},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("searchText"), searchText, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetAllExpensesRequestModel", "getAllExpenses", session,
+                      "option deviceType deviceId pushKey userId sessionToken filterDate? page company_id searchText? unit_id",
+                      {{"pushKey", pushKey}, {"filterDate", filterDate}, {"page", page}, {"searchText", searchText}});
 }
 
 FormMap DeleteExpensesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteExpensesRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kPushKey, pushKey},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("deleteExpense")},
-                      {QStringLiteral("expenseId"), expenseId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteExpensesRequestModel", "deleteExpense", session,
+                      "deviceType deviceId pushKey sessionToken userId option expenseId company_id unit_id",
+                      {{"pushKey", pushKey}, {"expenseId", expenseId}});
 }
 
 FormMap AddExpenseRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("AddExpenseRequestModel"),
-                     {{kOption, QStringLiteral("addExpenseDetails")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kPushKey, pushKey},
-                      {QStringLiteral("name"), name},
-                      {QStringLiteral("expense_date"), expenseDate},
-                      {QStringLiteral("amount"), amount},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("AddExpenseRequestModel", "addExpenseDetails", session,
+                      "option userId deviceType deviceId sessionToken pushKey name expense_date amount company_id unit_id",
+                      {{"pushKey", pushKey}, {"name", name}, {"expense_date", expenseDate}, {"amount", amount}});
 }
 
 void AddExpenseResponseModel::fromMap(const QJsonObject &o)
@@ -97,35 +68,16 @@ void AddExpenseResponseModel::fromMap(const QJsonObject &o)
 
 FormMap EditExpenseRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("EditExpenseRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("editExpenseDetails")},
-                      {kPushKey, pushKey},
-                      {QStringLiteral("name"), name},
-                      {QStringLiteral("expense_date"), expenseDate},
-                      {QStringLiteral("amount"), amount},
-                      {QStringLiteral("expenseId"), expenseId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("EditExpenseRequestModel", "editExpenseDetails", session,
+                      "deviceType deviceId sessionToken userId option pushKey name expense_date amount expenseId company_id unit_id",
+                      {{"pushKey", pushKey}, {"name", name}, {"expense_date", expenseDate}, {"amount", amount}, {"expenseId", expenseId}});
 }
 
 FormMap UploadExpenseBillRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("UploadExpenseBillRequestModel"),
-                     {{kOption, QStringLiteral("uploadExpenseBill")},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {kPushKey, pushKey},
-                      {QStringLiteral("expenseId"), expenseId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("UploadExpenseBillRequestModel", "uploadExpenseBill", session,
+                      "option deviceType deviceId userId sessionToken pushKey expenseId company_id unit_id",
+                      {{"pushKey", pushKey}, {"expenseId", expenseId}});
 }
 
 QDate groupDate(const QString &text)

@@ -15,7 +15,6 @@ using core::json::readText;
 
 namespace {
 using namespace core::formKeys;
-const QString kSupportId = QStringLiteral("supportId");
 } // namespace
 
 GetHelpAndSupportArrData GetHelpAndSupportArrData::fromMap(const QJsonObject &o)
@@ -33,16 +32,8 @@ GetHelpAndSupportDataCategory GetHelpAndSupportDataCategory::fromMap(const QJson
 
 FormMap GetHelpAndSupportListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetHelpAndSupportListingRequestModel"),
-                     {{kOption, QStringLiteral("getHelpAndSupportsListing")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("category_id"), categoryId},
-                      {kUnitId, s.unitId}});
+    return core::form("GetHelpAndSupportListingRequestModel", "getHelpAndSupportsListing", session,
+                      "option userId deviceType deviceId sessionToken company_id category_id unit_id", {{"category_id", categoryId}});
 }
 
 void GetHelpAndSupportListingResponseModel::fromMap(const QJsonObject &o)
@@ -63,16 +54,8 @@ GetHelpAndSupportDetailsArrData GetHelpAndSupportDetailsArrData::fromMap(const Q
 
 FormMap GetHelpAndSupportDetailsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetHelpAndSupportDetailsRequestModel"),
-                     {{kOption, QStringLiteral("getHelpAndSupportsDetails")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {kSupportId, supportId, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetHelpAndSupportDetailsRequestModel", "getHelpAndSupportsDetails", session,
+                      "option userId deviceType deviceId sessionToken company_id supportId? unit_id", {{"supportId", supportId}});
 }
 
 void GetHelpAndSupportDetailsResponseModel::fromMap(const QJsonObject &o)
@@ -86,17 +69,9 @@ void GetHelpAndSupportDetailsResponseModel::fromMap(const QJsonObject &o)
 
 FormMap SupportVoteRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(like ? QStringLiteral("LikeSupportDetailsRequestModel")
-                          : QStringLiteral("UnlikeSupportDetailsRequestModel"),
-                     {{kOption, like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails")},
-                      {kSessionToken, s.sessionToken},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kUserId, s.userId},
-                      {kCompanyId, s.companyId},
-                      {kSupportId, supportId},
-                      {kUnitId, s.unitId}});
+    return core::form(like ? "LikeSupportDetailsRequestModel" : "UnlikeSupportDetailsRequestModel",
+                      like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails"), session,
+                      "option sessionToken deviceType deviceId userId company_id supportId unit_id", {{"supportId", supportId}});
 }
 
 GetHelpAndSupportVideosArrData GetHelpAndSupportVideosArrData::fromMap(const QJsonObject &o)
@@ -110,15 +85,8 @@ GetHelpAndSupportVideosArrData GetHelpAndSupportVideosArrData::fromMap(const QJs
 
 FormMap GetHelpAndSupportVideoListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetHelpAndSupportVideoListingRequestModel"),
-                     {{kOption, QStringLiteral("getHelpAndSupportsListingVideos")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("GetHelpAndSupportVideoListingRequestModel", "getHelpAndSupportsListingVideos", session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id");
 }
 
 void GetHelpAndSupportVideosListingResponseModel::fromMap(const QJsonObject &o)
@@ -131,17 +99,9 @@ void GetHelpAndSupportVideosListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap CreateSupportRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("CreateSupportRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kOption, QStringLiteral("createSupport")},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("subject"), subject},
-                      {QStringLiteral("details"), details, false},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("CreateSupportRequestModel", "createSupport", session,
+                      "deviceType deviceId option userId sessionToken subject details? company_id unit_id",
+                      {{"subject", subject}, {"details", details}});
 }
 
 void CreateSupportResponseModel::fromMap(const QJsonObject &o)
@@ -152,16 +112,8 @@ void CreateSupportResponseModel::fromMap(const QJsonObject &o)
 
 FormMap UploadSupportTicketMediaRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("UploadSupportTicketMediaRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("uploadSupportTicketMedia")},
-                      {QStringLiteral("ticketId"), ticketId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("UploadSupportTicketMediaRequestModel", "uploadSupportTicketMedia", session,
+                      "deviceType deviceId sessionToken userId option ticketId company_id unit_id", {{"ticketId", ticketId}});
 }
 
 QString mediaAddress(const QString &base, const QString &path)

@@ -70,18 +70,9 @@ QList<GetSalesItemsPermissionArrData> GetSalesArrData::items() const
 
 FormMap GetSalesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetSalesRequestModel"),
-                     {{kOption, QStringLiteral("getSales")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId, false},
-                      {kAppVersion, s.appVersion, false},
-                      {QStringLiteral("searchText"), searchText, false},
-                      {QStringLiteral("page"), page},
-                      {kUnitId, s.unitId}});
+    return core::form("GetSalesRequestModel", "getSales", session,
+                      "option userId deviceType deviceId sessionToken company_id? appVersion? searchText? page unit_id",
+                      {{"searchText", searchText}, {"page", page}});
 }
 
 void GetSalesResponseModel::fromMap(const QJsonObject &o)
@@ -95,17 +86,8 @@ void GetSalesResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteSaleRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteSaleRequestModel"),
-                     {{kOption, QStringLiteral("deleteSale")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("saleId"), saleId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteSaleRequestModel", "deleteSale", session,
+                      "option userId deviceType deviceId sessionToken appVersion company_id saleId unit_id", {{"saleId", saleId}});
 }
 
 GetStockItemEntriesArrData GetStockItemEntriesArrData::fromMap(const QJsonObject &o)
@@ -120,17 +102,8 @@ GetStockItemEntriesArrData GetStockItemEntriesArrData::fromMap(const QJsonObject
 
 FormMap GetStockItemEntriesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetStockItemEntriesRequestModel"),
-                     {{kOption, QStringLiteral("getStockItemEntries")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("item_id"), itemId},
-                      {kCompanyId, s.companyId},
-                      {kAppVersion, s.appVersion},
-                      {kUnitId, s.unitId}});
+    return core::form("GetStockItemEntriesRequestModel", "getStockItemEntries", session,
+                      "option userId deviceType deviceId sessionToken item_id company_id appVersion unit_id", {{"item_id", itemId}});
 }
 
 void GetStockItemEntriesResponseModel::fromMap(const QJsonObject &o)
@@ -142,22 +115,11 @@ void GetStockItemEntriesResponseModel::fromMap(const QJsonObject &o)
 
 FormMap CreateSalesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("CreateSalesRequestModel"),
-                     {{kOption, QStringLiteral("createSale")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("jsonData"), jsonData},
-                      {kCompanyId, s.companyId, false},
-                      {kAppVersion, s.appVersion, false},
-                      {QStringLiteral("meter"), meter, false},
-                      {QStringLiteral("party_id"), partyId, false},
-                      {QStringLiteral("item_id"), itemId, false},
-                      {QStringLiteral("sale_date"), saleDate},
-                      {QStringLiteral("rates"), rates, false},
-                      {kUnitId, s.unitId}});
+    return core::form("CreateSalesRequestModel", "createSale", session,
+                      "option userId deviceType deviceId sessionToken jsonData company_id? appVersion? meter? party_id? item_id? "
+                      "sale_date rates? unit_id",
+                      {{"jsonData", jsonData}, {"meter", meter}, {"party_id", partyId}, {"item_id", itemId},
+                       {"sale_date", saleDate}, {"rates", rates}});
 }
 
 SalesPartyListingArrData SalesPartyListingArrData::fromMap(const QJsonObject &o)
@@ -178,75 +140,37 @@ SalesPartyListingArrData SalesPartyListingArrData::fromMap(const QJsonObject &o)
 
 FormMap SalesPartyListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("SalesPartyListingRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kOption, QStringLiteral("getSalesParty")},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("page"), page},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("searchText"), searchText, false},
-                      {kUnitId, s.unitId}});
+    return core::form("SalesPartyListingRequestModel", "getSalesParty", session,
+                      "deviceType deviceId option userId sessionToken appVersion page company_id searchText? unit_id",
+                      {{"page", page}, {"searchText", searchText}});
 }
 
 FormMap DeleteSalesPartyAccountRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteSalesPartyAccountRequestModel"),
-                     {{kOption, QStringLiteral("deleteSalesParty")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("partyId"), partyId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteSalesPartyAccountRequestModel", "deleteSalesParty", session,
+                      "option userId deviceType deviceId sessionToken appVersion company_id partyId unit_id", {{"partyId", partyId}});
 }
-
-namespace {
-
-// The party's form, as createParty sends it (no state: "0"); editSalesParty sends the state as
-// held and, before "unit_id", the application version and the party's id.
-FormMap partyForm(const QString &modelName, const QString &option, const core::Session &s, const SalesPartyValues &v,
-                  const QString *partyId)
-{
-    core::FormBuilder b(modelName);
-    b.add(kOption, option)
-        .required(kUserId, s.userId)
-        .required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(QStringLiteral("party_name"), v.partyName)
-        .add(QStringLiteral("zipcode"), v.zipcode)
-        .add(QStringLiteral("address"), v.address)
-        .add(QStringLiteral("state_id"), partyId || !v.stateId.isEmpty() ? v.stateId : QStringLiteral("0"))
-        .add(QStringLiteral("city"), v.city)
-        .add(QStringLiteral("landline_phone"), v.landlinePhone)
-        .add(QStringLiteral("mobile"), v.mobile)
-        .add(QStringLiteral("gst"), v.gst)
-        .add(QStringLiteral("email"), v.email)
-        .add(kCompanyId, s.companyId);
-    if (partyId)
-        b.required(kAppVersion, s.appVersion).required(QStringLiteral("partyId"), *partyId);
-    b.required(kUnitId, s.unitId);
-    return b.build();
-}
-
-} // namespace
 
 FormMap SalesAddPartyRequestModel::getMapData() const
 {
-    return partyForm(QStringLiteral("SalesAddPartyRequestModel"), QStringLiteral("createParty"), session, values, nullptr);
+    const SalesPartyValues &v = values;
+    return core::form("SalesAddPartyRequestModel", "createParty", session,
+                      "option userId deviceType deviceId sessionToken party_name zipcode? address? state_id? city? "
+                      "landline_phone? mobile? gst? email? company_id? unit_id",
+                      {{"party_name", v.partyName}, {"zipcode", v.zipcode}, {"address", v.address},
+                       {"state_id", v.stateId.isEmpty() ? QStringLiteral("0") : v.stateId}, {"city", v.city},
+                       {"landline_phone", v.landlinePhone}, {"mobile", v.mobile}, {"gst", v.gst}, {"email", v.email}});
 }
 
 FormMap SalesEditPartyRequestModel::getMapData() const
 {
-    return partyForm(QStringLiteral("SalesEditPartyRequestModel"), QStringLiteral("editSalesParty"), session, values,
-                     &partyId);
+    const SalesPartyValues &v = values;
+    return core::form("SalesEditPartyRequestModel", "editSalesParty", session,
+                      "option userId deviceType deviceId sessionToken party_name zipcode? address? state_id? city? "
+                      "landline_phone? mobile? gst? email? company_id? appVersion partyId unit_id",
+                      {{"party_name", v.partyName}, {"zipcode", v.zipcode}, {"address", v.address}, {"state_id", v.stateId},
+                       {"city", v.city}, {"landline_phone", v.landlinePhone}, {"mobile", v.mobile}, {"gst", v.gst},
+                       {"email", v.email}, {"partyId", partyId}});
 }
 
 GetStockArrData GetStockArrData::fromMap(const QJsonObject &o)
@@ -263,17 +187,8 @@ GetStockArrData GetStockArrData::fromMap(const QJsonObject &o)
 
 FormMap GetStockRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetStockRequestModel"),
-                     {{kOption, QStringLiteral("getStock")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId, false},
-                      {kAppVersion, s.appVersion, false},
-                      {QStringLiteral("page"), page, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetStockRequestModel", "getStock", session,
+                      "option userId deviceType deviceId sessionToken company_id? appVersion? page? unit_id", {{"page", page}});
 }
 
 void GetStockResponseModel::fromMap(const QJsonObject &o)

@@ -21,28 +21,6 @@ QLocale english()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
-
-// addYarkStock and editYarnStock: the same fields; the edit refuses an empty lot and sends the
-// entry's id after it.
-FormMap entryForm(const QString &modelName, const QString &option, const core::Session &s, const YarnStockValues &v,
-                  bool edit)
-{
-    FormBuilder form(modelName);
-    form.session(s, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .add(kOption, option)
-        .session(s, {K::CompanyId})
-        .required(QStringLiteral("amount"), v.amount.trimmed())
-        .add(QStringLiteral("party_id"), v.partyId)
-        .required(QStringLiteral("entry_type"), v.entryType)
-        .required(QStringLiteral("quality"), v.quality)
-        .required(QStringLiteral("datetime"), v.datetime);
-    const QString lot = v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber;
-    if (edit)
-        form.required(QStringLiteral("lot_number"), lot).required(QStringLiteral("yarn_stock_id"), v.yarnStockId);
-    else
-        form.add(QStringLiteral("lot_number"), lot);
-    return form.add(QStringLiteral("rates"), v.rates.trimmed()).session(s, {K::UnitId}).build();
-}
 } // namespace
 
 GetAllYarnStocksArrData GetAllYarnStocksArrData::fromMap(const QJsonObject &o)
@@ -74,15 +52,9 @@ GetAllYarnStocksArrData GetAllYarnStocksArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAllYarnStocksRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetAllYarnStocksRequestModel   "));
-    return form.required(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .add(QStringLiteral("page"), page)
-        .session(session, {K::AppVersion})
-        .add(QStringLiteral("searchText"), searchText)
-        .add(QStringLiteral("jsonFilters"), jsonFilters)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetAllYarnStocksRequestModel   ", option, session,
+                      "option deviceType deviceId userId sessionToken company_id page? appVersion searchText? jsonFilters? unit_id",
+                      {{"page", page}, {"searchText", searchText}, {"jsonFilters", jsonFilters}});
 }
 
 void GetAllYarnStockResponseModel::fromMap(const QJsonObject &o)
@@ -105,12 +77,25 @@ FormMap DeleteYarnStockEntryRequestModel::getMap() const
 
 FormMap AddYarnStockRequestModel::getMapData() const
 {
-    return entryForm(QStringLiteral("AddYarnStockRequestModel   "), option, session, values, false);
+    const YarnStockValues &v = values;
+    return core::form("AddYarnStockRequestModel   ", option, session,
+                      "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
+                      "lot_number? rates? unit_id",
+                      {{"amount", v.amount.trimmed()}, {"party_id", v.partyId}, {"entry_type", v.entryType},
+                       {"quality", v.quality}, {"datetime", v.datetime},
+                       {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber}, {"rates", v.rates.trimmed()}});
 }
 
 FormMap EditStockRequestModel::getMapData() const
 {
-    return entryForm(QStringLiteral("EditStockRequestModel   "), option, session, values, true);
+    const YarnStockValues &v = values;
+    return core::form("EditStockRequestModel   ", option, session,
+                      "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
+                      "lot_number yarn_stock_id rates? unit_id",
+                      {{"amount", v.amount.trimmed()}, {"party_id", v.partyId}, {"entry_type", v.entryType},
+                       {"quality", v.quality}, {"datetime", v.datetime},
+                       {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
+                       {"yarn_stock_id", v.yarnStockId}, {"rates", v.rates.trimmed()}});
 }
 
 GetYarnStockInitialDataArrData GetYarnStockInitialDataArrData::fromMap(const QJsonObject &o)
@@ -128,12 +113,9 @@ GetYarnStockInitialDataArrData GetYarnStockInitialDataArrData::fromMap(const QJs
 
 FormMap EditYarnStockHistoryRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("EditYarnStockHistoryRequestModel  "));
-    return form.add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId})
-        .required(QStringLiteral("yarn_stock_id"), yarnStockId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("EditYarnStockHistoryRequestModel  ", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id yarn_stock_id unit_id",
+                      {{"yarn_stock_id", yarnStockId}});
 }
 
 void GetYarnStockEditHistoryResponseModel::fromMap(const QJsonObject &o)

@@ -92,6 +92,71 @@ FormBuilder &FormBuilder::session(const Session &s, std::initializer_list<Sessio
     return *this;
 }
 
+namespace {
+
+const QString *sessionValue(QLatin1StringView key, const Session &s)
+{
+    static const QList<QPair<QLatin1StringView, QString Session::*>> fields{
+        {QLatin1StringView("deviceType"), &Session::deviceType},
+        {QLatin1StringView("deviceId"), &Session::deviceId},
+        {QLatin1StringView("userId"), &Session::userId},
+        {QLatin1StringView("sessionToken"), &Session::sessionToken},
+        {QLatin1StringView("appVersion"), &Session::appVersion},
+        {QLatin1StringView("company_id"), &Session::companyId},
+        {QLatin1StringView("unit_id"), &Session::unitId}};
+    for (const auto &[name, member] : fields)
+        if (name == key)
+            return &(s.*member);
+    return nullptr;
+}
+
+} // namespace
+
+FormBuilder &FormBuilder::fields(const QString &option, const Session &s, const char *keys,
+                                 std::initializer_list<FormValue> own)
+{
+    for (const char *p = keys; *p;) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        const char *start = p;
+        while (*p && *p != ' ')
+            ++p;
+        QLatin1StringView key(start, p - start);
+        const bool optional = key.endsWith(u'?');
+        if (optional)
+            key.chop(1);
+        QLatin1StringView refusalKey = key;
+        if (const qsizetype open = key.indexOf(u'('); open > 0 && key.endsWith(u')')) {
+            refusalKey = key.sliced(open + 1, key.size() - open - 2);
+            key.truncate(open);
+        }
+
+        const QString *value = nullptr;
+        for (const FormValue &f : own)
+            if (key == QLatin1StringView(f.key))
+                value = &f.value;
+        if (!value && key == QLatin1StringView("option"))
+            value = &option;
+        if (!value)
+            value = sessionValue(key, s);
+        Q_ASSERT_X(value, "core::form", "a key that is neither the option, a session field nor an own field");
+        const QString text = value ? *value : QString();
+        if (optional)
+            add(key, text);
+        else
+            required(key, text, refusalKey);
+    }
+    return *this;
+}
+
+FormMap form(const char *modelName, const QString &option, const Session &s, const char *keys,
+             std::initializer_list<FormValue> own)
+{
+    return FormBuilder(QString::fromLatin1(modelName)).fields(option, s, keys, own).build();
+}
+
 Session Session::fromPreferences()
 {
     Session s;

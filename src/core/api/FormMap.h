@@ -47,6 +47,13 @@ private:
     QString m_refusal;
 };
 
+// One of an operation's own fields: its form key and the value sent.
+struct FormValue
+{
+    const char *key;
+    QString value;
+};
+
 // Builds a FormMap field by field; the first empty required field refuses the whole form.
 class FormBuilder
 {
@@ -61,6 +68,9 @@ public:
     // The given session fields, each required, in the order listed (operations differ in order):
     //   .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId})
     FormBuilder &session(const Session &s, std::initializer_list<SessionKey> keys);
+    // The fields of `keys`, as `form()` below reads them.
+    FormBuilder &fields(const QString &option, const Session &s, const char *keys,
+                        std::initializer_list<FormValue> own = {});
 
     // The finished form (printed to the console, secrets masked) or the refusal.
     FormMap build() const;
@@ -82,5 +92,17 @@ struct FormEntry
 
 // The form of `fields` in their order, printed under `modelName`.
 FormMap buildForm(const QString &modelName, std::initializer_list<FormEntry> fields);
+
+// The form of one operation, written as its field list:
+//   form("GetSalesRequestModel", option, session,
+//        "option userId deviceType deviceId sessionToken company_id? searchText? page unit_id",
+//        {{"searchText", searchText}, {"page", page}});
+// `keys` are the form keys in the order sent, separated by spaces. "option" sends `option`; the
+// session keys (deviceType, deviceId, userId, sessionToken, appVersion, company_id, unit_id) send
+// the session's values; any other key, and a session key that `own` gives too, sends its value from
+// `own`. Every field is required ("<key> can't be null") unless its key ends in '?';
+// "appVersion(_appVersion)" sends "appVersion" and refuses with "_appVersion can't be null".
+FormMap form(const char *modelName, const QString &option, const Session &s, const char *keys,
+             std::initializer_list<FormValue> own = {});
 
 } // namespace core

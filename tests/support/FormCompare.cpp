@@ -1,0 +1,64 @@
+#include "support/FormCompare.h"
+
+#include "core/api/Logger.h"
+
+#include <QLoggingCategory>
+
+namespace testsupport {
+
+core::Session distinctSession()
+{
+    return {QStringLiteral("dt1"), QStringLiteral("dev2"), QStringLiteral("usr3"), QStringLiteral("tok4"),
+            QStringLiteral("ver5"), QStringLiteral("co6"), QStringLiteral("un7")};
+}
+
+namespace {
+QStringList *g_prints = nullptr;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (g_prints)
+        g_prints->append(text);
+}
+
+QString describe(const core::FormMap &f)
+{
+    if (!f.ok())
+        return QStringLiteral("refused \"%1\"").arg(f.refusal());
+    QStringList parts;
+    for (const auto &[key, value] : f.fields())
+        parts << key + u'=' + value;
+    return u'{' + parts.join(u',') + u'}';
+}
+} // namespace
+
+QStringList printsOf(const std::function<core::FormMap()> &build)
+{
+    QStringList prints;
+    // The category is off in release builds; the prints are compared in every build.
+    auto &category = const_cast<QLoggingCategory &>(core::Log::apiCategory());
+    const bool wasOn = category.isDebugEnabled();
+    category.setEnabled(QtDebugMsg, true);
+    g_prints = &prints;
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    build();
+    qInstallMessageHandler(previous);
+    g_prints = nullptr;
+    category.setEnabled(QtDebugMsg, wasOn);
+    return prints;
+}
+
+QString formDifference(const std::function<core::FormMap()> &expected, const std::function<core::FormMap()> &actual)
+{
+    const core::FormMap e = expected();
+    const core::FormMap a = actual();
+    if (e.ok() != a.ok() || e.refusal() != a.refusal() || e.fields() != a.fields())
+        return QStringLiteral("expected %1, got %2").arg(describe(e), describe(a));
+    const QStringList ep = printsOf(expected);
+    const QStringList ap = printsOf(actual);
+    if (ep != ap)
+        return QStringLiteral("printed %1, expected %2").arg(ap.join(u'|'), ep.join(u'|'));
+    return QString();
+}
+
+} // namespace testsupport
