@@ -475,18 +475,23 @@ void PagedListView::build(Entry &e)
     w->setParent(m_scroll->viewport());
     w->ensurePolished();
     e.widget = w;
-    const int h = measure(w);
-    if (h != e.height) {
-        if (e.height >= 0)
-            m_measuredSum += h - e.height;
-        else {
-            m_measuredSum += h;
-            ++m_measuredCount;
-        }
-        e.height = h;
-        m_topsDirty = true;
-    }
+    remeasure(e);
     w->show();
+}
+
+void PagedListView::remeasure(Entry &e)
+{
+    const int h = measure(e.widget);
+    if (h == e.height)
+        return;
+    if (e.height >= 0) {
+        m_measuredSum += h - e.height;
+    } else {
+        m_measuredSum += h;
+        ++m_measuredCount;
+    }
+    e.height = h;
+    m_topsDirty = true;
 }
 
 void PagedListView::release(Entry &e)
@@ -533,19 +538,8 @@ void PagedListView::place()
 
     if (changed) {
         for (Entry &e : m_entries) {
-            if (!e.widget)
-                continue;
-            const int h = measure(e.widget);
-            if (h == e.height)
-                continue;
-            if (e.height >= 0)
-                m_measuredSum += h - e.height;
-            else {
-                m_measuredSum += h;
-                ++m_measuredCount;
-            }
-            e.height = h;
-            m_topsDirty = true;
+            if (e.widget)
+                remeasure(e);
         }
     }
 

@@ -136,6 +136,8 @@ private:
     void build(Entry &e);
     void release(Entry &e);
     int measure(QWidget *w) const;
+    // Measures the built widget of `e` again and keeps its height and the average.
+    void remeasure(Entry &e);
     int heightOf(const Entry &e) const;
     int estimate() const;
     void updateTops() const;
