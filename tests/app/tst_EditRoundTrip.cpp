@@ -121,8 +121,7 @@ QList<EditForm> editForms()
                   pressing("save"), "editBookEntry",
                   {{"datetime", "2024-03-05 14:30:15"}, {"amount", kAmount}, {"party_type", "2"},
                    {"remarks", kLongRemark}, {"category_id", "6"}, {"payment_mode", "3"}, {"entry_type", "2"},
-                   {"party_id", "8"}, {"bookId", "901"}, {"bookMasterId", "7"}, {"tag_id", "4"}, {"unit_id", "11"}},
-                  {}});
+                   {"party_id", "8"}, {"bookId", "901"}, {"bookMasterId", "7"}, {"tag_id", "4"}, {"unit_id", "11"}}});
 
     forms.append({"books: update book name", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -132,8 +131,7 @@ QList<EditForm> editForms()
                       return dialog;
                   },
                   pressing("save"), "updateBookMaster",
-                  {{"name", "Surat Market Cash Book 2024-25"}, {"bookMasterId", "7"}, {"show_on_home", "1"}},
-                  {}});
+                  {{"name", "Surat Market Cash Book 2024-25"}, {"bookMasterId", "7"}, {"show_on_home", "1"}}});
 
     forms.append({"book masters: edit serial number", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -142,8 +140,7 @@ QList<EditForm> editForms()
                       return d;
                   },
                   pressing("save"), "editSerialNumber",
-                  {{"name", "123456789012"}, {"serialNumberId", "3"}, {"belongs_to", "1"}},
-                  {}});
+                  {{"name", "123456789012"}, {"serialNumberId", "3"}, {"belongs_to", "1"}}});
 
     forms.append({"yarn stock: edit entry", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -162,8 +159,7 @@ QList<EditForm> editForms()
                   pressing("update"), "editYarnStock",
                   {{"amount", "1234567890.55"}, {"party_id", "8"}, {"entry_type", "2"}, {"quality", "31"},
                    {"datetime", "2024-03-05 14:07:33"}, {"lot_number", "71"}, {"yarn_stock_id", "55"},
-                   {"rates", "12345678.99"}},
-                  {}});
+                   {"rates", "12345678.99"}}});
 
     forms.append({"beam stock: edit entry", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -185,8 +181,7 @@ QList<EditForm> editForms()
                   },
                   pressing("save"), "insertBeamStock",
                   {{"dataSet/id", "2"}, {"dataSet/serial_number", "SN-2024-00017"}, {"dataSet/meter", "1234567890"},
-                   {"dataSet/stock_date", "2024-03-05 14:07:09"}, {"dataSet/item_id", "22"}, {"dataSet/stock", "1"}, {"dataSet/bc", "0"}},
-                  {}});
+                   {"dataSet/stock_date", "2024-03-05 14:07:09"}, {"dataSet/item_id", "22"}, {"dataSet/stock", "1"}, {"dataSet/bc", "0"}}});
 
     forms.append({"labour: edit labour", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -209,8 +204,7 @@ QList<EditForm> editForms()
                   pressing("save"), "editLabour",
                   {{"name", kName50}, {"labourId", "31"}, {"labour_type", "1"}, {"mobile", "9876543210"},
                    {"full_address", kName50}, {"join_date", "2024-03-05"}, {"releaving_date", "2025-01-31"},
-                   {"is_active", "1"}, {"salary", "1234567890"}, {"aadhar_car_no", "123412341234"}},
-                  {}});
+                   {"is_active", "1"}, {"salary", "1234567890"}, {"aadhar_car_no", "123412341234"}}});
 
     forms.append({"labour: edit payment", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -234,8 +228,7 @@ QList<EditForm> editForms()
                   },
                   pressing("save"), "updateLaborPayment",
                   {{"labour_id", "31"}, {"payment_date", "2024-03-05 10:20:30"}, {"payment_amount", "1234567890"},
-                   {"unit_id", "9"}, {"paymentId", "77"}, {"notes", kText100}},
-                  {}});
+                   {"unit_id", "9"}, {"paymentId", "77"}, {"notes", kText100}}});
 
     forms.append({"job work: edit receipt", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -260,8 +253,7 @@ QList<EditForm> editForms()
                   pressing("submit"), "editReceiveBootaCutting",
                   {{"vendor_id", "5"}, {"receive_date_time", "2026-03-10 15:20:00"}, {"received_qty", "30"},
                    {"received_missing_items", "20"}, {"missing_reason", kText500}, {"boota_cutting_id", "11"},
-                   {"boota_cutting_received_id", "31"}, {"party_serial_number", "PS-0042"}},
-                  {}});
+                   {"boota_cutting_received_id", "31"}, {"party_serial_number", "PS-0042"}}});
 
     forms.append({"job work: edit re-finished", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -271,8 +263,7 @@ QList<EditForm> editForms()
                   },
                   pressing("submit"), "editBootaCuttingReFinished",
                   {{"boota_cutting_id", "11"}, {"boota_cutting_received_id", "31"}, {"qty", "1234567890"},
-                   {"reason", kText500}, {"refinishedId", "4"}},
-                  {}});
+                   {"reason", kText500}, {"refinishedId", "4"}}});
 
     forms.append({"job work: edit vendor", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -295,8 +286,7 @@ QList<EditForm> editForms()
                   {{"party_company_name", kName50}, {"contact_person_name", "Suresh Bhai"},
                    {"company_email", "accounts@shreeboota.example"}, {"company_phone", "9876543210"},
                    {"address", kName50}, {"city", "Surat"}, {"state_id", "12"}, {"zipcode", "395002"},
-                   {"boota_cuttings_party_id", "17"}},
-                  {}});
+                   {"boota_cuttings_party_id", "17"}}});
 
     forms.append({"efficiency: edit entry", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -334,8 +324,7 @@ QList<EditForm> editForms()
                   },
                   pressing("save"), "editExpenseDetails",
                   {{"name", kName50}, {"expense_date", "2024-03-05"}, {"amount", kAmount},
-                   {"expenseId", "77"}},
-                  {}});
+                   {"expenseId", "77"}}});
 
     forms.append({"users: edit member", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -352,8 +341,7 @@ QList<EditForm> editForms()
                   },
                   pressing("save"), "editUser",
                   {{"mobile", "9876543210"}, {"firstName", "Asha Kumari Venkataraman"},
-                   {"lastName", "Raghunathan Iyer Swamy"}, {"teamMemberId", "15"}, {"role_id", "3"}},
-                  {}});
+                   {"lastName", "Raghunathan Iyer Swamy"}, {"teamMemberId", "15"}, {"role_id", "3"}}});
 
     forms.append({"sales: edit party", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -376,8 +364,7 @@ QList<EditForm> editForms()
                   pressing("save"), "editSalesParty",
                   {{"party_name", kName50}, {"zipcode", "395002"}, {"address", kName50},
                    {"state_id", "12"}, {"city", "Surat"}, {"landline_phone", "0261234567"}, {"mobile", "9876543210"},
-                   {"gst", "24AAACM1234F1Z5"}, {"email", "accounts@mehta.example"}, {"partyId", "61"}},
-                  {}});
+                   {"gst", "24AAACM1234F1Z5"}, {"email", "accounts@mehta.example"}, {"partyId", "61"}}});
 
     // A unit whose khata type is not "6": the formula keeps its warping order.
     forms.append({"warping: edit formula", "1",
@@ -428,8 +415,7 @@ QList<EditForm> editForms()
                   pressing("saveButton"), "updateCompanyProfile",
                   {{"company_name", kFormulaName}, {"address", kName50}, {"city", "Surat"},
                    {"state_id", "12"}, {"zipcode", "394221"}, {"mobile", "9876543210"},
-                   {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"}},
-                  {}});
+                   {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"}}});
 
     forms.append({"formula: edit general formula", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -452,8 +438,7 @@ QList<EditForm> editForms()
                    {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"}, {"weft_wt_denier", "100"},
                    {"weft_wt_width", "50"}, {"weft_wastage", "1.1"}, {"warp_yarn_rate", "1234567.12"},
                    {"weft_yarn_rate", "300"}, {"warping_charges", "20"}, {"pick_charges_in_percent", "12.5"},
-                   {"expected_profit", "5"}},
-                  {}});
+                   {"expected_profit", "5"}}});
 
     forms.append({"items: edit machine", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -486,8 +471,7 @@ QList<EditForm> editForms()
                       return d;
                   },
                   pressing("update"), "updateCodeSeries",
-                  {{"code", "000123"}, {"prefix", "INV-"}, {"sufix", "-24"}, {"codeId", "8"}, {"module_id", "4"}},
-                  {}});
+                  {{"code", "000123"}, {"prefix", "INV-"}, {"sufix", "-24"}, {"codeId", "8"}, {"module_id", "4"}}});
 
     forms.append({"job work: edit send entry", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -513,8 +497,7 @@ QList<EditForm> editForms()
                   {{"boota_cutting_type_id", "2"}, {"serial_number", "SR-000123"}, {"item_id", "37"},
                    {"qty_send", "1234567890"}, {"per_item_cost", "1234567.25"},
                    {"request_date_time", "2026-03-09 11:45:10"}, {"vendor_id", "5"}, {"boota_cutting_id", "11"},
-                   {"challan_no", "JW-000042"}},
-                  {}});
+                   {"challan_no", "JW-000042"}}});
 
     forms.append({"formula: edit multiple-yarn formula", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -538,8 +521,7 @@ QList<EditForm> editForms()
                   {{"description", kText500}, {"name", kFormulaName}, {"machine_rpm", "120"}, {"running_rpm", "100"},
                    {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
                    {"warp_yarn_rate", "1234567.12"}, {"warping_charges", "10"}, {"pick_charges_in_percent", "0.5"},
-                   {"expected_profit", "2"}, {"formulaId", "41"}},
-                  {}});
+                   {"expected_profit", "2"}, {"formulaId", "41"}}});
 
     forms.append({"rapier: edit formula", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -565,8 +547,7 @@ QList<EditForm> editForms()
                    {"running_rpm", "450"}, {"efficiency", "90"}, {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
                    {"warp_panna", "48"}, {"warp_wastage", "5"}, {"warp_yarn_rate", "1234567.12"},
                    {"warping_charges", "2"}, {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
-                   {"expected_profit", "10"}},
-                  {}});
+                   {"expected_profit", "10"}}});
 
     forms.append({"items: edit item", "3",
                   [](ScreenFixture &f) -> QWidget * {
@@ -588,8 +569,7 @@ QList<EditForm> editForms()
                   pressing("save"), "editItem",
                   {{"item_name", kFormulaName}, {"module_id", "7"}, {"itemId", "70"}, {"yarn_id", "11"},
                    {"ends", "1234567.12"}, {"shortage", "3"}, {"rate", "250"}, {"warping_charges", "1234567.12"},
-                   {"item_prefix", "GTX12"}, {"cut", "6"}},
-                  {}});
+                   {"item_prefix", "GTX12"}, {"cut", "6"}}});
 
     forms.append({"job cards: edit colour", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -597,8 +577,7 @@ QList<EditForm> editForms()
                       f.nav->push(d);
                       return d;
                   },
-                  pressing("save"), "editColoursMaster", {{"name", "Peacock Blue Dark"}, {"coloursMasterId", "4"}},
-                  {}});
+                  pressing("save"), "editColoursMaster", {{"name", "Peacock Blue Dark"}, {"coloursMasterId", "4"}}});
 
     forms.append({"job cards: edit shade", "1",
                   [](ScreenFixture &f) -> QWidget * {
