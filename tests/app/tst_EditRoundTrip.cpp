@@ -446,7 +446,7 @@ QList<EditForm> editForms()
                       f.nav->pushPopup(d, {});
                       return d;
                   },
-                  pressing("save"), "editMachine", {{"name", "L 12 WEST1"}, {"machineId", "12"}}, {}});
+                  pressing("save"), "editMachine", {{"name", "L 12 WEST1"}, {"machineId", "12"}}});
 
     forms.append({"items: edit shortage", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -454,7 +454,7 @@ QList<EditForm> editForms()
                       f.nav->pushPopup(d, {});
                       return d;
                   },
-                  pressing("save"), "editShortage", {{"name", "1234567.12"}, {"shortageId", "3"}}, {}});
+                  pressing("save"), "editShortage", {{"name", "1234567.12"}, {"shortageId", "3"}}});
 
     forms.append({"users: edit role", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -462,7 +462,7 @@ QList<EditForm> editForms()
                       f.nav->pushPopup(d, {});
                       return d;
                   },
-                  pressing("save"), "updateRole", {{"role_name", "Weaving Floor Supervisor 2"}, {"role_id", "3"}}, {}});
+                  pressing("save"), "updateRole", {{"role_name", "Weaving Floor Supervisor 2"}, {"role_id", "3"}}});
 
     forms.append({"masters: edit code series", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -585,7 +585,7 @@ QList<EditForm> editForms()
                       f.nav->push(d);
                       return d;
                   },
-                  pressing("save"), "editShadesMaster", {{"name", "SH-2024-0042"}, {"shadeMasterId", "5"}}, {}});
+                  pressing("save"), "editShadesMaster", {{"name", "SH-2024-0042"}, {"shadeMasterId", "5"}}});
 
     forms.append({"job cards: edit feeder", "1",
                   [](ScreenFixture &f) -> QWidget * {
@@ -593,7 +593,7 @@ QList<EditForm> editForms()
                       f.nav->push(d);
                       return d;
                   },
-                  pressing("save"), "editFeederMaster", {{"name", "F123456789"}, {"feederMasterId", "6"}}, {}});
+                  pressing("save"), "editFeederMaster", {{"name", "F123456789"}, {"feederMasterId", "6"}}});
 
     return forms;
 }
