@@ -22,8 +22,9 @@ struct Road {
     // Any status but 0, 1 and 2 (default: nothing).
     std::function<void(const M &)> onOtherStatus;
     // Transport, HTTP and decode failures; by default the error screen. A save (a request with a
-    // gate whose operation is not a "get…") that got no answer in time may have been made: then
-    // the lists on screen load again and a message says so, in place of the error screen.
+    // gate that is neither a "get…" nor a step of signing in) that got no answer in time may have
+    // been made: then the lists on screen load again and a message says so, in place of the
+    // error screen.
     std::function<void(const FetchDataException &)> onError;
     // The screen's loader; by default the shared loading flag.
     std::function<void(bool)> setLoading;
