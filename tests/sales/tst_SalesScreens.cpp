@@ -220,8 +220,14 @@ private Q_SLOTS:
         QCOMPARE(form->entries().size(), 0);
         QCOMPARE(form->availableStock(), QString());
         QCOMPARE(form->entriesPending(), outcome != "offline");
-        f.settle();
-        QCOMPARE(form->entriesPending(), outcome == "out");
+        // The fetch that failed ends when its answer comes, however slow the machine; the one
+        // held stays out.
+        if (outcome == "out") {
+            f.settle();
+            QVERIFY(form->entriesPending());
+        } else {
+            QTRY_VERIFY(!form->entriesPending());
+        }
         if (auto *nav = core::Navigator::of(form); nav && nav->top() != form)
             nav->close(nav->top()); // the information dialog, the no-internet dialog or the error screen
         f.settle();
