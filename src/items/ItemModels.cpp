@@ -133,13 +133,12 @@ FormMap itemForm(const char *modelName, const ItemSaveValues &v, const QString &
         return FormMap::refused(refusal);
     }
     return core::form(modelName, option, v.session, keys,
-                      {{"item_name", v.itemName},       {"module_id", v.moduleId},     {"itemId", v.itemId},
-                       {"yarn_id", v.yarnId},           {"ends", v.ends},              {"denier", v.denier},
-                       {"shortage", v.shortage},        {"rate", v.rate},              {"dcv", v.dcv},
-                       {"weight", v.weight},            {"job_charges", v.jobCharges}, {"final_dcv", v.finalDcv},
+                      {{"item_name", v.itemName}, {"module_id", v.moduleId}, {"itemId", v.itemId}, {"yarn_id", v.yarnId},
+                       {"ends", v.ends}, {"denier", v.denier}, {"shortage", v.shortage}, {"rate", v.rate}, {"dcv", v.dcv},
+                       {"weight", v.weight}, {"job_charges", v.jobCharges}, {"final_dcv", v.finalDcv},
                        {"item_belongs_to", v.itemBelongsTo}, {"item_prefix", v.itemPrefix}, {"jsonData", v.jsonData},
-                       {"warping_charges", v.warpingCharges}, {"cut", v.cut},     {"actual_denier", v.actualDenier},
-                       {"shade_id", v.shadeId},         {"colour_id", v.colourId}});
+                       {"warping_charges", v.warpingCharges}, {"cut", v.cut}, {"actual_denier", v.actualDenier},
+                       {"shade_id", v.shadeId}, {"colour_id", v.colourId}});
 }
 
 } // namespace
