@@ -31,28 +31,16 @@ core::FormMap formula(const char *model, const char *option, const char *keys, c
     in.real = in.real.trimmed();
     const WarpingResult r = calculate(in);
     return core::form(model, QString::fromLatin1(option), f.session, keys,
-                      {{"description", f.description.trimmed()},
-                       {"name", QString()},
-                       {"weight", in.weight},
-                       {"denier", in.denier},
-                       {"total", figure(r.totalWeight)},
-                       {"total_balance", figure(r.balanceWeight)},
-                       {"total_real", in.real},
-                       {"sort_goods", figure(r.sortGoods)},
-                       {"total_hidden_one", figure(r.firstHiddenValue)},
-                       {"total_hidden_two", figure(r.secondHiddenValue)},
-                       {"total_denier", figure(r.finalDenier)},
-                       {"party", QString()},
+                      {{"description", f.description.trimmed()}, {"name", QString()}, {"weight", in.weight},
+                       {"denier", in.denier}, {"total", figure(r.totalWeight)}, {"total_balance", figure(r.balanceWeight)},
+                       {"total_real", in.real}, {"sort_goods", figure(r.sortGoods)},
+                       {"total_hidden_one", figure(r.firstHiddenValue)}, {"total_hidden_two", figure(r.secondHiddenValue)},
+                       {"total_denier", figure(r.finalDenier)}, {"party", QString()},
                        {"warping_formula_id", update ? update->warpingFormulaId : QString()},
-                       {"warping_date", f.warpingDate},
-                       {"serial_number", update ? f.serialNumberId : QString()},
-                       {"party_lot", QString()},
-                       {"jsonWeftData", update ? toJson(in, update->stored) : toJson(in)},
-                       {"yarn_quality_id", f.yarnQualityId},
-                       {"serial_number_id", f.serialNumberId},
-                       {"lot_number_id", f.lotNumberId},
-                       {"party_id", f.partyId},
-                       {"warping_order_id", f.warpingOrderId}});
+                       {"warping_date", f.warpingDate}, {"serial_number", update ? f.serialNumberId : QString()},
+                       {"party_lot", QString()}, {"jsonWeftData", update ? toJson(in, update->stored) : toJson(in)},
+                       {"yarn_quality_id", f.yarnQualityId}, {"serial_number_id", f.serialNumberId},
+                       {"lot_number_id", f.lotNumberId}, {"party_id", f.partyId}, {"warping_order_id", f.warpingOrderId}});
 }
 
 // createWarpingOrders and editWarpingOrders: the order's values, trimmed where typed.
@@ -60,18 +48,11 @@ core::FormMap order(const char *model, const char *option, const char *keys, con
                     const QString &orderId)
 {
     return core::form(model, QString::fromLatin1(option), f.session, keys,
-                      {{"party_customer_id", f.partyId},
-                       {"quality_item_id", f.itemId},
-                       {"ends", f.ends.trimmed()},
-                       {"panna_width", f.pannaWidth.trimmed()},
-                       {"meter_production", f.meter.trimmed()},
-                       {"pipe_qty", f.pipeQty.trimmed()},
-                       {"pipe_meter_production", f.pipeMeter.trimmed()},
-                       {"center_tar_required", f.centerTarRequired},
-                       {"rates", f.rates.trimmed()},
-                       {"order_no", f.orderNo},
-                       {"order_id", orderId},
-                       {"order_date", f.orderDate}});
+                      {{"party_customer_id", f.partyId}, {"quality_item_id", f.itemId}, {"ends", f.ends.trimmed()},
+                       {"panna_width", f.pannaWidth.trimmed()}, {"meter_production", f.meter.trimmed()},
+                       {"pipe_qty", f.pipeQty.trimmed()}, {"pipe_meter_production", f.pipeMeter.trimmed()},
+                       {"center_tar_required", f.centerTarRequired}, {"rates", f.rates.trimmed()}, {"order_no", f.orderNo},
+                       {"order_id", orderId}, {"order_date", f.orderDate}});
 }
 
 } // namespace
