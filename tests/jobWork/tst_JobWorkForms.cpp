@@ -6,7 +6,9 @@
 #include <QtTest>
 
 using namespace jobWork;
+using core::buildForm;
 using core::FormMap;
+using Field = core::FormEntry;
 using namespace core::formKeys;
 
 // Every job work form against the same form given as its list of entries: the same keys, order,
