@@ -1,6 +1,5 @@
 #include "beamStock/BeamStockModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/api/OrderedJson.h"
 
@@ -10,17 +9,11 @@ namespace beamStock {
 
 using core::FormBuilder;
 using core::FormMap;
-using K = core::SessionKey;
 using core::json::readInt;
 using core::json::readText;
 
 namespace {
-using namespace core::formKeys;
-const QString kPage = QStringLiteral("page");
-const QString kSearchText = QStringLiteral("searchText");
 const QString kName = QStringLiteral("name");
-const QString kBeamStockId = QStringLiteral("beamStockId");
-const QString kBeamId = QStringLiteral("beam_id");
 
 QString flag(bool on)
 {
@@ -37,35 +30,23 @@ PickerEntry PickerEntry::fromMap(const QJsonObject &o, const QString &idKey)
 
 FormMap GetYarnLotListingRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetYarnLotListingRequestModel  "))
-        .add(kOption, QStringLiteral("getYarnLotListing"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .required(kPage, QString::number(page))
-        .session(session, {K::AppVersion})
-        .add(kSearchText, searchText)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetYarnLotListingRequestModel  ", QStringLiteral("getYarnLotListing"), session,
+                      "option? deviceType deviceId userId sessionToken company_id page appVersion searchText? unit_id",
+                      {{"page", QString::number(page)}, {"searchText", searchText}});
 }
 
 FormMap GetWarpListingRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetWarpListingRequestModel  "))
-        .add(kOption, QStringLiteral("getBeamStockWarpOtherListing"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .add(kSearchText, searchText)
-        .required(kPage, QString::number(page))
-        .session(session, {K::AppVersion, K::UnitId})
-        .build();
+    return core::form("GetWarpListingRequestModel  ", QStringLiteral("getBeamStockWarpOtherListing"), session,
+                      "option? deviceType deviceId userId sessionToken company_id searchText? page appVersion unit_id",
+                      {{"searchText", searchText}, {"page", QString::number(page)}});
 }
 
 FormMap AddPickerEntryRequestModel::getMapData() const
 {
     return FormBuilder(modelName + QStringLiteral("  "))
-        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .add(kOption, option)
-        .session(session, {K::CompanyId})
-        .required(kName, name)
-        .session(session, {K::AppVersion, K::UnitId})
+        .fields(option, session, "deviceType deviceId sessionToken userId option? company_id name appVersion unit_id",
+                {{"name", name}})
         .build();
 }
 
@@ -103,18 +84,11 @@ GetAllBeamStockListingDetailsArrData GetAllBeamStockListingDetailsArrData::fromM
 
 FormMap GetAllBeamStockRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetAllBeamStockRequestModel   "))
-        .add(kOption, QStringLiteral("getAllBeamStock"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken})
-        .required(QStringLiteral("fromDate"), fromDate)
-        .required(QStringLiteral("toDate"), toDate)
-        .session(session, {K::CompanyId})
-        .required(kPage, QString::number(page))
-        .session(session, {K::AppVersion})
-        .add(kSearchText, searchText)
-        .add(QStringLiteral("jsonFilters"), jsonFilters)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetAllBeamStockRequestModel   ", QStringLiteral("getAllBeamStock"), session,
+                      "option? deviceType deviceId userId sessionToken fromDate toDate company_id page appVersion searchText? "
+                      "jsonFilters? unit_id",
+                      {{"fromDate", fromDate}, {"toDate", toDate}, {"page", QString::number(page)}, {"searchText", searchText},
+                       {"jsonFilters", jsonFilters}});
 }
 
 void GetAllBeamStockResponseModel::fromMap(const QJsonObject &o)
@@ -126,12 +100,9 @@ void GetAllBeamStockResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteBeamStockRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteBeamStockRequestModel   "))
-        .add(kOption, QStringLiteral("deleteBeamStock"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(kBeamStockId, beamStockId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("DeleteBeamStockRequestModel   ", QStringLiteral("deleteBeamStock"), session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id beamStockId unit_id",
+                      {{"beamStockId", beamStockId}});
 }
 
 // ---- the entry record ----
@@ -192,24 +163,18 @@ QString beamStockRecord(const BeamStockEntry &e, RecordShape shape)
 
 FormMap InsetBeamStockRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("InsetBeamStockRequestModel   "))
-        .add(kOption, QStringLiteral("insertBeamStock"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("dataSet"), dataSet)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("InsetBeamStockRequestModel   ", QStringLiteral("insertBeamStock"), session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id dataSet unit_id",
+                      {{"dataSet", dataSet}});
 }
 
 // ---- getBeamStockDetails ----
 
 FormMap GetBeamStockDetailsRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetBeamStockDetailsRequestModel    "))
-        .add(kOption, QStringLiteral("getBeamStockDetails"))
-        .session(session, {K::DeviceId, K::DeviceType, K::UserId, K::SessionToken})
-        .required(kBeamStockId, beamStockId)
-        .session(session, {K::CompanyId, K::UnitId})
-        .build();
+    return core::form("GetBeamStockDetailsRequestModel    ", QStringLiteral("getBeamStockDetails"), session,
+                      "option? deviceId deviceType userId sessionToken beamStockId company_id unit_id",
+                      {{"beamStockId", beamStockId}});
 }
 
 GetBeamStockArrData GetBeamStockArrData::fromMap(const QJsonObject &o)
@@ -275,14 +240,9 @@ GetBeamLoadArrData GetBeamLoadArrData::fromMap(const QJsonObject &o)
 
 FormMap GetBeamLoadRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetBeamLoadRequestModel  "))
-        .add(kOption, QStringLiteral("getBeamLoad"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(kPage, QString::number(page))
-        .session(session, {K::CompanyId, K::AppVersion})
-        .required(QStringLiteral("bhidanFlag"), bhidanFlag)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetBeamLoadRequestModel  ", QStringLiteral("getBeamLoad"), session,
+                      "option? userId deviceType deviceId sessionToken page company_id appVersion bhidanFlag unit_id",
+                      {{"page", QString::number(page)}, {"bhidanFlag", bhidanFlag}});
 }
 
 void GetBeamLoadResponseModel::fromMap(const QJsonObject &o)
@@ -295,18 +255,11 @@ void GetBeamLoadResponseModel::fromMap(const QJsonObject &o)
 
 FormMap GetBeamLoadListingForBhidanRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetBeamLoadListingForBhidanRequestModel    "))
-        .add(kOption, QStringLiteral("getBeamLoadListingForBhidan"))
-        .session(session, {K::DeviceId, K::DeviceType, K::UserId, K::SessionToken})
-        .required(QStringLiteral("machine_no"), machineNo)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("item_name"), itemName)
-        .required(QStringLiteral("beam_load_id"), beamLoadId)
-        .required(kBeamId, beamId)
-        .required(QStringLiteral("item_id"), itemId)
-        .required(QStringLiteral("machine_id"), machineId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetBeamLoadListingForBhidanRequestModel    ", QStringLiteral("getBeamLoadListingForBhidan"), session,
+                      "option? deviceId deviceType userId sessionToken machine_no company_id item_name beam_load_id beam_id "
+                      "item_id machine_id unit_id",
+                      {{"machine_no", machineNo}, {"item_name", itemName}, {"beam_load_id", beamLoadId}, {"beam_id", beamId},
+                       {"item_id", itemId}, {"machine_id", machineId}});
 }
 
 GetBeamLoadListingForBhidanArrData GetBeamLoadListingForBhidanArrData::fromMap(const QJsonObject &o)
@@ -372,13 +325,9 @@ QString bhidanJson(const QList<GetBeamLoadListingForBhidanArrData> &rows)
 
 FormMap SaveBhidanRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("SaveBhidanRequestModel  "))
-        .add(kOption, QStringLiteral("saveBhidanData"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId})
-        .required(kBeamId, beamId)
-        .required(QStringLiteral("bhidanJson"), bhidanJson)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("SaveBhidanRequestModel  ", QStringLiteral("saveBhidanData"), session,
+                      "option? userId deviceType deviceId sessionToken company_id beam_id bhidanJson unit_id",
+                      {{"beam_id", beamId}, {"bhidanJson", bhidanJson}});
 }
 
 void SaveBhidanResponseModel::fromMap(const QJsonObject &o)
@@ -389,12 +338,9 @@ void SaveBhidanResponseModel::fromMap(const QJsonObject &o)
 
 FormMap RevertBhidanDataRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("RevertBhidanDataRequestModel  "))
-        .add(kOption, QStringLiteral("revertBhidanData"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .required(kBeamId, beamId)
-        .session(session, {K::AppVersion, K::UnitId})
-        .build();
+    return core::form("RevertBhidanDataRequestModel  ", QStringLiteral("revertBhidanData"), session,
+                      "option? deviceType deviceId userId sessionToken company_id beam_id appVersion unit_id",
+                      {{"beam_id", beamId}});
 }
 
 } // namespace beamStock

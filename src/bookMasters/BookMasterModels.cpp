@@ -1,57 +1,23 @@
 #include "bookMasters/BookMasterModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace bookMasters {
 
-using core::FormBuilder;
 using core::FormMap;
-using K = core::SessionKey;
 using core::json::readText;
 
 namespace {
-using namespace core::formKeys;
-const QString kPage = QStringLiteral("page");
-const QString kSearchText = QStringLiteral("searchText");
-const QString kBookMasterId = QStringLiteral("book_master_id");
 const QString kName = QStringLiteral("name");
-const QString kPushKey = QStringLiteral("pushKey");
-const QString kReport = QStringLiteral("report");
-const QString kIsDefault = QStringLiteral("is_default");
 const QString kSerialNumberId = QStringLiteral("serialNumberId");
-const QString kBelongsTo = QStringLiteral("belongs_to");
-
-// The head most book master operations share: option, user, device and session.
-FormBuilder &head(FormBuilder &form, const QString &option, const core::Session &s)
-{
-    return form.add(kOption, option).session(s, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken});
-}
-
-// The head of the party and payment-mode listings: option third, then the page and the search.
-FormBuilder &pagedHead(FormBuilder &form, const QString &option, const core::Session &s, int page,
-                       const QString &searchText)
-{
-    return form.session(s, {K::DeviceType, K::DeviceId})
-        .add(kOption, option)
-        .session(s, {K::UserId, K::SessionToken})
-        .required(kPage, QString::number(page))
-        .session(s, {K::CompanyId})
-        .add(kSearchText, searchText);
-}
 
 // addCategory and addPaymentMode send the same form.
 FormMap addTagForm(const char *modelName, const QString &option, const core::Session &s, const QString &name,
                    const QString &bookMasterId)
 {
-    FormBuilder form(QString::fromLatin1(modelName));
-    return head(form, option, s)
-        .required(kName, name)
-        .add(kIsDefault, QStringLiteral("0"))
-        .session(s, {K::CompanyId})
-        .required(kBookMasterId, bookMasterId)
-        .session(s, {K::UnitId})
-        .build();
+    return core::form(modelName, option, s,
+                      "option? userId deviceType deviceId sessionToken name is_default? company_id book_master_id unit_id",
+                      {{"name", name}, {"is_default", QStringLiteral("0")}, {"book_master_id", bookMasterId}});
 }
 } // namespace
 
@@ -69,27 +35,19 @@ QString GetPartyListingArrData::partyType() const
 
 FormMap GetPartyListingRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetPartyListingRequestModel   "));
-    return pagedHead(form, option, session, page, searchText)
-        .add(kBookMasterId, bookMasterId)
-        .add(QStringLiteral("isFlag"), isFlag)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetPartyListingRequestModel   ", option, session,
+                      "deviceType deviceId option? userId sessionToken page company_id searchText? book_master_id? isFlag? unit_id",
+                      {{"page", QString::number(page)}, {"searchText", searchText}, {"book_master_id", bookMasterId},
+                       {"isFlag", isFlag}});
 }
 
 FormMap AddPartyRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("AddPartyRequestModel  "))
-        .add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(kName, name)
-        .add(QStringLiteral("mobile"), mobile)
-        .required(QStringLiteral("record_type"), recordType)
-        .session(session, {K::CompanyId})
-        .add(QStringLiteral("isFlag"), isFlag)
-        .add(kBookMasterId, bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("AddPartyRequestModel  ", option, session,
+                      "option? userId deviceType deviceId sessionToken name mobile? record_type company_id isFlag? "
+                      "book_master_id? unit_id",
+                      {{"name", name}, {"mobile", mobile}, {"record_type", recordType}, {"isFlag", isFlag},
+                       {"book_master_id", bookMasterId}});
 }
 
 // ---- amount units ----
@@ -101,26 +59,16 @@ GetAmountUnitsArrData GetAmountUnitsArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAmountUnitsRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetAmountUnitsRequestModel  "));
-    return head(form, option, session)
-        .required(kPushKey, pushKey)
-        .add(QStringLiteral("company_id"), session.companyId)
-        .add(kSearchText, searchText)
-        .add(kBookMasterId, bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetAmountUnitsRequestModel  ", option, session,
+                      "option? userId deviceType deviceId sessionToken pushKey company_id? searchText? book_master_id? unit_id",
+                      {{"pushKey", pushKey}, {"searchText", searchText}, {"book_master_id", bookMasterId}});
 }
 
 FormMap AddAmountUnitRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("AddAmountUnitRequestModel  "));
-    return head(form, option, session)
-        .required(kName, name)
-        .required(kPushKey, pushKey)
-        .session(session, {K::CompanyId})
-        .add(kBookMasterId, bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("AddAmountUnitRequestModel  ", option, session,
+                      "option? userId deviceType deviceId sessionToken name pushKey company_id book_master_id? unit_id",
+                      {{"name", name}, {"pushKey", pushKey}, {"book_master_id", bookMasterId}});
 }
 
 // ---- categories ----
@@ -135,15 +83,10 @@ GetCategoryListingArrData GetCategoryListingArrData::fromMap(const QJsonObject &
 
 FormMap GetCategoryListingRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetCategoryListingRequestModel"));
-    return head(form, option, session)
-        .session(session, {K::CompanyId})
-        .required(kPage, QString::number(page))
-        .add(kSearchText, searchText)
-        .required(kReport, report)
-        .required(kBookMasterId, bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetCategoryListingRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id page searchText? report book_master_id unit_id",
+                      {{"page", QString::number(page)}, {"searchText", searchText}, {"report", report},
+                       {"book_master_id", bookMasterId}});
 }
 
 FormMap AddCategoryRequestModel::getMapData() const
@@ -163,12 +106,10 @@ GetPaymentModesListingArrData GetPaymentModesListingArrData::fromMap(const QJson
 
 FormMap GetPaymentModesListingRequestModel::getMapData() const
 {
-    FormBuilder form(QStringLiteral("GetPaymentModesListingRequestModel"));
-    return pagedHead(form, option, session, page, searchText)
-        .required(kReport, report)
-        .required(kBookMasterId, bookMasterId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetPaymentModesListingRequestModel", option, session,
+                      "deviceType deviceId option? userId sessionToken page company_id searchText? report book_master_id unit_id",
+                      {{"page", QString::number(page)}, {"searchText", searchText}, {"report", report},
+                       {"book_master_id", bookMasterId}});
 }
 
 void GetPaymentModesListingResponseModel::fromMap(const QJsonObject &o)
@@ -195,44 +136,29 @@ GetSerialNumberListingArrData GetSerialNumberListingArrData::fromMap(const QJson
 
 FormMap GetSerialNumberRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetSerialNumberRequestModel   "))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::UnitId})
-        .build();
+    return core::form("GetSerialNumberRequestModel   ", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id unit_id");
 }
 
 FormMap DeleteSerialNumberRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("DeleteSerialNumberRequestModel   "))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(kSerialNumberId, serialNumberId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("DeleteSerialNumberRequestModel   ", option, session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id serialNumberId unit_id",
+                      {{"serialNumberId", serialNumberId}});
 }
 
 FormMap SaveSerialNumberRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("SaveSerialNumberRequestModel   "))
-        .add(kOption, option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .add(kBelongsTo, QStringLiteral("1"))
-        .required(kName, name)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("SaveSerialNumberRequestModel   ", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id belongs_to? name unit_id",
+                      {{"belongs_to", QStringLiteral("1")}, {"name", name}});
 }
 
 FormMap EditSerialNumberRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("EditSerialNumberRequestModel   "))
-        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .add(kOption, option)
-        .session(session, {K::CompanyId})
-        .required(kName, name)
-        .add(kBelongsTo, QStringLiteral("1"))
-        .required(kSerialNumberId, serialNumberId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("EditSerialNumberRequestModel   ", option, session,
+                      "deviceType deviceId sessionToken userId option? company_id name belongs_to? serialNumberId unit_id",
+                      {{"name", name}, {"belongs_to", QStringLiteral("1")}, {"serialNumberId", serialNumberId}});
 }
 
 } // namespace bookMasters

@@ -1,6 +1,5 @@
 #include "dailyCosting/DailyCostingModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 #include <utility>
@@ -10,16 +9,7 @@ namespace dailyCosting {
 using core::FormMap;
 using core::json::readText;
 
-namespace {
-
-using Field = core::FormEntry;
-using core::buildForm;
 using core::readTextRow;
-
-using namespace core::formKeys;
-const QString kLegacyAppVersion = QStringLiteral("_appVersion");
-
-} // namespace
 
 // ---- getAllDailyCosting ----
 
@@ -53,39 +43,20 @@ GetAllCostingArrData GetAllCostingArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAllDailyCostingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetAllDailyCostingRequestModel"),
-                     {{kOption, QStringLiteral("getAllDailyCosting"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion, true, kLegacyAppVersion},
-                      {QStringLiteral("page"), page},
-                      {QStringLiteral("fromDate"), fromDate, false},
-                      {QStringLiteral("toDate"), toDate, false},
-                      {kCompanyId, s.companyId, false},
-                      {QStringLiteral("searchText"), QString(), false},
-                      {QStringLiteral("item_name"), itemName, false},
-                      {QStringLiteral("machine_no"), machineNo, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetAllDailyCostingRequestModel", QStringLiteral("getAllDailyCosting"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) page fromDate? toDate? "
+                      "company_id? searchText? item_name? machine_no? unit_id",
+                      {{"page", page}, {"fromDate", fromDate}, {"toDate", toDate}, {"searchText", QString()},
+                       {"item_name", itemName}, {"machine_no", machineNo}});
 }
 
 // ---- getCostingTotals ----
 
 FormMap GetCostingTotalsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetCostingTotalsRequestModel"),
-                     {{kOption, QStringLiteral("getCostingTotals"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("pushKey"), pushKey},
-                      {QStringLiteral("strDate"), strDate},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("GetCostingTotalsRequestModel", QStringLiteral("getCostingTotals"), session,
+                      "option? userId deviceType deviceId sessionToken pushKey strDate company_id unit_id",
+                      {{"pushKey", pushKey}, {"strDate", strDate}});
 }
 
 void GetCostingTotalsResponseModel::fromMap(const QJsonObject &o)
@@ -105,30 +76,16 @@ void GetCostingTotalsResponseModel::fromMap(const QJsonObject &o)
 
 FormMap AddDailyCostingMultipleRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("AddDailyCostingMultipleRequestModel"),
-                     {{kOption, QStringLiteral("addDailyCostingMultiple"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion, true, kLegacyAppVersion},
-                      {QStringLiteral("daily_costing_date"), dailyCostingDate},
-                      {QStringLiteral("machine_no"), QString(), false},
-                      {QStringLiteral("item_name"), QString(), false},
-                      {QStringLiteral("pick"), QString(), false},
-                      {QStringLiteral("meter_production"), meterProduction},
-                      {QStringLiteral("total_pick"), totalPick},
-                      {QStringLiteral("per_day_pick_total"), perDayPickTotal},
-                      {QStringLiteral("per_pick_expense"), perPickExpense},
-                      {QStringLiteral("total_expenses"), totalExpenses},
-                      {QStringLiteral("total_pick_avg"), totalPickAvg},
-                      {QStringLiteral("per_pick_expense_avg"), perPickExpenseAvg},
-                      {QStringLiteral("jsonData"), jsonData},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("labour_id"), labourId, false},
-                      {QStringLiteral("labour_rates"), labourRates, false},
-                      {kUnitId, s.unitId}});
+    return core::form("AddDailyCostingMultipleRequestModel", QStringLiteral("addDailyCostingMultiple"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) daily_costing_date machine_no? "
+                      "item_name? pick? meter_production total_pick per_day_pick_total per_pick_expense total_expenses "
+                      "total_pick_avg per_pick_expense_avg jsonData company_id labour_id? labour_rates? unit_id",
+                      {{"daily_costing_date", dailyCostingDate}, {"machine_no", QString()}, {"item_name", QString()},
+                       {"pick", QString()}, {"meter_production", meterProduction}, {"total_pick", totalPick},
+                       {"per_day_pick_total", perDayPickTotal}, {"per_pick_expense", perPickExpense},
+                       {"total_expenses", totalExpenses}, {"total_pick_avg", totalPickAvg},
+                       {"per_pick_expense_avg", perPickExpenseAvg}, {"jsonData", jsonData}, {"labour_id", labourId},
+                       {"labour_rates", labourRates}});
 }
 
 // ---- getDailyCostingDetails ----
@@ -155,53 +112,27 @@ GetDailyCostingDetailsArrData GetDailyCostingDetailsArrData::fromMap(const QJson
 
 FormMap GetDailyCostingDetailsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetDailyCostingDetailsRequestModel"),
-                     {{kOption, QStringLiteral("getDailyCostingDetails"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("daily_costing_date"), dailyCostingDate},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("item_id"), itemId},
-                      {kUnitId, s.unitId}});
+    return core::form("GetDailyCostingDetailsRequestModel", QStringLiteral("getDailyCostingDetails"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion daily_costing_date company_id item_id unit_id",
+                      {{"daily_costing_date", dailyCostingDate}, {"item_id", itemId}});
 }
 
 // ---- deleteDailyCosting ----
 
 FormMap DeleteDailyCostingRequestModel::getMap() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteDailyCostingRequestModel"),
-                     {{kOption, QStringLiteral("deleteDailyCosting"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("dailyCostingId"), dailyCostingId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteDailyCostingRequestModel", QStringLiteral("deleteDailyCosting"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion dailyCostingId company_id unit_id",
+                      {{"dailyCostingId", dailyCostingId}});
 }
 
 // ---- checkItemSerialNoAlreadyInUsed ----
 
 FormMap CheckSerialNumberRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("CheckSerialNumberRequestModel"),
-                     {{kOption, QStringLiteral("checkItemSerialNoAlreadyInUsed"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("item_id"), itemId},
-                      {QStringLiteral("serial_number"), serialNumber},
-                      {kUnitId, s.unitId}});
+    return core::form("CheckSerialNumberRequestModel", QStringLiteral("checkItemSerialNoAlreadyInUsed"), session,
+                      "option? userId deviceType deviceId sessionToken company_id appVersion item_id serial_number unit_id",
+                      {{"item_id", itemId}, {"serial_number", serialNumber}});
 }
 
 // ---- getItemNames and getMachinNos ----
@@ -230,16 +161,11 @@ NameSearchRequestModel NameSearchRequestModel::machineNumbers(const core::Sessio
 
 FormMap NameSearchRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(modelName, {{kOption, option, false},
-                                 {kUserId, s.userId},
-                                 {kDeviceType, s.deviceType},
-                                 {kDeviceId, s.deviceId},
-                                 {kSessionToken, s.sessionToken},
-                                 {kAppVersion, s.appVersion, true, kLegacyAppVersion},
-                                 {kCompanyId, s.companyId},
-                                 {QStringLiteral("searchText"), searchText, false},
-                                 {kUnitId, s.unitId}});
+    return core::FormBuilder(modelName)
+        .fields(option, session,
+                "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id searchText? unit_id",
+                {{"searchText", searchText}})
+        .build();
 }
 
 } // namespace dailyCosting

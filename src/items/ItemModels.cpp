@@ -10,43 +10,15 @@
 
 namespace items {
 
-using core::FormBuilder;
 using core::FormMap;
 using core::json::readText;
-using K = core::SessionKey;
-
-FormMap optionForm(const QString &modelName, const QString &option, const ItemSession &session,
-                   std::initializer_list<K> sessionKeys, std::initializer_list<FormField> fields)
-{
-    FormBuilder form(modelName);
-    form.add(QStringLiteral("option"), option).session(session, sessionKeys);
-    for (const FormField &f : fields) {
-        if (f.required)
-            form.required(f.key, f.value);
-        else
-            form.add(f.key, f.value);
-    }
-    return form.session(session, {K::UnitId}).build();
-}
-
-FormMap deleteForm(const QString &modelName, const QString &option, const ItemSession &session, const QString &idKey,
-                   const QString &id)
-{
-    return optionForm(modelName, option, session,
-                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
-                      {{idKey, id, true}});
-}
 
 // ---- getItemDetails ----
 
 FormMap GetItemDetailsRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("GetItemDetailsRequestModel"))
-        .required(QStringLiteral("option"), option)
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId})
-        .required(QStringLiteral("itemId"), itemId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetItemDetailsRequestModel", option, session,
+                      "option deviceType deviceId userId sessionToken company_id itemId unit_id", {{"itemId", itemId}});
 }
 
 GetItemDetailsArrData GetItemDetailsArrData::fromMap(const QJsonObject &o)
@@ -151,126 +123,49 @@ void ItemSaveValues::setForm(const ItemFormState &form)
 
 namespace {
 
-// One key of a save's form: a session field, "option", or a value of the form.
-struct Key
-{
-    const char *name;               // none for a session field
-    QString ItemSaveValues::*value; // none for "option" and the session fields
-    bool required;
-    K sessionKey = K::DeviceType;
-};
-
-constexpr Key session(K k)
-{
-    return {nullptr, nullptr, true, k};
-}
-
-using V = ItemSaveValues;
-
-const Key saveKeys[] = {
-    {"option", nullptr, true},
-    session(K::UserId),
-    session(K::DeviceType),
-    session(K::DeviceId),
-    session(K::SessionToken),
-    {"item_name", &V::itemName, true},
-    session(K::CompanyId),
-    session(K::AppVersion),
-    {"module_id", &V::moduleId, true},
-    {"yarn_id", &V::yarnId, false},
-    {"ends", &V::ends, false},
-    {"denier", &V::denier, false},
-    {"shortage", &V::shortage, false},
-    {"rate", &V::rate, false},
-    {"dcv", &V::dcv, false},
-    {"weight", &V::weight, false},
-    {"job_charges", &V::jobCharges, false},
-    {"final_dcv", &V::finalDcv, false},
-    {"item_belongs_to", &V::itemBelongsTo, false},
-    {"item_prefix", &V::itemPrefix, false},
-    {"jsonData", &V::jsonData, false},
-    {"warping_charges", &V::warpingCharges, false},
-    {"cut", &V::cut, false},
-    session(K::UnitId),
-    {"actual_denier", &V::actualDenier, false},
-    {"shade_id", &V::shadeId, false},
-    {"colour_id", &V::colourId, false},
-};
-
-const Key editKeys[] = {
-    session(K::DeviceType),
-    session(K::DeviceId),
-    session(K::SessionToken),
-    session(K::UserId),
-    {"option", nullptr, true},
-    session(K::CompanyId),
-    {"item_name", &V::itemName, true},
-    session(K::AppVersion),
-    {"module_id", &V::moduleId, true},
-    {"itemId", &V::itemId, true},
-    {"jsonData", &V::jsonData, false},
-    {"item_belongs_to", &V::itemBelongsTo, false},
-    {"yarn_id", &V::yarnId, false},
-    {"ends", &V::ends, false},
-    {"denier", &V::denier, false},
-    {"shortage", &V::shortage, false},
-    {"rate", &V::rate, false},
-    {"dcv", &V::dcv, false},
-    {"weight", &V::weight, false},
-    {"job_charges", &V::jobCharges, false},
-    {"final_dcv", &V::finalDcv, false},
-    {"warping_charges", &V::warpingCharges, false},
-    {"item_prefix", &V::itemPrefix, false},
-    {"cut", &V::cut, false},
-    session(K::UnitId),
-    {"actual_denier", &V::actualDenier, false},
-    {"shade_id", &V::shadeId, false},
-    {"colour_id", &V::colourId, false},
-};
-
-template<std::size_t N>
-FormMap buildItemForm(const ItemSaveValues &v, const QString &option, const Key (&keys)[N], const QString &modelName)
+// saveItem and editItem send the same values, in their own orders; a figure that is not a number
+// refuses the form before any key.
+FormMap itemForm(const char *modelName, const ItemSaveValues &v, const QString &option, const char *keys)
 {
     if (!v.nonFiniteKey.isEmpty()) {
         const QString refusal = v.nonFiniteKey + QStringLiteral(" is not a number");
         core::Log::print(refusal);
         return FormMap::refused(refusal);
     }
-    FormBuilder form(modelName);
-    for (const Key &k : keys) {
-        if (!k.name) {
-            form.session(v.session, {k.sessionKey});
-            continue;
-        }
-        const QLatin1String name(k.name);
-        const QString value = k.value ? v.*(k.value) : option;
-        if (k.required)
-            form.required(name, value);
-        else
-            form.add(name, value);
-    }
-    return form.build();
+    return core::form(modelName, option, v.session, keys,
+                      {{"item_name", v.itemName}, {"module_id", v.moduleId}, {"itemId", v.itemId}, {"yarn_id", v.yarnId},
+                       {"ends", v.ends}, {"denier", v.denier}, {"shortage", v.shortage}, {"rate", v.rate}, {"dcv", v.dcv},
+                       {"weight", v.weight}, {"job_charges", v.jobCharges}, {"final_dcv", v.finalDcv},
+                       {"item_belongs_to", v.itemBelongsTo}, {"item_prefix", v.itemPrefix}, {"jsonData", v.jsonData},
+                       {"warping_charges", v.warpingCharges}, {"cut", v.cut}, {"actual_denier", v.actualDenier},
+                       {"shade_id", v.shadeId}, {"colour_id", v.colourId}});
 }
 
 } // namespace
 
 FormMap SaveItemRequestModel::getMapData() const
 {
-    return buildItemForm(*this, option, saveKeys, QStringLiteral("SaveItemRequestModel"));
+    return itemForm("SaveItemRequestModel", *this, option,
+                    "option userId deviceType deviceId sessionToken item_name company_id appVersion module_id yarn_id? ends? "
+                    "denier? shortage? rate? dcv? weight? job_charges? final_dcv? item_belongs_to? item_prefix? jsonData? "
+                    "warping_charges? cut? unit_id actual_denier? shade_id? colour_id?");
 }
 
 FormMap EditItemNameRequestModel::getMapData() const
 {
-    return buildItemForm(*this, option, editKeys, QStringLiteral("EditItemNameRequestModel"));
+    return itemForm("EditItemNameRequestModel", *this, option,
+                    "deviceType deviceId sessionToken userId option company_id item_name appVersion module_id itemId jsonData? "
+                    "item_belongs_to? yarn_id? ends? denier? shortage? rate? dcv? weight? job_charges? final_dcv? "
+                    "warping_charges? item_prefix? cut? unit_id actual_denier? shade_id? colour_id?");
 }
 
 // ---- deleteItemWeftData ----
 
 FormMap DeleteItemWeftDataRequestModel::getMapData() const
 {
-    return optionForm(QStringLiteral("DeleteItemWeftDataRequestModel"), option, session,
-                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
-                      {{QStringLiteral("item_weft_data_id"), itemWeftDataId, true}, {QStringLiteral("itemId"), itemId, true}});
+    return core::form("DeleteItemWeftDataRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id item_weft_data_id itemId unit_id",
+                      {{"item_weft_data_id", itemWeftDataId}, {"itemId", itemId}});
 }
 
 } // namespace items

@@ -8,8 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <initializer_list>
-
 // The request and reply models of the item form's operations: getItemDetails, saveItem, editItem
 // and deleteItemWeftData.
 namespace items {
@@ -18,24 +16,6 @@ struct ItemFormState;
 
 // The session values every item operation carries, as the preferences hold them.
 using ItemSession = core::Session;
-
-// One field of an operation's form: its key, its value, and whether an empty value refuses the
-// whole form ("<key> can't be null").
-struct FormField
-{
-    QString key;
-    QString value;
-    bool required = false;
-};
-
-// The form most operations of this area send: "option", the session fields listed (in the
-// order given, each required), the operation's own fields, and "unit_id" last.
-core::FormMap optionForm(const QString &modelName, const QString &option, const ItemSession &session,
-                         std::initializer_list<core::SessionKey> sessionKeys, std::initializer_list<FormField> fields);
-
-// The form of a delete by one id: optionForm with the delete's session fields and the id required.
-core::FormMap deleteForm(const QString &modelName, const QString &option, const ItemSession &session,
-                         const QString &idKey, const QString &id);
 
 // Replies that carry nothing but the envelope, named as the console prints them.
 template <const char *Name>

@@ -1,6 +1,5 @@
 #include "items/ListModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/text/NumberText.h"
 
@@ -8,16 +7,9 @@
 
 namespace items {
 
-using core::FormBuilder;
 using core::FormMap;
-using K = core::SessionKey;
 using core::json::readObjects;
 using core::json::readText;
-
-namespace {
-using namespace core::formKeys;
-const QString kSearchText = QStringLiteral("searchText");
-} // namespace
 
 // ---- items ----
 
@@ -54,9 +46,9 @@ QString GetItemNamesListingArrData::totalPick() const
 
 FormMap GetItemNamesListingRequestModel::getMapData() const
 {
-    return optionForm(QStringLiteral("GetItemNamesListingRequestModel"), option, session,
-                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId},
-                      {{kSearchText, searchText}, {QStringLiteral("item_belongs_to"), itemBelongsTo}});
+    return core::form("GetItemNamesListingRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id searchText? item_belongs_to? unit_id",
+                      {{"searchText", searchText}, {"item_belongs_to", itemBelongsTo}});
 }
 
 void GetItemNamesListingResponseModel::fromMap(const QJsonObject &o)
@@ -68,7 +60,8 @@ void GetItemNamesListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteItemNameRequestModel::getMapData() const
 {
-    return deleteForm(QStringLiteral("DeleteItemNameRequestModel"), option, session, QStringLiteral("itemId"), itemId);
+    return core::form("DeleteItemNameRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id itemId unit_id", {{"itemId", itemId}});
 }
 
 // ---- machines ----
@@ -80,22 +73,23 @@ GetMachinesListingArrData GetMachinesListingArrData::fromMap(const QJsonObject &
 
 FormMap GetMachineListingRequestModel::getMapData() const
 {
-    return optionForm(QStringLiteral("GetMachineListingRequestModel"), option, session,
-                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion},
-                      {{kSearchText, searchText}});
+    return core::form("GetMachineListingRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id appVersion searchText? unit_id",
+                      {{"searchText", searchText}});
 }
 
 FormMap DeleteMachineRequestModel::getMapData() const
 {
-    return deleteForm(QStringLiteral("DeleteMachineRequestModel"), option, session, QStringLiteral("machine_id"),
-                      machineId);
+    return core::form("DeleteMachineRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id machine_id unit_id",
+                      {{"machine_id", machineId}});
 }
 
 FormMap GetMachineMeterProdDataRequestModel::getMapData() const
 {
-    return optionForm(QStringLiteral("GetMachineMeterProdDataRequestModel"), option, session,
-                      {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::AppVersion},
-                      {{QStringLiteral("machine_id"), machineId, true}});
+    return core::form("GetMachineMeterProdDataRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id appVersion machine_id unit_id",
+                      {{"machine_id", machineId}});
 }
 
 void GetMachineMeterProdDataResponseModel::fromMap(const QJsonObject &o)
@@ -107,25 +101,15 @@ void GetMachineMeterProdDataResponseModel::fromMap(const QJsonObject &o)
 
 FormMap SaveMachineRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("SaveMachineRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("name"), name)
-        .session(session, {K::CompanyId, K::AppVersion, K::UnitId})
-        .build();
+    return core::form("SaveMachineRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken name company_id appVersion unit_id", {{"name", name}});
 }
 
 FormMap EditMachineRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("EditMachineRequestModel"))
-        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .add(kOption, option)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("name"), name)
-        .session(session, {K::AppVersion})
-        .required(QStringLiteral("machineId"), machineId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("EditMachineRequestModel", option, session,
+                      "deviceType deviceId sessionToken userId option? company_id name appVersion machineId unit_id",
+                      {{"name", name}, {"machineId", machineId}});
 }
 
 // ---- shortages ----
@@ -137,37 +121,28 @@ GetShortageArrData GetShortageArrData::fromMap(const QJsonObject &o)
 
 FormMap GetShortageRequestModel::getMapData() const
 {
-    return optionForm(QStringLiteral("GetShortageRequestModel"), option, session,
-                      {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId}, {{kSearchText, searchText}});
+    return core::form("GetShortageRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id searchText? unit_id", {{"searchText", searchText}});
 }
 
 FormMap DeleteShortageRequestModel::getMapData() const
 {
-    return deleteForm(QStringLiteral("DeleteShortageRequestModel"), option, session, QStringLiteral("shortageId"),
-                      shortageId);
+    return core::form("DeleteShortageRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken appVersion company_id shortageId unit_id",
+                      {{"shortageId", shortageId}});
 }
 
 FormMap AddShortageRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("AddShortageRequestModel"))
-        .session(session, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .add(kOption, option)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("name"), name)
-        .session(session, {K::AppVersion, K::UnitId})
-        .build();
+    return core::form("AddShortageRequestModel", option, session,
+                      "deviceType deviceId sessionToken userId option? company_id name appVersion unit_id", {{"name", name}});
 }
 
 FormMap EditShortageRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("EditShortageRequestModel"))
-        .add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("name"), name)
-        .session(session, {K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("shortageId"), shortageId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("EditShortageRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken name appVersion company_id shortageId unit_id",
+                      {{"name", name}, {"shortageId", shortageId}});
 }
 
 } // namespace items

@@ -4,29 +4,7 @@
 
 namespace jobCards {
 
-using core::buildForm;
 using core::json::readText;
-
-namespace {
-
-// option, userId, deviceType, deviceId, sessionToken, company_id, unit_id, then `more`.
-core::FormMap sessionForm(const QString &model, const QString &option, const core::Session &s,
-                          std::initializer_list<core::FormEntry> more)
-{
-    core::FormBuilder form(model);
-    form.add(QStringLiteral("option"), option);
-    form.session(s, {core::SessionKey::UserId, core::SessionKey::DeviceType, core::SessionKey::DeviceId,
-                     core::SessionKey::SessionToken, core::SessionKey::CompanyId, core::SessionKey::UnitId});
-    for (const core::FormEntry &f : more) {
-        if (f.required)
-            form.required(f.key, f.value);
-        else
-            form.add(f.key, f.value);
-    }
-    return form.build();
-}
-
-} // namespace
 
 GetJobCardListingArrData GetJobCardListingArrData::fromMap(const QJsonObject &o)
 {
@@ -47,16 +25,9 @@ GetJobCardListingArrData GetJobCardListingArrData::fromMap(const QJsonObject &o)
 
 core::FormMap GetJobCardListingRequestModel::getMapData() const
 {
-    return buildForm(QStringLiteral("GetJobCardListingRequestModel"),
-                     {{QStringLiteral("option"), QStringLiteral("getJobCardsListing"), false},
-                      {QStringLiteral("userId"), session.userId},
-                      {QStringLiteral("deviceType"), session.deviceType},
-                      {QStringLiteral("deviceId"), session.deviceId},
-                      {QStringLiteral("sessionToken"), session.sessionToken},
-                      {QStringLiteral("page"), page},
-                      {QStringLiteral("company_id"), session.companyId},
-                      {QStringLiteral("unit_id"), session.unitId},
-                      {QStringLiteral("searchText"), searchText, false}});
+    return core::form("GetJobCardListingRequestModel", QStringLiteral("getJobCardsListing"), session,
+                      "option? userId deviceType deviceId sessionToken page company_id unit_id searchText?",
+                      {{"page", page}, {"searchText", searchText}});
 }
 
 void GetJobCardListingResponseModel::fromMap(const QJsonObject &o)
@@ -67,16 +38,9 @@ void GetJobCardListingResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GenerateJobCardPdfRequestModel::getMapData() const
 {
-    return buildForm(QStringLiteral("GenerateJobCardPdfRequestModel"),
-                     {{QStringLiteral("option"), QStringLiteral("generateJobCard"), false},
-                      {QStringLiteral("userId"), session.userId},
-                      {QStringLiteral("deviceType"), session.deviceType},
-                      {QStringLiteral("deviceId"), session.deviceId},
-                      {QStringLiteral("sessionToken"), session.sessionToken},
-                      {QStringLiteral("appVersion"), session.appVersion, true, QStringLiteral("_appVersion")},
-                      {QStringLiteral("jobCardId"), jobCardId},
-                      {QStringLiteral("company_id"), session.companyId},
-                      {QStringLiteral("unit_id"), session.unitId}});
+    return core::form("GenerateJobCardPdfRequestModel", QStringLiteral("generateJobCard"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) jobCardId company_id unit_id",
+                      {{"jobCardId", jobCardId}});
 }
 
 void GenerateJobCardPdfResponseModel::fromMap(const QJsonObject &o)
@@ -87,7 +51,8 @@ void GenerateJobCardPdfResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap JobCardNumberRequestModel::getMapData() const
 {
-    return sessionForm(QStringLiteral("JobCardNumberRequestModel"), QStringLiteral("getJobCarNo"), session, {});
+    return core::form("JobCardNumberRequestModel", QStringLiteral("getJobCarNo"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id");
 }
 
 void JobCardNumberResponseModel::fromMap(const QJsonObject &o)
@@ -107,22 +72,18 @@ GetItemWeftDataForJobCardArrData GetItemWeftDataForJobCardArrData::fromMap(const
 
 core::FormMap GetItemWeftDataForJobCardRequestModel::getMapData() const
 {
-    return sessionForm(QStringLiteral("GetItemWeftDataForJobCardRequestModel"), QStringLiteral("getItemWEFTDataForJobCard"),
-                       session, {{QStringLiteral("itemId"), itemId}});
+    return core::form("GetItemWeftDataForJobCardRequestModel", QStringLiteral("getItemWEFTDataForJobCard"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id itemId", {{"itemId", itemId}});
 }
 
 core::FormMap CreateJobCardRequestModel::getMapData() const
 {
-    return sessionForm(QStringLiteral("CreateJobCardRequestModel"), QStringLiteral("addJobCard"), session,
-                       {{QStringLiteral("job_card_no"), jobCardNo, false},
-                        {QStringLiteral("job_date"), jobDate, false},
-                        {QStringLiteral("lot_number_id"), lotNumberId, false},
-                        {QStringLiteral("item_id"), itemId, false},
-                        {QStringLiteral("machine_id"), machineId, false},
-                        {QStringLiteral("pick"), pick, false},
-                        {QStringLiteral("border_heater"), borderHeater, false},
-                        {QStringLiteral("repeats"), repeats, false},
-                        {QStringLiteral("json_data"), jsonData, false}});
+    return core::form("CreateJobCardRequestModel", QStringLiteral("addJobCard"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id job_card_no? job_date? lot_number_id? item_id? "
+                      "machine_id? pick? border_heater? repeats? json_data?",
+                      {{"job_card_no", jobCardNo}, {"job_date", jobDate}, {"lot_number_id", lotNumberId}, {"item_id", itemId},
+                       {"machine_id", machineId}, {"pick", pick}, {"border_heater", borderHeater}, {"repeats", repeats},
+                       {"json_data", jsonData}});
 }
 
 GetJobCardDetailsArrData GetJobCardDetailsArrData::fromMap(const QJsonObject &o)
@@ -156,10 +117,10 @@ GetJobCardDetailsArrFeederData GetJobCardDetailsArrFeederData::fromMap(const QJs
 core::FormMap GetJobCardDetailsRequestModel::getMapData() const
 {
     if (cancel)
-        return sessionForm(QStringLiteral("CancelJobCardRequestModel"), QStringLiteral("cancelJobCard"), session,
-                           {{QStringLiteral("jobCardId"), jobCardId}});
-    return sessionForm(QStringLiteral("GetJobCardDetailsRequestModel"), QStringLiteral("getJobCardDetails"), session,
-                       {{QStringLiteral("jobCardId"), jobCardId, false}});
+        return core::form("CancelJobCardRequestModel", QStringLiteral("cancelJobCard"), session,
+                          "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId", {{"jobCardId", jobCardId}});
+    return core::form("GetJobCardDetailsRequestModel", QStringLiteral("getJobCardDetails"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId?", {{"jobCardId", jobCardId}});
 }
 
 void GetJobCardDetailsResponseModel::fromMap(const QJsonObject &o)
@@ -171,12 +132,11 @@ void GetJobCardDetailsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap JobCardUpdateJobDatesRequestModel::getMapData() const
 {
-    return sessionForm(QStringLiteral("JobCardUpdateJobDatesRequestModel"), QStringLiteral("updateJobDates"), session,
-                       {{QStringLiteral("jobCardId"), jobCardId},
-                        {QStringLiteral("start_date_time"), startDateTime, false},
-                        {QStringLiteral("end_date_time"), endDateTime, false},
-                        {QStringLiteral("updateDateFlag"), updateDateFlag, false},
-                        {QStringLiteral("tanka_no"), tankaNo, false}});
+    return core::form("JobCardUpdateJobDatesRequestModel", QStringLiteral("updateJobDates"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId start_date_time? end_date_time? "
+                      "updateDateFlag? tanka_no?",
+                      {{"jobCardId", jobCardId}, {"start_date_time", startDateTime}, {"end_date_time", endDateTime},
+                       {"updateDateFlag", updateDateFlag}, {"tanka_no", tankaNo}});
 }
 
 // ---- masters ----
@@ -223,53 +183,33 @@ const MasterOperations &MasterOperations::feeder()
     return ops;
 }
 
-namespace {
-// option, deviceType, deviceId, userId, sessionToken, company_id, then `key`, then unit_id.
-core::FormMap masterForm(const QString &model, const QString &option, const core::Session &s, const QString &key,
-                         const QString &value, bool required)
-{
-    return buildForm(model, {{QStringLiteral("option"), option, false},
-                             {QStringLiteral("deviceType"), s.deviceType},
-                             {QStringLiteral("deviceId"), s.deviceId},
-                             {QStringLiteral("userId"), s.userId},
-                             {QStringLiteral("sessionToken"), s.sessionToken},
-                             {QStringLiteral("company_id"), s.companyId},
-                             {key, value, required},
-                             {QStringLiteral("unit_id"), s.unitId}});
-}
-} // namespace
-
 core::FormMap MasterListRequestModel::getMapData() const
 {
-    return masterForm(ops->listModel, ops->listOption, session, QStringLiteral("searchText"), searchText, false);
+    return core::FormBuilder(ops->listModel)
+        .fields(ops->listOption, session, "option? deviceType deviceId userId sessionToken company_id searchText? unit_id",
+                {{"searchText", searchText}})
+        .build();
 }
 
 core::FormMap MasterDeleteRequestModel::getMapData() const
 {
-    return masterForm(ops->deleteModel, ops->deleteOption, session, QString::fromLatin1(ops->idKey), id, true);
+    // The id goes under the master's own key.
+    const QByteArray keys = "option? deviceType deviceId userId sessionToken company_id " + QByteArray(ops->idKey) + " unit_id";
+    return core::FormBuilder(ops->deleteModel).fields(ops->deleteOption, session, keys.constData(), {{ops->idKey, id}}).build();
 }
 
 core::FormMap MasterSaveRequestModel::getMapData() const
 {
     if (!edit)
-        return buildForm(ops->addModel, {{QStringLiteral("option"), ops->addOption, false},
-                                         {QStringLiteral("userId"), session.userId},
-                                         {QStringLiteral("deviceType"), session.deviceType},
-                                         {QStringLiteral("deviceId"), session.deviceId},
-                                         {QStringLiteral("sessionToken"), session.sessionToken},
-                                         {QStringLiteral("name"), name},
-                                         {QStringLiteral("company_id"), session.companyId},
-                                         {QStringLiteral("unit_id"), session.unitId}});
-    return buildForm(ops->editModel, {{QStringLiteral("deviceType"), session.deviceType},
-                                      {QStringLiteral("deviceId"), session.deviceId},
-                                      {QStringLiteral("sessionToken"), session.sessionToken},
-                                      {QStringLiteral("userId"), session.userId},
-                                      {QStringLiteral("option"), ops->editOption, false},
-                                      {QStringLiteral("company_id"), session.companyId},
-                                      {QStringLiteral("name"), name},
-                                      {QStringLiteral("appVersion"), session.appVersion},
-                                      {QString::fromLatin1(ops->idKey), id},
-                                      {QStringLiteral("unit_id"), session.unitId}});
+        return core::FormBuilder(ops->addModel)
+            .fields(ops->addOption, session, "option? userId deviceType deviceId sessionToken name company_id unit_id",
+                    {{"name", name}})
+            .build();
+    const QByteArray keys =
+        "deviceType deviceId sessionToken userId option? company_id name appVersion " + QByteArray(ops->idKey) + " unit_id";
+    return core::FormBuilder(ops->editModel)
+        .fields(ops->editOption, session, keys.constData(), {{"name", name}, {ops->idKey, id}})
+        .build();
 }
 
 } // namespace jobCards

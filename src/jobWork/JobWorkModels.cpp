@@ -1,13 +1,10 @@
 #include "jobWork/JobWorkModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace jobWork {
 
 using core::FormMap;
-
-using namespace core::formKeys;
 
 // ---- getBootaCuttingListing ----
 
@@ -34,17 +31,8 @@ GetBootaCuttingListingArrData GetBootaCuttingListingArrData::fromMap(const QJson
 
 FormMap GetBootaCuttingListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetBootaCuttingListingRequestModel"),
-                     {{kOption, QStringLiteral("getBootaCuttingListing")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("page"), page},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId},
-                      {kAppVersion, s.appVersion}});
+    return core::form("GetBootaCuttingListingRequestModel", QStringLiteral("getBootaCuttingListing"), session,
+                      "option userId deviceType deviceId sessionToken page company_id unit_id appVersion", {{"page", page}});
 }
 
 // ---- masters ----
@@ -78,25 +66,12 @@ GetIssueTypeListingArrData GetIssueTypeListingArrData::fromMap(const QJsonObject
 
 FormMap MasterListRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const Field search{QStringLiteral("searchText"), searchText, false};
-    if (order == Order::OptionThird)
-        return buildForm(modelName, {{kDeviceType, s.deviceType},
-                                     {kDeviceId, s.deviceId},
-                                     {kOption, option},
-                                     {kUserId, s.userId},
-                                     {kSessionToken, s.sessionToken},
-                                     {kCompanyId, s.companyId},
-                                     {kUnitId, s.unitId},
-                                     search});
-    return buildForm(modelName, {{kOption, option},
-                                 {kDeviceType, s.deviceType},
-                                 {kDeviceId, s.deviceId},
-                                 {kUserId, s.userId},
-                                 {kSessionToken, s.sessionToken},
-                                 {kCompanyId, s.companyId},
-                                 search,
-                                 {kUnitId, s.unitId}});
+    return core::FormBuilder(modelName)
+        .fields(option, session,
+                order == Order::OptionThird ? "deviceType deviceId option userId sessionToken company_id unit_id searchText?"
+                                            : "option deviceType deviceId userId sessionToken company_id searchText? unit_id",
+                {{"searchText", searchText}})
+        .build();
 }
 
 MasterListRequestModel MasterListRequestModel::vendors(const QString &searchText)
@@ -128,65 +103,36 @@ void GetVendorListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap AddVendorRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    const QString name = edit ? QStringLiteral("EditVendorRequestModel") : QStringLiteral("AddVendorRequestModel");
-    const QString option = edit ? QStringLiteral("editPartyForBootaCuttings") : QStringLiteral("savePartyForBootaCuttings");
-    const std::initializer_list<Field> common = {
-        {kOption, option},
-        {kUserId, s.userId},
-        {kDeviceType, s.deviceType},
-        {kDeviceId, s.deviceId},
-        {kSessionToken, s.sessionToken},
-        {kCompanyId, s.companyId},
-        {kUnitId, s.unitId},
-        {QStringLiteral("book_cutting_id"), QStringLiteral("0")},
-        {QStringLiteral("party_company_name"), partyCompanyName},
-        {QStringLiteral("contact_person_name"), contactPersonName},
-        {QStringLiteral("company_email"), companyEmail, false},
-        {QStringLiteral("company_phone"), companyPhone, false},
-        {QStringLiteral("address"), address, false},
-        {QStringLiteral("city"), city, false},
-        {QStringLiteral("state_id"), stateId, false},
-        {QStringLiteral("zipcode"), zipcode, edit},
-        {QStringLiteral("country_id"), QString(), false},
-    };
-    core::FormBuilder form(name);
-    for (const Field &f : common)
-        f.required ? form.required(f.key, f.value) : form.add(f.key, f.value);
-    if (edit)
-        form.required(QStringLiteral("boota_cuttings_party_id"), bootaCuttingsPartyId);
-    return form.build();
+    // The edit requires the pin code and names the vendor last.
+    return core::form(edit ? "EditVendorRequestModel" : "AddVendorRequestModel",
+                      edit ? QStringLiteral("editPartyForBootaCuttings") : QStringLiteral("savePartyForBootaCuttings"), session,
+                      edit ? "option userId deviceType deviceId sessionToken company_id unit_id book_cutting_id party_company_name "
+                             "contact_person_name company_email? company_phone? address? city? state_id? zipcode country_id? "
+                             "boota_cuttings_party_id"
+                           : "option userId deviceType deviceId sessionToken company_id unit_id book_cutting_id party_company_name "
+                             "contact_person_name company_email? company_phone? address? city? state_id? zipcode? country_id?",
+                      {{"book_cutting_id", QStringLiteral("0")}, {"party_company_name", partyCompanyName},
+                       {"contact_person_name", contactPersonName}, {"company_email", companyEmail},
+                       {"company_phone", companyPhone}, {"address", address}, {"city", city}, {"state_id", stateId},
+                       {"zipcode", zipcode}, {"country_id", QString()}, {"boota_cuttings_party_id", bootaCuttingsPartyId}});
 }
 
 // ---- type dialogs ----
 
 FormMap AddTypeRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(modelName, {{kDeviceType, s.deviceType},
-                                 {kDeviceId, s.deviceId},
-                                 {kSessionToken, s.sessionToken},
-                                 {kUserId, s.userId},
-                                 {kOption, option},
-                                 {kCompanyId, s.companyId},
-                                 {QStringLiteral("name"), name},
-                                 {kAppVersion, s.appVersion},
-                                 {kUnitId, s.unitId}});
+    return core::FormBuilder(modelName)
+        .fields(option, session, "deviceType deviceId sessionToken userId option company_id name appVersion unit_id",
+                {{"name", name}})
+        .build();
 }
 
 // ---- send form ----
 
 FormMap ChallanNumberRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("ChallanNumberRequestModel"), {{kOption, QStringLiteral("getJobWorkChallanNo")},
-                                                                   {kUserId, s.userId},
-                                                                   {kDeviceType, s.deviceType},
-                                                                   {kDeviceId, s.deviceId},
-                                                                   {kSessionToken, s.sessionToken},
-                                                                   {kCompanyId, s.companyId},
-                                                                   {kUnitId, s.unitId},
-                                                                   {kAppVersion, s.appVersion}});
+    return core::form("ChallanNumberRequestModel", QStringLiteral("getJobWorkChallanNo"), session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion");
 }
 
 void ChallanNumberResponseModel::fromMap(const QJsonObject &o)
@@ -197,27 +143,18 @@ void ChallanNumberResponseModel::fromMap(const QJsonObject &o)
 
 FormMap SaveBootaCuttingsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    core::FormBuilder form(edit ? QStringLiteral("EditBootaCuttingsRequestModel")
-                                : QStringLiteral("SaveBootaCuttingsRequestModel"));
-    form.add(kOption, edit ? QStringLiteral("editBootaCuttings") : QStringLiteral("saveBootaCuttings"))
-        .required(kUserId, s.userId)
-        .required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(kCompanyId, s.companyId)
-        .required(kUnitId, s.unitId)
-        .required(QStringLiteral("boota_cutting_type_id"), bootaCuttingTypeId)
-        .required(QStringLiteral("serial_number"), serialNumber)
-        .required(QStringLiteral("item_id"), itemId)
-        .required(QStringLiteral("qty_send"), qtySend)
-        .required(QStringLiteral("per_item_cost"), perItemCost)
-        .required(QStringLiteral("total_cost"), totalCost)
-        .required(QStringLiteral("request_date_time"), requestDateTime)
-        .required(QStringLiteral("vendor_id"), vendorId);
-    if (edit)
-        form.required(QStringLiteral("boota_cutting_id"), bootaCuttingId);
-    return form.required(QStringLiteral("challan_no"), challanNo).build();
+    // The edit names its entry before the challan number.
+    return core::form(edit ? "EditBootaCuttingsRequestModel" : "SaveBootaCuttingsRequestModel",
+                      edit ? QStringLiteral("editBootaCuttings") : QStringLiteral("saveBootaCuttings"), session,
+                      edit ? "option? userId deviceType deviceId sessionToken company_id unit_id boota_cutting_type_id "
+                             "serial_number item_id qty_send per_item_cost total_cost request_date_time vendor_id "
+                             "boota_cutting_id challan_no"
+                           : "option? userId deviceType deviceId sessionToken company_id unit_id boota_cutting_type_id "
+                             "serial_number item_id qty_send per_item_cost total_cost request_date_time vendor_id challan_no",
+                      {{"boota_cutting_type_id", bootaCuttingTypeId}, {"serial_number", serialNumber}, {"item_id", itemId},
+                       {"qty_send", qtySend}, {"per_item_cost", perItemCost}, {"total_cost", totalCost},
+                       {"request_date_time", requestDateTime}, {"vendor_id", vendorId}, {"boota_cutting_id", bootaCuttingId},
+                       {"challan_no", challanNo}});
 }
 
 // ---- receipts ----
@@ -252,17 +189,9 @@ GetReceiveBootaCuttingListingArrData GetReceiveBootaCuttingListingArrData::fromM
 
 FormMap GetReceiveBootaCuttingListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetReceiveBootaCuttingListingRequestModel"),
-                     {{kOption, QStringLiteral("receiveBootaCuttingsListing")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("boota_cutting_id"), bootaCuttingId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId},
-                      {kAppVersion, s.appVersion}});
+    return core::form("GetReceiveBootaCuttingListingRequestModel", QStringLiteral("receiveBootaCuttingsListing"), session,
+                      "option userId deviceType deviceId sessionToken boota_cutting_id company_id unit_id appVersion",
+                      {{"boota_cutting_id", bootaCuttingId}});
 }
 
 void GetReceiveBootaCuttingListingResponseModel::fromMap(const QJsonObject &o)
@@ -274,31 +203,21 @@ void GetReceiveBootaCuttingListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap ReceiveBootaCuttingsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    core::FormBuilder form(edit ? QStringLiteral("EditReceiveBootaCuttingsRequestModel")
-                                : QStringLiteral("ReceiveBootaCuttingsRequestModel"));
-    form.add(kOption, edit ? QStringLiteral("editReceiveBootaCutting") : QStringLiteral("receiveBootaCuttings"))
-        .required(kUserId, s.userId)
-        .required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(kCompanyId, s.companyId)
-        .required(kUnitId, s.unitId)
-        .required(QStringLiteral("vendor_id"), vendorId)
-        .required(QStringLiteral("receive_date_time"), receiveDateTime)
-        .required(QStringLiteral("received_qty"), receivedQty)
-        .required(QStringLiteral("received_missing_items"), receivedMissingItems)
-        .required(QStringLiteral("missing_reason"), missingReason)
-        .required(QStringLiteral("boota_cutting_id"), bootaCuttingId);
-    if (edit)
-        form.required(QStringLiteral("boota_cutting_received_id"), bootaCuttingReceivedId);
-    return form.add(QStringLiteral("issue_type_id"), issueTypeId)
-        .add(QStringLiteral("damage_amount"), damageAmount)
-        .add(QStringLiteral("party_serial_number"), partySerialNumber)
-        .add(QStringLiteral("total_bill_amount"), totalBillAmount)
-        .add(QStringLiteral("total_payable"), totalPayable)
-        .add(QStringLiteral("short_qty"), shortQty)
-        .build();
+    // The edit names its receipt right after the send entry.
+    return core::form(edit ? "EditReceiveBootaCuttingsRequestModel" : "ReceiveBootaCuttingsRequestModel",
+                      edit ? QStringLiteral("editReceiveBootaCutting") : QStringLiteral("receiveBootaCuttings"), session,
+                      edit ? "option? userId deviceType deviceId sessionToken company_id unit_id vendor_id receive_date_time "
+                             "received_qty received_missing_items missing_reason boota_cutting_id boota_cutting_received_id "
+                             "issue_type_id? damage_amount? party_serial_number? total_bill_amount? total_payable? short_qty?"
+                           : "option? userId deviceType deviceId sessionToken company_id unit_id vendor_id receive_date_time "
+                             "received_qty received_missing_items missing_reason boota_cutting_id "
+                             "issue_type_id? damage_amount? party_serial_number? total_bill_amount? total_payable? short_qty?",
+                      {{"vendor_id", vendorId}, {"receive_date_time", receiveDateTime}, {"received_qty", receivedQty},
+                       {"received_missing_items", receivedMissingItems}, {"missing_reason", missingReason},
+                       {"boota_cutting_id", bootaCuttingId}, {"boota_cutting_received_id", bootaCuttingReceivedId},
+                       {"issue_type_id", issueTypeId}, {"damage_amount", damageAmount},
+                       {"party_serial_number", partySerialNumber}, {"total_bill_amount", totalBillAmount},
+                       {"total_payable", totalPayable}, {"short_qty", shortQty}});
 }
 
 // ---- re-finished ----
@@ -318,57 +237,32 @@ GetRefinishedListingArrData GetRefinishedListingArrData::fromMap(const QJsonObje
 
 FormMap GetRefinishedListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetRefinishedListingRequestModel"),
-                     {{kOption, QStringLiteral("getAllReFinshedRequests")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("boota_cutting_id"), bootaCuttingId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("boota_cutting_received_id"), bootaCuttingReceivedId}});
+    return core::form("GetRefinishedListingRequestModel", QStringLiteral("getAllReFinshedRequests"), session,
+                      "option userId deviceType deviceId sessionToken boota_cutting_id company_id unit_id appVersion "
+                      "boota_cutting_received_id",
+                      {{"boota_cutting_id", bootaCuttingId}, {"boota_cutting_received_id", bootaCuttingReceivedId}});
 }
 
 FormMap DeleteRefinishedRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteRefinishedRequestModel"),
-                     {{kOption, QStringLiteral("deleteBootaCuttingReFinished")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("boota_cutting_id"), bootaCuttingId},
-                      {QStringLiteral("boota_cutting_received_id"), bootaCuttingReceivedId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId},
-                      {QStringLiteral("refinishedId"), refinishedId}});
+    return core::form("DeleteRefinishedRequestModel", QStringLiteral("deleteBootaCuttingReFinished"), session,
+                      "option userId deviceType deviceId sessionToken appVersion boota_cutting_id boota_cutting_received_id "
+                      "company_id unit_id refinishedId",
+                      {{"boota_cutting_id", bootaCuttingId}, {"boota_cutting_received_id", bootaCuttingReceivedId},
+                       {"refinishedId", refinishedId}});
 }
 
 FormMap CreateRefinishedRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    core::FormBuilder form(edit ? QStringLiteral("EditRefinishedRequestModel")
-                                : QStringLiteral("CreateRefinishedRequestModel"));
-    form.add(kOption, edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished"))
-        .required(kUserId, s.userId)
-        .required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(kAppVersion, s.appVersion)
-        .required(QStringLiteral("boota_cutting_id"), bootaCuttingId)
-        .required(QStringLiteral("boota_cutting_received_id"), bootaCuttingReceivedId)
-        .required(QStringLiteral("qty"), qty)
-        .add(QStringLiteral("reason"), reason)
-        .required(kCompanyId, s.companyId)
-        .required(kUnitId, s.unitId);
-    if (edit)
-        form.required(QStringLiteral("refinishedId"), refinishedId);
-    return form.build();
+    // The edit names its entry last.
+    return core::form(edit ? "EditRefinishedRequestModel" : "CreateRefinishedRequestModel",
+                      edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished"), session,
+                      edit ? "option? userId deviceType deviceId sessionToken appVersion boota_cutting_id "
+                             "boota_cutting_received_id qty reason? company_id unit_id refinishedId"
+                           : "option? userId deviceType deviceId sessionToken appVersion boota_cutting_id "
+                             "boota_cutting_received_id qty reason? company_id unit_id",
+                      {{"boota_cutting_id", bootaCuttingId}, {"boota_cutting_received_id", bootaCuttingReceivedId},
+                       {"qty", qty}, {"reason", reason}, {"refinishedId", refinishedId}});
 }
 
 } // namespace jobWork

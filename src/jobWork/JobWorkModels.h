@@ -16,10 +16,7 @@
 // its key ("" when absent or null).
 namespace jobWork {
 
-// One field of a form, the form built from them, rows read key by key, and the replies named
-// as the console prints them: the shared forms of core.
-using Field = core::FormEntry;
-using core::buildForm;
+// Rows read key by key and the replies named as the console prints them: the shared forms of core.
 using core::readTextRow;
 template <const char *Name>
 using Envelope = core::NamedEnvelope<Name>;

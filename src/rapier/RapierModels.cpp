@@ -11,8 +11,6 @@ namespace rapier {
 
 namespace {
 
-using K = core::SessionKey;
-
 QString fixed(const Figure &f, int decimals)
 {
     return std::isfinite(f.value) ? Figure::fixedText(f.value, decimals) : QString();
@@ -26,67 +24,33 @@ RapierInputs trimmed(const RapierInputs &in)
     return t;
 }
 
-core::FormMap build(const RapierRequestFields &f, bool edit, const QString &rapierId)
+// createRaiper and editRapier: the typed inputs, trimmed, with the figures worked out from them.
+core::FormMap build(const char *model, const char *option, const char *keys, const RapierRequestFields &f, bool edit,
+                    const QString &rapierId)
 {
     const RapierInputs in = trimmed(f.inputs);
     const RapierResult r = RapierCostChain::compute(in, edit);
     QStringList amounts;
     for (double cost : r.row_costs)
         amounts.append(core::NumberText::toShortest(cost));
-
-    core::FormBuilder b{QString::fromLatin1(edit ? "EditRapierCostingRequestModel" : "CreateRapierRequestModel")};
-    b.session(f.session, {K::DeviceType, K::DeviceId, K::AppVersion})
-        .add(QStringLiteral("option"), QString::fromLatin1(edit ? "editRapier" : "createRaiper"))
-        .session(f.session, {K::UserId, K::SessionToken})
-        .add(QStringLiteral("description"), f.description.trimmed())
-        .required(QStringLiteral("name"), f.name.trimmed())
-        .required(QStringLiteral("machine_rpm"), in.machine_rpm)
-        .required(QStringLiteral("running_rpm"), in.running_rpm)
-        .required(QStringLiteral("mpd_pick"), fixed(r.mpd_pick, 5))
-        .required(QStringLiteral("average_pick"), fixed(r.average_pick, 2))
-        .required(QStringLiteral("per_day_mt_production"), fixed(r.per_day_mt_production, 7))
-        .required(QStringLiteral("efficiency"), in.efficiency)
-        .required(QStringLiteral("output_production"), fixed(r.output_production, 7))
-        .required(QStringLiteral("warp_wt_end"), in.warp_wt_end)
-        .required(QStringLiteral("warp_wt_denier"), in.warp_wt_denier)
-        .required(QStringLiteral("warp_wt"), fixed(r.warp_wt, 5))
-        .required(QStringLiteral("warp_wastage"), in.warp_wastage)
-        .required(QStringLiteral("weft_wt"), fixed(r.weft_wt, 8))
-        .required(QStringLiteral("total_wt"), fixed(r.total_wt, 8))
-        .required(QStringLiteral("warp_yarn_rate"), in.warp_yarn_rate)
-        .required(QStringLiteral("warp_amount"), fixed(r.warp_amount, 5))
-        .required(QStringLiteral("warping_charges"), in.warping_charges)
-        .required(QStringLiteral("warping_charges_amount"), fixed(r.warping_charges_amount, 5))
-        .required(QStringLiteral("pick_charges_in_percent"), in.pick_charges_in_percent)
-        .required(QStringLiteral("construction_charges"),
-                  r.construction_charges.isFinite() ? Figure::formatDouble(r.construction_charges.value) : QString())
-        .required(QStringLiteral("sub_total"), fixed(r.sub_total, 8))
-        .add(QStringLiteral("expected_profit"), in.expected_profit)
-        .required(QStringLiteral("profit_amount"), fixed(r.profit_amount, 9))
-        .add(QStringLiteral("latitude"), QString::fromLatin1(edit ? "34543534" : "786786568"))
-        .add(QStringLiteral("longitude"), QString::fromLatin1(edit ? "34543534" : "675576657"))
-        .required(QStringLiteral("total_saree"), fixed(r.total_saree, 8))
-        .required(QStringLiteral("cut"), in.cut)
-        .required(QStringLiteral("saree_rate"), fixed(r.saree_rate, 7))
-        .required(QStringLiteral("warp_panna"), in.warp_panna)
-        .required(QStringLiteral("jsonWeftData"), formula::toJson(in.rows, amounts));
-    if (edit)
-        b.required(QStringLiteral("rapierId"), rapierId);
-    b.session(f.session, {K::CompanyId, K::UnitId});
-    return b.build();
-}
-
-// deleteRapier and generateRapierPDF: one formula by its id.
-core::FormMap byId(const char *model, const char *option, const core::Session &s, const QString &rapierId,
-                   const QString &versionRefusal)
-{
-    core::FormBuilder b{QString::fromLatin1(model)};
-    b.add(QStringLiteral("option"), QString::fromLatin1(option))
-        .session(s, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("appVersion"), s.appVersion, versionRefusal)
-        .required(QStringLiteral("rapierId"), rapierId)
-        .session(s, {K::CompanyId, K::UnitId});
-    return b.build();
+    return core::form(
+        model, QString::fromLatin1(option), f.session, keys,
+        {{"description", f.description.trimmed()}, {"name", f.name.trimmed()}, {"machine_rpm", in.machine_rpm},
+         {"running_rpm", in.running_rpm}, {"mpd_pick", fixed(r.mpd_pick, 5)}, {"average_pick", fixed(r.average_pick, 2)},
+         {"per_day_mt_production", fixed(r.per_day_mt_production, 7)}, {"efficiency", in.efficiency},
+         {"output_production", fixed(r.output_production, 7)}, {"warp_wt_end", in.warp_wt_end},
+         {"warp_wt_denier", in.warp_wt_denier}, {"warp_wt", fixed(r.warp_wt, 5)}, {"warp_wastage", in.warp_wastage},
+         {"weft_wt", fixed(r.weft_wt, 8)}, {"total_wt", fixed(r.total_wt, 8)}, {"warp_yarn_rate", in.warp_yarn_rate},
+         {"warp_amount", fixed(r.warp_amount, 5)}, {"warping_charges", in.warping_charges},
+         {"warping_charges_amount", fixed(r.warping_charges_amount, 5)},
+         {"pick_charges_in_percent", in.pick_charges_in_percent},
+         {"construction_charges",
+          r.construction_charges.isFinite() ? Figure::formatDouble(r.construction_charges.value) : QString()},
+         {"sub_total", fixed(r.sub_total, 8)}, {"expected_profit", in.expected_profit},
+         {"profit_amount", fixed(r.profit_amount, 9)}, {"latitude", QString::fromLatin1(edit ? "34543534" : "786786568")},
+         {"longitude", QString::fromLatin1(edit ? "34543534" : "675576657")}, {"total_saree", fixed(r.total_saree, 8)},
+         {"cut", in.cut}, {"saree_rate", fixed(r.saree_rate, 7)}, {"warp_panna", in.warp_panna},
+         {"jsonWeftData", formula::toJson(in.rows, amounts)}, {"rapierId", rapierId}});
 }
 
 QString text(const QJsonObject &o, const char *key)
@@ -98,15 +62,9 @@ QString text(const QJsonObject &o, const char *key)
 
 core::FormMap GetRapierRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetRapierRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getRapiers"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("appVersion"), session.appVersion, QStringLiteral("_appVersion"))
-        .required(QStringLiteral("page"), page)
-        .session(session, {K::CompanyId})
-        .add(QStringLiteral("searchText"), searchText)
-        .session(session, {K::UnitId});
-    return b.build();
+    return core::form("GetRapierRequestModel", QStringLiteral("getRapiers"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) page company_id searchText? unit_id",
+                      {{"page", page}, {"searchText", searchText}});
 }
 
 GetRapierArrData GetRapierArrData::fromMap(const QJsonObject &o)
@@ -123,23 +81,30 @@ void GetRapierResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap CreateRapierRequestModel::getMapData() const
 {
-    return build(*this, false, {});
+    return build("CreateRapierRequestModel", "createRaiper",
+                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+                 "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
+                 "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
+                 "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
+                 "longitude? total_saree cut saree_rate warp_panna jsonWeftData company_id unit_id",
+                 *this, false, {});
 }
 
 core::FormMap EditRapierCostingRequestModel::getMapData() const
 {
-    return build(*this, true, rapierId);
+    return build("EditRapierCostingRequestModel", "editRapier",
+                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+                 "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
+                 "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
+                 "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
+                 "longitude? total_saree cut saree_rate warp_panna jsonWeftData rapierId company_id unit_id",
+                 *this, true, rapierId);
 }
 
 core::FormMap GetRapierDetailsRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetRapierDetailsRequestModel")};
-    b.session(session, {K::DeviceType, K::DeviceId})
-        .add(QStringLiteral("option"), QStringLiteral("getRaiperDetails"))
-        .session(session, {K::UserId, K::SessionToken})
-        .required(QStringLiteral("rapierId"), rapierId)
-        .session(session, {K::CompanyId, K::UnitId});
-    return b.build();
+    return core::form("GetRapierDetailsRequestModel", QStringLiteral("getRaiperDetails"), session,
+                      "deviceType deviceId option? userId sessionToken rapierId company_id unit_id", {{"rapierId", rapierId}});
 }
 
 GetRapierDetailsArrData GetRapierDetailsArrData::fromMap(const QJsonObject &o)
@@ -177,12 +142,16 @@ void GetRapierDetailsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap DeleteRapierRequestModel::getMap() const
 {
-    return byId("DeleteRapierRequestModel", "deleteRapier", session, rapierId, QStringLiteral("appVersion"));
+    return core::form("DeleteRapierRequestModel", QStringLiteral("deleteRapier"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion rapierId company_id unit_id",
+                      {{"rapierId", rapierId}});
 }
 
 core::FormMap GenerateRapierPdfRequestModel::getMapData() const
 {
-    return byId("GenerateRapierPdfRequestModel", "generateRapierPDF", session, rapierId, QStringLiteral("_appVersion"));
+    return core::form("GenerateRapierPdfRequestModel", QStringLiteral("generateRapierPDF"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) rapierId company_id unit_id",
+                      {{"rapierId", rapierId}});
 }
 
 void GenerateRapierPdfResponseModel::fromMap(const QJsonObject &o)

@@ -8,7 +8,6 @@ namespace reports {
 
 using core::FormBuilder;
 using core::FormMap;
-using core::SessionKey;
 
 QString pickedJson(const Picked &rows)
 {
@@ -57,27 +56,25 @@ QString reportFilterJson(const QString &kind, const ReportChoices &c)
 
 const QList<PdfMember> &pdfMembers()
 {
-    static const QStringList head{QStringLiteral("userId"), QStringLiteral("deviceType"), QStringLiteral("deviceId"),
-                                  QStringLiteral("sessionToken")};
-    auto with = [](QStringList tail) { return head + tail; };
     static const QList<PdfMember> members{
-        {PdfStem::GreyStock, "generateGreyStockPDF", false, with({"appVersion", "company_id", "unit_id"}), "_appVersion"},
+        {PdfStem::GreyStock, "generateGreyStockPDF", false,
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id unit_id"},
         {PdfStem::LabourPaymentsHistory, "generateLabourPaymentsHistoryPDF", false,
-         with({"appVersion", "paymentMonth", "company_id", "labour_id", "unit_id"}), "_appVersion"},
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labour_id unit_id"},
         {PdfStem::PaymentsHistory, "generatePaymentsHistoryPDF", false,
-         with({"appVersion", "paymentYear", "company_id", "unit_id"}), "_appVersion"},
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentYear company_id unit_id"},
         {PdfStem::Payments, "generatePaymentsPDF", false,
-         with({"appVersion", "paymentMonth", "company_id", "labours?", "unit_id"}), "_appVersion"},
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labours? unit_id"},
         {PdfStem::BeamStock, "generateBeamStockPDF", true,
-         with({"company_id", "appVersion", "jsonFilters", "searchText?", "reportType", "unit_id"}), "appVersion"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? reportType unit_id"},
         {PdfStem::YarnStock, "generateYarnStockPDF", true,
-         with({"company_id", "appVersion", "jsonFilters", "reportType", "unit_id"}), "appVersion"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters reportType unit_id"},
         {PdfStem::BookEntries, "getAllBooksDataPDF", false,
-         with({"company_id", "appVersion", "bookMasterId", "jsonFilters?", "recordType?", "unit_id"}), "appVersion"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion bookMasterId jsonFilters? recordType? unit_id"},
         {PdfStem::Efficiency, "generateEfficiencyPDF", true,
-         with({"company_id", "appVersion", "jsonFilters", "searchText?", "shift?", "unit_id"}), "appVersion"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? shift? unit_id"},
         {PdfStem::BeamLoad, "generateBeamLoadPDF", true,
-         with({"company_id", "appVersion", "jsonFilters", "searchText?", "bhiranStatus", "unit_id"}), "appVersion"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? bhiranStatus unit_id"},
     };
     return members;
 }
@@ -92,29 +89,6 @@ const PdfMember &pdfMember(PdfStem stem)
 
 namespace {
 
-QString pdfValue(const QString &key, const PdfValues &v)
-{
-    const core::Session &s = v.session;
-    static const QList<QPair<QString, QString PdfValues::*>> own{
-        {QStringLiteral("jsonFilters"), &PdfValues::jsonFilters},   {QStringLiteral("reportType"), &PdfValues::reportType},
-        {QStringLiteral("bhiranStatus"), &PdfValues::bhiranStatus}, {QStringLiteral("bookMasterId"), &PdfValues::bookMasterId},
-        {QStringLiteral("recordType"), &PdfValues::recordType},     {QStringLiteral("paymentMonth"), &PdfValues::paymentMonth},
-        {QStringLiteral("paymentYear"), &PdfValues::paymentYear},   {QStringLiteral("labour_id"), &PdfValues::labourId},
-        {QStringLiteral("labours"), &PdfValues::labours}};
-    for (const auto &[name, member] : own)
-        if (name == key)
-            return v.*member;
-    static const QList<QPair<QString, QString core::Session::*>> session{
-        {QStringLiteral("userId"), &core::Session::userId},         {QStringLiteral("deviceType"), &core::Session::deviceType},
-        {QStringLiteral("deviceId"), &core::Session::deviceId},     {QStringLiteral("sessionToken"), &core::Session::sessionToken},
-        {QStringLiteral("appVersion"), &core::Session::appVersion}, {QStringLiteral("company_id"), &core::Session::companyId},
-        {QStringLiteral("unit_id"), &core::Session::unitId}};
-    for (const auto &[name, member] : session)
-        if (name == key)
-            return s.*member;
-    return QString(); // "searchText" and "shift" always go out empty
-}
-
 QString requestModelName(PdfStem stem)
 {
     static const char *const stems[] = {"GreyStock", "LabourPaymentsHistory", "PaymentsHistory", "Payments", "BeamStock",
@@ -127,19 +101,14 @@ QString requestModelName(PdfStem stem)
 FormMap pdfForm(PdfStem stem, const PdfValues &v)
 {
     const PdfMember &m = pdfMember(stem);
-    FormBuilder form(requestModelName(stem));
-    form.add(QStringLiteral("option"), QLatin1String(m.option));
-    for (const QString &field : m.fields) {
-        if (field.endsWith(u'?')) {
-            const QString key = field.chopped(1);
-            form.add(key, pdfValue(key, v));
-        } else if (field == QLatin1String("appVersion")) {
-            form.required(field, pdfValue(field, v), QLatin1String(m.appVersionName));
-        } else {
-            form.required(field, pdfValue(field, v));
-        }
-    }
-    return form.build();
+    // "searchText" and "shift" always go out empty.
+    return FormBuilder(requestModelName(stem))
+        .fields(QLatin1String(m.option), v.session, m.keys,
+                {{"jsonFilters", v.jsonFilters}, {"reportType", v.reportType}, {"bhiranStatus", v.bhiranStatus},
+                 {"bookMasterId", v.bookMasterId}, {"recordType", v.recordType}, {"paymentMonth", v.paymentMonth},
+                 {"paymentYear", v.paymentYear}, {"labour_id", v.labourId}, {"labours", v.labours},
+                 {"searchText", QString()}, {"shift", QString()}})
+        .build();
 }
 
 void GenerateReportPdfResponseModel::fromMap(const QJsonObject &o)
@@ -216,14 +185,10 @@ GetMachineForBeamLoadArrData GetMachineForBeamLoadArrData::fromMap(const QJsonOb
 
 FormMap beamLoadChoicesForm(const QString &option, const core::Session &s, const QString &jsonFilters)
 {
-    return FormBuilder(option == QLatin1String("getItemsForBeamLoad") ? QStringLiteral("GetItemsForBeamLoadRequestModel  ")
-                                                                      : QStringLiteral("GetMachineForBeamLoadRequestModel  "))
-        .add(QStringLiteral("option"), option)
-        .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                     SessionKey::AppVersion, SessionKey::CompanyId})
-        .add(QStringLiteral("jsonFilters"), jsonFilters)
-        .session(s, {SessionKey::UnitId})
-        .build();
+    return core::form(option == QLatin1String("getItemsForBeamLoad") ? "GetItemsForBeamLoadRequestModel  "
+                                                                     : "GetMachineForBeamLoadRequestModel  ",
+                      option, s, "option? userId deviceType deviceId sessionToken appVersion company_id jsonFilters? unit_id",
+                      {{"jsonFilters", jsonFilters}});
 }
 
 } // namespace reports

@@ -46,10 +46,8 @@ struct PdfMember
     PdfStem stem;
     const char *option;
     bool showsLoader;
-    // The form keys after "option" in their order; a key ending in "?" may be empty.
-    QStringList fields;
-    // The name the refusal of an empty "appVersion" gives.
-    const char *appVersionName;
+    // The form keys in their order, as core::form reads them.
+    const char *keys;
 };
 const PdfMember &pdfMember(PdfStem stem);
 const QList<PdfMember> &pdfMembers();

@@ -9,8 +9,6 @@ namespace warping {
 
 namespace {
 
-using K = core::SessionKey;
-
 QString text(const QJsonObject &o, const char *key)
 {
     return core::json::readText(o, QString::fromLatin1(key));
@@ -22,105 +20,76 @@ QString figure(double v)
     return std::isfinite(v) ? core::NumberText::toShortest(v) : QString();
 }
 
-core::FormMap formula(const WarpingFormulaRequestFields &f, const UpdateWarpingRequestModel *update)
+// The figures and rows of a formula save, worked out from the inputs; `update` also sends the
+// stored rows, the formula's id and its serial number.
+core::FormMap formula(const char *model, const char *option, const char *keys, const WarpingFormulaRequestFields &f,
+                      const UpdateWarpingRequestModel *update)
 {
     WarpingInputs in = f.inputs;
     in.weight = in.weight.trimmed();
     in.denier = in.denier.trimmed();
     in.real = in.real.trimmed();
     const WarpingResult r = calculate(in);
-    core::FormBuilder b{QString::fromLatin1(update ? "UpdateWarpingRequestModel" : "CreateWarpingFormulaRequestModel")};
-    b.session(f.session, {K::DeviceType, K::DeviceId, K::AppVersion})
-        .add(QStringLiteral("option"), QString::fromLatin1(update ? "updateWarpingFormula" : "createWarpingFormula"))
-        .session(f.session, {K::UserId, K::SessionToken})
-        .add(QStringLiteral("description"), f.description.trimmed())
-        .add(QStringLiteral("name"), QString())
-        .required(QStringLiteral("weight"), in.weight)
-        .required(QStringLiteral("denier"), in.denier)
-        .required(QStringLiteral("total"), figure(r.totalWeight))
-        .required(QStringLiteral("total_balance"), figure(r.balanceWeight))
-        .required(QStringLiteral("total_real"), in.real)
-        .required(QStringLiteral("sort_goods"), figure(r.sortGoods))
-        .required(QStringLiteral("total_hidden_one"), figure(r.firstHiddenValue))
-        .required(QStringLiteral("total_hidden_two"), figure(r.secondHiddenValue))
-        .required(QStringLiteral("total_denier"), figure(r.finalDenier))
-        .add(QStringLiteral("party"), QString())
-        .session(f.session, {K::CompanyId});
-    if (update)
-        b.required(QStringLiteral("warping_formula_id"), update->warpingFormulaId);
-    b.required(QStringLiteral("warping_date"), f.warpingDate)
-        .add(QStringLiteral("serial_number"), update ? f.serialNumberId : QString())
-        .add(QStringLiteral("party_lot"), QString())
-        .required(QStringLiteral("jsonWeftData"), update ? toJson(in, update->stored) : toJson(in))
-        .add(QStringLiteral("yarn_quality_id"), f.yarnQualityId)
-        .add(QStringLiteral("serial_number_id"), f.serialNumberId)
-        .add(QStringLiteral("lot_number_id"), f.lotNumberId)
-        .add(QStringLiteral("party_id"), f.partyId)
-        .session(f.session, {K::UnitId})
-        .add(QStringLiteral("warping_order_id"), f.warpingOrderId);
-    return b.build();
+    return core::form(model, QString::fromLatin1(option), f.session, keys,
+                      {{"description", f.description.trimmed()}, {"name", QString()}, {"weight", in.weight},
+                       {"denier", in.denier}, {"total", figure(r.totalWeight)}, {"total_balance", figure(r.balanceWeight)},
+                       {"total_real", in.real}, {"sort_goods", figure(r.sortGoods)},
+                       {"total_hidden_one", figure(r.firstHiddenValue)}, {"total_hidden_two", figure(r.secondHiddenValue)},
+                       {"total_denier", figure(r.finalDenier)}, {"party", QString()},
+                       {"warping_formula_id", update ? update->warpingFormulaId : QString()},
+                       {"warping_date", f.warpingDate}, {"serial_number", update ? f.serialNumberId : QString()},
+                       {"party_lot", QString()}, {"jsonWeftData", update ? toJson(in, update->stored) : toJson(in)},
+                       {"yarn_quality_id", f.yarnQualityId}, {"serial_number_id", f.serialNumberId},
+                       {"lot_number_id", f.lotNumberId}, {"party_id", f.partyId}, {"warping_order_id", f.warpingOrderId}});
 }
 
-// The session in the order of the list operations.
-core::FormBuilder &listSession(core::FormBuilder &b, const core::Session &s)
+// createWarpingOrders and editWarpingOrders: the order's values, trimmed where typed.
+core::FormMap order(const char *model, const char *option, const char *keys, const WarpingOrderFields &f,
+                    const QString &orderId)
 {
-    return b.session(s, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                         K::AppVersion});
-}
-
-core::FormMap order(const char *model, const char *option, const WarpingOrderFields &f, const QString *orderId)
-{
-    core::FormBuilder b{QString::fromLatin1(model)};
-    b.add(QStringLiteral("option"), QString::fromLatin1(option));
-    listSession(b, f.session)
-        .required(QStringLiteral("party_customer_id"), f.partyId)
-        .required(QStringLiteral("quality_item_id"), f.itemId)
-        .required(QStringLiteral("ends"), f.ends.trimmed())
-        .required(QStringLiteral("panna_width"), f.pannaWidth.trimmed())
-        .required(QStringLiteral("meter_production"), f.meter.trimmed())
-        .required(QStringLiteral("pipe_qty"), f.pipeQty.trimmed())
-        .required(QStringLiteral("pipe_meter_production"), f.pipeMeter.trimmed())
-        .required(QStringLiteral("center_tar_required"), f.centerTarRequired)
-        .required(QStringLiteral("rates"), f.rates.trimmed())
-        .required(QStringLiteral("order_no"), f.orderNo);
-    if (orderId)
-        b.required(QStringLiteral("order_id"), *orderId);
-    b.required(QStringLiteral("order_date"), f.orderDate);
-    return b.build();
+    return core::form(model, QString::fromLatin1(option), f.session, keys,
+                      {{"party_customer_id", f.partyId}, {"quality_item_id", f.itemId}, {"ends", f.ends.trimmed()},
+                       {"panna_width", f.pannaWidth.trimmed()}, {"meter_production", f.meter.trimmed()},
+                       {"pipe_qty", f.pipeQty.trimmed()}, {"pipe_meter_production", f.pipeMeter.trimmed()},
+                       {"center_tar_required", f.centerTarRequired}, {"rates", f.rates.trimmed()}, {"order_no", f.orderNo},
+                       {"order_id", orderId}, {"order_date", f.orderDate}});
 }
 
 } // namespace
 
 core::FormMap CreateWarpingFormulaRequestModel::getMapData() const
 {
-    return formula(*this, nullptr);
+    return formula("CreateWarpingFormulaRequestModel", "createWarpingFormula",
+                   "deviceType deviceId appVersion option? userId sessionToken description? name? weight denier total "
+                   "total_balance total_real sort_goods total_hidden_one total_hidden_two total_denier party? company_id "
+                   "warping_date serial_number? party_lot? jsonWeftData yarn_quality_id? serial_number_id? lot_number_id? "
+                   "party_id? unit_id warping_order_id?",
+                   *this, nullptr);
 }
 
 core::FormMap UpdateWarpingRequestModel::getMapData() const
 {
-    return formula(*this, this);
+    return formula("UpdateWarpingRequestModel", "updateWarpingFormula",
+                   "deviceType deviceId appVersion option? userId sessionToken description? name? weight denier total "
+                   "total_balance total_real sort_goods total_hidden_one total_hidden_two total_denier party? company_id "
+                   "warping_formula_id warping_date serial_number? party_lot? jsonWeftData yarn_quality_id? "
+                   "serial_number_id? lot_number_id? party_id? unit_id warping_order_id?",
+                   *this, this);
 }
 
 core::FormMap GetWarpingFormulaDetailsRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetWarpingFormulaDetailsRequestModel")};
-    b.session(session, {K::DeviceType, K::DeviceId, K::AppVersion})
-        .add(QStringLiteral("option"), QStringLiteral("getWarpingFormulaDetails"))
-        .session(session, {K::UserId, K::SessionToken, K::CompanyId})
-        .required(QStringLiteral("warping_formula_id"), warpingFormulaId)
-        .session(session, {K::UnitId});
-    return b.build();
+    return core::form("GetWarpingFormulaDetailsRequestModel", QStringLiteral("getWarpingFormulaDetails"), session,
+                      "deviceType deviceId appVersion option? userId sessionToken company_id warping_formula_id unit_id",
+                      {{"warping_formula_id", warpingFormulaId}});
 }
 
 core::FormMap DeleteWarpingFormulaItemRequestModel::getMap() const
 {
-    core::FormBuilder b{QStringLiteral("DeleteWarpingFormulaItemRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("deleteWarpingFormulaItem"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::AppVersion})
-        .required(QStringLiteral("warping_formula_id"), warpingFormulaId)
-        .required(QStringLiteral("warping_formulas_item_id"), rowId)
-        .session(session, {K::CompanyId, K::UnitId});
-    return b.build();
+    return core::form("DeleteWarpingFormulaItemRequestModel", QStringLiteral("deleteWarpingFormulaItem"), session,
+                      "option? userId deviceType deviceId sessionToken appVersion warping_formula_id warping_formulas_item_id "
+                      "company_id unit_id",
+                      {{"warping_formula_id", warpingFormulaId}, {"warping_formulas_item_id", rowId}});
 }
 
 GetWarpingFormulaDetailsArrData GetWarpingFormulaDetailsArrData::fromMap(const QJsonObject &o)
@@ -156,19 +125,14 @@ void GetWarpingFormulaDetailsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap WarpingOrdersListingRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("WarpingOrdersListingRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getWarpingOrderNos"));
-    listSession(b, session);
-    return b.build();
+    return core::form("WarpingOrdersListingRequestModel", QStringLiteral("getWarpingOrderNos"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id appVersion");
 }
 
 core::FormMap GetAllYarnStocksForDDRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetAllYarnStocksForDDRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getYarnStocksForDD"))
-        .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                           K::UnitId});
-    return b.build();
+    return core::form("GetAllYarnStocksForDDRequestModel", QStringLiteral("getYarnStocksForDD"), session,
+                      "option? deviceType deviceId userId sessionToken company_id appVersion unit_id");
 }
 
 WarpingOrdersListingArrData WarpingOrdersListingArrData::fromMap(const QJsonObject &o)
@@ -209,38 +173,39 @@ void GetLatestSeriesCodeResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetWarpingOrdersRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetWarpingOrdersRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getWarpingOrders"));
-    listSession(b, session).required(QStringLiteral("page"), page, QStringLiteral("Page"));
-    return b.build();
+    return core::form("GetWarpingOrdersRequestModel", QStringLiteral("getWarpingOrders"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id appVersion page(Page)", {{"page", page}});
 }
 
 core::FormMap DeleteWarpingOrdersRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("DeleteWarpingOrdersRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("deleteWarpingOrder"));
-    listSession(b, session).required(QStringLiteral("orderId"), orderId);
-    return b.build();
+    return core::form("DeleteWarpingOrdersRequestModel", QStringLiteral("deleteWarpingOrder"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id appVersion orderId", {{"orderId", orderId}});
 }
 
 core::FormMap GetLatestSeriesCodeRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetLatestSeriesCodeRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getLatestSeriesCode"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId})
-        .add(QStringLiteral("module_id"), QStringLiteral("53"))
-        .session(session, {K::AppVersion});
-    return b.build();
+    return core::form("GetLatestSeriesCodeRequestModel", QStringLiteral("getLatestSeriesCode"), session,
+                      "option? userId deviceType deviceId sessionToken company_id unit_id module_id? appVersion",
+                      {{"module_id", QStringLiteral("53")}});
 }
 
 core::FormMap CreateWarpingOrdersRequestModel::getMapData() const
 {
-    return order("CreateWarpingOrdersRequestModel", "createWarpingOrders", *this, nullptr);
+    return order("CreateWarpingOrdersRequestModel", "createWarpingOrders",
+                 "option? userId deviceType deviceId sessionToken company_id unit_id appVersion party_customer_id "
+                 "quality_item_id ends panna_width meter_production pipe_qty pipe_meter_production center_tar_required "
+                 "rates order_no order_date",
+                 *this, QString());
 }
 
 core::FormMap EditWarpingOrdersRequestModel::getMapData() const
 {
-    return order("EditWarpingOrdersRequestModel", "editWarpingOrders", *this, &orderId);
+    return order("EditWarpingOrdersRequestModel", "editWarpingOrders",
+                 "option? userId deviceType deviceId sessionToken company_id unit_id appVersion party_customer_id "
+                 "quality_item_id ends panna_width meter_production pipe_qty pipe_meter_production center_tar_required "
+                 "rates order_no order_id order_date",
+                 *this, orderId);
 }
 
 } // namespace warping
