@@ -7,8 +7,8 @@ using core::json::readText;
 core::FormMap LoginRequestModel::getMapData() const
 {
     return core::form("LoginRequestModel", option, {}, "deviceType deviceId appVersion mobile option? pushKey",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion}, {"mobile", mobile},
-                       {"pushKey", pushKey}});
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"mobile", mobile}, {"pushKey", pushKey}});
 }
 
 void LoginResponseModel::fromMap(const QJsonObject &o)
@@ -24,8 +24,8 @@ core::FormMap ValidateOTPRequestModel::getMapData() const
 {
     return core::form("ValidateOTPRequestModel", option, {},
                       "option deviceType deviceId appVersion userId sessionToken pushKey? otp",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion}, {"userId", userId},
-                       {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}});
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"userId", userId}, {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}});
 }
 
 void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
@@ -53,17 +53,18 @@ void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
 core::FormMap ResendOTPRequestModel::getMapData() const
 {
     return core::form("ResendOTPRequestModel", option, {}, "option? sessionToken deviceType deviceId userId appVersion",
-                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId},
-                       {"appVersion", appVersion}});
+                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
+                       {"userId", userId}, {"appVersion", appVersion}});
 }
 
 core::FormMap UpdateInformationRequestModel::getMapData() const
 {
     return core::form("UpdateInformationRequestModel", option, {},
-                      "option? deviceType deviceId? userId sessionToken appVersion company_id first_name last_name? unit_id",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId}, {"sessionToken", sessionToken},
-                       {"appVersion", appVersion}, {"company_id", companyId}, {"first_name", firstName},
-                       {"last_name", lastName}, {"unit_id", unitId}});
+                      "option? deviceType deviceId? userId sessionToken appVersion company_id first_name last_name? "
+                      "unit_id",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId},
+                       {"sessionToken", sessionToken}, {"appVersion", appVersion}, {"company_id", companyId},
+                       {"first_name", firstName}, {"last_name", lastName}, {"unit_id", unitId}});
 }
 
 void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
@@ -75,9 +76,11 @@ void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap SignUpRequestModel::getMapData() const
 {
-    return core::form("SignUpRequestModel", {}, {}, "deviceType deviceId appVersion longitude? latitude? mobile firstName? lastName?",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion}, {"longitude", longitude},
-                       {"latitude", latitude}, {"mobile", mobile}, {"firstName", firstName}, {"lastName", lastName}});
+    return core::form("SignUpRequestModel", {}, {},
+                      "deviceType deviceId appVersion longitude? latitude? mobile firstName? lastName?",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"longitude", longitude}, {"latitude", latitude}, {"mobile", mobile}, {"firstName", firstName},
+                       {"lastName", lastName}});
 }
 
 void SignUpResponseModel::fromMap(const QJsonObject &o)

@@ -37,8 +37,8 @@ void GetCompanyDetailsResponseModel::fromMap(const QJsonObject &o)
 core::FormMap UpdateCompanyProfileRequestModel::getMapData() const
 {
     return core::form("UpdateCompanyProfileRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id company_name address? city? state_id? zipcode? "
-                      "mobile phone? email? gst? unit_id",
+                      "option? userId deviceType deviceId sessionToken company_id company_name address? city? "
+                      "state_id? zipcode? mobile phone? email? gst? unit_id",
                       {{"company_name", companyName}, {"address", address}, {"city", city}, {"state_id", stateId},
                        {"zipcode", zipcode}, {"mobile", mobile}, {"phone", QString()}, {"email", email}, {"gst", gst}});
 }

@@ -254,7 +254,6 @@ struct RefGetKhataTypesRequestModel : GetKhataTypesRequestModel
     }
 };
 
-
 } // namespace
 
 class tst_AccountForms : public QObject
@@ -267,170 +266,169 @@ private Q_SLOTS:
         using testsupport::sameForms;
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
-    {
-        using M = LoginRequestModel;
-        M m;
-        m.deviceType = QStringLiteral(" dev1 ");
-        m.deviceId = QStringLiteral(" dev2 ");
-        m.appVersion = QStringLiteral(" app3 ");
-        m.mobile = QStringLiteral(" mob4 ");
-        m.pushKey = QStringLiteral(" pus5 ");
-        QTest::newRow("LoginRequestModel") << sameForms<RefLoginRequestModel>(
-            m, {&M::deviceType, &M::deviceId, &M::appVersion, &M::mobile, &M::option, &M::pushKey});
-    }
-    {
-        using M = ValidateOTPRequestModel;
-        M m;
-        m.option = QStringLiteral(" opt6 ");
-        m.deviceType = QStringLiteral(" dev7 ");
-        m.deviceId = QStringLiteral(" dev8 ");
-        m.appVersion = QStringLiteral(" app9 ");
-        m.userId = QStringLiteral(" use10 ");
-        m.sessionToken = QStringLiteral(" ses11 ");
-        m.pushKey = QStringLiteral(" pus12 ");
-        m.otp = QStringLiteral(" otp13 ");
-        QTest::newRow("ValidateOTPRequestModel") << sameForms<RefValidateOTPRequestModel>(
-            m, {&M::option, &M::deviceType, &M::deviceId, &M::appVersion, &M::userId, &M::sessionToken, &M::pushKey,
-            &M::otp});
-    }
-    {
-        using M = ResendOTPRequestModel;
-        M m;
-        m.sessionToken = QStringLiteral(" ses14 ");
-        m.deviceType = QStringLiteral(" dev15 ");
-        m.deviceId = QStringLiteral(" dev16 ");
-        m.userId = QStringLiteral(" use17 ");
-        m.appVersion = QStringLiteral(" app18 ");
-        QTest::newRow("ResendOTPRequestModel") << sameForms<RefResendOTPRequestModel>(
-            m, {&M::option, &M::sessionToken, &M::deviceType, &M::deviceId, &M::userId, &M::appVersion});
-    }
-    {
-        using M = UpdateInformationRequestModel;
-        M m;
-        m.deviceType = QStringLiteral(" dev19 ");
-        m.deviceId = QStringLiteral(" dev20 ");
-        m.userId = QStringLiteral(" use21 ");
-        m.sessionToken = QStringLiteral(" ses22 ");
-        m.appVersion = QStringLiteral(" app23 ");
-        m.companyId = QStringLiteral(" com24 ");
-        m.firstName = QStringLiteral(" fir25 ");
-        m.lastName = QStringLiteral(" las26 ");
-        m.unitId = QStringLiteral(" uni27 ");
-        QTest::newRow("UpdateInformationRequestModel") << sameForms<RefUpdateInformationRequestModel>(
-            m, {&M::option, &M::deviceType, &M::deviceId, &M::userId, &M::sessionToken, &M::appVersion,
-            &M::companyId, &M::firstName, &M::lastName, &M::unitId});
-    }
-    {
-        using M = SignUpRequestModel;
-        M m;
-        m.deviceType = QStringLiteral(" dev28 ");
-        m.deviceId = QStringLiteral(" dev29 ");
-        m.appVersion = QStringLiteral(" app30 ");
-        m.longitude = QStringLiteral(" lon31 ");
-        m.latitude = QStringLiteral(" lat32 ");
-        m.mobile = QStringLiteral(" mob33 ");
-        m.firstName = QStringLiteral(" fir34 ");
-        m.lastName = QStringLiteral(" las35 ");
-        QTest::newRow("SignUpRequestModel") << sameForms<RefSignUpRequestModel>(
-            m, {&M::deviceType, &M::deviceId, &M::appVersion, &M::longitude, &M::latitude, &M::mobile,
-            &M::firstName, &M::lastName});
-    }
-    {
-        using M = GetCompanyDetailsRequestModel;
-        M m;
-        m.session = s;
-        QTest::newRow("GetCompanyDetailsRequestModel") << sameForms<RefGetCompanyDetailsRequestModel>(
-            m, {&M::option});
-    }
-    {
-        using M = UpdateCompanyProfileRequestModel;
-        M m;
-        m.session = s;
-        m.companyName = QStringLiteral(" com36 ");
-        m.address = QStringLiteral(" add37 ");
-        m.city = QStringLiteral(" cit38 ");
-        m.stateId = QStringLiteral(" sta39 ");
-        m.zipcode = QStringLiteral(" zip40 ");
-        m.mobile = QStringLiteral(" mob41 ");
-        m.email = QStringLiteral(" ema42 ");
-        m.gst = QStringLiteral(" gst43 ");
-        QTest::newRow("UpdateCompanyProfileRequestModel") << sameForms<RefUpdateCompanyProfileRequestModel>(
-            m, {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::email,
-            &M::gst});
-    }
-    {
-        using M = UpdateProfilePicRequestModel;
-        M m;
-        m.session = s;
-        QTest::newRow("UpdateProfilePicRequestModel") << sameForms<RefUpdateProfilePicRequestModel>(
-            m, {&M::option});
-    }
-    {
-        using M = GetCountryStatesRequestModel;
-        M m;
-        m.session = s;
-        m.countryId = QStringLiteral(" cou44 ");
-        m.searchText = QStringLiteral(" sea45 ");
-        QTest::newRow("GetCountryStatesRequestModel") << sameForms<RefGetCountryStatesRequestModel>(
-            m, {&M::option, &M::countryId, &M::searchText});
-    }
-    {
-        using M = GetAllNotificationsRequestModel;
-        M m;
-        m.session = s;
-        m.page = 3;
-        QTest::newRow("GetAllNotificationsRequestModel") << sameForms<RefGetAllNotificationsRequestModel>(
-            m, {&M::option});
-    }
-    {
-        using M = GetSettingsRequestModel;
-        M m;
-        m.session = s;
-        QTest::newRow("GetSettingsRequestModel") << sameForms<RefGetSettingsRequestModel>(
-            m, {&M::option});
-    }
-    {
-        using M = UpdateSettingsRequestModel;
-        M m;
-        m.session = s;
-        m.jobCardType = QStringLiteral(" job46 ");
-        QTest::newRow("UpdateSettingsRequestModel") << sameForms<RefUpdateSettingsRequestModel>(
-            m, {&M::option, &M::jobCardType});
-    }
-    {
-        using M = SaveUnitsRequestModel;
-        M m;
-        m.session = s;
-        m.name = QStringLiteral(" nam47 ");
-        m.khataType = QStringLiteral(" kha48 ");
-        m.fromSignUp = QStringLiteral(" fro49 ");
-        QTest::newRow("SaveUnitsRequestModel") << sameForms<RefSaveUnitsRequestModel>(
-            m, {&M::name, &M::khataType, &M::fromSignUp, &M::option});
-    }
-    {
-        using M = GetUnitsRequestModel;
-        M m;
-        m.session = s;
-        QTest::newRow("GetUnitsRequestModel") << sameForms<RefGetUnitsRequestModel>(
-            m, {&M::option});
-    }
-    {
-        using M = ChangeUnitRequestModel;
-        M m;
-        m.session = s;
-        m.pushKey = QStringLiteral(" pus50 ");
-        m.unitId = QStringLiteral(" uni51 ");
-        QTest::newRow("ChangeUnitRequestModel") << sameForms<RefChangeUnitRequestModel>(
-            m, {&M::pushKey, &M::unitId, &M::option});
-    }
-    {
-        using M = GetKhataTypesRequestModel;
-        M m;
-        m.session = s;
-        QTest::newRow("GetKhataTypesRequestModel") << sameForms<RefGetKhataTypesRequestModel>(
-            m, {&M::option});
-    }
-
+        {
+            using M = LoginRequestModel;
+            M m;
+            m.deviceType = QStringLiteral(" dev1 ");
+            m.deviceId = QStringLiteral(" dev2 ");
+            m.appVersion = QStringLiteral(" app3 ");
+            m.mobile = QStringLiteral(" mob4 ");
+            m.pushKey = QStringLiteral(" pus5 ");
+            QTest::newRow("LoginRequestModel") << sameForms<RefLoginRequestModel>(
+                m, {&M::deviceType, &M::deviceId, &M::appVersion, &M::mobile, &M::option, &M::pushKey});
+        }
+        {
+            using M = ValidateOTPRequestModel;
+            M m;
+            m.option = QStringLiteral(" opt6 ");
+            m.deviceType = QStringLiteral(" dev7 ");
+            m.deviceId = QStringLiteral(" dev8 ");
+            m.appVersion = QStringLiteral(" app9 ");
+            m.userId = QStringLiteral(" use10 ");
+            m.sessionToken = QStringLiteral(" ses11 ");
+            m.pushKey = QStringLiteral(" pus12 ");
+            m.otp = QStringLiteral(" otp13 ");
+            QTest::newRow("ValidateOTPRequestModel") << sameForms<RefValidateOTPRequestModel>(
+                m, {&M::option, &M::deviceType, &M::deviceId, &M::appVersion, &M::userId, &M::sessionToken, &M::pushKey,
+                    &M::otp});
+        }
+        {
+            using M = ResendOTPRequestModel;
+            M m;
+            m.sessionToken = QStringLiteral(" ses14 ");
+            m.deviceType = QStringLiteral(" dev15 ");
+            m.deviceId = QStringLiteral(" dev16 ");
+            m.userId = QStringLiteral(" use17 ");
+            m.appVersion = QStringLiteral(" app18 ");
+            QTest::newRow("ResendOTPRequestModel") << sameForms<RefResendOTPRequestModel>(
+                m, {&M::option, &M::sessionToken, &M::deviceType, &M::deviceId, &M::userId, &M::appVersion});
+        }
+        {
+            using M = UpdateInformationRequestModel;
+            M m;
+            m.deviceType = QStringLiteral(" dev19 ");
+            m.deviceId = QStringLiteral(" dev20 ");
+            m.userId = QStringLiteral(" use21 ");
+            m.sessionToken = QStringLiteral(" ses22 ");
+            m.appVersion = QStringLiteral(" app23 ");
+            m.companyId = QStringLiteral(" com24 ");
+            m.firstName = QStringLiteral(" fir25 ");
+            m.lastName = QStringLiteral(" las26 ");
+            m.unitId = QStringLiteral(" uni27 ");
+            QTest::newRow("UpdateInformationRequestModel") << sameForms<RefUpdateInformationRequestModel>(
+                m, {&M::option, &M::deviceType, &M::deviceId, &M::userId, &M::sessionToken, &M::appVersion,
+                    &M::companyId, &M::firstName, &M::lastName, &M::unitId});
+        }
+        {
+            using M = SignUpRequestModel;
+            M m;
+            m.deviceType = QStringLiteral(" dev28 ");
+            m.deviceId = QStringLiteral(" dev29 ");
+            m.appVersion = QStringLiteral(" app30 ");
+            m.longitude = QStringLiteral(" lon31 ");
+            m.latitude = QStringLiteral(" lat32 ");
+            m.mobile = QStringLiteral(" mob33 ");
+            m.firstName = QStringLiteral(" fir34 ");
+            m.lastName = QStringLiteral(" las35 ");
+            QTest::newRow("SignUpRequestModel") << sameForms<RefSignUpRequestModel>(
+                m, {&M::deviceType, &M::deviceId, &M::appVersion, &M::longitude, &M::latitude, &M::mobile,
+                    &M::firstName, &M::lastName});
+        }
+        {
+            using M = GetCompanyDetailsRequestModel;
+            M m;
+            m.session = s;
+            QTest::newRow("GetCompanyDetailsRequestModel") << sameForms<RefGetCompanyDetailsRequestModel>(
+                m, {&M::option});
+        }
+        {
+            using M = UpdateCompanyProfileRequestModel;
+            M m;
+            m.session = s;
+            m.companyName = QStringLiteral(" com36 ");
+            m.address = QStringLiteral(" add37 ");
+            m.city = QStringLiteral(" cit38 ");
+            m.stateId = QStringLiteral(" sta39 ");
+            m.zipcode = QStringLiteral(" zip40 ");
+            m.mobile = QStringLiteral(" mob41 ");
+            m.email = QStringLiteral(" ema42 ");
+            m.gst = QStringLiteral(" gst43 ");
+            QTest::newRow("UpdateCompanyProfileRequestModel") << sameForms<RefUpdateCompanyProfileRequestModel>(
+                m, {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::email,
+                    &M::gst});
+        }
+        {
+            using M = UpdateProfilePicRequestModel;
+            M m;
+            m.session = s;
+            QTest::newRow("UpdateProfilePicRequestModel") << sameForms<RefUpdateProfilePicRequestModel>(
+                m, {&M::option});
+        }
+        {
+            using M = GetCountryStatesRequestModel;
+            M m;
+            m.session = s;
+            m.countryId = QStringLiteral(" cou44 ");
+            m.searchText = QStringLiteral(" sea45 ");
+            QTest::newRow("GetCountryStatesRequestModel") << sameForms<RefGetCountryStatesRequestModel>(
+                m, {&M::option, &M::countryId, &M::searchText});
+        }
+        {
+            using M = GetAllNotificationsRequestModel;
+            M m;
+            m.session = s;
+            m.page = 3;
+            QTest::newRow("GetAllNotificationsRequestModel") << sameForms<RefGetAllNotificationsRequestModel>(
+                m, {&M::option});
+        }
+        {
+            using M = GetSettingsRequestModel;
+            M m;
+            m.session = s;
+            QTest::newRow("GetSettingsRequestModel") << sameForms<RefGetSettingsRequestModel>(
+                m, {&M::option});
+        }
+        {
+            using M = UpdateSettingsRequestModel;
+            M m;
+            m.session = s;
+            m.jobCardType = QStringLiteral(" job46 ");
+            QTest::newRow("UpdateSettingsRequestModel") << sameForms<RefUpdateSettingsRequestModel>(
+                m, {&M::option, &M::jobCardType});
+        }
+        {
+            using M = SaveUnitsRequestModel;
+            M m;
+            m.session = s;
+            m.name = QStringLiteral(" nam47 ");
+            m.khataType = QStringLiteral(" kha48 ");
+            m.fromSignUp = QStringLiteral(" fro49 ");
+            QTest::newRow("SaveUnitsRequestModel") << sameForms<RefSaveUnitsRequestModel>(
+                m, {&M::name, &M::khataType, &M::fromSignUp, &M::option});
+        }
+        {
+            using M = GetUnitsRequestModel;
+            M m;
+            m.session = s;
+            QTest::newRow("GetUnitsRequestModel") << sameForms<RefGetUnitsRequestModel>(
+                m, {&M::option});
+        }
+        {
+            using M = ChangeUnitRequestModel;
+            M m;
+            m.session = s;
+            m.pushKey = QStringLiteral(" pus50 ");
+            m.unitId = QStringLiteral(" uni51 ");
+            QTest::newRow("ChangeUnitRequestModel") << sameForms<RefChangeUnitRequestModel>(
+                m, {&M::pushKey, &M::unitId, &M::option});
+        }
+        {
+            using M = GetKhataTypesRequestModel;
+            M m;
+            m.session = s;
+            QTest::newRow("GetKhataTypesRequestModel") << sameForms<RefGetKhataTypesRequestModel>(
+                m, {&M::option});
+        }
     }
     void sameForms()
     {
