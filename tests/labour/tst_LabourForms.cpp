@@ -481,8 +481,7 @@ private Q_SLOTS:
             using M = LabourPaymentTypesRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("LabourPaymentTypesRequestModel") << sameForms<RefLabourPaymentTypesRequestModel>(
-                m);
+            QTest::newRow("LabourPaymentTypesRequestModel") << sameForms<RefLabourPaymentTypesRequestModel>(m);
         }
         {
             using M = SaveLabourPaymentRequestModel;
@@ -530,15 +529,13 @@ private Q_SLOTS:
             using M = GetLabourWiseReportRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetLabourWiseReportRequestModel") << sameForms<RefGetLabourWiseReportRequestModel>(
-                m);
+            QTest::newRow("GetLabourWiseReportRequestModel") << sameForms<RefGetLabourWiseReportRequestModel>(m);
         }
         {
             using M = GetWastageReportRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetWastageReportRequestModel") << sameForms<RefGetWastageReportRequestModel>(
-                m);
+            QTest::newRow("GetWastageReportRequestModel") << sameForms<RefGetWastageReportRequestModel>(m);
         }
     }
     void sameForms()
