@@ -2,19 +2,13 @@
 
 namespace account {
 
-using core::FormBuilder;
 using core::json::readText;
 
 core::FormMap LoginRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("LoginRequestModel"))
-        .required(QStringLiteral("deviceType"), deviceType)
-        .required(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .required(QStringLiteral("mobile"), mobile)
-        .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("pushKey"), pushKey)
-        .build();
+    return core::form("LoginRequestModel", option, {}, "deviceType deviceId appVersion mobile option? pushKey",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"mobile", mobile}, {"pushKey", pushKey}});
 }
 
 void LoginResponseModel::fromMap(const QJsonObject &o)
@@ -28,16 +22,10 @@ void LoginResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap ValidateOTPRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("ValidateOTPRequestModel"))
-        .required(QStringLiteral("option"), option)
-        .required(QStringLiteral("deviceType"), deviceType)
-        .required(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .required(QStringLiteral("userId"), userId)
-        .required(QStringLiteral("sessionToken"), sessionToken)
-        .add(QStringLiteral("pushKey"), pushKey)
-        .required(QStringLiteral("otp"), otp)
-        .build();
+    return core::form("ValidateOTPRequestModel", option, {},
+                      "option deviceType deviceId appVersion userId sessionToken pushKey? otp",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"userId", userId}, {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}});
 }
 
 void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
@@ -64,30 +52,19 @@ void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap ResendOTPRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("ResendOTPRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("sessionToken"), sessionToken)
-        .required(QStringLiteral("deviceType"), deviceType)
-        .required(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("userId"), userId)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .build();
+    return core::form("ResendOTPRequestModel", option, {}, "option? sessionToken deviceType deviceId userId appVersion",
+                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
+                       {"userId", userId}, {"appVersion", appVersion}});
 }
 
 core::FormMap UpdateInformationRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("UpdateInformationRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("deviceType"), deviceType)
-        .add(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("userId"), userId)
-        .required(QStringLiteral("sessionToken"), sessionToken)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .required(QStringLiteral("company_id"), companyId)
-        .required(QStringLiteral("first_name"), firstName)
-        .add(QStringLiteral("last_name"), lastName)
-        .required(QStringLiteral("unit_id"), unitId)
-        .build();
+    return core::form("UpdateInformationRequestModel", option, {},
+                      "option? deviceType deviceId? userId sessionToken appVersion company_id first_name last_name? "
+                      "unit_id",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId},
+                       {"sessionToken", sessionToken}, {"appVersion", appVersion}, {"company_id", companyId},
+                       {"first_name", firstName}, {"last_name", lastName}, {"unit_id", unitId}});
 }
 
 void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
@@ -99,16 +76,11 @@ void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap SignUpRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("SignUpRequestModel"))
-        .required(QStringLiteral("deviceType"), deviceType)
-        .required(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .add(QStringLiteral("longitude"), longitude)
-        .add(QStringLiteral("latitude"), latitude)
-        .required(QStringLiteral("mobile"), mobile)
-        .add(QStringLiteral("firstName"), firstName)
-        .add(QStringLiteral("lastName"), lastName)
-        .build();
+    return core::form("SignUpRequestModel", {}, {},
+                      "deviceType deviceId appVersion longitude? latitude? mobile firstName? lastName?",
+                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
+                       {"longitude", longitude}, {"latitude", latitude}, {"mobile", mobile}, {"firstName", firstName},
+                       {"lastName", lastName}});
 }
 
 void SignUpResponseModel::fromMap(const QJsonObject &o)

@@ -4,16 +4,12 @@
 
 namespace account {
 
-using core::SessionKey;
 using core::json::readText;
 
 core::FormMap GetCompanyDetailsRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("GetCompanyDetailsRequestModel"))
-        .required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                           SessionKey::SessionToken, SessionKey::CompanyId, SessionKey::UnitId})
-        .build();
+    return core::form("GetCompanyDetailsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id");
 }
 
 GetCompanyDetailsArrData GetCompanyDetailsArrData::fromMap(const QJsonObject &o)
@@ -40,31 +36,17 @@ void GetCompanyDetailsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap UpdateCompanyProfileRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("UpdateCompanyProfileRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                           SessionKey::SessionToken, SessionKey::CompanyId})
-        .required(QStringLiteral("company_name"), companyName)
-        .add(QStringLiteral("address"), address)
-        .add(QStringLiteral("city"), city)
-        .add(QStringLiteral("state_id"), stateId)
-        .add(QStringLiteral("zipcode"), zipcode)
-        .required(QStringLiteral("mobile"), mobile)
-        .add(QStringLiteral("phone"), QString())
-        .add(QStringLiteral("email"), email)
-        .add(QStringLiteral("gst"), gst)
-        .session(session, {SessionKey::UnitId})
-        .build();
+    return core::form("UpdateCompanyProfileRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id company_name address? city? "
+                      "state_id? zipcode? mobile phone? email? gst? unit_id",
+                      {{"company_name", companyName}, {"address", address}, {"city", city}, {"state_id", stateId},
+                       {"zipcode", zipcode}, {"mobile", mobile}, {"phone", QString()}, {"email", email}, {"gst", gst}});
 }
 
 core::FormMap UpdateProfilePicRequestModel::getMapData() const
 {
-    // The service reads `option` fifth here.
-    return core::FormBuilder(QStringLiteral("UpdateProfilePicRequestModel"))
-        .session(session, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken, SessionKey::UserId})
-        .required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::AppVersion, SessionKey::CompanyId, SessionKey::UnitId})
-        .build();
+    return core::form("UpdateProfilePicRequestModel", option, session,
+                      "deviceType deviceId sessionToken userId option appVersion company_id unit_id");
 }
 
 void UpdateUserProfilePicsResponseModel::fromMap(const QJsonObject &o)
@@ -75,14 +57,9 @@ void UpdateUserProfilePicsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetCountryStatesRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("GetCountryStatesRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                           SessionKey::SessionToken, SessionKey::CompanyId})
-        .add(QStringLiteral("country_id"), countryId)
-        .add(QStringLiteral("searchText"), searchText)
-        .session(session, {SessionKey::UnitId})
-        .build();
+    return core::form("GetCountryStatesRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken company_id country_id? searchText? unit_id",
+                      {{"country_id", countryId}, {"searchText", searchText}});
 }
 
 GetCountryStatesArrData GetCountryStatesArrData::fromMap(const QJsonObject &o)

@@ -4,18 +4,13 @@
 
 namespace account {
 
-using core::SessionKey;
 using core::json::readText;
 
 core::FormMap GetAllNotificationsRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("GetAllNotificationsRequestModel"))
-        .required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                           SessionKey::AppVersion})
-        .required(QStringLiteral("page"), QString::number(page))
-        .session(session, {SessionKey::CompanyId, SessionKey::UnitId})
-        .build();
+    return core::form("GetAllNotificationsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken appVersion page company_id unit_id",
+                      {{"page", QString::number(page)}});
 }
 
 AllNotificationsArrData AllNotificationsArrData::fromMap(const QJsonObject &o)

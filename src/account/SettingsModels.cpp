@@ -6,32 +6,19 @@
 
 namespace account {
 
-using core::SessionKey;
 using core::json::readText;
-
-namespace {
-
-core::FormBuilder settingsForm(const QString &modelName, const QString &option, const core::Session &session)
-{
-    core::FormBuilder form(modelName);
-    form.required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                           SessionKey::CompanyId, SessionKey::UnitId, SessionKey::AppVersion});
-    return form;
-}
-
-} // namespace
 
 core::FormMap GetSettingsRequestModel::getMapData() const
 {
-    return settingsForm(QStringLiteral("GetSettingsRequestModel"), option, session).build();
+    return core::form("GetSettingsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion");
 }
 
 core::FormMap UpdateSettingsRequestModel::getMapData() const
 {
-    return settingsForm(QStringLiteral("UpdateSettingsRequestModel"), option, session)
-        .required(QStringLiteral("job_card_type"), jobCardType)
-        .build();
+    return core::form("UpdateSettingsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion job_card_type",
+                      {{"job_card_type", jobCardType}});
 }
 
 GetSettingsDataArrData GetSettingsDataArrData::fromMap(const QJsonObject &o)

@@ -4,31 +4,13 @@
 
 namespace account {
 
-using core::FormBuilder;
-using core::SessionKey;
 using core::json::readText;
-
-namespace {
-
-// The option and the session of the company-wide operations, which name no unit.
-FormBuilder companyForm(const QString &modelName, const QString &option, const core::Session &s)
-{
-    FormBuilder form(modelName);
-    form.required(QStringLiteral("option"), option)
-        .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                     SessionKey::CompanyId, SessionKey::AppVersion});
-    return form;
-}
-
-} // namespace
 
 core::FormMap SaveUnitsRequestModel::getMapData() const
 {
-    return companyForm(QStringLiteral("SaveUnitsRequestModel"), option, session)
-        .required(QStringLiteral("name"), name)
-        .required(QStringLiteral("khata_type"), khataType)
-        .required(QStringLiteral("fromSignUp"), fromSignUp)
-        .build();
+    return core::form("SaveUnitsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id appVersion name khata_type fromSignUp",
+                      {{"name", name}, {"khata_type", khataType}, {"fromSignUp", fromSignUp}});
 }
 
 void SaveUnitsResponseModel::fromMap(const QJsonObject &o)
@@ -39,7 +21,8 @@ void SaveUnitsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetUnitsRequestModel::getMapData() const
 {
-    return companyForm(QStringLiteral("GetUnitsRequestModel"), option, session).build();
+    return core::form("GetUnitsRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id appVersion");
 }
 
 GetUnitsArrData GetUnitsArrData::fromMap(const QJsonObject &o)
@@ -57,19 +40,16 @@ GetUnitsArrData GetUnitsArrData::fromMap(const QJsonObject &o)
 
 core::FormMap ChangeUnitRequestModel::getMapData() const
 {
-    return FormBuilder(QStringLiteral("ChangeUnitRequestModel"))
-        .required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken})
-        .required(QStringLiteral("pushKey"), pushKey)
-        .session(session, {SessionKey::CompanyId})
-        .required(QStringLiteral("unit_id"), unitId)
-        .session(session, {SessionKey::AppVersion})
-        .build();
+    // The chosen unit is sent, not the stored one.
+    return core::form("ChangeUnitRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken pushKey company_id unit_id appVersion",
+                      {{"pushKey", pushKey}, {"unit_id", unitId}});
 }
 
 core::FormMap GetKhataTypesRequestModel::getMapData() const
 {
-    return companyForm(QStringLiteral("GetKhataTypesRequestModel"), option, session).build();
+    return core::form("GetKhataTypesRequestModel", option, session,
+                      "option userId deviceType deviceId sessionToken company_id appVersion");
 }
 
 GetKhataTypesArrData GetKhataTypesArrData::fromMap(const QJsonObject &o)

@@ -1,15 +1,11 @@
 #include "efficiency/EfficiencyModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace efficiency {
 
 using core::FormMap;
-using core::buildForm;
 using core::json::readText;
-
-using namespace core::formKeys;
 
 GetEfficiencyArrData GetEfficiencyArrData::fromMap(const QJsonObject &o)
 {
@@ -30,21 +26,11 @@ GetEfficiencyArrData GetEfficiencyArrData::fromMap(const QJsonObject &o)
 
 FormMap GetEfficiencyListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetEfficiencyListingRequestModel"),
-                     {{kOption, QStringLiteral("getEfficiencyListing")},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("page"), page},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("searchText"), searchText, false},
-                      {QStringLiteral("jsonFilters"), jsonFilters, false},
-                      {QStringLiteral("shift"), shift},
-                      {QStringLiteral("efficiencyDate"), efficiencyDate, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetEfficiencyListingRequestModel", "getEfficiencyListing", session,
+                      "option deviceType deviceId userId sessionToken company_id page appVersion searchText? "
+                      "jsonFilters? shift efficiencyDate? unit_id",
+                      {{"page", page}, {"searchText", searchText}, {"jsonFilters", jsonFilters}, {"shift", shift},
+                       {"efficiencyDate", efficiencyDate}});
 }
 
 void GetEfficiencyListingResponseModel::fromMap(const QJsonObject &o)
@@ -57,31 +43,16 @@ void GetEfficiencyListingResponseModel::fromMap(const QJsonObject &o)
 
 FormMap DeleteEfficiencyRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteEfficiencyRequestModel"),
-                     {{kOption, QStringLiteral("deleteEfficiency")},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kUserId, s.userId},
-                      {kSessionToken, s.sessionToken},
-                      {kAppVersion, s.appVersion},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("efficiencyId"), efficiencyId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteEfficiencyRequestModel", "deleteEfficiency", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id efficiencyId unit_id",
+                      {{"efficiencyId", efficiencyId}});
 }
 
 FormMap GetHigherTimeRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetHigherTimeRequestModel"),
-                     {{kOption, QStringLiteral("getEfficiencyHigherTime")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("strDate"), strDate},
-                      {kUnitId, s.unitId}});
+    return core::form("GetHigherTimeRequestModel", "getEfficiencyHigherTime", session,
+                      "option userId deviceType deviceId sessionToken company_id strDate unit_id",
+                      {{"strDate", strDate}});
 }
 
 void GetHigherTimeResponseModel::fromMap(const QJsonObject &o)
@@ -92,50 +63,34 @@ void GetHigherTimeResponseModel::fromMap(const QJsonObject &o)
 
 namespace {
 
-// The entry's form, as addEfficiency sends it; editEfficiency also sends the entry's id, just
-// before "actual".
-FormMap entryForm(const QString &modelName, const QString &option, const core::Session &s, const EfficiencyValues &v,
-                  const QString *efficiencyId)
+// The entry's form, the keys in the order `keys` sends them.
+FormMap entryForm(const char *modelName, const char *option, const core::Session &s, const EfficiencyValues &v,
+                  const char *keys, const QString &efficiencyId = {})
 {
-    core::FormBuilder b(modelName);
-    b.required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(kUserId, s.userId)
-        .add(kOption, option)
-        .required(kCompanyId, s.companyId)
-        .required(QStringLiteral("item_name"), v.itemName)
-        .required(kAppVersion, s.appVersion)
-        .required(QStringLiteral("machine"), v.machine)
-        .required(QStringLiteral("efficiency"), v.efficiency)
-        .required(QStringLiteral("date"), v.date)
-        .required(QStringLiteral("shift"), v.shift)
-        .required(QStringLiteral("use_time"), v.useTime)
-        .required(QStringLiteral("power_time"), v.powerTime)
-        .required(QStringLiteral("meter"), v.meter)
-        .required(QStringLiteral("rpm"), v.rpm)
-        .add(QStringLiteral("remarks"), v.remarks);
-    if (efficiencyId)
-        b.required(QStringLiteral("efficiencyId"), *efficiencyId);
-    b.required(QStringLiteral("actual"), v.actual)
-        .required(QStringLiteral("item_id"), v.itemId)
-        .required(QStringLiteral("machine_id"), v.machineId)
-        .required(kUnitId, s.unitId);
-    return b.build();
+    return core::form(modelName, QString::fromLatin1(option), s, keys,
+                      {{"item_name", v.itemName}, {"machine", v.machine}, {"efficiency", v.efficiency},
+                       {"date", v.date}, {"shift", v.shift}, {"use_time", v.useTime}, {"power_time", v.powerTime},
+                       {"meter", v.meter}, {"rpm", v.rpm}, {"remarks", v.remarks}, {"efficiencyId", efficiencyId},
+                       {"actual", v.actual}, {"item_id", v.itemId}, {"machine_id", v.machineId}});
 }
 
 } // namespace
 
 FormMap AddEfficiencyRequestModel::getMapData() const
 {
-    return entryForm(QStringLiteral("AddEfficiencyRequestModel"), QStringLiteral("addEfficiency"), session, values,
-                     nullptr);
+    return entryForm("AddEfficiencyRequestModel", "addEfficiency", session, values,
+                     "deviceType deviceId sessionToken userId option? company_id item_name appVersion machine "
+                     "efficiency date shift use_time power_time meter rpm remarks? actual item_id machine_id unit_id");
 }
 
 FormMap EditEfficiencyRequestModel::getMapData() const
 {
-    return entryForm(QStringLiteral("EditEfficiencyRequestModel"), QStringLiteral("editEfficiency"), session, values,
-                     &efficiencyId);
+    // The edit also sends the entry's id, just before "actual".
+    return entryForm("EditEfficiencyRequestModel", "editEfficiency", session, values,
+                     "deviceType deviceId sessionToken userId option? company_id item_name appVersion machine "
+                     "efficiency date shift use_time power_time meter rpm remarks? efficiencyId actual item_id "
+                     "machine_id unit_id",
+                     efficiencyId);
 }
 
 GetEfficiencyDetailsArrData GetEfficiencyDetailsArrData::fromMap(const QJsonObject &o)
@@ -157,17 +112,9 @@ GetEfficiencyDetailsArrData GetEfficiencyDetailsArrData::fromMap(const QJsonObje
 
 FormMap GetEfficiencyDetailsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetEfficiencyDetailsRequestModel"),
-                     {{kOption, QStringLiteral("getEfficiencyDetails")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId},
-                      {kAppVersion, s.appVersion},
-                      {QStringLiteral("efficiencyId"), efficiencyId},
-                      {kUnitId, s.unitId}});
+    return core::form("GetEfficiencyDetailsRequestModel", "getEfficiencyDetails", session,
+                      "option userId deviceType deviceId sessionToken company_id appVersion efficiencyId unit_id",
+                      {{"efficiencyId", efficiencyId}});
 }
 
 } // namespace efficiency

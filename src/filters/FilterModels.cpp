@@ -7,23 +7,6 @@ namespace filters {
 using core::FormMap;
 using core::readTextRow;
 
-namespace {
-
-// The form of "getAllLots" and "getEfficiencyFilters": the same fields, only the option differs.
-FormMap reportForm(const QString &modelName, const core::Session &s, const QString &option, const QString &report)
-{
-    return core::buildForm(modelName, {{QStringLiteral("deviceType"), s.deviceType},
-                                       {QStringLiteral("deviceId"), s.deviceId},
-                                       {QStringLiteral("option"), option, false},
-                                       {QStringLiteral("userId"), s.userId},
-                                       {QStringLiteral("sessionToken"), s.sessionToken},
-                                       {QStringLiteral("company_id"), s.companyId},
-                                       {QStringLiteral("report"), report, false},
-                                       {QStringLiteral("unit_id"), s.unitId}});
-}
-
-} // namespace
-
 GetPartyListingFiltersArrData GetPartyListingFiltersArrData::fromMap(const QJsonObject &o)
 {
     return readTextRow<GetPartyListingFiltersArrData>(
@@ -32,20 +15,11 @@ GetPartyListingFiltersArrData GetPartyListingFiltersArrData::fromMap(const QJson
 
 FormMap GetPartyListingFiltersRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetPartyListingFiltersRequestModel"),
-                           {{QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("option"), option, false},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("page"), page},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("searchText"), searchText, false},
-                            {QStringLiteral("report"), report},
-                            {QStringLiteral("book_master_id"), bookMasterId, false},
-                            {QStringLiteral("isFlag"), isFlag, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetPartyListingFiltersRequestModel", option, session,
+                      "deviceType deviceId option? userId sessionToken page company_id searchText? report "
+                      "book_master_id? isFlag? unit_id",
+                      {{"page", page}, {"searchText", searchText}, {"report", report}, {"book_master_id", bookMasterId},
+                       {"isFlag", isFlag}});
 }
 
 GetLotListingFiltersArrData GetLotListingFiltersArrData::fromMap(const QJsonObject &o)
@@ -56,7 +30,9 @@ GetLotListingFiltersArrData GetLotListingFiltersArrData::fromMap(const QJsonObje
 
 FormMap GetLotListingFiltersRequestModel::getMapData() const
 {
-    return reportForm(QStringLiteral("GetLotListingFiltersRequestModel"), session, option, report);
+    return core::form("GetLotListingFiltersRequestModel", option, session,
+                      "deviceType deviceId option? userId sessionToken company_id report? unit_id",
+                      {{"report", report}});
 }
 
 GetItemNameFilterArrData GetItemNameFilterArrData::fromMap(const QJsonObject &o)
@@ -73,7 +49,9 @@ GetMachineFilterArrData GetMachineFilterArrData::fromMap(const QJsonObject &o)
 
 FormMap GetItemNameFiltersRequestModel::getMapData() const
 {
-    return reportForm(QStringLiteral("GetItemNameFiltersRequestModel"), session, option, report);
+    return core::form("GetItemNameFiltersRequestModel", option, session,
+                      "deviceType deviceId option? userId sessionToken company_id report? unit_id",
+                      {{"report", report}});
 }
 
 void GetItemNameFilterResponseModel::fromMap(const QJsonObject &o)
@@ -108,17 +86,9 @@ GetBeamStockWarpFiltersData GetBeamStockWarpFiltersData::fromMap(const QJsonObje
 
 FormMap GetBeamStockFieldsValuesFilterRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetBeamStockFieldsValuesFilterRequestModel"),
-                           {{QStringLiteral("option"), option, false},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("appVersion"), s.appVersion},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("report"), report, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetBeamStockFieldsValuesFilterRequestModel", option, session,
+                      "option? deviceId deviceType userId sessionToken appVersion company_id report? unit_id",
+                      {{"report", report}});
 }
 
 void GetBeamStockFieldsValuesResponseModel::fromMap(const QJsonObject &o)

@@ -119,105 +119,57 @@ QString GetModulePermissionResponseModel::searchPermission(const QString &curren
 
 core::FormMap listForm(FormulaKind kind, const Session &s, int page, const QString &searchText)
 {
-    const QString p = QString::number(page);
+    const std::initializer_list<core::FormValue> own{{"page", QString::number(page)}, {"searchText", searchText}};
     switch (kind) {
     case FormulaKind::General:
-        return FormBuilder(QStringLiteral("GetHomeListingRequestModel"))
-            .add(QStringLiteral("option"), QStringLiteral("getFormulaData"))
-            .required(QStringLiteral("userId"), s.userId)
-            .required(QStringLiteral("deviceType"), s.deviceType)
-            .required(QStringLiteral("deviceId"), s.deviceId)
-            .add(QStringLiteral("page"), p)
-            .required(QStringLiteral("sessionToken"), s.sessionToken)
-            .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
-            .required(QStringLiteral("company_id"), s.companyId)
-            .add(QStringLiteral("searchText"), searchText)
-            .required(QStringLiteral("unit_id"), s.unitId)
-            .build();
+        return core::form("GetHomeListingRequestModel", "getFormulaData", s,
+                          "option? userId deviceType deviceId page? sessionToken appVersion(_appVersion) company_id "
+                          "searchText? unit_id",
+                          own);
     case FormulaKind::Multiple:
-        return FormBuilder(QStringLiteral("GetMultipleFormulaRequestModel"))
-            .add(QStringLiteral("option"), QStringLiteral("getMultipleFormulaData"))
-            .required(QStringLiteral("userId"), s.userId)
-            .required(QStringLiteral("deviceType"), s.deviceType)
-            .required(QStringLiteral("deviceId"), s.deviceId)
-            .required(QStringLiteral("sessionToken"), s.sessionToken)
-            .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
-            .required(QStringLiteral("company_id"), s.companyId)
-            .required(QStringLiteral("page"), p)
-            .add(QStringLiteral("searchText"), searchText)
-            .required(QStringLiteral("unit_id"), s.unitId)
-            .build();
+        return core::form("GetMultipleFormulaRequestModel", "getMultipleFormulaData", s,
+                          "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id page "
+                          "searchText? unit_id",
+                          own);
     case FormulaKind::Warping:
     case FormulaKind::UnitWarping:
     case FormulaKind::Rapier: // its own area builds its forms
         break;
     }
-    return FormBuilder(QStringLiteral("GetWarpingFormulaRequestModel"))
-        .add(QStringLiteral("option"), QStringLiteral("getWarpingFormulaListing"))
-        .required(QStringLiteral("sessionToken"), s.sessionToken)
-        .required(QStringLiteral("deviceType"), s.deviceType)
-        .required(QStringLiteral("deviceId"), s.deviceId)
-        .required(QStringLiteral("appVersion"), s.appVersion)
-        .required(QStringLiteral("userId"), s.userId)
-        .required(QStringLiteral("company_id"), s.companyId)
-        .required(QStringLiteral("page"), p)
-        .add(QStringLiteral("searchText"), searchText)
-        .required(QStringLiteral("unit_id"), s.unitId)
-        .build();
+    return core::form("GetWarpingFormulaRequestModel", "getWarpingFormulaListing", s,
+                      "option? sessionToken deviceType deviceId appVersion userId company_id page searchText? unit_id",
+                      own);
 }
 
 core::FormMap deleteForm(FormulaKind kind, const Session &s, const QString &id)
 {
     if (kind == FormulaKind::General)
-        return FormBuilder(QStringLiteral("DeleteFormulaRequestModel"))
-            .add(QStringLiteral("option"), QStringLiteral("deleteFormula"))
-            .required(QStringLiteral("userId"), s.userId)
-            .required(QStringLiteral("deviceType"), s.deviceType)
-            .required(QStringLiteral("deviceId"), s.deviceId)
-            .required(QStringLiteral("sessionToken"), s.sessionToken)
-            .required(QStringLiteral("company_id"), s.companyId)
-            .required(QStringLiteral("formulaId"), id)
-            .required(QStringLiteral("unit_id"), s.unitId)
-            .build();
-    const bool warping = isWarping(kind);
-    return FormBuilder(warping ? QStringLiteral("DeleteWarpingFormulaRequestModel")
-                               : QStringLiteral("DeleteMultipleFormulaRequestModel"))
-        .add(QStringLiteral("option"), warping ? QStringLiteral("deleteWarpingFormula") : QStringLiteral("deleteFormulaMultiple"))
-        .required(QStringLiteral("userId"), s.userId)
-        .required(QStringLiteral("deviceType"), s.deviceType)
-        .required(QStringLiteral("deviceId"), s.deviceId)
-        .required(QStringLiteral("sessionToken"), s.sessionToken)
-        .required(QStringLiteral("appVersion"), s.appVersion)
-        .required(warping ? QStringLiteral("warping_formula_id") : QStringLiteral("formulaId"), id)
-        .required(QStringLiteral("company_id"), s.companyId)
-        .required(QStringLiteral("unit_id"), s.unitId)
-        .build();
+        return core::form("DeleteFormulaRequestModel", "deleteFormula", s,
+                          "option? userId deviceType deviceId sessionToken company_id formulaId unit_id",
+                          {{"formulaId", id}});
+    if (isWarping(kind))
+        return core::form("DeleteWarpingFormulaRequestModel", "deleteWarpingFormula", s,
+                          "option? userId deviceType deviceId sessionToken appVersion warping_formula_id company_id "
+                          "unit_id",
+                          {{"warping_formula_id", id}});
+    return core::form("DeleteMultipleFormulaRequestModel", "deleteFormulaMultiple", s,
+                      "option? userId deviceType deviceId sessionToken appVersion formulaId company_id unit_id",
+                      {{"formulaId", id}});
 }
 
 core::FormMap pdfForm(FormulaKind kind, const Session &s, const QString &id)
 {
-    QString model = QStringLiteral("GenerateGeneralMachinePdfRequestModel");
-    QString option = QStringLiteral("generateGeneralMachineFomulaPDF");
-    QString idKey = QStringLiteral("formulaId");
-    if (kind == FormulaKind::Multiple) {
-        model = QStringLiteral("GenerateMultipleMachinePdfRequestModel");
-        option = QStringLiteral("generateMultipleYarnMachinePDF");
-    } else if (isWarping(kind)) {
-        model = QStringLiteral("GenerateWarpingPdfRequestModel");
-        option = QStringLiteral("generateWarpingPDF");
-        idKey = QStringLiteral("warping_formula_id");
-    }
-    return FormBuilder(model)
-        .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("userId"), s.userId)
-        .required(QStringLiteral("deviceType"), s.deviceType)
-        .required(QStringLiteral("deviceId"), s.deviceId)
-        .required(QStringLiteral("sessionToken"), s.sessionToken)
-        .required(QStringLiteral("appVersion"), s.appVersion, QStringLiteral("_appVersion"))
-        .required(idKey, id)
-        .required(QStringLiteral("company_id"), s.companyId)
-        .required(QStringLiteral("unit_id"), s.unitId)
-        .build();
+    if (isWarping(kind))
+        return core::form("GenerateWarpingPdfRequestModel", "generateWarpingPDF", s,
+                          "option? userId deviceType deviceId sessionToken appVersion(_appVersion) warping_formula_id "
+                          "company_id unit_id",
+                          {{"warping_formula_id", id}});
+    const bool multiple = kind == FormulaKind::Multiple;
+    return core::form(multiple ? "GenerateMultipleMachinePdfRequestModel" : "GenerateGeneralMachinePdfRequestModel",
+                      multiple ? "generateMultipleYarnMachinePDF" : "generateGeneralMachineFomulaPDF", s,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) formulaId company_id "
+                      "unit_id",
+                      {{"formulaId", id}});
 }
 
 core::FormMap modulePermissionForm(const Session &s, const QString &pushKey)

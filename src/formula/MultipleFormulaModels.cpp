@@ -8,8 +8,6 @@ namespace formula {
 
 namespace {
 
-using K = core::SessionKey;
-
 // The text a figure is sent as; a figure that is not finite has none.
 QString sent(const Figure &figure)
 {
@@ -24,7 +22,10 @@ MultipleFormulaInputs trimmed(const MultipleFormulaInputs &in)
     return t;
 }
 
-core::FormMap build(const MultipleFormulaRequestFields &f, bool edit, const QString &formulaId)
+// The form of a multiple-yarn formula save, the keys in the order `keys` sends them: the entered
+// texts trimmed (the weft rows as typed), the computed figures worked out from them.
+core::FormMap build(const MultipleFormulaRequestFields &f, const char *modelName, const char *option, const char *keys,
+                    const QString &formulaId = {})
 {
     const MultipleFormulaInputs in = trimmed(f.inputs);
     const MultipleFormulaResult r = MultipleFormulaChain::compute(in);
@@ -33,72 +34,35 @@ core::FormMap build(const MultipleFormulaRequestFields &f, bool edit, const QStr
         amounts.append(r.row_amounts.at(i).isFinite() ? r.row_amounts_sent.at(i) : QString());
     const bool rowsSendable = !amounts.contains(QString());
 
-    core::FormBuilder b{QString::fromLatin1(edit ? "EditMultipleFormulaRequestModel" : "CreateFormulaMultipleRequestModel")};
-    b.session(f.session, {K::DeviceType, K::DeviceId, K::AppVersion})
-        .add(QStringLiteral("option"), QString::fromLatin1(edit ? "editFormulaMultiple" : "createFormulaMultiple"))
-        .session(f.session, {K::UserId, K::SessionToken})
-        .add(QStringLiteral("description"), f.description.trimmed())
-        .required(QStringLiteral("name"), f.name.trimmed())
-        .required(QStringLiteral("machine_rpm"), in.machine_rpm)
-        .required(QStringLiteral("running_rpm"), in.running_rpm)
-        .required(QStringLiteral("mpd_pick"), sent(r.mpd_pick))
-        .required(QStringLiteral("pick_on_machine"), sent(r.pick_on_machine))
-        .required(QStringLiteral("per_day_mt_production"), sent(r.per_day_mt_production))
-        .required(QStringLiteral("efficiency"), in.efficiency)
-        .required(QStringLiteral("output_production"), sent(r.output_production))
-        .required(QStringLiteral("warp_wt_end"), in.warp_wt_end)
-        .required(QStringLiteral("warp_wt_denier"), in.warp_wt_denier);
-    // The edit sends the warp weight before the wastage, and no weft pick.
-    if (edit) {
-        b.required(QStringLiteral("warp_wt"), sent(r.warp_wt))
-            .required(QStringLiteral("warp_wastage"), in.warp_wastage);
-    } else {
-        b.required(QStringLiteral("warp_wastage"), in.warp_wastage)
-            .required(QStringLiteral("warp_wt"), sent(r.warp_wt))
-            .required(QStringLiteral("weft_pick"), sent(r.pick_on_machine));
-    }
-    b.required(QStringLiteral("weft_wt"), sent(r.weft_wt))
-        .required(QStringLiteral("total_wt"), sent(r.total_wt))
-        .required(QStringLiteral("warp_yarn_rate"), in.warp_yarn_rate)
-        .required(QStringLiteral("warp_amount"), sent(r.warp_amount))
-        .required(QStringLiteral("warping_charges"), in.warping_charges)
-        .required(QStringLiteral("warping_charges_amount"), sent(r.warping_charges_amount))
-        .required(QStringLiteral("pick_charges_in_percent"), in.pick_charges_in_percent)
-        .required(QStringLiteral("construction_charges"), sent(r.construction_charges))
-        .required(QStringLiteral("sub_total"), sent(r.sub_total));
-    if (edit)
-        b.add(QStringLiteral("expected_profit"), in.expected_profit);
-    else
-        b.required(QStringLiteral("expected_profit"), in.expected_profit);
-    b.required(QStringLiteral("profit_amount"), sent(r.profit_amount));
-    if (!edit)
-        b.required(QStringLiteral("sale_rate"), sent(r.sale_rate));
-    b.add(QStringLiteral("latitude"), QStringLiteral("4343543543"))
-        .add(QStringLiteral("longitude"), QStringLiteral("56754634"));
-    if (edit)
-        b.required(QStringLiteral("sale_rate"), sent(r.sale_rate))
-            .required(QStringLiteral("jsonWeftData"), rowsSendable ? toJson(in.rows, amounts) : QString())
-            .required(QStringLiteral("formulaId"), formulaId)
-            .session(f.session, {K::CompanyId, K::UnitId});
-    else
-        b.session(f.session, {K::CompanyId})
-            .required(QStringLiteral("jsonWeftData"), rowsSendable ? toJson(in.rows, amounts) : QString())
-            .session(f.session, {K::UnitId});
-    return b.build();
+    return core::form(modelName, QString::fromLatin1(option), f.session, keys,
+                      {{"description", f.description.trimmed()}, {"name", f.name.trimmed()},
+                       {"machine_rpm", in.machine_rpm}, {"running_rpm", in.running_rpm}, {"mpd_pick", sent(r.mpd_pick)},
+                       {"pick_on_machine", sent(r.pick_on_machine)},
+                       {"per_day_mt_production", sent(r.per_day_mt_production)}, {"efficiency", in.efficiency},
+                       {"output_production", sent(r.output_production)}, {"warp_wt_end", in.warp_wt_end},
+                       {"warp_wt_denier", in.warp_wt_denier}, {"warp_wastage", in.warp_wastage},
+                       {"warp_wt", sent(r.warp_wt)}, {"weft_pick", sent(r.pick_on_machine)},
+                       {"weft_wt", sent(r.weft_wt)}, {"total_wt", sent(r.total_wt)},
+                       {"warp_yarn_rate", in.warp_yarn_rate}, {"warp_amount", sent(r.warp_amount)},
+                       {"warping_charges", in.warping_charges},
+                       {"warping_charges_amount", sent(r.warping_charges_amount)},
+                       {"pick_charges_in_percent", in.pick_charges_in_percent},
+                       {"construction_charges", sent(r.construction_charges)}, {"sub_total", sent(r.sub_total)},
+                       {"expected_profit", in.expected_profit}, {"profit_amount", sent(r.profit_amount)},
+                       {"sale_rate", sent(r.sale_rate)}, {"latitude", QStringLiteral("4343543543")},
+                       {"longitude", QStringLiteral("56754634")},
+                       {"jsonWeftData", rowsSendable ? toJson(in.rows, amounts) : QString()},
+                       {"formulaId", formulaId}});
 }
 
 } // namespace
 
 core::FormMap GetMultipleFormulaDetailsRequestModel::getMapData() const
 {
-    core::FormBuilder b{QStringLiteral("GetMultipleFormulaRequestModel")};
-    b.add(QStringLiteral("option"), QStringLiteral("getMultipleFormulaDetails"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("appVersion"), session.appVersion, QStringLiteral("_appVersion"))
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("formulaId"), formulaId)
-        .session(session, {K::UnitId});
-    return b.build();
+    return core::form("GetMultipleFormulaRequestModel", "getMultipleFormulaDetails", session,
+                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id formulaId "
+                      "unit_id",
+                      {{"formulaId", formulaId}});
 }
 
 GetMultipleFormulaDetailsArrData GetMultipleFormulaDetailsArrData::fromMap(const QJsonObject &o)
@@ -158,12 +122,24 @@ void GetMultipleFormulaDetailsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap CreateFormulaMultipleRequestModel::getMapData() const
 {
-    return build(*this, false, {});
+    return build(*this, "CreateFormulaMultipleRequestModel", "createFormulaMultiple",
+                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+                 "mpd_pick pick_on_machine per_day_mt_production efficiency output_production warp_wt_end "
+                 "warp_wt_denier warp_wastage warp_wt weft_pick weft_wt total_wt warp_yarn_rate warp_amount "
+                 "warping_charges warping_charges_amount pick_charges_in_percent construction_charges sub_total "
+                 "expected_profit profit_amount sale_rate latitude? longitude? company_id jsonWeftData unit_id");
 }
 
 core::FormMap EditMultipleFormulaRequestModel::getMapData() const
 {
-    return build(*this, true, formulaId);
+    // The edit sends the warp weight before the wastage, no weft pick, and the profit as optional.
+    return build(*this, "EditMultipleFormulaRequestModel", "editFormulaMultiple",
+                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+                 "mpd_pick pick_on_machine per_day_mt_production efficiency output_production warp_wt_end "
+                 "warp_wt_denier warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges "
+                 "warping_charges_amount pick_charges_in_percent construction_charges sub_total expected_profit? "
+                 "profit_amount latitude? longitude? sale_rate jsonWeftData formulaId company_id unit_id",
+                 formulaId);
 }
 
 QString toJson(const QList<WeftRow> &rows, const QStringList &amounts)

@@ -57,30 +57,16 @@ void GetAllLaboursArrData::decrementValue()
 
 core::FormMap GetAllLaboursRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetAllLaboursRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("getAllLabors")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("company_id"), s.companyId, false},
-                            {QStringLiteral("attendanceDate"), attendanceDate, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetAllLaboursRequestModel  ", "getAllLabors", session,
+                      "option userId deviceType deviceId sessionToken company_id? attendanceDate? unit_id",
+                      {{"attendanceDate", attendanceDate}});
 }
 
 core::FormMap MarkAttendanceRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("MarkAttendanceRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("markAttendance")},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("attendanceJson"), attendanceJson},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("MarkAttendanceRequestModel  ", "markAttendance", session,
+                      "option sessionToken deviceType deviceId userId company_id attendanceJson unit_id",
+                      {{"attendanceJson", attendanceJson}});
 }
 
 QString attendanceJson(const QList<GetAllLaboursArrData> &rows, const QDate &day)

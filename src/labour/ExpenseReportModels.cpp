@@ -70,38 +70,19 @@ GetAttendanceMainArrData GetAttendanceMainArrData::fromMap(const QJsonObject &o)
 
 core::FormMap GetAttendanceReportRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetAttendanceReportRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("getAttendanceReport")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("page"), QStringLiteral("0")},
-                            {QStringLiteral("appVersion"), s.appVersion},
-                            {QStringLiteral("searchText"), searchText, false},
-                            {QStringLiteral("labour_id"), labourId, false},
-                            {QStringLiteral("month"), month, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetAttendanceReportRequestModel  ", "getAttendanceReport", session,
+                      "option userId deviceType deviceId sessionToken company_id page appVersion searchText? "
+                      "labour_id? month? unit_id",
+                      {{"page", QStringLiteral("0")}, {"searchText", searchText}, {"labour_id", labourId},
+                       {"month", month}});
 }
 
 core::FormMap GenerateLabourReportPdfRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GenerateLabourReportPdfRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("generateLabourReportPDF")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("appVersion"), s.appVersion, true, QStringLiteral("_appVersion")},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("searchText"), QString(), false},
-                            {QStringLiteral("startDate"), QString(), false},
-                            {QStringLiteral("endDate"), QString(), false},
-                            {QStringLiteral("labour_id"), labourId, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GenerateLabourReportPdfRequestModel  ", "generateLabourReportPDF", session,
+                      "option userId deviceType deviceId sessionToken appVersion(_appVersion) company_id searchText? "
+                      "startDate? endDate? labour_id? unit_id",
+                      {{"searchText", {}}, {"startDate", {}}, {"endDate", {}}, {"labour_id", labourId}});
 }
 
 QStringList expenseDayColumns(const QList<GetAttendanceLaboursAttendanceData> &days)

@@ -1,13 +1,8 @@
 #include "labour/LabourModels.h"
 
-#include "core/api/FormKeys.h"
-
 namespace labour {
 
 using core::FormMap;
-using core::buildForm;
-
-using namespace core::formKeys;
 
 GetAllLaboursDataArrData GetAllLaboursDataArrData::fromMap(const QJsonObject &o)
 {
@@ -26,73 +21,46 @@ GetAllLaboursDataArrData GetAllLaboursDataArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAllLaboursDataRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetAllLaboursDataRequestModel  "),
-                     {{kOption, QStringLiteral("getAllLaboursData")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {kCompanyId, s.companyId, false},
-                      {QStringLiteral("searchText"), searchText, false},
-                      {kUnitId, s.unitId}});
+    return core::form("GetAllLaboursDataRequestModel  ", "getAllLaboursData", session,
+                      "option userId deviceType deviceId sessionToken company_id? searchText? unit_id",
+                      {{"searchText", searchText}});
 }
 
 FormMap DeleteLabourRequestModel::getMap() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteLabourRequestModel"),
-                     {{kOption, QStringLiteral("deleteLabour")},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("labourId"), labourId},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId}});
+    return core::form("DeleteLabourRequestModel", "deleteLabour", session,
+                      "option userId deviceType deviceId sessionToken labourId company_id unit_id",
+                      {{"labourId", labourId}});
 }
 
 namespace {
-// The add and edit labour forms: the edit form carries the labour id after the company and
-// requires the salary where the add form requires the labour type.
-FormMap labourForm(const QString &modelName, const QString &option, const core::Session &s, const LabourFields &l,
-                   const QString *labourId)
+
+// The add and edit labour forms, the keys in the order `keys` sends them.
+FormMap labourForm(const char *modelName, const char *option, const core::Session &s, const LabourFields &l,
+                   const char *keys, const QString &labourId = {})
 {
-    const bool edit = labourId != nullptr;
-    core::FormBuilder form(modelName);
-    form.add(kOption, option)
-        .required(kUserId, s.userId)
-        .required(kDeviceType, s.deviceType)
-        .required(kDeviceId, s.deviceId)
-        .required(kSessionToken, s.sessionToken)
-        .required(QStringLiteral("name"), l.name)
-        .required(kCompanyId, s.companyId);
-    if (edit)
-        form.required(QStringLiteral("labourId"), *labourId).add(QStringLiteral("labour_type"), l.labourType);
-    else
-        form.required(QStringLiteral("labour_type"), l.labourType);
-    form.add(QStringLiteral("mobile"), l.mobile)
-        .add(QStringLiteral("full_address"), l.fullAddress)
-        .add(QStringLiteral("join_date"), l.joinDate)
-        .add(QStringLiteral("releaving_date"), l.releavingDate)
-        .add(QStringLiteral("is_active"), l.isActive);
-    if (edit)
-        form.required(QStringLiteral("salary"), l.salary);
-    else
-        form.add(QStringLiteral("salary"), l.salary);
-    return form.required(kUnitId, s.unitId).add(QStringLiteral("aadhar_car_no"), l.aadharCarNo).build();
+    return core::form(modelName, QString::fromLatin1(option), s, keys,
+                      {{"name", l.name}, {"labourId", labourId}, {"labour_type", l.labourType}, {"mobile", l.mobile},
+                       {"full_address", l.fullAddress}, {"join_date", l.joinDate}, {"releaving_date", l.releavingDate},
+                       {"is_active", l.isActive}, {"salary", l.salary}, {"aadhar_car_no", l.aadharCarNo}});
 }
+
 } // namespace
 
 FormMap CreateLabourRequestModel::getMapData() const
 {
-    return labourForm(QStringLiteral("CreateLabourRequestModel  "), QStringLiteral("addLabour"), session, labour, nullptr);
+    return labourForm("CreateLabourRequestModel  ", "addLabour", session, labour,
+                      "option? userId deviceType deviceId sessionToken name company_id labour_type mobile? "
+                      "full_address? join_date? releaving_date? is_active? salary? unit_id aadhar_car_no?");
 }
 
 FormMap EditLabourRequestModel::getMapData() const
 {
-    return labourForm(QStringLiteral("EditLabourRequestModel  "), QStringLiteral("editLabour"), session, labour,
-                      &labourId);
+    // The edit carries the labour id after the company, and requires the salary, not the labour type.
+    return labourForm("EditLabourRequestModel  ", "editLabour", session, labour,
+                      "option? userId deviceType deviceId sessionToken name company_id labourId labour_type? mobile? "
+                      "full_address? join_date? releaving_date? is_active? salary unit_id aadhar_car_no?",
+                      labourId);
 }
 
 } // namespace labour

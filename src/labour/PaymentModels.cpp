@@ -13,11 +13,6 @@ namespace labour {
 
 using core::json::readText;
 
-namespace {
-const QString kLegacyAppVersion = QStringLiteral("_appVersion");
-
-} // namespace
-
 GetAllPaidPaymentsArrData GetAllPaidPaymentsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllPaidPaymentsArrData;
@@ -55,20 +50,11 @@ void GetAllPaidPaymentsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetAllPaidPaymentsRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetAllPaidPaymentsRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("getAllPaidPayments")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("page"), page, false},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("appVersion"), s.appVersion, true, kLegacyAppVersion},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("paymentMonth"), paymentMonth, false},
-                            {QStringLiteral("hidePagination"), hidePagination, false},
-                            {QStringLiteral("labours"), labours, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetAllPaidPaymentsRequestModel  ", "getAllPaidPayments", session,
+                      "option userId deviceType deviceId page? sessionToken appVersion(_appVersion) company_id "
+                      "paymentMonth? hidePagination? labours? unit_id",
+                      {{"page", page}, {"paymentMonth", paymentMonth}, {"hidePagination", hidePagination},
+                       {"labours", labours}});
 }
 
 GetLabourPaymentHistoryArrData GetLabourPaymentHistoryArrData::fromMap(const QJsonObject &o)
@@ -103,20 +89,11 @@ void GetLabourPaymentHistoryResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetLabourPaymentHistoryRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GetLabourPaymentHistoryRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("getLabourPaymentHistory")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("appVersion"), s.appVersion, true, kLegacyAppVersion},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("labour_id"), labourId, false},
-                            {QStringLiteral("paymentYear"), paymentYear, false},
-                            {QStringLiteral("hidePagination"), hidePagination, false},
-                            {QStringLiteral("labours"), labours, false},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GetLabourPaymentHistoryRequestModel  ", "getLabourPaymentHistory", session,
+                      "option userId deviceType deviceId sessionToken appVersion(_appVersion) company_id labour_id? "
+                      "paymentYear? hidePagination? labours? unit_id",
+                      {{"labour_id", labourId}, {"paymentYear", paymentYear}, {"hidePagination", hidePagination},
+                       {"labours", labours}});
 }
 
 namespace month {
@@ -159,60 +136,38 @@ LabourPaymentTypesArrData LabourPaymentTypesArrData::fromMap(const QJsonObject &
 
 core::FormMap LabourPaymentTypesRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("LabourPaymentTypesRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("getLabourPaymentTypes")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("LabourPaymentTypesRequestModel  ", "getLabourPaymentTypes", session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id");
 }
 
 namespace {
-core::FormMap paymentForm(const QString &modelName, const QString &option, const core::Session &s,
-                          const PaymentFields &p, const QString *paymentId)
+
+// The save and update payment forms, the keys in the order `keys` sends them. The unit is the
+// payment's own.
+core::FormMap paymentForm(const char *modelName, const char *option, const core::Session &s, const PaymentFields &p,
+                          const char *keys, const QString &paymentId = {})
 {
-    const bool update = paymentId != nullptr;
-    QList<core::FormEntry> fields{{QStringLiteral("option"), option},
-                                  {QStringLiteral("userId"), s.userId},
-                                  {QStringLiteral("deviceType"), s.deviceType},
-                                  {QStringLiteral("deviceId"), s.deviceId},
-                                  {QStringLiteral("sessionToken"), s.sessionToken},
-                                  {QStringLiteral("appVersion"), s.appVersion},
-                                  {QStringLiteral("labour_id"), p.labourId, update},
-                                  {QStringLiteral("payment_date"), p.paymentDate},
-                                  {QStringLiteral("payment_amount"), p.paymentAmount},
-                                  {QStringLiteral("company_id"), s.companyId},
-                                  {QStringLiteral("unit_id"), p.unitId, update}};
-    if (update)
-        fields.append({QStringLiteral("paymentId"), *paymentId});
-    fields.append({QStringLiteral("remarks"), p.remarks, false});
-    fields.append({QStringLiteral("payment_type"), p.paymentType});
-    fields.append({QStringLiteral("notes"), p.notes, false});
-    fields.append({QStringLiteral("payment_month"), p.paymentMonth});
-    core::FormBuilder form(modelName);
-    for (const core::FormEntry &e : fields) {
-        if (e.required)
-            form.required(e.key, e.value);
-        else
-            form.add(e.key, e.value);
-    }
-    return form.build();
+    return core::form(modelName, QString::fromLatin1(option), s, keys,
+                      {{"labour_id", p.labourId}, {"payment_date", p.paymentDate}, {"payment_amount", p.paymentAmount},
+                       {"unit_id", p.unitId}, {"paymentId", paymentId}, {"remarks", p.remarks},
+                       {"payment_type", p.paymentType}, {"notes", p.notes}, {"payment_month", p.paymentMonth}});
 }
+
 } // namespace
 
 core::FormMap SaveLabourPaymentRequestModel::getMapData() const
 {
-    return paymentForm(QStringLiteral("SaveLabourPaymentRequestModel  "), QStringLiteral("saveLaborPayment"), session,
-                       payment, nullptr);
+    return paymentForm("SaveLabourPaymentRequestModel  ", "saveLaborPayment", session, payment,
+                       "option userId deviceType deviceId sessionToken appVersion labour_id? payment_date "
+                       "payment_amount company_id unit_id? remarks? payment_type notes? payment_month");
 }
 
 core::FormMap UpdateLabourPaymentRequestModel::getMapData() const
 {
-    return paymentForm(QStringLiteral("UpdateLabourPaymentRequestModel  "), QStringLiteral("updateLaborPayment"),
-                       session, payment, &paymentId);
+    return paymentForm("UpdateLabourPaymentRequestModel  ", "updateLaborPayment", session, payment,
+                       "option userId deviceType deviceId sessionToken appVersion labour_id payment_date "
+                       "payment_amount company_id unit_id paymentId remarks? payment_type notes? payment_month",
+                       paymentId);
 }
 
 QString amountError(const QString &amount)
@@ -232,32 +187,17 @@ namespace labour {
 
 core::FormMap DeletePaymentRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("DeletePaymentRequestModel   "),
-                           {{QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("appVersion"), s.appVersion},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("option"), QStringLiteral("deleteLaborPayment")},
-                            {QStringLiteral("paymentId"), paymentId},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("labour_id"), labourId}});
+    return core::form("DeletePaymentRequestModel   ", "deleteLaborPayment", session,
+                      "deviceType deviceId appVersion sessionToken userId option paymentId company_id labour_id",
+                      {{"paymentId", paymentId}, {"labour_id", labourId}});
 }
 
 core::FormMap GenerateReceiptPdfRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return core::buildForm(QStringLiteral("GenerateReceiptPdfRequestModel  "),
-                           {{QStringLiteral("option"), QStringLiteral("generatePaymentReceipt")},
-                            {QStringLiteral("userId"), s.userId},
-                            {QStringLiteral("deviceType"), s.deviceType},
-                            {QStringLiteral("deviceId"), s.deviceId},
-                            {QStringLiteral("sessionToken"), s.sessionToken},
-                            {QStringLiteral("appVersion"), s.appVersion, true, kLegacyAppVersion},
-                            {QStringLiteral("paymentId"), paymentId, true, QStringLiteral("payment_id")},
-                            {QStringLiteral("company_id"), s.companyId},
-                            {QStringLiteral("unit_id"), s.unitId}});
+    return core::form("GenerateReceiptPdfRequestModel  ", "generatePaymentReceipt", session,
+                      "option userId deviceType deviceId sessionToken appVersion(_appVersion) paymentId(payment_id) "
+                      "company_id unit_id",
+                      {{"paymentId", paymentId}});
 }
 
 } // namespace labour

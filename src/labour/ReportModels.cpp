@@ -13,35 +13,23 @@ LabourReportRow LabourReportRow::fromMap(const QJsonObject &o)
                                     {"meter_production", &R::meterProduction}});
 }
 
-core::FormMap labourReportForm(const QString &modelName, const QString &option, const QString &lastKey,
-                               const core::Session &s)
-{
-    return core::buildForm(modelName, {{QStringLiteral("option"), option},
-                                       {QStringLiteral("userId"), s.userId},
-                                       {QStringLiteral("deviceType"), s.deviceType},
-                                       {QStringLiteral("deviceId"), s.deviceId},
-                                       {QStringLiteral("sessionToken"), s.sessionToken},
-                                       {QStringLiteral("appVersion"), s.appVersion},
-                                       {QStringLiteral("company_id"), s.companyId},
-                                       {QStringLiteral("unit_id"), s.unitId},
-                                       {QStringLiteral("strMonth"), QString(), false},
-                                       {QStringLiteral("strYear"), QString(), false},
-                                       {QStringLiteral("fromDate"), QString(), false},
-                                       {QStringLiteral("toDate"), QString(), false},
-                                       {QStringLiteral("strDate"), QString(), false},
-                                       {lastKey, QString(), false}});
-}
-
+// Both reports send six keys always empty, the last being the report's own.
 core::FormMap GetLabourWiseReportRequestModel::getMapData() const
 {
-    return labourReportForm(QStringLiteral("GetLabourWiseReportRequestModel  "),
-                            QStringLiteral("getLabourWiseMeterProductionReport"), QStringLiteral("labour_id"), session);
+    return core::form("GetLabourWiseReportRequestModel  ", "getLabourWiseMeterProductionReport", session,
+                      "option userId deviceType deviceId sessionToken appVersion company_id unit_id strMonth? strYear? "
+                      "fromDate? toDate? strDate? labour_id?",
+                      {{"strMonth", {}}, {"strYear", {}}, {"fromDate", {}}, {"toDate", {}}, {"strDate", {}},
+                       {"labour_id", {}}});
 }
 
 core::FormMap GetWastageReportRequestModel::getMapData() const
 {
-    return labourReportForm(QStringLiteral("GetWastageReportRequestModel  "), QStringLiteral("getWastageReport"),
-                            QStringLiteral("item_id"), session);
+    return core::form("GetWastageReportRequestModel  ", "getWastageReport", session,
+                      "option userId deviceType deviceId sessionToken appVersion company_id unit_id strMonth? strYear? "
+                      "fromDate? toDate? strDate? item_id?",
+                      {{"strMonth", {}}, {"strYear", {}}, {"fromDate", {}}, {"toDate", {}}, {"strDate", {}},
+                       {"item_id", {}}});
 }
 
 } // namespace labour

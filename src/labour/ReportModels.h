@@ -30,11 +30,6 @@ using GetLabourWiseReportResponseModel = core::NamedRowsResponse<LabourReportRow
 inline constexpr char kWastageReport[] = "GetWastageReportResponseModel";
 using GetWastageReportResponseModel = core::NamedRowsResponse<LabourReportRow, kWastageReport>;
 
-// The form of both reports: the session, then six keys always sent empty, the last being
-// `lastKey` ("labour_id" or "item_id").
-core::FormMap labourReportForm(const QString &modelName, const QString &option, const QString &lastKey,
-                               const core::Session &s);
-
 struct GetLabourWiseReportRequestModel
 {
     core::Session session;

@@ -7,19 +7,14 @@
 
 namespace masters {
 
-using core::FormBuilder;
 using core::FormMap;
-using K = core::SessionKey;
 using core::json::readText;
 
 FormMap SaveMultipleMachineRequestModel::getMapData() const
 {
-    FormBuilder b(QStringLiteral("SaveMultipleMachineRequestModel"));
-    b.required(QStringLiteral("option"), QStringLiteral("addMultipleMachine"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("jsonData"), jsonData)
-        .session(session, {K::CompanyId, K::AppVersion, K::UnitId});
-    return b.build();
+    return core::form("SaveMultipleMachineRequestModel", QStringLiteral("addMultipleMachine"), session,
+                      "option userId deviceType deviceId sessionToken jsonData company_id appVersion unit_id",
+                      {{"jsonData", jsonData}});
 }
 
 QString machinesJson(const QStringList &names)
@@ -60,25 +55,17 @@ GetCodeSeriesListingArrData GetCodeSeriesListingArrData::fromMap(const QJsonObje
 
 FormMap GetCodeSeriesListingRequestModel::getMapData() const
 {
-    FormBuilder b(QStringLiteral("GetCodeSeriesListingRequestModel"));
-    b.required(QStringLiteral("option"), QStringLiteral("getCodeSeries"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                           K::AppVersion});
-    return b.build();
+    return core::form("GetCodeSeriesListingRequestModel", QStringLiteral("getCodeSeries"), session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion");
 }
 
 FormMap GetUpdateCodeSeriesRequestModel::getMapData() const
 {
-    FormBuilder b(QStringLiteral("GetUpdateCodeSeriesRequestModel"));
-    b.required(QStringLiteral("option"), QStringLiteral("updateCodeSeries"))
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                           K::AppVersion})
-        .required(QStringLiteral("code"), code, QStringLiteral("Code"))
-        .required(QStringLiteral("prefix"), prefix, QStringLiteral("Prefix"))
-        .add(QStringLiteral("sufix"), sufix)
-        .required(QStringLiteral("codeId"), codeId)
-        .required(QStringLiteral("module_id"), moduleId);
-    return b.build();
+    return core::form("GetUpdateCodeSeriesRequestModel", QStringLiteral("updateCodeSeries"), session,
+                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion code(Code) "
+                      "prefix(Prefix) sufix? codeId module_id",
+                      {{"code", code}, {"prefix", prefix}, {"sufix", sufix}, {"codeId", codeId},
+                       {"module_id", moduleId}});
 }
 
 } // namespace masters

@@ -165,19 +165,12 @@ GetHomeRequestModel GetHomeRequestModel::from(const core::Session &s, const Home
 
 core::FormMap GetHomeRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("GetHomeRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .required(QStringLiteral("sessionToken"), sessionToken)
-        .required(QStringLiteral("deviceType"), deviceType)
-        .required(QStringLiteral("deviceId"), deviceId)
-        .required(QStringLiteral("appVersion"), appVersion)
-        .required(QStringLiteral("userId"), userId)
-        .add(QStringLiteral("company_id"), companyId)
-        .add(QStringLiteral("datetime"), startDate)
-        .add(QStringLiteral("endDate"), endDate)
-        .add(QStringLiteral("isFilter"), isFilter)
-        .required(QStringLiteral("unit_id"), unitId)
-        .build();
+    return core::form("GetHomeRequestModel", option, {},
+                      "option? sessionToken deviceType deviceId appVersion userId company_id? datetime? endDate? "
+                      "isFilter? unit_id",
+                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
+                       {"appVersion", appVersion}, {"userId", userId}, {"company_id", companyId},
+                       {"datetime", startDate}, {"endDate", endDate}, {"isFilter", isFilter}, {"unit_id", unitId}});
 }
 
 void HomeResponseModel::fromMap(const QJsonObject &o)

@@ -6,7 +6,6 @@
 namespace shell {
 
 using core::AppPreferences;
-using core::SessionKey;
 using core::json::readObjects;
 using core::json::readText;
 
@@ -17,14 +16,9 @@ GetMenuDetailsRequestModel GetMenuDetailsRequestModel::fromPreferences()
 
 core::FormMap GetMenuDetailsRequestModel::getMapData() const
 {
-    return core::FormBuilder(QStringLiteral("GetMenuDetailsRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .session(session, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::UserId, SessionKey::SessionToken,
-                           SessionKey::CompanyId})
-        .required(QStringLiteral("firstName"), firstName)
-        .add(QStringLiteral("lastName"), lastName)
-        .session(session, {SessionKey::UnitId})
-        .build();
+    return core::form("GetMenuDetailsRequestModel", option, session,
+                      "option? deviceType deviceId userId sessionToken company_id firstName lastName? unit_id",
+                      {{"firstName", firstName}, {"lastName", lastName}});
 }
 
 GetMenuDetailsArrData GetMenuDetailsArrData::fromMap(const QJsonObject &o, const QString &serverUrl)
@@ -64,11 +58,8 @@ QString lastViewPermission(const QList<GetMenuRolesPermissionData> &rows, const 
 
 core::FormMap DeleteAccountRequestModel::getMap() const
 {
-    return core::FormBuilder(QStringLiteral("DeleteAccountRequestModel"))
-        .add(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                           SessionKey::AppVersion, SessionKey::CompanyId, SessionKey::UnitId})
-        .build();
+    return core::form("DeleteAccountRequestModel", option, session,
+                      "option? userId deviceType deviceId sessionToken appVersion company_id unit_id");
 }
 
 } // namespace shell

@@ -1,28 +1,11 @@
 #include "users/UserModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 
 namespace users {
 
-using core::FormBuilder;
 using core::FormMap;
-using K = core::SessionKey;
 using core::json::readText;
-
-namespace {
-using namespace core::formKeys;
-
-// Most operations here: the option, then the session fields in the order given, then the
-// fields that follow them.
-FormBuilder optionFirst(const QString &model, const QString &option, const core::Session &s,
-                        std::initializer_list<K> keys)
-{
-    FormBuilder b(model);
-    b.required(kOption, option).session(s, keys);
-    return b;
-}
-} // namespace
 
 GetUserListingArrData GetUserListingArrData::fromMap(const QJsonObject &o)
 {
@@ -38,56 +21,45 @@ GetUserListingArrData GetUserListingArrData::fromMap(const QJsonObject &o)
 
 FormMap GetUserListingRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("GetUserListingRequestModel"), QStringLiteral("getUsersListing"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                        K::UnitId})
-        .build();
+    return core::form("GetUserListingRequestModel", "getUsersListing", session,
+                      "option deviceType deviceId userId sessionToken company_id appVersion unit_id");
 }
 
 FormMap DeleteUserRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("DeleteUserRequestModel"), QStringLiteral("deleteTeamUser"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("teamMemberId"), teamMemberId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("DeleteUserRequestModel", "deleteTeamUser", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id teamMemberId unit_id",
+                      {{"teamMemberId", teamMemberId}});
 }
 
 namespace {
-// The head both member forms send: four session fields, then the option fifth.
-FormBuilder memberHead(const QString &model, const QString &option, const core::Session &s, const MemberFields &m)
+
+// Both member forms: four session fields, then the option fifth. A member can be added or
+// changed where no location was stored: both go out empty.
+FormMap memberForm(const char *model, const char *option, const core::Session &s, const MemberFields &m,
+                   const char *keys, const QString &teamMemberId = {})
 {
-    FormBuilder b(model);
-    b.session(s, {K::DeviceType, K::DeviceId, K::SessionToken, K::UserId})
-        .required(kOption, option)
-        .session(s, {K::CompanyId})
-        .required(QStringLiteral("mobile"), m.mobile)
-        .session(s, {K::AppVersion})
-        // A member can be added or changed where no location was stored: both go out empty.
-        .add(QStringLiteral("latitude"), m.latitude)
-        .add(QStringLiteral("longitude"), m.longitude)
-        .required(QStringLiteral("firstName"), m.firstName);
-    return b;
+    return core::form(model, QString::fromLatin1(option), s, keys,
+                      {{"mobile", m.mobile}, {"latitude", m.latitude}, {"longitude", m.longitude},
+                       {"firstName", m.firstName}, {"role_id", m.roleId}, {"lastName", m.lastName},
+                       {"teamMemberId", teamMemberId}});
 }
+
 } // namespace
 
 FormMap AddUserRequestModel::getMapData() const
 {
-    return memberHead(QStringLiteral("AddUserRequestModel"), QStringLiteral("addUser"), session, member)
-        .required(QStringLiteral("role_id"), member.roleId)
-        .add(QStringLiteral("lastName"), member.lastName)
-        .session(session, {K::UnitId})
-        .build();
+    return memberForm("AddUserRequestModel", "addUser", session, member,
+                      "deviceType deviceId sessionToken userId option company_id mobile appVersion latitude? "
+                      "longitude? firstName role_id lastName? unit_id");
 }
 
 FormMap EditUserRequestModel::getMapData() const
 {
-    return memberHead(QStringLiteral("EditUserRequestModel"), QStringLiteral("editUser"), session, member)
-        .add(QStringLiteral("lastName"), member.lastName)
-        .required(QStringLiteral("teamMemberId"), teamMemberId)
-        .required(QStringLiteral("role_id"), member.roleId)
-        .session(session, {K::UnitId})
-        .build();
+    return memberForm("EditUserRequestModel", "editUser", session, member,
+                      "deviceType deviceId sessionToken userId option company_id mobile appVersion latitude? "
+                      "longitude? firstName lastName? teamMemberId role_id unit_id",
+                      teamMemberId);
 }
 
 GetUserRoleArrData GetUserRoleArrData::fromMap(const QJsonObject &o)
@@ -97,33 +69,24 @@ GetUserRoleArrData GetUserRoleArrData::fromMap(const QJsonObject &o)
 
 FormMap GetUserRolesRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("GetUserRolesRequestModel"), QStringLiteral("getUserRoles"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                        K::UnitId})
-        .build();
+    return core::form("GetUserRolesRequestModel", "getUserRoles", session,
+                      "option deviceType deviceId userId sessionToken company_id appVersion unit_id");
 }
 
 FormMap TransferOTPRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("TransferOTPRequestModel"), QStringLiteral("transferUserOTP"), session,
-                       {K::DeviceType, K::DeviceId, K::AppVersion, K::UserId, K::SessionToken})
-        .required(QStringLiteral("mobile"), mobile)
-        .session(session, {K::CompanyId})
-        .build();
+    return core::form("TransferOTPRequestModel", "transferUserOTP", session,
+                      "option deviceType deviceId appVersion userId sessionToken mobile company_id",
+                      {{"mobile", mobile}});
 }
 
 FormMap ValidateAndTransferOTPRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("ValidateAndTransferOTPRequestModel"), QStringLiteral("validateOTPAndTransfer"),
-                       session, {K::DeviceType, K::DeviceId, K::AppVersion, K::UserId, K::SessionToken})
-        .required(QStringLiteral("mobile"), mobile)
-        .session(session, {K::CompanyId})
-        .required(QStringLiteral("otp"), otp)
-        .required(QStringLiteral("first_name"), firstName)
-        .required(QStringLiteral("last_name"), lastName)
-        .required(QStringLiteral("role_id"), roleId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("ValidateAndTransferOTPRequestModel", "validateOTPAndTransfer", session,
+                      "option deviceType deviceId appVersion userId sessionToken mobile company_id otp first_name "
+                      "last_name role_id unit_id",
+                      {{"mobile", mobile}, {"otp", otp}, {"first_name", firstName}, {"last_name", lastName},
+                       {"role_id", roleId}});
 }
 
 GetAllRolesArrData GetAllRolesArrData::fromMap(const QJsonObject &o)
@@ -133,47 +96,35 @@ GetAllRolesArrData GetAllRolesArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAllRolesRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("GetAllRolesRequestModel"), QStringLiteral("getAllRoles"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                        K::UnitId})
-        .build();
+    return core::form("GetAllRolesRequestModel", "getAllRoles", session,
+                      "option deviceType deviceId userId sessionToken company_id appVersion unit_id");
 }
 
 FormMap DeleteRoleRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("DeleteRoleRequestModel"), QStringLiteral("deleteRole"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("role_id"), roleId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("DeleteRoleRequestModel", "deleteRole", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id role_id unit_id",
+                      {{"role_id", roleId}});
 }
 
 FormMap UpdateRolesPermissionsForSuperAdminRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("UpdateRolesPermissionsForSuperAdminRequestModel"),
-                       QStringLiteral("updateRolesPermissionsForSuperAdmin"), session,
-                       {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::AppVersion, K::CompanyId,
-                        K::UnitId})
-        .build();
+    return core::form("UpdateRolesPermissionsForSuperAdminRequestModel", "updateRolesPermissionsForSuperAdmin", session,
+                      "option userId deviceType deviceId sessionToken appVersion company_id unit_id");
 }
 
 FormMap CreateRoleRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("CreateRoleRequestModel"), QStringLiteral("createRole"), session,
-                       {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken})
-        .required(QStringLiteral("role_name"), roleName)
-        .session(session, {K::CompanyId, K::AppVersion, K::UnitId})
-        .build();
+    return core::form("CreateRoleRequestModel", "createRole", session,
+                      "option userId deviceType deviceId sessionToken role_name company_id appVersion unit_id",
+                      {{"role_name", roleName}});
 }
 
 FormMap UpdateRolesRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("UpdateRolesRequestModel"), QStringLiteral("updateRole"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("role_name"), roleName)
-        .required(QStringLiteral("role_id"), roleId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("UpdateRolesRequestModel", "updateRole", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id role_name role_id unit_id",
+                      {{"role_name", roleName}, {"role_id", roleId}});
 }
 
 GetAllModulesRolesArrData GetAllModulesRolesArrData::fromMap(const QJsonObject &o)
@@ -203,22 +154,17 @@ void GetAllModulesRolesPermissionsResponseModel::fromMap(const QJsonObject &o)
 
 FormMap GetAllModulesPermissionsRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("GetAllModulesPermissionsRequestModel"),
-                       QStringLiteral("getAllModulesWithPermissions"), session,
-                       {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("role_id"), roleId)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("GetAllModulesPermissionsRequestModel", "getAllModulesWithPermissions", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id role_id unit_id",
+                      {{"role_id", roleId}});
 }
 
 FormMap UpdateRolesPermissionsRequestModel::getMapData() const
 {
-    return optionFirst(QStringLiteral("UpdateRolesPermissionsRequestModel"), QStringLiteral("updateRolesPermissions"),
-                       session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
-        .required(QStringLiteral("role_id"), roleId)
-        .required(QStringLiteral("permissions"), permissions)
-        .session(session, {K::UnitId})
-        .build();
+    return core::form("UpdateRolesPermissionsRequestModel", "updateRolesPermissions", session,
+                      "option deviceType deviceId userId sessionToken appVersion company_id role_id permissions "
+                      "unit_id",
+                      {{"role_id", roleId}, {"permissions", permissions}});
 }
 
 } // namespace users

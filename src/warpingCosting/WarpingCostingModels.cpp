@@ -1,57 +1,36 @@
 #include "warpingCosting/WarpingCostingModels.h"
 
-#include "core/api/FormKeys.h"
-
 namespace warpingCosting {
 
-using core::buildForm;
 using core::FormMap;
 
 namespace {
 
-using namespace core::formKeys;
-
-// The create and edit maps: the same keys in the same order, the edit adding the costing id.
-FormMap costingForm(const QString &modelName, const QString &option, const core::Session &s,
-                    const WarpingCostingValues &v, const QString *costingId)
+// The create and edit forms, the keys in the order `keys` sends them.
+FormMap costingForm(const char *modelName, const char *option, const core::Session &s, const WarpingCostingValues &v,
+                    const char *keys, const QString &costingId = {})
 {
-    std::initializer_list<core::FormEntry> head{{kOption, option, false},
-                                                {kUserId, s.userId},
-                                                {kDeviceType, s.deviceType},
-                                                {kDeviceId, s.deviceId},
-                                                {kSessionToken, s.sessionToken},
-                                                {kAppVersion, s.appVersion},
-                                                {kCompanyId, s.companyId},
-                                                {kUnitId, s.unitId},
-                                                {QStringLiteral("item_id"), v.itemId},
-                                                {QStringLiteral("tar_ends"), v.tarEnds},
-                                                {QStringLiteral("meter"), v.meter},
-                                                {QStringLiteral("denier"), v.denier},
-                                                {QStringLiteral("weight"), v.weight},
-                                                {QStringLiteral("job_charge_per_meter"), v.jobChargePerMeter},
-                                                {QStringLiteral("logistic_expense"), v.logisticExpense},
-                                                {QStringLiteral("logistic_expense_per_kg"), v.logisticExpensePerKg},
-                                                {QStringLiteral("job_charge_per_meters"), v.jobChargePerMeters},
-                                                {QStringLiteral("job_charge_per_kg"), v.jobChargePerKg},
-                                                {QStringLiteral("split_majuri_per_kg"), v.splitMajuriPerKg},
-                                                {QStringLiteral("mother_yarn_rate"), v.motherYarnRate},
-                                                {QStringLiteral("mother_yarn_rate_input"), v.motherYarnRateInput},
-                                                {QStringLiteral("total"), v.total},
-                                                {QStringLiteral("gst_payable"), v.gstPayable},
-                                                {QStringLiteral("padtar_after_gst"), v.padtarAfterGst},
-                                                {QStringLiteral("sale_rate"), v.saleRate},
-                                                {QStringLiteral("net_profit_yarn"), v.netProfitYarn},
-                                                {QStringLiteral("sale_rate_input"), v.saleRateInput}};
-    core::FormBuilder b(modelName);
-    for (const core::FormEntry &e : head) {
-        if (e.required)
-            b.required(e.key, e.value);
-        else
-            b.add(e.key, e.value);
-    }
-    if (costingId)
-        b.required(QStringLiteral("costingId"), *costingId);
-    return b.build();
+    return core::form(modelName, QString::fromLatin1(option), s, keys,
+                      {{"item_id", v.itemId},
+                       {"tar_ends", v.tarEnds},
+                       {"meter", v.meter},
+                       {"denier", v.denier},
+                       {"weight", v.weight},
+                       {"job_charge_per_meter", v.jobChargePerMeter},
+                       {"logistic_expense", v.logisticExpense},
+                       {"logistic_expense_per_kg", v.logisticExpensePerKg},
+                       {"job_charge_per_meters", v.jobChargePerMeters},
+                       {"job_charge_per_kg", v.jobChargePerKg},
+                       {"split_majuri_per_kg", v.splitMajuriPerKg},
+                       {"mother_yarn_rate", v.motherYarnRate},
+                       {"mother_yarn_rate_input", v.motherYarnRateInput},
+                       {"total", v.total},
+                       {"gst_payable", v.gstPayable},
+                       {"padtar_after_gst", v.padtarAfterGst},
+                       {"sale_rate", v.saleRate},
+                       {"net_profit_yarn", v.netProfitYarn},
+                       {"sale_rate_input", v.saleRateInput},
+                       {"costingId", costingId}});
 }
 
 } // namespace
@@ -83,44 +62,37 @@ GetWarpingCostingListingArrData GetWarpingCostingListingArrData::fromMap(const Q
 
 FormMap GetWarpingCostingListingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("GetWarpingCostingListingRequestModel"),
-                     {{kOption, QStringLiteral("getWarpingCostingListing"), false},
-                      {kUserId, s.userId},
-                      {kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kSessionToken, s.sessionToken},
-                      {QStringLiteral("page"), page},
-                      {kCompanyId, s.companyId},
-                      {kUnitId, s.unitId},
-                      {kAppVersion, s.appVersion}});
+    return core::form("GetWarpingCostingListingRequestModel", "getWarpingCostingListing", session,
+                      "option? userId deviceType deviceId sessionToken page company_id unit_id appVersion",
+                      {{"page", page}});
 }
 
 FormMap DeleteWarpingCostingRequestModel::getMapData() const
 {
-    const core::Session &s = session;
-    return buildForm(QStringLiteral("DeleteWarpingCostingRequestModel"),
-                     {{kDeviceType, s.deviceType},
-                      {kDeviceId, s.deviceId},
-                      {kAppVersion, s.appVersion},
-                      {kSessionToken, s.sessionToken},
-                      {kUserId, s.userId},
-                      {kOption, QStringLiteral("deleteWarpingCosting"), false},
-                      {kUnitId, s.unitId},
-                      {kCompanyId, s.companyId},
-                      {QStringLiteral("costingId"), costingId}});
+    return core::form("DeleteWarpingCostingRequestModel", "deleteWarpingCosting", session,
+                      "deviceType deviceId appVersion sessionToken userId option? unit_id company_id costingId",
+                      {{"costingId", costingId}});
 }
 
 FormMap SaveWarpingCostingRequestModel::getMapData() const
 {
-    return costingForm(QStringLiteral("SaveWarpingCostingRequestModel"), QStringLiteral("createWarpingCosting"), session,
-                       values, nullptr);
+    return costingForm("SaveWarpingCostingRequestModel", "createWarpingCosting", session, values,
+                       "option? userId deviceType deviceId sessionToken appVersion company_id unit_id item_id tar_ends "
+                       "meter denier weight job_charge_per_meter logistic_expense logistic_expense_per_kg "
+                       "job_charge_per_meters job_charge_per_kg split_majuri_per_kg mother_yarn_rate "
+                       "mother_yarn_rate_input total gst_payable padtar_after_gst sale_rate net_profit_yarn "
+                       "sale_rate_input");
 }
 
 FormMap EditWarpingCostingRequestModel::getMapData() const
 {
-    return costingForm(QStringLiteral("EditWarpingCostingRequestModel"), QStringLiteral("editWarpingCosting"), session,
-                       values, &costingId);
+    return costingForm("EditWarpingCostingRequestModel", "editWarpingCosting", session, values,
+                       "option? userId deviceType deviceId sessionToken appVersion company_id unit_id item_id tar_ends "
+                       "meter denier weight job_charge_per_meter logistic_expense logistic_expense_per_kg "
+                       "job_charge_per_meters job_charge_per_kg split_majuri_per_kg mother_yarn_rate "
+                       "mother_yarn_rate_input total gst_payable padtar_after_gst sale_rate net_profit_yarn "
+                       "sale_rate_input costingId",
+                       costingId);
 }
 
 } // namespace warpingCosting

@@ -44,7 +44,8 @@ struct OwnField
 };
 
 // Compares `Reference{model}.getMapData()` with `model.getMapData()`. `Reference` derives from
-// the model and builds the form its own way.
+// the model and builds the form its own way. A model without a `session` member is compared with
+// its own fields emptied only.
 template <class Reference, class Model>
 FormCheck sameForms(const Model &model, std::initializer_list<OwnField<std::type_identity_t<Model>>> own = {})
 {
@@ -55,17 +56,19 @@ FormCheck sameForms(const Model &model, std::initializer_list<OwnField<std::type
             return d.isEmpty() ? d : what + QStringLiteral(": ") + d;
         };
         QString d = compare(model, QStringLiteral("as given"));
-        static const QList<QPair<const char *, QString core::Session::*>> session{
-            {"deviceType", &core::Session::deviceType},     {"deviceId", &core::Session::deviceId},
-            {"userId", &core::Session::userId},             {"sessionToken", &core::Session::sessionToken},
-            {"appVersion", &core::Session::appVersion},     {"company_id", &core::Session::companyId},
-            {"unit_id", &core::Session::unitId}};
-        for (const auto &[name, member] : session) {
-            if (!d.isEmpty())
-                return d;
-            Model m = model;
-            (m.session.*member).clear();
-            d = compare(m, QStringLiteral("without session ") + QLatin1String(name));
+        if constexpr (requires { model.session; }) {
+            static const QList<QPair<const char *, QString core::Session::*>> session{
+                {"deviceType", &core::Session::deviceType},     {"deviceId", &core::Session::deviceId},
+                {"userId", &core::Session::userId},             {"sessionToken", &core::Session::sessionToken},
+                {"appVersion", &core::Session::appVersion},     {"company_id", &core::Session::companyId},
+                {"unit_id", &core::Session::unitId}};
+            for (const auto &[name, member] : session) {
+                if (!d.isEmpty())
+                    return d;
+                Model m = model;
+                (m.session.*member).clear();
+                d = compare(m, QStringLiteral("without session ") + QLatin1String(name));
+            }
         }
         for (qsizetype i = 0; i < fields.size() && d.isEmpty(); ++i) {
             Model m = model;
