@@ -1,9 +1,8 @@
-// The memory figure's client and its floor in one program that links what the client links and
-// nothing of the tests. "vorna-bench-dashboard <service address>" signs in as a returning user and
-// waits for the dashboard; "vorna-bench-dashboard floor" shows a bare window of the same size
-// instead, with the same libraries loaded: those the client links and the modules the dashboard
-// loads (the home chart's and the network's). Once settled, each prints its resident memory in
-// megabytes on stdout and ends.
+// The memory figure's client: a program that links what the client links and nothing of the
+// tests. "vorna-bench-dashboard <service address> [--by-mapping]" signs in as a returning user,
+// waits for the dashboard with its home chart drawn, and once settled prints its resident memory
+// in megabytes on stdout (with --by-mapping, the resident kilobytes of every mapping after it) and
+// ends.
 #include "ResidentMemory.h"
 
 #include "app/Routes.h"
@@ -14,6 +13,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/prefs/SecretStore.h"
+#include "shell/BarGraph.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,18 +24,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     if (argc < 2)
-        qFatal("usage: vorna-bench-dashboard <service address> | floor");
+        qFatal("usage: vorna-bench-dashboard <service address> [--by-mapping]");
+    const bool byMapping = application.arguments().contains(QLatin1String("--by-mapping"));
     // The client's modules from where the build makes them.
     core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
-    if (application.arguments().at(1) == QLatin1String("floor")) {
-        for (const char *module : {VORNA_CHART_MODULE_FILE, VORNA_NET_MODULE_FILE})
-            core::loadModule(QString::fromLatin1(module));
-        QWidget bare;
-        bare.resize(1024, 700);
-        bare.show();
-        bench::printResidentAfterSettling();
-        return application.exec();
-    }
     QTemporaryDir dir;
     core::AppPreferences::open(dir.filePath(QStringLiteral("prefs.ini")));
     core::SecretStore::set(core::SecretStore::createMemoryStore());
@@ -57,9 +49,13 @@ int main(int argc, char *argv[])
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         const QWidget *top = client.window()->navigator()->top();
-        if (top && top->objectName() == QLatin1String("DashboardActivity")) {
+        // The dashboard, with the home chart's months given to the chart and its view shown.
+        const auto *chart = top ? top->findChild<shell::BarGraph *>() : nullptr;
+        if (top && top->objectName() == QLatin1String("DashboardActivity") && chart && chart->chartView()
+            && chart->chartView()->isVisible() && !chart->plan().months.isEmpty()) {
             poll.stop();
-            bench::printResidentAfterSettling();
+            client.window()->repaint(); // the chart drawn
+            bench::printResidentAfterSettling(byMapping);
         } else if (waited.elapsed() > 10000) {
             qFatal("the dashboard did not come up");
         }

@@ -1,6 +1,7 @@
 // The floor of the start-up and memory figures: a bare QWidget window of the client's size. It
-// reports its first frame on stderr, as the client does under QT_LOGGING_RULES="vorna.nav.debug=true";
-// with the argument "resident" it prints its resident memory once settled and ends instead.
+// links Qt Widgets only and reports its first frame on stderr, as the client does under
+// QT_LOGGING_RULES="vorna.nav.debug=true"; with the argument "resident" it prints its resident
+// memory once settled and ends instead (with "--by-mapping" as well, every mapping's share).
 #include "ResidentMemory.h"
 
 #include <QApplication>
@@ -43,6 +44,6 @@ int main(int argc, char *argv[])
     w.resize(1024, 700);
     w.show();
     if (app.arguments().value(1) == QLatin1String("resident"))
-        bench::printResidentAfterSettling();
+        bench::printResidentAfterSettling(app.arguments().contains(QLatin1String("--by-mapping")));
     return app.exec();
 }

@@ -16,7 +16,6 @@
 #include "jobWork/JobWorkUi.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +31,8 @@ const char *const kHeadings[] = {"Date", "Prod.", "Prod.Total", "Avg.", "Days", 
 const char *const kHeadingLines[] = {"Date: ", "Machine: ", "Serial Number: ", "Item: ", "Meter Production: ",
                                      "Bhiran Date: "};
 const QString kCell = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 4px; }");
+const QString kHeadCells =
+    QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 4px; font-weight: bold; background: #0f4c5c; color: white; }");
 } // namespace
 
 BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const QString &itemName,
@@ -56,55 +57,10 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
     core::addQuickActionsButton(this, bar, QString());
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    // One list that can always be pulled down to ask for the details again (without the loader).
+    // One list that can always be pulled down to ask for the details again (without the loader):
+    // the heading, the day table's head and its rows, and the options under them.
     m_details = new core::PagedListView(this);
     m_details->setObjectName(QStringLiteral("details"));
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    auto *heading = new QFrame(body);
-    heading->setObjectName(QStringLiteral("heading"));
-    heading->setStyleSheet(QStringLiteral("#heading { background: #eef3f5; border-radius: 8px; }"));
-    auto *headingColumn = new QVBoxLayout(heading);
-    const char *const names[] = {"headingDate", "headingMachine", "headingSerial", "headingItem", "headingMeter",
-                                 "headingBhiranDate"};
-    for (int i = 0; i < 6; ++i) {
-        m_headingLabels[i] = new QLabel(heading);
-        m_headingLabels[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_headingLabels[i]->setTextFormat(Qt::PlainText);
-        m_headingLabels[i]->setWordWrap(i == 3);
-        headingColumn->addWidget(m_headingLabels[i]);
-    }
-    column->addWidget(heading);
-    auto *gridBox = new QWidget(body);
-    m_grid = new QGridLayout(gridBox);
-    m_grid->setSpacing(0);
-    for (int c = 0; c < 7; ++c) {
-        auto *h = new QLabel(QString::fromLatin1(kHeadings[c]), gridBox);
-        h->setStyleSheet(kCell + QStringLiteral(" QLabel { font-weight: bold; background: #0f4c5c; color: white; }"));
-        m_grid->addWidget(h, 0, c);
-        m_grid->setColumnStretch(c, 1);
-    }
-    column->addWidget(gridBox);
-    m_options = new QWidget(body);
-    auto *options = new QVBoxLayout(m_options);
-    m_bhidanOption = new QRadioButton(m_options);
-    m_bhidanOption->setObjectName(QStringLiteral("bhidanOption"));
-    m_revertOption = new QRadioButton(m_options);
-    m_revertOption->setObjectName(QStringLiteral("revertOption"));
-    auto *group = new QButtonGroup(m_options);
-    group->addButton(m_bhidanOption);
-    group->addButton(m_revertOption);
-    options->addWidget(m_bhidanOption);
-    options->addWidget(m_revertOption);
-    m_update = new QPushButton(QStringLiteral("Update"), m_options);
-    m_update->setObjectName(QStringLiteral("update"));
-    m_update->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                           " padding: 10px; font-weight: bold; }"));
-    options->addWidget(m_update);
-    column->addWidget(m_options);
-    column->addStretch();
-    m_details->appendRow(body);
     page->addWidget(m_details, 1);
     connect(m_details, &core::PagedListView::refreshRequested, this, [this] { callGetBeamLoadListingForBhidanApi(false); });
     m_noData = new QLabel(this);
@@ -114,9 +70,6 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
     m_permission = ui::permissionText(this);
     page->addWidget(m_permission, 1);
 
-    connect(m_bhidanOption, &QRadioButton::clicked, this, [this] { selectOption(1); });
-    connect(m_revertOption, &QRadioButton::clicked, this, [this] { selectOption(2); });
-    connect(m_update, &QPushButton::clicked, this, &BeamLoadDetailsActivity::update);
     showDetails();
     setFocus();
     callGetBeamLoadListingForBhidanApi(true);
@@ -125,8 +78,10 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
 void BeamLoadDetailsActivity::selectOption(int option)
 {
     m_selected = option;
-    m_bhidanOption->setChecked(option == 1);
-    m_revertOption->setChecked(option == 2);
+    if (m_bhidanOption)
+        m_bhidanOption->setChecked(option == 1);
+    if (m_revertOption)
+        m_revertOption->setChecked(option == 2);
 }
 
 QString BeamLoadDetailsActivity::bhiranDateText() const
@@ -143,31 +98,101 @@ void BeamLoadDetailsActivity::showDetails()
     m_permission->setVisible(shown.permissionMessage);
     m_noData->setText(m_noDataMessage);
     m_noData->setVisible(shown.noData);
+    QList<core::ListItem> items;
+    items.reserve(m_rows.size() + 3);
+    items.append({[this] { return headingPanel(); }, QString()});
+    items.append({[] {
+                      QStringList heads;
+                      for (const char *h : kHeadings)
+                          heads << QString::fromLatin1(h);
+                      return tableLine(heads, QString(), kHeadCells);
+                  },
+                  QString()});
+    for (int r = 0; r < m_rows.size(); ++r)
+        items.append({[this, r] {
+                          const GetBeamLoadListingForBhidanArrData &d = m_rows.at(r);
+                          return tableLine({ui::formatDate(d.date, QStringLiteral("d-M-yy")), d.production, d.totalProd,
+                                            d.average, d.noOfDaysRequired, d.shortage,
+                                            ui::formatDate(d.endDate, QStringLiteral("d-M-yy"))},
+                                           QStringLiteral("cell_%1_").arg(r), kCell);
+                      },
+                      QString(), r});
+    items.append({[this] { return optionsPanel(); }, QString()});
+    m_details->setItems(std::move(items), core::PagedListView::Keep::Place);
+}
+
+QWidget *BeamLoadDetailsActivity::headingPanel()
+{
     const QString values[] = {ui::formatDate(m_heading.date), m_heading.machineName, m_heading.serialNumber,
                               m_itemName, m_heading.meterProduction, bhiranDateText()};
-    for (int i = 0; i < 6; ++i)
-        m_headingLabels[i]->setText(QString::fromLatin1(kHeadingLines[i]) + values[i]);
-    while (m_grid->count() > 7) {
-        QLayoutItem *item = m_grid->takeAt(7);
-        delete item->widget();
-        delete item;
+    const char *const names[] = {"headingDate", "headingMachine", "headingSerial", "headingItem", "headingMeter",
+                                 "headingBhiranDate"};
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 12, 12, 6);
+    auto *heading = new QFrame(body);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setStyleSheet(QStringLiteral("#heading { background: #eef3f5; border-radius: 8px; }"));
+    auto *headingColumn = new QVBoxLayout(heading);
+    for (int i = 0; i < 6; ++i) {
+        auto *line = new QLabel(QString::fromLatin1(kHeadingLines[i]) + values[i], heading);
+        line->setObjectName(QString::fromLatin1(names[i]));
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(i == 3);
+        headingColumn->addWidget(line);
     }
-    for (int r = 0; r < m_rows.size(); ++r) {
-        const GetBeamLoadListingForBhidanArrData &d = m_rows.at(r);
-        const QString cells[] = {ui::formatDate(d.date, QStringLiteral("d-M-yy")), d.production, d.totalProd, d.average,
-                                 d.noOfDaysRequired, d.shortage, ui::formatDate(d.endDate, QStringLiteral("d-M-yy"))};
-        for (int c = 0; c < 7; ++c) {
-            auto *cell = new QLabel(cells[c]);
-            cell->setObjectName(QStringLiteral("cell_%1_%2").arg(r).arg(c));
-            cell->setTextFormat(Qt::PlainText);
-            cell->setStyleSheet(kCell);
-            m_grid->addWidget(cell, r + 1, c);
-        }
+    column->addWidget(heading);
+    return body;
+}
+
+QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, const QString &style)
+{
+    auto *line = new QWidget;
+    line->setStyleSheet(style);
+    auto *h = new QHBoxLayout(line);
+    h->setContentsMargins(12, 0, 12, 0);
+    h->setSpacing(0);
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *cell = new QLabel(cells.at(c), line);
+        if (!namePrefix.isEmpty())
+            cell->setObjectName(namePrefix + QString::number(c));
+        cell->setTextFormat(Qt::PlainText);
+        // Seven columns of one width in every line.
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        h->addWidget(cell, 1);
     }
-    m_bhidanOption->setText(m_bhidanLabel);
-    m_revertOption->setText(m_revertLabel);
+    return line;
+}
+
+QWidget *BeamLoadDetailsActivity::optionsPanel()
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 6, 12, 12);
+    auto *options = new QWidget(body);
+    options->setObjectName(QStringLiteral("options"));
+    auto *lines = new QVBoxLayout(options);
+    m_bhidanOption = new QRadioButton(m_bhidanLabel, options);
+    m_bhidanOption->setObjectName(QStringLiteral("bhidanOption"));
+    m_revertOption = new QRadioButton(m_revertLabel, options);
+    m_revertOption->setObjectName(QStringLiteral("revertOption"));
+    auto *group = new QButtonGroup(options);
+    group->addButton(m_bhidanOption);
+    group->addButton(m_revertOption);
+    lines->addWidget(m_bhidanOption);
+    lines->addWidget(m_revertOption);
+    auto *update = new QPushButton(QStringLiteral("Update"), options);
+    update->setObjectName(QStringLiteral("update"));
+    update->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
+                                         " padding: 10px; font-weight: bold; }"));
+    lines->addWidget(update);
+    column->addWidget(options);
+    connect(m_bhidanOption, &QRadioButton::clicked, this, [this] { selectOption(1); });
+    connect(m_revertOption, &QRadioButton::clicked, this, [this] { selectOption(2); });
+    connect(update, &QPushButton::clicked, this, &BeamLoadDetailsActivity::update);
     selectOption(m_selected);
-    m_options->setVisible(!m_rows.isEmpty());
+    options->setVisible(!m_rows.isEmpty());
+    return body;
 }
 
 void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader)
@@ -201,7 +226,7 @@ void BeamLoadDetailsActivity::apply(const GetBeamLoadListingForBhidanResponseMod
 
 void BeamLoadDetailsActivity::update()
 {
-    if (m_options->isHidden() || m_details->isHidden() || m_confirm || m_gate.busy())
+    if (m_rows.isEmpty() || m_details->isHidden() || m_confirm || m_gate.busy())
         return;
     QWidget *dialog = nullptr;
     if (m_selected == 1)

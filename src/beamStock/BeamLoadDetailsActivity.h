@@ -7,9 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace core {
@@ -52,6 +50,9 @@ private:
     void callGetBeamLoadListingForBhidanApi(bool showLoader);
     void apply(const GetBeamLoadListingForBhidanResponseModel &reply);
     void showDetails();
+    QWidget *headingPanel();
+    QWidget *optionsPanel();
+    static QWidget *tableLine(const QStringList &cells, const QString &namePrefix, const QString &style);
 
     QString m_machine;
     QString m_itemName;
@@ -72,12 +73,9 @@ private:
     bool m_loaded = false;
 
     core::PagedListView *m_details;
-    QLabel *m_headingLabels[6];
-    QGridLayout *m_grid;
-    QWidget *m_options;
-    QRadioButton *m_bhidanOption;
-    QRadioButton *m_revertOption;
-    QPushButton *m_update;
+    // The options while their panel is built.
+    QPointer<QRadioButton> m_bhidanOption;
+    QPointer<QRadioButton> m_revertOption;
     QLabel *m_noData;
     QLabel *m_permission;
     QPointer<QWidget> m_confirm;

@@ -82,10 +82,18 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
     return card;
 }
 
-QWidget *countLine(int n)
+core::ListItem countLine(int n)
 {
-    return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
-                         QStringLiteral("countLine"));
+    return {[n] {
+                return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+                                     QStringLiteral("countLine"));
+            },
+            QString()};
+}
+
+core::ListItem heading(const QString &text, const QString &name, const QString &style)
+{
+    return {[text, name, style] { return ui::label(text, name, nullptr, style); }, QString()};
 }
 
 } // namespace
@@ -140,31 +148,33 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_list->appendRow(countLine(1));
+    m_list->setItems({countLine(1)}, core::PagedListView::Keep::Nothing);
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
 }
 
 void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
-                                  const QList<QWidget *> &createdCards)
+                                  QList<std::function<QWidget *()>> createdCards)
 {
-    m_list->clearRows();
-    m_list->appendRow(countLine(activityCount(totalRecordCounts)));
-    int g = 0;
-    for (const GetEditHistoryArrData &group : groups) {
-        m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
-                                    QStringLiteral("day_%1").arg(g), nullptr,
-                                    QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
-        int c = 0;
-        for (const Change &change : group.dateWiseData)
-            m_list->appendRow(changeBox(change, QStringLiteral("change_%1_%2").arg(g).arg(c++), m_fields));
-        ++g;
+    m_groups = groups;
+    QList<core::ListItem> items;
+    items.append(countLine(activityCount(totalRecordCounts)));
+    for (int g = 0; g < m_groups.size(); ++g) {
+        const GetEditHistoryArrData &group = m_groups.at(g);
+        items.append(heading(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(g),
+                             QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
+        for (int c = 0; c < group.dateWiseData.size(); ++c)
+            items.append({[this, g, c] {
+                              return changeBox(m_groups.at(g).dateWiseData.at(c), QStringLiteral("change_%1_%2").arg(g).arg(c),
+                                               m_fields);
+                          },
+                          QString()});
     }
-    int i = 0;
-    for (QWidget *card : createdCards) {
-        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i++), nullptr,
-                                    QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
-        m_list->appendRow(card);
+    for (int i = 0; i < createdCards.size(); ++i) {
+        items.append(heading(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i),
+                             QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
+        items.append({std::move(createdCards[i]), QString()});
     }
+    m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);
 }
 
 ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "core/api/Road.h"
 
 #include <QWidget>
+#include <functional>
 
 class QFrame;
 class QVBoxLayout;
@@ -58,21 +59,22 @@ protected:
         if (!showLoader)
             road.setLoading = &ui::hideLoaderOnly;
         road.onSuccess = [this, card](const M &m) {
-            QList<QWidget *> created;
+            QList<std::function<QWidget *()>> created;
             int i = 0;
             for (const auto &row : m.arrInitialData)
-                created.append(card(row, QStringLiteral("created_%1").arg(i++)));
-            showHistory(m.totalRecordCounts, m.rows, created);
+                created.append([card, row, name = QStringLiteral("created_%1").arg(i++)] { return card(row, name); });
+            showHistory(m.totalRecordCounts, m.rows, std::move(created));
         };
         core::send<M>(this, core::Constant::getUser(), form, road);
     }
     // Replaces what the list shows: the count line, the days, a "Created Entry" heading over
-    // each created card.
+    // each created card (each built when it comes into view).
     void showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
-                     const QList<QWidget *> &createdCards);
+                     QList<std::function<QWidget *()>> createdCards);
 
 private:
     HistoryFields m_fields;
+    QList<GetEditHistoryArrData> m_groups;
     core::PagedListView *m_list;
 };
 

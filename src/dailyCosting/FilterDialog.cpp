@@ -11,6 +11,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "dailyCosting/DailyCostingModels.h"
 
@@ -340,15 +341,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     });
     column->addWidget(search);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *rowsBox = new QWidget(scroll);
-    m_rows = new QVBoxLayout(rowsBox);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->addStretch(1);
-    scroll->setWidget(rowsBox);
-    column->addWidget(scroll, 1);
+    m_rows = new core::PagedListView(this);
+    column->addWidget(m_rows, 1);
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("noDataText"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -409,30 +403,27 @@ void NamePickerDialog::callApi(const QString &searchText)
 
 void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
 {
-    while (m_rows->count() > 1) {
-        QLayoutItem *item = m_rows->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->setObjectName(QString());
-            w->deleteLater();
-        }
-        delete item;
-    }
     const bool items = m_kind == Kind::ItemNames;
+    QList<core::ListItem> shown;
+    shown.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const auto [first, second] = rows.at(i);
-        auto *b = new QPushButton(items ? second : first);
-        b->setObjectName(QStringLiteral("row_%1").arg(i));
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border-bottom: 1px solid #e0e0e0; }"));
-        connect(b, &QPushButton::clicked, this, [this, first = first, second = second] {
-            if (m_picked)
-                m_picked(first, second);
-            if (core::Navigator *nav = core::Navigator::of(this))
-                nav->close(this);
-        });
-        m_rows->insertWidget(i, b);
+        shown.append({[this, i, items, first = first, second = second] {
+                          auto *b = new QPushButton(items ? second : first);
+                          b->setObjectName(QStringLiteral("row_%1").arg(i));
+                          b->setFlat(true);
+                          b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));
+                          connect(b, &QPushButton::clicked, this, [this, first, second] {
+                              if (m_picked)
+                                  m_picked(first, second);
+                              if (core::Navigator *nav = core::Navigator::of(this))
+                                  nav->close(this);
+                          });
+                          return b;
+                      },
+                      QString(), i});
     }
+    m_rows->setItems(std::move(shown), core::PagedListView::Keep::Nothing);
     m_count = int(rows.size());
     m_empty->setVisible(rows.isEmpty());
 }

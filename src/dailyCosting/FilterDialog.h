@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace core {
+class PagedListView;
+}
+
 namespace dailyCosting {
 
 // "Filter" of the daily costing listing: one date or a range, an item name and a machine
@@ -74,7 +78,7 @@ private:
 
     Kind m_kind;
     Picked m_picked;
-    QVBoxLayout *m_rows = nullptr;
+    core::PagedListView *m_rows = nullptr;
     QLabel *m_empty = nullptr;
     QLineEdit *m_search = nullptr;
     quint64 m_serial = 0;

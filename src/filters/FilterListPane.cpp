@@ -5,6 +5,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TopBar.h"
 #include "filters/FilterActivity.h"
@@ -321,19 +322,14 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         m_hub->search(QLatin1String(m_paneRow.type), QString());
     });
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget(scroll);
-    m_list->setObjectName(QStringLiteral("rows"));
-    m_list->setAttribute(Qt::WA_StyledBackground);
-    m_list->setStyleSheet(QStringLiteral("#rows { background: white; }"));
-    m_rows = new QVBoxLayout(m_list);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    m_rows->addStretch(1);
-    scroll->setWidget(m_list);
-    column->addWidget(scroll, 1);
+    m_view = new core::PagedListView(this);
+    m_view->setObjectName(QStringLiteral("rows"));
+    QWidget *port = m_view->scrollArea()->viewport();
+    QPalette white = port->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    port->setPalette(white);
+    port->setAutoFillBackground(true);
+    column->addWidget(m_view, 1);
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
@@ -350,31 +346,33 @@ void FilterListPane::refresh()
         if (!m_paneRow.narrowsShown || text.isEmpty() || r.name.toLower().contains(text))
             m_shown.append(r);
 
-    while (m_rows->count() > 1) {
-        QLayoutItem *item = m_rows->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
+    // A tap shows its tick where the reader is.
     const QStringList &selected = m_hub->choice(QLatin1String(m_paneRow.type)).selected;
+    QList<core::ListItem> items;
+    items.reserve(m_shown.size());
     for (int i = 0; i < m_shown.size(); ++i) {
         const FilterRow row = m_shown.at(i);
         const bool ticked = selection::isSelected(m_paneRow, rows, row, selected);
-        auto *line = new core::TapRow([this, row] { tap(row); }, m_list);
-        line->setObjectName(QStringLiteral("row%1").arg(i));
-        line->setAttribute(Qt::WA_StyledBackground);
-        line->setStyleSheet(ticked ? QStringLiteral("#%1 { background: #e8eaf6; }").arg(line->objectName()) : QString());
-        auto *h = new QHBoxLayout(line);
-        h->setContentsMargins(8, 6, 8, 6);
-        auto *box = new QCheckBox(line);
-        box->setObjectName(QStringLiteral("check"));
-        box->setChecked(ticked);
-        box->setAccessibleName(row.name);
-        connect(box, &QCheckBox::clicked, this, [this, row] { tap(row); });
-        h->addWidget(box);
-        h->addWidget(new ElidedLabel(row.name, line), 1);
-        m_rows->insertWidget(i, line);
-        line->show();
+        items.append({[this, row, ticked, i] {
+                          auto *line = new core::TapRow([this, row] { tap(row); });
+                          line->setObjectName(QStringLiteral("row%1").arg(i));
+                          line->setAttribute(Qt::WA_StyledBackground);
+                          line->setStyleSheet(ticked ? QStringLiteral("#%1 { background: #e8eaf6; }").arg(line->objectName())
+                                                     : QString());
+                          auto *h = new QHBoxLayout(line);
+                          h->setContentsMargins(8, 6, 8, 6);
+                          auto *box = new QCheckBox(line);
+                          box->setObjectName(QStringLiteral("check"));
+                          box->setChecked(ticked);
+                          box->setAccessibleName(row.name);
+                          connect(box, &QCheckBox::clicked, this, [this, row] { tap(row); });
+                          h->addWidget(box);
+                          h->addWidget(new ElidedLabel(row.name, line), 1);
+                          return line;
+                      },
+                      QString(), i});
     }
+    m_view->setItems(std::move(items), core::PagedListView::Keep::Place);
     m_noData->setText(m_hub->noDataText());
     m_noData->setVisible(m_paneRow.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
 }

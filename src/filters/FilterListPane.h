@@ -10,6 +10,7 @@ class QLabel;
 class QVBoxLayout;
 
 namespace core {
+class PagedListView;
 class SearchField;
 }
 
@@ -107,8 +108,7 @@ private:
     FilterActivity *m_hub;
     const ListPaneRow &m_paneRow;
     core::SearchField *m_search;
-    QWidget *m_list;
-    QVBoxLayout *m_rows;
+    core::PagedListView *m_view;
     QLabel *m_noData;
     QList<FilterRow> m_shown;
 };

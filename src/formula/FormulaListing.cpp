@@ -226,13 +226,20 @@ void FormulaListing::callList(const Request &request)
         applyPermissions();
     };
     const auto rowOf = m_kind.row;
+    // Only the general listing's edit screen reads a row's whole reply; the others keep what
+    // their cards show.
+    const bool keepRaw = m_kind.kind == FormulaKind::General;
     core::sendPage<FormulaListResponseModel, FormulaRow>(
         *m_listing, this, core::Constant::getUser(),
         m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
-        [rowOf](const FormulaListResponseModel &m) {
+        [rowOf, keepRaw](const FormulaListResponseModel &m) {
             QList<FormulaRow> rows;
-            for (const FormulaRow &r : m.rows)
+            rows.reserve(m.rows.size());
+            for (const FormulaRow &r : m.rows) {
                 rows << rowOf(r.raw);
+                if (!keepRaw)
+                    rows.last().raw = QJsonObject();
+            }
             return rows;
         },
         road);

@@ -79,12 +79,18 @@ void FormulaListResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     // The kind is not in the reply: a row is a warping row when it names a warping formula.
+    // Each row is read here for its checks only; the listing reads it again for its own kind.
     rows.clear();
-    for (const QJsonObject &r : arrData)
-        rows << formulaRow(r.contains(QStringLiteral("warping_formula_id")) || r.contains(QStringLiteral("warpingItems"))
-                               ? FormulaKind::Warping
-                               : FormulaKind::General,
-                           r);
+    rows.reserve(arrData.size());
+    for (const QJsonObject &r : arrData) {
+        formulaRow(r.contains(QStringLiteral("warping_formula_id")) || r.contains(QStringLiteral("warpingItems"))
+                       ? FormulaKind::Warping
+                       : FormulaKind::General,
+                   r);
+        FormulaRow row;
+        row.raw = r;
+        rows << row;
+    }
 }
 
 void GenerateGeneralMachinePdfResponseModel::fromMap(const QJsonObject &o)

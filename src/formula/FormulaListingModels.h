@@ -63,8 +63,8 @@ struct FormulaRow {
     QJsonObject raw;
 };
 
-// The reply of a listing's page; its rows are read for the kind asked for (a malformed row
-// fails the reply).
+// The reply of a listing's page: its rows as they came (`raw` only), each checked (a malformed
+// row fails the reply); the listing reads them for the kind it asked for.
 struct FormulaListResponseModel : core::ResponseEnvelope {
     static constexpr const char *modelName = "FormulaListResponseModel";
     QList<FormulaRow> rows;

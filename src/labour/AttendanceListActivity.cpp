@@ -11,7 +11,6 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
@@ -92,10 +91,6 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
 
     // The rows, in a list that can always be pulled down to load them again (without the loader).
     m_view = new core::PagedListView(this);
-    m_list = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_list);
-    m_rowsLayout->setContentsMargins(16, 8, 16, 8);
-    m_view->appendRow(m_list);
     column->addWidget(m_view, 1);
     connect(m_view, &core::PagedListView::refreshRequested, this, [this] { callGetAllLaboursApi(false); });
     m_noData = new QLabel(this);
@@ -228,7 +223,7 @@ void AttendanceListActivity::incrementValue(int index)
     if (index < 0 || index >= m_rows.size())
         return;
     m_rows[index].incrementValue();
-    rebuildRows();
+    showValue(index);
 }
 
 void AttendanceListActivity::decrementValue(int index)
@@ -236,7 +231,7 @@ void AttendanceListActivity::decrementValue(int index)
     if (index < 0 || index >= m_rows.size())
         return;
     m_rows[index].decrementValue();
-    rebuildRows();
+    showValue(index);
 }
 
 void AttendanceListActivity::saveAttendance()
@@ -262,32 +257,45 @@ void AttendanceListActivity::sendDataToServer()
 
 void AttendanceListActivity::rebuildRows()
 {
-    core::PickerScreen::dropWidgets(m_rowsLayout);
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const GetAllLaboursArrData &row = m_rows.at(i);
-        auto *line = new QWidget(m_list);
-        line->setObjectName(QStringLiteral("row_%1").arg(i));
-        auto *h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 4, 0, 4);
-        auto *name = new QLabel(row.fullName, line);
-        name->setObjectName(QStringLiteral("rowName_%1").arg(i));
-        auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
-                                           QStringLiteral("minus_%1").arg(i), line);
-        auto *value = new QLabel(row.shownValue(), line);
-        value->setObjectName(QStringLiteral("value_%1").arg(i));
-        value->setMinimumWidth(32);
-        value->setAlignment(Qt::AlignCenter);
-        auto *plus = core::iconToolButton(QStringLiteral("add"), QStringLiteral("Half a day more"),
-                                          QStringLiteral("plus_%1").arg(i), line);
-        connect(minus, &QToolButton::clicked, this, [this, i] { decrementValue(i); });
-        connect(plus, &QToolButton::clicked, this, [this, i] { incrementValue(i); });
-        h->addWidget(name, 1);
-        h->addWidget(minus);
-        h->addWidget(value);
-        h->addWidget(plus);
-        m_rowsLayout->addWidget(line);
-    }
-    m_rowsLayout->addStretch(1);
+    QList<core::ListItem> items;
+    items.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        items.append({[this, i] { return rowWidget(i); }, QString(), i});
+    m_view->setItems(std::move(items), core::PagedListView::Keep::Nothing);
+}
+
+QWidget *AttendanceListActivity::rowWidget(int i)
+{
+    const GetAllLaboursArrData &row = m_rows.at(i);
+    auto *line = new QWidget;
+    line->setObjectName(QStringLiteral("row_%1").arg(i));
+    auto *h = new QHBoxLayout(line);
+    h->setContentsMargins(16, 4, 16, 4);
+    auto *name = new QLabel(row.fullName, line);
+    name->setObjectName(QStringLiteral("rowName_%1").arg(i));
+    auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
+                                       QStringLiteral("minus_%1").arg(i), line);
+    auto *value = new QLabel(row.shownValue(), line);
+    value->setObjectName(QStringLiteral("value_%1").arg(i));
+    value->setMinimumWidth(32);
+    value->setAlignment(Qt::AlignCenter);
+    auto *plus = core::iconToolButton(QStringLiteral("add"), QStringLiteral("Half a day more"),
+                                      QStringLiteral("plus_%1").arg(i), line);
+    connect(minus, &QToolButton::clicked, this, [this, i] { decrementValue(i); });
+    connect(plus, &QToolButton::clicked, this, [this, i] { incrementValue(i); });
+    h->addWidget(name, 1);
+    h->addWidget(minus);
+    h->addWidget(value);
+    h->addWidget(plus);
+    return line;
+}
+
+void AttendanceListActivity::showValue(int index)
+{
+    // A row out of view shows the value once it is built.
+    if (QWidget *line = m_view->rowAt(index))
+        if (auto *value = line->findChild<QLabel *>(QStringLiteral("value_%1").arg(index)))
+            value->setText(m_rows.at(index).shownValue());
 }
 
 void AttendanceListActivity::updateView()

@@ -10,7 +10,6 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace core {
@@ -50,6 +49,8 @@ public:
 private:
     void setDay(const QDateTime &day);
     void rebuildRows();
+    QWidget *rowWidget(int index);
+    void showValue(int index);
     void updateView();
     static void showInvalidSelection(QWidget *context);
 
@@ -67,8 +68,6 @@ private:
     QLabel *m_dateText;
     QToolButton *m_forward;
     core::PagedListView *m_view;
-    QWidget *m_list;
-    QVBoxLayout *m_rowsLayout;
     QLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_save = nullptr;

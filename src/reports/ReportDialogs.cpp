@@ -6,6 +6,7 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/TopBar.h"
 #include "filters/FilterJson.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -141,14 +141,8 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         connect(m_search, &QLineEdit::textChanged, this, &ReportFilterDialog::setSearchText);
         col->addWidget(m_search);
     }
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *holder = new QWidget(scroll);
-    m_list = new QVBoxLayout(holder);
-    m_list->setAlignment(Qt::AlignTop);
-    scroll->setWidget(holder);
-    col->addWidget(scroll, 1);
+    m_list = new core::PagedListView(this);
+    col->addWidget(m_list, 1);
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
     col->addWidget(clear, 0, Qt::AlignRight);
@@ -287,26 +281,40 @@ void ReportFilterDialog::handBack()
 
 void ReportFilterDialog::refill()
 {
-    clearLayout(m_list);
     const QList<ChoiceRow> &rows = m_source == Source::Serials && m_screen ? m_screen->rows(m_source) : m_shown;
     if (rows.isEmpty() && m_source != Source::Serials) {
-        auto *none = new QLabel(QStringLiteral("No data found"));
-        none->setObjectName(QStringLiteral("noData"));
-        none->setAlignment(Qt::AlignCenter);
-        m_list->addWidget(none);
+        m_list->setItems({{[] {
+                               auto *none = new QLabel(QStringLiteral("No data found"));
+                               none->setObjectName(QStringLiteral("noData"));
+                               none->setAlignment(Qt::AlignCenter);
+                               return none;
+                           },
+                           QString()}},
+                         core::PagedListView::Keep::Nothing);
         return;
     }
+    // A tap shows its tick where the reader is.
     const QStringList ticks = m_screen ? m_screen->ticked(m_source) : QStringList();
+    QList<core::ListItem> items;
+    items.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const ChoiceRow row = rows.at(i);
-        auto *box = new QCheckBox(row.name);
-        box->setObjectName(QStringLiteral("row_%1").arg(i));
-        box->setChecked(ticks.contains(row.id));
-        if (isAllRow(row))
-            box->setStyleSheet(QStringLiteral("QCheckBox { border: 1px solid #BDBDBD; padding: 4px; font-weight: 500; }"));
-        connect(box, &QCheckBox::clicked, this, [this, row] { QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection); });
-        m_list->addWidget(box);
+        const bool ticked = ticks.contains(row.id);
+        items.append({[this, row, ticked, i] {
+                          auto *box = new QCheckBox(row.name);
+                          box->setObjectName(QStringLiteral("row_%1").arg(i));
+                          box->setChecked(ticked);
+                          if (isAllRow(row))
+                              box->setStyleSheet(
+                                  QStringLiteral("QCheckBox { border: 1px solid #BDBDBD; padding: 4px; font-weight: 500; }"));
+                          connect(box, &QCheckBox::clicked, this, [this, row] {
+                              QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection);
+                          });
+                          return box;
+                      },
+                      QString(), i});
     }
+    m_list->setItems(std::move(items), core::PagedListView::Keep::Place);
 }
 
 // ---- the single-choice pop-ups ----

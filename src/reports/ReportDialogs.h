@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
+namespace core {
+class PagedListView;
+}
+
 // The dialogs and pop-ups of the report screen. Each works on the screen's own lists and hands
 // every choice back at once; the close cross keeps what was handed back, "CLEAR ALL" hands back
 // an empty choice and closes.
@@ -49,7 +53,7 @@ private:
     QList<ChoiceRow> m_original;
     QList<ChoiceRow> m_shown;
     QLineEdit *m_search = nullptr;
-    QVBoxLayout *m_list = nullptr;
+    core::PagedListView *m_list = nullptr;
 };
 
 // One option of a single-choice pop-up.

@@ -93,7 +93,7 @@ class tst_FilterScreens : public QObject
         QStringList out;
         FilterListPane *pane = list(hub);
         for (int i = 0; pane && i < pane->shownRows().size(); ++i) {
-            auto *row = pane->findChild<QWidget *>(QStringLiteral("row%1").arg(i));
+            auto *row = testsupport::rowChild<QWidget>(pane, QStringLiteral("row%1").arg(i));
             if (row && row->findChild<QCheckBox *>()->isChecked())
                 out << pane->shownRows().at(i).name;
         }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace labour;
@@ -65,6 +66,30 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
         QTRY_COMPARE(screen->rows().size(), 2);
         QTRY_COMPARE(text("rowName_1"), QString("Suresh"));
+    }
+
+    // A long day: a step changes its row where the reader is, and a row out of view shows its
+    // step once it is built.
+    void stepsKeepTheReadersPlace()
+    {
+        QJsonArray rows;
+        for (int i = 0; i < 200; ++i)
+            rows.append(labourRow(QString::number(100 + i), QStringLiteral("Labour %1").arg(i), "1", "1"));
+        auto *screen = open(dayReply(rows));
+        QTRY_COMPARE(screen->rows().size(), 200);
+        auto *list = screen->findChild<core::PagedListView *>();
+        QTRY_VERIFY(!list->builtRows().isEmpty());
+        QVERIFY(!list->builtRows().contains(190));
+        screen->incrementValue(190);
+        QVERIFY(testsupport::shownRow(screen, 150));
+        QScrollBar *bar = list->scrollArea()->verticalScrollBar();
+        const int place = bar->value();
+        QVERIFY(place > 0);
+        ScreenFixture::click(f.find<QToolButton>("plus_150"));
+        QCOMPARE(text("value_150"), QString("1.5"));
+        QCOMPARE(bar->value(), place);
+        QVERIFY(testsupport::shownRow(screen, 190));
+        QCOMPARE(text("value_190"), QString("1.5"));
     }
 
     void stepsAndSaveTheDay()
