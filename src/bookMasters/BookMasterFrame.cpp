@@ -16,9 +16,7 @@ core::PickerScreen::Options pickerOptions(const QString &title)
     core::PickerScreen::Options options;
     options.title = title;
     options.searchDelayMs = kSearchPause;
-    options.rights.view = core::Gate::Always;
-    options.rights.add = core::Gate::Always;
-    options.rights.addNeedsView = false;
+    options.rights = core::kWithoutRights;
     return options;
 }
 
@@ -31,14 +29,8 @@ core::PickerScreen *build(QWidget *screen, const char *screenName, const core::P
     auto *picker = new core::PickerScreen(options, screen);
     column->addWidget(picker);
     core::LineEditFilter::setMaxLength(picker->searchField()->edit(), 50);
-    if (withRights) {
+    if (withRights)
         picker->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    } else {
-        core::Permissions view;
-        view.row = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")};
-        view.known = true;
-        picker->setRights(view);
-    }
     QObject::connect(picker, &core::PickerScreen::backTapped, screen,
                      [screen] { core::Navigator::of(screen)->close(screen); });
     return picker;

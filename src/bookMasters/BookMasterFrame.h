@@ -16,13 +16,13 @@ inline constexpr int kSearchPause = 300;
 
 namespace frame {
 
-// The options the pickers start from: the search bar with its pause, badges, and rows and Add
-// that need no rights.
+// The options the pickers start from: the search bar with its pause, badges, and the rule of a
+// list without rights (core::kWithoutRights).
 core::PickerScreen::Options pickerOptions(const QString &title);
 
 // Fills `screen` (object name `screenName`) with the frame; the back arrow closes it with no
-// value. Without `withRights` the list shows as if viewing were allowed and the rows carry no
-// edit or delete icons (the pickers' replies carry no rights).
+// value. With `withRights` the list's replies carry rights, and the frame shows the stored
+// permission message when viewing is denied; what shows by the rights is the rule of `options`.
 core::PickerScreen *build(QWidget *screen, const char *screenName, const core::PickerScreen::Options &options,
                           bool withRights = false);
 inline core::PickerScreen *build(QWidget *screen, const char *screenName, const QString &title)

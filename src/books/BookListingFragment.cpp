@@ -158,8 +158,7 @@ void BookListingFragment::callGetModulePermissions()
     core::Road<GetModulePermissionResponseModel> road;
     road.setLoading = [](bool) {};
     road.onSuccess = [this](const GetModulePermissionResponseModel &m) {
-        if (!m.arrBooksModulesPermission.isEmpty())
-            m_booksView = m.arrBooksModulesPermission.last().viewPermission;
+        m_booksRights.apply(m.arrBooksModulesPermission);
         showSearchControls();
     };
     core::send<GetModulePermissionResponseModel>(
@@ -170,7 +169,7 @@ void BookListingFragment::callGetModulePermissions()
 
 void BookListingFragment::showSearchControls()
 {
-    const bool offered = m_booksView == QLatin1String("0");
+    const bool offered = m_booksRights.view() == core::Right::Granted;
     m_searchIcon->setVisible(offered && !m_searchOpen);
     m_cancel->setVisible(offered && m_searchOpen);
     m_title->setVisible(!m_searchOpen);

@@ -49,7 +49,7 @@ private:
 
     QString m_source;
     QString m_tabName = QStringLiteral("Public");
-    QString m_booksView;
+    core::Permissions m_booksRights; // the search shows once the books' view right is granted
     bool m_searchOpen = false;
     QPushButton *m_groups;
     QPushButton *m_personal;

@@ -26,11 +26,6 @@ QList<Row> rowsOf(const QJsonObject &o, const QString &key)
 
 // ---- getModulePermissions ----
 
-GetArrRapierModulePermissionData GetArrRapierModulePermissionData::fromMap(const QJsonObject &o)
-{
-    return {readText(o, QStringLiteral("view_permission"))};
-}
-
 FormMap GetModulePermissionRequestModel::getMapData() const
 {
     FormBuilder form(QStringLiteral("GetModulePermissionRequestModel  "));

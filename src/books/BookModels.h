@@ -22,12 +22,8 @@ struct Envelope : core::ResponseEnvelope
 
 // ---- getModulePermissions ----
 
-// One module's rights; only the view right is kept.
-struct GetArrRapierModulePermissionData
-{
-    QString viewPermission;
-    static GetArrRapierModulePermissionData fromMap(const QJsonObject &o);
-};
+// One module's rights; the hub obeys the view right.
+using GetArrRapierModulePermissionData = core::PermissionArrData;
 using GetArrFormulaModulePermissionData = GetArrRapierModulePermissionData;
 
 struct GetModulePermissionRequestModel

@@ -43,6 +43,8 @@ const QString kSelectItemName = QStringLiteral("Select Item Name");
 const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
 constexpr int kPageSize = 10;
 constexpr int kTutorialDelayMs = 1000;
+// Rows, the header and Add once granted; Add also needs viewing.
+constexpr core::RightsRule kRights{};
 
 core::ScreenShortcutHandler &keys()
 {
@@ -141,7 +143,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 
     keys().attach(this);
     keys().bind("addDailyCosting", this, [this] {
-        if (m_add->isVisibleTo(this))
+        if (m_rights.shown(kRights).add)
             addDailyCosting();
     });
     // Ctrl+F opens the filter whenever the guard allows: also before the first reply and while
@@ -328,8 +330,7 @@ void DailyCostingActivity::markMonthEnds()
 
 void DailyCostingActivity::showRights()
 {
-    // Rows, the header and Add once granted; Add also needs viewing.
-    const core::Shown shown = m_rights.shown(core::RightsRule{});
+    const core::Shown shown = m_rights.shown(kRights);
     const bool canView = shown.rows;
     m_list->setVisible(canView);
     m_headerSlot->setVisible(canView && !m_listing->rows().isEmpty());

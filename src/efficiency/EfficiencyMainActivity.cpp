@@ -414,7 +414,7 @@ void EfficiencyMainActivity::backToMainListing()
 
 void EfficiencyMainActivity::openCreate()
 {
-    if (!m_add->isVisibleTo(this))
+    if (!m_rights.shown(kRights).add)
         return;
     keys().guard().pushAndWait(
         QStringLiteral("addEfficiency"), this,

@@ -146,7 +146,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     // Conventions: a shortcut acts only where its button shows.
     keys().attach(this);
     keys().bind("addExpense", this, [this] {
-        if (m_add->isVisibleTo(this))
+        if (m_rights.shown(kRights).add)
             addExpense();
     });
     keys().bind("openFilter", this, [this] {
@@ -217,7 +217,7 @@ QList<core::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArr
     QList<core::ListItem> items;
     items.reserve(groups.size());
     // A group shows its rights and whether it ends its month (which the next page may change).
-    const bool canDelete = m_rights.row.canDelete();
+    const bool canDelete = m_rights.shown(kRights).del;
     for (int i = 0; i < groups.size(); ++i)
         items.append({[this, i] { return groupWidget(m_listing->rows(), i); },
                       QStringLiteral("group_%1_%2_%3").arg(i).arg(int(canDelete)).arg(int(showsMonthTotal(groups, i))), i});

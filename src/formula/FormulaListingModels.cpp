@@ -102,25 +102,21 @@ void GenerateGeneralMachinePdfResponseModel::fromMap(const QJsonObject &o)
 void GetModulePermissionResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
-    auto views = [&o](const char *key) {
-        QStringList out;
+    auto rows = [&o](const char *key) {
+        QList<core::PermissionArrData> out;
         for (const QJsonObject &row : core::json::readObjects(o, QString::fromLatin1(key)))
-            out << readText(row, QStringLiteral("view_permission"));
+            out << core::PermissionArrData::fromMap(row);
         return out;
     };
-    formulaViews = views("arrFormulaModulesPermission");
-    rapierViews = views("arrRapierModulesPermission");
-    generalMachineMultipleViews = views("arrGeneralmachinemultipleModulesPermission");
+    formulaRows = rows("arrFormulaModulesPermission");
+    rapierRows = rows("arrRapierModulesPermission");
+    generalMachineMultipleRows = rows("arrGeneralmachinemultipleModulesPermission");
 }
 
-QString GetModulePermissionResponseModel::searchPermission(const QString &current) const
+void GetModulePermissionResponseModel::applySearch(core::Permissions &search) const
 {
-    QString out = current;
-    for (const QStringList *list : {&formulaViews, &rapierViews, &generalMachineMultipleViews}) {
-        if (!list->isEmpty())
-            out = list->last();
-    }
-    return out;
+    for (const QList<core::PermissionArrData> *list : {&formulaRows, &rapierRows, &generalMachineMultipleRows})
+        search.apply(*list);
 }
 
 core::FormMap listForm(FormulaKind kind, const Session &s, int page, const QString &searchText)

@@ -78,15 +78,16 @@ struct GenerateGeneralMachinePdfResponseModel : core::ResponseEnvelope {
     void fromMap(const QJsonObject &o);
 };
 
-// getModulePermissions as the formula hub reads it: the view flags of three row lists.
+// getModulePermissions as the formula hub reads it: the permission rows of three modules, of
+// which the hub obeys the view rights.
 struct GetModulePermissionResponseModel : core::ResponseEnvelope {
     static constexpr const char *modelName = "GetModulePermissionResponseModel";
-    QStringList formulaViews;
-    QStringList rapierViews;
-    QStringList generalMachineMultipleViews;
+    QList<core::PermissionArrData> formulaRows;
+    QList<core::PermissionArrData> rapierRows;
+    QList<core::PermissionArrData> generalMachineMultipleRows;
     void fromMap(const QJsonObject &o);
-    // The view flag the last row of the last non-empty list gives; `current` when all are empty.
-    QString searchPermission(const QString &current) const;
+    // The search right: the last row of the last non-empty list wins; all empty keep `search`.
+    void applySearch(core::Permissions &search) const;
 };
 
 FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o);

@@ -97,7 +97,7 @@ bool MainListingActivity::isSearchShown() const { return m_header.searchShown();
 
 void MainListingActivity::refreshHeader()
 {
-    m_header.refresh(m_searchPermission == QLatin1String("0"));
+    m_header.refresh(m_searchRights.view() == core::Right::Granted);
 }
 
 void MainListingActivity::changePage(int index)
@@ -183,7 +183,7 @@ void MainListingActivity::callGetModulePermissions()
     core::Road<GetModulePermissionResponseModel> road;
     road.setLoading = [](bool) {}; // no loader for the rights
     road.onSuccess = [this](const GetModulePermissionResponseModel &m) {
-        m_searchPermission = m.searchPermission(m_searchPermission);
+        m.applySearch(m_searchRights);
         refreshHeader();
     };
     core::send<GetModulePermissionResponseModel>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/Permissions.h"
 #include "formula/ListingHeader.h"
 
 #include <QPointer>
@@ -37,7 +38,7 @@ public:
     // "Single", "Multiple", "RapierFragment" or "WarpingFragment".
     QString currentMark() const;
     QWidget *currentListing() const { return m_listing; }
-    const QString &searchPermission() const { return m_searchPermission; }
+    const core::Permissions &searchRights() const { return m_searchRights; }
     bool isSearchShown() const;
 
     void navigateToGeneral() { changePage(0); }
@@ -66,7 +67,7 @@ private:
     QList<QPushButton *> m_tabs;
     QStackedWidget *m_pages;
     QPointer<QWidget> m_listing;
-    QString m_searchPermission;
+    core::Permissions m_searchRights; // the search shows once its view right is granted
     int m_page = -1;
     int m_pressX = -1;
 };

@@ -92,13 +92,6 @@ MasterListRequestModel MasterListRequestModel::issueTypes(const QString &searchT
             Order::OptionFirst, QStringLiteral("GetIssueTypeListingRequestModel")};
 }
 
-void GetVendorListingResponseModel::fromMap(const QJsonObject &o)
-{
-    RowsReply<GetVendorListingArrData, kGetVendorListing>::fromMap(o);
-    for (core::PermissionArrData &p : arrPermissions)
-        p.deletePermission = QStringLiteral("1");
-}
-
 // ---- vendor dialog ----
 
 FormMap AddVendorRequestModel::getMapData() const

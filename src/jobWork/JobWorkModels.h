@@ -106,11 +106,7 @@ struct MasterListRequestModel
 };
 
 inline constexpr char kGetVendorListing[] = "GetVendorListingResponseModel";
-// The client has no operation that deletes a vendor: the reply's rights never offer it.
-struct GetVendorListingResponseModel : RowsReply<GetVendorListingArrData, kGetVendorListing>
-{
-    void fromMap(const QJsonObject &o);
-};
+using GetVendorListingResponseModel = RowsReply<GetVendorListingArrData, kGetVendorListing>;
 inline constexpr char kGetJobWorkTypeListing[] = "GetJobWorkTypeListingResponseModel";
 using GetJobWorkTypeListingResponseModel = RowsReply<GetJobWorkTypeListingArrData, kGetJobWorkTypeListing>;
 inline constexpr char kGetIssueTypeListing[] = "GetIssueTypeListingResponseModel";

@@ -51,6 +51,9 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
         options.rights.add = core::Gate::Always;
         options.rights.addNeedsView = false;
     }
+    // No row offers a delete: the client has no operation that deletes a vendor (whatever the
+    // delete right says) and the type pickers have no delete icon.
+    options.deleteIcons = false;
     m_frame = items::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
                                        [this] { createParty(); });
     QObject::connect(m_frame, &core::PickerScreen::listWanted, this,

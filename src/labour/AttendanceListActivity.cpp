@@ -28,8 +28,9 @@ namespace labour {
 namespace {
 const char *const kScreen = "AttendanceListActivity";
 constexpr qint64 kRangeDays = 36500;
-// Viewing counts as granted until a reply denies it.
-constexpr core::RightsRule kRights{.view = core::Gate::NotDenied};
+// Viewing counts as granted until a reply denies it; Save (and its keys) with the add or the edit right,
+// whatever the view right.
+constexpr core::RightsRule kRights{.view = core::Gate::NotDenied, .addNeedsView = false};
 
 QDateTime todayMidnight()
 {
@@ -123,7 +124,8 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
 
 bool AttendanceListActivity::canSave() const
 {
-    return m_rights.row.editPermission == QLatin1String("0") || m_rights.row.addPermission == QLatin1String("0");
+    const core::Shown shown = m_rights.shown(kRights);
+    return shown.add || shown.edit;
 }
 
 void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
@@ -300,7 +302,8 @@ void AttendanceListActivity::showValue(int index)
 
 void AttendanceListActivity::updateView()
 {
-    const bool view = m_rights.shown(kRights).rows;
+    const core::Shown shown = m_rights.shown(kRights, m_loaded, m_rows.isEmpty());
+    const bool view = shown.rows;
     m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     const bool grey = m_selectedDate == todayMidnight();
     setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));
@@ -308,9 +311,9 @@ void AttendanceListActivity::updateView()
     m_dateRow->setVisible(view);
     m_view->setVisible(view);
     m_noData->setText(m_replyMessage);
-    m_noData->setVisible(view && m_loaded && m_rows.isEmpty());
+    m_noData->setVisible(shown.noData);
     m_permission->setText(m_permissionMessage);
-    m_permission->setVisible(!view);
+    m_permission->setVisible(shown.permissionMessage);
     m_save->setVisible(canSave());
 }
 

@@ -26,6 +26,8 @@
 namespace labour {
 
 namespace {
+// Rows that came are listed whatever the view right; the add, edit and delete rights are not read.
+constexpr core::RightsRule kRights{.view = core::Gate::Always};
 const char *const kScreen = "PaymentHistoryDetailsActivity";
 const QString kAllTime = QStringLiteral("All Time");
 
@@ -133,8 +135,8 @@ void PaymentHistoryDetailsActivity::sendHistory(const HistoryRequest &request)
         m_totalPaid = m.totalPaid;
         m_paymentCount = m.totalNoOfPayments;
         m_rights.apply(m.arrPermissions);
-        // A denied view shows no message in place of an empty list; rows that came are listed.
-        m_view->setEmptyText(m_rights.shown(core::RightsRule{}).permissionMessage ? QString() : m.message);
+        // The message stands in place of an empty list only with viewing granted.
+        m_view->setEmptyText(m_rights.shown(kRights, true, true).noData ? m.message : QString());
         updateView();
     };
     core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(

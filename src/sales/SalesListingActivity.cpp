@@ -137,7 +137,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {
-        if (m_add->isVisibleTo(this))
+        if (m_rights.shown(kRights).add)
             addSales();
     });
     keys().bind("openSearch", this, [this] { openSearch(); });

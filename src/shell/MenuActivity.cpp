@@ -329,8 +329,8 @@ void MenuActivity::onGetMenuDetailsSuccess(const GetMenuDetailsResponseModel &re
         m_profilePic = row.profilePic;
         m_roleName = row.roleName;
     }
-    m_rights.roles = lastViewPermission(reply.rolesPermissions, m_rights.roles);
-    m_rights.userMgmt = lastViewPermission(reply.userMgmtPermissions, m_rights.userMgmt);
+    m_rights.roles.apply(reply.rolesPermissions);
+    m_rights.userMgmt.apply(reply.userMgmtPermissions);
     refresh();
 }
 

@@ -33,11 +33,6 @@ GetMenuDetailsArrData GetMenuDetailsArrData::fromMap(const QJsonObject &o, const
     return d;
 }
 
-GetMenuRolesPermissionData GetMenuRolesPermissionData::fromMap(const QJsonObject &o)
-{
-    return {readText(o, QStringLiteral("view_permission"))};
-}
-
 void GetMenuDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
@@ -49,11 +44,6 @@ void GetMenuDetailsResponseModel::fromMap(const QJsonObject &o)
         rolesPermissions.append(GetMenuRolesPermissionData::fromMap(row));
     for (const QJsonObject &row : readObjects(o, QStringLiteral("arrPermissionsUserMgmt")))
         userMgmtPermissions.append(GetMenuUserMgmtPermissionData::fromMap(row));
-}
-
-QString lastViewPermission(const QList<GetMenuRolesPermissionData> &rows, const QString &current)
-{
-    return rows.isEmpty() ? current : rows.last().viewPermission;
 }
 
 core::FormMap DeleteAccountRequestModel::getMap() const

@@ -34,12 +34,9 @@ struct GetMenuDetailsArrData {
     static GetMenuDetailsArrData fromMap(const QJsonObject &o, const QString &serverUrl);
 };
 
-// A permission row of which the menu keeps the view right only.
-struct GetMenuRolesPermissionData {
-    QString viewPermission;
-    static GetMenuRolesPermissionData fromMap(const QJsonObject &o);
-};
-using GetMenuUserMgmtPermissionData = GetMenuRolesPermissionData;
+// The permission rows of the roles and the members modules; the menu obeys their view rights.
+using GetMenuRolesPermissionData = core::PermissionArrData;
+using GetMenuUserMgmtPermissionData = core::PermissionArrData;
 
 struct GetMenuDetailsResponseModel : core::ResponseEnvelope {
     static constexpr const char *modelName = "GetMenuDetailsResponseModel";
@@ -51,9 +48,6 @@ struct GetMenuDetailsResponseModel : core::ResponseEnvelope {
 
     void fromMap(const QJsonObject &o);
 };
-
-// The view right the last row gives; `current` when there is no row.
-QString lastViewPermission(const QList<GetMenuRolesPermissionData> &rows, const QString &current);
 
 struct DeleteAccountRequestModel {
     core::Session session; // the application version is the menu's own

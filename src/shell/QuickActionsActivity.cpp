@@ -138,8 +138,8 @@ void QuickActionsActivity::callRights()
     r.onRefused = [](const GetMenuDetailsResponseModel &) {};
     r.onError = [](const core::FetchDataException &) {};
     r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) {
-        m_rights.roles = lastViewPermission(reply.rolesPermissions, m_rights.roles);
-        m_rights.userMgmt = lastViewPermission(reply.userMgmtPermissions, m_rights.userMgmt);
+        m_rights.roles.apply(reply.rolesPermissions);
+        m_rights.userMgmt.apply(reply.userMgmtPermissions);
         applyRights();
     };
     core::send(this, core::Constant::getUser(), GetMenuDetailsRequestModel::fromPreferences().getMapData(), r);

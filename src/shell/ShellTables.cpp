@@ -56,9 +56,9 @@ bool MenuRights::allows(Right right) const
     case Right::None:
         return true;
     case Right::Roles:
-        return roles == QLatin1String("0");
+        return roles.view() == core::Right::Granted;
     case Right::UserMgmt:
-        return userMgmt == QLatin1String("0");
+        return userMgmt.view() == core::Right::Granted;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/api/Permissions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,10 @@ QWidget *buildScreen(const ScreenTarget &target, std::function<void(const QStrin
 // The view rights of the menu details reply that hide an entry or a tile.
 enum class Right { None, Roles, UserMgmt };
 
+// An entry or tile that a right guards shows only once its view right is granted.
 struct MenuRights {
-    QString roles;    // view permission of the roles module: "0" allowed
-    QString userMgmt; // view permission of the members module
+    core::Permissions roles;    // the roles module
+    core::Permissions userMgmt; // the members module
     bool allows(Right right) const;
 };
 

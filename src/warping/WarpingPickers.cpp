@@ -15,9 +15,11 @@ namespace {
 // The whole list comes in one reply; the page size only decides nothing here.
 constexpr int kWholeList = 1 << 20;
 
-core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar)
+core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar,
+                          const core::RightsRule &rights = {})
 {
     core::PickerScreen::Options options;
+    options.rights = rights;
     options.title = title;
     options.showSearch = false;
     options.showAvatar = avatar;
@@ -72,12 +74,8 @@ ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
     , m_list(kWholeList)
 {
     setObjectName(QStringLiteral("ChooseYarnNameActivity"));
-    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true);
     // The yarn list carries no rights: it is always shown.
-    core::Permissions all;
-    all.apply({core::PermissionArrData{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-                                       QStringLiteral("0")}});
-    m_frame->setRights(all);
+    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
     core::addQuickActions(this, QString());

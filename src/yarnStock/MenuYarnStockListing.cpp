@@ -141,7 +141,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     // A shortcut acts only while the control it stands for is shown.
     keys().attach(this);
     keys().bind("navigateToCreateBeamStock", this, [this] {
-        if (m_add->isVisibleTo(this))
+        if (m_rights.shown(kRights).add)
             navigateToCreateBeamStock();
     });
     keys().bind("navigateToFilter", this, [this] {
@@ -242,7 +242,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         keys.append(r.datetime);
     out.reserve(out.size() + rows.size() + 2);
     // A card shows the delete right.
-    const bool canDelete = m_rights.row.canDelete();
+    const bool canDelete = m_rights.shown(kRights).del;
     int day = 0;
     for (const auto &[when, indexes] : ui::groupByKey(keys)) {
         const int d = day++;

@@ -180,7 +180,9 @@ private Q_SLOTS:
         GetModulePermissionResponseModel m;
         m.fromMap({{"status", 1}, {"arrFormulaModulesPermission", rows(formula)}, {"arrRapierModulesPermission", rows(rapier)},
                    {"arrGeneralmachinemultipleModulesPermission", rows(multiple)}});
-        QCOMPARE(m.searchPermission("kept"), result);
+        core::Permissions search;
+        m.applySearch(search);
+        QCOMPARE(search.known ? search.row.viewPermission : QStringLiteral("kept"), result);
     }
 
     // Full pages page on with the search in force; a short page ends; stale replies drop.

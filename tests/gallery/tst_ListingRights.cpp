@@ -6,6 +6,7 @@
 
 #include "Gallery.h"
 
+#include "core/prefs/AppPreferences.h"
 #include "support/AppFixture.h"
 
 #include <QHash>
@@ -42,15 +43,24 @@ QJsonArray rowsOf(Reply reply)
                         {"view_permission", "0"}}};
 }
 
+// The lists of permission rows a reply carries: a listing's own, the menu's rows of the roles and
+// the members modules, and the module rows of the hubs.
+bool holdsRights(const QString &key)
+{
+    return key.startsWith(QLatin1String("arrPermissions")) || key.endsWith(QLatin1String("ModulesPermission"));
+}
+
 QJsonObject revised(const QJsonObject &body, Reply reply)
 {
-    if (!body.contains(QStringLiteral("arrPermissions")))
-        return body;
     QJsonObject out = body;
-    if (reply == NoRows)
-        out.remove(QStringLiteral("arrPermissions"));
-    else
-        out.insert(QStringLiteral("arrPermissions"), rowsOf(reply));
+    for (const QString &key : body.keys()) {
+        if (!holdsRights(key))
+            continue;
+        if (reply == NoRows)
+            out.remove(key);
+        else
+            out.insert(key, rowsOf(reply));
+    }
     return out;
 }
 
@@ -152,25 +162,31 @@ const Row kTable[] = {
     {"MainUserManagementListingActivity", "rows", "row_0", kOnceViewGranted},
     {"MainUserManagementListingActivity", "add", "addButton", kWhenAddGranted},
     {"MainUserManagementListingActivity", "delete", "delete_0", kOnceGranted},
-    // The other listings.
+    // The other listings; Ctrl+I obeys the right of the Add button.
     {"DailyCostingActivity", "rows", "row_0_0", kOnceViewGranted},
     {"DailyCostingActivity", "message", "permissionText", kWhenViewDenied},
     {"DailyCostingActivity", "add", "addButton", kOnceGranted},
+    {"DailyCostingActivity", "add", kCtrlI, kOnceGranted},
     {"MenuYarnStockListing", "rows", "entry_0", kOnceViewGranted},
     {"MenuYarnStockListing", "message", "permissionText", kWhenViewDenied},
     {"MenuYarnStockListing", "search", "searchButton", kOnceViewGranted},
     {"MenuYarnStockListing", "add", "addStock", kWhenAddGranted},
+    {"MenuYarnStockListing", "add", kCtrlI, kWhenAddGranted},
     {"BeamStockMainActivity", "search", "searchButton", kOnceViewGranted},
     {"BeamStockMainActivity", "add", "addButton", kWhenAddGranted},
     {"EfficiencyMainActivity", "search", "dateRow", kOnceViewGranted},
     {"EfficiencyMainActivity", "message", "permissionText", kWhenViewDenied},
     {"EfficiencyMainActivity", "add", "addButton", kWhenAddGranted},
+    {"EfficiencyMainActivity", "add", kCtrlI, kWhenAddGranted},
     {"GetAllExpenses", "rows", "row_0_0", kOnceViewGranted},
     {"GetAllExpenses", "message", "permissionText", kWhenViewDenied},
     {"GetAllExpenses", "add", "addButton", kWhenAddGranted},
+    {"GetAllExpenses", "add", kCtrlI, kWhenAddGranted},
     {"GetAllExpenses", "delete", "delete_0_0", kOnceGranted},
     {"SalesListingActivity", "search", "searchButton", kOnceViewGranted},
     {"SalesListingActivity", "message", "permissionText", kWhenViewDenied},
+    {"SalesListingActivity", "add", "addButton", kOnceGranted},
+    {"SalesListingActivity", "add", kCtrlI, kOnceGranted},
     {"SalesListingActivity", "delete", "delete_0", kOnceGranted},
     {"FormulaListing general", "rows", "card_0", kOnceViewGranted},
     {"FormulaListing general", "message", "permissionMessage", kWhenViewDenied},
@@ -185,6 +201,70 @@ const Row kTable[] = {
     {"RefinishedListing", "add", "addButton", kOnceGranted},
     {"OrdersListingActivity", "message", "permissionText", kWhenViewDenied},
     {"OrdersListingActivity", "add", "addButton", kOnceGranted},
+    // Attendance: viewing counts as granted until denied; Save with the add or the edit right,
+    // whatever the view right.
+    {"AttendanceListActivity", "rows", "row_0", kUnlessViewDenied},
+    {"AttendanceListActivity", "date", "dateBox", kUnlessViewDenied},
+    {"AttendanceListActivity", "message", "permissionText", kWhenViewDenied},
+    {"AttendanceListActivity", "add/edit", "save", kWhenAddGranted},
+    // Labour payments: the month tab and Add by the month rights, the history tab by its own.
+    {"GetAllPaidPayments", "rows", "card_0", kOnceViewGranted},
+    {"GetAllPaidPayments", "add", "addButton", kOnceGranted},
+    {"GetAllPaidPayments", "add", kCtrlI, kOnceGranted},
+    {"GetAllPaidPayments history", "rows", "payment_0", kOnceViewGranted},
+    // One labour's payments: rows whatever the view right, receipt always offered.
+    {"PaymentHistoryDetailsActivity", "rows", "payment_0", kAlways},
+    {"PaymentHistoryDetailsActivity", "receipt", "receipt_0", kAlways},
+    {"LabourWiseReportListing", "rows", "row_0", kOnceViewGranted},
+    {"LabourWiseReportListing", "message", "permissionMessage", kWhenViewDenied},
+    {"LabourExpenseReportActivity", "rows", "month_0", kOnceViewGranted},
+    {"LabourExpenseReportActivity", "message", "permissionMessage", kWhenViewDenied},
+    {"LabourExpenseReportActivity search", "search", "searchRow", kOnceViewGranted},
+    // The beam load pages.
+    {"BeamLoadPage", "rows", "beamLoad_0", kOnceViewGranted},
+    {"BeamLoadPage", "message", "permissionText", kWhenViewDenied},
+    {"BeamLoadDetailsActivity", "rows", "details", kOnceViewGranted},
+    {"BeamLoadDetailsActivity", "message", "permissionText", kWhenViewDenied},
+    // Grey stock: the listing once granted; the details page counts viewing as granted until denied.
+    {"StockListingActivity", "rows", "row_0", kOnceViewGranted},
+    {"StockListingActivity", "tiles", "tiles", kOnceViewGranted},
+    {"StockListingActivity", "message", "permissionText", kWhenViewDenied},
+    {"GreyStockDetailsPage", "rows", "entry_0", kUnlessViewDenied},
+    {"GreyStockDetailsPage", "message", "permissionText", kWhenViewDenied},
+    // The vendor picker and the serial numbers: the common rule, Ctrl+I as Add.
+    {"ChooseVendorActivity", "rows", "row_0", kOnceViewGranted},
+    {"ChooseVendorActivity", "message", "permissionText", kWhenViewDenied},
+    {"ChooseVendorActivity", "search", "searchBar", kAlways},
+    {"ChooseVendorActivity", "add", "addButton", kOnceGranted},
+    {"ChooseVendorActivity", "add", kCtrlI, kOnceGranted},
+    {"ChooseVendorActivity", "edit", "edit_0", kOnceGranted},
+    // No operation deletes a vendor: no delete icon whatever the right.
+    {"ChooseVendorActivity", "delete", "delete_0", kNever},
+    {"ChooseSerialNumberActivity", "rows", "row_0", kOnceViewGranted},
+    {"ChooseSerialNumberActivity", "message", "permissionText", kWhenViewDenied},
+    {"ChooseSerialNumberActivity", "add", "addButton", kOnceGranted},
+    {"ChooseSerialNumberActivity", "edit", "edit_0", kOnceGranted},
+    {"ChooseSerialNumberActivity", "delete", "delete_0", kOnceGranted},
+    {"WarpingOrderListingActivity", "rows", "row_0", kOnceViewGranted},
+    {"WarpingOrderListingActivity", "message", "permissionText", kWhenViewDenied},
+    // Pickers whose replies carry no rights: rows and Add always, no edit or delete icons.
+    {"ChoosePartyActivity", "rows", "row_0", kAlways},
+    {"ChoosePartyActivity", "add", "addButton", kAlways},
+    {"ChoosePartyActivity", "add", kCtrlI, kAlways},
+    {"ChoosePartyActivity", "edit", "edit_0", kNever},
+    {"ChooseCategoryActivity", "rows", "row_0", kAlways},
+    {"ChooseCategoryActivity", "add", "addButton", kAlways},
+    {"ChoosePaymentModesActivity", "rows", "row_0", kAlways},
+    {"ChoosePaymentModesActivity", "add", "addButton", kAlways},
+    {"AmountUnitListingActivity", "rows", "row_0", kAlways},
+    {"AmountUnitListingActivity", "add", "addButton", kAlways},
+    {"ChooseYarnNameActivity", "rows", "row_0", kAlways},
+    // The drawer menu, the quick actions and the hubs: a guarded entry once its view right is granted.
+    {"MenuActivity", "roles view", "menu_roles", kOnceViewGranted},
+    {"MenuActivity", "members view", "menu_addMember", kOnceViewGranted},
+    {"QuickActionsActivity page", "members view", "quick_addMember", kOnceViewGranted},
+    {"MainListingActivity", "search", "searchButton", kOnceViewGranted},
+    {"BookListingFragment", "search", "searchButton", kOnceViewGranted},
 };
 
 const gallery::Shot *shotNamed(const QString &name)
@@ -205,6 +285,8 @@ QHash<QString, bool> observe(const QString &shot, Reply reply)
     if (!s)
         return {{QStringLiteral("!"), true}};
     gallery::Stage stage([reply](const QJsonObject &body) { return revised(body, reply); });
+    // The menu details, which bring the menu's rights, are asked for with the user's stored name.
+    core::AppPreferences::setFirstName(QStringLiteral("Ravi"));
     s->open(stage);
     QWidget *top = stage.fixture().top();
     if (!top)

@@ -163,8 +163,8 @@ private Q_SLOTS:
         QCOMPARE(m.rows.at(0).id, QStringLiteral("5"));
         QCOMPARE(m.rows.at(0).partyCompanyName, QStringLiteral("Shree"));
         QCOMPARE(m.rows.at(0).contactPersonName, QString());
-        // No operation deletes a vendor: the delete icon is never offered.
-        QVERIFY(!m.arrPermissions.at(0).canDelete());
+        // The rights as sent; the picker offers no delete whatever they say.
+        QVERIFY(m.arrPermissions.at(0).canDelete());
         QVERIFY(m.arrPermissions.at(0).canEdit());
     }
 };

@@ -111,12 +111,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("allowed") << "0" << "No payments yet";
         QTest::newRow("denied") << "1" << "";
+        QTest::newRow("no permission rows") << "" << "";
     }
     void anEmptyHistoryShowsTheMessageOnlyWhenViewIsAllowed()
     {
         QFETCH(QString, view);
         QFETCH(QString, shown);
-        f.fake->reply("users", "getLabourPaymentHistory", history({}, view));
+        QJsonObject reply = history({}, view);
+        if (view.isEmpty())
+            reply.remove("arrPermissions");
+        f.fake->reply("users", "getLabourPaymentHistory", reply);
         auto *screen = open();
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
         QTRY_COMPARE(text("totalPaid"), QString("17000"));

@@ -6,6 +6,16 @@
 
 using namespace shell;
 
+namespace {
+// A permission row that brings only a view right.
+core::PermissionArrData viewRow(const QString &view)
+{
+    core::PermissionArrData row;
+    row.viewPermission = view;
+    return row;
+}
+} // namespace
+
 // The tables behind the bottom bar, the drawer menu and the quick actions, and the menu's models.
 class tst_ShellTables : public QObject
 {
@@ -66,7 +76,11 @@ private Q_SLOTS:
         QFETCH(QString, khata);
         QFETCH(QString, roles);
         QFETCH(QString, members);
-        QTEST(shownMenuIds(khata, MenuRights{roles, members}), "shown");
+        // Each right as one permission row brings it.
+        MenuRights rights;
+        rights.roles.apply({viewRow(roles)});
+        rights.userMgmt.apply({viewRow(members)});
+        QTEST(shownMenuIds(khata, rights), "shown");
     }
 
     void unitLabel_data()
@@ -197,8 +211,14 @@ private Q_SLOTS:
         QCOMPARE(m.rows[1].firstName, QStringLiteral("Ravi"));
         QCOMPARE(m.rows[1].profilePic, QStringLiteral("http://s/")); // present but empty: the address alone
         QCOMPARE(m.rows[2].profilePic, QString());                   // absent: no picture
-        QCOMPARE(lastViewPermission(m.rolesPermissions, "x"), QStringLiteral("0"));
-        QCOMPARE(lastViewPermission(m.userMgmtPermissions, "x"), QStringLiteral("x"));
+        // The last row wins; a missing list keeps the right held.
+        MenuRights rights;
+        rights.userMgmt.apply({viewRow("0")});
+        rights.roles.apply(m.rolesPermissions);
+        rights.userMgmt.apply(m.userMgmtPermissions);
+        QVERIFY(rights.allows(Right::Roles));
+        QVERIFY(rights.allows(Right::UserMgmt));
+        QVERIFY(m.userMgmtPermissions.isEmpty());
         QCOMPARE(m.jobFeederRowsDefault, QString());
 
         GetMenuDetailsResponseModel bad;

@@ -43,6 +43,14 @@ struct RightsRule {
     bool messageUntilGranted = false; // the permission message also while viewing is unknown
 };
 
+// The rule of a list whose replies carry no rights: rows, the no-data text, search and Add
+// (where the opener gives one) whatever comes; no right is ever granted, so the edit and delete
+// icons never show.
+inline constexpr RightsRule kWithoutRights{.view = Gate::Always,
+                                           .add = Gate::Always,
+                                           .addNeedsView = false,
+                                           .noDataNeedsView = false};
+
 // What a listing shows by its rights: every control and the shortcut that stands for it ask here.
 struct Shown {
     bool rows = false;
