@@ -203,7 +203,7 @@ private Q_SLOTS:
         f.nav->push(p, [&closed](const QVariant &v) { closed = v; });
         QTRY_VERIFY(f.find<QWidget>("rowName_0"));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
-        QCOMPARE(handed, (QStringList{"Party 1", "1", type}));
+        QTRY_COMPARE(handed, (QStringList{"Party 1", "1", type}));
         QTRY_VERIFY(closed.isValid());
         QCOMPARE(closed.toMap().value("partyType").toString(), type);
         QCOMPARE(closed.toMap().value("partyId").toString(), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SingleTap.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -31,6 +32,15 @@ namespace core {
 
 namespace {
 
+// A control's tap, on a single tap only where the frame asks for it.
+void tapped(QAbstractButton *button, const PickerScreen::Options &options, QObject *context, std::function<void()> action)
+{
+    if (options.singleTaps)
+        onSingleTap(button, context, std::move(action));
+    else
+        QObject::connect(button, &QAbstractButton::clicked, context, std::move(action));
+}
+
 // A row of the list: the whole row is the tap target of a pick; its icons have taps of their own.
 class PickerRow : public QFrame
 {
@@ -43,6 +53,8 @@ public:
         , m_screen(screen)
         , m_pulled(pulled)
     {
+        if (options.singleTaps)
+            m_tap = singleTaps(this, screen, [screen, index] { Q_EMIT screen->rowTapped(index); });
         setObjectName(QStringLiteral("row_%1").arg(index));
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
@@ -80,7 +92,7 @@ public:
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
-            QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
+            tapped(b, options, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
             row->addWidget(b);
         }
         if (del) {
@@ -88,7 +100,7 @@ public:
             b->setObjectName(QStringLiteral("delete_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
-            QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
+            tapped(b, options, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
             row->addWidget(b);
         }
         if (mark) {
@@ -115,10 +127,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         // The end of a pull on the list is no tap on the row it ended on.
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled)
-            Q_EMIT m_screen->rowTapped(m_index);
-        else
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled) {
+            if (m_tap)
+                m_tap();
+            else
+                Q_EMIT m_screen->rowTapped(m_index);
+        } else {
             event->ignore();
+        }
     }
 
 private:
@@ -129,6 +145,7 @@ private:
     int m_index;
     PickerScreen *m_screen;
     const bool *m_pulled;
+    std::function<void()> m_tap; // with single taps only
 };
 
 // How far the list must be pulled down from its top to refresh.
@@ -167,7 +184,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_title->setObjectName(QStringLiteral("title"));
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
-    connect(back, &QToolButton::clicked, this, &PickerScreen::backTapped);
+    tapped(back, options, this, [this] { Q_EMIT backTapped(); });
 
     m_search = new SearchField(options.searchDelayMs, this);
     column->addWidget(m_search);
@@ -218,10 +235,12 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 8px 18px; }"));
-    connect(m_add, &QPushButton::clicked, this, [this] {
+    tapped(m_add, options, this, [this] {
         if (m_onAdd)
             m_onAdd();
     });
+    if (options.singleTaps)
+        m_search->takeSingleTapsOnly();
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();

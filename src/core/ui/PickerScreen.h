@@ -74,6 +74,9 @@ public:
         bool showSearch = true;
         bool showMark = false;             // the round mark of the marked row
         bool searchBehindIcon = false;     // the search bar behind the top bar's search icon
+        // The back arrow, the rows, their icons, Add and the clear icon act on a single tap only;
+        // a double tap on them does nothing.
+        bool singleTaps = false;
         // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
         // a settled search with the loader and the typed text, the clear icon (it hides itself
         // and empties the field) and the refresh without the loader, with the texts below.
