@@ -290,6 +290,9 @@ int main(int argc, char *argv[])
             return new books::YarnStockListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
         });
     });
+    // A picker asks for more only when the reader scrolls to its end: a short window, so that
+    // one page of ten rows scrolls.
+    f->app().window()->resize(900, 300);
     pageLine(QStringLiteral("page 50's append against page 1's, party picker"), [&] {
         return pageThrough<bookMasters::ChoosePartyActivity>(*f, "getPartyListing", partiesPage,
                                                              bookMasters::kPageSize, [] {
