@@ -11,6 +11,8 @@
 #include "BenchLine.h"
 #include "ResidentMemory.h"
 
+#include "bookMasters/BookMasterFrame.h"
+#include "bookMasters/ChoosePartyActivity.h"
 #include "books/YarnStockListing.h"
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
@@ -84,6 +86,17 @@ QByteArray entriesPage(int from, int count)
                             {"arrPermissions", allRights()},
                             {"arrNetBalance", QJsonArray{QJsonObject{{"totalIn", "500"}, {"totalOut", "200"},
                                                                      {"netBalance", "300"}}}}};
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// Parties `from` on, with their type under the name: the rows of a picker.
+QByteArray partiesPage(int from, int count)
+{
+    QJsonArray rows;
+    for (int i = from; i < from + count; ++i)
+        rows.append(QJsonObject{{"partyId", i + 1}, {"name", QString("Party " + QString::number(i + 1))},
+                                {"party_type_name", "Customer"}, {"mobile", ""}});
+    const QJsonObject reply{{"status", 1}, {"message", "No party found"}, {"arrData", rows}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
@@ -275,6 +288,15 @@ int main(int argc, char *argv[])
     pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), [&] {
         return pageThrough<books::YarnStockListing>(*f, kEntriesOption, entriesPage, 5, [] {
             return new books::YarnStockListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
+        });
+    });
+    // A picker asks for more only when the reader scrolls to its end: a short window, so that
+    // one page of ten rows scrolls.
+    f->app().window()->resize(900, 300);
+    pageLine(QStringLiteral("page 50's append against page 1's, party picker"), [&] {
+        return pageThrough<bookMasters::ChoosePartyActivity>(*f, "getPartyListing", partiesPage,
+                                                             bookMasters::kPageSize, [] {
+            return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString());
         });
     });
     return 0;

@@ -23,7 +23,9 @@ AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener
     , m_bookMasterId(bookMasterId)
     , m_list(std::numeric_limits<int>::max())
 {
-    m_frame = frame::build(this, kScreen, QStringLiteral("Choose Unit"));
+    core::PickerScreen::Options options = frame::pickerOptions(QStringLiteral("Choose Unit"));
+    options.singleTaps = true;
+    m_frame = frame::build(this, kScreen, options);
     frame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
         bookMasters::open(this, CreateAmountUnitDialog(
                        boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),

@@ -25,7 +25,9 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
     , m_isFlag(isFlag)
     , m_list(kPageSize)
 {
-    m_frame = frame::build(this, kScreen, QStringLiteral("Choose Party"));
+    core::PickerScreen::Options options = frame::pickerOptions(QStringLiteral("Choose Party"));
+    options.singleTaps = true;
+    m_frame = frame::build(this, kScreen, options);
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
     frame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
     frame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });

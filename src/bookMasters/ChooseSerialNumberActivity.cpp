@@ -25,6 +25,7 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Serial Number");
     options.showSearch = false;
+    options.singleTaps = true;
     m_frame = frame::build(this, kScreen, options, true);
     frame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
     connect(m_frame, &core::PickerScreen::editTapped, this,

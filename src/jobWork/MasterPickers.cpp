@@ -45,6 +45,7 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     core::PickerScreen::Options options;
     options.title = Traits::title();
     options.searchDelayMs = kSearchPause;
+    options.singleTaps = true;
     options.requests = {true, QString(), true, false, QString()};
     if (!Traits::rights) {
         options.rights.view = core::Gate::Always;

@@ -43,6 +43,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     options.editIcons = false;
     options.deleteIcons = false;
     options.requests.enabled = true;
+    options.searchBehindIcon = true;
     options.requests.clearDropsFocus = true;
     // Search with the rows; until viewing is granted the permission message stands in their place.
     options.rights.searchNeedsView = true;

@@ -50,6 +50,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     options.title = QStringLiteral("Labour Management");
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;
+    options.searchBehindIcon = true;
     // A row: the badge, the name in at most two lines, and a menu of "Edit" and "Delete" by the
     // rights in place of the icons.
     options.editIcons = false;
@@ -131,7 +132,7 @@ void LabourManagementListActivity::openSearch()
     if (!m_frame->shown().search)
         return;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("search"), [this] {
-        m_frame->searchField()->edit()->setFocus(Qt::ShortcutFocusReason);
+        m_frame->toggleSearch();
     });
 }
 

@@ -34,6 +34,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     options.editIcons = false;
     options.deleteIcons = false;
     options.requests.enabled = true;
+    options.searchBehindIcon = true;
     options.requests.clearDropsFocus = true;
     options.rights.searchNeedsView = true;
     m_frame = new core::PickerScreen(options, this);

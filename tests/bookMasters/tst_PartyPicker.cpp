@@ -4,6 +4,7 @@
 #include "bookMasters/NameDialog.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "support/ShownRows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getPartyListing"), 3);
     }
 
+    // Rows are built only in and near the shown part; a later page comes in under the reader,
+    // who stays on the row they were reading; a new first page shows from the top.
+    void laterPageKeepsTheReadersPlace()
+    {
+        auto p = openPicker(parties(200));
+        p->window()->resize(800, 300);
+        core::Navigator::of(p)->resize(800, 300);
+        core::PagedListView *view = testsupport::pagedList(p);
+        QVERIFY(view);
+        QTRY_COMPARE(view->rowCount(), 200);
+        QTRY_VERIFY(!view->builtRows().isEmpty());
+        QVERIFY(view->builtRows().size() < 100);
+
+        f.fake->reply("users", "getPartyListing", page(parties(10, 200)));
+        QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum() - 10);
+        QVERIFY(f.fake->waitForRequest("getPartyListing", 2));
+        const int reading = view->builtRows().contains(195) ? 195 : -1;
+        QVERIFY(reading >= 0);
+        const int top = view->rowAt(reading)->y();
+        const int value = bar->value();
+        QTRY_COMPARE(p->rows().size(), 210);
+        QTRY_COMPARE(view->rowCount(), 210);
+        QCOMPARE(bar->value(), value);
+        QVERIFY(view->rowAt(reading));
+        QCOMPARE(view->rowAt(reading)->y(), top);
+        QCOMPARE(view->rowAt(reading)->findChild<QLabel *>("rowName_195")->text(), QStringLiteral("Party 196"));
+
+        // A search asks for page 0 again: its rows show from the top.
+        f.fake->reply("users", "getPartyListing", page(parties(30, 500)));
+        QTest::keyClicks(f.find<QLineEdit>("searchField"), "P");
+        QTRY_COMPARE(p->rows().size(), 30);
+        QTRY_COMPARE(view->rowCount(), 30);
+        QCOMPARE(bar->value(), 0);
+    }
+
     void typingFastSendsOneSearch()
     {
         openPicker(parties(2));
@@ -166,7 +203,7 @@ private Q_SLOTS:
         f.nav->push(p, [&closed](const QVariant &v) { closed = v; });
         QTRY_VERIFY(f.find<QWidget>("rowName_0"));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
-        QCOMPARE(handed, (QStringList{"Party 1", "1", type}));
+        QTRY_COMPARE(handed, (QStringList{"Party 1", "1", type}));
         QTRY_VERIFY(closed.isValid());
         QCOMPARE(closed.toMap().value("partyType").toString(), type);
         QCOMPARE(closed.toMap().value("partyId").toString(), QStringLiteral("1"));

@@ -100,7 +100,7 @@ private Q_SLOTS:
         f.nav->push(m, [&closed](const QVariant &v) { closed = v; });
         QTRY_VERIFY(f.find<QWidget>("rowName_1"));
         ScreenFixture::click(f.find<QWidget>("rowName_1"));
-        QCOMPARE(handed, (QStringList{"101", "2"}));
+        QTRY_COMPARE(handed, (QStringList{"101", "2"}));
         QTRY_COMPARE(closed.toMap().value("serialNumberId").toString(), QStringLiteral("2"));
     }
 
@@ -111,6 +111,7 @@ private Q_SLOTS:
         f.fake->reply("users", "deleteSerialNumber", QJsonObject{{"status", 1}});
         f.fake->reply("users", "getSerialNumbers", ScreenFixture::listReply(serials(2), {}));
         ScreenFixture::click(f.find<QWidget>("delete_1"));
+        QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteSerialNumber"));
         const auto r = f.fake->last("deleteSerialNumber");

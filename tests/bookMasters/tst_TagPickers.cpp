@@ -273,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(r.value("pushKey"), QStringLiteral("pk"));
         QTRY_VERIFY(f.find<QWidget>("rowName_0"));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
-        QCOMPARE(calls, (QStringList{"unit", "Kg", "4"}));
+        QTRY_COMPARE(calls, (QStringList{"unit", "Kg", "4"}));
         QTRY_COMPARE(closed.toMap().value("unitId").toString(), QStringLiteral("4"));
     }
 

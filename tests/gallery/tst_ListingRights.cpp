@@ -97,7 +97,7 @@ const Row kTable[] = {
     // The labour management list: viewing counts as granted until denied; search goes with it.
     {"LabourManagementListActivity", "rows", "row_0", kUnlessViewDenied},
     {"LabourManagementListActivity", "message", "permissionText", kWhenViewDenied},
-    {"LabourManagementListActivity", "search", "searchBar", kUnlessViewDenied},
+    {"LabourManagementListActivity", "search", "searchButton", kUnlessViewDenied},
     {"LabourManagementListActivity", "add", "addButton", kOnceGranted},
     {"LabourManagementListActivity", "add", kCtrlI, kOnceGranted},
     // The book lists and the entries of a book.
@@ -120,7 +120,7 @@ const Row kTable[] = {
     // The pickers: the labour picker and Manage Codes have no Add.
     {"LaboursListingForPaymentTrack", "rows", "row_0", kOnceViewGranted},
     {"LaboursListingForPaymentTrack", "message", "permissionText", kWhenViewDenied},
-    {"LaboursListingForPaymentTrack", "search", "searchBar", kOnceViewGranted},
+    {"LaboursListingForPaymentTrack", "search", "searchButton", kOnceViewGranted},
     {"LaboursListingForPaymentTrack", "add", "addButton", kNever},
     {"ManageCodesListing", "rows", "row_0", kOnceViewGranted},
     {"ManageCodesListing", "message", "permissionText", kWhenViewDenied},
@@ -136,7 +136,7 @@ const Row kTable[] = {
     // The labour chooser of the payment reports: the message until viewing is granted.
     {"ChooseLabourForReport", "rows", "row_0", kOnceViewGranted},
     {"ChooseLabourForReport", "message", "permissionText", kUnlessViewGranted},
-    {"ChooseLabourForReport", "search", "searchBar", kOnceViewGranted},
+    {"ChooseLabourForReport", "search", "searchButton", kOnceViewGranted},
     {"ShortageListingActivity", "rows", "row_0", kOnceViewGranted},
     {"ShortageListingActivity", "add", "addButton", kOnceGranted},
     {"ShortageListingActivity", "edit", "edit_0", kOnceGranted},

@@ -504,7 +504,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.nav->top(), picker);
         QCOMPARE(f.fake->count("addJobWorkTypeMaster"), 1);
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
-        QCOMPARE(chosen, (QStringList{"Cutting", "2"}));
+        QTRY_COMPARE(chosen, (QStringList{"Cutting", "2"}));
     }
 
     // A vendor row shows the contact person under the company; a type row has no second line.

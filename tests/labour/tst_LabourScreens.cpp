@@ -1,11 +1,13 @@
 #include "items/ScreenFixture.h"
 
+#include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "dialogs/ConfirmationDialog.h"
+#include "labour/ChooseLabourForReport.h"
 #include "labour/CreateLabourActivity.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
@@ -74,9 +76,117 @@ class tst_LabourScreens : public QObject
         QTest::keyClicks(f.find<QLineEdit>("salary"), salary);
     }
 
+    // Ctrl+Shift+S as the keyboard layer delivers it to the focused widget.
+    static void ctrlShiftS(QWidget *focus)
+    {
+        core::KeyEvent e;
+        e.key = Qt::Key_S;
+        e.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+        e.focus = focus;
+        core::HardwareKeyboard::instance().dispatch(e);
+    }
+    bool searchClosed() const
+    {
+        return !shown("searchField") && shown("searchButton") && !shown("cancelSearch") && shown("title");
+    }
+    bool searchOpened() const
+    {
+        return shown("searchField") && !shown("searchButton") && shown("cancelSearch") && !shown("title");
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(f.start("1")); }
     void cleanup() { f.stop(); }
+
+    // ---- the search behind the top bar's icon (list, picker, report chooser) ----
+
+    void searchOpensBehindTheIcon_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("shortcut"); // Ctrl+Shift+S opens and closes the search
+        QTest::newRow("labour management") << 0 << true;
+        QTest::newRow("labour picker") << 1 << false;
+        QTest::newRow("report chooser") << 2 << false;
+    }
+    void searchOpensBehindTheIcon()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, shortcut);
+        f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply(labours(), allRights()));
+        QWidget *page = screen == 0 ? static_cast<QWidget *>(new LabourManagementListActivity)
+            : screen == 1           ? static_cast<QWidget *>(new LaboursListingForPaymentTrack)
+                                    : static_cast<QWidget *>(new ChooseLabourForReport({}));
+        f.nav->push(page);
+        QVERIFY(f.fake->waitForRequest("getAllLaboursData"));
+        QTRY_VERIFY(shown("row_1"));
+        QVERIFY(searchClosed());
+        auto *field = f.find<QLineEdit>("searchField");
+
+        // The shortcut opens the search only where the screen has it.
+        ctrlShiftS(page);
+        QCOMPARE(searchOpened(), shortcut);
+        if (shortcut) {
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClicks(field, "Ram");
+            QVERIFY(f.fake->waitForRequest("getAllLaboursData", 2));
+            QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("Ram"));
+            // Again: closed, with the text and the rows as they were and nothing asked.
+            ctrlShiftS(field);
+            QVERIFY(searchClosed());
+            QCOMPARE(field->text(), QString("Ram"));
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("getAllLaboursData"), 2);
+            QVERIFY(shown("row_1"));
+        }
+        const int asked = f.fake->count("getAllLaboursData");
+
+        // The icon opens it and puts the focus in the field.
+        ScreenFixture::click(f.find<QWidget>("searchButton"));
+        QVERIFY(searchOpened());
+        QTRY_VERIFY(field->hasFocus());
+        field->clear();
+        QTest::keyClicks(field, "Sur");
+        QVERIFY(f.fake->waitForRequest("getAllLaboursData", asked + 1));
+        QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("Sur"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+
+        // Cancel closes it, asks for the whole register with the loader, and empties the field.
+        ScreenFixture::click(f.find<QWidget>("cancelSearch"));
+        QVERIFY(searchClosed());
+        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(f.fake->waitForRequest("getAllLaboursData", asked + 2));
+        QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString());
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!field->hasFocus());
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(shown("row_1"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("getAllLaboursData"), asked + 2);
+    }
+
+    void searchNeedsTheViewRight_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("labour management") << 0;
+        QTest::newRow("labour picker") << 1;
+        QTest::newRow("report chooser") << 2;
+    }
+    void searchNeedsTheViewRight()
+    {
+        QFETCH(int, screen);
+        f.fake->reply("users", "getAllLaboursData",
+                      ScreenFixture::listReply(labours(), {ScreenFixture::rights("0", "0", "0", "1")}));
+        QWidget *page = screen == 0 ? static_cast<QWidget *>(new LabourManagementListActivity)
+            : screen == 1           ? static_cast<QWidget *>(new LaboursListingForPaymentTrack)
+                                    : static_cast<QWidget *>(new ChooseLabourForReport({}));
+        f.nav->push(page);
+        QTRY_VERIFY(shown("permissionText"));
+        ctrlShiftS(page);
+        QVERIFY(!shown("searchButton"));
+        QVERIFY(!shown("cancelSearch"));
+        QVERIFY(!shown("searchField"));
+        QVERIFY(shown("title"));
+    }
 
     // ---- picker ----
 

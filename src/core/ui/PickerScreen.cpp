@@ -2,6 +2,7 @@
 
 #include "core/api/ListReload.h"
 #include "core/app/Durations.h"
+#include "core/api/Logger.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
@@ -9,24 +10,36 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SingleTap.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace core {
 
 namespace {
+
+// A control's tap, on a single tap only where the frame asks for it.
+void tapped(QAbstractButton *button, const PickerScreen::Options &options, QObject *context, std::function<void()> action)
+{
+    if (options.singleTaps)
+        onSingleTap(button, context, std::move(action));
+    else
+        QObject::connect(button, &QAbstractButton::clicked, context, std::move(action));
+}
 
 // A row of the list: the whole row is the tap target of a pick; its icons have taps of their own.
 class PickerRow : public QFrame
@@ -40,6 +53,8 @@ public:
         , m_screen(screen)
         , m_pulled(pulled)
     {
+        if (options.singleTaps)
+            m_tap = singleTaps(this, screen, [screen, index] { Q_EMIT screen->rowTapped(index); });
         setObjectName(QStringLiteral("row_%1").arg(index));
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
@@ -77,7 +92,7 @@ public:
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
-            QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
+            tapped(b, options, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
             row->addWidget(b);
         }
         if (del) {
@@ -85,7 +100,7 @@ public:
             b->setObjectName(QStringLiteral("delete_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
-            QObject::connect(b, &QToolButton::clicked, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
+            tapped(b, options, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
             row->addWidget(b);
         }
         if (mark) {
@@ -112,20 +127,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         // The end of a pull on the list is no tap on the row it ended on.
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled)
-            Q_EMIT m_screen->rowTapped(m_index);
-        else
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled) {
+            if (m_tap)
+                m_tap();
+            else
+                Q_EMIT m_screen->rowTapped(m_index);
+        } else {
             event->ignore();
+        }
     }
+
+private:
+public:
+    int index() const { return m_index; }
 
 private:
     int m_index;
     PickerScreen *m_screen;
     const bool *m_pulled;
+    std::function<void()> m_tap; // with single taps only
 };
 
 // How far the list must be pulled down from its top to refresh.
 constexpr int kPullDistance = 60;
+// The search bar fades in as it opens.
+constexpr int kSearchFade = 500;
 
 } // namespace
 
@@ -154,65 +180,67 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     }
     back->setAutoRaise(true);
     barRow->addWidget(back);
-    auto *title = new QLabel(options.title, bar);
-    title->setObjectName(QStringLiteral("title"));
-    barRow->addWidget(title, 1);
+    m_title = new QLabel(options.title, bar);
+    m_title->setObjectName(QStringLiteral("title"));
+    barRow->addWidget(m_title, 1);
     column->addWidget(bar);
-    connect(back, &QToolButton::clicked, this, &PickerScreen::backTapped);
+    tapped(back, options, this, [this] { Q_EMIT backTapped(); });
 
     m_search = new SearchField(options.searchDelayMs, this);
     column->addWidget(m_search);
-    m_search->setVisible(options.showSearch);
+    m_search->setVisible(options.showSearch && !options.searchBehindIcon);
+    if (options.searchBehindIcon) {
+        m_searchButton = new QToolButton(bar);
+        m_searchButton->setObjectName(QStringLiteral("searchButton"));
+        m_searchButton->setAutoRaise(true);
+        setIconButton(m_searchButton, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
+        barRow->addWidget(m_searchButton);
+        m_cancelSearch = new QPushButton(QStringLiteral("Cancel"), bar);
+        m_cancelSearch->setObjectName(QStringLiteral("cancelSearch"));
+        m_cancelSearch->setFlat(true);
+        m_cancelSearch->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; border: none; }"));
+        barRow->addWidget(m_cancelSearch);
+        connect(m_searchButton, &QToolButton::clicked, this, &PickerScreen::toggleSearch);
+        connect(m_cancelSearch, &QPushButton::clicked, this, [this] { closeSearch(true); });
+    }
 
-    m_refreshIndicator = new QProgressBar(this);
-    m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
-    m_refreshIndicator->setRange(0, 0); // turns until the refresh starts
-    m_refreshIndicator->setTextVisible(false);
-    m_refreshIndicator->setMaximumHeight(4);
-    m_refreshIndicator->hide();
-    column->addWidget(m_refreshIndicator);
-
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    auto *area = new QWidget;
-    m_body = new QVBoxLayout(area);
-    m_rowsBox = new QWidget(area);
-    m_rowsLayout = new QVBoxLayout(m_rowsBox);
-    m_rowsLayout->setContentsMargins(12, 8, 12, 80);
-    m_body->addWidget(m_rowsBox);
-    m_noData = new QLabel(area);
+    // The list, alone in its column; the no-data and permission texts stand at its top.
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    m_view = new PagedListView(this);
+    m_view->setBottomSpace(80); // room for the Add button over the last row
+    m_body->addWidget(m_view, 1);
+    column->addLayout(m_body, 1);
+    QWidget *port = m_view->scrollArea()->viewport();
+    m_noData = new QLabel(port);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
-    m_body->addWidget(m_noData);
-    m_permission = new QLabel(area);
+    m_noData->setWordWrap(true);
+    m_permission = new QLabel(port);
     m_permission->setObjectName(QStringLiteral("permissionText"));
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
-    m_body->addWidget(m_permission);
-    m_body->addStretch(1);
-    m_scroll->setWidget(area);
-    m_scroll->viewport()->installEventFilter(this);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value > 0 && value == m_scroll->verticalScrollBar()->maximum())
-            Q_EMIT endReached();
-    });
-    // Only the user's scrolling counts: rows built anew move the bar too.
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
-        const QScrollBar *bar = m_scroll->verticalScrollBar();
-        if (bar->maximum() > 0 && bar->sliderPosition() == bar->maximum())
+    port->installEventFilter(this);
+    connect(m_view, &PagedListView::endReached, this, &PickerScreen::endReached);
+    connect(m_view, &PagedListView::refreshRequested, this, &PickerScreen::refreshRequested);
+    // Only the user's scrolling counts: rows built or measured move the bar too.
+    QScrollBar *scrollBar = m_view->scrollArea()->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::actionTriggered, this, [scrollBar, this] {
+        if (scrollBar->maximum() > 0 && scrollBar->sliderPosition() == scrollBar->maximum())
             Q_EMIT scrolledToEnd();
     });
-    column->addWidget(m_scroll, 1);
 
     m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QString(), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 8px 18px; }"));
-    connect(m_add, &QPushButton::clicked, this, [this] {
+    tapped(m_add, options, this, [this] {
         if (m_onAdd)
             m_onAdd();
     });
+    if (options.singleTaps)
+        m_search->takeSingleTapsOnly();
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
@@ -262,18 +290,28 @@ void PickerScreen::hideLoaderOnly(bool on)
 
 void PickerScreen::setRows(const QStringList &names, const QStringList &details)
 {
+    showRows(names, details, Placing::Keep);
+}
+
+void PickerScreen::showRows(const QStringList &names, const QStringList &details, Placing placing)
+{
+    const qsizetype before = m_names.size();
+    // Added under the rows shown only where those stay as they are.
+    const bool appends = placing == Placing::Append && names.size() >= before && details.size() >= m_details.size()
+        && names.first(before) == m_names && details.first(m_details.size()) == m_details;
     m_names = names;
     m_details = details;
-    rebuildRows();
+    const Shown rights = shown();
+    if (appends && m_rowsShown && rights.rows && m_editShown == rights.edit && m_deleteShown == rights.del)
+        m_view->appendItems(rowItems(int(before)));
+    else
+        rebuildRows(placing == Placing::FromTop ? Placing::FromTop : Placing::Keep);
     updateVisibility();
 }
 
 void PickerScreen::setRights(const Permissions &rights)
 {
-    const bool changed = rights.edit() != m_rights.edit() || rights.del() != m_rights.del();
     m_rights = rights;
-    if (changed)
-        rebuildRows();
     updateVisibility();
 }
 
@@ -314,8 +352,12 @@ bool PickerScreen::addShown() const
 void PickerScreen::setMarked(int index)
 {
     m_marked = index;
-    for (auto *row : m_rowsBox->findChildren<PickerRow *>(Qt::FindDirectChildrenOnly))
-        row->setMarked(row->objectName() == QStringLiteral("row_%1").arg(index));
+    for (int item : m_view->builtRows()) {
+        if (QWidget *box = m_view->rowAt(item)) {
+            if (auto *row = box->findChild<PickerRow *>())
+                row->setMarked(row->index() == index);
+        }
+    }
 }
 
 void PickerScreen::runAdd(std::string_view screen, const QString &action, const std::function<void()> &open) const
@@ -326,15 +368,51 @@ void PickerScreen::runAdd(std::string_view screen, const QString &action, const 
 
 void PickerScreen::refreshList()
 {
-    if (m_refreshing)
+    m_view->pullToRefresh();
+}
+
+bool PickerScreen::refreshing() const
+{
+    return m_view->isRefreshing();
+}
+
+void PickerScreen::toggleSearch()
+{
+    if (!m_options.searchBehindIcon)
         return;
-    m_refreshing = true;
-    m_refreshIndicator->show();
-    QTimer::singleShot(Durations::ms(Durations::pullToRefresh), this, [this] {
-        m_refreshing = false;
-        m_refreshIndicator->hide();
-        Q_EMIT refreshRequested();
-    });
+    if (m_searchOpen) {
+        closeSearch(false);
+        return;
+    }
+    m_searchOpen = true;
+    updateVisibility();
+    auto *fade = new QGraphicsOpacityEffect(m_search);
+    m_search->setGraphicsEffect(fade);
+    auto *anim = new QPropertyAnimation(fade, "opacity", m_search);
+    anim->setDuration(Durations::ms(kSearchFade));
+    anim->setEasingCurve(QEasingCurve::InCubic);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    connect(anim, &QPropertyAnimation::finished, m_search, [search = m_search] { search->setGraphicsEffect(nullptr); });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+    m_search->edit()->setFocus(Qt::OtherFocusReason);
+}
+
+void PickerScreen::closeSearch(bool cancel)
+{
+    m_searchOpen = false;
+    updateVisibility();
+    if (!cancel) {
+        Log::print(QStringLiteral("nothingHappened"));
+        return;
+    }
+    // Cancel: the whole list again, and an empty field that no longer edits.
+    m_search->cancelPending();
+    m_search->setClearVisible(false);
+    if (m_options.requests.enabled)
+        Q_EMIT listWanted(true, m_options.requests.clearedSearch);
+    m_search->clearText();
+    m_search->edit()->clearFocus();
 }
 
 void PickerScreen::dropWidgets(QLayout *layout)
@@ -352,30 +430,71 @@ void PickerScreen::dropWidgets(QLayout *layout)
     }
 }
 
-void PickerScreen::rebuildRows()
+QList<ListItem> PickerScreen::rowItems(int from)
 {
-    dropWidgets(m_rowsLayout);
-    const Shown rights = shown();
-    for (int i = 0; i < m_names.size(); ++i) {
+    QList<ListItem> items;
+    items.reserve(m_names.size() - from);
+    for (int i = from; i < m_names.size(); ++i) {
         if (m_options.hideNamelessRows && m_names.at(i).isEmpty())
             continue;
-        auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
-                                  m_options.editIcons && rights.edit, m_options.deleteIcons && rights.del, this,
-                                  &m_pulled, m_rowsBox);
-        row->setMarked(i == m_marked);
-        m_rowsLayout->addWidget(row);
+        items.append({[this, i] {
+                          auto *box = new QWidget;
+                          auto *margins = new QVBoxLayout(box);
+                          margins->setContentsMargins(12, 3, 12, 3);
+                          auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
+                                                    m_options.editIcons && m_editShown,
+                                                    m_options.deleteIcons && m_deleteShown, this, &m_pulled, box);
+                          row->setMarked(i == m_marked);
+                          margins->addWidget(row);
+                          return box;
+                      },
+                      QString(), i});
     }
+    return items;
+}
+
+void PickerScreen::rebuildRows(Placing placing)
+{
+    const Shown rights = shown();
+    m_rowsShown = rights.rows;
+    m_editShown = rights.edit;
+    m_deleteShown = rights.del;
+    m_view->setItems(m_rowsShown ? rowItems(0) : QList<ListItem>(),
+                     placing == Placing::FromTop ? PagedListView::Keep::Nothing : PagedListView::Keep::Place);
 }
 
 void PickerScreen::updateVisibility()
 {
     const Shown rights = shown();
-    m_rowsBox->setVisible(rights.rows);
+    if (rights.rows != m_rowsShown || (rights.rows && (rights.edit != m_editShown || rights.del != m_deleteShown)))
+        rebuildRows(Placing::Keep);
     m_noData->setVisible(rights.noData);
     m_permission->setVisible(rights.permissionMessage);
-    if (m_options.showSearch)
-        m_search->setVisible(rights.search);
+    placeMessages();
+    if (m_options.showSearch) {
+        const bool open = !m_options.searchBehindIcon || m_searchOpen;
+        m_search->setVisible(rights.search && open);
+        if (m_options.searchBehindIcon) {
+            m_searchButton->setVisible(rights.search && !m_searchOpen);
+            m_cancelSearch->setVisible(rights.search && m_searchOpen);
+            m_title->setVisible(!(rights.search && m_searchOpen));
+        }
+    }
     m_add->setVisible(addShown());
+}
+
+void PickerScreen::placeMessages()
+{
+    // At the top of the list, one under the other.
+    const int width = m_view->scrollArea()->viewport()->width();
+    int top = 8;
+    for (QLabel *label : {m_noData, m_permission}) {
+        if (label->isHidden())
+            continue;
+        const int height = std::max(label->heightForWidth(width - 24), label->sizeHint().height());
+        label->setGeometry(12, top, width - 24, height);
+        top += height + 8;
+    }
 }
 
 void PickerScreen::resizeEvent(QResizeEvent *event)
@@ -392,15 +511,14 @@ void PickerScreen::placeAdd()
 
 bool PickerScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_scroll->viewport())
+    if (watched != m_view->scrollArea()->viewport())
         return QWidget::eventFilter(watched, event);
-    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    // The list itself takes the wheel turned up at its top as a pull; a drag is one here.
+    const QScrollBar *bar = m_view->scrollArea()->verticalScrollBar();
     const bool atTop = bar->value() == bar->minimum();
     switch (event->type()) {
-    case QEvent::Wheel:
-        // Scrolling up at the top of the list is a pull too.
-        if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 && atTop)
-            refreshList();
+    case QEvent::Resize:
+        placeMessages();
         break;
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);

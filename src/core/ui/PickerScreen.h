@@ -5,6 +5,7 @@
 #include "core/api/Road.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PagedList.h"
+#include "core/ui/PagedListView.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +18,7 @@
 class QHBoxLayout;
 class QLabel;
 class QLayout;
-class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -39,7 +38,7 @@ class SearchField;
 // A row is a badge with the name's first letter, the name, and the edit and delete icons by the
 // edit and delete rights. Object names: "row_<i>", "rowName_<i>", "edit_<i>", "delete_<i>" with
 // i the row's index in the screen's rows, "back", "title", "noDataText", "permissionText",
-// "addButton", "refreshIndicator".
+// "addButton", "refreshIndicator", "searchButton", "cancelSearch".
 //
 // Choosers (the unit and khata type lists) use the options after `showAvatar`: a close icon
 // ("close") in place of the back arrow, no search bar, rows whatever the view right (the view
@@ -48,6 +47,16 @@ class SearchField;
 //
 // Pulling the list down from its top (a drag, or the wheel turned up at the top) starts the
 // refresh: the indicator turns for the refresh pause, then refreshRequested().
+//
+// The rows are items of a core::PagedListView: only the rows in and near the shown part are
+// built. A first page shows from the top; a later page is added under the rows shown, and rows
+// set again (a tick, a deletion, other rights) keep the reader where they are.
+//
+// With Options::searchBehindIcon the search bar shows only while it is open: the top bar's search
+// icon ("searchButton", shown while it is closed) and toggleSearch() open it, and its field takes
+// the focus; toggleSearch() closes it again and leaves the text and the rows as they are.
+// "Cancel" ("cancelSearch", shown while it is open) closes it, asks for the list as the clear icon
+// does (with the loader), empties the field and ends its editing. The title hides while it is open.
 //
 // A screen whose list is one whole-list request (no paging) can leave the search bar and the
 // refresh to the frame (Options::requests) and the reply to requestList(): it then keeps only
@@ -64,6 +73,10 @@ public:
         bool closeIcon = false;           // "close" (backTapped) instead of the back arrow
         bool showSearch = true;
         bool showMark = false;             // the round mark of the marked row
+        bool searchBehindIcon = false;     // the search bar behind the top bar's search icon
+        // The back arrow, the rows, their icons, Add and the clear icon act on a single tap only;
+        // a double tap on them does nothing.
+        bool singleTaps = false;
         // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
         // a settled search with the loader and the typed text, the clear icon (it hides itself
         // and empties the field) and the refresh without the loader, with the texts below.
@@ -88,7 +101,9 @@ public:
     SearchField *searchField() const { return m_search; }
     // The top bar's row, for controls a screen adds at its right end.
     QHBoxLayout *topBarRow() const { return m_barRow; }
+    // The list's column: the list stands alone in it; a screen may add widgets above or under it.
     QVBoxLayout *body() const { return m_body; }
+    PagedListView *listView() const { return m_view; }
 
     // The rows' names, in order, and the line under each name (none when `details` is shorter).
     void setRows(const QStringList &names, const QStringList &details = {});
@@ -116,7 +131,11 @@ public:
 
     // The pull-down refresh: after the refresh pause, refreshRequested().
     void refreshList();
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
+
+    // With Options::searchBehindIcon: opens the search bar, or closes it keeping its text.
+    void toggleSearch();
+    bool searchOpen() const { return m_searchOpen; }
 
     // A list reply with status 1: the rights (the last permission row; none keeps the rights
     // held), the no-data text, the rows' names and the received mark.
@@ -187,7 +206,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void rebuildRows();
+    enum class Placing {
+        FromTop, // new rows, shown from the top of the list
+        Keep,    // the rows built anew, the reader's place kept
+        Append,  // rows added under those shown (built anew where the shown ones changed)
+    };
+    void showRows(const QStringList &names, const QStringList &details, Placing placing);
+    void rebuildRows(Placing placing);
+    QList<ListItem> rowItems(int from);
+    void placeMessages();
+    void closeSearch(bool cancel);
     void updateVisibility();
     void placeAdd();
     // Ends a request shown without the loader: the shared loader is only ever hidden.
@@ -196,9 +224,10 @@ private:
     Options m_options;
     SearchField *m_search;
     QHBoxLayout *m_barRow;
-    QScrollArea *m_scroll;
-    QWidget *m_rowsBox;
-    QVBoxLayout *m_rowsLayout;
+    QLabel *m_title;
+    QToolButton *m_searchButton = nullptr;
+    QPushButton *m_cancelSearch = nullptr;
+    PagedListView *m_view;
     QVBoxLayout *m_body;
     QLabel *m_noData;
     QLabel *m_permission;
@@ -208,9 +237,12 @@ private:
     QStringList m_details;
     Permissions m_rights;
     bool m_received = false;
-    bool m_refreshing = false;
+    bool m_searchOpen = false;
+    // What the built rows show: the rows at all, and their edit and delete icons.
+    bool m_rowsShown = false;
+    bool m_editShown = false;
+    bool m_deleteShown = false;
     int m_marked = -1;
-    QProgressBar *m_refreshIndicator = nullptr;
     // A drag on the list: where it started (a pull only from the top of the list), and whether it
     // became a pull, so its release picks no row.
     std::optional<qreal> m_pullFrom;
@@ -242,7 +274,8 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
         rights.apply(m.arrPermissions);
         setNoDataMessage(m.message);
         setRights(rights);
-        setRows(namesOf(list.rows(), name), detail ? namesOf(list.rows(), detail) : QStringList());
+        showRows(namesOf(list.rows(), name), detail ? namesOf(list.rows(), detail) : QStringList(),
+                 request.page == 0 ? Placing::FromTop : Placing::Append);
         setReceived(true);
         if (onApplied)
             onApplied(m);

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,12 @@ void SearchField::cancelPending()
 bool SearchField::pending() const
 {
     return m_timer && m_timer->isActive();
+}
+
+void SearchField::takeSingleTapsOnly()
+{
+    disconnect(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
+    onSingleTap(m_clear, this, [this] { Q_EMIT clearTapped(); });
 }
 
 void SearchField::setClearVisible(bool visible)

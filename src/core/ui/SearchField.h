@@ -24,6 +24,9 @@ public:
     void cancelPending();
     bool pending() const;
 
+    // The clear icon acts on a single tap only; a double tap on it does nothing.
+    void takeSingleTapsOnly();
+
     void setClearVisible(bool visible);
     bool clearVisible() const;
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -41,19 +42,26 @@ private:
 
 } // namespace
 
-void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
+std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action)
 {
-    auto *timer = new QTimer(button);
+    auto *timer = new QTimer(owner);
     timer->setSingleShot(true);
     auto taps = std::make_shared<int>(0);
-    QObject::connect(button, &QAbstractButton::clicked, timer, [timer, taps] {
-        ++*taps;
-        timer->start(Durations::ms(QApplication::doubleClickInterval()));
-    });
-    QObject::connect(timer, &QTimer::timeout, context ? context : button, [taps, action = std::move(action)] {
+    QObject::connect(timer, &QTimer::timeout, context ? context : owner, [taps, action = std::move(action)] {
         if (std::exchange(*taps, 0) == 1 && action)
             action();
     });
+    return [timer = QPointer<QTimer>(timer), taps] {
+        if (!timer)
+            return;
+        ++*taps;
+        timer->start(Durations::ms(QApplication::doubleClickInterval()));
+    };
+}
+
+void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, singleTaps(button, context, std::move(action)));
 }
 
 void onTap(QWidget *widget, std::function<void()> action)

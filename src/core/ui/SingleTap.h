@@ -13,6 +13,11 @@ namespace core {
 // context, so it does not run once `context` is gone. The waiting timer is a child of the button.
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
 
+// The same for a control that is no button: the returned function counts a tap, and `action`
+// runs once the double-tap time has passed after a single one (with `context` as its context).
+// The waiting timer is a child of `owner`.
+std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action);
+
 // Makes a widget that is no button (a box, a read-only field) answer a tap: a mouse release on it
 // runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
 // "tapFilter".
