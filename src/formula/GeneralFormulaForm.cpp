@@ -10,9 +10,9 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
-#include "formula/FormulaParts.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/GetHomeArrData.h"
@@ -36,7 +36,7 @@ namespace formula {
 namespace {
 
 enum class Rule { Name, Number, Percent };
-using parts::Check;
+using core::parts::Check;
 
 // The typed fields, in the order of the form.
 struct InputRow
@@ -124,8 +124,8 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     // Without the right to save, the edit screen has no save bar; a denied right ("1") gives
     // its room to the form.
     const bool denied = variant.edit && m_editPermission == QLatin1String("1");
-    const parts::ScreenFrame frame =
-        parts::screenFrame(this, QString::fromLatin1(variant.title),
+    const core::parts::ScreenFrame frame =
+        core::parts::screenFrame(this, QString::fromLatin1(variant.title),
                            maySave() ? QString::fromLatin1(variant.saveLabel) : QString(), !denied);
     m_scroll = frame.scroll;
     buildForm(frame.column);
@@ -156,9 +156,9 @@ bool GeneralFormulaForm::maySave() const
     return !m_variant.edit || m_editPermission == QLatin1String("0");
 }
 
-parts::InputCell *GeneralFormulaForm::field(const QString &key) const
+core::parts::InputCell *GeneralFormulaForm::field(const QString &key) const
 {
-    for (parts::InputCell *f : m_fields) {
+    for (core::parts::InputCell *f : m_fields) {
         if (f->key() == key)
             return f;
     }
@@ -167,7 +167,7 @@ parts::InputCell *GeneralFormulaForm::field(const QString &key) const
 
 QString GeneralFormulaForm::text(const QString &key) const
 {
-    const parts::InputCell *f = field(key);
+    const core::parts::InputCell *f = field(key);
     return f ? f->trimmed() : QString();
 }
 
@@ -187,7 +187,7 @@ GeneralFormulaResult GeneralFormulaForm::result() const
 void GeneralFormulaForm::refresh()
 {
     const GeneralFormulaResult r = result();
-    const std::pair<const char *, const Figure *> shown[] = {
+    const std::pair<const char *, const core::Figure *> shown[] = {
         {"mpd_pick", &r.mpd_pick},
         {"per_day_mt_production", &r.per_day_mt_production},
         {"output_production", &r.output_production},
@@ -205,10 +205,10 @@ void GeneralFormulaForm::refresh()
     };
     for (const auto &[key, figure] : shown) {
         if (QLineEdit *box = m_figures.value(QLatin1String(key)))
-            parts::showFigure(box, figure->text);
+            core::parts::showFigure(box, figure->text);
     }
     m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit()->text());
-    for (parts::InputCell *f : m_fields)
+    for (core::parts::InputCell *f : m_fields)
         f->showState();
 }
 
@@ -230,7 +230,7 @@ void GeneralFormulaForm::callSaveApi()
     const GeneralFormulaInputs in = inputs();
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
     bool ok = true;
-    for (parts::InputCell *f : m_fields) {
+    for (core::parts::InputCell *f : m_fields) {
         if (!f->passes()) {
             f->setError(true);
             ok = false;
@@ -238,7 +238,7 @@ void GeneralFormulaForm::callSaveApi()
     }
     // A figure that is not finite is never sent: the input behind it shows its error.
     for (const QString &key : r.nonFiniteFields()) {
-        if (parts::InputCell *f = field(key)) {
+        if (core::parts::InputCell *f = field(key)) {
             f->setError(true);
             ok = false;
         }
@@ -326,39 +326,39 @@ void GeneralFormulaForm::buildForm(QVBoxLayout *column)
         return cell;
     };
 
-    column->addWidget(parts::row(inputCell("name")));
-    column->addWidget(parts::row(inputCell("machine_rpm"), inputCell("running_rpm")));
-    column->addWidget(parts::row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
-    column->addWidget(parts::row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
-    column->addWidget(parts::row(inputCell("efficiency"), figure("output_production", "Output Production")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WARP Info")));
-    column->addWidget(parts::row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
-    column->addWidget(parts::row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Info")));
-    column->addWidget(parts::row(weftPickCell(), inputCell("weft_wt_denier")));
-    column->addWidget(parts::row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
+    column->addWidget(core::parts::row(inputCell("name")));
+    column->addWidget(core::parts::row(inputCell("machine_rpm"), inputCell("running_rpm")));
+    column->addWidget(core::parts::row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
+    column->addWidget(core::parts::row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
+    column->addWidget(core::parts::row(inputCell("efficiency"), figure("output_production", "Output Production")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(core::parts::row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
+    column->addWidget(core::parts::row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(core::parts::row(weftPickCell(), inputCell("weft_wt_denier")));
+    column->addWidget(core::parts::row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
     QWidget *weftWeight = figure("weft_wt", "WEFT WT");
     if (m_variant.showsWeftWeight) {
-        column->addWidget(parts::row(weftWeight));
+        column->addWidget(core::parts::row(weftWeight));
     } else {
         // Still worked out and sent; the edit screen shows it only inside the total.
         weftWeight->hide();
         weftWeight->setParent(content);
     }
-    column->addWidget(parts::row(figure("total_wt", "Total WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Yarn Rate and Others")));
-    column->addWidget(parts::row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
-    column->addWidget(parts::row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
-    column->addWidget(parts::row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
-    column->addWidget(parts::row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
-    column->addWidget(parts::row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
+    column->addWidget(core::parts::row(figure("total_wt", "Total WT")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Yarn Rate and Others")));
+    column->addWidget(core::parts::row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
+    column->addWidget(core::parts::row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
+    column->addWidget(core::parts::row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
+    column->addWidget(core::parts::row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
+    column->addWidget(core::parts::row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
                                  "Efficiency with Construction Charges")));
-    column->addWidget(parts::row(figure("sub_total", "Sub Total")));
-    column->addWidget(parts::row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
-    column->addWidget(parts::row(figure("sale_rate", "Sale Rate"), nullptr, edit));
+    column->addWidget(core::parts::row(figure("sub_total", "Sub Total")));
+    column->addWidget(core::parts::row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
+    column->addWidget(core::parts::row(figure("sale_rate", "Sale Rate"), nullptr, edit));
     column->addWidget(descriptionCell());
     column->addStretch(1);
 }
@@ -369,7 +369,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     const bool edit = m_variant.edit;
     const QString key = QString::fromLatin1(keyName);
 
-    parts::InputCell::Spec shape;
+    core::parts::InputCell::Spec shape;
     shape.key = key;
     shape.label = QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label);
     shape.hint = s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
@@ -388,22 +388,22 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
         }
         return core::ThreeDigitFormatter();
     };
-    auto *cell = new parts::InputCell(shape, filter());
+    auto *cell = new core::parts::InputCell(shape, filter());
     m_fields.push_back(cell);
-    connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
+    connect(cell, &core::parts::InputCell::changed, this, [this] { refresh(); });
     return cell;
 }
 
 QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text, QLineEdit **out)
 {
-    QWidget *cell = parts::figureCell(key, text, out);
+    QWidget *cell = core::parts::figureCell(key, text, out);
     m_figures.insert(key, *out);
     return cell;
 }
 
 QWidget *GeneralFormulaForm::weftPickCell()
 {
-    QWidget *cell = parts::figureCell(QStringLiteral("weft_pick"),
+    QWidget *cell = core::parts::figureCell(QStringLiteral("weft_pick"),
                                       m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
                                       &m_weftPick);
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
@@ -416,8 +416,8 @@ QWidget *GeneralFormulaForm::weftPickCell()
 
 QWidget *GeneralFormulaForm::descriptionCell()
 {
-    m_description = new parts::DescriptionCell(m_variant.descriptionOneLine);
-    connect(m_description, &parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::parts::DescriptionCell(m_variant.descriptionOneLine);
+    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
     return m_description;
 }
 

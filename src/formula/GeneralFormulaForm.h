@@ -19,14 +19,13 @@ class QVBoxLayout;
 
 namespace core {
 class LoaderOverlay;
-}
-
-namespace formula {
-
 namespace parts {
 class DescriptionCell;
 class InputCell;
 } // namespace parts
+}
+
+namespace formula {
 
 struct GetHomeArrData;
 
@@ -82,7 +81,7 @@ protected:
 
 private:
     bool maySave() const;
-    parts::InputCell *field(const QString &key) const;
+    core::parts::InputCell *field(const QString &key) const;
     QString text(const QString &key) const;
 
     void buildForm(QVBoxLayout *column);
@@ -95,10 +94,10 @@ private:
     const QString m_formulaId;
     const QString m_editPermission;
 
-    std::vector<parts::InputCell *> m_fields;
+    std::vector<core::parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
     QLineEdit *m_weftPick = nullptr;
-    parts::DescriptionCell *m_description = nullptr;
+    core::parts::DescriptionCell *m_description = nullptr;
     QScrollArea *m_scroll = nullptr;
     QPushButton *m_saveButton = nullptr;
     core::LoaderOverlay *m_loader = nullptr;

@@ -2,8 +2,8 @@
 
 #include "core/api/JsonReaders.h"
 #include "core/api/ReplyRows.h"
+#include "core/costing/WeftRow.h"
 #include "core/text/NumberText.h"
-#include "formula/MultipleFormulaModels.h"
 
 #include <cmath>
 
@@ -69,7 +69,7 @@ core::FormMap build(const RapierRequestFields &f, bool edit, const QString &rapi
         .required(QStringLiteral("cut"), in.cut)
         .required(QStringLiteral("saree_rate"), fixed(r.saree_rate, 7))
         .required(QStringLiteral("warp_panna"), in.warp_panna)
-        .required(QStringLiteral("jsonWeftData"), formula::toJson(in.rows, amounts));
+        .required(QStringLiteral("jsonWeftData"), core::toJson(in.rows, amounts));
     if (edit)
         b.required(QStringLiteral("rapierId"), rapierId);
     b.session(f.session, {K::CompanyId, K::UnitId});

@@ -1,10 +1,10 @@
-#include "formula/Figure.h"
+#include "core/costing/Figure.h"
 
 #include "core/text/NumberText.h"
 
 #include <cmath>
 
-namespace formula {
+namespace core {
 
 bool Figure::isFinite() const
 {
@@ -49,4 +49,4 @@ QStringList Figure::causes(const QList<const Figure *> &figures, const QStringLi
     return found;
 }
 
-} // namespace formula
+} // namespace core

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace formula {
+namespace core {
 
 // One worked-out figure of a costing chain: its value, the text the form shows and the service
 // receives for it, and, when the value is not finite, the input field whose value makes it so
@@ -35,4 +35,4 @@ struct Figure
     static QStringList causes(const QList<const Figure *> &figures, const QStringList &fieldOrder);
 };
 
-} // namespace formula
+} // namespace core
