@@ -112,64 +112,24 @@ const GeneralFormulaVariant &GeneralFormulaVariant::update()
 
 GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId,
                                        QString editPermission, QWidget *parent)
-    : QWidget(parent)
+    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
     , m_variant(variant)
     , m_formulaId(std::move(formulaId))
-    , m_editPermission(std::move(editPermission))
 {
-    setObjectName(QString::fromLatin1(variant.screen));
-    m_fields.reserve(std::size(inputRows));
-    core::SizeConfig::init(this);
-
-    // Without the right to save, the edit screen has no save bar; a denied right ("1") gives
-    // its room to the form.
-    const bool denied = variant.edit && m_editPermission == QLatin1String("1");
     const core::parts::ScreenFrame frame =
-        core::parts::screenFrame(this, QString::fromLatin1(variant.title),
-                           maySave() ? QString::fromLatin1(variant.saveLabel) : QString(), !denied);
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
     m_scroll = frame.scroll;
     buildForm(frame.column);
-    QWidget *body = frame.body;
-    m_saveButton = frame.save;
-    if (m_saveButton)
-        connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (variant.ownLoader) {
-        m_loader = core::CommonWidget::isLoader(body);
+        m_loader = core::CommonWidget::isLoader(frame.body);
         m_loader->setObjectName(QStringLiteral("loader"));
     }
 
-    // Ctrl+S through the screen's guard; Enter straight to the save.
-    auto &keys = core::ScreenShortcutHandler::forScreen(variant.screen);
-    keys.attach(this);
-    keys.bind(variant.saveAction, this, [this] { save(); });
-    core::bindIntents(this, variant.screen, [this] { callSaveApi(); });
-
-    QMetaObject::invokeMethod(
-        this, [this] { field(QStringLiteral("name"))->edit()->setFocus(); }, Qt::QueuedConnection);
+    installSaveKeys();
     refresh();
 }
 
 GeneralFormulaForm::~GeneralFormulaForm() = default;
-
-bool GeneralFormulaForm::maySave() const
-{
-    return !m_variant.edit || m_editPermission == QLatin1String("0");
-}
-
-core::parts::InputCell *GeneralFormulaForm::field(const QString &key) const
-{
-    for (core::parts::InputCell *f : m_fields) {
-        if (f->key() == key)
-            return f;
-    }
-    return nullptr;
-}
-
-QString GeneralFormulaForm::text(const QString &key) const
-{
-    const core::parts::InputCell *f = field(key);
-    return f ? f->trimmed() : QString();
-}
 
 GeneralFormulaInputs GeneralFormulaForm::inputs() const
 {
@@ -187,41 +147,27 @@ GeneralFormulaResult GeneralFormulaForm::result() const
 void GeneralFormulaForm::refresh()
 {
     const GeneralFormulaResult r = result();
-    const std::pair<const char *, const core::Figure *> shown[] = {
-        {"mpd_pick", &r.mpd_pick},
-        {"per_day_mt_production", &r.per_day_mt_production},
-        {"output_production", &r.output_production},
-        {"warp_wt", &r.warp_wt},
-        {"weft_wt", &r.weft_wt},
-        {"total_wt", &r.total_wt},
-        {"warp_amount", &r.warp_amount},
-        {"weft_amount", &r.weft_amount},
-        {"warping_charges_amount", &r.warping_charges_amount},
-        {"construction_charges", &r.construction_charges},
-        {"efficiency_with_construction_charges", &r.efficiency_with_construction_charges},
-        {"sub_total", &r.sub_total},
-        {"profit_amount", &r.profit_amount},
-        {"sale_rate", &r.sale_rate},
-    };
-    for (const auto &[key, figure] : shown) {
-        if (QLineEdit *box = m_figures.value(QLatin1String(key)))
-            core::parts::showFigure(box, figure->text);
-    }
+    showFigures({
+        {"mpd_pick", r.mpd_pick.text},
+        {"per_day_mt_production", r.per_day_mt_production.text},
+        {"output_production", r.output_production.text},
+        {"warp_wt", r.warp_wt.text},
+        {"weft_wt", r.weft_wt.text},
+        {"total_wt", r.total_wt.text},
+        {"warp_amount", r.warp_amount.text},
+        {"weft_amount", r.weft_amount.text},
+        {"warping_charges_amount", r.warping_charges_amount.text},
+        {"construction_charges", r.construction_charges.text},
+        {"efficiency_with_construction_charges", r.efficiency_with_construction_charges.text},
+        {"sub_total", r.sub_total.text},
+        {"profit_amount", r.profit_amount.text},
+        {"sale_rate", r.sale_rate.text},
+    });
     m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit()->text());
-    for (core::parts::InputCell *f : m_fields)
-        f->showState();
+    showFieldStates();
 }
 
-void GeneralFormulaForm::save()
-{
-    if (!maySave())
-        return;
-    core::ScreenShortcutHandler::forScreen(m_variant.screen)
-        .guard()
-        .runAtOnce(QString::fromLatin1(m_variant.saveAction), [this] { callSaveApi(); });
-}
-
-void GeneralFormulaForm::callSaveApi()
+void GeneralFormulaForm::sendDataToServer()
 {
     if (!maySave() || !m_gate.tryEnter())
         return;
@@ -229,20 +175,8 @@ void GeneralFormulaForm::callSaveApi()
     // One snapshot of the texts: the checks, the figures and the request all come from it.
     const GeneralFormulaInputs in = inputs();
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
-    bool ok = true;
-    for (core::parts::InputCell *f : m_fields) {
-        if (!f->passes()) {
-            f->setError(true);
-            ok = false;
-        }
-    }
-    // A figure that is not finite is never sent: the input behind it shows its error.
-    for (const QString &key : r.nonFiniteFields()) {
-        if (core::parts::InputCell *f = field(key)) {
-            f->setError(true);
-            ok = false;
-        }
-    }
+    // Every cause of a figure that is not finite is a field of the form.
+    const bool ok = markFailures(r.nonFiniteFields(), QString(), nullptr);
     refresh();
     if (!ok) {
         m_gate.release();
@@ -320,10 +254,8 @@ void GeneralFormulaForm::buildForm(QVBoxLayout *column)
     QWidget *content = column->parentWidget();
     const bool edit = m_variant.edit;
     auto figure = [&](const char *key, const char *createLabel, const char *editLabel = nullptr) {
-        QLineEdit *box = nullptr;
-        QWidget *cell = figureCell(QString::fromLatin1(key),
-                                   QString::fromLatin1(edit && editLabel ? editLabel : createLabel), &box);
-        return cell;
+        return FormulaScreen::figure(QString::fromLatin1(key),
+                                     QString::fromLatin1(edit && editLabel ? editLabel : createLabel));
     };
 
     column->addWidget(core::parts::row(inputCell("name")));
@@ -388,17 +320,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
         }
         return core::ThreeDigitFormatter();
     };
-    auto *cell = new core::parts::InputCell(shape, filter());
-    m_fields.push_back(cell);
-    connect(cell, &core::parts::InputCell::changed, this, [this] { refresh(); });
-    return cell;
-}
-
-QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text, QLineEdit **out)
-{
-    QWidget *cell = core::parts::figureCell(key, text, out);
-    m_figures.insert(key, *out);
-    return cell;
+    return input(shape, filter());
 }
 
 QWidget *GeneralFormulaForm::weftPickCell()
