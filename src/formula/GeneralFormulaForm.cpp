@@ -118,7 +118,6 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
 {
     const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
-    m_scroll = frame.scroll;
     buildForm(frame.column);
     if (variant.ownLoader) {
         m_loader = core::CommonWidget::isLoader(frame.body);

@@ -7,12 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QToolButton;
 class QVBoxLayout;
 
 namespace core {
@@ -80,7 +75,6 @@ private:
 
     QLineEdit *m_weftPick = nullptr;
     core::parts::DescriptionCell *m_description = nullptr;
-    QScrollArea *m_scroll = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
 };
 

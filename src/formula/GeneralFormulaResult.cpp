@@ -20,11 +20,7 @@ QStringList GeneralFormulaResult::nonFiniteFields() const
 
 bool GeneralFormulaResult::isSendable() const
 {
-    for (const core::Figure *figure : figures()) {
-        if (!figure->isFinite())
-            return false;
-    }
-    return true;
+    return core::Figure::allFinite(figures());
 }
 
 } // namespace formula

@@ -151,11 +151,7 @@ QStringList MultipleFormulaResult::nonFiniteFields() const
 
 bool MultipleFormulaResult::isSendable() const
 {
-    for (const core::Figure *f : sent()) {
-        if (!f->isFinite())
-            return false;
-    }
-    return true;
+    return core::Figure::allFinite(sent());
 }
 
 } // namespace formula

@@ -31,6 +31,15 @@ QString Figure::formatDouble(double value)
     return core::NumberText::formatDouble(value, 10);
 }
 
+bool Figure::allFinite(const QList<const Figure *> &figures)
+{
+    for (const Figure *figure : figures) {
+        if (!figure->isFinite())
+            return false;
+    }
+    return true;
+}
+
 QStringList Figure::causes(const QList<const Figure *> &figures, const QStringList &fieldOrder)
 {
     QStringList found;

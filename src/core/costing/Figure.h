@@ -33,6 +33,8 @@ struct Figure
     // The causes of the figures that are not finite, each once, in the order of `fieldOrder`
     // (a cause missing from it comes last).
     static QStringList causes(const QList<const Figure *> &figures, const QStringList &fieldOrder);
+    // True when every figure is finite.
+    static bool allFinite(const QList<const Figure *> &figures);
 };
 
 } // namespace core
