@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,10 +20,13 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
     QToolButton *arrow = nullptr;
     QHBoxLayout *row = core::topBar(column, page, title, &arrow);
     // The band of the members' and roles' pages: the listings' own colour and rounded corners.
-    row->parentWidget()->setStyleSheet(
-        QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                       " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                       " { color: white; font-weight: bold; }"));
+    QWidget *bar = row->parentWidget();
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
+                                      " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
+                                      " { color: white; font-weight: bold; }"));
+    // The rules of the first style sheet stay cached for the bar until it is polished again.
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
     arrow->setObjectName(QStringLiteral("back"));
     core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     QObject::connect(arrow, &QToolButton::clicked, page, back);
