@@ -25,6 +25,7 @@
 #include "books/BookListingFragment.h"
 #include "formula/FormulaListing.h"
 #include "formula/MainListingActivity.h"
+#include "formula/RapierListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
 #include "help/HelpScreens.h"
 #include "items/ShortageListingActivity.h"
@@ -42,7 +43,6 @@
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
-#include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 #include "masters/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
@@ -121,7 +121,7 @@ void registerScreens()
     });
     // The formula hub's Rapier page.
     ScreenRegistry::add(QStringLiteral("RapierListingActivity"),
-                        [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
+                        [](const QStringList &) -> QWidget * { return formula::RapierListingActivity(); });
     // "Job Work" of the menu (units of khata type "3").
     ScreenRegistry::add(QStringLiteral("BootaCuttingListing"),
                         [](const QStringList &) -> QWidget * { return new jobWork::BootaCuttingListing; });

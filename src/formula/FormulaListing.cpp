@@ -13,6 +13,7 @@
 #include "core/ui/Notice.h"
 #include "core/ui/SideDrawer.h"
 #include "dialogs/ConfirmationDialogs.h"
+#include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
 #include <QGridLayout>
@@ -84,8 +85,7 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
         kindRow<K::UnitWarping, DeleteWarpingResponseModel>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity",
                                                             "EditWarpingActivity", "Warping", true),
     };
-    Q_ASSERT(kind != K::Rapier);
-    return table[int(kind)];
+    return kind == K::Rapier ? rapierListingKind() : table[int(kind)];
 }
 
 namespace {

@@ -22,7 +22,7 @@ class ConfirmationDialog;
 namespace formula {
 
 // What sets one formula listing apart from the others. The forms and the row reader are plain
-// functions, so that an area that builds on the formula listings (rapier) adds a row of its own.
+// functions, so that a listing whose operations another area holds (rapier) has a row of its own.
 struct FormulaListingKind {
     FormulaKind kind;
     const char *screen;       // the class name, also the object name and the shortcut table row
@@ -38,7 +38,7 @@ struct FormulaListingKind {
     core::FormMap (*pdf)(const core::Session &s, const QString &id);
     FormulaRow (*row)(const QJsonObject &o);
 
-    // The rows of the formula area (not Rapier, whose row its own area holds).
+    // The row of each listing of the formula hub.
     static const FormulaListingKind &of(FormulaKind kind);
 };
 

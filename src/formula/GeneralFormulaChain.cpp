@@ -1,16 +1,16 @@
 #include "formula/GeneralFormulaChain.h"
 
-#include "formula/ChainTerm.h"
+#include "core/costing/ChainTerm.h"
 
 #include <cmath>
 
 namespace formula {
 
-using chain::largest;
-using chain::read;
-using chain::Reading;
-using chain::Term;
-using chain::term;
+using core::chain::largest;
+using core::chain::read;
+using core::chain::Reading;
+using core::chain::Term;
+using core::chain::term;
 
 GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in)
 {
@@ -100,20 +100,20 @@ GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in
                                         &warpingCharges, &pickCharges, &expectedProfit}));
 
     GeneralFormulaResult r;
-    r.mpd_pick = Figure::fixed(mpd.value, 5, mpd.cause);
-    r.per_day_mt_production = Figure::fixed(perDay.value, 7, perDay.cause);
-    r.output_production = Figure::fixed(output.value, 7, output.cause);
-    r.warp_wt = Figure::fixed(warpWt.value, 5, warpWt.cause);
-    r.weft_wt = Figure::fixed(weftWt.value, 8, weftWt.cause);
-    r.total_wt = Figure::fixed(totalWt.value, 8, totalWt.cause);
-    r.warp_amount = Figure::fixed(warpAmount.value, 5, warpAmount.cause);
-    r.weft_amount = Figure::fixed(weftAmount.value, 8, weftAmount.cause);
-    r.warping_charges_amount = Figure::fixed(warpingAmount.value, 5, warpingAmount.cause);
-    r.construction_charges = Figure::formatted(construction.value, construction.cause);
-    r.efficiency_with_construction_charges = Figure::fixed(corrected.value, 8, corrected.cause);
-    r.sub_total = Figure::fixed(subTotal.value, 8, subTotal.cause);
-    r.profit_amount = Figure::fixed(profit.value, 9, profit.cause);
-    r.sale_rate = Figure::fixed(saleRate.value, 8, saleRate.cause);
+    r.mpd_pick = core::Figure::fixed(mpd.value, 5, mpd.cause);
+    r.per_day_mt_production = core::Figure::fixed(perDay.value, 7, perDay.cause);
+    r.output_production = core::Figure::fixed(output.value, 7, output.cause);
+    r.warp_wt = core::Figure::fixed(warpWt.value, 5, warpWt.cause);
+    r.weft_wt = core::Figure::fixed(weftWt.value, 8, weftWt.cause);
+    r.total_wt = core::Figure::fixed(totalWt.value, 8, totalWt.cause);
+    r.warp_amount = core::Figure::fixed(warpAmount.value, 5, warpAmount.cause);
+    r.weft_amount = core::Figure::fixed(weftAmount.value, 8, weftAmount.cause);
+    r.warping_charges_amount = core::Figure::fixed(warpingAmount.value, 5, warpingAmount.cause);
+    r.construction_charges = core::Figure::formatted(construction.value, construction.cause);
+    r.efficiency_with_construction_charges = core::Figure::fixed(corrected.value, 8, corrected.cause);
+    r.sub_total = core::Figure::fixed(subTotal.value, 8, subTotal.cause);
+    r.profit_amount = core::Figure::fixed(profit.value, 9, profit.cause);
+    r.sale_rate = core::Figure::fixed(saleRate.value, 8, saleRate.cause);
     r.rpm_difference = rpmDifference.value;
     r.rpm_difference_percent = rpmPercent.value;
     r.pick_adjustment = pickAdjustment.value;

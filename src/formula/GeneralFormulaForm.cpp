@@ -10,9 +10,9 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
-#include "formula/FormulaParts.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/GetHomeArrData.h"
@@ -36,7 +36,7 @@ namespace formula {
 namespace {
 
 enum class Rule { Name, Number, Percent };
-using parts::Check;
+using core::parts::Check;
 
 // The typed fields, in the order of the form.
 struct InputRow
@@ -112,64 +112,23 @@ const GeneralFormulaVariant &GeneralFormulaVariant::update()
 
 GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId,
                                        QString editPermission, QWidget *parent)
-    : QWidget(parent)
+    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
     , m_variant(variant)
     , m_formulaId(std::move(formulaId))
-    , m_editPermission(std::move(editPermission))
 {
-    setObjectName(QString::fromLatin1(variant.screen));
-    m_fields.reserve(std::size(inputRows));
-    core::SizeConfig::init(this);
-
-    // Without the right to save, the edit screen has no save bar; a denied right ("1") gives
-    // its room to the form.
-    const bool denied = variant.edit && m_editPermission == QLatin1String("1");
-    const parts::ScreenFrame frame =
-        parts::screenFrame(this, QString::fromLatin1(variant.title),
-                           maySave() ? QString::fromLatin1(variant.saveLabel) : QString(), !denied);
-    m_scroll = frame.scroll;
+    const core::parts::ScreenFrame frame =
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
     buildForm(frame.column);
-    QWidget *body = frame.body;
-    m_saveButton = frame.save;
-    if (m_saveButton)
-        connect(m_saveButton, &QPushButton::clicked, this, [this] { save(); });
     if (variant.ownLoader) {
-        m_loader = core::CommonWidget::isLoader(body);
+        m_loader = core::CommonWidget::isLoader(frame.body);
         m_loader->setObjectName(QStringLiteral("loader"));
     }
 
-    // Ctrl+S through the screen's guard; Enter straight to the save.
-    auto &keys = core::ScreenShortcutHandler::forScreen(variant.screen);
-    keys.attach(this);
-    keys.bind(variant.saveAction, this, [this] { save(); });
-    core::bindIntents(this, variant.screen, [this] { callSaveApi(); });
-
-    QMetaObject::invokeMethod(
-        this, [this] { field(QStringLiteral("name"))->edit()->setFocus(); }, Qt::QueuedConnection);
+    installSaveKeys();
     refresh();
 }
 
 GeneralFormulaForm::~GeneralFormulaForm() = default;
-
-bool GeneralFormulaForm::maySave() const
-{
-    return !m_variant.edit || m_editPermission == QLatin1String("0");
-}
-
-parts::InputCell *GeneralFormulaForm::field(const QString &key) const
-{
-    for (parts::InputCell *f : m_fields) {
-        if (f->key() == key)
-            return f;
-    }
-    return nullptr;
-}
-
-QString GeneralFormulaForm::text(const QString &key) const
-{
-    const parts::InputCell *f = field(key);
-    return f ? f->trimmed() : QString();
-}
 
 GeneralFormulaInputs GeneralFormulaForm::inputs() const
 {
@@ -187,41 +146,27 @@ GeneralFormulaResult GeneralFormulaForm::result() const
 void GeneralFormulaForm::refresh()
 {
     const GeneralFormulaResult r = result();
-    const std::pair<const char *, const Figure *> shown[] = {
-        {"mpd_pick", &r.mpd_pick},
-        {"per_day_mt_production", &r.per_day_mt_production},
-        {"output_production", &r.output_production},
-        {"warp_wt", &r.warp_wt},
-        {"weft_wt", &r.weft_wt},
-        {"total_wt", &r.total_wt},
-        {"warp_amount", &r.warp_amount},
-        {"weft_amount", &r.weft_amount},
-        {"warping_charges_amount", &r.warping_charges_amount},
-        {"construction_charges", &r.construction_charges},
-        {"efficiency_with_construction_charges", &r.efficiency_with_construction_charges},
-        {"sub_total", &r.sub_total},
-        {"profit_amount", &r.profit_amount},
-        {"sale_rate", &r.sale_rate},
-    };
-    for (const auto &[key, figure] : shown) {
-        if (QLineEdit *box = m_figures.value(QLatin1String(key)))
-            parts::showFigure(box, figure->text);
-    }
+    showFigures({
+        {"mpd_pick", r.mpd_pick.text},
+        {"per_day_mt_production", r.per_day_mt_production.text},
+        {"output_production", r.output_production.text},
+        {"warp_wt", r.warp_wt.text},
+        {"weft_wt", r.weft_wt.text},
+        {"total_wt", r.total_wt.text},
+        {"warp_amount", r.warp_amount.text},
+        {"weft_amount", r.weft_amount.text},
+        {"warping_charges_amount", r.warping_charges_amount.text},
+        {"construction_charges", r.construction_charges.text},
+        {"efficiency_with_construction_charges", r.efficiency_with_construction_charges.text},
+        {"sub_total", r.sub_total.text},
+        {"profit_amount", r.profit_amount.text},
+        {"sale_rate", r.sale_rate.text},
+    });
     m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit()->text());
-    for (parts::InputCell *f : m_fields)
-        f->showState();
+    showFieldStates();
 }
 
-void GeneralFormulaForm::save()
-{
-    if (!maySave())
-        return;
-    core::ScreenShortcutHandler::forScreen(m_variant.screen)
-        .guard()
-        .runAtOnce(QString::fromLatin1(m_variant.saveAction), [this] { callSaveApi(); });
-}
-
-void GeneralFormulaForm::callSaveApi()
+void GeneralFormulaForm::sendDataToServer()
 {
     if (!maySave() || !m_gate.tryEnter())
         return;
@@ -229,20 +174,8 @@ void GeneralFormulaForm::callSaveApi()
     // One snapshot of the texts: the checks, the figures and the request all come from it.
     const GeneralFormulaInputs in = inputs();
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
-    bool ok = true;
-    for (parts::InputCell *f : m_fields) {
-        if (!f->passes()) {
-            f->setError(true);
-            ok = false;
-        }
-    }
-    // A figure that is not finite is never sent: the input behind it shows its error.
-    for (const QString &key : r.nonFiniteFields()) {
-        if (parts::InputCell *f = field(key)) {
-            f->setError(true);
-            ok = false;
-        }
-    }
+    // Every cause of a figure that is not finite is a field of the form.
+    const bool ok = markFailures(r.nonFiniteFields(), QString(), nullptr);
     refresh();
     if (!ok) {
         m_gate.release();
@@ -320,45 +253,43 @@ void GeneralFormulaForm::buildForm(QVBoxLayout *column)
     QWidget *content = column->parentWidget();
     const bool edit = m_variant.edit;
     auto figure = [&](const char *key, const char *createLabel, const char *editLabel = nullptr) {
-        QLineEdit *box = nullptr;
-        QWidget *cell = figureCell(QString::fromLatin1(key),
-                                   QString::fromLatin1(edit && editLabel ? editLabel : createLabel), &box);
-        return cell;
+        return FormulaScreen::figure(QString::fromLatin1(key),
+                                     QString::fromLatin1(edit && editLabel ? editLabel : createLabel));
     };
 
-    column->addWidget(parts::row(inputCell("name")));
-    column->addWidget(parts::row(inputCell("machine_rpm"), inputCell("running_rpm")));
-    column->addWidget(parts::row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
-    column->addWidget(parts::row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
-    column->addWidget(parts::row(inputCell("efficiency"), figure("output_production", "Output Production")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WARP Info")));
-    column->addWidget(parts::row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
-    column->addWidget(parts::row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Info")));
-    column->addWidget(parts::row(weftPickCell(), inputCell("weft_wt_denier")));
-    column->addWidget(parts::row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
+    column->addWidget(core::parts::row(inputCell("name")));
+    column->addWidget(core::parts::row(inputCell("machine_rpm"), inputCell("running_rpm")));
+    column->addWidget(core::parts::row(figure("mpd_pick", "MPD Pick", "MPD PICK")));
+    column->addWidget(core::parts::row(inputCell("pick_on_machine"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
+    column->addWidget(core::parts::row(inputCell("efficiency"), figure("output_production", "Output Production")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(core::parts::row(inputCell("warp_wt_end"), inputCell("warp_wt_denier")));
+    column->addWidget(core::parts::row(inputCell("warp_wastage"), figure("warp_wt", "WARP WT")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(core::parts::row(weftPickCell(), inputCell("weft_wt_denier")));
+    column->addWidget(core::parts::row(inputCell("weft_wt_width"), inputCell("weft_wastage")));
     QWidget *weftWeight = figure("weft_wt", "WEFT WT");
     if (m_variant.showsWeftWeight) {
-        column->addWidget(parts::row(weftWeight));
+        column->addWidget(core::parts::row(weftWeight));
     } else {
         // Still worked out and sent; the edit screen shows it only inside the total.
         weftWeight->hide();
         weftWeight->setParent(content);
     }
-    column->addWidget(parts::row(figure("total_wt", "Total WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Yarn Rate and Others")));
-    column->addWidget(parts::row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
-    column->addWidget(parts::row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
-    column->addWidget(parts::row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
-    column->addWidget(parts::row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
-    column->addWidget(parts::row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
+    column->addWidget(core::parts::row(figure("total_wt", "Total WT")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Yarn Rate and Others")));
+    column->addWidget(core::parts::row(inputCell("warp_yarn_rate"), figure("warp_amount", "WARP Amount", "Warp Amount")));
+    column->addWidget(core::parts::row(inputCell("weft_yarn_rate"), figure("weft_amount", "WEFT Amount")));
+    column->addWidget(core::parts::row(inputCell("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
+    column->addWidget(core::parts::row(inputCell("pick_charges_in_percent"), figure("construction_charges", "Construction Charges")));
+    column->addWidget(core::parts::row(figure("efficiency_with_construction_charges", "Efficiency With Construction Charges",
                                  "Efficiency with Construction Charges")));
-    column->addWidget(parts::row(figure("sub_total", "Sub Total")));
-    column->addWidget(parts::row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
-    column->addWidget(parts::row(figure("sale_rate", "Sale Rate"), nullptr, edit));
+    column->addWidget(core::parts::row(figure("sub_total", "Sub Total")));
+    column->addWidget(core::parts::row(inputCell("expected_profit"), figure("profit_amount", "Profit Amount", "PROFIT AMOUNT: ")));
+    column->addWidget(core::parts::row(figure("sale_rate", "Sale Rate"), nullptr, edit));
     column->addWidget(descriptionCell());
     column->addStretch(1);
 }
@@ -369,7 +300,7 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
     const bool edit = m_variant.edit;
     const QString key = QString::fromLatin1(keyName);
 
-    parts::InputCell::Spec shape;
+    core::parts::InputCell::Spec shape;
     shape.key = key;
     shape.label = QString::fromLatin1(edit && s.editLabel ? s.editLabel : s.label);
     shape.hint = s.rule == Rule::Name ? QStringLiteral("Enter name") : QStringLiteral("Enter Value");
@@ -388,22 +319,12 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
         }
         return core::ThreeDigitFormatter();
     };
-    auto *cell = new parts::InputCell(shape, filter());
-    m_fields.push_back(cell);
-    connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
-    return cell;
-}
-
-QWidget *GeneralFormulaForm::figureCell(const QString &key, const QString &text, QLineEdit **out)
-{
-    QWidget *cell = parts::figureCell(key, text, out);
-    m_figures.insert(key, *out);
-    return cell;
+    return input(shape, filter());
 }
 
 QWidget *GeneralFormulaForm::weftPickCell()
 {
-    QWidget *cell = parts::figureCell(QStringLiteral("weft_pick"),
+    QWidget *cell = core::parts::figureCell(QStringLiteral("weft_pick"),
                                       m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
                                       &m_weftPick);
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
@@ -416,8 +337,8 @@ QWidget *GeneralFormulaForm::weftPickCell()
 
 QWidget *GeneralFormulaForm::descriptionCell()
 {
-    m_description = new parts::DescriptionCell(m_variant.descriptionOneLine);
-    connect(m_description, &parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::parts::DescriptionCell(m_variant.descriptionOneLine);
+    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
     return m_description;
 }
 

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "core/api/SaveGate.h"
+#include "core/ui/FormulaScreen.h"
 #include "formula/GeneralFormulaInputs.h"
 #include "formula/GeneralFormulaResult.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
-#include <vector>
 
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QToolButton;
 class QVBoxLayout;
 
 namespace core {
@@ -22,11 +15,6 @@ class LoaderOverlay;
 }
 
 namespace formula {
-
-namespace parts {
-class DescriptionCell;
-class InputCell;
-} // namespace parts
 
 struct GetHomeArrData;
 
@@ -55,7 +43,7 @@ struct GeneralFormulaVariant
 // The figures shown are worked out from the same texts the save takes, and the save sends
 // exactly the texts shown. A formula whose figures are not all finite is never sent: the
 // fields that make them so show their errors instead.
-class GeneralFormulaForm : public QWidget
+class GeneralFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
 public:
@@ -67,12 +55,8 @@ public:
     GeneralFormulaResult result() const;
 
     // Shows the state: figures, the weft pick, error icons and messages, the description count.
-    Q_INVOKABLE void refresh();
-
-    // The guarded save of Ctrl+S and the save button.
-    void save();
-    // The save itself (Enter calls it directly).
-    void callSaveApi();
+    void refresh() override;
+    void sendDataToServer() override;
 
 protected:
     GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId, QString editPermission,
@@ -81,28 +65,17 @@ protected:
     void fill(const GetHomeArrData &row);
 
 private:
-    bool maySave() const;
-    parts::InputCell *field(const QString &key) const;
-    QString text(const QString &key) const;
-
     void buildForm(QVBoxLayout *column);
     QWidget *inputCell(const char *key);
-    QWidget *figureCell(const QString &key, const QString &label, QLineEdit **box);
     QWidget *weftPickCell();
     QWidget *descriptionCell();
 
     const GeneralFormulaVariant &m_variant;
     const QString m_formulaId;
-    const QString m_editPermission;
 
-    std::vector<parts::InputCell *> m_fields;
-    QHash<QString, QLineEdit *> m_figures;
     QLineEdit *m_weftPick = nullptr;
-    parts::DescriptionCell *m_description = nullptr;
-    QScrollArea *m_scroll = nullptr;
-    QPushButton *m_saveButton = nullptr;
+    core::parts::DescriptionCell *m_description = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
-    core::SaveGate m_gate;
 };
 
 } // namespace formula

@@ -15,7 +15,7 @@ GeneralFormulaInputs trimmed(const GeneralFormulaInputs &in)
 }
 
 // The text a figure is sent as; a figure that is not finite has none.
-QString sent(const Figure &figure)
+QString sent(const core::Figure &figure)
 {
     return figure.isFinite() ? figure.text : QString();
 }

@@ -4,7 +4,7 @@
 
 namespace formula {
 
-QList<const Figure *> GeneralFormulaResult::figures() const
+QList<const core::Figure *> GeneralFormulaResult::figures() const
 {
     return {&mpd_pick,    &per_day_mt_production, &output_production,
             &warp_wt,     &weft_wt,               &total_wt,
@@ -15,16 +15,12 @@ QList<const Figure *> GeneralFormulaResult::figures() const
 
 QStringList GeneralFormulaResult::nonFiniteFields() const
 {
-    return Figure::causes(figures(), GeneralFormulaInputs::keys());
+    return core::Figure::causes(figures(), GeneralFormulaInputs::keys());
 }
 
 bool GeneralFormulaResult::isSendable() const
 {
-    for (const Figure *figure : figures()) {
-        if (!figure->isFinite())
-            return false;
-    }
-    return true;
+    return core::Figure::allFinite(figures());
 }
 
 } // namespace formula

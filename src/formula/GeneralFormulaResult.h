@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/Figure.h"
+#include "core/costing/Figure.h"
 
 namespace formula {
 
@@ -8,22 +8,22 @@ namespace formula {
 // figure's text is what the form shows and what the save sends under that key.
 struct GeneralFormulaResult
 {
-    Figure mpd_pick;              // calculateMPDPick, 5 decimals
-    Figure per_day_mt_production; // calculatePerDayMTProduction, 7 decimals
-    Figure output_production;     // calculateOutPutProduction, 7 decimals
-    Figure warp_wt;               // calculateWARPWT, 5 decimals
-    Figure weft_wt;               // calculateWEFTWT, 8 decimals
-    Figure total_wt;              // calculateTotalWT, 8 decimals
-    Figure warp_amount;           // calculateWARPAmount, 5 decimals
-    Figure weft_amount;           // calculateWEFTAmount, 8 decimals
-    Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals
-    Figure construction_charges;  // calculateConstructionChargesAmount, formatDouble
+    core::Figure mpd_pick;              // calculateMPDPick, 5 decimals
+    core::Figure per_day_mt_production; // calculatePerDayMTProduction, 7 decimals
+    core::Figure output_production;     // calculateOutPutProduction, 7 decimals
+    core::Figure warp_wt;               // calculateWARPWT, 5 decimals
+    core::Figure weft_wt;               // calculateWEFTWT, 8 decimals
+    core::Figure total_wt;              // calculateTotalWT, 8 decimals
+    core::Figure warp_amount;           // calculateWARPAmount, 5 decimals
+    core::Figure weft_amount;           // calculateWEFTAmount, 8 decimals
+    core::Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals
+    core::Figure construction_charges;  // calculateConstructionChargesAmount, formatDouble
     // calculateEfficiencyWithConstCharg, 8 decimals: shown and counted in the sub total, never
     // sent by itself.
-    Figure efficiency_with_construction_charges;
-    Figure sub_total;     // calculateSubTotal, 8 decimals
-    Figure profit_amount; // calculateProfit, 9 decimals
-    Figure sale_rate;     // calculateSaleRate, 8 decimals
+    core::Figure efficiency_with_construction_charges;
+    core::Figure sub_total;     // calculateSubTotal, 8 decimals
+    core::Figure profit_amount; // calculateProfit, 9 decimals
+    core::Figure sale_rate;     // calculateSaleRate, 8 decimals
 
     // The steps between the RPM and the construction charges; the form neither shows nor sends them.
     double rpm_difference = 0.0;         // constructionChargesOne
@@ -32,7 +32,7 @@ struct GeneralFormulaResult
     double adjusted_pick = 0.0;          // constructionChargesFive
 
     // The figures above, in the order of the form.
-    QList<const Figure *> figures() const;
+    QList<const core::Figure *> figures() const;
     // The input keys whose values make some figure not finite, each once, in the order of the form.
     QStringList nonFiniteFields() const;
     // True when every figure is finite, so the formula may be sent.

@@ -1,16 +1,16 @@
 #include "formula/MultipleFormulaChain.h"
 
+#include "core/costing/ChainTerm.h"
 #include "core/text/NumberText.h"
-#include "formula/ChainTerm.h"
 
 #include <cmath>
 
 namespace formula {
 
-using chain::read;
-using chain::Reading;
-using chain::Term;
-using chain::term;
+using core::chain::read;
+using core::chain::Reading;
+using core::chain::Term;
+using core::chain::term;
 
 const QList<MultipleFormulaInputs::Field> &MultipleFormulaInputs::fields()
 {
@@ -43,7 +43,7 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
     const Reading warpingCharges = read("warping_charges", in.warping_charges);
     const Reading pickCharges = read("pick_charges_in_percent", in.pick_charges_in_percent);
     const Reading expectedProfit = read("expected_profit", in.expected_profit);
-    const WeftFigures rows = WeftFigures::of(in.rows);
+    const core::WeftFigures rows = core::WeftFigures::of(in.rows);
 
     // Production: the picks of all rows make the pick on machine.
     const Term pick{rows.pickSum, {}};
@@ -54,7 +54,7 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
     // Weights: the warp's first quotient is taken before the wastage multiplies it.
     const bool warpRead = warpEnd.ok && warpDenier.ok && warpWastage.ok;
     const Term warpWt = term(warpRead ? (warpEnd.value * warpDenier.value / 9000000) * warpWastage.value : 0.0, {},
-                             chain::largest({&warpEnd, &warpDenier, &warpWastage}));
+                             core::chain::largest({&warpEnd, &warpDenier, &warpWastage}));
     const Term weftWt = term(rows.weightTotal, {}, weft);
     const Term totalWt = term(warpWt.value + weftWt.value, {&warpWt, &weftWt}, weft);
 
@@ -85,27 +85,27 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
     const Term saleRate = term(subTotal.value + profit.value, {&subTotal, &profit}, expectedProfit.key);
 
     MultipleFormulaResult r;
-    r.mpd_pick = Figure::fixed(mpd.value, 5, mpd.cause);
+    r.mpd_pick = core::Figure::fixed(mpd.value, 5, mpd.cause);
     r.pick_on_machine = {pick.value, core::NumberText::toShortest(pick.value), {}};
-    r.per_day_mt_production = Figure::fixed(perDay.value, 7, perDay.cause);
-    r.output_production = Figure::fixed(output.value, 7, output.cause);
-    r.warp_wt = Figure::fixed(warpWt.value, 5, warpWt.cause);
-    r.weft_wt = Figure::fixed(weftWt.value, 8, weftWt.cause);
-    r.total_wt = Figure::fixed(totalWt.value, 8, totalWt.cause);
-    r.total_wt_shown = Figure::fixed(totalWt.value, 10, totalWt.cause);
+    r.per_day_mt_production = core::Figure::fixed(perDay.value, 7, perDay.cause);
+    r.output_production = core::Figure::fixed(output.value, 7, output.cause);
+    r.warp_wt = core::Figure::fixed(warpWt.value, 5, warpWt.cause);
+    r.weft_wt = core::Figure::fixed(weftWt.value, 8, weftWt.cause);
+    r.total_wt = core::Figure::fixed(totalWt.value, 8, totalWt.cause);
+    r.total_wt_shown = core::Figure::fixed(totalWt.value, 10, totalWt.cause);
     for (int i = 0; i < rows.weights.size(); ++i) {
-        r.row_weights.append(Figure::fixed(rows.weights.at(i), 8, weft));
-        r.row_amounts.append(Figure::fixed(rows.costs.at(i), 7, weft));
+        r.row_weights.append(core::Figure::fixed(rows.weights.at(i), 8, weft));
+        r.row_amounts.append(core::Figure::fixed(rows.costs.at(i), 7, weft));
         r.row_amounts_sent.append(core::NumberText::toShortest(rows.costs.at(i)));
     }
-    r.weight_total = Figure::fixed(rows.weightTotal, 8, weft);
-    r.amount_total = Figure::fixed(rows.costTotal, 6, weft);
-    r.warp_amount = Figure::fixed(warpAmount.value, 5, warpAmount.cause);
-    r.warping_charges_amount = Figure::fixed(warpingAmount.value, 5, warpingAmount.cause);
-    r.construction_charges = Figure::formatted(construction.value, construction.cause);
-    r.sub_total = Figure::fixed(subTotal.value, 8, subTotal.cause);
-    r.profit_amount = Figure::fixed(profit.value, 8, profit.cause);
-    r.sale_rate = Figure::fixed(saleRate.value, 8, saleRate.cause);
+    r.weight_total = core::Figure::fixed(rows.weightTotal, 8, weft);
+    r.amount_total = core::Figure::fixed(rows.costTotal, 6, weft);
+    r.warp_amount = core::Figure::fixed(warpAmount.value, 5, warpAmount.cause);
+    r.warping_charges_amount = core::Figure::fixed(warpingAmount.value, 5, warpingAmount.cause);
+    r.construction_charges = core::Figure::formatted(construction.value, construction.cause);
+    r.sub_total = core::Figure::fixed(subTotal.value, 8, subTotal.cause);
+    r.profit_amount = core::Figure::fixed(profit.value, 8, profit.cause);
+    r.sale_rate = core::Figure::fixed(saleRate.value, 8, saleRate.cause);
     r.rpm_difference = rpmDifference.value;
     r.rpm_difference_percent = rpmPercent.value;
     r.pick_adjustment = pickAdjustment.value;
@@ -115,7 +115,7 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
 
 QString MultipleFormulaResult::shownPickOnMachine(bool edit) const
 {
-    return edit ? pick_on_machine.text : Figure::fixedText(pick_on_machine.value, 0);
+    return edit ? pick_on_machine.text : core::Figure::fixedText(pick_on_machine.value, 0);
 }
 
 QString MultipleFormulaResult::shownPerDay() const
@@ -130,13 +130,13 @@ QString MultipleFormulaResult::shownOutput(bool edit) const
     return !edit && t == QLatin1String("Infinity") ? QStringLiteral("0.0") : t;
 }
 
-QList<const Figure *> MultipleFormulaResult::sent() const
+QList<const core::Figure *> MultipleFormulaResult::sent() const
 {
-    QList<const Figure *> figures{&mpd_pick,    &pick_on_machine, &per_day_mt_production, &output_production,
+    QList<const core::Figure *> figures{&mpd_pick,    &pick_on_machine, &per_day_mt_production, &output_production,
                                   &warp_wt,     &weft_wt,         &total_wt,              &warp_amount,
                                   &warping_charges_amount, &construction_charges, &sub_total, &profit_amount,
                                   &sale_rate};
-    for (const Figure &f : row_amounts)
+    for (const core::Figure &f : row_amounts)
         figures.append(&f);
     return figures;
 }
@@ -146,16 +146,12 @@ QStringList MultipleFormulaResult::nonFiniteFields() const
     QStringList order{weftCause};
     for (const MultipleFormulaInputs::Field &f : MultipleFormulaInputs::fields())
         order.append(f.key);
-    return Figure::causes(sent(), order);
+    return core::Figure::causes(sent(), order);
 }
 
 bool MultipleFormulaResult::isSendable() const
 {
-    for (const Figure *f : sent()) {
-        if (!f->isFinite())
-            return false;
-    }
-    return true;
+    return core::Figure::allFinite(sent());
 }
 
 } // namespace formula

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formula/Figure.h"
-#include "formula/WeftRow.h"
+#include "core/costing/Figure.h"
+#include "core/costing/WeftRow.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +23,7 @@ struct MultipleFormulaInputs
     QString warping_charges;
     QString pick_charges_in_percent;
     QString expected_profit;
-    QList<WeftRow> rows;
+    QList<core::WeftRow> rows;
 
     struct Field
     {
@@ -41,25 +41,25 @@ struct MultipleFormulaResult
 {
     static inline const QString weftCause = QStringLiteral("weft");
 
-    Figure mpd_pick;               // calculateMPDPick, 5 decimals
-    Figure pick_on_machine;        // calculatePickOnMachine, shortest text
-    Figure per_day_mt_production;  // calculatePerDayMTProduction, 7 decimals
-    Figure output_production;      // calculateOutPutProduction, 7 decimals
-    Figure warp_wt;                // calculateWARPWT, 5 decimals
-    Figure weft_wt;                // calculateWEFTWT, 8 decimals
-    Figure total_wt;               // calculateTotalWT, 8 decimals
-    Figure total_wt_shown;         // calculateWeftWTTotalValue, 10 decimals ("Total WT")
-    QList<Figure> row_weights;     // calculateWEFTWTAmount per row, 8 decimals
-    Figure weight_total;           // calculateTotalAmountForPanna, 8 decimals
-    QList<Figure> row_amounts;     // calculateWeftAmountCost per row, 7 decimals
+    core::Figure mpd_pick;               // calculateMPDPick, 5 decimals
+    core::Figure pick_on_machine;        // calculatePickOnMachine, shortest text
+    core::Figure per_day_mt_production;  // calculatePerDayMTProduction, 7 decimals
+    core::Figure output_production;      // calculateOutPutProduction, 7 decimals
+    core::Figure warp_wt;                // calculateWARPWT, 5 decimals
+    core::Figure weft_wt;                // calculateWEFTWT, 8 decimals
+    core::Figure total_wt;               // calculateTotalWT, 8 decimals
+    core::Figure total_wt_shown;         // calculateWeftWTTotalValue, 10 decimals ("Total WT")
+    QList<core::Figure> row_weights;     // calculateWEFTWTAmount per row, 8 decimals
+    core::Figure weight_total;           // calculateTotalAmountForPanna, 8 decimals
+    QList<core::Figure> row_amounts;     // calculateWeftAmountCost per row, 7 decimals
     QStringList row_amounts_sent;  // the same, shortest text (the weft rows JSON)
-    Figure amount_total;           // calculateTotalPickForListView, 6 decimals
-    Figure warp_amount;            // calculateWARPAmount, 5 decimals
-    Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals
-    Figure construction_charges;   // calculateConstructionChargesAmount, formatDouble
-    Figure sub_total;              // calculateSubTotal, 8 decimals
-    Figure profit_amount;          // calculateProfit, 8 decimals
-    Figure sale_rate;              // calculateSaleRate, 8 decimals
+    core::Figure amount_total;           // calculateTotalPickForListView, 6 decimals
+    core::Figure warp_amount;            // calculateWARPAmount, 5 decimals
+    core::Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals
+    core::Figure construction_charges;   // calculateConstructionChargesAmount, formatDouble
+    core::Figure sub_total;              // calculateSubTotal, 8 decimals
+    core::Figure profit_amount;          // calculateProfit, 8 decimals
+    core::Figure sale_rate;              // calculateSaleRate, 8 decimals
 
     // constructionChargesOne, Two, Four, Five: neither shown nor sent.
     double rpm_difference = 0.0;
@@ -75,7 +75,7 @@ struct MultipleFormulaResult
     QString shownOutput(bool edit) const;
 
     // The figures a save sends.
-    QList<const Figure *> sent() const;
+    QList<const core::Figure *> sent() const;
     // The inputs whose values make a sent figure not finite, each once, in the order of the form.
     QStringList nonFiniteFields() const;
     bool isSendable() const;

@@ -8,11 +8,11 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SizeConfig.h"
-#include "formula/FormulaParts.h"
+#include "core/ui/WeftRowsEditor.h"
 #include "formula/MultipleFormulaModels.h"
-#include "formula/WeftRowsEditor.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,10 +24,10 @@ namespace formula {
 
 namespace {
 
-using parts::Check;
-using parts::Rule;
+using core::parts::Check;
+using core::parts::Rule;
 
-constexpr parts::FieldRow inputRows[] = {
+constexpr core::parts::FieldRow inputRows[] = {
     {"name", "Name", Rule::Name, Check::Name, "Enter name", "Enter valid name"},
     {"machine_rpm", "Machine RPM", Rule::Number, Check::Complete, "Enter machine RPM", "Enter valid machine RPM"},
     {"running_rpm", "Running RPM", Rule::Number, Check::Complete, "Enter running RPM", "Enter valid running RPM"},
@@ -47,6 +47,21 @@ constexpr parts::FieldRow inputRows[] = {
      "Enter valid expected profit"},
 };
 
+// The fields a stored formula's head fills.
+using Head = GetMultipleFormulaDetailsArrData;
+constexpr core::StoredField<Head> storedFields[] = {
+    {"name", &Head::name},
+    {"machine_rpm", &Head::machine_rpm},
+    {"running_rpm", &Head::running_rpm},
+    {"efficiency", &Head::efficiency},
+    {"warp_wt_end", &Head::warp_wt_end},
+    {"warp_wt_denier", &Head::warp_wt_denier},
+    {"warp_wastage", &Head::warp_wastage},
+    {"warp_yarn_rate", &Head::warp_yarn_rate},
+    {"warping_charges", &Head::warping_charges},
+    {"pick_charges_in_percent", &Head::pick_charges_in_percent},
+    {"expected_profit", &Head::expected_profit},
+};
 
 } // namespace
 
@@ -66,35 +81,35 @@ const MultipleFormulaVariant &MultipleFormulaVariant::update()
 
 MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, QString formulaId,
                                          QString editPermission, QWidget *parent)
-    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
+    : core::FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
     , m_variant(variant)
     , m_formulaId(std::move(formulaId))
 {
     const bool edit = variant.edit;
-    const parts::ScreenFrame frame =
+    const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
 
-    m_weft = new WeftRowsEditor(numberFilter(edit), 1, this);
-    connect(m_weft, &WeftRowsEditor::changed, this, [this] { refresh(); });
+    m_weft = new core::WeftRowsEditor(numberFilter(edit), 1, this);
+    connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });
 
     QVBoxLayout *column = frame.column;
-    using parts::row;
+    using core::parts::row;
     column->addWidget(row(input("name")));
     column->addWidget(row(input("machine_rpm"), input("running_rpm")));
     column->addWidget(row(figure("mpd_pick", "MPD Pick")));
     column->addWidget(row(figure("pick_on_machine", "Pick On Machine"),
                           figure("per_day_mt_production", "Per Day Mt. Prod.")));
     column->addWidget(row(input("efficiency"), figure("output_production", "Output Production")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WARP Info")));
     column->addWidget(row(input("warp_wt_end"), input("warp_wt_denier")));
     column->addWidget(row(input("warp_wastage"), figure("warp_wt", "WARP WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Info")));
     column->addWidget(m_weft->weftTable());
     column->addWidget(row(figure("total_wt", "Total WT")));
-    column->addWidget(parts::divider());
-    column->addWidget(parts::heading(QStringLiteral("WEFT Yarn Rates")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Yarn Rates")));
     column->addWidget(m_weft->rateTable());
     column->addWidget(row(input("warp_yarn_rate"), figure("warp_amount", "WARP Amount")));
     column->addWidget(row(input("warping_charges"), figure("warping_charges_amount", "Warping Charges Amt.")));
@@ -102,8 +117,8 @@ MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, 
     column->addWidget(row(figure("sub_total", "Sub Total")));
     column->addWidget(row(input("expected_profit"), figure("profit_amount", "Profit Amount")));
     column->addWidget(row(figure("sale_rate", "Sale Rate")));
-    m_description = new parts::DescriptionCell(!edit);
-    connect(m_description, &parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::parts::DescriptionCell(!edit);
+    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
     column->addWidget(m_description);
     column->addStretch(1);
 
@@ -147,9 +162,9 @@ void MultipleFormulaForm::refresh()
     };
     showFigures(shown);
     QStringList weights, amounts;
-    for (const Figure &f : r.row_weights)
+    for (const core::Figure &f : r.row_weights)
         weights.append(f.text);
-    for (const Figure &f : r.row_amounts)
+    for (const core::Figure &f : r.row_amounts)
         amounts.append(f.text);
     m_weft->showFigures(weights, r.weight_total.text, amounts, r.amount_total.text);
     showFieldStates();
@@ -163,32 +178,11 @@ void MultipleFormulaForm::sendDataToServer()
     // One snapshot of the texts: the checks, the figures and the request all come from it.
     const MultipleFormulaInputs in = inputs();
     const MultipleFormulaResult r = MultipleFormulaChain::compute(in);
-    bool ok = m_weft->complete();
-    if (!ok)
-        m_weft->setError(true);
-    ok = markFailures(r.nonFiniteFields(), MultipleFormulaResult::weftCause, m_weft) && ok;
-    refresh();
-    if (!ok) {
-        m_gate.release();
+    if (!passesSave(m_weft, r.nonFiniteFields(), MultipleFormulaResult::weftCause))
         return;
-    }
-
-    MultipleFormulaRequestFields fields;
-    fields.session = core::Session::fromPreferences();
-    fields.name = text(QStringLiteral("name"));
-    fields.description = m_description->text().trimmed();
-    fields.inputs = in;
-
-    if (m_variant.edit) {
-        EditMultipleFormulaRequestModel model;
-        static_cast<MultipleFormulaRequestFields &>(model) = fields;
-        model.formulaId = m_formulaId;
-        sendSave<EditMultipleFormulaResponseModel>(model.getMapData());
-    } else {
-        CreateFormulaMultipleRequestModel model;
-        static_cast<MultipleFormulaRequestFields &>(model) = fields;
-        sendSave<CreateFormulaMultipleResponseModel>(model.getMapData());
-    }
+    sendFormula<CreateFormulaMultipleRequestModel, CreateFormulaMultipleResponseModel, EditMultipleFormulaRequestModel,
+                EditMultipleFormulaResponseModel>(m_description, in, &EditMultipleFormulaRequestModel::formulaId,
+                                                  m_formulaId);
 }
 
 void MultipleFormulaForm::callGetMultipleFormulaDetailsApiFunction()
@@ -203,40 +197,17 @@ void MultipleFormulaForm::callGetMultipleFormulaDetailsApiFunction()
 
 void MultipleFormulaForm::onGetMultipleFormulaDetailsSuccess(const GetMultipleFormulaDetailsResponseModel &m)
 {
-    // The last head wins; the rows are the stored ones, none included.
-    for (const GetMultipleFormulaDetailsArrData &h : m.heads) {
-        const std::pair<const char *, const QString *> stored[] = {
-            {"name", &h.name},
-            {"machine_rpm", &h.machine_rpm},
-            {"running_rpm", &h.running_rpm},
-            {"efficiency", &h.efficiency},
-            {"warp_wt_end", &h.warp_wt_end},
-            {"warp_wt_denier", &h.warp_wt_denier},
-            {"warp_wastage", &h.warp_wastage},
-            {"warp_yarn_rate", &h.warp_yarn_rate},
-            {"warping_charges", &h.warping_charges},
-            {"pick_charges_in_percent", &h.pick_charges_in_percent},
-            {"expected_profit", &h.expected_profit},
-        };
-        for (const auto &[key, value] : stored)
-            field(QLatin1String(key))->fill(*value);
-        m_description->fill(h.description);
-    }
-    QList<WeftRow> rows;
-    for (const GetMultipleArrWeftData &w : m.weftRows)
-        rows.append(w.row());
-    m_weft->setRows(rows);
-    refresh();
+    fillStored(m.heads, storedFields, m_description, m.weftRows, m_weft);
 }
 
 QWidget *MultipleFormulaForm::input(const char *key)
 {
-    return FormulaScreen::input(inputRows, key);
+    return core::FormulaScreen::input(inputRows, key);
 }
 
 QWidget *MultipleFormulaForm::figure(const char *key, const char *label)
 {
-    return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
+    return core::FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
 }
 
 } // namespace formula

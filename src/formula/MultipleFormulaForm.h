@@ -1,17 +1,12 @@
 #pragma once
 
-#include "formula/FormulaScreen.h"
+#include "core/ui/FormulaScreen.h"
 #include "formula/MultipleFormulaChain.h"
 
 #include <QString>
 
 namespace formula {
 
-namespace parts {
-class DescriptionCell;
-} // namespace parts
-
-class WeftRowsEditor;
 struct GetMultipleFormulaDetailsResponseModel;
 
 // What tells the multiple-yarn formula's create screen from its edit screen.
@@ -35,7 +30,7 @@ struct MultipleFormulaVariant
 // A save checks every weft row and every field, and never sends a figure that is not finite:
 // the input behind it shows its error (the weft rows their message). The edit screen loads the
 // stored formula with getMultipleFormulaDetails and saves only with the edit permission "0".
-class MultipleFormulaForm : public FormulaScreen
+class MultipleFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
 public:
@@ -59,8 +54,8 @@ private:
 
     const MultipleFormulaVariant &m_variant;
     const QString m_formulaId;
-    WeftRowsEditor *m_weft = nullptr;
-    parts::DescriptionCell *m_description = nullptr;
+    core::WeftRowsEditor *m_weft = nullptr;
+    core::parts::DescriptionCell *m_description = nullptr;
 };
 
 } // namespace formula

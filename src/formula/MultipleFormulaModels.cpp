@@ -9,7 +9,7 @@ namespace formula {
 namespace {
 
 // The text a figure is sent as; a figure that is not finite has none.
-QString sent(const Figure &figure)
+QString sent(const core::Figure &figure)
 {
     return figure.isFinite() ? figure.text : QString();
 }
@@ -140,23 +140,6 @@ core::FormMap EditMultipleFormulaRequestModel::getMapData() const
                  "warping_charges_amount pick_charges_in_percent construction_charges sub_total expected_profit? "
                  "profit_amount latitude? longitude? sale_rate jsonWeftData formulaId company_id unit_id",
                  formulaId);
-}
-
-QString toJson(const QList<WeftRow> &rows, const QStringList &amounts)
-{
-    QStringList items;
-    for (int i = 0; i < rows.size(); ++i) {
-        const WeftRow &r = rows.at(i);
-        items.append(core::JsonRow()
-                         .add(QLatin1String("pick"), r.pick)
-                         .add(QLatin1String("denier"), r.denier)
-                         .add(QLatin1String("width"), r.width)
-                         .add(QLatin1String("weft_item_total"), r.weft_item_total)
-                         .add(QLatin1String("weft_yarn_amount"), r.weft_yarn_amount)
-                         .add(QLatin1String("weft_yarn_amount_total"), amounts.value(i))
-                         .text());
-    }
-    return QLatin1String("{\"items\":") + core::jsonList(items) + u'}';
 }
 
 } // namespace formula

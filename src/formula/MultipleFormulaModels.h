@@ -35,7 +35,7 @@ struct GetMultipleArrWeftData
     QString pick, denier, weft_item_total, weft_yarn_amount, weft_yarn_amount_total, width;
 
     static GetMultipleArrWeftData fromMap(const QJsonObject &o);
-    WeftRow row() const { return {pick, denier, width, weft_item_total, weft_yarn_amount}; }
+    core::WeftRow row() const { return {pick, denier, width, weft_item_total, weft_yarn_amount}; }
 };
 
 struct GetMultipleFormulaDetailsResponseModel : core::ResponseEnvelope
@@ -69,11 +69,6 @@ struct EditMultipleFormulaRequestModel : MultipleFormulaRequestFields
     QString formulaId;
     core::FormMap getMapData() const;
 };
-
-// The weft rows JSON, compact, keys in this order:
-//   {"items":[{"pick","denier","width","weft_item_total","weft_yarn_amount","weft_yarn_amount_total"},...]}
-// every value a string: the row texts as typed and, last, the row's cost (`amounts`, row i).
-QString toJson(const QList<WeftRow> &rows, const QStringList &amounts);
 
 struct CreateFormulaMultipleResponseModel : core::ResponseEnvelope
 {

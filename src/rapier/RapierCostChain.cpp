@@ -1,16 +1,16 @@
 #include "rapier/RapierCostChain.h"
 
+#include "core/costing/ChainTerm.h"
 #include "core/text/NumberText.h"
-#include "formula/ChainTerm.h"
 
 #include <cmath>
 
 namespace rapier {
 
-using formula::chain::read;
-using formula::chain::Reading;
-using formula::chain::Term;
-using formula::chain::term;
+using core::chain::read;
+using core::chain::Reading;
+using core::chain::Term;
+using core::chain::term;
 
 const QList<RapierInputs::Field> &RapierInputs::fields()
 {
@@ -54,7 +54,7 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
     const Reading pickCharges = read("pick_charges_in_percent", in.pick_charges_in_percent);
     const Reading cut = read("cut", in.cut);
     const Reading expectedProfit = read("expected_profit", in.expected_profit);
-    const formula::WeftFigures rows = formula::WeftFigures::of(in.rows);
+    const core::WeftFigures rows = core::WeftFigures::of(in.rows);
 
     // Production.
     const Term mpd = term(runningRpm.ok ? (runningRpm.value * 1440) / 39.37 : 0.0, {}, runningRpm.key);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formula/Figure.h"
-#include "formula/WeftRow.h"
+#include "core/costing/Figure.h"
+#include "core/costing/WeftRow.h"
 
 #include <QList>
 #include <QString>
@@ -9,8 +9,8 @@
 
 namespace rapier {
 
-using formula::Figure;
-using formula::WeftRow;
+using core::Figure;
+using core::WeftRow;
 
 // The texts of a rapier formula's number fields, named by their request keys, and its weft rows.
 struct RapierInputs

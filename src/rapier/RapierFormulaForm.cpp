@@ -4,11 +4,11 @@
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/SideDrawer.h"
-#include "formula/FormulaParts.h"
-#include "formula/WeftRowsEditor.h"
+#include "core/ui/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
 
 #include <QLineEdit>
@@ -19,10 +19,10 @@ namespace rapier {
 
 namespace {
 
-using formula::parts::Check;
-using formula::parts::Rule;
+using core::parts::Check;
+using core::parts::Rule;
 
-constexpr formula::parts::FieldRow inputRows[] = {
+constexpr core::parts::FieldRow inputRows[] = {
     {"name", "Name", Rule::Name, Check::Name, "Enter name", "Enter valid name"},
     {"machine_rpm", "Machine RPM", Rule::Number, Check::Complete, "Enter machine RPM", "Enter valid machine RPM"},
     {"running_rpm", "Running RPM", Rule::Number, Check::Complete, "Enter running RPM", "Enter valid running RPM"},
@@ -43,8 +43,25 @@ constexpr formula::parts::FieldRow inputRows[] = {
      "Enter valid expected profit"},
 };
 
+// The fields a stored formula's head fills.
+using Head = GetRapierDetailsArrData;
+constexpr core::StoredField<Head> storedFields[] = {
+    {"name", &Head::name},
+    {"machine_rpm", &Head::machine_rpm},
+    {"running_rpm", &Head::running_rpm},
+    {"efficiency", &Head::efficiency},
+    {"warp_wt_end", &Head::warp_wt_end},
+    {"warp_wt_denier", &Head::warp_wt_denier},
+    {"warp_panna", &Head::warp_panna},
+    {"warp_wastage", &Head::warp_wastage},
+    {"warp_yarn_rate", &Head::warp_yarn_rate},
+    {"warping_charges", &Head::warping_charges},
+    {"pick_charges_in_percent", &Head::pick_charges_in_percent},
+    {"cut", &Head::cut},
+    {"expected_profit", &Head::expected_profit},
+};
 
-using formula::Figure;
+using core::Figure;
 
 } // namespace
 
@@ -72,15 +89,15 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     , m_variant(variant)
     , m_rapierId(std::move(rapierId))
 {
-    const formula::parts::ScreenFrame frame =
+    const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
 
-    m_weft = new formula::WeftRowsEditor(numberFilter(variant.edit), variant.startRows, this);
-    connect(m_weft, &formula::WeftRowsEditor::changed, this, [this] { refresh(); });
-    connect(m_weft, &formula::WeftRowsEditor::trailingPoint, this,
+    m_weft = new core::WeftRowsEditor(numberFilter(variant.edit), variant.startRows, this);
+    connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });
+    connect(m_weft, &core::WeftRowsEditor::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
 
-    using formula::parts::row;
+    using core::parts::row;
     QVBoxLayout *column = frame.column;
     auto figure = [this](const char *key, const char *label) {
         return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
@@ -90,13 +107,13 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     column->addWidget(row(figure("mpd_pick", "MPD Pick")));
     column->addWidget(row(figure("average_pick", "Average Pick"), figure("per_day_mt_production", "Per Day Mt. Prod.")));
     column->addWidget(row(input("efficiency"), figure("output_production", "Output Production")));
-    column->addWidget(formula::parts::divider());
-    column->addWidget(formula::parts::heading(QStringLiteral("WARP Info")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WARP Info")));
     column->addWidget(row(input("warp_wt_end"), input("warp_wt_denier")));
     column->addWidget(row(input("warp_panna"), nullptr, true));
     column->addWidget(row(input("warp_wastage"), figure("warp_wt", "WARP WT")));
-    column->addWidget(formula::parts::divider());
-    column->addWidget(formula::parts::heading(QStringLiteral("WEFT Info")));
+    column->addWidget(core::parts::divider());
+    column->addWidget(core::parts::heading(QStringLiteral("WEFT Info")));
     column->addWidget(m_weft->weftTable());
     column->addWidget(row(input("warp_yarn_rate"), figure("warp_amount", variant.warpAmountLabel)));
     column->addWidget(m_weft->rateTable());
@@ -106,8 +123,8 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     column->addWidget(row(input("cut"), figure("saree_rate", "Saree Rate")));
     column->addWidget(row(figure("total_saree", "Total Saree")));
     column->addWidget(row(input("expected_profit"), figure("profit_amount", "Sale Rate")));
-    m_description = new formula::parts::DescriptionCell(true);
-    connect(m_description, &formula::parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::parts::DescriptionCell(true);
+    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
     column->addWidget(m_description);
     column->addStretch(1);
 
@@ -175,10 +192,6 @@ void RapierFormulaForm::sendDataToServer()
 
     const RapierInputs in = inputs();
     const RapierResult r = RapierCostChain::compute(in, m_variant.edit);
-    // Every row must have its PICK, DENIER, WIDTH and WT %.
-    bool ok = m_weft->complete();
-    if (!ok)
-        m_weft->setError(true);
     // A trailing point in the last row, or in the first row's rate, is only pointed out.
     if (!in.rows.isEmpty()) {
         const WeftRow &last = in.rows.last();
@@ -191,29 +204,10 @@ void RapierFormulaForm::sendDataToServer()
         if (in.rows.first().weft_yarn_amount.endsWith(u'.'))
             notify(QStringLiteral("Please enter a value after decimal point in WEFT YARN RATE"));
     }
-    ok = markFailures(r.nonFiniteFields(), RapierResult::weftCause, m_weft) && ok;
-    refresh();
-    if (!ok) {
-        m_gate.release();
+    if (!passesSave(m_weft, r.nonFiniteFields(), RapierResult::weftCause))
         return;
-    }
-
-    RapierRequestFields fields;
-    fields.session = core::Session::fromPreferences();
-    fields.name = text(QStringLiteral("name"));
-    fields.description = m_description->text().trimmed();
-    fields.inputs = in;
-
-    if (m_variant.edit) {
-        EditRapierCostingRequestModel model;
-        static_cast<RapierRequestFields &>(model) = fields;
-        model.rapierId = m_rapierId;
-        sendSave<EditRapierCostingResponseModel>(model.getMapData());
-    } else {
-        CreateRapierRequestModel model;
-        static_cast<RapierRequestFields &>(model) = fields;
-        sendSave<CreateRapierResponseModel>(model.getMapData());
-    }
+    sendFormula<CreateRapierRequestModel, CreateRapierResponseModel, EditRapierCostingRequestModel,
+                EditRapierCostingResponseModel>(m_description, in, &EditRapierCostingRequestModel::rapierId, m_rapierId);
 }
 
 void RapierFormulaForm::callGetRapierDetailsApiFunction()
@@ -228,32 +222,7 @@ void RapierFormulaForm::callGetRapierDetailsApiFunction()
 
 void RapierFormulaForm::onGetRapierDetailsSuccess(const GetRapierDetailsResponseModel &m)
 {
-    // The last head wins; the rows are the stored ones, none included.
-    for (const GetRapierDetailsArrData &h : m.heads) {
-        const std::pair<const char *, const QString *> stored[] = {
-            {"name", &h.name},
-            {"machine_rpm", &h.machine_rpm},
-            {"running_rpm", &h.running_rpm},
-            {"efficiency", &h.efficiency},
-            {"warp_wt_end", &h.warp_wt_end},
-            {"warp_wt_denier", &h.warp_wt_denier},
-            {"warp_panna", &h.warp_panna},
-            {"warp_wastage", &h.warp_wastage},
-            {"warp_yarn_rate", &h.warp_yarn_rate},
-            {"warping_charges", &h.warping_charges},
-            {"pick_charges_in_percent", &h.pick_charges_in_percent},
-            {"cut", &h.cut},
-            {"expected_profit", &h.expected_profit},
-        };
-        for (const auto &[key, value] : stored)
-            field(QLatin1String(key))->fill(*value);
-        m_description->fill(h.description);
-    }
-    QList<WeftRow> rows;
-    for (const GetRapierYarnRateArrData &w : m.yarnRates)
-        rows.append(w.row());
-    m_weft->setRows(rows);
-    refresh();
+    fillStored(m.heads, storedFields, m_description, m.yarnRates, m_weft);
 }
 
 void RapierFormulaForm::notify(const QString &text)

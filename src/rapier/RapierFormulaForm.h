@@ -1,16 +1,9 @@
 #pragma once
 
-#include "formula/FormulaScreen.h"
+#include "core/ui/FormulaScreen.h"
 #include "rapier/RapierCostChain.h"
 
 #include <QString>
-
-namespace formula {
-class WeftRowsEditor;
-namespace parts {
-class DescriptionCell;
-} // namespace parts
-} // namespace formula
 
 namespace rapier {
 
@@ -46,7 +39,7 @@ struct RapierFormulaVariant
 //
 // The edit screen loads the formula with getRaiperDetails and saves only with the edit
 // permission "0".
-class RapierFormulaForm : public formula::FormulaScreen
+class RapierFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
 public:
@@ -69,8 +62,8 @@ private:
 
     const RapierFormulaVariant &m_variant;
     const QString m_rapierId;
-    formula::WeftRowsEditor *m_weft = nullptr;
-    formula::parts::DescriptionCell *m_description = nullptr;
+    core::WeftRowsEditor *m_weft = nullptr;
+    core::parts::DescriptionCell *m_description = nullptr;
 };
 
 } // namespace rapier

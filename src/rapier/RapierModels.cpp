@@ -2,8 +2,8 @@
 
 #include "core/api/JsonReaders.h"
 #include "core/api/ReplyRows.h"
+#include "core/costing/WeftRow.h"
 #include "core/text/NumberText.h"
-#include "formula/MultipleFormulaModels.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ core::FormMap build(const char *model, const char *option, const char *keys, con
          {"profit_amount", fixed(r.profit_amount, 9)}, {"latitude", QString::fromLatin1(edit ? "34543534" : "786786568")},
          {"longitude", QString::fromLatin1(edit ? "34543534" : "675576657")}, {"total_saree", fixed(r.total_saree, 8)},
          {"cut", in.cut}, {"saree_rate", fixed(r.saree_rate, 7)}, {"warp_panna", in.warp_panna},
-         {"jsonWeftData", formula::toJson(in.rows, amounts)}, {"rapierId", rapierId}});
+         {"jsonWeftData", core::toJson(in.rows, amounts)}, {"rapierId", rapierId}});
 }
 
 QString text(const QJsonObject &o, const char *key)

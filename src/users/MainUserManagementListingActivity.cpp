@@ -29,23 +29,16 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     : QWidget(parent)
     , m_list(std::numeric_limits<int>::max())
 {
-    setObjectName(QString::fromLatin1(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Add Member");
     options.showSearch = false;
     options.editIcons = false; // a tap on the card opens the edit form
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
-    m_frame = new core::PickerScreen(options, this);
-    column->addWidget(m_frame);
+    m_frame = listingFrame(this, kScreen, options, "addMember", [this] { addMember(); });
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("UserManagement"));
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addMember(); });
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
@@ -55,10 +48,6 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
         m_confirm = dialog;
         core::showSafeDialog(this, dialog, false);
     });
-
-    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
-    keys.attach(this);
-    keys.bind("addMember", this, [this] { addMember(); });
 
     callGetUserListingApi(true);
 }

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -33,9 +32,6 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     : QWidget(parent)
     , m_list(std::numeric_limits<int>::max())
 {
-    setObjectName(QString::fromLatin1(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Roles");
     options.showSearch = false;
@@ -45,8 +41,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     options.rights.add = core::Gate::Always;
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
-    m_frame = new core::PickerScreen(options, this);
-    column->addWidget(m_frame);
+    m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); });
 
     auto *superAdmin = new QToolButton(this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
@@ -69,14 +64,8 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     m_frame->body()->insertWidget(0, heading);
 
     connect(superAdmin, &QToolButton::clicked, this, &RolesMainActivity::callUpdateRolePermissions);
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addRole(); });
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllRoleApiFunction(); });
     connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callGetAllRoleApiFunction(); });
-
-    auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
-    keys.attach(this);
-    keys.bind("addRole", this, [this] { addRole(); });
 
     callGetAllRoleApiFunction();
 }

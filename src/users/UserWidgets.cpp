@@ -1,35 +1,53 @@
 #include "users/UserWidgets.h"
 
+#include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace users {
 
-QBoxLayout *topBar(QWidget *page, QBoxLayout *column, const QString &title, const std::function<void()> &back)
+QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, const std::function<void()> &back)
 {
-    auto *bar = new QFrame(page);
-    bar->setObjectName(QStringLiteral("topBar"));
+    QToolButton *arrow = nullptr;
+    QHBoxLayout *row = core::topBar(column, page, title, &arrow);
+    // The band of the members' and roles' pages: the listings' own colour and rounded corners.
+    QWidget *bar = row->parentWidget();
     bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
                                       " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
                                       " { color: white; font-weight: bold; }"));
-    auto *row = new QHBoxLayout(bar);
-    auto *arrow = new QToolButton(bar);
+    // The rules of the first style sheet stay cached for the bar until it is polished again.
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
     arrow->setObjectName(QStringLiteral("back"));
     core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    arrow->setAutoRaise(true);
-    row->addWidget(arrow);
-    auto *heading = new QLabel(title, bar);
-    heading->setObjectName(QStringLiteral("title"));
-    heading->setAlignment(Qt::AlignCenter);
-    row->addWidget(heading, 1);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
-    column->addWidget(bar);
     return row;
+}
+
+core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
+                                 const char *addAction, const std::function<void()> &add)
+{
+    screen->setObjectName(QString::fromLatin1(name));
+    auto *column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new core::PickerScreen(options, screen);
+    column->addWidget(frame);
+    QObject::connect(frame, &core::PickerScreen::backTapped, screen,
+                     [screen] { core::Navigator::of(screen)->close(screen); });
+    frame->setAdd(core::PickerScreen::plainAddCaption(), add);
+    auto &keys = core::ScreenShortcutHandler::forScreen(name);
+    keys.attach(screen);
+    keys.bind(addAction, screen, add);
+    return frame;
 }
 
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/ui/PickerScreen.h"
+
 #include <QLabel>
 #include <QString>
 #include <functional>
 
 class QBoxLayout;
+class QVBoxLayout;
 class QWidget;
 
 namespace users {
@@ -14,7 +17,13 @@ inline constexpr int kButtonPauseMs = 2000;
 
 // The header band of a page or dialog: a back arrow ("back", running `back`) and the title
 // ("title"), in a bar added to `column`. Returns the bar's row, for controls at its right end.
-QBoxLayout *topBar(QWidget *page, QBoxLayout *column, const QString &title, const std::function<void()> &back);
+QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, const std::function<void()> &back);
+
+// The frame of the members and roles listings: a picker frame filling `screen`, which takes the
+// name `name` (also its row in the keyboard tables). The back arrow closes the screen; the add
+// button and the shortcut `addAction` call `add`. Returns the frame.
+core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
+                                 const char *addAction, const std::function<void()> &add);
 
 // A one-line label that ends its text in an ellipsis when the text is wider than the label.
 class ElidedLabel : public QLabel

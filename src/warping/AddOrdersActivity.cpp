@@ -7,10 +7,10 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
-#include "formula/FormulaParts.h"
 #include "items/AddItemsActivity.h"
 #include "items/ItemCallbacks.h"
 #include "jobWork/JobWorkUi.h"
@@ -30,8 +30,8 @@ namespace warping {
 
 namespace {
 
-using formula::parts::InputCell;
-using formula::parts::row;
+using core::parts::InputCell;
+using core::parts::row;
 using jobWork::ui::ChoiceField;
 
 const QString kChoiceStyle = QStringLiteral("QPushButton { border: 1px solid #1a237e; padding: 6px 18px; %1 }");
@@ -73,7 +73,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_date);
 
     auto *numberCell = new QWidget(content);
-    formula::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))->addWidget(m_number = new QLineEdit(numberCell));
+    core::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))->addWidget(m_number = new QLineEdit(numberCell));
     m_number->setObjectName(QStringLiteral("orderNumber"));
     m_number->setReadOnly(true);
     m_number->setFocusPolicy(Qt::NoFocus);
@@ -170,7 +170,7 @@ InputCell *AddOrdersActivity::input(const char *key, const char *label)
     shape.hint = QStringLiteral("Enter value");
     shape.emptyMessage = QStringLiteral("Please enter value");
     shape.invalidMessage = shape.emptyMessage;
-    shape.check = formula::parts::Check::NotEmpty;
+    shape.check = core::parts::Check::NotEmpty;
     // Digits with one decimal point.
     auto *cell = new InputCell(shape, core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
     connect(cell, &InputCell::changed, this, [this] { refresh(); });

@@ -10,7 +10,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace formula::parts {
+namespace core::parts {
 class InputCell;
 }
 namespace jobWork::ui {
@@ -47,7 +47,7 @@ public:
     void addItemsList(const QString &itemName, const QString &itemId);
 
 private:
-    formula::parts::InputCell *input(const char *key, const char *label);
+    core::parts::InputCell *input(const char *key, const char *label);
     QString text(const char *key) const;
     void setCenterTar(const QString &value);
 
@@ -57,7 +57,7 @@ private:
     QString m_centerTar = QStringLiteral("1");
     const QDate m_opened;
     core::SaveGate m_gate;
-    QList<formula::parts::InputCell *> m_inputs;
+    QList<core::parts::InputCell *> m_inputs;
     jobWork::ui::ChoiceField *m_party;
     jobWork::ui::ChoiceField *m_item;
     jobWork::ui::DateRow *m_date;

@@ -3,9 +3,9 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SwipeActionRow.h"
-#include "formula/FormulaParts.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -53,13 +53,13 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(formula::parts::heading(QStringLiteral("Beam Details")));
+    column->addWidget(core::parts::heading(QStringLiteral("Beam Details")));
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(0, 0, 0, 0);
     headerLine->setSpacing(0);
     for (const char *title : {"S.No", "Quality", "ENDS", "DENIER", "METER", "WEIGHT"})
-        headerLine->addWidget(formula::parts::tableCell(QString::fromLatin1(title), header, true), 1);
+        headerLine->addWidget(core::parts::tableCell(QString::fromLatin1(title), header, true), 1);
     column->addWidget(header);
     m_lines = new QVBoxLayout;
     m_lines->setSpacing(0);
@@ -261,8 +261,8 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter);
     for (QLineEdit *e : {r.ends, r.meter})
         core::LineEditFilter::install(e, m_number);
-    r.denier = formula::parts::tableCell(QString(), cells);
-    r.weight = formula::parts::tableCell(QString(), cells);
+    r.denier = core::parts::tableCell(QString(), cells);
+    r.weight = core::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addColumns(line, {r.srno, quality, r.ends, r.denier, r.meter, r.weight});
     r.line = new core::SwipeActionRow(cells, this);

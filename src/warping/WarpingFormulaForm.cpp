@@ -11,13 +11,13 @@
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/Snackbar.h"
 #include "dialogs/ConfirmationDialog.h"
 #include "dialogs/ConfirmationDialogs.h"
-#include "formula/FormulaParts.h"
 #include "items/AddItemsActivity.h"
 #include "items/ItemCallbacks.h"
 #include "jobWork/JobWorkUi.h"
@@ -35,11 +35,11 @@ namespace warping {
 
 namespace {
 
-using formula::parts::Check;
-using formula::parts::Rule;
+using core::parts::Check;
+using core::parts::Rule;
 using jobWork::ui::ChoiceField;
 
-constexpr formula::parts::FieldRow inputRows[] = {
+constexpr core::parts::FieldRow inputRows[] = {
     {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight"},
     {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier"},
     {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real"},
@@ -92,9 +92,9 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     , m_selectedDate(QDate::currentDate())
     , m_anchor(QDateTime::currentDateTime())
 {
-    const formula::parts::ScreenFrame frame =
+    const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
-    using formula::parts::row;
+    using core::parts::row;
     QVBoxLayout *column = frame.column;
 
     auto choice = [this](const char *name, const char *label, const char *placeholder, const char *error) {
@@ -123,7 +123,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
         });
     });
     auto *dateCell = new QWidget(this);
-    QVBoxLayout *dateColumn = formula::parts::labelledColumn(dateCell, QStringLiteral("Date"));
+    QVBoxLayout *dateColumn = core::parts::labelledColumn(dateCell, QStringLiteral("Date"));
     m_date = new QPushButton(dateCell);
     m_date->setObjectName(QStringLiteral("warpingDate"));
     m_date->setLayoutDirection(Qt::RightToLeft);
@@ -182,8 +182,8 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
         core::LineEditFilter::setMaxLength(e, 10);
     column->addWidget(row(real, figure("sort_goods", "Sort Goods")));
     column->addWidget(row(figure("final_denier", "Denier")));
-    m_description = new formula::parts::DescriptionCell(false);
-    connect(m_description, &formula::parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::parts::DescriptionCell(false);
+    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
     column->addWidget(m_description);
     column->addStretch(1);
 
@@ -197,7 +197,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (formula::parts::InputCell *w = field(QStringLiteral("weight")))
+            if (core::parts::InputCell *w = field(QStringLiteral("weight")))
                 w->edit()->setFocus();
         },
         Qt::QueuedConnection);
@@ -334,7 +334,7 @@ void WarpingFormulaForm::backToSetYarnName(const QString &name, const QString &y
             m_lot->setError(false);
     }
     m_lot->setChoice(lotName, lotId);
-    formula::parts::InputCell *d = field(QStringLiteral("denier"));
+    core::parts::InputCell *d = field(QStringLiteral("denier"));
     d->fill(denier);
     if (!m_variant.edit && !denier.trimmed().isEmpty())
         d->setError(false);

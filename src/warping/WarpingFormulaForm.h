@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/FormulaScreen.h"
+#include "core/ui/FormulaScreen.h"
 #include "warping/WarpingModels.h"
 
 #include <QDate>
@@ -10,7 +10,7 @@
 
 class QPushButton;
 
-namespace formula::parts {
+namespace core::parts {
 class DescriptionCell;
 }
 namespace jobWork::ui {
@@ -44,7 +44,7 @@ struct WarpingFormulaVariant
 // show the error). The edit screen loads the formula with getWarpingFormulaDetails (offline or
 // failed: the retry loads again), deletes a stored beam row after a confirmation and then drops
 // that row alone, and saves only with the edit permission "0".
-class WarpingFormulaForm : public formula::FormulaScreen
+class WarpingFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
 public:
@@ -91,7 +91,7 @@ private:
     jobWork::ui::ChoiceField *m_party = nullptr;
     QPushButton *m_date = nullptr;
     BeamRowsTable *m_rows = nullptr;
-    formula::parts::DescriptionCell *m_description = nullptr;
+    core::parts::DescriptionCell *m_description = nullptr;
     QString m_orderId;
     QString m_dateText;            // "yyyy-MM-dd" once chosen, or the stored text as loaded
     QDate m_selectedDate;          // the day the form opened until one is chosen

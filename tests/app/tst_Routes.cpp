@@ -10,7 +10,6 @@
 #include "core/ui/PlaceholderPage.h"
 #include "formula/FormulaListing.h"
 #include "labour/LabourReportsListActivity.h"
-#include "rapier/RapierListingActivity.h"
 #include "shell/ShellTables.h"
 #include "support/AppFixture.h"
 
@@ -240,8 +239,7 @@ private Q_SLOTS:
         // machine's (built with the listing's rows), its card's edit screen.
         using K = formula::FormulaKind;
         for (const K kind : {K::General, K::Multiple, K::Warping, K::UnitWarping, K::Rapier}) {
-            const formula::FormulaListingKind &k =
-                kind == K::Rapier ? rapier::rapierListingKind() : formula::FormulaListingKind::of(kind);
+            const formula::FormulaListingKind &k = formula::FormulaListingKind::of(kind);
             const QString where = QStringLiteral("formula listing kind ") + QString::number(int(kind));
             names[QLatin1String(k.screen)] << where;
             names[QLatin1String(k.createScreen)] << where + QStringLiteral(" (add)");

@@ -274,10 +274,10 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
 
         const GeneralFormulaResult result = GeneralFormulaChain::compute(inputsFrom(inputs));
-        const QList<const Figure *> figures = result.figures();
+        const QList<const core::Figure *> figures = result.figures();
         QCOMPARE(figures.size(), figureNames.size());
         QStringList gotTexts;
-        for (const Figure *figure : figures)
+        for (const core::Figure *figure : figures)
             gotTexts.append(figure->text);
         QCOMPARE(gotTexts, texts);
         for (int i = 0; i < figures.size(); ++i) {
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(Figure::fixedText(value, decimals), text);
+        QCOMPARE(core::Figure::fixedText(value, decimals), text);
     }
 
     void formatDouble_data()
@@ -363,7 +363,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(Figure::formatDouble(value), text);
+        QCOMPARE(core::Figure::formatDouble(value), text);
     }
 };
 

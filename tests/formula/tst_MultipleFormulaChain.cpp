@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("causes");
 
         MultipleFormulaInputs empty;
-        empty.rows = {WeftRow{}};
+        empty.rows = {core::WeftRow{}};
         QTest::newRow("empty form")
             << empty << false
             << Texts{{"pick_on_machine", "0"},        {"mpd_pick", "0.00000"},   {"per_day_mt_production", "0.0"},
@@ -157,7 +157,7 @@ private Q_SLOTS:
             << Texts{{"construction_charges", "-Infinity"}, {"sub_total", "-Infinity"}, {"sale_rate", "-Infinity"}}
             << QStringList{"machine_rpm"};
         MultipleFormulaInputs zeroRpmNoPicks = zeroRpm;
-        zeroRpmNoPicks.rows = {WeftRow{}};
+        zeroRpmNoPicks.rows = {core::WeftRow{}};
         QTest::newRow("machine rpm 0, no picks")
             << zeroRpmNoPicks << false << Texts{{"construction_charges", "NaN"}}
             << QStringList{"weft", "machine_rpm"};
@@ -226,7 +226,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(Figure::formatDouble(value), text);
+        QCOMPARE(core::Figure::formatDouble(value), text);
     }
 };
 

@@ -121,10 +121,10 @@ private Q_SLOTS:
                          "\"weft_yarn_amount\":\"120\",\"weft_yarn_amount_total\":\"3.84\"},{\"pick\":\"6\","
                          "\"denier\":\"\",\"width\":\"\",\"weft_item_total\":\"\",\"weft_yarn_amount\":\"\","
                          "\"weft_yarn_amount_total\":\"0.0\"}]}"));
-        QCOMPARE(toJson({{"20", "150", "48", "10", "120"}}, {"19.2"}),
+        QCOMPARE(core::toJson({{"20", "150", "48", "10", "120"}}, {"19.2"}),
                  QString("{\"items\":[{\"pick\":\"20\",\"denier\":\"150\",\"width\":\"48\",\"weft_item_total\":\"10\","
                          "\"weft_yarn_amount\":\"120\",\"weft_yarn_amount_total\":\"19.2\"}]}"));
-        QCOMPARE(toJson({}, {}), QString("{\"items\":[]}"));
+        QCOMPARE(core::toJson({}, {}), QString("{\"items\":[]}"));
     }
 
     void refusals_data()
@@ -153,7 +153,7 @@ private Q_SLOTS:
         if (change == "profit")
             f.inputs.expected_profit.clear();
         if (change == "picks")
-            for (WeftRow &r : f.inputs.rows)
+            for (core::WeftRow &r : f.inputs.rows)
                 r.pick = ".";
         if (change == "rpm")
             f.inputs.machine_rpm = ".0";
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(m.heads.last().name, QString("Second"));
         QCOMPARE(m.heads.last().running_rpm, QString("100"));
         QCOMPARE(m.weftRows.size(), 1);
-        const WeftRow row = m.weftRows.first().row();
+        const core::WeftRow row = m.weftRows.first().row();
         QCOMPARE(row.pick, QString("40"));
         QCOMPARE(row.weft_item_total, QString("1.05"));
         QCOMPARE(row.weft_yarn_amount, QString("200"));

@@ -2,8 +2,8 @@
 
 #include "Gallery.h"
 
+#include "formula/RapierListingActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
-#include "rapier/RapierListingActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using gallery::Stage;
 
 const gallery::Area area("rapier", {
-    {"RapierListingActivity", [](Stage &s) { s.page(rapier::RapierListingActivity()); }},
+    {"RapierListingActivity", [](Stage &s) { s.page(formula::RapierListingActivity()); }},
     {"RapierCostFormulaActivity", [](Stage &s) { s.pushed(new rapier::RapierCostFormulaActivity); }},
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));

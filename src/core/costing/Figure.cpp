@@ -1,10 +1,10 @@
-#include "formula/Figure.h"
+#include "core/costing/Figure.h"
 
 #include "core/text/NumberText.h"
 
 #include <cmath>
 
-namespace formula {
+namespace core {
 
 bool Figure::isFinite() const
 {
@@ -31,6 +31,15 @@ QString Figure::formatDouble(double value)
     return core::NumberText::formatDouble(value, 10);
 }
 
+bool Figure::allFinite(const QList<const Figure *> &figures)
+{
+    for (const Figure *figure : figures) {
+        if (!figure->isFinite())
+            return false;
+    }
+    return true;
+}
+
 QStringList Figure::causes(const QList<const Figure *> &figures, const QStringList &fieldOrder)
 {
     QStringList found;
@@ -49,4 +58,4 @@ QStringList Figure::causes(const QList<const Figure *> &figures, const QStringLi
     return found;
 }
 
-} // namespace formula
+} // namespace core

@@ -2,8 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace formula {
+namespace core {
 
 // One weft yarn of a many-weft formula, as typed: its texts are kept untrimmed, as the service
 // receives them in the weft rows JSON.
@@ -29,4 +30,9 @@ struct WeftFigures
     static WeftFigures of(const QList<WeftRow> &rows);
 };
 
-} // namespace formula
+// The weft rows JSON, compact, keys in this order:
+//   {"items":[{"pick","denier","width","weft_item_total","weft_yarn_amount","weft_yarn_amount_total"},...]}
+// every value a string: the row texts as typed and, last, the row's cost (`amounts`, row i).
+QString toJson(const QList<WeftRow> &rows, const QStringList &amounts);
+
+} // namespace core

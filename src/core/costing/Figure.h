@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace formula {
+namespace core {
 
 // One worked-out figure of a costing chain: its value, the text the form shows and the service
 // receives for it, and, when the value is not finite, the input field whose value makes it so
@@ -33,6 +33,8 @@ struct Figure
     // The causes of the figures that are not finite, each once, in the order of `fieldOrder`
     // (a cause missing from it comes last).
     static QStringList causes(const QList<const Figure *> &figures, const QStringList &fieldOrder);
+    // True when every figure is finite.
+    static bool allFinite(const QList<const Figure *> &figures);
 };
 
-} // namespace formula
+} // namespace core

@@ -16,7 +16,7 @@ class QVBoxLayout;
 // The pieces every costing formula form is built from: typed fields with their error pair,
 // figure boxes, headings, dividers, two-field rows, the description with its counter, the
 // title bar and the save bar.
-namespace formula::parts {
+namespace core::parts {
 
 // What a save demands of a typed field.
 enum class Check {
@@ -155,4 +155,4 @@ private:
     QLabel *m_count;
 };
 
-} // namespace formula::parts
+} // namespace core::parts

@@ -1,8 +1,9 @@
-#include "formula/WeftRow.h"
+#include "core/costing/WeftRow.h"
 
+#include "core/api/OrderedJson.h"
 #include "core/text/NumberText.h"
 
-namespace formula {
+namespace core {
 
 WeftFigures WeftFigures::of(const QList<WeftRow> &rows)
 {
@@ -26,4 +27,21 @@ WeftFigures WeftFigures::of(const QList<WeftRow> &rows)
     return f;
 }
 
-} // namespace formula
+QString toJson(const QList<WeftRow> &rows, const QStringList &amounts)
+{
+    QStringList items;
+    for (int i = 0; i < rows.size(); ++i) {
+        const WeftRow &r = rows.at(i);
+        items.append(core::JsonRow()
+                         .add(QLatin1String("pick"), r.pick)
+                         .add(QLatin1String("denier"), r.denier)
+                         .add(QLatin1String("width"), r.width)
+                         .add(QLatin1String("weft_item_total"), r.weft_item_total)
+                         .add(QLatin1String("weft_yarn_amount"), r.weft_yarn_amount)
+                         .add(QLatin1String("weft_yarn_amount_total"), amounts.value(i))
+                         .text());
+    }
+    return QLatin1String("{\"items\":") + core::jsonList(items) + u'}';
+}
+
+} // namespace core

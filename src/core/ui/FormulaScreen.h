@@ -3,10 +3,12 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/api/SaveGate.h"
+#include "core/costing/WeftRow.h"
 #include "core/text/InputFormatter.h"
-#include "formula/FormulaParts.h"
+#include "core/ui/FormulaParts.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,17 @@
 class QLineEdit;
 class QPushButton;
 
-namespace formula {
+namespace core {
 
 class WeftRowsEditor;
+
+// A field of a stored formula's head: the form's field key and the head's text.
+template <class Head>
+struct StoredField
+{
+    const char *key;
+    QString Head::*text;
+};
 
 // What a costing formula screen with typed fields, figures and weft rows is built on: its
 // fields and figures by key, its frame with the save bar (none without the right to save),
@@ -79,6 +89,55 @@ protected:
     // Status 1 of a save: the saved hook, then the screen closes with true.
     void saved();
 
+    // The checks of a save of a form with weft rows: every row complete, then markFailures.
+    // Shows the figures again; a form that may not be sent opens the save gate again. True when
+    // the form may be sent.
+    bool passesSave(WeftRowsEditor *weft, const QStringList &causes, const QString &weftCause);
+
+    // Sends the save of a form whose create and edit requests share their fields: the session,
+    // the name, the trimmed description and the inputs. The edit request names its stored
+    // formula by `id` in its member `idField`.
+    template <class CreateRequest, class CreateReply, class EditRequest, class EditReply, class Inputs>
+    void sendFormula(const parts::DescriptionCell *description, const Inputs &in, QString EditRequest::*idField,
+                     const QString &id)
+    {
+        const auto fill = [&](auto &model) {
+            model.session = core::Session::fromPreferences();
+            model.name = text(QStringLiteral("name"));
+            model.description = description->text().trimmed();
+            model.inputs = in;
+        };
+        if (m_edit) {
+            EditRequest model;
+            fill(model);
+            model.*idField = id;
+            sendSave<EditReply>(model.getMapData());
+        } else {
+            CreateRequest model;
+            fill(model);
+            sendSave<CreateReply>(model.getMapData());
+        }
+    }
+
+    // Puts a stored formula in: each head's texts into the fields by key and its description
+    // (the last head wins), then the stored weft rows (none included), then the figures anew.
+    template <class Head, std::size_t N, class Row>
+    void fillStored(const QList<Head> &heads, const StoredField<Head> (&fields)[N], parts::DescriptionCell *description,
+                    const QList<Row> &rows, WeftRowsEditor *weft)
+    {
+        for (const Head &h : heads) {
+            for (const StoredField<Head> &f : fields)
+                field(QLatin1String(f.key))->fill(h.*f.text);
+            description->fill(h.description);
+        }
+        QList<WeftRow> stored;
+        for (const Row &r : rows)
+            stored.append(r.row());
+        fillStoredRows(weft, stored);
+    }
+    // The stored weft rows, then the figures anew.
+    void fillStoredRows(WeftRowsEditor *weft, const QList<WeftRow> &rows);
+
     // Sends a save's form on the common road, through the save gate; status 1 is saved().
     template <class M>
     void sendSave(const core::FormMap &form)
@@ -114,4 +173,4 @@ private:
     QHash<QString, QLineEdit *> m_figures;
 };
 
-} // namespace formula
+} // namespace core

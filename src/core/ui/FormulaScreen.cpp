@@ -1,4 +1,4 @@
-#include "formula/FormulaScreen.h"
+#include "core/ui/FormulaScreen.h"
 
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -6,12 +6,12 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/SizeConfig.h"
-#include "formula/WeftRowsEditor.h"
+#include "core/ui/WeftRowsEditor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace formula {
+namespace core {
 
 FormulaScreen::FormulaScreen(const char *screen, const char *saveAction, bool edit, QString editPermission,
                              QWidget *parent)
@@ -156,6 +156,24 @@ bool FormulaScreen::markFailures(const QStringList &causes, const QString &weftC
     return ok;
 }
 
+bool FormulaScreen::passesSave(WeftRowsEditor *weft, const QStringList &causes, const QString &weftCause)
+{
+    bool ok = weft->complete();
+    if (!ok)
+        weft->setError(true);
+    ok = markFailures(causes, weftCause, weft) && ok;
+    refresh();
+    if (!ok)
+        m_gate.release();
+    return ok;
+}
+
+void FormulaScreen::fillStoredRows(WeftRowsEditor *weft, const QList<WeftRow> &rows)
+{
+    weft->setRows(rows);
+    refresh();
+}
+
 void FormulaScreen::saved()
 {
     if (m_onSaved)
@@ -164,4 +182,4 @@ void FormulaScreen::saved()
         nav->close(this, true);
 }
 
-} // namespace formula
+} // namespace core

@@ -8,7 +8,7 @@
 
 // The steps of the costing chains: field texts read as numbers, and step values that carry the
 // input field that makes them not finite.
-namespace formula::chain {
+namespace core::chain {
 
 // One field text, read as a number.
 struct Reading
@@ -62,4 +62,4 @@ inline Term term(double value, std::initializer_list<const Term *> operands, con
     return {value, own};
 }
 
-} // namespace formula::chain
+} // namespace core::chain

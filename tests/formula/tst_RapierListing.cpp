@@ -11,7 +11,7 @@
 #include "formula/FormulaListing.h"
 #include "formula/ListingReplies.h"
 #include "formula/MainListingActivity.h"
-#include "rapier/RapierListingActivity.h"
+#include "formula/RapierListingActivity.h"
 #include "support/AppFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/SignedIn.h"
@@ -65,7 +65,7 @@ class tst_RapierListing : public QObject
     }
     formula::FormulaListing *openListing(const QJsonObject &first)
     {
-        return testsupport::listing::openListing(*f, "getRapiers", first, rapier::RapierListingActivity());
+        return testsupport::listing::openListing(*f, "getRapiers", first, formula::RapierListingActivity());
     }
 
 private Q_SLOTS:
@@ -74,7 +74,7 @@ private Q_SLOTS:
         testsupport::registerPlaceholderRoutes();
         // As the window's routes register the hub's Rapier page.
         core::ScreenRegistry::add("RapierListingActivity",
-                                  [](const QStringList &) -> QWidget * { return rapier::RapierListingActivity(); });
+                                  [](const QStringList &) -> QWidget * { return formula::RapierListingActivity(); });
         // The form screens as placeholders that name what they were opened with.
         core::ScreenRegistry::add("RapierCostFormulaActivity",
                                   [](const QStringList &args) -> QWidget * { return new core::PlaceholderPage("create " + args.join(',')); });
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(rapier::sixDecimals(text), shown);
+        QCOMPARE(formula::sixDecimals(text), shown);
     }
 
     // The cards, the rights of the last row, and full pages paging on with the search in force.

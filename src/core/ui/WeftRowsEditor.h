@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/costing/WeftRow.h"
 #include "core/text/InputFormatter.h"
-#include "formula/WeftRow.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace formula {
+namespace core {
 
 // The weft rows of a many-weft formula form, shown in two tables that stand apart in the form:
 // the weft table (PICK, DENIER, WIDTH, WT % and the row's weight, "Total Amount", then
@@ -105,4 +105,4 @@ private:
     QLabel *m_message;
 };
 
-} // namespace formula
+} // namespace core

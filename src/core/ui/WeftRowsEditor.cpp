@@ -1,10 +1,10 @@
-#include "formula/WeftRowsEditor.h"
+#include "core/ui/WeftRowsEditor.h"
 
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
+#include "core/ui/FormulaParts.h"
 #include "core/ui/SingleTap.h"
-#include "formula/FormulaParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace formula {
+namespace core {
 
 namespace {
 
@@ -301,4 +301,4 @@ QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::
     return e;
 }
 
-} // namespace formula
+} // namespace core

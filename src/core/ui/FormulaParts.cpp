@@ -1,4 +1,4 @@
-#include "formula/FormulaParts.h"
+#include "core/ui/FormulaParts.h"
 
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
@@ -21,7 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace formula::parts {
+namespace core::parts {
 
 namespace {
 
@@ -349,4 +349,4 @@ void DescriptionCell::onChanged()
     Q_EMIT changed();
 }
 
-} // namespace formula::parts
+} // namespace core::parts

@@ -1,0 +1,65 @@
+#include "formula/RapierListingActivity.h"
+
+#include "core/text/NumberText.h"
+#include "rapier/RapierModels.h"
+
+namespace formula {
+
+namespace {
+
+core::FormMap listForm(const core::Session &s, int page, const QString &searchText)
+{
+    return rapier::GetRapierRequestModel{s, QString::number(page), searchText}.getMapData();
+}
+
+core::FormMap deleteForm(const core::Session &s, const QString &id) { return rapier::DeleteRapierRequestModel{s, id}.getMap(); }
+
+core::FormMap pdfForm(const core::Session &s, const QString &id) { return rapier::GenerateRapierPdfRequestModel{s, id}.getMapData(); }
+
+FormulaRow rapierRow(const QJsonObject &o)
+{
+    const rapier::GetRapierArrData r = rapier::GetRapierArrData::fromMap(o);
+    FormulaRow row;
+    row.raw = o;
+    row.id = r.rapierId;
+    row.lines = {{QString(), r.name},
+                 {QStringLiteral("Machine RPM: "), r.machine_rpm},
+                 {QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)},
+                 {QStringLiteral("Total Saree: "), r.total_saree},
+                 {QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}};
+    return row;
+}
+
+} // namespace
+
+QString sixDecimals(const QString &text)
+{
+    bool ok = false;
+    const double value = core::NumberText::parse(text, &ok);
+    return ok ? core::NumberText::toFixed(value, 6) : QStringLiteral("-");
+}
+
+const FormulaListingKind &rapierListingKind()
+{
+    // Only the row goes when a rapier formula is deleted; the listing asks for nothing.
+    static const FormulaListingKind kind{FormulaKind::Rapier,
+                                         "RapierListingActivity",
+                                         "addRapier",
+                                         "RapierCostFormulaActivity",
+                                         "EditRapierFormulaActivity",
+                                         "Rapier",
+                                         false,
+                                         &listForm,
+                                         &deleteForm,
+                                         &deleteAs<rapier::DeleteRapierResponseModel>,
+                                         &pdfForm,
+                                         &rapierRow};
+    return kind;
+}
+
+FormulaListing *RapierListingActivity(const QString &searchText, QWidget *parent)
+{
+    return new FormulaListing(rapierListingKind(), searchText, parent);
+}
+
+} // namespace formula
