@@ -7,7 +7,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "formula/WeftRowsEditor.h"
+#include "core/ui/WeftRowsEditor.h"
 #include "jobWork/MasterPickers.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ class tst_SingleTaps : public QObject
             break;
         case WeftRows: {
             page = new QWidget;
-            auto *editor = new formula::WeftRowsEditor(
+            auto *editor = new core::WeftRowsEditor(
                 core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals), 1, page);
             editor->setObjectName(QStringLiteral("weftRows"));
             auto *column = new QVBoxLayout(page);
@@ -115,7 +115,7 @@ private Q_SLOTS:
         else if (control == QLatin1String("addButton"))
             acted = [this] { return f.nav->depth() - 1; };
         else
-            acted = [this] { return f.nav->findChild<formula::WeftRowsEditor *>("weftRows")->count() - 1; };
+            acted = [this] { return f.nav->findChild<core::WeftRowsEditor *>("weftRows")->count() - 1; };
         if (control == QLatin1String("searchClear")) {
             QTest::keyClicks(frame->searchField()->edit(), "P");
             frame->searchField()->setClearVisible(true);

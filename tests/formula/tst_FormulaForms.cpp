@@ -7,6 +7,8 @@
 #include <QtTest>
 
 using namespace formula;
+using core::Figure;
+using core::WeftRow;
 using core::FormBuilder;
 using core::FormMap;
 using core::Session;

@@ -2,7 +2,7 @@
 #include "support/FormCompare.h"
 
 #include "core/text/NumberText.h"
-#include "formula/MultipleFormulaModels.h"
+#include "core/costing/WeftRow.h"
 
 #include <QtTest>
 
@@ -77,7 +77,7 @@ core::FormMap refBuild(const RapierRequestFields &f, bool edit, const QString &r
         .required(QStringLiteral("cut"), in.cut)
         .required(QStringLiteral("saree_rate"), fixed(r.saree_rate, 7))
         .required(QStringLiteral("warp_panna"), in.warp_panna)
-        .required(QStringLiteral("jsonWeftData"), formula::toJson(in.rows, amounts));
+        .required(QStringLiteral("jsonWeftData"), core::toJson(in.rows, amounts));
     if (edit)
         b.required(QStringLiteral("rapierId"), rapierId);
     b.session(f.session, {K::CompanyId, K::UnitId});
