@@ -1,6 +1,6 @@
 #include "books/ViewEditHistory.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -54,12 +54,12 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     box->setStyleSheet(QStringLiteral("#%1 { background: white; border-bottom: 1px solid #e0e4e7; }").arg(name));
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
-    top->addWidget(ui::label(timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
+    top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
+    top->addWidget(core::entry::label(timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
     grid->addLayout(top);
-    grid->addWidget(ui::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
-    grid->addWidget(ui::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
-    grid->addWidget(ui::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
+    grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
+    grid->addWidget(core::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
+    grid->addWidget(core::entry::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
                               name + QStringLiteral("By"), box, QStringLiteral("color: #5f6b72;")));
     return box;
 }
@@ -69,22 +69,22 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
     QFrame *card = createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
                                     QStringLiteral("font-weight: bold;"));
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
-    lines->addWidget(ui::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
+    lines->addWidget(core::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
-            lines->addWidget(ui::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
+            lines->addWidget(core::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
     };
     optional("Category: ", r.categoryName, "Category");
     optional("Tag: ", r.tagName, "Tag");
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
-    lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
+    lines->addWidget(core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
                                name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
     return card;
 }
 
 QWidget *countLine(int n)
 {
-    return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+    return core::entry::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
                          QStringLiteral("countLine"));
 }
 
@@ -115,13 +115,13 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
     card->setObjectName(name);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
-                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+                            .arg(name, QString::fromLatin1(in ? core::entry::cashInTint : core::entry::cashOutTint)));
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
-    top->addWidget(ui::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
+    top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
+    top->addWidget(core::entry::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
     lines->addLayout(top);
-    lines->addWidget(ui::label(amount, name + QStringLiteral("Amount"), card,
+    lines->addWidget(core::entry::label(amount, name + QStringLiteral("Amount"), card,
                                QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
                                    .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
     return card;
@@ -136,7 +136,7 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    ui::topBar(column, this, QStringLiteral("Edit History"), &back);
+    core::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
@@ -151,7 +151,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
     m_list->appendRow(countLine(activityCount(totalRecordCounts)));
     int g = 0;
     for (const GetEditHistoryArrData &group : groups) {
-        m_list->appendRow(ui::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
+        m_list->appendRow(core::entry::label(dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")),
                                     QStringLiteral("day_%1").arg(g), nullptr,
                                     QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
         int c = 0;
@@ -161,7 +161,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
     }
     int i = 0;
     for (QWidget *card : createdCards) {
-        m_list->appendRow(ui::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i++), nullptr,
+        m_list->appendRow(core::entry::label(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i++), nullptr,
                                     QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
         m_list->appendRow(card);
     }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QPushButton>
 #include <QString>
+#include "core/ui/ChoiceField.h"
 #include <QWidget>
 
 class QMenu;
@@ -51,7 +52,7 @@ public:
     QMenu *list() const { return m_list; }
 
 private:
-    jobWork::ui::ChoiceField *m_field;
+    core::ui::ChoiceField *m_field;
     QMenu *m_list;
 };
 

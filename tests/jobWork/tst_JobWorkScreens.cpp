@@ -4,7 +4,6 @@
 #include "core/ui/PagedListView.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/BootaCuttingListing.h"
-#include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/ReceiveBootaCutting.h"

@@ -1,7 +1,9 @@
 #include "core/ui/TopBar.h"
 
+#include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,6 +36,42 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     row->addWidget(label, 1);
     column->addWidget(bar);
     return row;
+}
+
+QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QString &name)
+{
+    auto *bar = new QFrame(screen);
+    bar->setObjectName(name);
+    bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } #%1 QLabel, #%1 QToolButton"
+                                      " { color: white; font-weight: bold; }").arg(name));
+    auto *row = new QHBoxLayout(bar);
+    row->addWidget(backArrow(screen, bar));
+    auto *label = new QLabel(title, bar);
+    label->setObjectName(QStringLiteral("title"));
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    row->addWidget(label, 1);
+    return bar;
+}
+
+QHBoxLayout *topBarRow(QFrame *bar)
+{
+    return qobject_cast<QHBoxLayout *>(bar->layout());
+}
+
+QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
+{
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    setIconButton(back, QStringLiteral("assets/images/back.png"), color, QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    // The route of `screen` goes once: a second tap finds it no more.
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
+        if (Navigator *nav = Navigator::of(screen))
+            nav->close(screen);
+    });
+    return back;
 }
 
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
