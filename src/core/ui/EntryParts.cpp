@@ -2,6 +2,7 @@
 
 #include "core/ui/Icons.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,22 +84,13 @@ QIcon micIcon()
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
 {
-    auto *bar = new QFrame(screen);
-    bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
-                                      " QToolButton { background: transparent; border: none; }"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 8, 8, 8);
-    auto *arrow = new QToolButton(bar);
+    QToolButton *arrow = nullptr;
+    QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {QColor(0x0f, 0x4c, 0x5c), false});
     arrow->setObjectName(QStringLiteral("back"));
-    arrow->setAutoRaise(true);
     core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    row->addWidget(arrow);
-    auto *t = label(title, QStringLiteral("title"), bar, QStringLiteral("font-size: 17px; font-weight: bold;"));
-    t->setTextFormat(Qt::PlainText);
-    row->addWidget(t, 1);
-    column->addWidget(bar);
+    // A book's title is the user's text: shown as it was typed.
+    if (auto *t = row->parentWidget()->findChild<QLabel *>(QStringLiteral("title")))
+        t->setTextFormat(Qt::PlainText);
     if (back)
         *back = arrow;
     return row;

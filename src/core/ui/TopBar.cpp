@@ -12,13 +12,15 @@
 
 namespace core {
 
-QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left)
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
+                    const TopBarLook &look)
 {
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #3f51b5; } QLabel { color: white; font-weight: bold; }"
-                                      " QToolButton { color: white; border: none; }"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } QLabel { color: white; font-weight: bold; }"
+                                      " QToolButton { color: white; border: none; }")
+                           .arg(look.background.name()));
     bar->setMinimumHeight(56);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 6, 12, 6);
@@ -29,7 +31,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     }
     auto *label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("title"));
-    label->setAlignment(Qt::AlignCenter);
+    if (look.centred)
+        label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
