@@ -8,7 +8,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-namespace jobWork::ui {
+namespace core::ui {
 class TapCard;
 }
 

@@ -20,7 +20,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 

@@ -15,7 +15,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 

@@ -9,7 +9,7 @@
 class QMenu;
 class QToolButton;
 
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 

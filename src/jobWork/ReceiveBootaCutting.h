@@ -14,12 +14,12 @@ namespace core {
 class ErrorField;
 }
 
-namespace jobWork {
-
-namespace ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
-} // namespace ui
+} // namespace core::ui
+
+namespace jobWork {
 
 // What the receipts listing hands the receive form: the send entry's values for a new receipt,
 // the receipt's own for an edit (mode "Edit").

@@ -16,12 +16,12 @@ namespace core {
 class ErrorField;
 }
 
-namespace jobWork {
-
-namespace ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
-} // namespace ui
+} // namespace core::ui
+
+namespace jobWork {
 
 // "Send Item": a send entry to create, or one to change (mode "Edit", from its listing row).
 // The cost follows the quantity and the rate. Send, Enter on a field and a second press pass

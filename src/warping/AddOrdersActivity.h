@@ -15,7 +15,7 @@ class QPushButton;
 namespace formula::parts {
 class InputCell;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
 }

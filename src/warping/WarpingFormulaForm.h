@@ -14,7 +14,7 @@ class QPushButton;
 namespace formula::parts {
 class DescriptionCell;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace core::filterJson;
+using namespace filters;
 
 Q_DECLARE_METATYPE(core::filterJson::StoredChoices)
 Q_DECLARE_METATYPE(core::filterJson::ChosenRecords)
