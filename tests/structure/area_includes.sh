@@ -35,7 +35,8 @@ while IFS=: read -r file number text; do
     [[ $file == */* ]] || continue
     area=${file%%/*}
     [[ $roots == *" $area "* ]] && continue
-    include=$(echo "$text" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/')
+    [[ $text =~ \"([^\"]+)\" ]] || continue
+    include=${BASH_REMATCH[1]}
     other=${include%%/*}
     [[ $include == */* ]] || continue
     [[ -n ${areas[$other]:-} ]] || continue
