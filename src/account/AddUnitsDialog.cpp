@@ -1,6 +1,6 @@
 #include "account/AddUnitsDialog.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/FormField.h"
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
@@ -169,7 +169,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AddUnitsDialog"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
     core::SizeConfig::init(this);
     const int width = std::max(340, int(core::SizeConfig::screenWidth * 0.8));
     setFixedSize(width, std::max(320, int(core::SizeConfig::screenHeight * 0.4)));
@@ -198,7 +198,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     column->addWidget(m_form, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    auto *save = ui::mainButton(QStringLiteral("SAVE"), QStringLiteral("saveButton"), width, this);
+    auto *save = core::ui::mainButton(QStringLiteral("SAVE"), QStringLiteral("saveButton"), width, this);
     column->addWidget(save);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

@@ -1,11 +1,12 @@
 #include "account/CompanyProfileMainActivity.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TopBar.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/FullViewImageActivity.h"
-#include "account/ImagePickerDialog.h"
-#include "account/ImagePickerHandler.h"
+#include "core/platform/ImagePickerDialog.h"
+#include "core/platform/ImagePickerHandler.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -109,25 +110,28 @@ void drawCentred(QPainter &p, const QImage &image, int side)
 
 } // namespace
 
-CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *listener, QWidget *parent)
+void CompanyProfileMainActivity::setCompanyProfileListener(core::CompanyProfileInterface *listener)
+{
+    m_listener = listener;
+    auto *object = dynamic_cast<QObject *>(listener);
+    m_listenerObject = object;
+    m_listenerIsObject = object != nullptr;
+}
+
+CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInterface *listener, QWidget *parent)
     : QWidget(parent)
-    , m_listener(listener)
 {
     setObjectName(QString::fromLatin1(kScreen));
-    ui::whitePage(this);
-    // The opener may close before this screen does: it is called only while it exists.
-    if (auto *object = dynamic_cast<QObject *>(listener)) {
-        m_listenerObject = object;
-        m_listenerIsObject = true;
-    }
+    core::ui::whitePage(this);
+    setCompanyProfileListener(listener);
     getLocalData();
 
-    auto *page = ui::pageColumn(this);
+    auto *page = core::ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
     auto *area = new QWidget(this);
-    auto *areaColumn = ui::pageColumn(area);
-    auto *column = ui::scrollingColumn(areaColumn, area);
+    auto *areaColumn = core::ui::pageColumn(area);
+    auto *column = core::ui::scrollingColumn(areaColumn, area);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
     column->addWidget(getAddPictureLayout());
@@ -138,7 +142,7 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(CompanyProfileInterface *
     page->addWidget(area, 1);
     core::CommonWidget::isLoader(area)->followSharedLoader();
 
-    m_imagePicker = new ImagePickerHandler(this, this);
+    m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
 
     if ((m_endDrawer = core::addQuickActions(this, QStringLiteral("CompanyProfile")))) {
@@ -177,7 +181,7 @@ void CompanyProfileMainActivity::getLocalData()
 
 QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
 {
-    QFrame *bar = ui::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
+    QFrame *bar = core::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
     bar->setMinimumHeight(52);
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
@@ -185,7 +189,7 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
-    ui::topBarRow(bar)->addWidget(quick);
+    core::topBarRow(bar)->addWidget(quick);
     return bar;
 }
 
@@ -229,7 +233,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    m_name = ui::textField(QStringLiteral("businessNameField"), QStringLiteral("Enter business name"));
+    m_name = core::ui::textField(QStringLiteral("businessNameField"), QStringLiteral("Enter business name"));
     core::LineEditFilter::install(m_name, core::OnlyAlphabetFormatter(), capitalisedWords());
     m_nameField = new FormField(QStringLiteral("Business Name"), m_name, QStringLiteral("businessName"));
     m_nameField->setMessage([this] {
@@ -237,11 +241,11 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     });
     column->addWidget(m_nameField);
 
-    m_area = ui::textField(QStringLiteral("areaField"), QStringLiteral("Enter area/locality"));
+    m_area = core::ui::textField(QStringLiteral("areaField"), QStringLiteral("Enter area/locality"));
     core::LineEditFilter::install(m_area, capitalisedWords(), core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("Area/Locality"), m_area, QStringLiteral("area")));
 
-    m_pinCode = ui::textField(QStringLiteral("pinCodeField"), QStringLiteral("Enter pin code"));
+    m_pinCode = core::ui::textField(QStringLiteral("pinCodeField"), QStringLiteral("Enter pin code"));
     core::LineEditFilter::install(m_pinCode, core::SixDigitFormatter(), core::InputFormatter::lengthLimit(kPinLength));
     m_pinCode->setInputMethodHints(Qt::ImhDigitsOnly);
     m_pinCodeField = new FormField(QStringLiteral("Pin Code"), m_pinCode, QStringLiteral("pinCode"));
@@ -265,26 +269,26 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     connect(m_stateBox, &QPushButton::clicked, this, &CompanyProfileMainActivity::openStatePicker);
     column->addWidget(m_stateBox);
 
-    m_city = ui::textField(QStringLiteral("cityField"), QStringLiteral("Enter city"));
+    m_city = core::ui::textField(QStringLiteral("cityField"), QStringLiteral("Enter city"));
     core::LineEditFilter::install(m_city, core::OnlyAlphabetFormatter(), capitalisedWords(),
                                   core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("City"), m_city, QStringLiteral("city")));
 
-    auto *mobile = ui::textField(QStringLiteral("mobileField"), QString());
+    auto *mobile = core::ui::textField(QStringLiteral("mobileField"), QString());
     mobile->setText(m_mobile);
     mobile->setReadOnly(true);
     mobile->setFocusPolicy(Qt::NoFocus);
     mobile->setStyleSheet(QStringLiteral("QLineEdit { color: #6b7280; background: transparent; }"));
     column->addWidget(new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile")));
 
-    m_email = ui::textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
+    m_email = core::ui::textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_emailField = new FormField(QStringLiteral("Email"), m_email, QStringLiteral("email"));
     m_emailField->setIconTap(FormField::IconTap::HideIcon);
     m_emailField->setMessage(QStringLiteral("Enter valid email"));
     column->addWidget(m_emailField);
 
-    m_gst = ui::textField(QStringLiteral("gstField"), QStringLiteral("Enter GST"));
+    m_gst = core::ui::textField(QStringLiteral("gstField"), QStringLiteral("Enter GST"));
     core::LineEditFilter::install(m_gst, upperCase(), core::InputFormatter::lengthLimit(kGstLength));
     m_gstField = new FormField(QStringLiteral("GST"), m_gst, QStringLiteral("gst"));
     m_gstField->setIconTap(FormField::IconTap::Nothing);
@@ -299,7 +303,7 @@ QWidget *CompanyProfileMainActivity::getAddSaveLayout()
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 10, 24, 16);
-    m_save = ui::mainButton(QStringLiteral("Save"), QStringLiteral("saveButton"), 370, bar);
+    m_save = core::ui::mainButton(QStringLiteral("Save"), QStringLiteral("saveButton"), 370, bar);
     row->addWidget(m_save, 0, Qt::AlignHCenter);
     connect(m_save, &QPushButton::clicked, this, &CompanyProfileMainActivity::callUpdateCompanyProfileApiFunction);
     return bar;

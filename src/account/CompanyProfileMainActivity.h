@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/CompanyModels.h"
-#include "account/CompanyProfileInterface.h"
-#include "account/ImagePickerDialogInterface.h"
+#include "core/nav/CompanyProfileInterface.h"
+#include "core/platform/ImagePickerDialogInterface.h"
 #include "account/MasterDataCountryStateDialog.h"
 #include "core/api/FetchDataException.h"
 #include "core/api/SaveGate.h"
@@ -16,25 +16,29 @@ class QLineEdit;
 class QPushButton;
 
 namespace core {
+class ImagePickerHandler;
 class SideDrawer;
 }
 
 namespace account {
 
 class FormField;
-class ImagePickerHandler;
+
 
 // The company's record and picture. Everyone sees it; a user of user type "2" can change it:
 // Save ("updateCompanyProfile") and a new picture, uploaded as soon as it is picked
 // ("updateProfilePic"). Saving needs the stored record first: until the details have arrived the
 // form cannot be saved over it. The opener is told of the picture after an upload and a save.
 class CompanyProfileMainActivity : public QWidget,
-                                   public ImagePickerDialogInterface,
-                                   public MasterDataCountryStateDialogInterface
+                                   public core::ImagePickerDialogInterface,
+                                   public MasterDataCountryStateDialogInterface,
+                                   public core::CompanyProfileSource
 {
     Q_OBJECT
 public:
-    explicit CompanyProfileMainActivity(CompanyProfileInterface *listener, QWidget *parent = nullptr);
+    explicit CompanyProfileMainActivity(core::CompanyProfileInterface *listener, QWidget *parent = nullptr);
+    // The opener may close before this screen does: it is called only while it exists.
+    void setCompanyProfileListener(core::CompanyProfileInterface *listener) override;
 
     void callGetCompanyDetailsApiFunction();
     void callUpdateCompanyProfileApiFunction();
@@ -77,11 +81,11 @@ private:
     void removeErrorOnEmail();
     void checkGst();
 
-    CompanyProfileInterface *m_listener;
+    core::CompanyProfileInterface *m_listener = nullptr;
     QPointer<QObject> m_listenerObject;
     bool m_listenerIsObject = false;
 
-    ImagePickerHandler *m_imagePicker = nullptr;
+    core::ImagePickerHandler *m_imagePicker = nullptr;
     core::SideDrawer *m_endDrawer = nullptr;
 
     // Picture: the server's path, the base address it is relative to, the file picked here and

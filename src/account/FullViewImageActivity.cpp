@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/Pictures.h"
 
 #include <QGraphicsPixmapItem>
@@ -62,21 +63,6 @@ void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, 
 
 } // namespace
 
-QToolButton *FullViewImageActivity::backArrow(QWidget *screen, QWidget *bar, const QColor &color)
-{
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), color, QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFocusPolicy(Qt::NoFocus);
-    // The route of `screen` goes once: a second tap finds it no more.
-    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
-        if (core::Navigator *nav = core::Navigator::of(screen))
-            nav->close(screen);
-    });
-    return back;
-}
-
 FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
                                              QWidget *parent)
     : QWidget(parent)
@@ -93,7 +79,7 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     column->setSpacing(0);
     m_bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(m_bar);
-    barRow->addWidget(backArrow(this, m_bar, QColor(0x21, 0x21, 0x21)));
+    barRow->addWidget(core::backArrow(this, m_bar, QColor(0x21, 0x21, 0x21)));
     barRow->addStretch(1);
     column->addWidget(m_bar);
 

@@ -25,9 +25,6 @@ public:
     FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
                           QWidget *parent = nullptr);
 
-    // The back arrow ("back") of the account pages: closes `screen` without a result, once.
-    static QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

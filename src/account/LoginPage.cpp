@@ -1,6 +1,7 @@
 #include "account/LoginPage.h"
 
 #include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginOtpActivity.h"
@@ -31,10 +32,10 @@ LoginPage::LoginPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LoginPage"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
 
     auto *content = new QWidget;
-    auto *scroll = ui::scrollArea(content, this);
+    auto *scroll = core::ui::scrollArea(content, this);
     scroll->setObjectName(QStringLiteral("loginScroll"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 0, 16, 16);
@@ -51,7 +52,7 @@ LoginPage::LoginPage(QWidget *parent)
     column->addSpacing(16);
     column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    ui::pageColumn(this)->addWidget(scroll);
+    core::ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -66,7 +67,7 @@ LoginPage::LoginPage(QWidget *parent)
 
 QWidget *LoginPage::getAddMobileLayout()
 {
-    m_mobile = ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
+    m_mobile = core::ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
     rules::mobile(m_mobile);
     m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
     m_mobileField->setMessage(QStringLiteral("Please enter your mobile number"));
@@ -77,7 +78,7 @@ QWidget *LoginPage::getAddMobileLayout()
 QWidget *LoginPage::getAddLoginButtonLayout()
 {
     // The focus leaves the mobile field first.
-    return ui::submitButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, this, [this] { callLoginApi(); });
+    return core::ui::submitButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, this, [this] { callLoginApi(); });
 }
 
 QWidget *LoginPage::getAlreadyAccount()

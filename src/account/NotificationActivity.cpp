@@ -1,6 +1,7 @@
 #include "account/NotificationActivity.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/platform/Platform.h"
@@ -98,7 +99,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("NotificationActivity"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -120,7 +121,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
 
 QWidget *NotificationActivity::getAddTopBarLayout()
 {
-    QFrame *bar = ui::topBar(QStringLiteral("Notifications"), this, false);
+    QFrame *bar = core::topBar(QStringLiteral("Notifications"), this, false);
     m_topBar = bar;
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
@@ -128,7 +129,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
         core::setIconButton(open, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
         connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
-        ui::topBarRow(bar)->addWidget(open);
+        core::topBarRow(bar)->addWidget(open);
     }
     return bar;
 }

@@ -1,6 +1,7 @@
 #include "account/OtpScreen.h"
 
 #include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
 #include "account/TapLine.h"
@@ -36,10 +37,10 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     , m_sessionToken(std::move(sessionToken))
 {
     setObjectName(QString::fromLatin1(kind.objectName));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
 
     auto *content = new QWidget;
-    auto *scroll = ui::scrollArea(content, this);
+    auto *scroll = core::ui::scrollArea(content, this);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 8, 16, 16);
     column->addWidget(getAddBackButtonLayout(), 0, Qt::AlignLeft);
@@ -54,7 +55,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     column->addSpacing(12);
     column->addWidget(getAddDidntGetOTPLayout(), 0, Qt::AlignHCenter);
     column->addStretch(2);
-    ui::pageColumn(this)->addWidget(scroll);
+    core::ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -118,7 +119,7 @@ QWidget *OtpScreen::getAddOtpFieldLayout()
 
 QWidget *OtpScreen::getAddSubmitButtonLayout()
 {
-    m_enter = ui::submitButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, this,
+    m_enter = core::ui::submitButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, this,
                                [this] { callValidateOtpApi(); });
     return m_enter;
 }

@@ -1,6 +1,7 @@
 #include "account/SelectUnitKhataActivity.h"
 
 #include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/AddUnitsDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -22,11 +23,11 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SelectUnitKhataActivity"));
-    ui::whitePage(this);
-    auto *page = ui::pageColumn(this);
+    core::ui::whitePage(this);
+    auto *page = core::ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *column = ui::scrollingColumn(page, this);
+    auto *column = core::ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 24, 16, 16);
     column->addWidget(getUnitNameAndKhataTypeFields(), 0, Qt::AlignHCenter);
     column->addSpacing(24);
@@ -49,7 +50,7 @@ QWidget *SelectUnitKhataActivity::getUnitNameAndKhataTypeFields()
 
 QWidget *SelectUnitKhataActivity::getAddLoginButtonLayout()
 {
-    auto *select = ui::mainButton(QStringLiteral("Select"), QStringLiteral("selectButton"), kFieldWidth, nullptr);
+    auto *select = core::ui::mainButton(QStringLiteral("Select"), QStringLiteral("selectButton"), kFieldWidth, nullptr);
     connect(select, &QPushButton::clicked, this, [this] {
         if (QWidget *focused = focusWidget())
             focused->clearFocus();

@@ -1,6 +1,7 @@
 #include "account/SettingsActivity.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -53,7 +54,7 @@ SettingsActivity::SettingsActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SettingsActivity"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -70,9 +71,9 @@ SettingsActivity::SettingsActivity(QWidget *parent)
 
 QWidget *SettingsActivity::getAddTopBarLayout()
 {
-    QFrame *bar = ui::topBar(QStringLiteral("Settings"), this, true);
+    QFrame *bar = core::topBar(QStringLiteral("Settings"), this, true);
     // Balances the back arrow so that the title stands in the middle.
-    ui::topBarRow(bar)->addSpacing(bar->findChild<QToolButton *>(QStringLiteral("back"))->sizeHint().width());
+    core::topBarRow(bar)->addSpacing(bar->findChild<QToolButton *>(QStringLiteral("back"))->sizeHint().width());
     return bar;
 }
 

@@ -1,6 +1,7 @@
 #include "account/SignUpPage.h"
 
 #include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginPage.h"
@@ -46,10 +47,10 @@ SignUpPage::SignUpPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SignUpPage"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
 
     auto *content = new QWidget;
-    auto *scroll = ui::scrollArea(content, this);
+    auto *scroll = core::ui::scrollArea(content, this);
     auto *outer = new QHBoxLayout(content);
     auto *centre = new QWidget(content);
     centre->setMaximumWidth(600);
@@ -70,7 +71,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     column->addSpacing(12);
     column->addWidget(getAlreadyAccount(), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    ui::pageColumn(this)->addWidget(scroll);
+    core::ui::pageColumn(this)->addWidget(scroll);
 
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -97,7 +98,7 @@ QWidget *SignUpPage::getAddAppLogoLayout()
 
 QWidget *SignUpPage::getAddEmailLayout()
 {
-    m_mobile = ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
+    m_mobile = core::ui::textField(QStringLiteral("mobileField"), QStringLiteral("Enter your mobile number"));
     rules::mobile(m_mobile);
     m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
     m_mobileField->setMessage(QStringLiteral("Please enter valid mobile"));
@@ -106,7 +107,7 @@ QWidget *SignUpPage::getAddEmailLayout()
 
 QWidget *SignUpPage::getAddFirstNameLayout()
 {
-    m_firstName = ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
+    m_firstName = core::ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
     rules::signUpName(m_firstName);
     m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
     m_firstNameField->setMessage(QStringLiteral("Please enter first name"));
@@ -115,7 +116,7 @@ QWidget *SignUpPage::getAddFirstNameLayout()
 
 QWidget *SignUpPage::getAddLastNameLayout()
 {
-    m_lastName = ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name"));
+    m_lastName = core::ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name"));
     rules::signUpName(m_lastName);
     m_lastNameField = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
     m_lastNameField->setMessage(QStringLiteral("Please enter last name"));
@@ -144,7 +145,7 @@ QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
 
 QWidget *SignUpPage::getAddSignUpButtonLayout()
 {
-    return ui::submitButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, this,
+    return core::ui::submitButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, this,
                             [this] { callSignUpApi(); });
 }
 

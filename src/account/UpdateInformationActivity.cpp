@@ -1,6 +1,7 @@
 #include "account/UpdateInformationActivity.h"
 
 #include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
@@ -27,12 +28,12 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("UpdateInformationActivity"));
-    ui::whitePage(this);
+    core::ui::whitePage(this);
 
-    auto *page = ui::pageColumn(this);
+    auto *page = core::ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
 
-    auto *column = ui::scrollingColumn(page, this);
+    auto *column = core::ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 16, 16, 16);
     column->addWidget(getAddImageLayout(), 0, Qt::AlignHCenter);
     column->addWidget(getAddUpdateSubTextLayout(), 0, Qt::AlignHCenter);
@@ -80,7 +81,7 @@ QWidget *UpdateInformationActivity::getAddUpdateSubTextLayout()
 
 QWidget *UpdateInformationActivity::getAddNameFieldLayout()
 {
-    m_firstName = ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
+    m_firstName = core::ui::textField(QStringLiteral("firstNameField"), QStringLiteral("Enter your first name"));
     rules::capitalisedName(m_firstName);
     m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
     m_firstNameField->setMessage([this] {
@@ -92,7 +93,7 @@ QWidget *UpdateInformationActivity::getAddNameFieldLayout()
 
 QWidget *UpdateInformationActivity::getAddLastFieldLayout()
 {
-    m_lastName = ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name ( optional )"));
+    m_lastName = core::ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name ( optional )"));
     rules::capitalisedName(m_lastName);
     auto *field = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
     field->setBoxWidth(370);
@@ -101,7 +102,7 @@ QWidget *UpdateInformationActivity::getAddLastFieldLayout()
 
 QWidget *UpdateInformationActivity::getAddCreateButtonLayout()
 {
-    auto *save = ui::mainButton(QStringLiteral("Save"), QStringLiteral("saveButton"), 370, nullptr);
+    auto *save = core::ui::mainButton(QStringLiteral("Save"), QStringLiteral("saveButton"), 370, nullptr);
     connect(save, &QPushButton::clicked, this, &UpdateInformationActivity::callUpdateInformationApi);
     return save;
 }

@@ -1,7 +1,11 @@
 #include "app/Routes.h"
 
+#include "account/CompanyProfileMainActivity.h"
 #include "account/LoginPage.h"
+#include "account/NotificationActivity.h"
 #include "account/SelectUnitKhataActivity.h"
+#include "account/SettingsActivity.h"
+#include "account/UnitsListingDialog.h"
 #include "account/UpdateInformationActivity.h"
 #include "formula/CreateFormulaActivity.h"
 #include "formula/EditMultipleCostActivity.h"
@@ -28,6 +32,10 @@
 #include "formula/RapierListingActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
 #include "help/HelpScreens.h"
+#include "items/AddItemsActivity.h"
+#include "items/AddMachineDialog.h"
+#include "items/DailyCostingItemListActivity.h"
+#include "items/DailyMachineListingActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "jobCards/JobCardListing.h"
@@ -76,6 +84,33 @@ namespace {
 void registerScreens()
 {
     using core::ScreenRegistry;
+    // The account pages of the menu. The company profile is told its listener by its opener.
+    ScreenRegistry::add(QStringLiteral("CompanyProfileMainActivity"),
+                        [](const QStringList &) -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
+    ScreenRegistry::add(QStringLiteral("NotificationActivity"),
+                        [](const QStringList &) -> QWidget * { return new account::NotificationActivity; });
+    ScreenRegistry::add(QStringLiteral("SettingsActivity"),
+                        [](const QStringList &) -> QWidget * { return new account::SettingsActivity; });
+    // The item pickers: each closes with its choice as a map. The item names (caller tag, row
+    // index), the machines (row index, caller tag) and the item master list (kind).
+    ScreenRegistry::add(QStringLiteral("AddItemsActivity"), [](const QStringList &args) -> QWidget * {
+        return new items::AddItemsActivity({}, args.value(0), args.value(1).toInt());
+    });
+    ScreenRegistry::add(QStringLiteral("DailyMachineListingActivity"), [](const QStringList &args) -> QWidget * {
+        return new items::DailyMachineListingActivity({}, args.value(0).toInt(), args.value(1));
+    });
+    ScreenRegistry::add(QStringLiteral("DailyCostingItemListActivity"), [](const QStringList &args) -> QWidget * {
+        return new items::DailyCostingItemListActivity({}, args.value(0));
+    });
+    // The machine dialog of the machine master (machine id, name, "create" or "edit"): closes with
+    // true once saved.
+    ScreenRegistry::add(QStringLiteral("AddMachineDialog"), [](const QStringList &args) -> QWidget * {
+        return new items::AddMachineDialog({}, args.value(0), args.value(1), args.value(2));
+    });
+    // The unit picker of the menu ("0": not the first unit): closes with true once the unit changed.
+    ScreenRegistry::add(QStringLiteral("UnitsListingDialog"), [](const QStringList &args) -> QWidget * {
+        return new account::UnitsListingDialog(args.value(0));
+    });
     // The shortage master of the menu and the quick actions ("Menu"): a row tap hands nothing back.
     ScreenRegistry::add(QStringLiteral("ShortageListingActivity"), [](const QStringList &args) -> QWidget * {
         return new items::ShortageListingActivity({}, args.value(0));

@@ -1,6 +1,6 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -11,9 +11,8 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -50,8 +49,8 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const Q
 {
     setObjectName(QStringLiteral("BeamLoadDetailsActivity"));
     setFocusPolicy(Qt::StrongFocus);
-    account::ui::whitePage(this);
-    QVBoxLayout *page = account::ui::pageColumn(this);
+    core::ui::whitePage(this);
+    QVBoxLayout *page = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(page, this, QStringLiteral("Beam Load Details"), &back);
     core::addQuickActionsButton(this, bar, QString());
@@ -199,7 +198,7 @@ void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader
 {
     core::Road<GetBeamLoadListingForBhidanResponseModel> road;
     if (!showLoader)
-        road.setLoading = &jobWork::ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBeamLoadListingForBhidanResponseModel &m) { apply(m); };
     core::send<GetBeamLoadListingForBhidanResponseModel>(
         this, core::Constant::getUser(),
@@ -230,9 +229,9 @@ void BeamLoadDetailsActivity::update()
         return;
     QWidget *dialog = nullptr;
     if (m_selected == 1)
-        dialog = dialogs::BhidanDoneDialog(this, m_bhidanMessage, bhidanJson(m_rows));
+        dialog = core::BhidanDoneDialog(this, m_bhidanMessage, bhidanJson(m_rows));
     else if (m_selected == 2)
-        dialog = dialogs::RevertBhidanDialog(this, m_revertMessage);
+        dialog = core::RevertBhidanDialog(this, m_revertMessage);
     if (!dialog)
         return;
     m_confirm = dialog;

@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,8 +23,8 @@ namespace beamStock {
 // the details again. One confirmation and one request at a time. The back arrow closes the
 // screen with true.
 class BeamLoadDetailsActivity : public QWidget,
-                                public dialogs::BhidanDoneDialogInterface,
-                                public dialogs::RevertBhidanDialogInterface
+                                public core::BhidanDoneDialogInterface,
+                                public core::RevertBhidanDialogInterface
 {
     Q_OBJECT
 public:

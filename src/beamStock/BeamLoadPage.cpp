@@ -7,7 +7,8 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
 {
     core::Road<GetBeamLoadResponseModel> road;
     if (std::exchange(m_quiet, false)) {
-        road.setLoading = &jobWork::ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     }
     road.onSuccess = [this](const GetBeamLoadResponseModel &m) {
         m_list->setEmptyText(m.message);
@@ -71,7 +72,7 @@ QString BeamLoadPage::bhiranDate(const GetBeamLoadArrData &row)
 QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
 {
     const QString n = QString::number(index);
-    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamLoad_") + n);
+    core::ui::TapCard *card = ui::listCard(QStringLiteral("beamLoad_") + n);
     QGridLayout *grid = card->grid();
     const auto add = [&](const QString &caption, const QString &value, const QString &name) {
         QLabel *l = ui::line(caption, value, name + n, card);
@@ -83,7 +84,7 @@ QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
     add(QStringLiteral("Serial Number : "), row.serialNumber, QStringLiteral("serial_"));
     add(QStringLiteral("Meter Production : "), row.meterProduction, QStringLiteral("meter_"));
     add(QStringLiteral("Bhiran Date : "), bhiranDate(row), QStringLiteral("bhiranDate_"));
-    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
+    connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
     return ui::listRow(card);
 }
 

@@ -1,6 +1,8 @@
 #include "beamStock/BeamStockForm.h"
 
-#include "account/AccountUi.h"
+#include "core/nav/BoundCallback.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/api/Constant.h"
@@ -19,9 +21,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "dailyCosting/DailyCostingModels.h"
-#include "items/DailyCostingItemListActivity.h"
-#include "items/DailyMachineListingActivity.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/nav/OpenPicker.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -133,8 +133,8 @@ void BeamStockForm::buildForm()
 {
     const Row &row = rowOf(m_mode);
     setObjectName(text(row.screen));
-    account::ui::whitePage(this);
-    QVBoxLayout *page = account::ui::pageColumn(this);
+    core::ui::whitePage(this);
+    QVBoxLayout *page = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(page, this, text(row.title), &back);
     core::addQuickActionsButton(this, bar, QString());
@@ -144,7 +144,7 @@ void BeamStockForm::buildForm()
         else
             core::Navigator::of(this)->close(this);
     });
-    QVBoxLayout *column = account::ui::scrollingColumn(page, this);
+    QVBoxLayout *column = core::ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
 
@@ -158,11 +158,11 @@ void BeamStockForm::buildForm()
     connect(m_time, &QPushButton::clicked, this, &BeamStockForm::openTime);
 
     if (warping()) {
-        m_order = new jobWork::ui::ChoiceField(QStringLiteral("orderNumber"), QStringLiteral("Order Number"),
+        m_order = new core::ui::ChoiceField(QStringLiteral("orderNumber"), QStringLiteral("Order Number"),
                                                QStringLiteral("Order Number"), QStringLiteral("Select order number"),
                                                this);
         column->addWidget(m_order);
-        connect(m_order, &jobWork::ui::ChoiceField::opened, this, &BeamStockForm::openOrderNumber);
+        connect(m_order, &core::ui::ChoiceField::opened, this, &BeamStockForm::openOrderNumber);
     }
     m_serial = new core::ErrorField(QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
                                     text(row.serialHint), QStringLiteral("Please enter serial number"), this);
@@ -184,15 +184,15 @@ void BeamStockForm::buildForm()
                 field->setError(false);
         });
     }
-    m_quality = new jobWork::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality"),
+    m_quality = new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality"),
                                              QStringLiteral("Select Item Name"), QStringLiteral("Please select quality"),
                                              this);
     column->addWidget(m_quality);
-    connect(m_quality, &jobWork::ui::ChoiceField::opened, this, &BeamStockForm::openQuality);
-    m_warpOther = new jobWork::ui::ChoiceField(QStringLiteral("warpOther"), QStringLiteral("Warp/Other"),
+    connect(m_quality, &core::ui::ChoiceField::opened, this, &BeamStockForm::openQuality);
+    m_warpOther = new core::ui::ChoiceField(QStringLiteral("warpOther"), QStringLiteral("Warp/Other"),
                                                QStringLiteral("Select Warp/Other"), text(row.warpError), this);
     column->addWidget(m_warpOther);
-    connect(m_warpOther, &jobWork::ui::ChoiceField::opened, this, &BeamStockForm::openWarpOther);
+    connect(m_warpOther, &core::ui::ChoiceField::opened, this, &BeamStockForm::openWarpOther);
 
     if (warping()) {
         m_statusRow = new QWidget(this);
@@ -239,11 +239,11 @@ void BeamStockForm::buildForm()
                                       QStringLiteral("Choose beam load date"), m_blSection);
         bl->addWidget(m_beamLoadDateBox);
         connect(m_beamLoadDateBox, &QPushButton::clicked, this, &BeamStockForm::openBeamLoadDate);
-        m_machine = new jobWork::ui::ChoiceField(QStringLiteral("machineName"), QStringLiteral("Machine Name"),
+        m_machine = new core::ui::ChoiceField(QStringLiteral("machineName"), QStringLiteral("Machine Name"),
                                                  QStringLiteral("Select Machine Number"), text(row.machineError),
                                                  m_blSection);
         bl->addWidget(m_machine);
-        connect(m_machine, &jobWork::ui::ChoiceField::opened, this, &BeamStockForm::openMachine);
+        connect(m_machine, &core::ui::ChoiceField::opened, this, &BeamStockForm::openMachine);
         m_item = new core::ErrorField(QStringLiteral("blItem"), QStringLiteral("Item"), text(row.itemPlaceholder),
                                       text(row.itemError), m_blSection);
         m_item->edit()->setReadOnly(true);
@@ -254,7 +254,7 @@ void BeamStockForm::buildForm()
         showChoice();
         showBeamLoadDate();
     }
-    connect(m_quality, &jobWork::ui::ChoiceField::changed, this, [this] {
+    connect(m_quality, &core::ui::ChoiceField::changed, this, [this] {
         if (m_item)
             m_item->setText(m_quality->chosenName());
     });
@@ -431,10 +431,11 @@ void BeamStockForm::openBeamLoadDate()
 
 void BeamStockForm::openQuality()
 {
-    core::Navigator::of(this)->push(new items::DailyCostingItemListActivity(
-        items::boundTo(this, items::DailyCostingItemListInterface(
-                                 [this](const QString &name, const QString &id) { backToDailyCosting(name, id); })),
-        QString()));
+    core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), {QString()},
+                     [this](const QVariantMap &m) {
+                         backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
+                                            m.value(QStringLiteral("itemId")).toString());
+                     });
 }
 
 void BeamStockForm::openWarpOther()
@@ -442,18 +443,19 @@ void BeamStockForm::openWarpOther()
     const QString edit = m_mode == Mode::Edit ? m_updatePermission : QString();
     const QString add = m_mode == Mode::Add ? m_permission : QString();
     core::Navigator::of(this)->push(ChooseWarpListing(
-        items::boundTo(this, ChooseEntryInterface(
+        core::boundTo(this, ChooseEntryInterface(
                                  [this](const QString &name, const QString &id) { backToChooseWarpNumber(name, id); })),
         edit, add));
 }
 
 void BeamStockForm::openMachine()
 {
-    core::Navigator::of(this)->push(new items::DailyMachineListingActivity(
-        items::boundTo(this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int index) {
-                           backFromMachineListing(name, id, index);
-                       })),
-        0, QString()));
+    core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), {QStringLiteral("0"), QString()},
+                     [this](const QVariantMap &m) {
+                         backFromMachineListing(m.value(QStringLiteral("name")).toString(),
+                                                m.value(QStringLiteral("machineId")).toString(),
+                                                m.value(QStringLiteral("rowIndex")).toInt());
+                     });
 }
 
 void BeamStockForm::openOrderNumber()

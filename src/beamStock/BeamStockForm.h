@@ -2,6 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,7 +16,7 @@ class QRadioButton;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -113,16 +114,16 @@ private:
 
     QPushButton *m_date;
     QPushButton *m_time;
-    jobWork::ui::ChoiceField *m_order = nullptr;
+    core::ui::ChoiceField *m_order = nullptr;
     core::ErrorField *m_serial;
     core::ErrorField *m_meter;
-    jobWork::ui::ChoiceField *m_quality;
-    jobWork::ui::ChoiceField *m_warpOther;
+    core::ui::ChoiceField *m_quality;
+    core::ui::ChoiceField *m_warpOther;
     QWidget *m_statusRow = nullptr;
     QWidget *m_choiceBox = nullptr;
     QWidget *m_blSection = nullptr;
     QPushButton *m_beamLoadDateBox = nullptr;
-    jobWork::ui::ChoiceField *m_machine = nullptr;
+    core::ui::ChoiceField *m_machine = nullptr;
     core::ErrorField *m_item = nullptr;
     QList<QRadioButton *> m_choices;
     QList<QRadioButton *> m_statuses;

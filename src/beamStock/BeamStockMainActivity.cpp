@@ -18,9 +18,10 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -96,7 +97,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     column->addWidget(m_permission, 1);
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(12, 4, 12, 12);
-    m_add = jobWork::ui::addButton(bottom, this);
+    m_add = core::ui::addButton(bottom, this);
     m_add->setToolTip(QStringLiteral("Add Beam Stock"));
     column->addLayout(bottom);
 
@@ -145,7 +146,7 @@ void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Re
                                       request.search};
     core::Road<GetAllBeamStockResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &jobWork::ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllBeamStockResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -173,7 +174,7 @@ void BeamStockMainActivity::showRights()
 QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
 {
     const QString n = QString::number(index);
-    jobWork::ui::TapCard *card = ui::listCard(QStringLiteral("beamStock_") + n);
+    core::ui::TapCard *card = ui::listCard(QStringLiteral("beamStock_") + n);
     QGridLayout *grid = card->grid();
     int line = 0;
     const auto label = [&](const QString &caption, const QString &value, const QString &name) {
@@ -208,7 +209,7 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
         grid->addLayout(quantities, line++, 0, 1, 2);
     }
     grid->addWidget(label(QStringLiteral("Status: "), row.warpingStatusName, QStringLiteral("status_")), line, 0, 1, 2);
-    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openEdit(index); });
+    connect(card, &core::ui::TapCard::tapped, this, [this, index] { openEdit(index); });
     return ui::listRow(card);
 }
 
@@ -286,7 +287,7 @@ void BeamStockMainActivity::askDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = dialogs::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
+    auto *dialog = core::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, dialog->barrierDismissible());
 }

@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +15,7 @@ class QToolButton;
 namespace core {
 class SearchField;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -31,7 +31,7 @@ namespace beamStock {
 // Every request sends the day the screen opened as both dates. Later pages keep the search and
 // the filter in force; a reload (pull to refresh, search, filter, report, add, edit, delete)
 // starts again from page 0 and replaces the rows; a reply to an older request is dropped.
-class BeamStockMainActivity : public QWidget, public dialogs::DeleteBeamStockDialogInterface
+class BeamStockMainActivity : public QWidget, public core::DeleteBeamStockDialogInterface
 {
     Q_OBJECT
 public:
@@ -75,7 +75,7 @@ private:
     QPushButton *m_add;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
     bool m_quiet = false;
 };
 

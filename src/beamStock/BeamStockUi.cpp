@@ -4,7 +4,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/TapCard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,9 +44,9 @@ QLabel *permissionText(QWidget *screen)
     return label;
 }
 
-jobWork::ui::TapCard *listCard(const QString &name)
+core::ui::TapCard *listCard(const QString &name)
 {
-    auto *card = new jobWork::ui::TapCard(name);
+    auto *card = new core::ui::TapCard(name);
     card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e4e7; border-radius: 10px; }")
                             .arg(name));
     return card;

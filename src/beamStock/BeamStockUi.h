@@ -8,10 +8,11 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-namespace jobWork::ui {
+namespace core::ui {
 class TapCard;
 }
 
+#include "core/ui/TapCard.h"
 // The building blocks the beam stock and beam load screens share.
 namespace beamStock::ui {
 
@@ -28,7 +29,7 @@ QString formatDate(const QString &text, const QString &pattern = QStringLiteral(
 QLabel *permissionText(QWidget *screen);
 
 // A white card of a list ("<name>") that reports a tap anywhere on it but its buttons.
-jobWork::ui::TapCard *listCard(const QString &name);
+core::ui::TapCard *listCard(const QString &name);
 // `card` in the list's row, with the row's margins; the row takes ownership.
 QWidget *listRow(QWidget *card);
 

@@ -15,7 +15,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -181,7 +181,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     const Row &row = rowOf(kind);
     setObjectName(text(row.dialog));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = items::buildDialogCard(this, column, text(row.dialogTitle));
+    QToolButton *close = core::buildDialogCard(this, column, text(row.dialogTitle));
     close->setToolTip(QStringLiteral("Close"));
     m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
     core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
@@ -226,7 +226,7 @@ void CreateEntryDialog::save()
                     loader->setLoading(on);
             };
         }
-        road.onSuccess = [this](const M &) { items::closeSaved(this, m_added); };
+        road.onSuccess = [this](const M &) { core::closeSaved(this, m_added); };
         core::send<M>(this, core::Constant::getUser(), form, road);
     };
     const core::Session session = core::Session::fromPreferences();

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "items/ItemCallbacks.h"
+#include "core/nav/BoundCallback.h"
 
 #include <QString>
 #include <functional>
 
 // How the book master pickers answer the form that opened them. An opener binds each callback
-// to its own lifetime (items::boundTo), so an answer that comes after it closed does nothing.
+// to its own lifetime (core::boundTo), so an answer that comes after it closed does nothing.
 // Openers that reach a picker by name (core::ScreenRegistry) get the choice as the map the
 // picker closes with instead.
 namespace bookMasters {
 
-using items::boundTo;
+using core::boundTo;
 
 // backToSetPartyName: the party's name, its id and "1" for a customer, "2" for a supplier.
 using ChoosePartyInterface = std::function<void(const QString &name, const QString &partyId, const QString &partyType)>;

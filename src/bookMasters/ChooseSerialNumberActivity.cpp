@@ -7,7 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialogs.h"
 
 #include <QVariantMap>
 
@@ -33,7 +33,7 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
-        m_confirm = dialogs::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
+        m_confirm = core::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
         core::showSafeDialog(this, m_confirm, false);
     });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);

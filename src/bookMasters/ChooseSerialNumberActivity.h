@@ -3,7 +3,7 @@
 #include "bookMasters/BookMasterCallbacks.h"
 #include "bookMasters/BookMasterModels.h"
 #include "core/ui/PagedList.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +11,7 @@
 namespace core {
 class PickerScreen;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -21,7 +21,7 @@ namespace bookMasters {
 // permission row of a reply). Rows carry the edit and delete icons their rights allow; Add and
 // the edit icon open the serial-number dialog; a delete asks first. A tapped row goes to the
 // listener and the screen closes with {name, serialNumberId}.
-class ChooseSerialNumberActivity : public QWidget, public dialogs::DeleteSerialNumberDialogInterface
+class ChooseSerialNumberActivity : public QWidget, public core::DeleteSerialNumberDialogInterface
 {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ private:
     ChooseSerialNumberInterface m_listener;
     core::PickerScreen *m_frame;
     core::PagedList<GetSerialNumberListingArrData> m_list;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace bookMasters

@@ -12,7 +12,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +93,7 @@ std::optional<core::InputFormatter> filterOf(Filter f)
 
 } // namespace
 
-NameDialog::NameDialog(NameKind kind, items::ReloadListener listener, Context context, QWidget *parent)
+NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context context, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_listener(std::move(listener))
@@ -102,7 +102,7 @@ NameDialog::NameDialog(NameKind kind, items::ReloadListener listener, Context co
     const Row &row = rowOf(kind);
     setObjectName(text(row.screen));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = items::buildDialogCard(this, column, text(row.title));
+    QToolButton *close = core::buildDialogCard(this, column, text(row.title));
     close->setToolTip(QStringLiteral("Close"));
 
     m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
@@ -230,31 +230,31 @@ void NameDialog::post(const core::FormMap &f)
         if (loader)
             loader->setLoading(on);
     };
-    road.onSuccess = [this](const M &) { items::closeSaved(this, m_listener); };
+    road.onSuccess = [this](const M &) { core::closeSaved(this, m_listener); };
     core::send<M>(this, core::Constant::getUser(), f, road);
 }
 
-NameDialog *AddPartyDialog(items::ReloadListener listener, const QString &bookMasterId, const QString &isFlag)
+NameDialog *AddPartyDialog(core::ReloadListener listener, const QString &bookMasterId, const QString &isFlag)
 {
     return new NameDialog(NameKind::Party, std::move(listener), {bookMasterId, isFlag, {}, {}});
 }
 
-NameDialog *CreateAmountUnitDialog(items::ReloadListener listener, const QString &bookMasterId)
+NameDialog *CreateAmountUnitDialog(core::ReloadListener listener, const QString &bookMasterId)
 {
     return new NameDialog(NameKind::AmountUnit, std::move(listener), {bookMasterId, {}, {}, {}});
 }
 
-NameDialog *AddNewCategoryDialog(items::ReloadListener listener, const QString &bookMasterId)
+NameDialog *AddNewCategoryDialog(core::ReloadListener listener, const QString &bookMasterId)
 {
     return new NameDialog(NameKind::Category, std::move(listener), {bookMasterId, {}, {}, {}});
 }
 
-NameDialog *AddNewPaymentModeDialog(items::ReloadListener listener, const QString &bookMasterId)
+NameDialog *AddNewPaymentModeDialog(core::ReloadListener listener, const QString &bookMasterId)
 {
     return new NameDialog(NameKind::PaymentMode, std::move(listener), {bookMasterId, {}, {}, {}});
 }
 
-NameDialog *AddSerialNumberDialog(items::ReloadListener listener, const QString &mode, const QString &serialNumberId,
+NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const QString &mode, const QString &serialNumberId,
                                   const QString &name)
 {
     const bool edit = mode == QLatin1String("Edit");

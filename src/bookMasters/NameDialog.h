@@ -2,7 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/SaveGate.h"
-#include "items/ItemCallbacks.h"
+#include "core/nav/BoundCallback.h"
 
 #include <QWidget>
 
@@ -35,7 +35,7 @@ public:
         QString name;           // the name the field starts with
     };
 
-    NameDialog(NameKind kind, items::ReloadListener listener, Context context, QWidget *parent = nullptr);
+    NameDialog(NameKind kind, core::ReloadListener listener, Context context, QWidget *parent = nullptr);
 
     // The submission of the button, Enter and Ctrl+S.
     void save();
@@ -52,7 +52,7 @@ private:
     void choosePartyType(const QString &type);
 
     NameKind m_kind;
-    items::ReloadListener m_listener;
+    core::ReloadListener m_listener;
     Context m_context;
     QString m_partyType = QStringLiteral("Customer");
     core::ErrorField *m_field;
@@ -64,12 +64,12 @@ private:
 
 // The dialogs by the names their openers know them by. Each is shown over its opener through
 // open() below.
-NameDialog *AddPartyDialog(items::ReloadListener listener, const QString &bookMasterId, const QString &isFlag);
-NameDialog *CreateAmountUnitDialog(items::ReloadListener listener, const QString &bookMasterId);
-NameDialog *AddNewCategoryDialog(items::ReloadListener listener, const QString &bookMasterId);
-NameDialog *AddNewPaymentModeDialog(items::ReloadListener listener, const QString &bookMasterId);
+NameDialog *AddPartyDialog(core::ReloadListener listener, const QString &bookMasterId, const QString &isFlag);
+NameDialog *CreateAmountUnitDialog(core::ReloadListener listener, const QString &bookMasterId);
+NameDialog *AddNewCategoryDialog(core::ReloadListener listener, const QString &bookMasterId);
+NameDialog *AddNewPaymentModeDialog(core::ReloadListener listener, const QString &bookMasterId);
 // `mode` "Edit" edits the serial number `serialNumberId` named `name`; anything else adds one.
-NameDialog *AddSerialNumberDialog(items::ReloadListener listener, const QString &mode, const QString &serialNumberId,
+NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const QString &mode, const QString &serialNumberId,
                                   const QString &name);
 
 // Shows `dialog` over `opener`: a tap beside the party dialog closes it; the others stay open.

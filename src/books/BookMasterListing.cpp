@@ -1,6 +1,7 @@
 #include "books/BookMasterListing.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
+#include "core/ui/PageParts.h"
 #include "books/CreateBookDialog.h"
 #include "books/YarnStockListing.h"
 #include "core/api/Constant.h"
@@ -10,8 +11,9 @@
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/TapCard.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -53,7 +55,7 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
-    m_add = ui::roundAddButton(this);
+    m_add = core::entry::roundAddButton(this);
     column->addWidget(m_add, 0, Qt::AlignRight);
     showRights();
 
@@ -87,7 +89,7 @@ void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &re
                                      privacyText(m_privacy)};
     core::Road<GetBooksListingResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBooksListingResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_strBookOnHomeHelp = m.strBookOnHomeHelp;
@@ -115,10 +117,10 @@ bool BookMasterListing::ownBook(const GetBooksArrData &book) const
 QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
 {
     const QString n = QString::number(index);
-    auto *card = ui::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
+    auto *card = core::entry::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
     auto *line = new QHBoxLayout;
     card->grid()->addLayout(line, 0, 0);
-    line->addWidget(ui::letterMark(book.name, card));
+    line->addWidget(core::entry::letterMark(book.name, card));
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(book.name, card);
     name->setObjectName(QStringLiteral("bookName_") + n);
@@ -143,7 +145,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     auto *menuButton = new QToolButton(card);
     menuButton->setObjectName(QStringLiteral("rowMenu_") + n);
     menuButton->setToolTip(QStringLiteral("More"));
-    menuButton->setIcon(ui::moreIcon());
+    menuButton->setIcon(core::entry::moreIcon());
     menuButton->setAutoRaise(true);
     menuButton->setFixedSize(28, 28);
     menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -167,7 +169,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             connect(a, &QAction::triggered, this, [this, id = book.bookMasterId, index] {
                 if (m_confirm)
                     return;
-                m_confirm = dialogs::DeleteBookDialog(this, id, index);
+                m_confirm = core::DeleteBookDialog(this, id, index);
                 core::showSafeDialog(this, m_confirm, true);
             });
         }
@@ -180,7 +182,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
         menuButton->hide();
     }
     line->addWidget(menuButton);
-    connect(card, &jobWork::ui::TapCard::tapped, this, [this, book] { openEntries(book); });
+    connect(card, &core::ui::TapCard::tapped, this, [this, book] { openEntries(book); });
     return card;
 }
 

@@ -3,7 +3,7 @@
 #include "books/BookModels.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -26,7 +26,7 @@ enum class Privacy { Group, Personal };
 // last page (on the group tab only on the user's own books); the round button creates a book.
 // A reply to an older load is dropped, later pages keep the search of their first page, and a
 // delete takes out the row of the deleted book, wherever it stands by then.
-class BookMasterListing : public QWidget, public dialogs::DeleteBookDialogInterface
+class BookMasterListing : public QWidget, public core::DeleteBookDialogInterface
 {
     Q_OBJECT
 public:
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<Listing> m_listing;
     bool m_quiet = false;
     QString m_strBookOnHomeHelp;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 // The two tabs' lists by the names the hub knows them by.

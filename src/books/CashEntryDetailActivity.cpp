@@ -1,6 +1,6 @@
 #include "books/CashEntryDetailActivity.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "books/CashInActivity.h"
 #include "books/ViewEditHistory.h"
 #include "core/api/Constant.h"
@@ -10,8 +10,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,35 +42,35 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Entry Details"), &back);
+    QHBoxLayout *bar = core::entry::topBar(column, this, QStringLiteral("Entry Details"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
+    auto *menuButton = core::entry::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(deletePermission == QLatin1String("0"));
     bar->addWidget(menuButton);
     core::addQuickActionsButton(this, bar, QString());
 
-    QVBoxLayout *content = ui::scrollColumn(column, this, 12);
+    QVBoxLayout *content = core::entry::scrollColumn(column, this, 12);
     QWidget *body = content->parentWidget();
 
-    QFrame *card = ui::entryCardFrame(in, body);
+    QFrame *card = core::entry::entryCardFrame(in, body);
     auto *lines = new QVBoxLayout(card);
     QString party;
     if (!row.partyName.isEmpty())
         party = row.partyName + QStringLiteral(" (") + row.partyTypeName + QStringLiteral(")");
-    lines->addWidget(ui::label(party, QStringLiteral("party"), card, QStringLiteral("font-weight: bold;")));
-    lines->addWidget(ui::label(row.amount, QStringLiteral("amount"), card,
+    lines->addWidget(core::entry::label(party, QStringLiteral("party"), card, QStringLiteral("font-weight: bold;")));
+    lines->addWidget(core::entry::label(row.amount, QStringLiteral("amount"), card,
                                QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour))));
+                                   .arg(QString::fromLatin1(in ? core::entry::cashInColour : core::entry::cashOutColour))));
     if (!row.remarks.isEmpty()) {
-        auto *remarks = ui::label(row.remarks, QStringLiteral("remarks"), card);
+        auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks"), card);
         remarks->setWordWrap(true);
         lines->addWidget(remarks);
     }
     if (!row.categoryName.isEmpty())
-        lines->addWidget(ui::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
-    lines->addWidget(ui::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
+        lines->addWidget(core::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
+    lines->addWidget(core::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
     if (editPermission == QLatin1String("0")) {
-        QPushButton *edit = ui::editEntryButton(card);
+        QPushButton *edit = core::entry::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
         connect(edit, &QPushButton::clicked, this, [this, row] {
             auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId, row.unitName, row.unitId,
@@ -84,15 +84,15 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     content->addWidget(card);
 
     const bool mine = row.userId == userId;
-    content->addWidget(ui::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+    content->addWidget(core::entry::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
                               QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
                                   QStringLiteral(", ") + m_timeText,
                               QStringLiteral("createdBy"), body));
     // The last editor is the one the reply names: the creator may not be the one who edited last.
-    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
+    content->addWidget(core::entry::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
                               QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
                               QStringLiteral("editedBy"), body));
-    QPushButton *history = ui::historyButton(body);
+    QPushButton *history = core::entry::historyButton(body);
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,
@@ -103,7 +103,7 @@ void CashEntryDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    m_confirm = dialogs::DeleteBookEntryDialog(this, m_bookId);
+    m_confirm = core::DeleteBookEntryDialog(this, m_bookId);
     core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 
 #include <QPointer>
 #include <QWidget>
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -15,7 +15,7 @@ namespace books {
 // One entry of a book as the entries list loaded it: the entry card, who made and who last
 // changed it, the edit form and the edit history; the menu deletes the entry, once per
 // confirmation. A delete the service accepted closes the screen with true.
-class CashEntryDetailActivity : public QWidget, public dialogs::DeleteBookEntryDialogInterface
+class CashEntryDetailActivity : public QWidget, public core::DeleteBookEntryDialogInterface
 {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ private:
     QString m_timeText;
     QString m_bookMasterId;
     QString m_bookId;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace books

@@ -1,14 +1,12 @@
 #include "books/CashInActivity.h"
 
-#include "bookMasters/AmountUnitListingActivity.h"
-#include "bookMasters/ChoosePartyActivity.h"
-#include "bookMasters/ChooseTagActivity.h"
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/OpenPicker.h"
 #include "core/platform/Platform.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -19,7 +17,7 @@
 #include "core/app/Durations.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -107,14 +105,14 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    ui::topBar(column, this, text(row.title), &back);
+    core::entry::topBar(column, this, text(row.title), &back);
     connect(back, &QToolButton::clicked, this, [this] {
         if (m_start.backToRefreshPage)
             m_start.backToRefreshPage();
         core::Navigator::of(this)->close(this);
     });
 
-    QVBoxLayout *body = ui::scrollColumn(column, this, 16);
+    QVBoxLayout *body = core::entry::scrollColumn(column, this, 16);
     buildBody(body);
 
     auto *bottom = new QHBoxLayout;
@@ -206,10 +204,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_cashOut, &QPushButton::clicked, this, [this] { setEntryType(QStringLiteral("2")); });
 
     auto *when = new QHBoxLayout;
-    m_dateButton = ui::boxButton(QStringLiteral("dateRow"), page);
+    m_dateButton = core::entry::boxButton(QStringLiteral("dateRow"), page);
     m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
-    m_timeButton = ui::boxButton(QStringLiteral("timeRow"), page);
+    m_timeButton = core::entry::boxButton(QStringLiteral("timeRow"), page);
     m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     when->addWidget(m_dateButton, 1);
@@ -219,7 +217,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_timeButton, &QPushButton::clicked, this, &BookEntryForm::pickTime);
 
     auto *amountRow = new QHBoxLayout;
-    amountRow->addWidget(ui::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page,
+    amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page,
                                    QStringLiteral("font-weight: bold;")), 1);
     m_unit = new QPushButton(page);
     m_unit->setObjectName(QStringLiteral("amountUnit"));
@@ -239,32 +237,29 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
             m_amount->setError(true);
     });
     connect(m_unit, &QPushButton::clicked, this, [this] {
-        bookMasters::ChooseTagInterface answer;
-        answer.backToCashInForAmountUnit = [self = QPointer<BookEntryForm>(this)](const QString &n, const QString &id) {
-            if (self)
-                self->backToCashInForAmountUnit(n, id);
-        };
-        openPicker(new bookMasters::AmountUnitListingActivity(answer, m_start.bookMasterId));
+        openPicker(QStringLiteral("AmountUnitListingActivity"), {m_start.bookMasterId},
+                   [this](const QVariantMap &m) {
+                       backToCashInForAmountUnit(m.value(QStringLiteral("name")).toString(),
+                                                 m.value(QStringLiteral("unitId")).toString());
+                   });
     });
 
-    m_party = new jobWork::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
+    m_party = new core::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
                                            QStringLiteral("Party (Customer/Supplier)"), QString(), page);
     body->addWidget(m_party);
-    connect(m_party, &jobWork::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
-    connect(m_party, &jobWork::ui::ChoiceField::opened, this, [this] {
+    connect(m_party, &core::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
+    connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         m_amount->edit()->clearFocus();
-        openPicker(new bookMasters::ChoosePartyActivity(
-            [self = QPointer<BookEntryForm>(this)](const QString &n, const QString &id, const QString &type) {
-                if (self)
-                    self->backToSetPartyName(n, id, type);
-            },
-            m_start.bookMasterId, QString()));
+        openPicker(QStringLiteral("ChoosePartyActivity"), {m_start.bookMasterId, QString()}, [this](const QVariantMap &m) {
+            backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString(),
+                               m.value(QStringLiteral("partyType")).toString());
+        });
     });
 
     auto *remarksRow = new QHBoxLayout;
-    remarksRow->addWidget(ui::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page,
+    remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page,
                                     QStringLiteral("font-weight: bold;")), 1);
-    m_remarksCount = ui::label(QString(), QStringLiteral("remarksCount"), page, QStringLiteral("color: #8a9399;"));
+    m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page, QStringLiteral("color: #8a9399;"));
     remarksRow->addWidget(m_remarksCount);
     body->addLayout(remarksRow);
     auto *remarksBox = new QHBoxLayout;
@@ -276,7 +271,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_mic->setObjectName(QStringLiteral("microphone"));
     m_mic->setToolTip(QStringLiteral("Speak the remark"));
     m_mic->setCheckable(true);
-    m_mic->setIcon(ui::micIcon());
+    m_mic->setIcon(core::entry::micIcon());
     m_mic->setIconSize(QSize(22, 22));
     m_mic->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: rgba(15,76,92,90); padding: 6px; }"
                                         " QToolButton:checked { background: #0f4c5c; }"));
@@ -297,45 +292,43 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_remarks->installEventFilter(this);
     connect(m_mic, &QToolButton::clicked, this, &BookEntryForm::toggleListening);
 
-    m_category = new jobWork::ui::ChoiceField(QStringLiteral("category"), QStringLiteral("Category"),
+    m_category = new core::ui::ChoiceField(QStringLiteral("category"), QStringLiteral("Category"),
                                               QStringLiteral("Category"), QString(), page);
     body->addWidget(m_category);
-    connect(m_category, &jobWork::ui::ChoiceField::opened, this, [this] {
-        bookMasters::ChooseTagInterface answer;
-        answer.addBackTheValue = [self = QPointer<BookEntryForm>(this)](const QString &n, const QString &id) {
-            if (self)
-                self->addBackTheValue(n, id);
-        };
-        openPicker(bookMasters::ChooseCategoryActivity(answer, m_category->chosenId(), m_start.bookMasterId));
+    connect(m_category, &core::ui::ChoiceField::opened, this, [this] {
+        openPicker(QStringLiteral("ChooseCategoryActivity"), {m_category->chosenId(), m_start.bookMasterId},
+                   [this](const QVariantMap &m) {
+                       addBackTheValue(m.value(QStringLiteral("name")).toString(),
+                                       m.value(QStringLiteral("categoryId")).toString());
+                   });
     });
 
-    m_paymentMode = new jobWork::ui::ChoiceField(QStringLiteral("paymentMode"), QStringLiteral("Payment Mode"),
+    m_paymentMode = new core::ui::ChoiceField(QStringLiteral("paymentMode"), QStringLiteral("Payment Mode"),
                                                  QStringLiteral("Select Payment Mode"), QString(), page);
     body->addWidget(m_paymentMode);
-    connect(m_paymentMode, &jobWork::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
-    connect(m_paymentMode, &jobWork::ui::ChoiceField::opened, this, [this] {
-        bookMasters::ChooseTagInterface answer;
-        answer.selectPaymentModeFromListing = [self = QPointer<BookEntryForm>(this)](const QString &n, const QString &id) {
-            if (self)
-                self->selectPaymentModeFromListing(n, id);
-        };
-        answer.backToEditBookingPage = [] {};
-        openPicker(bookMasters::ChoosePaymentModesActivity(answer, m_paymentModeId, m_start.bookMasterId));
+    connect(m_paymentMode, &core::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
+    connect(m_paymentMode, &core::ui::ChoiceField::opened, this, [this] {
+        openPicker(QStringLiteral("ChoosePaymentModesActivity"), {m_paymentModeId, m_start.bookMasterId},
+                   [this](const QVariantMap &m) {
+                       selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
+                                                    m.value(QStringLiteral("paymentModeId")).toString());
+                   });
     });
     body->addStretch();
 }
 
-void BookEntryForm::openPicker(QWidget *picker)
+void BookEntryForm::openPicker(const QString &screen, const QStringList &args,
+                               std::function<void(const QVariantMap &choice)> onChosen)
 {
-    core::Navigator::of(this)->push(picker);
+    core::openPicker(this, screen, screen, args, std::move(onChosen));
 }
 
 void BookEntryForm::setEntryType(const QString &type)
 {
     m_entryType = type;
     const bool in = type == QLatin1String("1");
-    ui::styleToggle(m_cashIn, in, QString::fromLatin1(ui::cashInColour));
-    ui::styleToggle(m_cashOut, type == QLatin1String("2"), QString::fromLatin1(ui::cashOutColour));
+    core::entry::styleToggle(m_cashIn, in, QString::fromLatin1(core::entry::cashInColour));
+    core::entry::styleToggle(m_cashOut, type == QLatin1String("2"), QString::fromLatin1(core::entry::cashOutColour));
 }
 
 void BookEntryForm::setDate(const QDate &date)

@@ -2,10 +2,12 @@
 
 #include "books/BookModels.h"
 #include "core/api/SaveGate.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QDate>
 #include <QEvent>
 #include <QTime>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
@@ -18,7 +20,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -83,7 +85,8 @@ private:
     void showSuggestions();
     void clearForNextEntry();
     bool amountRefused(const QString &amount) const;
-    void openPicker(QWidget *picker);
+    // Opens the picker `screen` by name; `onChosen` hears the choice it closes with.
+    void openPicker(const QString &screen, const QStringList &args, std::function<void(const QVariantMap &choice)> onChosen);
 
     Start m_start;
     bool m_edit;
@@ -104,13 +107,13 @@ private:
     QPushButton *m_timeButton;
     QPushButton *m_unit;
     core::ErrorField *m_amount;
-    jobWork::ui::ChoiceField *m_party;
+    core::ui::ChoiceField *m_party;
     QLineEdit *m_remarks;
     QLabel *m_remarksCount;
     QToolButton *m_mic;
     QWidget *m_chips;
-    jobWork::ui::ChoiceField *m_category;
-    jobWork::ui::ChoiceField *m_paymentMode;
+    core::ui::ChoiceField *m_category;
+    core::ui::ChoiceField *m_paymentMode;
     QPushButton *m_save;
     QPushButton *m_saveAndNew = nullptr;
     QString m_unitName;

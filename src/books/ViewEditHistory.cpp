@@ -1,9 +1,9 @@
 #include "books/ViewEditHistory.h"
 
-#include "books/BookUi.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/PagedListView.h"
 
 #include <QHBoxLayout>
@@ -54,12 +54,12 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     box->setStyleSheet(QStringLiteral("#%1 { background: white; border-bottom: 1px solid #e0e4e7; }").arg(name));
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
-    top->addWidget(ui::label(timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
+    top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
+    top->addWidget(core::entry::label(timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
     grid->addLayout(top);
-    grid->addWidget(ui::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
-    grid->addWidget(ui::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
-    grid->addWidget(ui::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
+    grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
+    grid->addWidget(core::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
+    grid->addWidget(core::entry::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
                               name + QStringLiteral("By"), box, QStringLiteral("color: #5f6b72;")));
     return box;
 }
@@ -69,15 +69,15 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
     QFrame *card = createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
                                     QStringLiteral("font-weight: bold;"));
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
-    lines->addWidget(ui::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
+    lines->addWidget(core::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
-            lines->addWidget(ui::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
+            lines->addWidget(core::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
     };
     optional("Category: ", r.categoryName, "Category");
     optional("Tag: ", r.tagName, "Tag");
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
-    lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
+    lines->addWidget(core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
                                name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
     return card;
 }
@@ -85,7 +85,7 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 core::ListItem countLine(int n)
 {
     return {[n] {
-                return ui::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
+                return core::entry::countLine(QStringLiteral("Showing ") + QString::number(n) + QStringLiteral(" activities"),
                                      QStringLiteral("countLine"));
             },
             QString()};
@@ -93,7 +93,7 @@ core::ListItem countLine(int n)
 
 core::ListItem heading(const QString &text, const QString &name, const QString &style)
 {
-    return {[text, name, style] { return ui::label(text, name, nullptr, style); }, QString()};
+    return {[text, name, style] { return core::entry::label(text, name, nullptr, style); }, QString()};
 }
 
 } // namespace
@@ -123,13 +123,13 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
     card->setObjectName(name);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
-                            .arg(name, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint)));
+                            .arg(name, QString::fromLatin1(in ? core::entry::cashInTint : core::entry::cashOutTint)));
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
-    top->addWidget(ui::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
-    top->addWidget(ui::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
+    top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
+    top->addWidget(core::entry::label(dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
     lines->addLayout(top);
-    lines->addWidget(ui::label(amount, name + QStringLiteral("Amount"), card,
+    lines->addWidget(core::entry::label(amount, name + QStringLiteral("Amount"), card,
                                QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
                                    .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
     return card;
@@ -144,7 +144,7 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    ui::topBar(column, this, QStringLiteral("Edit History"), &back);
+    core::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);

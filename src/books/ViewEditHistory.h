@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "books/BookUi.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 
@@ -57,7 +57,7 @@ protected:
     {
         core::Road<M> road;
         if (!showLoader)
-            road.setLoading = &ui::hideLoaderOnly;
+            road.setLoading = &core::ui::hideLoaderOnly;
         road.onSuccess = [this, card](const M &m) {
             QList<std::function<QWidget *()>> created;
             int i = 0;

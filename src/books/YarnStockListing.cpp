@@ -1,6 +1,7 @@
 #include "books/YarnStockListing.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
+#include "core/ui/PageParts.h"
 #include "books/CashEntryDetailActivity.h"
 #include "books/CashInActivity.h"
 #include "core/api/Constant.h"
@@ -14,6 +15,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,10 +52,10 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, bookName, &back);
+    QHBoxLayout *bar = core::entry::topBar(column, this, bookName, &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_filter = ui::filterButton(this, &m_filterDot);
+    m_filter = core::entry::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
     core::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), Qt::white, QStringLiteral("PDF"));
@@ -84,7 +86,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
+    m_permission = core::entry::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
@@ -136,7 +138,7 @@ void YarnStockListing::callGetBookingListing(const Listing::Request &request)
                                            request.search, m_bookMasterId, request.filter};
     core::Road<GetAllBookingEntriesResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllBookingEntriesResponseModel &m) {
         if (!m.arrNetBalance.isEmpty())
             m_totals = m.arrNetBalance.last();
@@ -163,18 +165,18 @@ QList<QPair<QString, QList<int>>> YarnStockListing::groupByDay(const QList<GetBo
     keys.reserve(rows.size());
     for (const GetBookingDataArrData &r : rows)
         keys.append(r.datetimefilter);
-    return ui::groupByKey(keys);
+    return core::entry::groupByKey(keys);
 }
 
 QList<core::ListItem> YarnStockListing::layoutRows(const QList<GetBookingDataArrData> &rows)
 {
     const GetArrNetBalance totals = m_totals;
-    QList<core::ListItem> out{{[totals] { return ui::totalsPanel(totals); },
+    QList<core::ListItem> out{{[totals] { return core::entry::totalsPanel(totals.totalIn, totals.totalOut, totals.netBalance); },
                                QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)}};
     out.reserve(rows.size() + 8);
     for (const auto &[day, indexes] : groupByDay(rows)) {
         out.append({[day] {
-                        return ui::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
+                        return core::entry::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
                                          QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
                     },
                     QStringLiteral("day_") + day});
@@ -195,34 +197,34 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
 {
     const QString n = QString::number(index);
     const bool in = row.cashIn();
-    auto *card = ui::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
+    auto *card = core::entry::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? core::entry::cashInTint : core::entry::cashOutTint));
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
-    left->addWidget(ui::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
+    left->addWidget(core::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
                               QStringLiteral("party_") + n, card, QStringLiteral("font-weight: bold;")));
     const auto optional = [&](const QString &caption, const QString &value, const QString &name) {
         if (!value.isEmpty())
-            left->addWidget(ui::label(caption + value, name + n, card));
+            left->addWidget(core::entry::label(caption + value, name + n, card));
     };
     optional(QStringLiteral("Tag: "), row.tagName, QStringLiteral("tag_"));
     optional(QStringLiteral("Unit: "), row.unitName, QStringLiteral("unit_"));
     optional(QStringLiteral("Payment Mode: "), row.paymentModeName, QStringLiteral("paymentMode_"));
     optional(QStringLiteral("Category: "), row.categoryName, QStringLiteral("category_"));
     grid->addLayout(left, 0, 0);
-    QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
+    QVBoxLayout *right = core::entry::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     int line = 1;
     if (!row.remarks.isEmpty()) {
-        auto *remarks = ui::label(row.remarks, QStringLiteral("remarks_") + n, card);
+        auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks_") + n, card);
         remarks->setWordWrap(true);
         grid->addWidget(remarks, line++, 0, 1, 2);
     }
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
-    grid->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
+    grid->addWidget(core::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
                               QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
                     line, 0, 1, 2);
-    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    return ui::padded(card);
+    connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
+    return core::entry::padded(card);
 }
 
 void YarnStockListing::pushAndReload(QWidget *screen)

@@ -19,11 +19,11 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/SwipeActionRow.h"
 #include "dailyCosting/DailyCostingUi.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "items/AddItemsActivity.h"
-#include "items/ChoiceAlert.h"
-#include "items/DailyMachineListingActivity.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/ChoiceAlert.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -223,18 +223,16 @@ void CostingForm::build()
         core::onSingleTap(m_itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
                 // A tap beside it closes it as Cancel does.
-                items::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
+                core::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
                                          [self = QPointer<CostingForm>(this)](int i) {
                                              if (self && i == 1)
                                                  self->clearAllRecords();
                                          }, {}, true);
                 return;
             }
-            if (core::Navigator *nav = core::Navigator::of(this))
-                nav->push(new items::AddItemsActivity(
-                    items::boundTo<const items::PickedItem &>(
-                        this, items::AddItemsInterface([this](const items::PickedItem &item) { addItemsList(item); })),
-                    QStringLiteral("dailyCosting"), 0));
+            core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
+                             {QStringLiteral("dailyCosting"), QStringLiteral("0")},
+                             [this](const QVariantMap &m) { addItemsList(items::PickedItem::fromChoice(m)); });
         });
     }
 
@@ -435,13 +433,12 @@ QWidget *CostingForm::rowWidget(int index)
             openSerialDialog(index);
     });
     core::onSingleTap(machine, this, [this, index] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->push(new items::DailyMachineListingActivity(
-                items::boundTo<const QString &, const QString &, int>(
-                    this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int r) {
-                        backFromMachineListing(name, id, r);
-                    })),
-                index, QStringLiteral("DailyCosting")));
+        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
+                         {QString::number(index), QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
+                             backFromMachineListing(m.value(QStringLiteral("name")).toString(),
+                                                    m.value(QStringLiteral("machineId")).toString(),
+                                                    m.value(QStringLiteral("rowIndex")).toInt());
+                         });
     });
 
     auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
@@ -502,7 +499,7 @@ QWidget *CostingForm::rowWidget(int index)
                 return;
             if (QWidget *f = focusWidget())
                 f->clearFocus();
-            auto *dialog = dialogs::CostingEditDailyCostingDeleteDialog(this, id, index);
+            auto *dialog = core::CostingEditDailyCostingDeleteDialog(this, id, index);
             m_deleteDialog = dialog;
             core::showSafeDialog(this, dialog, false);
         });
@@ -748,7 +745,7 @@ void CostingForm::checkPendingMeter(int index)
         return;
     m_meterWarningShown = true;
     // However it closes (a button, a tap beside it, Escape), the warning may show again.
-    auto *alert = new items::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
+    auto *alert = new core::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
                                          {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
     alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (")
                    + row.pendingMeterProduction + QStringLiteral("). Proceed?"));
@@ -962,7 +959,7 @@ void CostingForm::checkForSoldItemsAndShowDialog()
     if (!anySold)
         return;
     QTimer::singleShot(0, this, [this] {
-        items::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
+        core::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
                                  QStringLiteral("Some items in this list have been sold. These items are grayed out and "
                                                 "cannot be modified."),
                                  true);
@@ -971,7 +968,7 @@ void CostingForm::checkForSoldItemsAndShowDialog()
 
 void CostingForm::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteDailyCostingApiFunction(id);

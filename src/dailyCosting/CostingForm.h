@@ -3,8 +3,8 @@
 #include "core/api/SaveGate.h"
 #include "dailyCosting/DailyCostingArithmetic.h"
 #include "dailyCosting/DailyCostingModels.h"
-#include "dialogs/ConfirmationCallbacks.h"
-#include "items/ItemCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
+#include "items/ItemModels.h"
 
 #include <QDate>
 #include <QHash>
@@ -31,7 +31,7 @@ namespace dailyCosting {
 // a machine, a serial number and their production; SAVE, Ctrl+S and Enter pass one save gate.
 // The edit form shows a saved day read-only; its one change is deleting a saved row (swipe or
 // context menu) after a confirmation.
-class CostingForm : public QWidget, public dialogs::CostingEditDailyCostingDeleteDialogInterface
+class CostingForm : public QWidget, public core::CostingEditDailyCostingDeleteDialogInterface
 {
     Q_OBJECT
 public:

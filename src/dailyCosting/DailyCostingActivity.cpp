@@ -19,8 +19,8 @@
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
-#include "shell/DashboardActivity.h"
-#include "shell/UnitWarpingFormulaListingInterface.h"
+#include "core/ui/TabLeftButton.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,7 +101,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left);
-    shell::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
+    core::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filter"), this, Qt::white);
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
@@ -169,7 +169,7 @@ void DailyCostingActivity::startTutorial()
 void DailyCostingActivity::showLoader(bool on)
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<shell::UnitWarpingFormulaListingInterface *>(w)) {
+        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
             host->isLoaderShow(on);
             return;
         }

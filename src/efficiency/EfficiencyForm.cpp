@@ -15,11 +15,11 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
-#include "items/DailyCostingItemListActivity.h"
-#include "items/DailyMachineListingActivity.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -423,15 +423,12 @@ void EfficiencyForm::openItemPicker()
     if (!nav || m_pickerOpen)
         return;
     m_pickerOpen = true;
-    nav->push(new items::DailyCostingItemListActivity(
-                  items::boundTo<const QString &, const QString &>(
-                      this, items::DailyCostingItemListInterface(
-                                [this](const QString &name, const QString &id) { backToDailyCosting(name, id); })),
-                  QString()),
-              [self = QPointer<EfficiencyForm>(this)](const QVariant &) {
-                  if (self)
-                      self->m_pickerOpen = false;
-              });
+    core::openPicker(
+        this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), {QString()},
+        [this](const QVariantMap &m) {
+            backToDailyCosting(m.value(QStringLiteral("itemName")).toString(), m.value(QStringLiteral("itemId")).toString());
+        },
+        [this] { m_pickerOpen = false; });
 }
 
 void EfficiencyForm::openMachinePicker()
@@ -440,16 +437,13 @@ void EfficiencyForm::openMachinePicker()
     if (!nav || m_pickerOpen)
         return;
     m_pickerOpen = true;
-    nav->push(new items::DailyMachineListingActivity(
-                  items::boundTo<const QString &, const QString &, int>(
-                      this, items::DailyMachineListingInterface([this](const QString &name, const QString &id, int i) {
-                          backFromMachineListing(name, id, i);
-                      })),
-                  0, QString()),
-              [self = QPointer<EfficiencyForm>(this)](const QVariant &) {
-                  if (self)
-                      self->m_pickerOpen = false;
-              });
+    core::openPicker(
+        this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), {QStringLiteral("0"), QString()},
+        [this](const QVariantMap &m) {
+            backFromMachineListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("machineId")).toString(),
+                                   m.value(QStringLiteral("rowIndex")).toInt());
+        },
+        [this] { m_pickerOpen = false; });
 }
 
 void EfficiencyForm::openDatePicker()
@@ -699,14 +693,14 @@ void EfficiencyForm::openDelete()
 {
     if (m_deleteDialog || m_gate.busy())
         return;
-    auto *dialog = dialogs::DeleteEfficiencyDialog(this, m_efficiencyId);
+    auto *dialog = core::DeleteEfficiencyDialog(this, m_efficiencyId);
     m_deleteDialog = dialog;
     core::showSafeDialog(this, dialog, false);
 }
 
 void EfficiencyForm::deleteRecord(const QString &efficiencyId)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     if (!m_gate.tryEnter())

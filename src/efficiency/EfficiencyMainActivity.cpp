@@ -17,8 +17,8 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
 
@@ -381,7 +381,7 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
         connect(del, &QToolButton::clicked, this, [this, id] {
             if (m_deleteDialog)
                 return;
-            auto *dialog = dialogs::DeleteEffciencyDialog(this, id);
+            auto *dialog = core::DeleteEffciencyDialog(this, id);
             m_deleteDialog = dialog;
             core::showSafeDialog(this, dialog, false);
         });
@@ -492,7 +492,7 @@ void EfficiencyMainActivity::openReport()
 
 void EfficiencyMainActivity::deleteRecord(const QString &efficiencyId)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteEfficiencyApiFunction(efficiencyId);

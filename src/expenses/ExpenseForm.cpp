@@ -1,7 +1,7 @@
 #include "expenses/ExpenseForm.h"
 
-#include "account/ImagePickerDialog.h"
-#include "account/ImagePickerHandler.h"
+#include "core/platform/ImagePickerDialog.h"
+#include "core/platform/ImagePickerHandler.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -158,7 +158,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
         m_billName->setWordWrap(true);
         billRow->addWidget(m_billName, 1);
         fields->addLayout(billRow);
-        auto *picker = new account::ImagePickerHandler(this, this);
+        auto *picker = new core::ImagePickerHandler(this, this);
         picker->init(this);
         connect(attach, &QPushButton::clicked, this, [picker] { picker->showSheet(); });
     }

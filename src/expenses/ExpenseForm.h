@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ImagePickerDialogInterface.h"
+#include "core/platform/ImagePickerDialogInterface.h"
 #include "core/api/SaveGate.h"
 
 #include <QDate>
@@ -42,7 +42,7 @@ class GetAllExpenses;
 //
 // Object names: "remarksBox", "amountBox" (ErrorFields; their edits "remarks", "amount"), "dateBox", "remarksCounter", "save",
 // "attachBill", "billName", "back".
-class ExpenseForm : public QWidget, public account::ImagePickerDialogInterface
+class ExpenseForm : public QWidget, public core::ImagePickerDialogInterface
 {
     Q_OBJECT
 public:

@@ -16,12 +16,12 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TutorialOverlay.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/ExpenseUi.h"
-#include "shell/DashboardActivity.h"
-#include "shell/UnitWarpingFormulaListingInterface.h"
+#include "core/ui/TabLeftButton.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +67,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
-    shell::setUpTabLeftButton(left, this, m_source == kQuick);
+    core::setUpTabLeftButton(left, this, m_source == kQuick);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                          QStringLiteral("filter"), this, Qt::white);
     QSizePolicy keep = m_filterButton->sizePolicy();
@@ -187,7 +187,7 @@ void GetAllExpenses::startTutorial()
 void GetAllExpenses::showLoader(bool on)
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<shell::UnitWarpingFormulaListingInterface *>(w)) {
+        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
             host->isLoaderShow(on);
             return;
         }
@@ -265,7 +265,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
             connect(del, &QToolButton::clicked, this, [this, expenseId, r] {
                 if (m_deleteDialog)
                     return;
-                auto *dialog = dialogs::ExpensesListingDeleteDialog(this, expenseId, r);
+                auto *dialog = core::ExpensesListingDeleteDialog(this, expenseId, r);
                 m_deleteDialog = dialog;
                 core::showSafeDialog(this, dialog, false);
             });
@@ -368,7 +368,7 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
 
 void GetAllExpenses::deleteRecord(int, const QString &expenseId)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteExpensesApi(expenseId);

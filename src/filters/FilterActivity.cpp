@@ -53,14 +53,14 @@ char kindLetter(const QString &kind)
     return 'b';
 }
 
-QString storedFor(const StoredChoices &s, const QString &type)
+QString storedFor(const core::filterJson::StoredChoices &s, const QString &type)
 {
-    static const QHash<QString, QString StoredChoices::*> members{
-        {QStringLiteral("3"), &StoredChoices::party},     {QStringLiteral("4"), &StoredChoices::category},
-        {QStringLiteral("5"), &StoredChoices::paymentMode}, {QStringLiteral("6"), &StoredChoices::quality},
-        {QStringLiteral("7"), &StoredChoices::lot},       {QStringLiteral("8"), &StoredChoices::serial},
-        {QStringLiteral("10"), &StoredChoices::qty},      {QStringLiteral("11"), &StoredChoices::warp},
-        {QStringLiteral("12"), &StoredChoices::itemName}, {QStringLiteral("14"), &StoredChoices::machine}};
+    static const QHash<QString, QString core::filterJson::StoredChoices::*> members{
+        {QStringLiteral("3"), &core::filterJson::StoredChoices::party},     {QStringLiteral("4"), &core::filterJson::StoredChoices::category},
+        {QStringLiteral("5"), &core::filterJson::StoredChoices::paymentMode}, {QStringLiteral("6"), &core::filterJson::StoredChoices::quality},
+        {QStringLiteral("7"), &core::filterJson::StoredChoices::lot},       {QStringLiteral("8"), &core::filterJson::StoredChoices::serial},
+        {QStringLiteral("10"), &core::filterJson::StoredChoices::qty},      {QStringLiteral("11"), &core::filterJson::StoredChoices::warp},
+        {QStringLiteral("12"), &core::filterJson::StoredChoices::itemName}, {QStringLiteral("14"), &core::filterJson::StoredChoices::machine}};
     const auto member = members.value(type);
     return member ? s.*member : QString();
 }
@@ -110,14 +110,14 @@ FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind,
     m_records.shift = AppPreferences::getShiftTypeSelectedJson();
     m_startDate = AppPreferences::getStartDate();
     m_endDate = AppPreferences::getEndDate();
-    const StoredChoices stored = StoredChoices::fromPreferences();
+    const core::filterJson::StoredChoices stored = core::filterJson::StoredChoices::fromPreferences();
     for (const ListPaneRow &paneRow : listPaneRows()) {
         const QString type = QLatin1String(paneRow.type);
         FilterChoice &c = m_choices[type];
         c.seed(paneRow, storedFor(stored, type));
-        c.count = storedCount(storedFor(stored, type));
+        c.count = core::filterJson::storedCount(storedFor(stored, type));
     }
-    m_stockCount = storedCount(stored.stock);
+    m_stockCount = core::filterJson::storedCount(stored.stock);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -491,21 +491,21 @@ void FilterActivity::jsonCombined()
 {
     if (m_closed)
         return;
-    const StoredChoices stored = StoredChoices::fromPreferences();
+    const core::filterJson::StoredChoices stored = core::filterJson::StoredChoices::fromPreferences();
     for (const ListPaneRow &paneRow : listPaneRows()) {
         const QString text = storedFor(stored, QLatin1String(paneRow.type));
         if (!text.isEmpty())
-            m_choices[QLatin1String(paneRow.type)].count = storedCount(text);
+            m_choices[QLatin1String(paneRow.type)].count = core::filterJson::storedCount(text);
     }
     if (!stored.stock.isEmpty())
-        m_stockCount = storedCount(stored.stock);
+        m_stockCount = core::filterJson::storedCount(stored.stock);
     if (m_records.dateId.isEmpty())
         m_records.date.clear();
     if (m_records.entryTypeId.isEmpty())
         m_records.entryType.clear();
     if (m_records.shiftId.isEmpty())
         m_records.shift.clear();
-    const QString json = buildFilterJson(m_kind, stored, m_records);
+    const QString json = core::filterJson::buildFilterJson(m_kind, stored, m_records);
     AppPreferences::setDateSelectedId(m_records.dateId);
     AppPreferences::setStartDate(m_startDate);
     AppPreferences::setEndDate(m_endDate);

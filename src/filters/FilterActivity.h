@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prefs/ListingData.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 #include "filters/FilterListPane.h"
 
 #include <QHash>
@@ -83,7 +83,7 @@ private:
     QString m_kind;
     QString m_khata;
     QString m_type = QStringLiteral("1");
-    ChosenRecords m_records;
+    core::filterJson::ChosenRecords m_records;
     QString m_startDate;
     QString m_endDate;
     int m_stockCount = 0;

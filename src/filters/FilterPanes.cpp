@@ -8,7 +8,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "filters/FilterActivity.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,7 +73,7 @@ FilterDateActivity::FilterDateActivity(FilterActivity *hub, QWidget *parent)
     , m_today(QDate::currentDate())
 {
     QVBoxLayout *column = paneColumn(this, QStringLiteral("FilterDateActivity"));
-    for (const DatePreset &p : datePresets()) {
+    for (const core::filterJson::DatePreset &p : core::filterJson::datePresets()) {
         const QString id = QLatin1String(p.id);
         m_radios.append(choiceRow(column, this, id, QLatin1String(p.label), [this, id] { choose(id); }));
     }
@@ -83,18 +83,18 @@ FilterDateActivity::FilterDateActivity(FilterActivity *hub, QWidget *parent)
 
 QString FilterDateActivity::label(const QString &id) const
 {
-    if (id == kSingleDay) {
+    if (id == core::filterJson::kSingleDay) {
         if (m_day.isValid())
             return m_day.toString(kShown);
-        if (m_hub->dateId() == kSingleDay && !m_hub->startDate().isEmpty())
+        if (m_hub->dateId() == core::filterJson::kSingleDay && !m_hub->startDate().isEmpty())
             return m_hub->startDate();
-    } else if (id == kDateRange) {
+    } else if (id == core::filterJson::kDateRange) {
         if (m_rangeStart.isValid())
             return m_rangeStart.toString(kShown) + QStringLiteral(" - ") + m_rangeEnd.toString(kShown);
-        if (m_hub->dateId() == kDateRange && !m_hub->startDate().isEmpty() && !m_hub->endDate().isEmpty())
+        if (m_hub->dateId() == core::filterJson::kDateRange && !m_hub->startDate().isEmpty() && !m_hub->endDate().isEmpty())
             return m_hub->startDate() + QStringLiteral(" - ") + m_hub->endDate();
     }
-    for (const DatePreset &p : datePresets())
+    for (const core::filterJson::DatePreset &p : core::filterJson::datePresets())
         if (id == QLatin1String(p.id))
             return QLatin1String(p.label);
     return {};
@@ -107,7 +107,7 @@ void FilterDateActivity::refresh()
         const QString id = radio->objectName().mid(5);
         const QString text = label(id);
         radio->setText(radio->fontMetrics().elidedText(text, Qt::ElideRight, qMax(80, width() - 70)));
-        radio->setToolTip(text == QLatin1String(datePresets().at(id.toInt() - 1).label) ? QString() : text);
+        radio->setToolTip(text == QLatin1String(core::filterJson::datePresets().at(id.toInt() - 1).label) ? QString() : text);
         markRow(radio, id == selected);
     }
 }
@@ -122,7 +122,7 @@ void FilterDateActivity::report(const QString &id, const QString &start, const Q
 {
     core::ListingData item;
     item.id = id;
-    item.name = QLatin1String(datePresets().at(id.toInt() - 1).label);
+    item.name = QLatin1String(core::filterJson::datePresets().at(id.toInt() - 1).label);
     item.isSelected = true;
     item.filterType = QStringLiteral("Date");
     item.startDate = start;
@@ -133,12 +133,12 @@ void FilterDateActivity::report(const QString &id, const QString &start, const Q
 
 void FilterDateActivity::choose(const QString &id)
 {
-    if (id == kSingleDay) {
+    if (id == core::filterJson::kSingleDay) {
         // A day picked before in this pane is the choice until the calendar gives another.
         if (m_day.isValid())
             report(id, m_day.toString(kShown), QString());
         pickDay();
-    } else if (id == kDateRange) {
+    } else if (id == core::filterJson::kDateRange) {
         if (m_rangeStart.isValid())
             report(id, m_rangeStart.toString(kSent), m_rangeEnd.toString(kSent));
         pickRange();
@@ -150,7 +150,7 @@ void FilterDateActivity::choose(const QString &id)
 void FilterDateActivity::pickDay()
 {
     setFocus();
-    m_pending = kSingleDay;
+    m_pending = core::filterJson::kSingleDay;
     refresh();
     core::DatePickerDialog::Texts texts = core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
     texts.dayFormat = QStringLiteral("d MMM, yyyy");
@@ -158,7 +158,7 @@ void FilterDateActivity::pickDay()
                                                 m_today.addDays(kDaySpan), [this](const QDate &day) {
                                                     m_pending.clear();
                                                     m_day = day;
-                                                    report(kSingleDay, day.toString(kShown), QString());
+                                                    report(core::filterJson::kSingleDay, day.toString(kShown), QString());
                                                 }, texts);
     connect(dialog, &QObject::destroyed, this, [this] {
         m_pending.clear();
@@ -168,13 +168,13 @@ void FilterDateActivity::pickDay()
 
 void FilterDateActivity::pickRange()
 {
-    m_pending = kDateRange;
+    m_pending = core::filterJson::kDateRange;
     refresh();
     auto *dialog = core::DateRangeDialog::open(this, m_rangeStart, m_rangeEnd, [this](const QDate &start, const QDate &end) {
         m_pending.clear();
         m_rangeStart = start;
         m_rangeEnd = end;
-        report(kDateRange, start.toString(kSent), end.toString(kSent));
+        report(core::filterJson::kDateRange, start.toString(kSent), end.toString(kSent));
     });
     connect(dialog, &QObject::destroyed, this, [this] {
         m_pending.clear();

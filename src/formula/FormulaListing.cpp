@@ -12,7 +12,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
@@ -384,19 +384,19 @@ void FormulaListing::askDelete(int index)
     if (index < 0 || index >= rows().size() || !m_permissions.shown(kRights).del)
         return;
     const QString id = rows().at(index).id;
-    dialogs::ConfirmationDialog *dialog = nullptr;
+    core::ConfirmationDialog *dialog = nullptr;
     switch (m_kind.kind) {
     case FormulaKind::General:
-        dialog = dialogs::DeleteCostFormulaDialog(this, id, index);
+        dialog = core::DeleteCostFormulaDialog(this, id, index);
         break;
     case FormulaKind::Multiple:
-        dialog = dialogs::DeleteMultipleFormulaDialog(this, id, index);
+        dialog = core::DeleteMultipleFormulaDialog(this, id, index);
         break;
     case FormulaKind::Rapier:
-        dialog = dialogs::DeleteRapierDialog(this, id, index);
+        dialog = core::DeleteRapierDialog(this, id, index);
         break;
     default:
-        dialog = dialogs::DeleteWarpingFormulaDialog(this, id, index);
+        dialog = core::DeleteWarpingFormulaDialog(this, id, index);
         break;
     }
     m_confirm = dialog;

@@ -4,7 +4,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "formula/FormulaListingModels.h"
 
 #include <QPointer>
@@ -15,7 +15,7 @@ class QLabel;
 class QResizeEvent;
 class QPushButton;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -69,10 +69,10 @@ void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::Respo
 // Object names: the kind's screen name; the list's (PagedListView); "permissionMessage",
 // "addButton"; per card i: "card_<i>", "line_<i>_<n>", "pdf_<i>", "delete_<i>".
 class FormulaListing : public QWidget,
-                       public dialogs::DeleteCostFormulaInterface,
-                       public dialogs::DeleteMultipleFormulaDialogInterface,
-                       public dialogs::DeleteWarpingFormulaInterface,
-                       public dialogs::DeleteRapierDialogInterface
+                       public core::DeleteCostFormulaInterface,
+                       public core::DeleteMultipleFormulaDialogInterface,
+                       public core::DeleteWarpingFormulaInterface,
+                       public core::DeleteRapierDialogInterface
 {
     Q_OBJECT
 public:
@@ -133,7 +133,7 @@ private:
     core::Permissions m_permissions;
     bool m_quietNext = false; // the next page is a pull to refresh: no loader
     bool m_opening = false;   // an edit screen is on its way
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace formula

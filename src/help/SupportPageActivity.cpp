@@ -2,8 +2,8 @@
 
 #include "help/HelpModels.h"
 
-#include "account/ImagePickerDialog.h"
-#include "account/ImagePickerHandler.h"
+#include "core/platform/ImagePickerDialog.h"
+#include "core/platform/ImagePickerHandler.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -143,7 +143,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     // The loader lies over the fields only: the back arrow stays usable.
     m_loader = core::CommonWidget::isLoader(scroll);
 
-    m_imagePicker = new account::ImagePickerHandler(this, this);
+    m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
     core::onSingleTap(m_picture, this, [this] { m_imagePicker->showSheet(); });
     core::onSingleTap(m_save, this, [this] { save(); });

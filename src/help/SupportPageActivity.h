@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ImagePickerDialogInterface.h"
+#include "core/platform/ImagePickerDialogInterface.h"
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
@@ -10,11 +10,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-namespace account {
-class ImagePickerHandler;
-}
 namespace core {
 class ErrorField;
+class ImagePickerHandler;
 class LoaderOverlay;
 }
 
@@ -27,7 +25,7 @@ namespace help {
 //
 // Object names: "SupportPageActivity", "subjectBox" (an ErrorField), "subjectCounter",
 // "description", "descriptionCounter", "picture", "save".
-class SupportPageActivity : public QWidget, public account::ImagePickerDialogInterface
+class SupportPageActivity : public QWidget, public core::ImagePickerDialogInterface
 {
     Q_OBJECT
 public:
@@ -52,7 +50,7 @@ private:
     QToolButton *m_picture;
     QPushButton *m_save;
     core::LoaderOverlay *m_loader;
-    account::ImagePickerHandler *m_imagePicker;
+    core::ImagePickerHandler *m_imagePicker;
     core::SaveGate m_gate;
     QString m_profileImage;
     QString m_ticketId; // a ticket raised whose picture is not attached yet

@@ -18,8 +18,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SingleTap.h"
-#include "items/ChoiceAlert.h"
-#include "items/DialogCard.h"
+#include "core/ui/ChoiceAlert.h"
+#include "core/ui/DialogCard.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
@@ -130,7 +130,7 @@ private:
     QToolButton *m_clear;
 };
 
-AddItemDialog::AddItemDialog(ReloadListener listener, const QString &moduleId, const QString &itemId,
+AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &moduleId, const QString &itemId,
                              const QString &mode, const QString &kind, const QString &jobRate, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
@@ -574,7 +574,7 @@ void AddItemDialog::openShadePicker()
 void AddItemDialog::openShortagePicker()
 {
     m_weftYarnPick = false;
-    auto answer = boundTo<const QString &, const QString &>(
+    auto answer = core::boundTo<const QString &, const QString &>(
         this, std::function<void(const QString &, const QString &)>(
                   [this](const QString &n, const QString &i) { backToDailyCosting(n, i); }));
     core::Navigator::of(this)->push(new ShortageListingActivity(answer, QString()));
@@ -639,7 +639,7 @@ void AddItemDialog::deleteWeftRow(int row)
     const QString id = m_state.weftRows.at(row).savedId();
     if (id.isEmpty())
         return;
-    confirmDelete(this, [this, id] { callDeleteItems(id); });
+    core::confirmDelete(this, [this, id] { callDeleteItems(id); });
 }
 
 void AddItemDialog::callDeleteItems(const QString &weftRowId)
@@ -719,7 +719,7 @@ void AddItemDialog::saveItem()
         if (!on)
             restoreSaveButton();
     };
-    const auto done = [this] { closeSaved(this, m_listener); };
+    const auto done = [this] { core::closeSaved(this, m_listener); };
     if (edit) {
         EditItemNameRequestModel model;
         model.session = ItemSession::fromPreferences();

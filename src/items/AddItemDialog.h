@@ -46,7 +46,7 @@ class AddItemDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddItemDialog(ReloadListener listener, const QString &moduleId, const QString &itemId, const QString &mode,
+    AddItemDialog(core::ReloadListener listener, const QString &moduleId, const QString &itemId, const QString &mode,
                   const QString &kind, const QString &jobRate, QWidget *parent = nullptr);
 
     bool isYarnCard() const { return m_state.isYarn(); }
@@ -88,7 +88,7 @@ private:
     core::ErrorField *addField(QWidget *parent, const QString &name, const QString &label, const QString &hint,
                                const QString &message, QString ItemFormState::*member, bool trailingPointRule);
 
-    ReloadListener m_listener;
+    core::ReloadListener m_listener;
     ItemFormState m_state;
     core::SaveGate m_gate;
     bool m_weftYarnPick = false;

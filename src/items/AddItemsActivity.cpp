@@ -1,7 +1,7 @@
 #include "items/AddItemsActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "items/ChoiceAlert.h"
+#include "core/ui/ChoiceAlert.h"
 
 namespace items {
 
@@ -19,14 +19,14 @@ AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &ca
 void AddItemsActivity::pick(const GetItemNamesListingArrData &row)
 {
     if (m_callerTag == QLatin1String("dailyCosting") && row.inBhidan != QLatin1String("1")) {
-        ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
+        core::ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
         return;
     }
     const PickedItem item{row.itemName, row.itemId, row.totalPick(), row.ends, m_rowIndex,
                           row.serialNo, row.itemPrefix, row.cut};
     if (m_listener)
         m_listener(item);
-    core::Navigator::of(this)->close(this);
+    core::Navigator::of(this)->close(this, item.toChoice());
 }
 
 } // namespace items

@@ -9,7 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -33,7 +33,7 @@ bool validNumber(const QString &trimmed)
 }
 } // namespace
 
-AddMachineDialog::AddMachineDialog(ReloadListener listener, const QString &machineId, const QString &machineName,
+AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString &machineId, const QString &machineName,
                                    const QString &mode, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
@@ -43,7 +43,7 @@ AddMachineDialog::AddMachineDialog(ReloadListener listener, const QString &machi
     setObjectName(QString::fromLatin1(kScreen));
     const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = buildDialogCard(this, column, title);
+    QToolButton *close = core::buildDialogCard(this, column, title);
 
     m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
                                   QStringLiteral("Enter Machine Number"),
@@ -89,7 +89,7 @@ void AddMachineDialog::callSaveMachineApiFunction()
     }
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
-    const auto done = [this] { closeSaved(this, m_listener); };
+    const auto done = [this] { core::closeSaved(this, m_listener); };
     if (m_edit) {
         EditMachineRequestModel model;
         model.session = ItemSession::fromPreferences();

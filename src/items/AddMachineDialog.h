@@ -20,7 +20,7 @@ class AddMachineDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddMachineDialog(ReloadListener listener, const QString &machineId, const QString &machineName,
+    AddMachineDialog(core::ReloadListener listener, const QString &machineId, const QString &machineName,
                      const QString &mode, QWidget *parent = nullptr);
 
     void saveMachine();
@@ -30,7 +30,7 @@ public:
 private:
     void callSaveMachineApiFunction();
 
-    ReloadListener m_listener;
+    core::ReloadListener m_listener;
     QString m_machineId;
     bool m_edit;
     core::ErrorField *m_name;

@@ -10,7 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ bool validValue(const QString &trimmed)
 }
 } // namespace
 
-AddShortageDialog::AddShortageDialog(ReloadListener listener, const QString &shortageId, const QString &shortageValue,
+AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QString &shortageId, const QString &shortageValue,
                                      const QString &mode, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
@@ -44,7 +44,7 @@ AddShortageDialog::AddShortageDialog(ReloadListener listener, const QString &sho
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
     QToolButton *close =
-        buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
+        core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
 
     m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
                                    QStringLiteral("Please enter valid shortage"), this);
@@ -85,7 +85,7 @@ void AddShortageDialog::callShortageApiFunction()
         m_gate.release();
         return;
     }
-    const auto done = [this] { closeSaved(this, m_listener); };
+    const auto done = [this] { core::closeSaved(this, m_listener); };
     const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);

@@ -19,7 +19,7 @@ class AddShortageDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddShortageDialog(ReloadListener listener, const QString &shortageId, const QString &shortageValue,
+    AddShortageDialog(core::ReloadListener listener, const QString &shortageId, const QString &shortageValue,
                       const QString &mode, QWidget *parent = nullptr);
 
     void saveItem();
@@ -28,7 +28,7 @@ public:
 private:
     void callShortageApiFunction();
 
-    ReloadListener m_listener;
+    core::ReloadListener m_listener;
     QString m_shortageId;
     bool m_edit;
     core::ErrorField *m_value;

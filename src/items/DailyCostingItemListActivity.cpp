@@ -19,7 +19,7 @@ void DailyCostingItemListActivity::pick(const GetItemNamesListingArrData &row)
 {
     if (m_listener)
         m_listener(row.itemName, row.itemId);
-    core::Navigator::of(this)->close(this);
+    core::Navigator::of(this)->close(this, itemChoice(row.itemName, row.itemId));
 }
 
 } // namespace items

@@ -1,5 +1,6 @@
 #include "items/DailyMachineListingActivity.h"
 
+#include "core/nav/BoundCallback.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
@@ -7,8 +8,8 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "items/AddMachineDialog.h"
-#include "items/ChoiceAlert.h"
-#include "items/ListScreen.h"
+#include "core/ui/ChoiceAlert.h"
+#include "core/ui/ListScreen.h"
 
 #include <limits>
 
@@ -31,7 +32,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, true, QString()};
     options.tapEndsSearch = true;
-    m_frame = listScreen::build(this,
+    m_frame = core::listScreen::build(this,
                                 {kScreen, "addMachineDailyCosting", options,
                                  core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
                                 [this] { addMachineDailyCosting(); });
@@ -39,7 +40,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
             &DailyMachineListingActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
+        core::listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
             openDialog(row.machineId, row.name, QStringLiteral("Edit"));
         });
     });
@@ -85,7 +86,7 @@ void DailyMachineListingActivity::callGetMachineMeterProdData(const GetMachinesL
             handBack(machine);
             return;
         }
-        ChoiceAlert::open(this, QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
+        core::ChoiceAlert::open(this, QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
                           {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1,
                           [self = QPointer<DailyMachineListingActivity>(this), machine](int index) {
                               if (self && index == 1)
@@ -108,7 +109,7 @@ void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &mach
     ++m_checkSerial; // nothing more is handed back from this picker
     if (m_listener)
         m_listener(machine.name, machine.machineId, m_rowIndex);
-    core::Navigator::of(this)->close(this);
+    core::Navigator::of(this)->close(this, machineChoice(machine.name, machine.machineId, m_rowIndex));
 }
 
 void DailyMachineListingActivity::addMachineDailyCosting()
@@ -119,7 +120,7 @@ void DailyMachineListingActivity::addMachineDailyCosting()
 
 void DailyMachineListingActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
 {
-    auto *dialog = new AddMachineDialog(boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machineId,
+    auto *dialog = new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machineId,
                                         name, mode);
     core::showSafeDialog(this, dialog, false);
 }
@@ -131,7 +132,7 @@ void DailyMachineListingActivity::backToMachine()
 
 void DailyMachineListingActivity::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
+    core::listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
         this, rows(), index, &GetMachinesListingArrData::machineId, &DeleteMachineRequestModel::machineId,
         [this](const QString &machineId) {
             // The deleted machine leaves the list at once; the whole list then comes again.

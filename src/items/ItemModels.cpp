@@ -168,4 +168,31 @@ FormMap DeleteItemWeftDataRequestModel::getMapData() const
                       {{"item_weft_data_id", itemWeftDataId}, {"itemId", itemId}});
 }
 
+// ---- the choices the item pickers close with ----
+
+QVariantMap PickedItem::toChoice() const
+{
+    return {{QStringLiteral("itemName"), itemName},     {QStringLiteral("itemId"), itemId},
+            {QStringLiteral("totalPick"), totalPick},   {QStringLiteral("ends"), ends},
+            {QStringLiteral("rowIndex"), rowIndex},     {QStringLiteral("serialNo"), serialNo},
+            {QStringLiteral("itemPrefix"), itemPrefix}, {QStringLiteral("cut"), cut}};
+}
+
+PickedItem PickedItem::fromChoice(const QVariantMap &m)
+{
+    const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+    return {text("itemName"), text("itemId"),     text("totalPick"),  text("ends"),
+            m.value(QStringLiteral("rowIndex")).toInt(), text("serialNo"), text("itemPrefix"), text("cut")};
+}
+
+QVariantMap machineChoice(const QString &name, const QString &machineId, int rowIndex)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("machineId"), machineId}, {QStringLiteral("rowIndex"), rowIndex}};
+}
+
+QVariantMap itemChoice(const QString &itemName, const QString &itemId)
+{
+    return {{QStringLiteral("itemName"), itemName}, {QStringLiteral("itemId"), itemId}};
+}
+
 } // namespace items

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 // The request and reply models of the item form's operations: getItemDetails, saveItem, editItem
 // and deleteItemWeftData.
@@ -159,5 +160,27 @@ struct DeleteItemWeftDataRequestModel
 
 inline constexpr char kDeleteItemWeftData[] = "DeleteItemWeftDataResponseModel";
 using DeleteItemWeftDataResponseModel = NamedEnvelope<kDeleteItemWeftData>;
+
+// ---- the choices the item pickers close with ----
+
+// The item handed back by the item picker (`addItemsList`), as the map it closes with.
+struct PickedItem
+{
+    QString itemName;
+    QString itemId;
+    QString totalPick; // a whole number
+    QString ends;
+    int rowIndex = 0;
+    QString serialNo;
+    QString itemPrefix;
+    QString cut;
+    QVariantMap toChoice() const;
+    static PickedItem fromChoice(const QVariantMap &m);
+};
+
+// The machine picker's choice: {"name", "machineId", "rowIndex"}; the item master list's:
+// {"itemName", "itemId"}.
+QVariantMap machineChoice(const QString &name, const QString &machineId, int rowIndex);
+QVariantMap itemChoice(const QString &itemName, const QString &itemId);
 
 } // namespace items

@@ -1,10 +1,11 @@
 #include "items/ItemNameListScreen.h"
 
+#include "core/nav/BoundCallback.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "items/AddItemDialog.h"
-#include "items/ListScreen.h"
+#include "core/ui/ListScreen.h"
 
 #include <limits>
 
@@ -24,16 +25,16 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
     options.tapEndsSearch = config.focusOutOnTap;
-    m_frame = listScreen::build(this,
+    m_frame = core::listScreen::build(this,
                                 {config.screen, config.addMethod, options, core::AlphanumericWithSpaceFormatter(config.searchFilter),
                                  config.backClosesWithTrue ? QVariant(true) : QVariant()},
                                 [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ItemNameListScreen::callGetItemNamesListingApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) {
-        listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) { pick(row); });
+        core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) { pick(row); });
     });
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) {
+        core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) {
             openForm(QStringLiteral("7"), row.itemId, QStringLiteral("Edit"));
         });
     });
@@ -70,7 +71,7 @@ void ItemNameListScreen::addItem()
 
 void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId, const QString &mode)
 {
-    auto *form = new AddItemDialog(boundTo<>(this, std::function<void()>([this] { backToItemNameList(); })), moduleId,
+    auto *form = new AddItemDialog(core::boundTo<>(this, std::function<void()>([this] { backToItemNameList(); })), moduleId,
                                    itemId, mode, m_config.kind, m_perPickExpense);
     if (form->isYarnCard())
         core::showSafeDialog(this, form, false);
@@ -80,7 +81,7 @@ void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId
 
 void ItemNameListScreen::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteItemNameRequestModel, DeleteItemNameResponseModel>(
+    core::listScreen::confirmDelete<DeleteItemNameRequestModel, DeleteItemNameResponseModel>(
         this, rows(), index, &GetItemNamesListingArrData::itemId, &DeleteItemNameRequestModel::itemId,
         [this](const QString &itemId) {
             // The deleted item leaves the list at once; the whole list then comes again.

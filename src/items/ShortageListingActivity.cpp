@@ -1,12 +1,13 @@
 #include "items/ShortageListingActivity.h"
 
+#include "core/nav/BoundCallback.h"
 #include "core/text/InputFormatters.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
 #include "items/AddShortageDialog.h"
-#include "items/ListScreen.h"
+#include "core/ui/ListScreen.h"
 
 #include <limits>
 
@@ -31,14 +32,14 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     options.showAvatar = false;
     options.requests = {true, kBlank, true, false, kBlank};
     options.tapEndsSearch = true;
-    m_frame = listScreen::build(this,
+    m_frame = core::listScreen::build(this,
                                 {kScreen, "addItem", options,
                                  core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},
                                 [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) {
+        core::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) {
             openDialog(row.shortageId, row.name, QStringLiteral("Edit"));
         });
     });
@@ -78,7 +79,7 @@ void ShortageListingActivity::addItem()
 
 void ShortageListingActivity::openDialog(const QString &id, const QString &value, const QString &mode)
 {
-    auto *dialog = new AddShortageDialog(boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), id,
+    auto *dialog = new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), id,
                                          value, mode);
     core::showSafeDialog(this, dialog, false);
 }
@@ -90,7 +91,7 @@ void ShortageListingActivity::backToShortageList()
 
 void ShortageListingActivity::deleteRow(int index)
 {
-    listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
+    core::listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
         this, rows(), index, &GetShortageArrData::shortageId, &DeleteShortageRequestModel::shortageId,
         [this](const QString &) { callGetShortageApiFunction(true, searchText()); });
 }

@@ -10,7 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QLineEdit>
@@ -67,7 +67,7 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     setObjectName(QString::fromLatin1(kind.screen));
     auto *column = new QVBoxLayout(this);
     const QString title = m_edit ? kind.editTitle : kind.addTitle;
-    QToolButton *close = items::buildDialogCard(this, column, title);
+    QToolButton *close = core::buildDialogCard(this, column, title);
     m_name = new core::ErrorField(QStringLiteral("name"), kind.label, kind.hint, kind.error, this);
     m_name->setText(name);
     if (kind.feederFilter)

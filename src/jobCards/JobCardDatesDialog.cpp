@@ -8,7 +8,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TimeWheelDialog.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "jobCards/JobCardModels.h"
 #include "jobCards/JobCardText.h"
 #include "jobCards/JobCardWidgets.h"
@@ -46,7 +46,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     const QTime now = QTime::currentTime();
     m_chosenTime = QTime(now.hour(), now.minute(), now.second());
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = items::buildDialogCard(this, column, kind.button);
+    QToolButton *close = core::buildDialogCard(this, column, kind.button);
     column->addWidget(new QLabel(kind.dateLabel, this));
     m_date = new ui::DayField(QStringLiteral("date"), this);
     column->addWidget(m_date);

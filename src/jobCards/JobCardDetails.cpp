@@ -5,11 +5,11 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "jobCards/JobCardDatesDialog.h"
 #include "jobCards/JobCardText.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/PageParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ QLabel *box(QHBoxLayout *row, const QString &label, const QString &name, QWidget
     auto *w = new QWidget(parent);
     auto *column = new QVBoxLayout(w);
     column->setContentsMargins(0, 0, 0, 0);
-    QLabel *value = jobWork::ui::readOnlyBox(label, name, column, w);
+    QLabel *value = core::ui::readOnlyBox(label, name, column, w);
     value->setWordWrap(true);
     row->addWidget(w, 1, Qt::AlignTop);
     if (holder)
@@ -96,7 +96,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     , m_jobStatusName(jobStatusName)
 {
     setObjectName(QString::fromLatin1(kind.screen));
-    QVBoxLayout *body = jobWork::ui::page(this, QStringLiteral("Job Card Details"));
+    QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card Details"));
     auto *top = new QHBoxLayout;
     top->addStretch(1);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -152,7 +152,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     body->addStretch(1);
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_cancelDialog = dialogs::CancelDialog(this, QStringLiteral("Are you sure you want to cancel?"));
+        m_cancelDialog = core::CancelDialog(this, QStringLiteral("Are you sure you want to cancel?"));
         m_cancelDialog->openOver(this);
     });
     connect(m_start, &QPushButton::clicked, this, [this] { openDates(false); });
@@ -231,7 +231,7 @@ void JobCardDetails::openDates(bool end)
 
 void JobCardDetails::cancelRecord()
 {
-    QPointer<dialogs::ConfirmationDialog> dialog = m_cancelDialog;
+    QPointer<core::ConfirmationDialog> dialog = m_cancelDialog;
     const auto ended = [dialog] {
         if (dialog)
             dialog->operationEnded();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QPointer>
@@ -12,7 +12,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -39,7 +39,7 @@ struct DetailsKind
 // confirmation; one cancel in flight), Start (a card not started) and End (a started card
 // without a taka number, once the details have come). A cancel, start or end the service
 // recorded closes the screen with true.
-class JobCardDetails : public QWidget, public dialogs::CancelDialogInterface
+class JobCardDetails : public QWidget, public core::CancelDialogInterface
 {
     Q_OBJECT
 public:
@@ -79,7 +79,7 @@ private:
     QWidget *m_endBox;
     QWidget *m_table;
     QGridLayout *m_grid;
-    QPointer<dialogs::ConfirmationDialog> m_cancelDialog;
+    QPointer<core::ConfirmationDialog> m_cancelDialog;
 };
 
 class JobCardMakingForDetails : public JobCardDetails

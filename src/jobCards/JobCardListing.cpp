@@ -8,6 +8,9 @@
 #include "jobCards/JobCardDetails.h"
 #include "jobCards/JobCardMakingForm.h"
 #include "jobCards/JobCardText.h"
+#include "core/ui/ListFrame.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +28,7 @@ JobCardListing::JobCardListing(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("JobCardListing"));
-    m_frame = jobWork::ui::listPage(this, QStringLiteral("Job Card"));
+    m_frame = core::ui::listPage(this, QStringLiteral("Job Card"));
     // Runs before the listing hears the same signal: a pull asks without the loader.
     connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
@@ -54,7 +57,7 @@ void JobCardListing::callJobCardListingApi(const Listing::Request &request)
     model.page = QString::number(request.page);
     core::Road<GetJobCardListingResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &jobWork::ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetJobCardListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_jobCardType = m.jobCardType;
@@ -69,10 +72,10 @@ void JobCardListing::callJobCardListingApi(const Listing::Request &request)
 QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *c = new jobWork::ui::TapCard(QStringLiteral("card_") + n);
+    auto *c = new core::ui::TapCard(QStringLiteral("card_") + n);
     QGridLayout *g = c->grid();
     const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name) {
-        g->addWidget(jobWork::ui::cell(label, value, name + u'_' + n, c), r, col);
+        g->addWidget(core::ui::cell(label, value, name + u'_' + n, c), r, col);
     };
     put(0, 0, QStringLiteral("Date"), text::showDate(row.jobDate), QStringLiteral("date"));
     put(0, 1, QStringLiteral("Job Card No"), row.jobCardNo, QStringLiteral("jobCardNo"));
@@ -96,7 +99,7 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
         g->addWidget(mark, 0, 0, 6, 2, Qt::AlignCenter);
     }
     connect(pdf, &QPushButton::clicked, this, [this, id = row.jobCardId] { callGenerateJobCardPDF(id); });
-    connect(c, &jobWork::ui::TapCard::tapped, this, [this, row] {
+    connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_jobCardType == QLatin1String("1"))
             openAndReload(new JobCardMakingForDetails(row.jobCardId, row.startDateTime, row.jobStatusName));
         else

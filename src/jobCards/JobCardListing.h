@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "jobCards/JobCardModels.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ListFrame.h"
 
 #include <QWidget>
 #include <memory>
@@ -33,7 +33,7 @@ private:
     void openAndReload(QWidget *page);
     void showRights();
 
-    jobWork::ui::ListFrame m_frame;
+    core::ui::ListFrame m_frame;
     core::Permissions m_rights;
     QString m_jobCardType;
     std::unique_ptr<Listing> m_listing;

@@ -6,12 +6,13 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
-#include "items/AddItemsActivity.h"
-#include "items/DailyMachineListingActivity.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/PageParts.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     , m_opened(QDateTime::currentDateTime())
 {
     setObjectName(standalone ? QStringLiteral("JobCardMakingFormStandalone") : QStringLiteral("JobCardMakingForm"));
-    QVBoxLayout *body = jobWork::ui::page(this, QStringLiteral("Job Card"));
+    QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card"));
 
     m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"), QStringLiteral("Job Card No"),
                                     QStringLiteral("Enter job card number"), this);
@@ -83,12 +84,12 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     dateColumn->addWidget(new QLabel(QStringLiteral("Date"), dateBox));
     m_date = new ui::DayField(QStringLiteral("date"), dateBox);
     dateColumn->addWidget(m_date);
-    m_lot = new jobWork::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"), QStringLiteral("Lot Number"),
+    m_lot = new core::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"), QStringLiteral("Lot Number"),
                                          QStringLiteral("Select lot number"), this);
     pair(body, dateBox, m_lot);
-    m_design = new jobWork::ui::ChoiceField(QStringLiteral("design"), QStringLiteral("Design No"), QStringLiteral("Design No"),
+    m_design = new core::ui::ChoiceField(QStringLiteral("design"), QStringLiteral("Design No"), QStringLiteral("Design No"),
                                             QStringLiteral("Enter valid design number"), this);
-    m_machine = new jobWork::ui::ChoiceField(QStringLiteral("machine"), QStringLiteral("Machine No"),
+    m_machine = new core::ui::ChoiceField(QStringLiteral("machine"), QStringLiteral("Machine No"),
                                              QStringLiteral("Machine Number"), QStringLiteral("Select machine number"), this);
     pair(body, m_design, m_machine);
     m_pick = new core::ErrorField(QStringLiteral("pick"), QStringLiteral("Pick"), QStringLiteral("Enter Pick"),
@@ -138,7 +139,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     connect(m_date, &ui::DayField::picked, this, [this](const QDate &d) {
         m_pickedDay = d.toString(QStringLiteral("yyyy-MM-dd"));
     });
-    connect(m_lot, &jobWork::ui::ChoiceField::opened, this, [this] {
+    connect(m_lot, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::Navigator::of(this)->push(
             core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"), {QString()}),
@@ -149,24 +150,26 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
                                                 m.value(QStringLiteral("lotId")).toString());
             });
     });
-    connect(m_design, &jobWork::ui::ChoiceField::opened, this, [this] {
+    connect(m_design, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        auto picked = items::boundTo<const items::PickedItem &>(
-            this, std::function<void(const items::PickedItem &)>(
-                      [this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); }));
-        core::Navigator::of(this)->push(new items::AddItemsActivity(picked, QString(), 0));
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+                         [this](const QVariantMap &m) {
+                             const auto item = items::PickedItem::fromChoice(m);
+                             addItemsList(item.itemName, item.itemId);
+                         });
     });
-    connect(m_design, &jobWork::ui::ChoiceField::changed, this, [this] {
+    connect(m_design, &core::ui::ChoiceField::changed, this, [this] {
         // A cleared design takes its weft rows with it.
         m_weft.clear();
         rebuildWeft();
     });
-    connect(m_machine, &jobWork::ui::ChoiceField::opened, this, [this] {
+    connect(m_machine, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        auto picked = items::boundTo<const QString &, const QString &, int>(
-            this, std::function<void(const QString &, const QString &, int)>(
-                      [this](const QString &name, const QString &id, int) { backFromMachineListing(name, id); }));
-        core::Navigator::of(this)->push(new items::DailyMachineListingActivity(picked, 0, QString()));
+        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
+                         {QStringLiteral("0"), QString()}, [this](const QVariantMap &m) {
+                             backFromMachineListing(m.value(QStringLiteral("name")).toString(),
+                                                    m.value(QStringLiteral("machineId")).toString());
+                         });
     });
     connect(save, &QPushButton::clicked, this, &JobCardForm::sendDataToServer);
     callGetJobCardNoApi();

@@ -3,6 +3,7 @@
 #include "core/api/SaveGate.h"
 #include "jobCards/JobCardModels.h"
 #include "jobCards/JobCardText.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -14,7 +15,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -69,9 +70,9 @@ private:
     QString m_pickedDay; // "yyyy-MM-dd" once the user picked one
     core::ErrorField *m_number;
     ui::DayField *m_date;
-    jobWork::ui::ChoiceField *m_lot;
-    jobWork::ui::ChoiceField *m_design;
-    jobWork::ui::ChoiceField *m_machine;
+    core::ui::ChoiceField *m_lot;
+    core::ui::ChoiceField *m_design;
+    core::ui::ChoiceField *m_machine;
     core::ErrorField *m_pick;
     ui::BorderHeaterField *m_borderHeater;
     core::ErrorField *m_repeat;

@@ -4,7 +4,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -56,7 +56,7 @@ BorderHeaterField::BorderHeaterField(QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_field = new jobWork::ui::ChoiceField(QStringLiteral("borderHeater"), QStringLiteral("Border Heater"),
+    m_field = new core::ui::ChoiceField(QStringLiteral("borderHeater"), QStringLiteral("Border Heater"),
                                            QStringLiteral("Select"), QStringLiteral("Please select Yes or No"), this);
     column->addWidget(m_field);
     m_list = new QMenu(this);
@@ -68,7 +68,7 @@ BorderHeaterField::BorderHeaterField(QWidget *parent)
     no->setObjectName(QStringLiteral("borderHeaterNo"));
     connect(yes, &QAction::triggered, this, [this] { choose(QStringLiteral("1")); });
     connect(no, &QAction::triggered, this, [this] { choose(QStringLiteral("0")); });
-    connect(m_field, &jobWork::ui::ChoiceField::opened, this, [this] {
+    connect(m_field, &core::ui::ChoiceField::opened, this, [this] {
         if (m_list->isVisible()) {
             m_list->close();
             return;
@@ -77,7 +77,7 @@ BorderHeaterField::BorderHeaterField(QWidget *parent)
         m_list->setMinimumWidth(box->width());
         m_list->popup(box->mapToGlobal(QPoint(0, box->height())));
     });
-    connect(m_field, &jobWork::ui::ChoiceField::changed, m_list, &QMenu::close);
+    connect(m_field, &core::ui::ChoiceField::changed, m_list, &QMenu::close);
 }
 
 QString BorderHeaterField::text() const

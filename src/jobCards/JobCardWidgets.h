@@ -3,12 +3,13 @@
 #include <QDate>
 #include <QPushButton>
 #include <QString>
+#include "core/ui/ChoiceField.h"
 #include <QWidget>
 
 class QMenu;
 class QToolButton;
 
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -51,7 +52,7 @@ public:
     QMenu *list() const { return m_list; }
 
 private:
-    jobWork::ui::ChoiceField *m_field;
+    core::ui::ChoiceField *m_field;
     QMenu *m_list;
 };
 

@@ -5,8 +5,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "items/ChoiceAlert.h"
-#include "items/ListScreen.h"
+#include "core/ui/ChoiceAlert.h"
+#include "core/ui/ListScreen.h"
 #include "jobCards/AddMasterDialog.h"
 
 #include <QPointer>
@@ -63,7 +63,7 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
                           : core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &next) {
                                 return next;
                             });
-    m_frame = items::listScreen::build(this, {kind.screen, "addMachineDailyCosting", options, filter},
+    m_frame = core::listScreen::build(this, {kind.screen, "addMachineDailyCosting", options, filter},
                                        [this] { addMachineDailyCosting(); });
     // A search asks with the text typed; the pull-down refresh (without the loader) keeps the
     // search the field shows.
@@ -71,7 +71,7 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
             [this](bool showLoader, const QString &text) { load(showLoader, showLoader ? text : searchText()); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &MasterListing::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        items::listScreen::withRow(rows(), i, [this](const MasterArrData &row) {
+        core::listScreen::withRow(rows(), i, [this](const MasterArrData &row) {
             openDialog(row.id, row.name, QStringLiteral("Edit"));
         });
     });
@@ -92,7 +92,7 @@ void MasterListing::load(bool showLoader, const QString &text)
 
 void MasterListing::pick(int index)
 {
-    items::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
+    core::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
         core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("name"), row.name},
                                                            {QStringLiteral("id"), row.id},
                                                            {QStringLiteral("row"), m_rowIndex}});
@@ -123,9 +123,9 @@ void MasterListing::backToMachine()
 
 void MasterListing::deleteRow(int index)
 {
-    items::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
+    core::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
         const QString id = row.id;
-        items::confirmDelete(this, [this, id] {
+        core::confirmDelete(this, [this, id] {
             MasterDeleteRequestModel model{m_kind.ops, core::Session::fromPreferences(), id};
             core::Road<DeleteMasterResponseModel> road;
             road.onSuccess = [this](const DeleteMasterResponseModel &) { load(false, searchText()); };

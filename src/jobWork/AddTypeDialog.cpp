@@ -6,7 +6,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "jobWork/JobWorkModels.h"
 
 #include <QLineEdit>
@@ -38,7 +38,7 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     outer->addStretch(1);
     card->setMinimumWidth(360);
     auto *column = new QVBoxLayout(card);
-    QToolButton *close = items::buildDialogCard(card, column, texts.title);
+    QToolButton *close = core::buildDialogCard(card, column, texts.title);
     m_name = new core::ErrorField(QStringLiteral("name"), texts.label, texts.hint, texts.error, card);
     column->addWidget(m_name);
     // While typing, the error shows exactly when the text ends with a full stop.

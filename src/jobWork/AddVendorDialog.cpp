@@ -1,13 +1,12 @@
 #include "jobWork/AddVendorDialog.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ErrorField.h"
-#include "jobWork/JobWorkUi.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -45,7 +44,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
     , m_stateId(vendor.stateId)
 {
     setObjectName(QStringLiteral("AddVendorDialog"));
-    QVBoxLayout *column = ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"));
+    QVBoxLayout *column = core::ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"));
     using core::LineEditFilter;
     m_companyName = field(column, this, QStringLiteral("companyName"), QStringLiteral("Company Name"),
                           QStringLiteral("Enter company name"), vendor.partyCompanyName);
@@ -75,7 +74,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
     m_pinCode->setMessage(QStringLiteral("Enter pin code"));
     LineEditFilter::install(m_pinCode->edit(), core::SixDigitFormatter());
 
-    auto *save = account::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
+    auto *save = core::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
                                          QStringLiteral("save"), 260, this);
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -5,6 +5,9 @@
 #include "core/text/DateText.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
+#include "core/ui/ListFrame.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <utility>
@@ -22,7 +25,7 @@ BootaCuttingListing::BootaCuttingListing(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BootaCuttingListing"));
-    m_frame = ui::listPage(this, QStringLiteral("Job Work"));
+    m_frame = core::ui::listPage(this, QStringLiteral("Job Work"));
     // Runs before the listing hears the same signal: a pull asks without the loader.
     connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
@@ -39,7 +42,7 @@ void BootaCuttingListing::callGetBootaCuttingListingApiFunction(const Listing::R
     model.page = QString::number(request.page);
     core::Road<GetBootaCuttingListingResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBootaCuttingListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -53,10 +56,10 @@ void BootaCuttingListing::callGetBootaCuttingListingApiFunction(const Listing::R
 QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *c = new ui::TapCard(QStringLiteral("card_") + n);
+    auto *c = new core::ui::TapCard(QStringLiteral("card_") + n);
     QGridLayout *g = c->grid();
     const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name) {
-        g->addWidget(ui::cell(label, value, name + u'_' + n, c), r, col);
+        g->addWidget(core::ui::cell(label, value, name + u'_' + n, c), r, col);
     };
     put(0, 0, QStringLiteral("Date"), core::DateText::showServiceDate(row.requestDateTime, row.requestDateTime), QStringLiteral("date"));
     put(0, 1, QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo"));
@@ -75,7 +78,7 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
     connect(receive, &QPushButton::clicked, this, [this, row] {
         core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));
     });
-    connect(c, &ui::TapCard::tapped, this, [this, row] {
+    connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_frame.shown(m_rights).edit)
             openSendForm(row, QStringLiteral("Edit"));
     });

@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ListFrame.h"
 
 #include <QWidget>
 #include <memory>
@@ -27,7 +27,7 @@ private:
     QWidget *card(const GetBootaCuttingListingArrData &row, int index);
     void openSendForm(const GetBootaCuttingListingArrData &row, const QString &mode);
 
-    ui::ListFrame m_frame;
+    core::ui::ListFrame m_frame;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     bool m_quiet = false; // the next page asked for is a pull to refresh

@@ -1,6 +1,6 @@
 #include "jobWork/CreateRefinished.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -26,7 +26,7 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
 {
     setObjectName(QStringLiteral("CreateRefinished"));
     QVBoxLayout *column =
-        ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"));
+        core::ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"));
     m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
                                       QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);
     core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
@@ -37,7 +37,7 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
     core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
     m_remark->setText(reason);
     column->addWidget(m_remark);
-    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+    auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
                                            QStringLiteral("submit"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -6,7 +6,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
-#include "items/ListScreen.h"
+#include "core/ui/ListScreen.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/AddVendorDialog.h"
 
@@ -55,13 +55,13 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     // No row offers a delete: the client has no operation that deletes a vendor (whatever the
     // delete right says) and the type pickers have no delete icon.
     options.deleteIcons = false;
-    m_frame = items::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
+    m_frame = core::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
                                        [this] { createParty(); });
     QObject::connect(m_frame, &core::PickerScreen::listWanted, this,
                      [this](bool showLoader, const QString &text) { load(showLoader, text); });
     QObject::connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
     QObject::connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        items::listScreen::withRow(rows(), i, [this](const Row &row) {
+        core::listScreen::withRow(rows(), i, [this](const Row &row) {
             core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
                 if (self)
                     afterSave();
@@ -109,7 +109,7 @@ void MasterPicker<Traits>::afterSave()
 template <class Traits>
 void MasterPicker<Traits>::choose(int index)
 {
-    items::listScreen::withRow(rows(), index, [this](const Row &row) {
+    core::listScreen::withRow(rows(), index, [this](const Row &row) {
         const QString name = row.*Traits::name;
         const QString id = row.*Traits::id;
         if (m_opener)

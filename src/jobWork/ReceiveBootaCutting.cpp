@@ -1,6 +1,8 @@
 #include "jobWork/ReceiveBootaCutting.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -65,37 +67,37 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     , m_cap(arithmetic::receiptCap(m_edit, inputs.storedPending, inputs.receivedQty, inputs.quantity))
 {
     setObjectName(QStringLiteral("ReceiveBootaCutting"));
-    QVBoxLayout *column = ui::page(this, QStringLiteral("Receive Item"));
-    m_date = new ui::DateRow(this);
+    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Receive Item"));
+    m_date = new core::ui::DateRow(this);
     m_date->setDate(inputs.date);
     column->addWidget(m_date);
-    ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this)->setText(inputs.challanNo);
-    ui::readOnlyBox(QStringLiteral("Item Name"), QStringLiteral("itemName"), column, this)->setText(inputs.itemName);
-    ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)->setText(inputs.quantity);
+    core::ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this)->setText(inputs.challanNo);
+    core::ui::readOnlyBox(QStringLiteral("Item Name"), QStringLiteral("itemName"), column, this)->setText(inputs.itemName);
+    core::ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)->setText(inputs.quantity);
     m_received = textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
                            QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
     core::LineEditFilter::install(m_received->edit(), amountFilter());
-    m_pending = ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
+    m_pending = core::ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
     m_partySerial = textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
                               QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
-    m_issue = new ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"), QStringLiteral("Select Short Type"),
+    m_issue = new core::ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"), QStringLiteral("Select Short Type"),
                                   QString(), this);
     m_issue->setChoice(inputs.issueTypeName, inputs.issueTypeId);
     column->addWidget(m_issue);
     m_short = textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
                         QStringLiteral("Enter a valid missing quantity"), inputs.shortQty);
-    m_balance = ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
+    m_balance = core::ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
     m_balanceLabel = findChild<QLabel *>(QStringLiteral("balanceQuantityLabel"));
-    ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
-    m_bill = ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
+    core::ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
+    m_bill = core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
     m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), QStringLiteral("Enter a valid damage"),
                         inputs.claim);
     core::LineEditFilter::install(m_claim->edit(), amountFilter());
-    m_payable = ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
+    m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
     m_remark = textField(column, this, QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
                          QStringLiteral("Enter a valid remarks"), inputs.remark);
     core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
-    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+    auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
                                            QStringLiteral("submit"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -118,8 +120,8 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         pointError(m_claim, t);
         update();
     });
-    connect(m_issue, &ui::ChoiceField::changed, this, &ReceiveBootaCutting::update);
-    connect(m_issue, &ui::ChoiceField::opened, this, [this] {
+    connect(m_issue, &core::ui::ChoiceField::changed, this, &ReceiveBootaCutting::update);
+    connect(m_issue, &core::ui::ChoiceField::opened, this, [this] {
         core::Navigator::of(this)->push(new IssueListingActivity(
             [self = QPointer<ReceiveBootaCutting>(this)](const QString &name, const QString &id) {
                 if (self)

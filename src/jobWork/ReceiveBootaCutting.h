@@ -2,6 +2,8 @@
 
 #include "core/api/SaveGate.h"
 #include "core/text/InputFormatter.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -12,12 +14,12 @@ namespace core {
 class ErrorField;
 }
 
-namespace jobWork {
-
-namespace ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
-} // namespace ui
+} // namespace core::ui
+
+namespace jobWork {
 
 // What the receipts listing hands the receive form: the send entry's values for a new receipt,
 // the receipt's own for an edit (mode "Edit").
@@ -72,11 +74,11 @@ private:
     double m_pendingBase;
     QString m_cap; // the most "Quantity Received" takes (arithmetic::receiptCap)
     bool m_capNotice = false;
-    ui::DateRow *m_date;
+    core::ui::DateRow *m_date;
     core::ErrorField *m_received;
     QLabel *m_pending;
     core::ErrorField *m_partySerial;
-    ui::ChoiceField *m_issue;
+    core::ui::ChoiceField *m_issue;
     core::ErrorField *m_short;
     QLabel *m_balance;
     QWidget *m_balanceLabel;

@@ -6,6 +6,9 @@
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/ReceiveBootaCutting.h"
 #include "jobWork/RefinishedListing.h"
+#include "core/ui/ListFrame.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <utility>
@@ -25,7 +28,7 @@ const QString kRed = QStringLiteral("#d32f2f");
 
 QLabel *totalBox(QHBoxLayout *row, QWidget *parent, const QString &label, const QString &name)
 {
-    QWidget *box = ui::cell(label, QString(), name, parent);
+    QWidget *box = core::ui::cell(label, QString(), name, parent);
     row->addWidget(box, 1);
     return box->findChild<QLabel *>(name);
 }
@@ -36,7 +39,7 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
     , m_entry(entry)
 {
     setObjectName(QStringLiteral("ReceiveBootaCuttingListing"));
-    m_frame = ui::listPage(this, QStringLiteral("Receive"), true);
+    m_frame = core::ui::listPage(this, QStringLiteral("Receive"), true);
     auto *strip = new QHBoxLayout(m_frame.strip);
     strip->setContentsMargins(16, 8, 16, 8);
     m_totalQty = totalBox(strip, m_frame.strip, QStringLiteral("Total Quantity"), QStringLiteral("totalQuantity"));
@@ -58,7 +61,7 @@ void ReceiveBootaCuttingListing::callGetReceiveBootaCuttingListingApiFunction(co
     GetReceiveBootaCuttingListingRequestModel model{core::Session::fromPreferences(), m_entry.bootaCuttingId};
     core::Road<GetReceiveBootaCuttingListingResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetReceiveBootaCuttingListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_totalQtyText = m.totalQty;
@@ -77,11 +80,11 @@ void ReceiveBootaCuttingListing::callGetReceiveBootaCuttingListingApiFunction(co
 QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *c = new ui::TapCard(QStringLiteral("card_") + n);
+    auto *c = new core::ui::TapCard(QStringLiteral("card_") + n);
     QGridLayout *g = c->grid();
     const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name,
                          const QString &colour = QString()) {
-        g->addWidget(ui::cell(label, value, name + u'_' + n, c, colour), r, col, 1, r == 0 ? 2 : 1);
+        g->addWidget(core::ui::cell(label, value, name + u'_' + n, c, colour), r, col, 1, r == 0 ? 2 : 1);
     };
     const auto date = [](const QString &t) { return core::DateText::showServiceDate(t, core::DateText::placeholder()); };
     put(0, 0, QStringLiteral("Vendor Name"), row.partyCompanyName, QStringLiteral("vendorName"));
@@ -107,7 +110,7 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
     connect(refinished, &QPushButton::clicked, this, [this, row] {
         openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId));
     });
-    connect(c, &ui::TapCard::tapped, this, [this, row] {
+    connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (!m_frame.shown(m_rights).edit)
             return;
         ReceiveInputs in;

@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ListFrame.h"
 
 #include <QWidget>
 #include <memory>
@@ -32,7 +32,7 @@ private:
     void addReceipt();
 
     GetBootaCuttingListingArrData m_entry;
-    ui::ListFrame m_frame;
+    core::ui::ListFrame m_frame;
     QLabel *m_totalQty;
     QLabel *m_totalReceived;
     QLabel *m_remaining;

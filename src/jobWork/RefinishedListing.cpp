@@ -4,9 +4,12 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "jobWork/CreateRefinished.h"
+#include "core/ui/ListFrame.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TapCard.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -25,7 +28,7 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
     , m_bootaCuttingReceivedId(bootaCuttingReceivedId)
 {
     setObjectName(QStringLiteral("RefinishedListing"));
-    m_frame = ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
+    m_frame = core::ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
     // The back arrow always closes with true.
     if (auto *back = findChild<QToolButton *>(QStringLiteral("back"))) {
         back->disconnect();
@@ -48,7 +51,7 @@ void RefinishedListing::callGetRefinishedListingApiFunction(const Listing::Reque
     GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId};
     core::Road<GetRefinishedListingResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetRefinishedListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -83,15 +86,15 @@ void RefinishedListing::deleteRecord(int, const QString &id)
 QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int index)
 {
     const QString n = QString::number(index);
-    auto *c = new ui::TapCard(QStringLiteral("card_") + n);
+    auto *c = new core::ui::TapCard(QStringLiteral("card_") + n);
     QGridLayout *g = c->grid();
-    g->addWidget(ui::cell(QStringLiteral("Item Name"), row.itemName, QStringLiteral("itemName_") + n, c), 0, 0);
-    g->addWidget(ui::cell(QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo_") + n, c), 0, 1);
-    g->addWidget(ui::cell(QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType_") + n, c),
+    g->addWidget(core::ui::cell(QStringLiteral("Item Name"), row.itemName, QStringLiteral("itemName_") + n, c), 0, 0);
+    g->addWidget(core::ui::cell(QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo_") + n, c), 0, 1);
+    g->addWidget(core::ui::cell(QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType_") + n, c),
                  1, 0);
-    g->addWidget(ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
+    g->addWidget(core::ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
                  1, 1);
-    g->addWidget(ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
+    g->addWidget(core::ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
     if (m_frame.shown(m_rights).del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
@@ -102,11 +105,11 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_confirm)
                 return;
-            m_confirm = dialogs::DeleteItemNameDialog(this, id, index);
+            m_confirm = core::DeleteItemNameDialog(this, id, index);
             core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
         });
     }
-    connect(c, &ui::TapCard::tapped, this, [this, row] {
+    connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_frame.shown(m_rights).edit)
             openForm(new CreateRefinished(row.bootaCuttingId, row.bootaCuttingReceivedId, row.refinishedId,
                                           QStringLiteral("Edit"), row.qty, row.reason));

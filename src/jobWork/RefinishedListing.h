@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ListFrame.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -19,7 +19,7 @@ namespace jobWork {
 // "Re-Finished (RF)": the re-finished entries of one receipt. Add and a tap on a card open the
 // form; the delete icon asks first and deletes once per confirmation. The back arrow closes the
 // list with true, so the receipts reload.
-class RefinishedListing : public QWidget, public dialogs::DeleteItemNameDialogInterface
+class RefinishedListing : public QWidget, public core::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:
@@ -39,11 +39,11 @@ private:
 
     QString m_bootaCuttingId;
     QString m_bootaCuttingReceivedId;
-    ui::ListFrame m_frame;
+    core::ui::ListFrame m_frame;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     bool m_quiet = false;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace jobWork

@@ -1,6 +1,8 @@
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 
-#include "account/AccountUi.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -8,10 +10,11 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
-#include "items/AddItemsActivity.h"
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,20 +67,20 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     , m_opened(QDateTime::currentDateTime())
 {
     setObjectName(QStringLiteral("SendItemForBootaCuttingActivity"));
-    QVBoxLayout *column = ui::page(this, QStringLiteral("Send Item"));
-    m_date = new ui::DateRow(this);
+    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Send Item"));
+    m_date = new core::ui::DateRow(this);
     m_date->setDate(core::DateText::toServiceText(core::DateText::readServiceDate(entry.requestDateTime)));
     column->addWidget(m_date);
-    m_challan = ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this);
+    m_challan = core::ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this);
     m_challan->setText(m_edit ? entry.challanNo : QString());
 
-    m_type = new ui::ChoiceField(QStringLiteral("jobWorkType"), QStringLiteral("Job Work Type"),
+    m_type = new core::ui::ChoiceField(QStringLiteral("jobWorkType"), QStringLiteral("Job Work Type"),
                                  QStringLiteral("Select Job Work Type"), QStringLiteral("Please select job work type"), this);
     m_type->setChoice(entry.bootaCuttingTypeName, entry.bootaCuttingTypeId);
-    m_vendor = new ui::ChoiceField(QStringLiteral("vendor"), QStringLiteral("Party/Vendor"),
+    m_vendor = new core::ui::ChoiceField(QStringLiteral("vendor"), QStringLiteral("Party/Vendor"),
                                    QStringLiteral("Select Party/Vendor"), QStringLiteral("Please select vendor"), this);
     m_vendor->setChoice(entry.partyCompanyName, entry.vendorId);
-    m_item = new ui::ChoiceField(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select Item"),
+    m_item = new core::ui::ChoiceField(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select Item"),
                                  QStringLiteral("Please select item"), this);
     m_item->setChoice(entry.itemName, entry.itemId);
     for (auto *c : {m_type, m_vendor, m_item})
@@ -91,8 +94,8 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     m_rate = textField(column, this, QStringLiteral("rate"), QStringLiteral("Rate Per Item/Pcs"),
                        QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
     core::LineEditFilter::install(m_rate->edit(), rateFilter());
-    m_cost = ui::readOnlyBox(QStringLiteral("Cost"), QStringLiteral("cost"), column, this);
-    auto *button = account::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Send"),
+    m_cost = core::ui::readOnlyBox(QStringLiteral("Cost"), QStringLiteral("cost"), column, this);
+    auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Send"),
                                            QStringLiteral("send"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -113,19 +116,20 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
                 (self.data()->*fn)(name, id);
         };
     };
-    connect(m_type, &ui::ChoiceField::opened, this, [this, bound] {
+    connect(m_type, &core::ui::ChoiceField::opened, this, [this, bound] {
         core::Navigator::of(this)->push(new JobWorkTypeListing(bound(&SendItemForBootaCuttingActivity::backToSetJobWorkTypeName)));
     });
-    connect(m_vendor, &ui::ChoiceField::opened, this, [this, bound] {
+    connect(m_vendor, &core::ui::ChoiceField::opened, this, [this, bound] {
         core::Navigator::of(this)->push(new ChooseVendorActivity(bound(&SendItemForBootaCuttingActivity::backToSetVendorName)));
     });
-    connect(m_item, &ui::ChoiceField::opened, this, [this] {
-        auto picked = items::boundTo<const items::PickedItem &>(this, std::function<void(const items::PickedItem &)>([this](const items::PickedItem &item) {
-            m_item->setChoice(item.itemName, item.itemId);
-            if (!item.itemName.isEmpty() && !item.itemId.isEmpty())
-                m_item->setError(false);
-        }));
-        core::Navigator::of(this)->push(new items::AddItemsActivity(picked, QStringLiteral("dailyCosting"), 0));
+    connect(m_item, &core::ui::ChoiceField::opened, this, [this] {
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
+                         {QStringLiteral("dailyCosting"), QStringLiteral("0")}, [this](const QVariantMap &m) {
+                             const auto item = items::PickedItem::fromChoice(m);
+                             m_item->setChoice(item.itemName, item.itemId);
+                             if (!item.itemName.isEmpty() && !item.itemId.isEmpty())
+                                 m_item->setError(false);
+                         });
     });
     callGetChallanNumber();
 }

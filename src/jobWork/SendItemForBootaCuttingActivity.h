@@ -3,6 +3,8 @@
 #include "core/api/SaveGate.h"
 #include "core/text/InputFormatter.h"
 #include "jobWork/JobWorkModels.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -14,12 +16,12 @@ namespace core {
 class ErrorField;
 }
 
-namespace jobWork {
-
-namespace ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
-} // namespace ui
+} // namespace core::ui
+
+namespace jobWork {
 
 // "Send Item": a send entry to create, or one to change (mode "Edit", from its listing row).
 // The cost follows the quantity and the rate. Send, Enter on a field and a second press pass
@@ -49,11 +51,11 @@ private:
     bool m_edit;
     QDateTime m_opened;
     QString m_challanNo;
-    ui::DateRow *m_date;
+    core::ui::DateRow *m_date;
     QLabel *m_challan;
-    ui::ChoiceField *m_type;
-    ui::ChoiceField *m_vendor;
-    ui::ChoiceField *m_item;
+    core::ui::ChoiceField *m_type;
+    core::ui::ChoiceField *m_vendor;
+    core::ui::ChoiceField *m_item;
     core::ErrorField *m_serial;
     core::ErrorField *m_quantity;
     core::ErrorField *m_rate;

@@ -13,8 +13,8 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "labour/CreateLabourActivity.h"
 
 #include <QHBoxLayout>
@@ -149,7 +149,7 @@ void LabourManagementListActivity::askDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = dialogs::DeleteLabourDialog(this, rows().at(index).labourId, index);
+    auto *dialog = core::DeleteLabourDialog(this, rows().at(index).labourId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

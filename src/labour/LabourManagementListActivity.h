@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "labour/LabourRegister.h"
 
 #include <QPointer>
@@ -9,7 +9,7 @@
 namespace core {
 class PickerScreen;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -23,7 +23,7 @@ namespace labour {
 // The register comes whole: reaching the end of the list asks for nothing. Every reload (the
 // pull to refresh, a delete, a saved form) keeps the search the field shows; a reply to an older
 // query is dropped. The home tab's shortcuts stay quiet while the screen is open.
-class LabourManagementListActivity : public QWidget, public dialogs::DeleteLabourDialogInterface
+class LabourManagementListActivity : public QWidget, public core::DeleteLabourDialogInterface
 {
     Q_OBJECT
 public:
@@ -48,7 +48,7 @@ private:
 
     core::PickerScreen *m_frame;
     LabourList m_list;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
     bool m_globalWasHome = false;
 };
 

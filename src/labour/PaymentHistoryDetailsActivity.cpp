@@ -9,8 +9,8 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -227,7 +227,7 @@ void PaymentHistoryDetailsActivity::askDelete(int index)
     if (index < 0 || index >= historyRows().size())
         return;
     const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
-    auto *dialog = dialogs::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
+    auto *dialog = core::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "labour/PaymentModels.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@
 
 class QLabel;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -28,7 +28,7 @@ class YearSelector;
 //
 // The history always asks for the year the chips mark; a reply to an older request is dropped.
 // After an edit the chips' year is asked for again, after a delete all time.
-class PaymentHistoryDetailsActivity : public QWidget, public dialogs::DeleteLabourPaymentInterface
+class PaymentHistoryDetailsActivity : public QWidget, public core::DeleteLabourPaymentInterface
 {
     Q_OBJECT
 public:
@@ -67,7 +67,7 @@ private:
     QString m_paymentCount;
     core::Permissions m_rights;
     core::SaveGate m_receiptGate;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 
     QLabel *m_totalTitle;
     QLabel *m_totalPaidLabel;

@@ -7,12 +7,12 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "items/AddMachineDialog.h"
-#include "items/ItemCallbacks.h"
-#include "items/ListScreen.h"
+#include "core/ui/ListScreen.h"
+#include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <limits>
@@ -33,7 +33,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, false, QString()};
-    m_frame = items::listScreen::build(this,
+    m_frame = core::listScreen::build(this,
                                        {kScreen, "addMachine", options,
                                         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
                                        [this] { addMachine(); });
@@ -42,7 +42,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     connect(m_frame, &core::PickerScreen::listWanted, this,
             &MachineMasterMainActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        items::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
+        core::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
             openDialog(row.machineId, row.name, QStringLiteral("Edit"));
         });
     });
@@ -85,9 +85,13 @@ void MachineMasterMainActivity::addMachine()
 
 void MachineMasterMainActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
 {
-    auto *dialog = new items::AddMachineDialog(
-        items::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machineId, name, mode);
-    core::showSafeDialog(this, dialog, false);
+    // The dialog closes with true once the service accepted the machine.
+    QWidget *dialog = core::ScreenRegistry::build(QStringLiteral("AddMachineDialog"), QStringLiteral("Add Machine"),
+                                                  {machineId, name, mode});
+    core::showSafeDialog(this, dialog, false, [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
+        if (self && saved.toBool())
+            self->backToMachine();
+    });
 }
 
 void MachineMasterMainActivity::backToMachine()
@@ -108,7 +112,7 @@ void MachineMasterMainActivity::openMultiple()
 
 void MachineMasterMainActivity::deleteRow(int index)
 {
-    items::listScreen::confirmDelete<items::DeleteMachineRequestModel, items::DeleteMachineResponseModel>(
+    core::listScreen::confirmDelete<items::DeleteMachineRequestModel, items::DeleteMachineResponseModel>(
         this, rows(), index, &items::GetMachinesListingArrData::machineId, &items::DeleteMachineRequestModel::machineId,
         [this](const QString &) { callGetMachineListingApiFunction(false, QString()); });
 }

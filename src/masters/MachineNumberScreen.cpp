@@ -9,7 +9,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "masters/MasterModels.h"
 
 #include <QColor>
@@ -35,7 +35,7 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("MachineNumberScreen"));
     auto *page = new QVBoxLayout(this);
-    QToolButton *close = items::buildDialogCard(this, page, QStringLiteral("Add Machine Number"));
+    QToolButton *close = core::buildDialogCard(this, page, QStringLiteral("Add Machine Number"));
     close->setToolTip(QStringLiteral("Close"));
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("rowsList"));

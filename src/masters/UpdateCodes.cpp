@@ -7,7 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "masters/MasterModels.h"
 
 #include <QGridLayout>
@@ -43,7 +43,7 @@ UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QStri
         page->addStretch(1);
     }
     auto *column = new QVBoxLayout(card);
-    QToolButton *close = items::buildDialogCard(card, column, QStringLiteral("Update"));
+    QToolButton *close = core::buildDialogCard(card, column, QStringLiteral("Update"));
     close->setToolTip(QStringLiteral("Close"));
     auto *fields = new QGridLayout;
     const auto field = [&](int at, const QString &name, const QString &label, const QString &hint, const QString &text) {

@@ -511,7 +511,7 @@ void GenerateReportActivity::getMachineWiseBeamLoadList(const Picked &rows)
 void GenerateReportActivity::jsonItemsAndMachineForBeamLoadCombined()
 {
     // The machines of the duration and of the items and machines chosen so far.
-    m_beamLoadFilterJson = filters::jsonObject({{"date", filters::recordsJson(m_choices.dateId, m_choices.date)},
+    m_beamLoadFilterJson = core::filterJson::jsonObject({{"date", core::filterJson::recordsJson(m_choices.dateId, m_choices.date)},
                                                 {"machines", pickedJson(m_choices.beamLoadMachines)},
                                                 {"items", pickedJson(m_choices.beamLoadItems)}});
     rebuild();

@@ -8,7 +8,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/TopBar.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -324,7 +324,7 @@ QList<PopupOption> ChoicePopup::options(Kind kind, const QString &reportKind)
     switch (kind) {
     case Kind::Duration: {
         QList<PopupOption> out;
-        for (const filters::DatePreset &p : filters::datePresets())
+        for (const core::filterJson::DatePreset &p : core::filterJson::datePresets())
             out.append({QLatin1String(p.id), QLatin1String(p.label)});
         return out;
     }
@@ -373,9 +373,9 @@ void ChoicePopup::refill()
     }
     for (const PopupOption &o : options(m_kind, m_screen ? m_screen->kind() : QString())) {
         QString label = o.name;
-        if (m_kind == Kind::Duration && o.id == filters::kSingleDay && !m_pickedDay.isEmpty())
+        if (m_kind == Kind::Duration && o.id == core::filterJson::kSingleDay && !m_pickedDay.isEmpty())
             label = m_pickedDay;
-        if (m_kind == Kind::Duration && o.id == filters::kDateRange && m_rangeStart.isValid() && m_rangeEnd.isValid())
+        if (m_kind == Kind::Duration && o.id == core::filterJson::kDateRange && m_rangeStart.isValid() && m_rangeEnd.isValid())
             label = m_rangeStart.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
                     + m_rangeEnd.toString(QStringLiteral("dd-MM-yyyy"));
         auto *radio = new QRadioButton(label);
@@ -427,8 +427,8 @@ void ChoicePopup::handBack(const QString &id, const QString &start, const QStrin
     entry.isSelected = true;
     if (m_kind == Kind::Duration) {
         entry.filterType = QStringLiteral("Date");
-        entry.startDate = id == filters::kSingleDay ? m_pickedDay : start;
-        entry.endDate = id == filters::kDateRange ? end : QString();
+        entry.startDate = id == core::filterJson::kSingleDay ? m_pickedDay : start;
+        entry.endDate = id == core::filterJson::kDateRange ? end : QString();
         m_screen->shareDurationID(id, {entry}, start, end);
     } else if (m_kind == Kind::EntryType) {
         entry.filterType = QStringLiteral("Entry_Type");
@@ -458,19 +458,19 @@ void ChoicePopup::choose(const QString &id)
             nav->close(this);
         return;
     }
-    if (m_kind == Kind::Duration && id == filters::kSingleDay) {
+    if (m_kind == Kind::Duration && id == core::filterJson::kSingleDay) {
         const QDate today = QDate::currentDate();
         QPointer<ChoicePopup> self(this);
         core::DatePickerDialog::open(this, today, today.addDays(-36500), today.addDays(36500), [self](const QDate &day) {
             if (!self)
                 return;
             self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
-            self->handBack(filters::kSingleDay, self->m_pickedDay, QString());
+            self->handBack(core::filterJson::kSingleDay, self->m_pickedDay, QString());
             self->refill();
         }, core::DatePickerDialog::doneCancel());
         return;
     }
-    if (m_kind == Kind::Duration && id == filters::kDateRange) {
+    if (m_kind == Kind::Duration && id == core::filterJson::kDateRange) {
         const QDate today = QDate::currentDate();
         QPointer<ChoicePopup> self(this);
         core::DateRangeDialog::open(this, m_rangeStart.isValid() ? m_rangeStart : today,
@@ -480,7 +480,7 @@ void ChoicePopup::choose(const QString &id)
                                             return;
                                         self->m_rangeStart = start;
                                         self->m_rangeEnd = end;
-                                        self->handBack(filters::kDateRange, start.toString(Qt::ISODate),
+                                        self->handBack(core::filterJson::kDateRange, start.toString(Qt::ISODate),
                                                        end.toString(Qt::ISODate));
                                         self->refill();
                                     });

@@ -2,7 +2,7 @@
 
 #include "core/api/JsonReaders.h"
 #include "core/api/OrderedJson.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 
 namespace reports {
 
@@ -30,17 +30,17 @@ QString pickedJson(const Picked &rows)
 
 QString reportFilterJson(const QString &kind, const ReportChoices &c)
 {
-    const QString date = filters::recordsJson(c.dateId, c.date);
+    const QString date = core::filterJson::recordsJson(c.dateId, c.date);
     if (kind == QLatin1String("beam"))
-        return filters::jsonObject({{"date", date}, {"serial_number", pickedJson(c.serialNumbers)}, {"meter", pickedJson(c.meters)},
+        return core::filterJson::jsonObject({{"date", date}, {"serial_number", pickedJson(c.serialNumbers)}, {"meter", pickedJson(c.meters)},
                        {"qty", pickedJson(c.qtys)}, {"warp_other", pickedJson(c.warpOthers)},
                        {"stock", pickedJson(c.stockTypes)}});
     if (kind == QLatin1String("beam_load"))
-        return filters::jsonObject({{"date", date}, {"machine", pickedJson(c.beamLoadMachines)},
+        return core::filterJson::jsonObject({{"date", date}, {"machine", pickedJson(c.beamLoadMachines)},
                        {"items", pickedJson(c.beamLoadItems)}});
     // The books, stock and efficiency objects are those of the filter screen, fed with the
     // choices handed back here.
-    filters::StoredChoices s;
+    core::filterJson::StoredChoices s;
     s.party = pickedJson(c.parties);
     s.category = pickedJson(c.categories);
     s.paymentMode = pickedJson(c.paymentModes);
@@ -49,7 +49,7 @@ QString reportFilterJson(const QString &kind, const ReportChoices &c)
     s.itemName = pickedJson(c.itemNames);
     s.machine = pickedJson(c.machines);
     const QString books = kind == QLatin1String("stock") || kind == QLatin1String("efficiency") ? kind : QString();
-    return filters::buildFilterJson(books, s, c);
+    return core::filterJson::buildFilterJson(books, s, c);
 }
 
 // ---- PDFs ----

@@ -4,7 +4,7 @@
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/prefs/ListingData.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -23,7 +23,7 @@ using Picked = QList<PickedRow>;
 QString pickedJson(const Picked &rows);
 
 // Everything the report filter JSON is built from.
-struct ReportChoices : filters::ChosenRecords
+struct ReportChoices : core::filterJson::ChosenRecords
 {
     Picked parties, categories, paymentModes, qualities, lots;
     Picked serialNumbers, meters, qtys, warpOthers, stockTypes;

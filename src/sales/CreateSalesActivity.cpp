@@ -20,9 +20,10 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TopBar.h"
-#include "items/AddItemsActivity.h"
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/SalesUi.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -233,15 +234,13 @@ void CreateSalesActivity::openItemPicker()
     if (!nav || m_pickerOpen)
         return;
     m_pickerOpen = true;
-    nav->push(new items::AddItemsActivity(
-                  items::boundTo<const items::PickedItem &>(
-                      this, items::AddItemsInterface(
-                                [this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); })),
-                  QStringLiteral("7"), 0),
-              [self = QPointer<CreateSalesActivity>(this)](const QVariant &) {
-                  if (self)
-                      self->m_pickerOpen = false;
-              });
+    core::openPicker(
+        this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QStringLiteral("7"), QStringLiteral("0")},
+        [this](const QVariantMap &m) {
+            const auto item = items::PickedItem::fromChoice(m);
+            addItemsList(item.itemName, item.itemId);
+        },
+        [this] { m_pickerOpen = false; });
 }
 
 void CreateSalesActivity::backToSetPartyName(const QString &partyName, const QString &partyId)

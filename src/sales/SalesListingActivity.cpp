@@ -14,8 +14,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "sales/CreateSalesActivity.h"
 #include "sales/SalesUi.h"
 
@@ -222,7 +222,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
                 return;
-            auto *dialog = dialogs::DeleteItemNameDialog(this, id, index);
+            auto *dialog = core::DeleteItemNameDialog(this, id, index);
             m_deleteDialog = dialog;
             core::showSafeDialog(this, dialog, false);
         });
@@ -271,7 +271,7 @@ void SalesListingActivity::addSales()
 
 void SalesListingActivity::deleteRecord(int, const QString &saleId)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     DeleteSaleRequestModel model{core::Session::fromPreferences(), saleId};

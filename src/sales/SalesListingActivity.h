@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "sales/SalesModels.h"
 
 #include <QPointer>
@@ -29,7 +29,7 @@ namespace sales {
 // Object names: "searchButton", "searchBar", "totalSales", "thisMonth", "growthRate",
 // "growthSign", "growthIcon", "sale_<i>", "saleDate_<i>", "rates_<i>", "party_<i>",
 // "item_<i>_<k>", "serial_<i>_<k>", "meter_<i>_<k>", "delete_<i>", "permissionText", "addButton".
-class SalesListingActivity : public QWidget, public dialogs::DeleteItemNameDialogInterface
+class SalesListingActivity : public QWidget, public core::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:

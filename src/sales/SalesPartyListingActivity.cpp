@@ -7,8 +7,8 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "sales/SalesAddPartyDialog.h"
 
 #include <QLineEdit>
@@ -68,7 +68,7 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (m_deleteDialog || index < 0 || index >= rows().size())
             return;
-        auto *dialog = dialogs::DeleteItemNameDialog(this, rows().at(index).partyId, index);
+        auto *dialog = core::DeleteItemNameDialog(this, rows().at(index).partyId, index);
         m_deleteDialog = dialog;
         core::showSafeDialog(this, dialog, false);
     });
@@ -145,7 +145,7 @@ void SalesPartyListingActivity::openEdit(int index)
 
 void SalesPartyListingActivity::deleteRecord(int, const QString &partyId)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     DeleteSalesPartyAccountRequestModel model{core::Session::fromPreferences(), partyId};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "sales/SalesModels.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ namespace sales {
 // Every change (search, clear, delete, the party form's return) reloads page 0 with the search
 // in force; later pages keep it and are appended; replies to older requests are dropped. The
 // party form's call back and its return with true reload once.
-class SalesPartyListingActivity : public QWidget, public dialogs::DeleteItemNameDialogInterface
+class SalesPartyListingActivity : public QWidget, public core::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "shell/DashboardActivity.h"
 
-#include "account/LoginPage.h"
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -169,7 +168,8 @@ void DashboardActivity::validateAuthData()
     AppPreferences::clearAuthData();
     // Nothing is left to go back to.
     if (core::Navigator *nav = core::Navigator::of(this))
-        nav->pushAndRemoveUntil(new account::LoginPage);
+        if (QWidget *login = core::Navigator::buildRoute(QStringLiteral("/loginActivity")))
+            nav->pushAndRemoveUntil(login);
 }
 
 void DashboardActivity::getLocal()
@@ -357,29 +357,6 @@ void DashboardActivity::resizeEvent(QResizeEvent *event)
     // The bar has its new place once the layout has run.
     QTimer::singleShot(0, this, &DashboardActivity::placeInfoButton);
     placeInfoButton();
-}
-
-void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions)
-{
-    if (pushedFromQuickActions) {
-        left->setObjectName(QStringLiteral("back"));
-        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        QObject::connect(left, &QToolButton::clicked, screen, [screen] {
-            core::Navigator *nav = core::Navigator::of(screen);
-            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-                nav->pushAndRemoveUntil(dashboard);
-        });
-        return;
-    }
-    left->setObjectName(QStringLiteral("menu"));
-    core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
-    QObject::connect(left, &QToolButton::clicked, screen, [screen] {
-        for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
-            if (auto *dashboard = qobject_cast<DashboardActivity *>(w)) {
-                dashboard->openDrawer();
-                return;
-            }
-    });
 }
 
 } // namespace shell

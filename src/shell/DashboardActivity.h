@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/UnitWarpingFormulaListingInterface.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,7 +30,7 @@ namespace shell {
 // Object names: "body", "bottomBar", the tabs "tab_<screen name>" ("tab_HomeFragment",
 // "tab_OrdersFragment", "tab_FormulaFragment", "tab_CostingFragment", "tab_YarnStockFragment",
 // "tab_ExpensesFragment", "tab_Daily Costing"), "infoButton", "drawer", "endDrawer", "loader".
-class DashboardActivity : public QWidget, public UnitWarpingFormulaListingInterface
+class DashboardActivity : public QWidget, public core::UnitWarpingFormulaListingInterface, public core::DrawerHost
 {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ public Q_SLOTS:
     // The tab screens switch the body's overlay on and off; the last call wins.
     void isLoaderShow(bool show) override;
     // The drawer menu (the home tab's menu icon, F1, a tab screen's menu icon) and the quick actions.
-    void openDrawer();
+    void openDrawer() override;
     void openEndDrawer();
 
 private:
@@ -97,9 +97,5 @@ private:
     core::LoaderController *m_bodyLoader = nullptr;
 };
 
-// The left button of a screen that is both a dashboard tab and a page of the quick actions: as a
-// tab, the menu that opens the dashboard's drawer; pushed from the quick actions, the back arrow
-// that puts a fresh dashboard in place of every route.
-void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions);
 
 } // namespace shell

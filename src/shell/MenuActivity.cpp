@@ -1,11 +1,11 @@
 #include "shell/MenuActivity.h"
 
-#include "account/UnitsListingDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
 #include "core/app/BuildSettings.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -14,7 +14,7 @@
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SingleTap.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 
@@ -279,7 +279,7 @@ void MenuActivity::showUnits()
     Navigator::PopupOptions options;
     options.barrierDismissible = true;
     QPointer<Navigator> n(nav);
-    nav->pushPopup(new account::UnitsListingDialog(QStringLiteral("0")), options, [n](const QVariant &changed) {
+    nav->pushPopup(core::ScreenRegistry::build(QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {QStringLiteral("0")}), options, [n](const QVariant &changed) {
         // A new unit: a new dashboard is the only route.
         if (n && changed.toBool())
             if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))
@@ -289,7 +289,7 @@ void MenuActivity::showUnits()
 
 void MenuActivity::showDeleteAccount()
 {
-    dialogs::ConfirmationDialog *dialog = dialogs::DeleteAccountDialog(this);
+    core::ConfirmationDialog *dialog = core::DeleteAccountDialog(this);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, true);
 }
@@ -366,7 +366,7 @@ void MenuActivity::callDeleteAccountApiFunction()
     // The answer is followed through even if the drawer has closed meanwhile: a deleted account
     // must end the session. The navigator outlives the menu.
     QPointer<Navigator> nav(Navigator::of(this));
-    QPointer<dialogs::ConfirmationDialog> confirm(m_confirm);
+    QPointer<core::ConfirmationDialog> confirm(m_confirm);
     auto confirmAgain = [confirm] {
         if (confirm)
             confirm->operationEnded();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/CompanyModels.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellTables.h"
 
@@ -15,7 +15,7 @@ class QToolButton;
 namespace core {
 class LoaderOverlay;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -29,7 +29,7 @@ namespace shell {
 //
 // Object names: "menuClose", "profilePicture", "nameText", "roleText", "mobileText", the rows
 // "menu_<id>" (ShellTables), "appVersionText", "shareApp", "termsLink", "privacyLink".
-class MenuActivity : public QWidget, public dialogs::DeleteAccountDialogInterface
+class MenuActivity : public QWidget, public core::DeleteAccountDialogInterface
 {
     Q_OBJECT
 public:
@@ -81,7 +81,7 @@ private:
     QHash<QString, QWidget *> m_rules;
     core::LoaderOverlay *m_loader = nullptr;
     QString m_pictureShown;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace shell

@@ -1,8 +1,6 @@
 #include "shell/ShellTables.h"
 
-#include "account/CompanyProfileMainActivity.h"
-#include "account/NotificationActivity.h"
-#include "account/SettingsActivity.h"
+#include "core/nav/CompanyProfileInterface.h"
 #include "core/nav/ScreenRegistry.h"
 #include <QWidget>
 
@@ -17,7 +15,7 @@ const QString kMenu = QStringLiteral("Menu");
 namespace {
 // The listener the company profile holds: it lives as long as that screen, so the screen never
 // calls an opener that has gone (a closed drawer, a closed panel).
-class ProfileImageRelay : public QObject, public account::CompanyProfileInterface
+class ProfileImageRelay : public QObject, public core::CompanyProfileInterface
 {
 public:
     explicit ProfileImageRelay(std::function<void(const QString &)> fn)
@@ -37,17 +35,13 @@ private:
 
 QWidget *buildScreen(const ScreenTarget &target, std::function<void(const QString &path)> onProfileImage)
 {
-    if (target.className == QLatin1String("CompanyProfileMainActivity")) {
+    QWidget *screen = core::ScreenRegistry::build(target.className, target.title, target.args);
+    if (auto *profile = dynamic_cast<core::CompanyProfileSource *>(screen)) {
         auto *relay = new ProfileImageRelay(std::move(onProfileImage));
-        auto *screen = new account::CompanyProfileMainActivity(relay);
         relay->setParent(screen);
-        return screen;
+        profile->setCompanyProfileListener(relay);
     }
-    if (target.className == QLatin1String("NotificationActivity"))
-        return new account::NotificationActivity;
-    if (target.className == QLatin1String("SettingsActivity"))
-        return new account::SettingsActivity;
-    return core::ScreenRegistry::build(target.className, target.title, target.args);
+    return screen;
 }
 
 bool MenuRights::allows(Right right) const

@@ -11,7 +11,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
-#include "items/DialogCard.h"
+#include "core/ui/DialogCard.h"
 #include "users/UserModels.h"
 
 #include <QLineEdit>
@@ -35,7 +35,7 @@ CreateRolesDialog::CreateRolesDialog(const QString &kind, const QString &roleNam
 {
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = items::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
+    QToolButton *close = core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
     close->setToolTip(QStringLiteral("Close"));
     m_name = new core::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
                                   QString(), this);

@@ -9,7 +9,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "users/MemberForm.h"
 #include "users/UserWidgets.h"
 
@@ -44,7 +44,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
-        auto *dialog = dialogs::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
+        auto *dialog = core::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
         m_confirm = dialog;
         core::showSafeDialog(this, dialog, false);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "users/UserModels.h"
 
 #include <QPointer>
@@ -10,7 +10,7 @@
 namespace core {
 class PickerScreen;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -19,7 +19,7 @@ namespace users {
 // The company's team members ("Add Member"): one card per member with the name, mobile number
 // and role. A card opens the edit form, its delete icon (by the delete right) removes the member
 // after a confirmation, the add button and Ctrl+I (by the add right) open the add form.
-class MainUserManagementListingActivity : public QWidget, public dialogs::DeleteUserInterface
+class MainUserManagementListingActivity : public QWidget, public core::DeleteUserInterface
 {
     Q_OBJECT
 public:
@@ -43,7 +43,7 @@ private:
 
     core::PickerScreen *m_frame;
     core::PagedList<GetUserListingArrData> m_list;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace users

@@ -9,7 +9,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
@@ -138,7 +138,7 @@ void RolesMainActivity::confirmDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = dialogs::DeleteLabourDialog(this, rows().at(index).roleId, index);
+    auto *dialog = core::DeleteLabourDialog(this, rows().at(index).roleId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

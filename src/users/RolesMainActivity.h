@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "users/UserModels.h"
 
 #include <QPointer>
@@ -10,7 +10,7 @@
 namespace core {
 class PickerScreen;
 }
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -19,7 +19,7 @@ namespace users {
 // "Roles": the company's roles, each with "Permissions", "Edit" and "Delete". The add button
 // and Ctrl+I create a role; the refresh icon brings the super administrator's permissions up to
 // date on the service. The listing reads no permission rows: every action shows.
-class RolesMainActivity : public QWidget, public dialogs::DeleteLabourDialogInterface
+class RolesMainActivity : public QWidget, public core::DeleteLabourDialogInterface
 {
     Q_OBJECT
 public:
@@ -43,7 +43,7 @@ private:
 
     core::PickerScreen *m_frame;
     core::PagedList<GetAllRolesArrData> m_list;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
 };
 
 } // namespace users

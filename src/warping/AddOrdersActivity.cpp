@@ -11,10 +11,12 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
-#include "items/AddItemsActivity.h"
-#include "items/ItemCallbacks.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/FormulaParts.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
 #include "warping/WarpingUi.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +34,7 @@ namespace {
 
 using core::parts::InputCell;
 using core::parts::row;
-using jobWork::ui::ChoiceField;
+using core::ui::ChoiceField;
 
 const QString kChoiceStyle = QStringLiteral("QPushButton { border: 1px solid #1a237e; padding: 6px 18px; %1 }");
 
@@ -68,8 +70,8 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     scroll->setWidget(content);
     page->addWidget(scroll, 1);
 
-    m_date = new jobWork::ui::DateRow(content);
-    connect(m_date, &jobWork::ui::DateRow::picked, this, [this] { refresh(); });
+    m_date = new core::ui::DateRow(content);
+    connect(m_date, &core::ui::DateRow::picked, this, [this] { refresh(); });
     column->addWidget(m_date);
 
     auto *numberCell = new QWidget(content);
@@ -101,10 +103,11 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     connect(m_item, &ChoiceField::opened, this, [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        auto answer = items::boundTo<const items::PickedItem &>(
-            this, std::function<void(const items::PickedItem &)>(
-                      [this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); }));
-        core::Navigator::of(this)->push(new items::AddItemsActivity(answer, QString(), 0));
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+                         [this](const QVariantMap &m) {
+                             const auto item = items::PickedItem::fromChoice(m);
+                             addItemsList(item.itemName, item.itemId);
+                         });
     });
     column->addWidget(m_item);
 

@@ -2,6 +2,8 @@
 
 #include "core/api/SaveGate.h"
 #include "warping/WarpingModels.h"
+#include "core/ui/ChoiceField.h"
+#include "core/ui/DateRow.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +15,7 @@ class QPushButton;
 namespace core::parts {
 class InputCell;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 class DateRow;
 }
@@ -58,9 +60,9 @@ private:
     const QDate m_opened;
     core::SaveGate m_gate;
     QList<core::parts::InputCell *> m_inputs;
-    jobWork::ui::ChoiceField *m_party;
-    jobWork::ui::ChoiceField *m_item;
-    jobWork::ui::DateRow *m_date;
+    core::ui::ChoiceField *m_party;
+    core::ui::ChoiceField *m_item;
+    core::ui::DateRow *m_date;
     QLineEdit *m_number;
     QPushButton *m_yes;
     QPushButton *m_no;

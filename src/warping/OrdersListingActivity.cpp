@@ -10,10 +10,10 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "jobWork/JobWorkUi.h"
-#include "shell/DashboardActivity.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/TabLeftButton.h"
 #include "warping/AddOrdersActivity.h"
 
 #include <QGridLayout>
@@ -79,7 +79,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
                 nav->close(this, true);
         });
     } else {
-        shell::setUpTabLeftButton(left, this, m_openerTag == kQuick);
+        core::setUpTabLeftButton(left, this, m_openerTag == kQuick);
     }
 
     m_frame.list = m_list = new core::PagedListView(this);
@@ -91,7 +91,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     column->addWidget(m_permission, 1);
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(12, 4, 12, 12);
-    m_frame.add = m_add = jobWork::ui::addButton(bottom, this);
+    m_frame.add = m_add = core::ui::addButton(bottom, this);
     column->addLayout(bottom);
     connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
 
@@ -153,7 +153,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
                 return;
-            m_deleteDialog = dialogs::DeleteAccountsCustomerDialog(
+            m_deleteDialog = core::DeleteAccountsCustomerDialog(
                 this, id, index, QStringLiteral("Are you sure you want to delete this record?"));
             m_deleteDialog->openOver(this);
         });

@@ -2,8 +2,8 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/ListFrame.h"
 #include "warping/WarpingModels.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -27,7 +27,7 @@ namespace warping {
 // arrow puts a fresh dashboard in place of every route).
 //
 // Object names: "order_<i>", "delete_<i>", "addButton", "permissionText", "noDataText".
-class OrdersListingActivity : public QWidget, public dialogs::DeleteAccountsCustomerDialogInterface
+class OrdersListingActivity : public QWidget, public core::DeleteAccountsCustomerDialogInterface
 {
     Q_OBJECT
 public:
@@ -52,11 +52,11 @@ private:
     QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_opening = false;
-    jobWork::ui::ListFrame m_frame;
+    core::ui::ListFrame m_frame;
     core::PagedListView *m_list;
     QLabel *m_permission;
     QPushButton *m_add;
-    QPointer<dialogs::ConfirmationDialog> m_deleteDialog;
+    QPointer<core::ConfirmationDialog> m_deleteDialog;
     std::unique_ptr<Listing> m_listing;
 };
 

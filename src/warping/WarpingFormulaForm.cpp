@@ -16,13 +16,14 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/Snackbar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "items/AddItemsActivity.h"
-#include "items/ItemCallbacks.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/FormulaParts.h"
+#include "core/ui/ChoiceField.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingUi.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ namespace {
 
 using core::parts::Check;
 using core::parts::Rule;
-using jobWork::ui::ChoiceField;
+using core::ui::ChoiceField;
 
 constexpr core::parts::FieldRow inputRows[] = {
     {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight"},
@@ -54,7 +55,7 @@ BeamRow beamRow(const GetWarpingDetailItemsArrData &s)
 }
 
 // A picker's delete confirmation answers this; it calls the form back while the form exists.
-class RowDelete : public QObject, public dialogs::DeleteAccountsCustomerDialogInterface
+class RowDelete : public QObject, public core::DeleteAccountsCustomerDialogInterface
 {
 public:
     using QObject::QObject;
@@ -164,10 +165,11 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
     connect(m_rows, &BeamRowsTable::qualityWanted, this, [this](int index) {
-        auto answer = items::boundTo<const items::PickedItem &>(
-            this, std::function<void(const items::PickedItem &)>(
-                      [this](const items::PickedItem &item) { m_rows->setQuality(item.rowIndex, item.itemName, item.ends); }));
-        core::Navigator::of(this)->push(new items::AddItemsActivity(answer, QString(), index));
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QString::number(index)},
+                         [this](const QVariantMap &m) {
+                             const auto item = items::PickedItem::fromChoice(m);
+                             m_rows->setQuality(item.rowIndex, item.itemName, item.ends);
+                         });
     });
     connect(m_rows, &BeamRowsTable::deleteWanted, this, &WarpingFormulaForm::askDeleteRow);
     column->addWidget(m_rows);
@@ -403,7 +405,7 @@ void WarpingFormulaForm::askDeleteRow(int index)
     }
     const QString rowId = m_stored.at(index).id;
     auto *listener = new RowDelete(this);
-    QPointer<dialogs::ConfirmationDialog> dialog = dialogs::DeleteAccountsCustomerDialog(
+    QPointer<core::ConfirmationDialog> dialog = core::DeleteAccountsCustomerDialog(
         listener, rowId, index, QStringLiteral("Are you sure you want to delete this record?"));
     listener->onDelete = [this, dialog](const QString &id) {
         callApiForDeleteWarpingFormulaItem(id);

@@ -2,6 +2,7 @@
 
 #include "core/ui/FormulaScreen.h"
 #include "warping/WarpingModels.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +14,7 @@ class QPushButton;
 namespace core::parts {
 class DescriptionCell;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -84,11 +85,11 @@ private:
     const WarpingFormulaVariant &m_variant;
     const QString m_formulaId;
     const bool m_warpingUnit;
-    jobWork::ui::ChoiceField *m_order = nullptr;
-    jobWork::ui::ChoiceField *m_yarn = nullptr;
-    jobWork::ui::ChoiceField *m_serial = nullptr;
-    jobWork::ui::ChoiceField *m_lot = nullptr;
-    jobWork::ui::ChoiceField *m_party = nullptr;
+    core::ui::ChoiceField *m_order = nullptr;
+    core::ui::ChoiceField *m_yarn = nullptr;
+    core::ui::ChoiceField *m_serial = nullptr;
+    core::ui::ChoiceField *m_lot = nullptr;
+    core::ui::ChoiceField *m_party = nullptr;
     QPushButton *m_date = nullptr;
     BeamRowsTable *m_rows = nullptr;
     core::parts::DescriptionCell *m_description = nullptr;

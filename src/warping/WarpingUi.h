@@ -2,7 +2,7 @@
 
 #include "core/api/Road.h"
 #include "core/ui/CommonWidget.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +12,7 @@
 namespace warping::ui {
 
 // A picker's answer: the choice is shown; a name and an id that are both given clear its error.
-inline void choose(jobWork::ui::ChoiceField *field, const QString &name, const QString &id)
+inline void choose(core::ui::ChoiceField *field, const QString &name, const QString &id)
 {
     field->setChoice(name, id);
     if (!name.isEmpty() && !id.isEmpty())

@@ -10,8 +10,8 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
-#include "items/AddItemsActivity.h"
-#include "items/ItemCallbacks.h"
+#include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -240,13 +240,11 @@ void AddCostingActivity::openItemPicker()
     // No input keeps the focus while the picker is open.
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    core::Navigator *nav = core::Navigator::of(this);
-    if (!nav)
-        return;
-    nav->push(new items::AddItemsActivity(
-        items::boundTo<const items::PickedItem &>(
-            this, items::AddItemsInterface([this](const items::PickedItem &item) { addItemsList(item.itemName, item.itemId); })),
-        QString(), 0));
+    core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+                     [this](const QVariantMap &m) {
+                         const auto item = items::PickedItem::fromChoice(m);
+                         addItemsList(item.itemName, item.itemId);
+                     });
 }
 
 void AddCostingActivity::addItemsList(const QString &itemName, const QString &itemId)

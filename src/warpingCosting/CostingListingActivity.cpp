@@ -8,8 +8,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialogs.h"
-#include "shell/DashboardActivity.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/TabLeftButton.h"
 #include "warpingCosting/AddCostingActivity.h"
 
 #include <QGridLayout>
@@ -56,7 +56,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Costing"), &left);
-    shell::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"));
+    core::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"));
     core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
 
     m_list = new core::PagedListView(this);
@@ -186,7 +186,7 @@ void CostingListingActivity::askDelete(int index)
 {
     if (m_confirm || index < 0 || index >= rows().size() || !m_rights.shown(kRights).del)
         return;
-    auto *dialog = dialogs::DeleteAccountsCustomerDialog(
+    auto *dialog = core::DeleteAccountsCustomerDialog(
         this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));
     m_confirm = dialog;
     dialog->openOver(this);

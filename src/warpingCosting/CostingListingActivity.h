@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationCallbacks.h"
 #include "warpingCosting/WarpingCostingModels.h"
 
 #include <QPointer>
@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dialogs {
+namespace core {
 class ConfirmationDialog;
 }
 
@@ -22,7 +22,7 @@ namespace warpingCosting {
 // on a card to edit it (edit right) and the delete icon on every card. The costing tab of a
 // warping unit (tag "") or a page of the quick actions (tag "Quick"). After a save or a delete
 // the list loads again from its first page.
-class CostingListingActivity : public QWidget, public dialogs::DeleteAccountsCustomerDialogInterface
+class CostingListingActivity : public QWidget, public core::DeleteAccountsCustomerDialogInterface
 {
     Q_OBJECT
 public:
@@ -49,7 +49,7 @@ private:
     QLabel *m_permission = nullptr;
     QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
-    QPointer<dialogs::ConfirmationDialog> m_confirm;
+    QPointer<core::ConfirmationDialog> m_confirm;
     bool m_formOpen = false;
 };
 

@@ -1,6 +1,7 @@
 #include "yarnStock/MenuYarnStockListing.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
+#include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -17,10 +18,11 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
+#include "core/ui/TapCard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,7 +39,7 @@
 
 namespace yarnStock {
 
-namespace ui = books::ui;
+namespace ui = core::entry;
 
 namespace {
 constexpr int kPageSize = 10;
@@ -189,7 +191,7 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
                                        request.filter};
     core::Road<GetAllYarnStockResponseModel> road;
     if (std::exchange(m_quiet, false))
-        road.setLoading = &ui::hideLoaderOnly;
+        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllYarnStockResponseModel &m) {
         m_noDataMessage = m.message;
         if (!m.arrNetBalance.isEmpty())
@@ -233,7 +235,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
     const GetArrNetBalanceStock totals = m_totals;
     const QString count = QStringLiteral("Showing ") + QString::number(rows.size()) + QStringLiteral(" entries");
     QList<core::ListItem> out{
-        {[totals] { return ui::totalsPanel(totals); },
+        {[totals] { return ui::totalsPanel(totals.totalIn, totals.totalOut, totals.netBalance); },
          QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)},
         {[count] { return ui::countLine(count, QStringLiteral("countLine")); }, QStringLiteral("count:") + count}};
     QStringList keys;
@@ -349,13 +351,13 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_confirm)
                 return;
-            auto *dialog = dialogs::MenuYarnStockListingDeleteDialog(this, id, index);
+            auto *dialog = core::MenuYarnStockListingDeleteDialog(this, id, index);
             m_confirm = dialog;
             core::showSafeDialog(this, dialog, false);
         });
     }
     grid->addLayout(foot, 2, 0, 1, 2);
-    connect(card, &jobWork::ui::TapCard::tapped, this, [this, index] { navigateToEdit(index); });
+    connect(card, &core::ui::TapCard::tapped, this, [this, index] { navigateToEdit(index); });
     return ui::padded(card);
 }
 
@@ -462,7 +464,7 @@ void MenuYarnStockListing::navigateToEdit(int index)
 
 void MenuYarnStockListing::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_confirm.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_confirm.data()))
         dialog->closeConfirmed();
     m_confirm = nullptr;
     callDeleteBookEntryApiFunction(id);

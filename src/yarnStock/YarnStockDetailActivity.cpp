@@ -1,6 +1,6 @@
 #include "yarnStock/YarnStockDetailActivity.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -9,8 +9,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "dialogs/ConfirmationDialogs.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
 
@@ -22,7 +22,7 @@
 
 namespace yarnStock {
 
-namespace ui = books::ui;
+namespace ui = core::entry;
 
 YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index,
                                                  const QString &entryDate, const QString &entryTime,
@@ -99,14 +99,14 @@ void YarnStockDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    auto *dialog = dialogs::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
+    auto *dialog = core::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }
 
 void YarnStockDetailActivity::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(m_confirm.data()))
+    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_confirm.data()))
         dialog->closeConfirmed();
     m_confirm = nullptr;
     callDeleteBookEntryApiFunction(id);

@@ -1,7 +1,6 @@
 #include "yarnStock/YarnStockForm.h"
 
-#include "bookMasters/ChoosePartyActivity.h"
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -18,8 +17,8 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TimeWheelDialog.h"
-#include "items/DailyCostingItemListActivity.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ChoiceField.h"
+#include "core/nav/OpenPicker.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,7 +31,7 @@
 
 namespace yarnStock {
 
-namespace ui = books::ui;
+namespace ui = core::entry;
 
 namespace {
 
@@ -125,35 +124,37 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
                                   core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenDigitsTwoDecimals));
     body->addWidget(m_amount);
 
-    m_party = new jobWork::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
+    m_party = new core::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
                                            QStringLiteral("Party (Customer/Supplier)"), QStringLiteral("Please select party"),
                                            page);
     body->addWidget(m_party);
-    connect(m_party, &jobWork::ui::ChoiceField::opened, this, [this] {
-        core::Navigator::of(this)->push(new bookMasters::ChoosePartyActivity(
-            [self = QPointer<YarnStockForm>(this)](const QString &n, const QString &id, const QString &type) {
-                if (self)
-                    self->backToSetPartyName(n, id, type);
-            },
-            QString(), QStringLiteral("1")));
+    connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
+        QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
+                                                      {QString(), QStringLiteral("1")});
+        core::Navigator::of(this)->push(picker, [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
+            const QVariantMap m = v.toMap();
+            if (self && !m.isEmpty())
+                self->backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                         m.value(QStringLiteral("partyId")).toString(),
+                                         m.value(QStringLiteral("partyType")).toString());
+        });
     });
 
-    m_quality = new jobWork::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality / Item Name"),
+    m_quality = new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality / Item Name"),
                                              QStringLiteral("Select Item Name"), text(form.qualityError), page);
     body->addWidget(m_quality);
-    connect(m_quality, &jobWork::ui::ChoiceField::opened, this, [this] {
-        core::Navigator::of(this)->push(new items::DailyCostingItemListActivity(
-            [self = QPointer<YarnStockForm>(this)](const QString &n, const QString &id) {
-                if (self)
-                    self->backToDailyCosting(n, id);
-            },
-            QStringLiteral("yarn")));
+    connect(m_quality, &core::ui::ChoiceField::opened, this, [this] {
+        core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"),
+                         {QStringLiteral("yarn")}, [this](const QVariantMap &m) {
+                             backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
+                                                m.value(QStringLiteral("itemId")).toString());
+                         });
     });
 
-    m_lot = new jobWork::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"),
+    m_lot = new core::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"),
                                          QStringLiteral("Select Lot Number"), QString(), page);
     body->addWidget(m_lot);
-    connect(m_lot, &jobWork::ui::ChoiceField::opened, this, &YarnStockForm::openLotPicker);
+    connect(m_lot, &core::ui::ChoiceField::opened, this, &YarnStockForm::openLotPicker);
 
     m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
                                   QStringLiteral("Please enter rate"), page);

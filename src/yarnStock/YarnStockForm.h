@@ -2,6 +2,7 @@
 
 #include "core/api/SaveGate.h"
 #include "yarnStock/YarnStockModels.h"
+#include "core/ui/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,7 +15,7 @@ class QPushButton;
 namespace core {
 class ErrorField;
 }
-namespace jobWork::ui {
+namespace core::ui {
 class ChoiceField;
 }
 
@@ -85,9 +86,9 @@ private:
     QPushButton *m_dateButton;
     QPushButton *m_timeButton;
     core::ErrorField *m_amount;
-    jobWork::ui::ChoiceField *m_party;
-    jobWork::ui::ChoiceField *m_quality;
-    jobWork::ui::ChoiceField *m_lot;
+    core::ui::ChoiceField *m_party;
+    core::ui::ChoiceField *m_quality;
+    core::ui::ChoiceField *m_lot;
     core::ErrorField *m_rate;
     QPushButton *m_save;
     QPushButton *m_saveAndNew = nullptr;

@@ -1,6 +1,6 @@
 #include "yarnStock/YarnViewEditHistory.h"
 
-#include "books/BookUi.h"
+#include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/ui/SideDrawer.h"
@@ -12,7 +12,7 @@
 
 namespace yarnStock {
 
-namespace ui = books::ui;
+namespace ui = core::entry;
 
 YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
     : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, parent)

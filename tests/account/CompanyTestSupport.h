@@ -2,7 +2,7 @@
 
 // Shared pieces of the company profile, picture and picker tests.
 
-#include "account/CompanyProfileInterface.h"
+#include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
 #include "core/platform/Platform.h"
 #include "core/nav/Navigator.h"
@@ -24,7 +24,7 @@ namespace companytest {
 using Form = QList<QPair<QString, QString>>;
 
 // The page that opened the company profile: records the picture paths it is told of.
-class Opener : public QWidget, public account::CompanyProfileInterface
+class Opener : public QWidget, public core::CompanyProfileInterface
 {
 public:
     void updateProfileImage(const QString &path) override { paths << path; }
@@ -35,7 +35,7 @@ public:
 // profile over it. `listener` (the opener when null) is told of the pictures; `onPopped` gets what
 // the screen closes with.
 inline account::CompanyProfileMainActivity *pushProfile(testsupport::AppFixture &f, QPointer<Opener> &opener,
-                                                        account::CompanyProfileInterface *listener = nullptr,
+                                                        core::CompanyProfileInterface *listener = nullptr,
                                                         core::Navigator::PopHandler onPopped = {})
 {
     opener = new Opener;

@@ -39,7 +39,7 @@ class tst_CompanyProfile : public QObject
     static bool loaded() { return !core::LoaderController::instance().isLoading(); }
 
     CompanyProfileMainActivity *open(const std::optional<FakeReply> &reply = std::nullopt,
-                                     account::CompanyProfileInterface *listener = nullptr)
+                                     core::CompanyProfileInterface *listener = nullptr)
     {
         f->fake().script("users", "getCompanyDetails", reply ? *reply : FakeReply::json(details()));
         auto *screen = companytest::pushProfile(*f, opener, listener, [this](const QVariant &v) { popped << v; });

@@ -1,8 +1,8 @@
 #include "CompanyTestSupport.h"
 
 #include "account/FullViewImageActivity.h"
-#include "account/ImagePickerDialog.h"
-#include "account/ImagePickerHandler.h"
+#include "core/platform/ImagePickerDialog.h"
+#include "core/platform/ImagePickerHandler.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
@@ -16,14 +16,14 @@
 #include <QtTest>
 
 using account::FullViewImageActivity;
-using account::ImagePickerHandler;
+using core::ImagePickerHandler;
 using testsupport::AppFixture;
 using testsupport::FakeReply;
 
 namespace {
 
 // A form that asks for a picture, as the support ticket and expense forms do.
-class Form : public QWidget, public account::ImagePickerDialogInterface
+class Form : public QWidget, public core::ImagePickerDialogInterface
 {
 public:
     Form()

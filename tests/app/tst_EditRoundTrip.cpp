@@ -1,6 +1,6 @@
 #include "items/ScreenFixture.h"
 
-#include "account/CompanyProfileInterface.h"
+#include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
 #include "beamStock/BeamStockForm.h"
 #include "bookMasters/NameDialog.h"
@@ -55,7 +55,7 @@ const QString kText100 = QStringLiteral("Advance for the Diwali week, ").repeate
 const QString kText500 = QStringLiteral("Torn edges on the third bundle, ").repeated(16).left(500);
 
 // The page under the company profile, told of its pictures.
-class ProfileOpener : public QWidget, public account::CompanyProfileInterface
+class ProfileOpener : public QWidget, public core::CompanyProfileInterface
 {
 public:
     void updateProfileImage(const QString &) override {}

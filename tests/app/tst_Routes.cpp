@@ -110,13 +110,14 @@ Function enclosingFunction(const QString &text, qsizetype pos)
 // function reads it from a table; those files are listed in `tableDriven`, and the test reads
 // their tables itself.
 void scanFile(const QString &path, const QString &text, Sources &names, QStringList &unread,
-              const QRegularExpression &buildCall = QRegularExpression(QStringLiteral(R"(ScreenRegistry::build\s*\()")))
+              const QRegularExpression &buildCall = QRegularExpression(QStringLiteral(R"(ScreenRegistry::build\s*\()")),
+              qsizetype nameIndex = 0)
 {
     auto it = buildCall.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
         const QStringList args = callArguments(text, m.capturedEnd() - 1);
-        const QString first = args.value(0);
+        const QString first = args.value(nameIndex);
         const int line = int(text.left(m.capturedStart()).count(u'\n')) + 1;
         const QString where = path + u':' + QString::number(line);
         if (const QString name = literalName(first); !name.isEmpty()) {
@@ -205,7 +206,8 @@ private Q_SLOTS:
         int scanned = 0;
         while (files.hasNext()) {
             const QString path = files.next();
-            if (path.contains(QLatin1String("/src/core/nav/ScreenRegistry.")))
+            if (path.contains(QLatin1String("/src/core/nav/ScreenRegistry."))
+                || path.contains(QLatin1String("/src/core/nav/OpenPicker.")))
                 continue;
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
@@ -213,6 +215,9 @@ private Q_SLOTS:
             const QString relative = path.mid(path.indexOf(QLatin1String("src/")));
             const QString text = QString::fromUtf8(file.readAll());
             scanFile(relative, text, names, unreadHere);
+            // The pickers opened by name: core::openPicker(opener, name, ...).
+            static const QRegularExpression pickerCall(QStringLiteral(R"(core::openPicker\s*\()"));
+            scanFile(relative, text, names, unreadHere, pickerCall, 1);
             if (!relative.startsWith(QLatin1String("src/core/nav/Navigator.")))
                 scanFile(relative, text, routes, unreadHere, routeCall);
             if (!tableDriven(path))

@@ -6,7 +6,6 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TimeWheelDialog.h"
-#include "jobWork/JobWorkUi.h"
 #include "support/FakeService.h"
 
 #include <QJsonDocument>

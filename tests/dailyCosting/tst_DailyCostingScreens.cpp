@@ -8,7 +8,7 @@
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
 
 #include <QJsonDocument>
@@ -570,7 +570,7 @@ private Q_SLOTS:
         auto *swipe = f.find<core::SwipeActionRow>("swipeRow_0");
         QVERIFY(swipe);
         swipe->trigger();
-        QTRY_VERIFY(f.nav->findChild<dialogs::ConfirmationDialog *>());
+        QTRY_VERIFY(f.nav->findChild<core::ConfirmationDialog *>());
         form->deleteRecord("11");
         QVERIFY(f.fake->waitForRequest("deleteDailyCosting"));
         QCOMPARE(f.fake->last("deleteDailyCosting").value("dailyCostingId"), QString("11"));

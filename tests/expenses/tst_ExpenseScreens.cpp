@@ -5,7 +5,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
 
@@ -179,8 +179,8 @@ private Q_SLOTS:
         f.fake->reply("users", "deleteExpense", {{"status", 1}, {"message", "Deleted"}});
         QTRY_VERIFY(f.find<QToolButton>("delete_0_0"));
         ScreenFixture::click(f.find<QToolButton>("delete_0_0"));
-        dialogs::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = f.nav->findChild<dialogs::ConfirmationDialog *>()));
+        core::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
         dialog->confirm();
         QVERIFY(f.fake->waitForRequest("deleteExpense"));
         const auto del = f.fake->last("deleteExpense");

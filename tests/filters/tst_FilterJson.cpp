@@ -1,15 +1,16 @@
 #include "core/prefs/AppPreferences.h"
-#include "filters/FilterJson.h"
+#include "core/prefs/FilterJson.h"
 #include "filters/FilterListPane.h"
 #include "filters/FilterModels.h"
 
 #include <QJsonDocument>
 #include <QtTest>
 
+using namespace core::filterJson;
 using namespace filters;
 
-Q_DECLARE_METATYPE(filters::StoredChoices)
-Q_DECLARE_METATYPE(filters::ChosenRecords)
+Q_DECLARE_METATYPE(core::filterJson::StoredChoices)
+Q_DECLARE_METATYPE(core::filterJson::ChosenRecords)
 
 namespace {
 
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QFETCH(StoredChoices, stored);
         QFETCH(ChosenRecords, records);
         QFETCH(QString, json);
-        QCOMPARE(filters::buildFilterJson(kind, stored, records), json);
+        QCOMPARE(core::filterJson::buildFilterJson(kind, stored, records), json);
     }
 
     void storedCount_data()
@@ -145,13 +146,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, count);
-        QCOMPARE(filters::storedCount(text), count);
+        QCOMPARE(core::filterJson::storedCount(text), count);
     }
 
     void datePresets()
     {
         QStringList labels;
-        for (const DatePreset &p : filters::datePresets())
+        for (const DatePreset &p : core::filterJson::datePresets())
             labels << QString::fromLatin1(p.id) + ' ' + QLatin1String(p.label);
         QCOMPARE(labels, QStringList({"1 All Time", "2 Today", "3 Yesterday", "4 This Month", "5 Last Month",
                                       "6 Single Day", "7 Date Range"}));

@@ -10,7 +10,6 @@
 #include "jobCards/JobCardMakingForm.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
-#include "jobWork/JobWorkUi.h"
 #include "support/FakeDesktop.h"
 
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "core/ui/PagedListView.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/BootaCuttingListing.h"
-#include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/ReceiveBootaCutting.h"
@@ -154,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
         choose(form);
-        form->findChild<ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
+        form->findChild<core::ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
         type("serialNumber", "S1");
         type("quantity", "10");
         type("rate", "12.5");
@@ -256,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(closeInformation(form));
         QCOMPARE(text("challanNo"), QString());
         choose(form);
-        form->findChild<ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
+        form->findChild<core::ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
         type("serialNumber", "S1");
         type("quantity", "10");
         type("rate", "1");

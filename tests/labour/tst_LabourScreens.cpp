@@ -6,7 +6,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/CreateLabourActivity.h"
 #include "labour/LabourManagementListActivity.h"

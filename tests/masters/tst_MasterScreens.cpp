@@ -1,9 +1,11 @@
 #include "items/ScreenFixture.h"
 
+#include "core/nav/ScreenRegistry.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "items/AddMachineDialog.h"
 #include "masters/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/MachineNumberScreen.h"
@@ -47,6 +49,13 @@ class tst_MasterScreens : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The composition root's machine dialog.
+        core::ScreenRegistry::add("AddMachineDialog", [](const QStringList &args) -> QWidget * {
+            return new items::AddMachineDialog({}, args.value(0), args.value(1), args.value(2));
+        });
+    }
     void init() { QVERIFY(f.start()); }
     void cleanup() { f.stop(); }
 

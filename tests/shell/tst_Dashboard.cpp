@@ -6,6 +6,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
             const QString name = QString::fromLatin1(cls);
             core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
         }
+        // The composition root's login route.
+        core::Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
     }
     void cleanup()
     {

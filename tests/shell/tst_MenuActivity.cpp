@@ -13,7 +13,7 @@
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "shell/DashboardActivity.h"
 #include "shell/MenuActivity.h"
 #include "shell/ShareDialog.h"
@@ -118,6 +118,9 @@ private Q_SLOTS:
         core::BackKeyHandler::instance().init();
         core::Navigator::registerRoute("/loginActivity", [] { return new account::LoginPage; });
         core::Navigator::registerRoute("/dashboard", [] { return new shell::DashboardActivity; });
+        core::ScreenRegistry::add("UnitsListingDialog", [](const QStringList &args) -> QWidget * {
+            return new account::UnitsListingDialog(args.value(0));
+        });
     }
     void init()
     {
@@ -356,7 +359,7 @@ private Q_SLOTS:
         f.fake->script("users", "deleteAccount", reply);
         auto *menu = openMenu();
         tap(menu, "deleteAccount");
-        auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(f.nav->top());
+        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("DeleteAccountDialog"));
         auto *confirm = dialog->findChild<QPushButton *>("confirmButton");
@@ -392,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(start());
         auto *menu = openMenu();
         tap(menu, "deleteAccount");
-        auto *dialog = qobject_cast<dialogs::ConfirmationDialog *>(f.nav->top());
+        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
         QVERIFY(dialog);
         AppPreferences::setSessionToken("");
         dialog->findChild<QPushButton *>("confirmButton")->click();

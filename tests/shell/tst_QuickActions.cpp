@@ -2,6 +2,7 @@
 #include "shell/SingleTap.h"
 #include "shell/RecordedScreen.h"
 
+#include "account/CompanyProfileMainActivity.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/ScreenRegistry.h"
@@ -50,6 +51,9 @@ private Q_SLOTS:
         core::KeyboardShortcutHandler::instance().init();
         core::BackKeyHandler::instance().init();
         core::setQuickActionsFactory([](const QString &tag) -> QWidget * { return new QuickActionsActivity(tag); });
+        // The composition root's company profile.
+        core::ScreenRegistry::add("CompanyProfileMainActivity",
+                                  [](const QStringList &) -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
         for (const char *cls : {"MainListingActivity", "UnitWarpingFormulaListingActivity", "BeamStockMainActivity",
                                 "DailyCostingActivity"}) {
             const QString name = QString::fromLatin1(cls);

@@ -2,8 +2,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 #include "warping/BeamRowsTable.h"
@@ -296,8 +295,8 @@ private Q_SLOTS:
         d.type("srno_0", "9");
         // The second row's Delete asks first, then only that row leaves.
         Q_EMIT form->rowsTable()->deleteWanted(1);
-        dialogs::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<dialogs::ConfirmationDialog *>(f->nav()->top())));
+        core::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<core::ConfirmationDialog *>(f->nav()->top())));
         QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
         QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
         dialog->confirm();

@@ -2,8 +2,8 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/PlaceholderPage.h"
-#include "dialogs/ConfirmationDialog.h"
-#include "jobWork/JobWorkUi.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/DateRow.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 #include "warping/AddOrdersActivity.h"
@@ -117,8 +117,8 @@ private Q_SLOTS:
         auto *listing = open(new OrdersListingActivity);
         QTRY_COMPARE(listing->rows().size(), 3);
         listing->findChild<QToolButton *>("delete_1")->click();
-        dialogs::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<dialogs::ConfirmationDialog *>(f->nav()->top())));
+        core::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<core::ConfirmationDialog *>(f->nav()->top())));
         QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
         QCOMPARE(dialog->message(), QString("Are you sure you want to delete this record?"));
         QTest::keyClick(f->keyTarget(), Qt::Key_Return);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         auto *form = open(new AddOrdersActivity("Edit", rows, 1, rows.at(1).orderId));
         QCOMPARE(d.shown("ends"), QString("2400"));
         QCOMPARE(form->centerTarRequired(), QString("1"));
-        QCOMPARE(form->findChild<jobWork::ui::DateRow *>("dateRow")->text(), QString("01/12/2026"));
+        QCOMPARE(form->findChild<core::ui::DateRow *>("dateRow")->text(), QString("01/12/2026"));
         d.click("centerTarYes");
         d.click("send");
         QVERIFY(f->fake().waitForRequest("editWarpingOrders"));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         row["order_date"] = stored;
         const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(row)};
         auto *form = open(new AddOrdersActivity("Edit", rows, 0, rows.at(0).orderId));
-        QCOMPARE(form->findChild<jobWork::ui::DateRow *>("dateRow")->text(), shown);
+        QCOMPARE(form->findChild<core::ui::DateRow *>("dateRow")->text(), shown);
         d.click("send");
         QVERIFY(f->fake().waitForRequest("editWarpingOrders"));
         QCOMPARE(f->fake().last("editWarpingOrders").value("order_date"), sent);

@@ -2,7 +2,7 @@
 
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "warpingCosting/AddCostingActivity.h"
 #include "warpingCosting/CostingListingActivity.h"
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
     {
         auto *listing = openListing(rows(3));
         ScreenFixture::click(f.find<QToolButton>("delete_2"));
-        auto *dialog = f.find<dialogs::ConfirmationDialog>("DeleteAccountsCustomerDialog");
+        auto *dialog = f.find<core::ConfirmationDialog>("DeleteAccountsCustomerDialog");
         QVERIFY(dialog);
         f.fake->reply("users", "deleteWarpingCosting", QJsonObject{{"status", 1}, {"message", "Deleted"}, {"arrData", QJsonArray{}}});
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2), allRights()));

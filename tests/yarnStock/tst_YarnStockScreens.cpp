@@ -6,7 +6,7 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TimeWheelDialog.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
@@ -329,9 +329,9 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllYarnStocks", stockReply(QJsonArray{entry(2, "2024-03-04 10:00:00")}));
         ScreenFixture::click(f.find<QToolButton>("delete_0"));
         ScreenFixture::click(f.find<QToolButton>("delete_0"));
-        auto *confirm = f.nav->findChild<dialogs::ConfirmationDialog *>();
+        auto *confirm = f.nav->findChild<core::ConfirmationDialog *>();
         QTRY_VERIFY(confirm);
-        QCOMPARE(f.nav->findChildren<dialogs::ConfirmationDialog *>().size(), 1);
+        QCOMPARE(f.nav->findChildren<core::ConfirmationDialog *>().size(), 1);
         QCOMPARE(f.fake->count("deleteYarnStock"), 0);
         confirm->confirm();
         QVERIFY(f.fake->waitForRequest("deleteYarnStock"));
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("YarnStockDetailActivity"));
         f.fake->reply("users", "deleteYarnStock", ok());
         f.nav->top()->findChild<QAction *>("deleteEntry")->trigger();
-        auto *confirm = f.nav->findChild<dialogs::ConfirmationDialog *>();
+        auto *confirm = f.nav->findChild<core::ConfirmationDialog *>();
         QTRY_VERIFY(confirm);
         QCOMPARE(f.fake->count("deleteYarnStock"), 0);
         confirm->confirm();

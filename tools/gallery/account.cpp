@@ -3,12 +3,12 @@
 #include "Gallery.h"
 
 #include "account/AddUnitsDialog.h"
-#include "account/CompanyProfileInterface.h"
+#include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
 #include "account/FullViewImageActivity.h"
-#include "account/ImagePickerDialog.h"
-#include "account/ImagePickerDialogInterface.h"
-#include "account/ImagePickerHandler.h"
+#include "core/platform/ImagePickerDialog.h"
+#include "core/platform/ImagePickerDialogInterface.h"
+#include "core/platform/ImagePickerHandler.h"
 #include "account/KhataTypeListingDialog.h"
 #include "account/LoginOtpActivity.h"
 #include "account/LoginPage.h"
@@ -30,10 +30,10 @@ using gallery::Stage;
 
 // The opener the account pickers call back: it keeps nothing.
 class Opener : public core::PlaceholderPage,
-               public account::CompanyProfileInterface,
+               public core::CompanyProfileInterface,
                public account::KhataTypeListingDialogInterface,
                public account::MasterDataCountryStateDialogInterface,
-               public account::ImagePickerDialogInterface
+               public core::ImagePickerDialogInterface
 {
 public:
     Opener()
@@ -72,7 +72,7 @@ const gallery::Area area("account", {
     {"ImagePickerDialog", [](Stage &s) {
         auto *opener = new Opener;
         s.page(opener);
-        auto *picker = new account::ImagePickerHandler(opener, opener);
+        auto *picker = new core::ImagePickerHandler(opener, opener);
         picker->init(opener);
         picker->showSheet();
         s.settle();

@@ -4,11 +4,11 @@
 #include "Gallery.h"
 
 #include "core/ui/PlaceholderPage.h"
-#include "dialogs/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialog.h"
 
 namespace {
 
-using dialogs::Kind;
+using Kind = core::ConfirmationKind;
 using gallery::Stage;
 
 std::function<void(Stage &)> confirm(Kind kind)
@@ -16,9 +16,9 @@ std::function<void(Stage &)> confirm(Kind kind)
     return [kind](Stage &s) {
         auto *page = new core::PlaceholderPage(QStringLiteral("Dashboard"));
         s.page(page);
-        dialogs::ConfirmationFields fields;
+        core::ConfirmationFields fields;
         fields.message = QStringLiteral("Item name \"Rapier 60\" is used in 3 entries.");
-        auto *dialog = new dialogs::ConfirmationDialog(kind, fields, page, [](const dialogs::ConfirmationFields &) {});
+        auto *dialog = new core::ConfirmationDialog(kind, fields, page, [](const core::ConfirmationFields &) {});
         dialog->openOver(page);
         s.settle();
     };

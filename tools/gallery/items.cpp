@@ -8,7 +8,7 @@
 #include "items/AddItemsActivity.h"
 #include "items/AddMachineDialog.h"
 #include "items/AddShortageDialog.h"
-#include "items/ChoiceAlert.h"
+#include "core/ui/ChoiceAlert.h"
 #include "items/DailyCostingItemListActivity.h"
 #include "items/DailyMachineListingActivity.h"
 #include "items/ShortageListingActivity.h"
@@ -59,7 +59,7 @@ const gallery::Area area("items", {
     {"ChoiceAlert", [](Stage &s) {
         auto *page = opener();
         s.page(page);
-        items::ChoiceAlert::open(page, QStringLiteral("Select"), {QStringLiteral("Item"), QStringLiteral("Yarn")}, 0, {});
+        core::ChoiceAlert::open(page, QStringLiteral("Select"), {QStringLiteral("Item"), QStringLiteral("Yarn")}, 0, {});
         s.settle();
     }},
 });

@@ -1,7 +1,9 @@
 #include "core/ui/TopBar.h"
 
+#include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,13 +12,15 @@
 
 namespace core {
 
-QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left)
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
+                    const TopBarLook &look)
 {
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #3f51b5; } QLabel { color: white; font-weight: bold; }"
-                                      " QToolButton { color: white; border: none; }"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } QLabel { color: white; font-weight: bold; }"
+                                      " QToolButton { color: white; border: none; }")
+                           .arg(look.background.name()));
     bar->setMinimumHeight(56);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 6, 12, 6);
@@ -27,13 +31,50 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     }
     auto *label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("title"));
-    label->setAlignment(Qt::AlignCenter);
+    if (look.centred)
+        label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
     row->addWidget(label, 1);
     column->addWidget(bar);
     return row;
+}
+
+QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QString &name)
+{
+    auto *bar = new QFrame(screen);
+    bar->setObjectName(name);
+    bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } #%1 QLabel, #%1 QToolButton"
+                                      " { color: white; font-weight: bold; }").arg(name));
+    auto *row = new QHBoxLayout(bar);
+    row->addWidget(backArrow(screen, bar));
+    auto *label = new QLabel(title, bar);
+    label->setObjectName(QStringLiteral("title"));
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    row->addWidget(label, 1);
+    return bar;
+}
+
+QHBoxLayout *topBarRow(QFrame *bar)
+{
+    return qobject_cast<QHBoxLayout *>(bar->layout());
+}
+
+QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
+{
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("back"));
+    setIconButton(back, QStringLiteral("assets/images/back.png"), color, QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    // The route of `screen` goes once: a second tap finds it no more.
+    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
+        if (Navigator *nav = Navigator::of(screen))
+            nav->close(screen);
+    });
+    return back;
 }
 
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,

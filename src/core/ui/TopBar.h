@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QFrame;
 class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
@@ -14,7 +15,23 @@ namespace core {
 // The blue band at the top of a list or form screen, added to `column`: a tool button at the left
 // (made only when `left` is given, for the caller to dress), the title in the middle ("title"),
 // and the row for controls at the right, which is returned.
-QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left = nullptr);
+// How a top bar looks where a family of screens has its own colour: the band's colour and
+// whether the title is centred or follows the left button.
+struct TopBarLook
+{
+    QColor background = QColor(0x3f, 0x51, 0xb5);
+    bool centred = true;
+};
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left = nullptr,
+                    const TopBarLook &look = {});
+
+// The dark top bar of a pushed screen: the back arrow "back", which closes `screen`, and the title
+// "title" (centred, or after the arrow). Further buttons go at the end of the bar's row.
+QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QString &name = QStringLiteral("topBar"));
+QHBoxLayout *topBarRow(QFrame *bar);
+
+// The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
+QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
 
 // An icon-only tool button: the icon `name` (core::icon) in `color`, with its tool tip.
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,

@@ -1,0 +1,82 @@
+#include "core/ui/ChoiceField.h"
+
+#include "core/ui/ErrorField.h"
+#include "core/ui/Icons.h"
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace core::ui {
+
+ChoiceField::ChoiceField(const QString &name, const QString &label, const QString &placeholder, const QString &error,
+                         QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(name + QStringLiteral("Choice"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_field = new core::ErrorField(name, label, placeholder, error, this);
+    column->addWidget(m_field);
+    QLineEdit *edit = m_field->edit();
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->installEventFilter(this);
+    auto *row = qobject_cast<QHBoxLayout *>(edit->parentWidget()->layout());
+    m_clear = new QToolButton(edit->parentWidget());
+    m_clear->setObjectName(name + QStringLiteral("Clear"));
+    core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 18);
+    m_clear->setAutoRaise(true);
+    m_arrow = new QToolButton(edit->parentWidget());
+    m_arrow->setObjectName(name + QStringLiteral("Arrow"));
+    core::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), placeholder);
+    m_arrow->setAutoRaise(true);
+    if (row) {
+        row->insertWidget(1, m_clear);
+        row->insertWidget(2, m_arrow);
+    }
+    m_clear->hide();
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        setChoice(QString(), QString());
+        Q_EMIT changed();
+    });
+    connect(m_arrow, &QToolButton::clicked, this, &ChoiceField::opened);
+}
+
+void ChoiceField::setChoice(const QString &name, const QString &id)
+{
+    m_name = name;
+    m_id = id;
+    m_field->setText(name);
+    m_field->edit()->setCursorPosition(0);
+    m_clear->setVisible(!m_locked && !name.isEmpty());
+    m_arrow->setVisible(!m_locked && name.isEmpty());
+}
+
+void ChoiceField::setLocked(bool locked)
+{
+    m_locked = locked;
+    setChoice(m_name, m_id);
+}
+
+void ChoiceField::setError(bool on)
+{
+    m_field->setError(on);
+}
+
+bool ChoiceField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field->edit() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (!m_locked)
+            Q_EMIT opened();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace core::ui

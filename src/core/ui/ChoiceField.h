@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QToolButton;
+
+namespace core {
+class ErrorField;
+}
+
+namespace core::ui {
+
+// A choice field: the label, the chosen name (or the placeholder, lighter) in a box with the
+// clear icon while something is chosen ("<name>Clear") and a drop-down arrow otherwise, and
+// the error pair of ErrorField. A tap on the box asks for the picker (opened()). The field is
+// "<name>Choice".
+class ChoiceField : public QWidget
+{
+    Q_OBJECT
+public:
+    ChoiceField(const QString &name, const QString &label, const QString &placeholder, const QString &error,
+                QWidget *parent = nullptr);
+
+    void setChoice(const QString &name, const QString &id);
+    const QString &chosenName() const { return m_name; }
+    const QString &chosenId() const { return m_id; }
+    core::ErrorField *field() const { return m_field; }
+    void setError(bool on);
+    // A locked field shows neither the clear icon nor the arrow and opens nothing.
+    void setLocked(bool locked);
+
+Q_SIGNALS:
+    void opened();
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    core::ErrorField *m_field;
+    QToolButton *m_clear;
+    QToolButton *m_arrow;
+    QString m_name;
+    QString m_id;
+    bool m_locked = false;
+};
+
+} // namespace core::ui

@@ -1,0 +1,49 @@
+#include "core/ui/DateRow.h"
+
+#include "core/text/DateText.h"
+#include "core/ui/DatePickerDialog.h"
+#include "core/ui/Icons.h"
+
+#include <QColor>
+
+namespace core::ui {
+
+namespace {
+constexpr int kCalendarSpanDays = 36500;
+const QString kShownDate = QStringLiteral("dd/MM/yyyy");
+} // namespace
+
+DateRow::DateRow(QWidget *parent)
+    : QPushButton(parent)
+    , m_centre(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("dateRow"));
+    setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
+    setToolTip(QStringLiteral("Choose date"));
+    setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
+                                 " border-radius: 6px; background: white; }"));
+    setDate(QString());
+    connect(this, &QPushButton::clicked, this, &DateRow::open);
+}
+
+void DateRow::setDate(const QString &serviceDate)
+{
+    m_date = serviceDate;
+    const QDate shown = serviceDate.isEmpty() ? QDate::currentDate() : core::DateText::readServiceDate(serviceDate);
+    const QString text = shown.isValid() ? core::DateText::toDisplayText(shown, kShownDate) : core::DateText::placeholder();
+    setText(text);
+}
+
+void DateRow::open()
+{
+    const QDate chosen = core::DateText::readServiceDate(m_date);
+    const QDate initial = chosen.isValid() ? chosen : QDate::currentDate();
+    core::DatePickerDialog::open(this, initial, m_centre.addDays(-kCalendarSpanDays), m_centre.addDays(kCalendarSpanDays),
+                                 [this](const QDate &d) {
+                                     m_centre = d;
+                                     setDate(core::DateText::toServiceText(d));
+                                     Q_EMIT picked(m_date);
+                                 });
+}
+
+} // namespace core::ui

@@ -1,0 +1,321 @@
+#include "core/ui/EntryParts.h"
+
+#include "core/ui/Icons.h"
+#include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace core::entry {
+
+core::ui::TapCard *tapCard(const QString &name, const QString &background)
+{
+    auto *card = new core::ui::TapCard(name);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #e0e4e7; border-radius: 10px; }")
+                            .arg(name, background));
+    card->setCursor(Qt::PointingHandCursor);
+    card->grid()->setContentsMargins(12, 8, 12, 8);
+    return card;
+}
+
+QLabel *letterMark(const QString &name, QWidget *parent)
+{
+    auto *mark = new QLabel(name.left(1).toUpper(), parent);
+    mark->setFixedSize(40, 40);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setStyleSheet(QStringLiteral("background: #0f4c5c; color: white; border-radius: 20px; font-weight: bold;"
+                                       " font-size: 16px; border: none;"));
+    return mark;
+}
+
+QPushButton *roundAddButton(QWidget *parent)
+{
+    auto *add = new QPushButton(parent);
+    add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Create New Book"), 28);
+    add->setFixedSize(52, 52);
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; border-radius: 26px; }"));
+    return add;
+}
+
+QIcon moreIcon()
+{
+    QPixmap pix(24, 24);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x45, 0x55, 0x5e));
+    for (int y : {5, 12, 19})
+        p.drawEllipse(QPointF(12, y), 2.2, 2.2);
+    return QIcon(pix);
+}
+
+QIcon micIcon()
+{
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(18, 6, 12, 22), 6, 6);
+    QPen pen(Qt::white, 3);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, 12, 24, 22), 200 * 16, 140 * 16);
+    p.drawLine(QPointF(24, 34), QPointF(24, 41));
+    p.drawLine(QPointF(18, 41), QPointF(30, 41));
+    return QIcon(pix);
+}
+
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
+{
+    QToolButton *arrow = nullptr;
+    QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {QColor(0x0f, 0x4c, 0x5c), false});
+    arrow->setObjectName(QStringLiteral("back"));
+    core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    // A book's title is the user's text: shown as it was typed.
+    if (auto *t = row->parentWidget()->findChild<QLabel *>(QStringLiteral("title")))
+        t->setTextFormat(Qt::PlainText);
+    if (back)
+        *back = arrow;
+    return row;
+}
+
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+
+QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys)
+{
+    QMap<QString, QList<int>> days;
+    for (int i = 0; i < keys.size(); ++i)
+        days[keys.at(i)].append(i);
+    QList<QPair<QString, QList<int>>> out;
+    for (auto it = days.constEnd(); it != days.constBegin();) {
+        --it;
+        out.append({it.key(), it.value()});
+    }
+    return out;
+}
+
+QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QString &netBalance)
+{
+    const auto colour = [](bool in) { return QString::fromLatin1(in ? cashInColour : cashOutColour); };
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("totals"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(10, 10, 10, 4);
+    auto *net = new QFrame(panel);
+    net->setObjectName(QStringLiteral("netBalanceBar"));
+    net->setAttribute(Qt::WA_StyledBackground);
+    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
+                                      " font-weight: bold; }"));
+    auto *netRow = new QHBoxLayout(net);
+    netRow->addWidget(label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
+    netRow->addWidget(label(netBalance, QStringLiteral("netBalance"), net));
+    column->addWidget(net);
+    auto *card = new QFrame(panel);
+    card->setObjectName(QStringLiteral("totalsCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
+    auto *halves = new QHBoxLayout(card);
+    const auto half = [card, halves, colour](const QString &value, const QString &name, const QString &caption, bool in) {
+        auto *mark = new QLabel(card);
+        core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
+                           QColor(colour(in)), 28);
+        halves->addWidget(mark);
+        auto *box = new QVBoxLayout;
+        box->addWidget(label(value, name, card,
+                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
+        box->addWidget(label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
+        halves->addLayout(box, 1);
+    };
+    half(totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
+    half(totalOut, QStringLiteral("totalOut"), QStringLiteral("Total Out (-)"), false);
+    column->addWidget(card);
+    return panel;
+}
+
+QWidget *countLine(const QString &text, const QString &name)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    const auto rule = [line] {
+        auto *f = new QFrame(line);
+        f->setFixedSize(40, 1);
+        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
+        return f;
+    };
+    row->addStretch();
+    row->addWidget(rule());
+    row->addWidget(label(text, name, line, QStringLiteral("color: #5f6b72;")));
+    row->addWidget(rule());
+    row->addStretch();
+    return line;
+}
+
+QWidget *whoBox(const QString &caption, const QString &name, const QString &moment, const QString &key, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(key + QStringLiteral("Box"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }").arg(key));
+    auto *row = new QHBoxLayout(box);
+    row->addWidget(label(caption, key + QStringLiteral("Label"), box, QStringLiteral("color: #5f6b72;")), 1);
+    auto *right = new QVBoxLayout;
+    auto *who = label(name, key + QStringLiteral("Name"), box, QStringLiteral("font-weight: bold;"));
+    who->setAlignment(Qt::AlignRight);
+    auto *when = label(moment, key + QStringLiteral("On"), box, QStringLiteral("color: #8a9399;"));
+    when->setAlignment(Qt::AlignRight);
+    right->addWidget(who);
+    right->addWidget(when);
+    row->addLayout(right);
+    return box;
+}
+
+QVBoxLayout *scrollColumn(QVBoxLayout *column, QWidget *screen, int side)
+{
+    auto *scroll = new QScrollArea(screen);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget;
+    auto *body = new QVBoxLayout(page);
+    body->setContentsMargins(side, 12, side, 12);
+    body->setSpacing(10);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+    return body;
+}
+
+QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<void()> onDelete)
+{
+    auto *menuButton = new QToolButton(parent);
+    menuButton->setObjectName(QStringLiteral("entryMenu"));
+    menuButton->setToolTip(QStringLiteral("More"));
+    menuButton->setIcon(moreIcon());
+    menuButton->setAutoRaise(true);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 4px; }"
+                                             " QToolButton::menu-indicator { image: none; }"));
+    auto keep = menuButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    menuButton->setSizePolicy(keep);
+    auto *menu = new QMenu(menuButton);
+    QAction *del = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
+    del->setObjectName(QStringLiteral("deleteEntry"));
+    QObject::connect(del, &QAction::triggered, context, std::move(onDelete));
+    menuButton->setMenu(menu);
+    return menuButton;
+}
+
+QFrame *entryCardFrame(bool in, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("entryCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#entryCard { background: %1; border-radius: 10px; }")
+                            .arg(QString::fromLatin1(in ? cashInTint : cashOutTint)));
+    return card;
+}
+
+QPushButton *editEntryButton(QWidget *parent)
+{
+    auto *edit = new QPushButton(core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral("Edit Entry"), parent);
+    edit->setObjectName(QStringLiteral("editEntry"));
+    edit->setFlat(true);
+    edit->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold; text-align: left;"));
+    return edit;
+}
+
+QPushButton *historyButton(QWidget *parent)
+{
+    auto *history = new QPushButton(QStringLiteral("VIEW EDIT HISTORY"), parent);
+    history->setObjectName(QStringLiteral("viewEditHistory"));
+    history->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; color: #0f4c5c; border-radius: 8px;"
+                                          " padding: 10px; font-weight: bold; }"));
+    return history;
+}
+
+QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceText, const QString &n, bool in, QWidget *card)
+{
+    auto *right = new QVBoxLayout;
+    auto *amount = label(amountText, QStringLiteral("amount_") + n, card,
+                         QStringLiteral("font-size: 16px; font-weight: bold; color: %1;")
+                             .arg(QString::fromLatin1(in ? cashInColour : cashOutColour)));
+    amount->setAlignment(Qt::AlignRight);
+    right->addWidget(amount);
+    auto *balance = label(QStringLiteral("Balance:") + (balanceText.isEmpty() ? amountText : balanceText),
+                          QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
+    balance->setAlignment(Qt::AlignRight);
+    right->addWidget(balance);
+    right->addStretch();
+    return right;
+}
+
+QWidget *padded(QWidget *card)
+{
+    auto *holder = new QWidget;
+    auto *pad = new QVBoxLayout(holder);
+    pad->setContentsMargins(10, 4, 10, 4);
+    card->setParent(holder);
+    pad->addWidget(card);
+    return holder;
+}
+
+QToolButton *filterButton(QWidget *parent, QLabel **dot)
+{
+    auto *filter = new QToolButton(parent);
+    filter->setObjectName(QStringLiteral("filterButton"));
+    core::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
+                        QStringLiteral("Filter"), 20);
+    filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
+    auto *mark = new QLabel(filter);
+    mark->setObjectName(QStringLiteral("filterDot"));
+    mark->setFixedSize(8, 8);
+    mark->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    mark->move(22, 0);
+    mark->hide();
+    *dot = mark;
+    return filter;
+}
+
+QPushButton *boxButton(const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #c9d1d6; border-radius: 6px;"
+                                    " padding: 8px; text-align: left; color: #1d2a30; }"));
+    return b;
+}
+
+void styleToggle(QPushButton *button, bool selected, const QString &colour)
+{
+    button->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
+                                                    " padding: 10px; font-weight: bold; }")
+                                         .arg(colour)
+                                   : QStringLiteral("QPushButton { background: #eef1f3; color: #1d2a30; border-radius: 8px;"
+                                                    " padding: 10px; }"));
+}
+
+} // namespace core::entry

@@ -1,0 +1,152 @@
+#include "core/ui/PageParts.h"
+
+#include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
+#include "core/ui/TopBar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace core::ui {
+
+void whitePage(QWidget *page)
+{
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    page->setPalette(pal);
+    page->setFocusPolicy(Qt::ClickFocus);
+}
+
+QVBoxLayout *pageColumn(QWidget *page)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QScrollArea *scrollArea(QWidget *body, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    whitePage(body);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent)
+{
+    auto *body = new QWidget;
+    pageColumn->addWidget(scrollArea(body, parent), 1);
+    return new QVBoxLayout(body);
+}
+
+QPushButton *mainButton(const QString &text, const QString &name, int width, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedWidth(width);
+    button->setMinimumHeight(44);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #1f3a5f; color: white; border: none; border-radius: 10px; font-weight: bold; }"
+        "QPushButton:disabled { background: #b0b6bd; color: #f0f0f0; }"));
+    return button;
+}
+
+QPushButton *submitButton(const QString &text, const QString &name, int width, QWidget *screen,
+                          std::function<void()> submit)
+{
+    auto *button = mainButton(text, name, width, nullptr);
+    QObject::connect(button, &QPushButton::clicked, screen, [screen, submit = std::move(submit)] {
+        screen->setFocus(Qt::OtherFocusReason);
+        submit();
+    });
+    return button;
+}
+
+QLineEdit *textField(const QString &name, const QString &hint)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setPlaceholderText(hint);
+    edit->setFrame(false);
+    return edit;
+}
+
+QVBoxLayout *page(QWidget *screen, const QString &title)
+{
+    whitePage(screen);
+    QVBoxLayout *column = pageColumn(screen);
+    column->addWidget(core::topBar(title, screen, true));
+    QVBoxLayout *body = scrollingColumn(column, screen);
+    body->setContentsMargins(16, 12, 16, 12);
+    body->setSpacing(10);
+    return body;
+}
+
+QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent, const QString &colour)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *caption = new QLabel(label, box);
+    caption->setObjectName(name + QStringLiteral("Label"));
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    column->addWidget(caption);
+    auto *text = new QLabel(value, box);
+    text->setObjectName(name);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(colour.isEmpty() ? QStringLiteral("#616161") : colour));
+    column->addWidget(text);
+    return box;
+}
+
+QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *column, QWidget *parent)
+{
+    auto *caption = new QLabel(label, parent);
+    caption->setObjectName(name + QStringLiteral("Label"));
+    column->addWidget(caption);
+    auto *value = new QLabel(parent);
+    value->setObjectName(name);
+    value->setStyleSheet(QStringLiteral("background: #eceff1; border-radius: 6px; padding: 6px;"));
+    value->setMinimumHeight(30);
+    column->addWidget(value);
+    return value;
+}
+
+QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    auto *add = new QPushButton(parent);
+    add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
+    add->setFixedSize(52, 52);
+    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; border-radius: 26px; }"));
+    row->addWidget(add);
+    column->addLayout(row);
+    return add;
+}
+
+void hideLoaderOnly(bool on)
+{
+    if (!on)
+        core::LoaderController::instance().setLoading(false);
+}
+
+} // namespace core::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+// The parts a page is built of: its white ground and column, the scrolling body, the main
+// buttons and fields of a form, cells and boxes of values, and the round add button.
+namespace core::ui {
+
+// A white page that takes the focus when it is tapped outside its fields.
+void whitePage(QWidget *page);
+// The page's own column: no margins, no spacing; the parts of the page are stacked in it.
+QVBoxLayout *pageColumn(QWidget *page);
+// The scrolling part of a page: `body` made a white page inside a frameless scroll area that
+// never takes the focus itself. The caller lays out `body`.
+QScrollArea *scrollArea(QWidget *body, QWidget *parent);
+// The scrolling body below a page's fixed parts: a new body in a scroll area that takes the rest
+// of `pageColumn`. Returns the body's column.
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent);
+// The dark main button of a form, `width` pixels wide; it never takes the focus itself.
+QPushButton *mainButton(const QString &text, const QString &name, int width, QWidget *parent);
+// A main button that submits the form of `screen`: a click first takes the focus away from the
+// field being typed in (onto the screen), then calls `submit`.
+QPushButton *submitButton(const QString &text, const QString &name, int width, QWidget *screen,
+                          std::function<void()> submit);
+// A frameless line edit for a form field, with its object name and hint.
+QLineEdit *textField(const QString &name, const QString &hint);
+// The page of a pushed screen: the top bar with the back arrow ("back") and the centred
+// title, and the scrolling column below it, which is returned.
+QVBoxLayout *page(QWidget *screen, const QString &title);
+
+// A cell of a card: the bold label above the value ("<name>" holds the value).
+QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent,
+              const QString &colour = QString());
+
+// A labelled read-only value in a shaded box ("<name>").
+QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *column, QWidget *parent);
+
+// The round add button ("addButton") of a list, at the right of its own row.
+QPushButton *addButton(QVBoxLayout *column, QWidget *parent);
+
+// Hides the shared loader at the end of a request that did not show it.
+void hideLoaderOnly(bool on);
+
+} // namespace core::ui

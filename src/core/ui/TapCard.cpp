@@ -1,0 +1,33 @@
+#include "core/ui/TapCard.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+
+namespace core::ui {
+
+TapCard::TapCard(const QString &name, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: #f5f7fa; border: 1px solid #dde3ea; border-radius: 10px; }").arg(name));
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(12, 10, 12, 10);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(8);
+}
+
+void TapCard::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TapCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (tap)
+        Q_EMIT tapped();
+}
+
+} // namespace core::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QGridLayout;
+
+namespace core::ui {
+
+// A card of a list: a light rounded frame that reports a tap anywhere on it but its buttons.
+class TapCard : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TapCard(const QString &name, QWidget *parent = nullptr);
+    QGridLayout *grid() const { return m_grid; }
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QGridLayout *m_grid;
+    bool m_pressed = false;
+};
+
+} // namespace core::ui

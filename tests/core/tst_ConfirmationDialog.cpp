@@ -1,0 +1,573 @@
+#include "core/app/Durations.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/nav/Navigator.h"
+#include "core/ui/CommonWidget.h"
+#include "core/ui/ConfirmationDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using namespace core;
+using Kind = core::ConfirmationKind;
+
+Q_DECLARE_METATYPE(core::ConfirmationKind)
+
+namespace {
+
+// A screen that opens every confirmation dialog and records the operations they call.
+// `closeOnConfirm`: its operation closes the dialog at once, as the listings do; otherwise the
+// dialog stays open as while a request is under way.
+class TestOpener : public QWidget,
+                   public DeleteAccountDialogInterface,
+                   public DeleteBookDialogInterface,
+                   public DeleteCostFormulaInterface,
+                   public DeleteMultipleFormulaDialogInterface,
+                   public DeleteWarpingFormulaInterface,
+                   public DeleteRapierDialogInterface,
+                   public DeleteUserInterface,
+                   public DeleteLabourDialogInterface,
+                   public DeleteLabourPaymentInterface,
+                   public DeleteEfficiencyDialogInterface,
+                   public DeleteEffciencyDialogInterface,
+                   public CostingEditDailyCostingDeleteDialogInterface,
+                   public DeleteBookEntryDialogInterface,
+                   public ExpensesListingDeleteDialogInterface,
+                   public MenuYarnStockListingDeleteDialogInterface,
+                   public DeleteBeamStockDialogInterface,
+                   public DeleteItemNameDialogInterface,
+                   public DeleteSerialNumberDialogInterface,
+                   public DeleteAccountsCustomerDialogInterface,
+                   public CancelDialogInterface,
+                   public BhidanDoneDialogInterface,
+                   public RevertBhidanDialogInterface
+{
+public:
+    QStringList calls;
+    QPointer<ConfirmationDialog> dialog;
+    bool closeOnConfirm = false;
+    int openDialogsSeen = -1; // dialogs open while the last operation ran
+
+    void deleteRecord() override { record(QStringLiteral("delete()")); }
+    void deleteRecord(int index, const QString &id) override
+    {
+        record(QStringLiteral("delete(%1,%2)").arg(index).arg(id));
+    }
+    void deleteRecord(const QString &id) override { record(QStringLiteral("delete(%1)").arg(id)); }
+    void deleteRecord(const QString &labourId, const QString &paymentId) override
+    {
+        record(QStringLiteral("delete(%1,%2)").arg(labourId, paymentId));
+    }
+    void deleteWarpingFormula(int index, const QString &id) override
+    {
+        record(QStringLiteral("deleteWarpingFormula(%1,%2)").arg(index).arg(id));
+    }
+    void cancelRecord() override { record(QStringLiteral("cancelRecord()")); }
+    void callBack(const QString &bhidanJson) override { record(QStringLiteral("callBack(%1)").arg(bhidanJson)); }
+    void revertBack() override { record(QStringLiteral("revertBack()")); }
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        openDialogsSeen = core::safeDialogsOpen();
+        if (closeOnConfirm && dialog)
+            dialog->closeConfirmed();
+    }
+};
+
+const QString kId = QStringLiteral("id-7");
+const int kIndex = 3;
+const QString kMessage = QStringLiteral("Beam 12: bhidan done?");
+const QString kJson = QStringLiteral("[{\"loadId\":\"5\",\"meter\":\"120.50\"}]");
+
+// The dialog of `kind` as its opener builds it.
+ConfirmationDialog *build(Kind kind, TestOpener *o)
+{
+    switch (kind) {
+    case ConfirmationKind::DeleteAccountDialog: return DeleteAccountDialog(o);
+    case ConfirmationKind::DeleteBookDialog: return DeleteBookDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteCostFormulaDialog: return DeleteCostFormulaDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteMultipleFormulaDialog: return DeleteMultipleFormulaDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteWarpingFormulaDialog: return DeleteWarpingFormulaDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteRapierDialog: return DeleteRapierDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteUserDialog: return DeleteUserDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteLabourDialog: return DeleteLabourDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteLabourPayment: return DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
+    case ConfirmationKind::DeleteEfficiencyDialog: return DeleteEfficiencyDialog(o, kId);
+    case ConfirmationKind::DeleteEffciencyDialog: return DeleteEffciencyDialog(o, kId);
+    case ConfirmationKind::CostingEditDailyCostingDeleteDialog: return CostingEditDailyCostingDeleteDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteBookEntryDialog: return DeleteBookEntryDialog(o, kId);
+    case ConfirmationKind::ExpensesListingDeleteDialog: return ExpensesListingDeleteDialog(o, kId, kIndex);
+    case ConfirmationKind::MenuYarnStockListingDeleteDialog: return MenuYarnStockListingDeleteDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteBeamStockDialog: return DeleteBeamStockDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteItemNameDialog: return DeleteItemNameDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteSerialNumberDialog: return DeleteSerialNumberDialog(o, kId, kIndex);
+    case ConfirmationKind::DeleteAccountsCustomerDialog: return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
+    case ConfirmationKind::CancelDialog: return CancelDialog(o, QStringLiteral("Cancel this job card?"));
+    case ConfirmationKind::BhidanDoneDialog: return BhidanDoneDialog(o, kMessage, kJson);
+    case ConfirmationKind::RevertBhidanDialog: return RevertBhidanDialog(o, kMessage);
+    }
+    return nullptr;
+}
+
+// The operation each member calls, with the fields its opener gave, in the order it passes them.
+QString expectedCall(Kind kind)
+{
+    const QString indexAndId = QStringLiteral("delete(3,id-7)");
+    const QString idOnly = QStringLiteral("delete(id-7)");
+    switch (kind) {
+    case ConfirmationKind::DeleteAccountDialog: return QStringLiteral("delete()");
+    case ConfirmationKind::DeleteWarpingFormulaDialog: return QStringLiteral("deleteWarpingFormula(3,id-7)");
+    case ConfirmationKind::DeleteLabourPayment: return QStringLiteral("delete(L-1,P-2)");
+    case ConfirmationKind::CancelDialog: return QStringLiteral("cancelRecord()");
+    case ConfirmationKind::BhidanDoneDialog: return QStringLiteral("callBack(") + kJson + QLatin1Char(')');
+    case ConfirmationKind::RevertBhidanDialog: return QStringLiteral("revertBack()");
+    case ConfirmationKind::DeleteBookDialog:
+    case ConfirmationKind::DeleteCostFormulaDialog:
+    case ConfirmationKind::DeleteMultipleFormulaDialog:
+    case ConfirmationKind::DeleteRapierDialog:
+    case ConfirmationKind::DeleteUserDialog:
+    case ConfirmationKind::ExpensesListingDeleteDialog:
+    case ConfirmationKind::DeleteItemNameDialog:
+        return indexAndId;
+    case ConfirmationKind::DeleteLabourDialog:
+    case ConfirmationKind::DeleteEfficiencyDialog:
+    case ConfirmationKind::DeleteEffciencyDialog:
+    case ConfirmationKind::CostingEditDailyCostingDeleteDialog:
+    case ConfirmationKind::DeleteBookEntryDialog:
+    case ConfirmationKind::MenuYarnStockListingDeleteDialog:
+    case ConfirmationKind::DeleteBeamStockDialog:
+    case ConfirmationKind::DeleteSerialNumberDialog:
+    case ConfirmationKind::DeleteAccountsCustomerDialog:
+        return idOnly;
+    }
+    return {};
+}
+
+enum class Press { Click, Enter };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class tst_ConfirmationDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *m_window = nullptr;
+    core::Navigator *m_nav = nullptr;
+    TestOpener *m_opener = nullptr;
+    QList<QVariant> m_closedWith; // one entry per close: the value the opener was handed
+
+    ConfirmationDialog *open(Kind kind, bool dismissible = false)
+    {
+        ConfirmationDialog *d = build(kind, m_opener);
+        m_opener->dialog = d;
+        core::showSafeDialog(m_opener, d, dismissible, [this](const QVariant &v) { m_closedWith << v; });
+        return d;
+    }
+    bool isOpen(ConfirmationDialog *d) const { return d && m_nav->contains(d); }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    static void press(ConfirmationDialog *d, Press how)
+    {
+        if (how == Press::Click)
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        else
+            QTest::keyClick(focused(), Qt::Key_Return);
+    }
+    static void expectEnterLog(Kind kind, Press how)
+    {
+        if (how != Press::Enter)
+            return;
+        const bool keyText = kind == ConfirmationKind::DeleteUserDialog || kind == ConfirmationKind::DeleteLabourDialog
+            || kind == ConfirmationKind::DeleteLabourPayment || kind == ConfirmationKind::DeleteEfficiencyDialog;
+        QTest::ignoreMessage(QtDebugMsg, keyText ? "enter key pressed!" : "enter button pressed!");
+    }
+    static void addPerKind(const char *name, Kind kind, Press how)
+    {
+        QTest::addRow("%s/%s", name, how == Press::Click ? "click" : "enter") << kind << how;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        core::Durations::setScale(0); // pop-ups appear without their entrance
+        m_window = new QWidget;
+        m_window->resize(1000, 700);
+        auto *layout = new QVBoxLayout(m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_nav = new core::Navigator(m_window);
+        layout->addWidget(m_nav);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void init()
+    {
+        m_opener = new TestOpener;
+        m_opener->setObjectName(QStringLiteral("opener"));
+        m_nav->push(m_opener);
+        m_closedWith.clear();
+    }
+    void cleanup()
+    {
+        while (m_nav->depth() > 0)
+            m_nav->pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(core::safeDialogsOpen(), 0);
+    }
+
+    // Every member's texts and the names a test or an assistive tool finds it by.
+    void texts_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("warning");
+        const QString record = QStringLiteral("Are you sure you want to delete this Record?");
+        const QString cancel = QStringLiteral("Cancel");
+        auto row = [&](Kind k, const char *name, const QString &message, const QString &c = QStringLiteral("Ok"),
+                       const QString &n = QStringLiteral("Cancel"), bool warning = false) {
+            QTest::newRow(name) << k << QString::fromLatin1(name) << message << c << n << warning;
+        };
+        row(ConfirmationKind::DeleteAccountDialog, "DeleteAccountDialog",
+            QStringLiteral("Heads up! Deleting your account permanently removes all your data.\n\n"
+                           "This action can't be undone.\nWould you like to take a break instead?"),
+            QStringLiteral("Delete Account"), cancel, true);
+        row(ConfirmationKind::DeleteBookDialog, "DeleteBookDialog", QStringLiteral("Are you sure you want to delete this Book?"));
+        row(ConfirmationKind::DeleteCostFormulaDialog, "DeleteCostFormulaDialog",
+            QStringLiteral("Are you sure you want to delete this general machine formula?"));
+        row(ConfirmationKind::DeleteMultipleFormulaDialog, "DeleteMultipleFormulaDialog",
+            QStringLiteral("Are you sure you want to delete this multiple yarn machine formula?"));
+        row(ConfirmationKind::DeleteWarpingFormulaDialog, "DeleteWarpingFormulaDialog",
+            QStringLiteral("Are you sure you want to delete this Warping Formula?"));
+        row(ConfirmationKind::DeleteRapierDialog, "DeleteRapierDialog", QStringLiteral("Are you sure you want to delete this Rapier?"));
+        row(ConfirmationKind::DeleteUserDialog, "DeleteUserDialog", QStringLiteral("Are you sure you want to delete this member?"));
+        row(ConfirmationKind::DeleteLabourDialog, "DeleteLabourDialog", record);
+        row(ConfirmationKind::DeleteLabourPayment, "DeleteLabourPayment", QStringLiteral("Are you sure you want to delete this Payment?"));
+        row(ConfirmationKind::DeleteEfficiencyDialog, "DeleteEfficiencyDialog", record);
+        row(ConfirmationKind::DeleteEffciencyDialog, "DeleteEffciencyDialog", record);
+        row(ConfirmationKind::CostingEditDailyCostingDeleteDialog, "CostingEditDailyCostingDeleteDialog", record);
+        row(ConfirmationKind::DeleteBookEntryDialog, "DeleteBookEntryDialog", record);
+        row(ConfirmationKind::ExpensesListingDeleteDialog, "ExpensesListingDeleteDialog", record);
+        row(ConfirmationKind::MenuYarnStockListingDeleteDialog, "MenuYarnStockListingDeleteDialog", record);
+        row(ConfirmationKind::DeleteBeamStockDialog, "DeleteBeamStockDialog", record);
+        row(ConfirmationKind::DeleteItemNameDialog, "DeleteItemNameDialog", record);
+        row(ConfirmationKind::DeleteSerialNumberDialog, "DeleteSerialNumberDialog", record);
+        row(ConfirmationKind::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", kMessage);
+        // The job card screens pass a message of their own; the dialog keeps its fixed question.
+        row(ConfirmationKind::CancelDialog, "CancelDialog", QStringLiteral("Are you sure you want to cancel?"),
+            QStringLiteral("Yes"), QStringLiteral("No"));
+        row(ConfirmationKind::BhidanDoneDialog, "BhidanDoneDialog", kMessage);
+        row(ConfirmationKind::RevertBhidanDialog, "RevertBhidanDialog", kMessage);
+    }
+    void texts()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, confirm);
+        QFETCH(QString, cancel);
+        QFETCH(bool, warning);
+        ConfirmationDialog *d = open(kind);
+        QCOMPARE(d->objectName(), name);
+        QCOMPARE(m_nav->top(), d);
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->text(), message);
+        QCOMPARE(d->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(), confirm);
+        QCOMPARE(d->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), cancel);
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("warningImage")) != nullptr, warning);
+        // Keys go to the dialog, never to the screen below it.
+        QVERIFY(focused());
+        QVERIFY(d == focused() || d->isAncestorOf(focused()));
+    }
+
+    // The two bhidan dialogs call their opener, then close themselves with true.
+    void closesItselfWithTrue_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Press>("how");
+        for (Press how : {Press::Click, Press::Enter}) {
+            addPerKind("BhidanDoneDialog", ConfirmationKind::BhidanDoneDialog, how);
+            addPerKind("RevertBhidanDialog", ConfirmationKind::RevertBhidanDialog, how);
+        }
+    }
+    void closesItselfWithTrue()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Press, how);
+        ConfirmationDialog *d = open(kind);
+        expectEnterLog(kind, how);
+        press(d, how);
+        QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
+        QCOMPARE(m_opener->openDialogsSeen, 1); // called first, closed after
+        QVERIFY(!isOpen(d));
+        QCOMPARE(m_closedWith, QVariantList{QVariant(true)});
+        QCOMPARE(m_nav->top(), m_opener);
+    }
+
+    // The other members leave the closing to their opener: they call it once, ignore every further
+    // press while its operation is under way, and close with the value the opener chooses.
+    void closedByOpener_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Press>("how");
+        QTest::addColumn<bool>("closesInOperation");
+        QTest::addColumn<QVariant>("closedWith");
+        const QVariant none, yes(true);
+        const QList<QPair<Kind, QVariant>> members{
+            {ConfirmationKind::DeleteBookDialog, none},
+            {ConfirmationKind::DeleteCostFormulaDialog, none},
+            {ConfirmationKind::DeleteMultipleFormulaDialog, none},
+            {ConfirmationKind::DeleteWarpingFormulaDialog, none},
+            {ConfirmationKind::DeleteRapierDialog, none},
+            {ConfirmationKind::DeleteUserDialog, none},
+            {ConfirmationKind::DeleteLabourDialog, none},
+            {ConfirmationKind::DeleteLabourPayment, yes},
+            {ConfirmationKind::DeleteEfficiencyDialog, yes},
+            {ConfirmationKind::DeleteEffciencyDialog, yes},
+            {ConfirmationKind::CostingEditDailyCostingDeleteDialog, none},
+            {ConfirmationKind::DeleteBookEntryDialog, yes},
+            {ConfirmationKind::ExpensesListingDeleteDialog, none},
+            {ConfirmationKind::MenuYarnStockListingDeleteDialog, yes},
+            {ConfirmationKind::DeleteBeamStockDialog, yes},
+            {ConfirmationKind::DeleteItemNameDialog, yes},
+            {ConfirmationKind::DeleteSerialNumberDialog, yes},
+            {ConfirmationKind::DeleteAccountsCustomerDialog, none},
+        };
+        for (const auto &[kind, value] : members) {
+            const QString name = confirmation(kind).title();
+            QTest::addRow("%s/click", qPrintable(name)) << kind << Press::Click << false << value;
+            QTest::addRow("%s/enter", qPrintable(name)) << kind << Press::Enter << false << value;
+            QTest::addRow("%s/closing", qPrintable(name)) << kind << Press::Click << true << value;
+        }
+    }
+    void closedByOpener()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Press, how);
+        QFETCH(bool, closesInOperation);
+        QFETCH(QVariant, closedWith);
+        ConfirmationDialog *d = open(kind);
+        m_opener->closeOnConfirm = closesInOperation;
+        expectEnterLog(kind, how);
+        press(d, how);
+        QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
+        if (!closesInOperation) {
+            // The dialog does not close itself, and its operation is under way.
+            QVERIFY(isOpen(d));
+            QVERIFY(d->isUnderWay());
+            QVERIFY(m_closedWith.isEmpty());
+            press(d, Press::Click);
+            expectEnterLog(kind, Press::Enter);
+            press(d, Press::Enter);
+            QCOMPARE(m_opener->calls.size(), 1);
+            d->closeConfirmed();
+        }
+        QVERIFY(!isOpen(d));
+        QCOMPARE(m_closedWith, QVariantList{closedWith});
+        QCOMPARE(m_nav->top(), m_opener);
+    }
+
+    // The account deletion and the job card cancellation stay open while their opener works. A
+    // press during the operation does nothing; once the opener reports it ended (refused, failed,
+    // offline) the user may confirm again.
+    void staysOpen_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Press>("how");
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::newRow("DeleteAccountDialog/click") << ConfirmationKind::DeleteAccountDialog << Press::Click << QVariant();
+        QTest::newRow("CancelDialog/click") << ConfirmationKind::CancelDialog << Press::Click << QVariant(true);
+        QTest::newRow("CancelDialog/enter") << ConfirmationKind::CancelDialog << Press::Enter << QVariant(true);
+    }
+    void staysOpen()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Press, how);
+        QFETCH(QVariant, closedWith);
+        ConfirmationDialog *d = open(kind);
+        QSignalSpy underWay(d, &ConfirmationDialog::underWayChanged);
+        expectEnterLog(kind, how);
+        press(d, how);
+        QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
+        QVERIFY(isOpen(d));
+        for (int i = 0; i < 3; ++i) {
+            expectEnterLog(kind, how);
+            press(d, how);
+        }
+        QCOMPARE(m_opener->calls.size(), 1);
+
+        d->operationEnded(); // e.g. the reply refused the request: its message is shown over the dialog
+        QCOMPARE(underWay.count(), 2);
+        expectEnterLog(kind, how);
+        press(d, how);
+        QCOMPARE(m_opener->calls, QStringList(2, expectedCall(kind)));
+        QVERIFY(isOpen(d));
+
+        d->closeConfirmed();
+        QVERIFY(!isOpen(d));
+        QCOMPARE(m_closedWith, QVariantList{closedWith});
+    }
+
+    // Only a key-down of the main Enter key confirms; the account deletion ignores Enter.
+    void keysThatDoNothing_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("releaseOnly");
+        for (const Confirmation &c : confirmations()) {
+            const QByteArray name = c.title().toLatin1();
+            QTest::addRow("%s/keypad enter", name.constData()) << c.kind << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+            QTest::addRow("%s/enter released", name.constData()) << c.kind << int(Qt::Key_Return) << 0 << true;
+            QTest::addRow("%s/letter", name.constData()) << c.kind << int(Qt::Key_Y) << 0 << false;
+            QTest::addRow("%s/tab", name.constData()) << c.kind << int(Qt::Key_Tab) << 0 << false;
+        }
+        QTest::newRow("DeleteAccountDialog/enter") << ConfirmationKind::DeleteAccountDialog << int(Qt::Key_Return) << 0 << false;
+    }
+    void keysThatDoNothing()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, releaseOnly);
+        ConfirmationDialog *d = open(kind);
+        QWidget *target = focused();
+        QVERIFY(target);
+        if (releaseOnly)
+            QTest::keyRelease(target, Qt::Key(key));
+        else
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(m_opener->calls.isEmpty());
+        QVERIFY(isOpen(d));
+        QVERIFY(!d->isUnderWay());
+        // The focus stayed in the dialog, so a later Enter still reaches it.
+        QVERIFY(d == focused() || d->isAncestorOf(focused()));
+    }
+
+    void cancelClosesWithNoValue_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        for (const Confirmation &c : confirmations())
+            QTest::newRow(c.name) << c.kind;
+    }
+    void cancelClosesWithNoValue()
+    {
+        QFETCH(Kind, kind);
+        ConfirmationDialog *d = open(kind);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QVERIFY(!isOpen(d));
+        QVERIFY(m_opener->calls.isEmpty());
+        QCOMPARE(m_closedWith, QVariantList{QVariant()});
+        QCOMPARE(m_nav->top(), m_opener);
+    }
+
+    // A member that refuses the back key stays open on Escape and on a tap outside, even where its
+    // opener would let a tap outside close it; the others close with no value on Escape, and on a
+    // tap outside where they are dismissible.
+    void backKeyAndTapOutside_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("refusesBack");
+        QTest::addColumn<bool>("dismissible");
+        for (const Confirmation &c : confirmations()) {
+            const bool refuses = c.kind == ConfirmationKind::DeleteAccountDialog || c.kind == ConfirmationKind::DeleteBookDialog
+                || c.kind == ConfirmationKind::DeleteEfficiencyDialog;
+            const bool dismissible = c.kind == ConfirmationKind::DeleteCostFormulaDialog || c.kind == ConfirmationKind::DeleteMultipleFormulaDialog
+                || c.kind == ConfirmationKind::DeleteWarpingFormulaDialog || c.kind == ConfirmationKind::DeleteRapierDialog;
+            QTest::newRow(c.name) << c.kind << refuses << dismissible;
+        }
+    }
+    void backKeyAndTapOutside()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, refusesBack);
+        QFETCH(bool, dismissible);
+        const QPoint outside(5, 5);
+
+        ConfirmationDialog *d = open(kind);
+        QCOMPARE(d->refusesBack(), refusesBack);
+        QCOMPARE(core::BackKeyHandler::refusesBack(d), refusesBack);
+        QCOMPARE(d->barrierDismissible(), dismissible);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(isOpen(d), refusesBack);
+        if (isOpen(d))
+            d->cancel();
+        QCOMPARE(m_closedWith, QVariantList{QVariant()});
+
+        // Opened the way its opener opens it.
+        m_closedWith.clear();
+        d = build(kind, m_opener);
+        d->openOver(m_opener, [this](const QVariant &v) { m_closedWith << v; });
+        QTest::mouseClick(d->parentWidget(), Qt::LeftButton, {}, outside);
+        QCOMPARE(isOpen(d), !dismissible);
+        if (isOpen(d))
+            d->cancel();
+
+        // An opener that asks for a dismissible dialog cannot override a refusal.
+        d = open(kind, true);
+        QTest::mouseClick(d->parentWidget(), Qt::LeftButton, {}, outside);
+        QTest::mouseDClick(d->parentWidget(), Qt::LeftButton, {}, outside);
+        QCOMPARE(isOpen(d), refusesBack);
+        QVERIFY(m_opener->calls.isEmpty());
+    }
+
+    // With the application's key handlers installed, Escape closes only the dialog (never the
+    // screen beneath it) unless the dialog refuses the back key, and Enter still confirms once.
+    void keysThroughTheGlobalHandlers_data() { backKeyAndTapOutside_data(); }
+    void keysThroughTheGlobalHandlers()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, refusesBack);
+        core::KeyboardShortcutHandler::instance().init();
+        core::BackKeyHandler::instance().init();
+        auto uninstall = qScopeGuard([] {
+            core::BackKeyHandler::instance().dispose();
+            core::KeyboardShortcutHandler::instance().dispose();
+        });
+
+        ConfirmationDialog *d = open(kind);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(isOpen(d), refusesBack);
+        QVERIFY(m_nav->contains(m_opener));
+        if (isOpen(d))
+            d->cancel();
+        QCOMPARE(m_closedWith, QVariantList{QVariant()});
+
+        if (confirmation(kind).enterOn == EnterOn::None)
+            return;
+        d = open(kind);
+        expectEnterLog(kind, Press::Enter);
+        press(d, Press::Enter);
+        if (isOpen(d)) {
+            expectEnterLog(kind, Press::Enter);
+            press(d, Press::Enter);
+        }
+        QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
+    }
+
+    // A dialog whose listener has gone calls nothing and closes with no value.
+    void listenerGone()
+    {
+        auto *listener = new TestOpener;
+        QPointer<ConfirmationDialog> d = DeleteItemNameDialog(listener, kId, kIndex);
+        core::showSafeDialog(m_opener, d, false, [this](const QVariant &v) { m_closedWith << v; });
+        delete listener;
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QVERIFY(!isOpen(d));
+        QCOMPARE(m_closedWith, QVariantList{QVariant()});
+    }
+};
+
+QTEST_MAIN(tst_ConfirmationDialog)
+#include "tst_ConfirmationDialog.moc"
