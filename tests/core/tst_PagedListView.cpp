@@ -402,12 +402,25 @@ private Q_SLOTS:
         QCOMPARE(b.pages(), QStringList{"0"});
         b.bar()->setValue(b.bar()->maximum());
         QCOMPARE(b.pages(), (QStringList{"0", "1"}));
-        // The page fails; turning the wheel on at the end asks for it again.
+        // The page fails once the loading row is placed: the row going away shortens the list
+        // under the reader at its end, which asks for nothing; scrolling away and back asks again.
+        QTRY_VERIFY(b.loaderRowShown());
+        QTest::qWait(20);
         b.listing->fail(b.asked.last());
+        QTest::qWait(20);
+        QCOMPARE(b.pages(), (QStringList{"0", "1"}));
+        b.bar()->setValue(b.bar()->maximum() - PagedListView::nearEnd - 1);
+        b.bar()->setValue(b.bar()->maximum());
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
+        // It fails again; turning the wheel on at the end asks for it again.
+        QTest::qWait(20);
+        b.listing->fail(b.asked.last());
+        QTest::qWait(20);
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
         QWheelEvent down(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
-        QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1"}));
     }
 
     void wheelUpAtTheTopRefreshes()

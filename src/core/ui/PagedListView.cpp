@@ -351,6 +351,8 @@ void PagedListView::setFailed(bool failed)
 
 void PagedListView::setLoadingMore(bool loading)
 {
+    if (loading)
+        m_endHeld = false;
     if (m_loaderRow->isHidden() != loading)
         return;
     m_loaderRow->setVisible(loading);
@@ -386,16 +388,25 @@ void PagedListView::checkFilled()
         m_checkPending = false;
         if (m_placePending)
             place();
-        if (isVisible() && !m_entries.isEmpty() && contentHeight() <= m_scroll->viewport()->height())
+        if (isVisible() && !m_endHeld && !m_entries.isEmpty() && contentHeight() <= m_scroll->viewport()->height())
             Q_EMIT endReached();
     });
+}
+
+void PagedListView::holdEnd()
+{
+    m_endHeld = true;
 }
 
 void PagedListView::scrolled(int value)
 {
     const QScrollBar *bar = m_scroll->verticalScrollBar();
-    if (bar->maximum() > 0 && value >= bar->maximum() - nearEnd)
-        Q_EMIT endReached();
+    if (bar->maximum() > 0 && value >= bar->maximum() - nearEnd) {
+        if (!m_endHeld)
+            Q_EMIT endReached();
+    } else {
+        m_endHeld = false;
+    }
 }
 
 void PagedListView::updateEmptyText()
@@ -641,8 +652,10 @@ bool PagedListView::eventFilter(QObject *watched, QEvent *event)
         const int dy = wheel->angleDelta().y();
         if (dy > 0 && bar->value() == bar->minimum())
             pullToRefresh();
-        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty())
+        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty()) {
+            m_endHeld = false;
             Q_EMIT endReached();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

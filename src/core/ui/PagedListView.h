@@ -107,6 +107,10 @@ public:
 
     // Asks for more when the rows do not fill the list yet (after the layout has settled).
     void checkFilled();
+    // A later page failed: the end asks for it again once the reader scrolls away from the end
+    // and back, or turns the wheel on at the end, never because the list's height changed (the
+    // loading row going away would otherwise ask again at once, and again after each failure).
+    void holdEnd();
 
     QScrollArea *scrollArea() const;
 
@@ -163,6 +167,7 @@ private:
     bool m_failed = false;
     bool m_refreshing = false;
     bool m_checkPending = false;
+    bool m_endHeld = false;
     bool m_placing = false;
     bool m_placePending = false;
     bool m_remeasure = false;
@@ -265,6 +270,8 @@ public:
             return false;
         if (m_view) {
             m_view->setLoadingMore(false);
+            if (request.page > 0)
+                m_view->holdEnd();
             if (replied)
                 m_view->setReceived(true);
             if (request.page == 0)
