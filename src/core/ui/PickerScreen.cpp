@@ -47,14 +47,14 @@ class PickerRow : public QFrame
 public:
     PickerRow(int index, const QString &name, const QString &detail, const PickerScreen::Options &options, bool edit,
               bool del,
-              PickerScreen *screen, const bool *pulled, QWidget *parent)
+              PickerScreen *screen, const bool *pulled, const std::function<void(int)> &tap, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
         , m_screen(screen)
         , m_pulled(pulled)
     {
-        if (options.singleTaps)
-            m_tap = singleTaps(this, screen, [screen, index] { Q_EMIT screen->rowTapped(index); });
+        if (tap)
+            m_tap = [tap, index] { tap(index); };
         setObjectName(QStringLiteral("row_%1").arg(index));
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
@@ -239,8 +239,17 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
         if (m_onAdd)
             m_onAdd();
     });
-    if (options.singleTaps)
+    if (options.singleTaps) {
         m_search->takeSingleTapsOnly();
+        // One count for the rows, kept by the frame: a reply that builds the rows again while a
+        // tap waits out the double-tap time does not lose the tap with the row it was on.
+        auto row = std::make_shared<int>(-1);
+        auto taps = singleTaps(this, this, [this, row] { Q_EMIT rowTapped(*row); });
+        m_rowTap = [row, taps](int index) {
+            *row = index;
+            taps();
+        };
+    }
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
@@ -443,7 +452,7 @@ QList<ListItem> PickerScreen::rowItems(int from)
                           margins->setContentsMargins(12, 3, 12, 3);
                           auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
                                                     m_options.editIcons && m_editShown,
-                                                    m_options.deleteIcons && m_deleteShown, this, &m_pulled, box);
+                                                    m_options.deleteIcons && m_deleteShown, this, &m_pulled, m_rowTap, box);
                           row->setMarked(i == m_marked);
                           margins->addWidget(row);
                           return box;

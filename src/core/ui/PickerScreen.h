@@ -238,6 +238,7 @@ private:
     Permissions m_rights;
     bool m_received = false;
     bool m_searchOpen = false;
+    std::function<void(int)> m_rowTap; // with single taps only: a row's tap, by its index
     // What the built rows show: the rows at all, and their edit and delete icons.
     bool m_rowsShown = false;
     bool m_editShown = false;
