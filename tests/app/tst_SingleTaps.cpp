@@ -3,14 +3,13 @@
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"
-#include "core/app/Durations.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/WeftRowsEditor.h"
 #include "jobWork/MasterPickers.h"
+#include "support/SingleTapCheck.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -121,22 +120,7 @@ private Q_SLOTS:
             frame->searchField()->setClearVisible(true);
         }
 
-        QWidget *w = f.find<QWidget>(control);
-        QVERIFY(w);
-        QVERIFY(w->isVisibleTo(w->window()));
-        const int interval = core::Durations::ms(QApplication::doubleClickInterval());
-        // A double tap as the window system delivers it: a click, then a double-click press and
-        // its release.
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
-        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-        QTest::qWait(3 * interval + 20);
-        QCoreApplication::processEvents();
-        QCOMPARE(acted(), 0);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        QTRY_COMPARE(acted(), 1);
-        QTest::qWait(3 * interval + 20);
-        QCOMPARE(acted(), 1);
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 };
 

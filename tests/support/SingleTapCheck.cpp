@@ -1,0 +1,44 @@
+#include "SingleTapCheck.h"
+
+#include "core/app/Durations.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+
+// Waits past the double-tap time, then lets a timer that fell due in the last sleep run.
+void waitPastDoubleTap()
+{
+    QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+    QCoreApplication::processEvents();
+}
+
+void check(QWidget *control, const std::function<int()> &acted)
+{
+    QVERIFY2(control, "no such control");
+    QVERIFY2(control->isVisibleTo(control->window()), qPrintable(control->objectName() + " is not shown"));
+    QVERIFY2(control->isEnabled(), qPrintable(control->objectName() + " is not enabled"));
+    const QPoint centre = control->rect().center();
+    QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(control, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, centre);
+    waitPastDoubleTap();
+    QCOMPARE(acted(), 0);
+    QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(acted(), 1);
+    waitPastDoubleTap();
+    QCOMPARE(acted(), 1);
+}
+
+} // namespace
+
+bool singleTapsOnly(QWidget *control, const std::function<int()> &acted)
+{
+    check(control, acted);
+    return !QTest::currentTestFailed();
+}
+
+} // namespace testsupport

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace testsupport {
+
+// Checks that `control` takes single taps only. A quick double tap, as the window system
+// delivers it (a click, then a double-click press and its release), must leave `acted` at 0;
+// one tap after the double-tap time must bring it to exactly 1 and leave it there.
+//
+//   testsupport::singleTapsOnly(f.find<QWidget>("back"), [&] { return depth - f.nav->depth(); });
+//   if (QTest::currentTestFailed()) return;
+//
+// `acted` counts what a tap does (a route pushed or closed, a request sent, a flag flipped).
+// The check fails the running test through QTest; it returns false when it did.
+bool singleTapsOnly(QWidget *control, const std::function<int()> &acted);
+
+} // namespace testsupport
