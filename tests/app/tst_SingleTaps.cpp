@@ -11,6 +11,7 @@
 #include "support/SingleTapCheck.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -121,6 +122,36 @@ private Q_SLOTS:
         }
 
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
+    }
+
+    // A tap waits out the double-tap time; a reply that builds the rows again meanwhile must not
+    // lose it with the row it was on.
+    void tapKeptWhileTheRowsAreBuiltAgain_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("row") << "rowName_0";
+        QTest::newRow("edit icon") << "edit_0";
+        QTest::newRow("delete icon") << "delete_0";
+    }
+    void tapKeptWhileTheRowsAreBuiltAgain()
+    {
+        QFETCH(QString, control);
+        core::PickerScreen *frame = open(Serials);
+        QSignalSpy rows(frame, &core::PickerScreen::rowTapped);
+        QSignalSpy edits(frame, &core::PickerScreen::editTapped);
+        QSignalSpy deletions(frame, &core::PickerScreen::deleteTapped);
+        QPointer<QWidget> tapped = f.find<QWidget>(control);
+        QVERIFY(tapped);
+        QTest::mouseClick(tapped, Qt::LeftButton, {}, tapped->rect().center());
+        frame->setRows({QStringLiteral("100")}, {QStringLiteral("built again")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!tapped, "the rows were not built again");
+        QTRY_COMPARE(rows.count() + edits.count() + deletions.count(), 1);
+        QSignalSpy &expected = control.startsWith(QLatin1String("edit")) ? edits
+            : control.startsWith(QLatin1String("delete"))                 ? deletions
+                                                                           : rows;
+        QCOMPARE(expected.count(), 1);
+        QCOMPARE(expected.first().first().toInt(), 0);
     }
 };
 

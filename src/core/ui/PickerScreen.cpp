@@ -46,15 +46,12 @@ class PickerRow : public QFrame
 {
 public:
     PickerRow(int index, const QString &name, const QString &detail, const PickerScreen::Options &options, bool edit,
-              bool del,
-              PickerScreen *screen, const bool *pulled, const std::function<void(int)> &tap, QWidget *parent)
+              bool del, const PickerScreen::RowTaps &taps, const bool *pulled, QWidget *parent)
         : QFrame(parent)
         , m_index(index)
-        , m_screen(screen)
         , m_pulled(pulled)
+        , m_tap([tap = taps.row, index] { tap(index); })
     {
-        if (tap)
-            m_tap = [tap, index] { tap(index); };
         setObjectName(QStringLiteral("row_%1").arg(index));
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
@@ -92,7 +89,7 @@ public:
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
-            tapped(b, options, screen, [screen, index] { Q_EMIT screen->editTapped(index); });
+            connect(b, &QToolButton::clicked, this, [tap = taps.edit, index] { tap(index); });
             row->addWidget(b);
         }
         if (del) {
@@ -100,7 +97,7 @@ public:
             b->setObjectName(QStringLiteral("delete_%1").arg(index));
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
-            tapped(b, options, screen, [screen, index] { Q_EMIT screen->deleteTapped(index); });
+            connect(b, &QToolButton::clicked, this, [tap = taps.del, index] { tap(index); });
             row->addWidget(b);
         }
         if (mark) {
@@ -127,25 +124,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         // The end of a pull on the list is no tap on the row it ended on.
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled) {
-            if (m_tap)
-                m_tap();
-            else
-                Q_EMIT m_screen->rowTapped(m_index);
-        } else {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled)
+            m_tap();
+        else
             event->ignore();
-        }
     }
 
-private:
 public:
     int index() const { return m_index; }
 
 private:
     int m_index;
-    PickerScreen *m_screen;
     const bool *m_pulled;
-    std::function<void()> m_tap; // with single taps only
+    std::function<void()> m_tap;
 };
 
 // How far the list must be pulled down from its top to refresh.
@@ -239,17 +230,23 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
         if (m_onAdd)
             m_onAdd();
     });
-    if (options.singleTaps) {
-        m_search->takeSingleTapsOnly();
-        // One count for the rows, kept by the frame: a reply that builds the rows again while a
-        // tap waits out the double-tap time does not lose the tap with the row it was on.
+    // The taps of the rows and of their icons, by the row's index. With single taps only, each
+    // kind is counted by the frame, not by the row: a reply that builds the rows again while a tap
+    // waits out the double-tap time does not lose the tap with the row it was on.
+    const auto rowTaps = [this, single = options.singleTaps](void (PickerScreen::*signal)(int)) {
+        if (!single)
+            return std::function<void(int)>([this, signal](int index) { Q_EMIT(this->*signal)(index); });
         auto row = std::make_shared<int>(-1);
-        auto taps = singleTaps(this, this, [this, row] { Q_EMIT rowTapped(*row); });
-        m_rowTap = [row, taps](int index) {
+        auto taps = singleTaps(this, this, [this, signal, row] { Q_EMIT(this->*signal)(*row); });
+        return std::function<void(int)>([row, taps](int index) {
             *row = index;
             taps();
-        };
-    }
+        });
+    };
+    m_rowTaps = {rowTaps(&PickerScreen::rowTapped), rowTaps(&PickerScreen::editTapped),
+                 rowTaps(&PickerScreen::deleteTapped)};
+    if (options.singleTaps)
+        m_search->takeSingleTapsOnly();
 
     CommonWidget::isLoader(this)->followSharedLoader();
     updateVisibility();
@@ -452,7 +449,7 @@ QList<ListItem> PickerScreen::rowItems(int from)
                           margins->setContentsMargins(12, 3, 12, 3);
                           auto *row = new PickerRow(i, m_names.at(i), m_details.value(i), m_options,
                                                     m_options.editIcons && m_editShown,
-                                                    m_options.deleteIcons && m_deleteShown, this, &m_pulled, m_rowTap, box);
+                                                    m_options.deleteIcons && m_deleteShown, m_rowTaps, &m_pulled, box);
                           row->setMarked(i == m_marked);
                           margins->addWidget(row);
                           return box;

@@ -177,6 +177,11 @@ public:
     // rows), and is deleted later.
     static void dropWidgets(QLayout *layout);
 
+    // What a row's tap, and a tap on its edit and delete icons, do, by the row's index.
+    struct RowTaps {
+        std::function<void(int)> row, edit, del;
+    };
+
     template <class Row>
     static QStringList namesOf(const QList<Row> &rows, QString Row::*name)
     {
@@ -238,7 +243,7 @@ private:
     Permissions m_rights;
     bool m_received = false;
     bool m_searchOpen = false;
-    std::function<void(int)> m_rowTap; // with single taps only: a row's tap, by its index
+    RowTaps m_rowTaps;
     // What the built rows show: the rows at all, and their edit and delete icons.
     bool m_rowsShown = false;
     bool m_editShown = false;
