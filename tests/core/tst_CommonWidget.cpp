@@ -118,18 +118,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::newRow("Ok") << "okButton";
         QTest::newRow("TRY AGAIN") << "tryAgainButton";
+        QTest::newRow("TRY AGAIN of the no-internet dialog") << "offline:tryAgainButton";
         QTest::newRow("Logout") << "logoutButton";
         QTest::newRow("Cancel of the logout") << "cancelButton";
     }
     void buttonsTakeSingleTapsOnly()
     {
         QFETCH(QString, button);
-        if (button == QLatin1String("okButton"))
+        if (button == QLatin1String("okButton")) {
             CommonWidget::showInformationDialog(nav->top(), "message");
-        else if (button == QLatin1String("tryAgainButton"))
+        } else if (button == QLatin1String("tryAgainButton")) {
             CommonWidget::gotoErrorScreen(nav->top());
-        else
+        } else if (button.startsWith(QLatin1String("offline:"))) {
+            // Offline all along, so that only the button closes the dialog.
+            env->setOnline(false);
+            button = button.mid(8);
+            CommonWidget::noInternetDialogNew(nav->top());
+        } else {
             showSafeDialog(nav->top(), new LogoutDialog, true);
+        }
         QWidget *shown = nav->top();
         auto *b = shown->findChild<QPushButton *>(button);
         QVERIFY(b);

@@ -1,6 +1,7 @@
 #include "help/FakeStreamPlayer.h"
 #include "items/ScreenFixture.h"
 #include "support/FakeDesktop.h"
+#include "support/SingleTapCheck.h"
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/platform/Platform.h"
@@ -121,6 +122,38 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top() ? f.nav->top() : f.window.get());
         f.settle();
         QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+    }
+
+    // Controls that act on a single tap only: a quick double tap on them does nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("FAQ: question") << "question0";
+        QTest::newRow("support: error icon") << "subjectErrorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        std::function<int()> acted;
+        if (control == QLatin1String("question0")) {
+            f.nav->push(new HelpAndSupportActivity);
+            QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+            ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
+            QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
+            QTRY_VERIFY(find(control));
+            f.settle();
+            const int depth = f.nav->depth();
+            acted = [this, depth] { return f.nav->depth() - depth; };
+        } else {
+            f.nav->push(new SupportPageActivity);
+            f.settle();
+            tap("save");
+            auto *subject = find<core::ErrorField>("subjectBox");
+            QTRY_VERIFY(subject->messageShown());
+            // A tap on the icon hides the message.
+            acted = [subject] { return subject->messageShown() ? 0 : 1; };
+        }
+        testsupport::singleTapsOnly(find(control), acted);
     }
 
     void tabOfTheShownPageChangesNothing()
