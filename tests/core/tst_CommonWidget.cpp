@@ -141,9 +141,14 @@ private Q_SLOTS:
         auto *b = shown->findChild<QPushButton *>(button);
         QVERIFY(b);
         const int interval = Durations::ms(QApplication::doubleClickInterval());
+        // A double tap as the window system delivers it: a click, then a double-click press and
+        // its release.
+        QTest::mouseClick(b, Qt::LeftButton);
         QTest::mouseDClick(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
         QTest::qWait(3 * interval + 20);
-        QCOMPARE(nav->top(), shown);
+        // Not QCOMPARE: a closed dialog is gone and cannot be printed.
+        QVERIFY2(nav->top() == shown, "a double tap closed it");
         QVERIFY(!LoaderController::instance().isLoading());
         if (button == QLatin1String("logoutButton"))
             return; // a single tap sends the logout, which the logout tests follow

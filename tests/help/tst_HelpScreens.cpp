@@ -23,6 +23,30 @@ using namespace help;
 using testsupport::FakeReply;
 using testsupport::FakeStreamPlayer;
 
+namespace {
+
+// Counts the times a widget is shown or hidden.
+class VisibilityFlips : public QObject
+{
+public:
+    explicit VisibilityFlips(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
 // The help hub and its pages against the loopback service: what they send, what they show, the
 // page switching keys, the vote and category races, the ticket with its picture, and the video
 // players on a player double.
@@ -148,10 +172,10 @@ private Q_SLOTS:
             f.nav->push(new SupportPageActivity);
             f.settle();
             tap("save");
-            auto *subject = find<core::ErrorField>("subjectBox");
-            QTRY_VERIFY(subject->messageShown());
-            // A tap on the icon hides the message.
-            acted = [subject] { return subject->messageShown() ? 0 : 1; };
+            QTRY_VERIFY(find<core::ErrorField>("subjectBox")->messageShown());
+            // A tap on the icon turns the message over: count its turns.
+            auto *flips = new VisibilityFlips(find("subjectError"));
+            acted = [flips] { return flips->count; };
         }
         testsupport::singleTapsOnly(find(control), acted);
     }
