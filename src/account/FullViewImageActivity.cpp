@@ -79,7 +79,9 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     column->setSpacing(0);
     m_bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(m_bar);
-    barRow->addWidget(core::backArrow(this, m_bar, QColor(0x21, 0x21, 0x21)));
+    QToolButton *back = core::backArrow(this, m_bar, QColor(0x21, 0x21, 0x21));
+    core::backOnSingleTap(back, this);
+    barRow->addWidget(back);
     barRow->addStretch(1);
     column->addWidget(m_bar);
 

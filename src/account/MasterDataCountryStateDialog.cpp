@@ -7,6 +7,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SingleTap.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -77,7 +78,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
         getStateMaster(QString());
     });
     connect(m_list, &QListWidget::itemClicked, this, &MasterDataCountryStateDialog::choose);
-    connect(close, &QPushButton::clicked, this, &MasterDataCountryStateDialog::closeDialog);
+    core::onSingleTap(close, this, [this] { closeDialog(); });
 
     setFocusProxy(m_search->edit());
     // Once the dialog stands on its route, so that what the request opens lies over it.

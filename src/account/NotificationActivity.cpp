@@ -123,6 +123,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
 {
     QFrame *bar = core::topBar(QStringLiteral("Notifications"), this, false);
     m_topBar = bar;
+    core::backOnSingleTap(bar->findChild<QToolButton *>(QStringLiteral("back")), this);
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActionsButton"));

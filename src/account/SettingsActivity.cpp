@@ -72,8 +72,10 @@ SettingsActivity::SettingsActivity(QWidget *parent)
 QWidget *SettingsActivity::getAddTopBarLayout()
 {
     QFrame *bar = core::topBar(QStringLiteral("Settings"), this, true);
+    auto *back = bar->findChild<QToolButton *>(QStringLiteral("back"));
+    core::backOnSingleTap(back, this);
     // Balances the back arrow so that the title stands in the middle.
-    core::topBarRow(bar)->addSpacing(bar->findChild<QToolButton *>(QStringLiteral("back"))->sizeHint().width());
+    core::topBarRow(bar)->addSpacing(back->sizeHint().width());
     return bar;
 }
 

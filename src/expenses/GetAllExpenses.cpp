@@ -67,7 +67,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
-    core::setUpTabLeftButton(left, this, m_source == kQuick);
+    core::setUpTabLeftButton(left, this, m_source == kQuick, true);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                          QStringLiteral("filter"), this, Qt::white);
     QSizePolicy keep = m_filterButton->sizePolicy();
@@ -83,6 +83,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_search = new core::SearchField(0, searchRow);
     m_search->setObjectName(QStringLiteral("search"));
     core::LineEditFilter::setMaxLength(m_search->edit(), 50);
+    m_search->takeSingleTapsOnly();
     searchLine->addWidget(m_search);
     column->addWidget(searchRow);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {

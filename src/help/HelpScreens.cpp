@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 namespace help {
 
@@ -230,7 +232,10 @@ void FAQListingActivity::showQuestions()
     for (int i = 0; i < m_helpAndSupportList.size(); ++i) {
         const GetHelpAndSupportArrData row = m_helpAndSupportList.at(i);
         items.append({[this, row, i] {
-                          auto *line = new core::TapRow([this, row] {
+                          // A question opens on a single tap; a double tap does nothing.
+                          auto taps = std::make_shared<std::function<void()>>();
+                          auto *line = new core::TapRow([taps] { (*taps)(); });
+                          *taps = core::singleTaps(line, this, [this, row] {
                               if (auto *nav = core::Navigator::of(this))
                                   nav->push(new FAQDetailsActivity(row.title, row.supportId));
                           });

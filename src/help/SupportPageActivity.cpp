@@ -107,6 +107,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     m_subject = new core::ErrorField(QStringLiteral("subject"), QString(), QStringLiteral("Enter subject"),
                                      QStringLiteral("Please add subject"), page);
     core::LineEditFilter::setMaxLength(m_subject->edit(), kSubjectMax);
+    m_subject->takeSingleTapsOnly();
     fields->addWidget(m_subject);
 
     // Description, counter under it at the right.

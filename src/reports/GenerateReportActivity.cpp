@@ -12,6 +12,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "bookMasters/BookMasterModels.h"
 #include "filters/FilterModels.h"
@@ -79,7 +80,8 @@ GenerateReportActivity::GenerateReportActivity(const QString &title, const QStri
     core::topBar(column, this, QStringLiteral("Generate Report"), &back);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
+    // A double tap on the arrow does nothing.
+    core::onSingleTap(back, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, false);
     });

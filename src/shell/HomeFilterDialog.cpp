@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "shell/HomeIcons.h"
 
@@ -83,8 +84,18 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->addLayout(buttons);
 
     connect(closeIcon, &QToolButton::clicked, this, &HomeFilterDialog::closeDialog);
-    connect(reset, &QPushButton::clicked, this, &HomeFilterDialog::resetFilter);
-    connect(save, &QPushButton::clicked, this, &HomeFilterDialog::saveFilter);
+    // The buttons and the date fields act on a single tap; a double tap does nothing. The keys
+    // act at once.
+    core::onSingleTap(reset, this, [this] { resetFilter(); });
+    core::onSingleTap(save, this, [this] { saveFilter(); });
+    m_startTaps = core::singleTaps(this, this, [this] {
+        if (!m_closed)
+            openStartCalendar();
+    });
+    m_endTaps = core::singleTaps(this, this, [this] {
+        if (!m_closed)
+            openEndCalendar();
+    });
 
     // Enter closes first and then hands the dates back, without the guard.
     core::bindIntent(this, core::Intent::SaveIntent, [this] {
@@ -226,11 +237,11 @@ bool HomeFilterDialog::eventFilter(QObject *watched, QEvent *event)
         && !m_closed) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && (w == m_startField || m_startField->isAncestorOf(w))) {
-            openStartCalendar();
+            m_startTaps();
             return true;
         }
         if (w && (w == m_endField || m_endField->isAncestorOf(w))) {
-            openEndCalendar();
+            m_endTaps();
             return true;
         }
     }

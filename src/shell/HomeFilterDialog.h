@@ -58,6 +58,8 @@ private:
     QLabel *m_endText = nullptr;
     QWidget *m_startField = nullptr;
     QWidget *m_endField = nullptr;
+    std::function<void()> m_startTaps; // a tap on the start field, counted
+    std::function<void()> m_endTaps;
     bool m_closed = false;
 };
 

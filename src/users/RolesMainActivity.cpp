@@ -9,6 +9,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
@@ -41,7 +42,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     options.rights.add = core::Gate::Always;
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
-    m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); });
+    m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); }, true);
 
     auto *superAdmin = new QToolButton(this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
@@ -78,18 +79,24 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
     auto *name = new ElidedLabel(rows().at(index).roleName, row);
     name->setObjectName(QStringLiteral("roleName_%1").arg(index));
     line->addWidget(name, 1);
-    const auto action = [&](const char *prefix, const QString &text, void (RolesMainActivity::*fn)(int)) {
+    // "Permissions" and "Delete" act on a single tap only; a double tap on them does nothing.
+    const auto action = [&](const char *prefix, const QString &text, void (RolesMainActivity::*fn)(int),
+                            bool singleTap) {
         auto *b = new QPushButton(text, row);
         b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(index));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { color: #0f4c5c; text-decoration: underline; padding: 2px 6px; }"));
-        connect(b, &QPushButton::clicked, this, [this, fn, index] { (this->*fn)(index); });
+        const auto act = [this, fn, index] { (this->*fn)(index); };
+        if (singleTap)
+            core::onSingleTap(b, this, act);
+        else
+            connect(b, &QPushButton::clicked, this, act);
         line->addWidget(b);
     };
-    action("permissions", QStringLiteral("Permissions"), &RolesMainActivity::openPermissions);
-    action("editRole", QStringLiteral("Edit"), &RolesMainActivity::editRole);
-    action("deleteRole", QStringLiteral("Delete"), &RolesMainActivity::confirmDelete);
+    action("permissions", QStringLiteral("Permissions"), &RolesMainActivity::openPermissions, true);
+    action("editRole", QStringLiteral("Edit"), &RolesMainActivity::editRole, false);
+    action("deleteRole", QStringLiteral("Delete"), &RolesMainActivity::confirmDelete, true);
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/SingleTap.h"
 #include "users/UserWidgets.h"
 
 #include <QCheckBox>
@@ -41,7 +42,8 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     submitButton->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
                                                " margin: 8px 24px; }"));
     page->addWidget(submitButton);
-    connect(submitButton, &QPushButton::clicked, this, &RolesPermissionScreen::submit);
+    // The button acts on a single tap only; Enter at once. Both pass the same gate.
+    core::onSingleTap(submitButton, this, [this] { submit(); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { submit(); });
     core::CommonWidget::isLoader(this)->followSharedLoader();
     QTimer::singleShot(0, this, &RolesPermissionScreen::callGetAllModulesRolesPermissionsApi);
@@ -164,12 +166,16 @@ void RolesPermissionScreen::submit()
 {
     // Before the modules have loaded the table is not the role's: sending it would take every
     // right away. One send at a time; the screen closes once the service has taken the rights.
-    if (!m_table.loaded() || !m_gate.tryEnter())
+    if (m_submitted || !m_table.loaded() || !m_gate.tryEnter())
         return;
     UpdateRolesPermissionsRequestModel model{core::Session::fromPreferences(), m_roleId, m_table.json()};
     core::Road<UpdateRolesPermissionResponseModel> road;
     road.gate = &m_gate;
-    road.onSuccess = [this](const UpdateRolesPermissionResponseModel &) { core::Navigator::of(this)->close(this); };
+    road.onSuccess = [this](const UpdateRolesPermissionResponseModel &) {
+        // The rights are taken: a tap still waiting sends nothing more.
+        m_submitted = true;
+        core::Navigator::of(this)->close(this);
+    };
     core::send<UpdateRolesPermissionResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
 

@@ -37,6 +37,7 @@ private:
     QGridLayout *m_grid = nullptr;
     QList<QWidget *> m_rowWidgets;
     core::SaveGate m_gate;
+    bool m_submitted = false;
 };
 
 } // namespace users

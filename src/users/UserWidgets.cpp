@@ -3,6 +3,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 
 #include <QBoxLayout>
@@ -34,15 +35,18 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
 }
 
 core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
-                                 const char *addAction, const std::function<void()> &add)
+                                 const char *addAction, const std::function<void()> &add, bool backOnSingleTap)
 {
     screen->setObjectName(QString::fromLatin1(name));
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     auto *frame = new core::PickerScreen(options, screen);
     column->addWidget(frame);
-    QObject::connect(frame, &core::PickerScreen::backTapped, screen,
-                     [screen] { core::Navigator::of(screen)->close(screen); });
+    const auto back = [screen] { core::Navigator::of(screen)->close(screen); };
+    if (backOnSingleTap)
+        QObject::connect(frame, &core::PickerScreen::backTapped, screen, core::singleTaps(screen, screen, back));
+    else
+        QObject::connect(frame, &core::PickerScreen::backTapped, screen, back);
     frame->setAdd(core::PickerScreen::plainAddCaption(), add);
     auto &keys = core::ScreenShortcutHandler::forScreen(name);
     keys.attach(screen);

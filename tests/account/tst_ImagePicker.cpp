@@ -188,7 +188,7 @@ private Q_SLOTS:
             QCOMPARE(f->fake().last().method, QStringLiteral("GET"));
         }
         f->nav()->findChild<QToolButton *>("back")->click();
-        QCOMPARE(f->nav()->depth(), 0);
+        QTRY_COMPARE(f->nav()->depth(), 0);
     }
 
     void onlyWebAddressesAreFetched_data()

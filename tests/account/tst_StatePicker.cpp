@@ -8,6 +8,7 @@
 #include "core/ui/SearchField.h"
 #include "support/AppFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,9 +212,13 @@ private Q_SLOTS:
     void closeOnce()
     {
         QVERIFY(open(FakeReply::json(states({"Gujarat"}))));
-        auto *close = f->nav()->findChild<QPushButton *>("closeButton");
+        QPointer<QPushButton> close = f->nav()->findChild<QPushButton *>("closeButton");
         close->click();
-        close->click();
+        QTRY_COMPARE(closed, QList<QVariant>{false});
+        // A later tap finds the dialog closing or gone.
+        if (close)
+            close->click();
+        QTest::qWait(3 * QApplication::doubleClickInterval());
         QCOMPARE(closed, QList<QVariant>{false});
         QCOMPARE(f->nav()->depth(), 1);
         QVERIFY(opener->chosen.isEmpty());

@@ -118,25 +118,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::newRow("Ok") << "okButton";
         QTest::newRow("TRY AGAIN") << "tryAgainButton";
+        QTest::newRow("TRY AGAIN of the no-internet dialog") << "offline:tryAgainButton";
         QTest::newRow("Logout") << "logoutButton";
         QTest::newRow("Cancel of the logout") << "cancelButton";
     }
     void buttonsTakeSingleTapsOnly()
     {
         QFETCH(QString, button);
-        if (button == QLatin1String("okButton"))
+        if (button == QLatin1String("okButton")) {
             CommonWidget::showInformationDialog(nav->top(), "message");
-        else if (button == QLatin1String("tryAgainButton"))
+        } else if (button == QLatin1String("tryAgainButton")) {
             CommonWidget::gotoErrorScreen(nav->top());
-        else
+        } else if (button.startsWith(QLatin1String("offline:"))) {
+            // Offline all along, so that only the button closes the dialog.
+            env->setOnline(false);
+            button = button.mid(8);
+            CommonWidget::noInternetDialogNew(nav->top());
+        } else {
             showSafeDialog(nav->top(), new LogoutDialog, true);
+        }
         QWidget *shown = nav->top();
         auto *b = shown->findChild<QPushButton *>(button);
         QVERIFY(b);
         const int interval = Durations::ms(QApplication::doubleClickInterval());
+        // A double tap as the window system delivers it: a click, then a double-click press and
+        // its release.
+        QTest::mouseClick(b, Qt::LeftButton);
         QTest::mouseDClick(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
         QTest::qWait(3 * interval + 20);
-        QCOMPARE(nav->top(), shown);
+        // Not QCOMPARE: a closed dialog is gone and cannot be printed.
+        QVERIFY2(nav->top() == shown, "a double tap closed it");
         QVERIFY(!LoaderController::instance().isLoading());
         if (button == QLatin1String("logoutButton"))
             return; // a single tap sends the logout, which the logout tests follow

@@ -341,7 +341,7 @@ private Q_SLOTS:
             auto *button = dialog->findChild<QPushButton *>("tryAgainButton");
             button->click();
         }
-        QCOMPARE(nav->depth(), 1);
+        QTRY_COMPARE(nav->depth(), 1);
         QCOMPARE(nav->top(), screen);
         QTRY_COMPARE(screen->refreshes, 1);
     }

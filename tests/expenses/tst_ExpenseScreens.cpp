@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -8,6 +9,7 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCalendarWidget>
 #include <QFile>
@@ -17,9 +19,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace expenses;
 using testsupport::FakeReply;
+
+namespace {
+
+// The dashboard around a tab: counts the times its drawer is asked to open.
+class DrawerPage : public QWidget, public core::DrawerHost
+{
+public:
+    void openDrawer() override { ++opened; }
+    int opened = 0;
+};
+
+} // namespace
 
 // The expenses listing and its two forms against the loopback service: what they send, what they
 // show, and how they guard against double saves, stale pages and failed posts.
@@ -351,6 +366,43 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("editExpenseDetails"));
         QTRY_VERIFY(f.nav->top() != form);
         QVERIFY(!form->saving());
+    }
+
+    // The search's clear icon and the top bar's menu or back icon act on a single tap only.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("clear icon") << "Quick" << "searchClear";
+        QTest::newRow("back (quick actions)") << "Quick" << "back";
+        QTest::newRow("menu (dashboard tab)") << "" << "menu";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, control);
+        f.fake->reply("users", "getAllExpenses", ScreenFixture::listReply(groups(1, QDate(2024, 3, 20)), allRights()));
+        core::Navigator::registerRoute(QStringLiteral("/dashboard"), [] {
+            auto *page = new QWidget;
+            page->setObjectName(QStringLiteral("dashboard"));
+            return page;
+        });
+        auto *host = new DrawerPage;
+        auto *listing = new GetAllExpenses(source, host);
+        (new QVBoxLayout(host))->addWidget(listing);
+        f.nav->push(host);
+        QTRY_COMPARE(listing->groups().size(), 1);
+        std::function<int()> acted;
+        if (control == QLatin1String("searchClear")) {
+            QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "t");
+            QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
+            acted = [this] { return f.fake->count("getAllExpenses") - 2; };
+        } else if (control == QLatin1String("back")) {
+            acted = [this] { return f.nav->top()->objectName() == QLatin1String("dashboard") ? 1 : 0; };
+        } else {
+            acted = [host] { return host->opened; };
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 };
 

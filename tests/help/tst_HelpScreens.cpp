@@ -1,6 +1,7 @@
 #include "help/FakeStreamPlayer.h"
 #include "items/ScreenFixture.h"
 #include "support/FakeDesktop.h"
+#include "support/SingleTapCheck.h"
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/platform/Platform.h"
@@ -21,6 +22,30 @@
 using namespace help;
 using testsupport::FakeReply;
 using testsupport::FakeStreamPlayer;
+
+namespace {
+
+// Counts the times a widget is shown or hidden.
+class VisibilityFlips : public QObject
+{
+public:
+    explicit VisibilityFlips(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 // The help hub and its pages against the loopback service: what they send, what they show, the
 // page switching keys, the vote and category races, the ticket with its picture, and the video
@@ -121,6 +146,38 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top() ? f.nav->top() : f.window.get());
         f.settle();
         QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+    }
+
+    // Controls that act on a single tap only: a quick double tap on them does nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("FAQ: question") << "question0";
+        QTest::newRow("support: error icon") << "subjectErrorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        std::function<int()> acted;
+        if (control == QLatin1String("question0")) {
+            f.nav->push(new HelpAndSupportActivity);
+            QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+            ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
+            QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
+            QTRY_VERIFY(find(control));
+            f.settle();
+            const int depth = f.nav->depth();
+            acted = [this, depth] { return f.nav->depth() - depth; };
+        } else {
+            f.nav->push(new SupportPageActivity);
+            f.settle();
+            tap("save");
+            QTRY_VERIFY(find<core::ErrorField>("subjectBox")->messageShown());
+            // A tap on the icon turns the message over: count its turns.
+            auto *flips = new VisibilityFlips(find("subjectError"));
+            acted = [flips] { return flips->count; };
+        }
+        testsupport::singleTapsOnly(find(control), acted);
     }
 
     void tabOfTheShownPageChangesNothing()

@@ -9,6 +9,7 @@
 #include "reports/ReportData.h"
 #include "reports/ReportDialogs.h"
 #include "support/FakeDesktop.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -443,6 +444,16 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getDateSelectedIdForPdf(), QString());
         QCOMPARE(AppPreferences::getEntryTypeSelectedIdForPdf(), QString());
         QCOMPARE(AppPreferences::getJsonParty(), QString());
+    }
+
+    // The back arrow acts on a single tap only: a quick double tap leaves the screen open.
+    void backTakesSingleTapsOnly()
+    {
+        f.nav->push(new QWidget);
+        open(QStringLiteral("payments"));
+        f.settle();
+        const int depth = f.nav->depth();
+        testsupport::singleTapsOnly(f.find<QWidget>(QStringLiteral("back")), [&] { return depth - f.nav->depth(); });
     }
 
     void leavingRemovesTheKeys()

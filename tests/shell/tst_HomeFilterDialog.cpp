@@ -1,10 +1,12 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "shell/HomeFilterDialog.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -156,6 +158,51 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("saveButton"));
         QTRY_VERIFY(!d);
         QCOMPARE(saved, (QList<QStringList>{handed}));
+    }
+
+    // The date fields and the buttons act on a single tap only; a quick double tap does nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("start date") << "startDateField";
+        QTest::newRow("end date") << "endDateField";
+        QTest::newRow("Reset") << "resetButton";
+        QTest::newRow("SAVE") << "saveButton";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        open("2024-05-10", "2024-05-01");
+        const int depth = f.nav->depth();
+        // A field opens its calendar; a button hands the dates back and closes the dialog.
+        const auto acted = control.endsWith(QLatin1String("Field"))
+                               ? std::function<int()>([&] { return f.nav->depth() - depth; })
+                               : std::function<int()>([&] { return int(saved.size()); });
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
+    }
+
+    // A key while a tap on SAVE waits hands the dates back once: the waiting tap finds the dialog
+    // closed.
+    void keyDuringATapWaitHandsBackOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ctrl+s") << "ctrl+s";
+        QTest::newRow("enter") << "enter";
+    }
+    void keyDuringATapWaitHandsBackOnce()
+    {
+        QFETCH(QString, key);
+        QPointer<HomeFilterDialog> d = open("2024-05-10", "2024-05-01");
+        QTRY_VERIFY(d->hasFocus());
+        QTest::mouseClick(f.find<QWidget>("saveButton"), Qt::LeftButton);
+        if (key == "ctrl+s")
+            QVERIFY(ScreenFixture::ctrl(Qt::Key_S, d));
+        else
+            QTest::keyClick(d, Qt::Key_Return);
+        QCOMPARE(saved, (QList<QStringList>{{"2024-05-10", "2024-05-01"}}));
+        QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(guard().isIdle());
     }
 };
 

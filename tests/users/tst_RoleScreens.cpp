@@ -1,10 +1,13 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/ui/PickerScreen.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesMainActivity.h"
 #include "users/RolesPermissionScreen.h"
+#include "support/SingleTapCheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +62,20 @@ class tst_RoleScreens : public QObject
                                                                   {"view_permission", view}}}}};
     }
 
+    static void waitPastDoubleTap()
+    {
+        QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+    }
+
+    QPointer<RolesPermissionScreen> openPermissions()
+    {
+        f.fake->reply("users", "getAllModulesWithPermissions", modules({module("7", "0", "1")}));
+        QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
+        f.nav->push(s);
+        [&] { QTRY_VERIFY(s->table().loaded()); }();
+        return s;
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(f.start()); }
     void cleanup() { f.stop(); }
@@ -87,6 +104,7 @@ private Q_SLOTS:
         openRoles({role("3", "Manager")});
         f.fake->reply("users", "deleteRole", QJsonObject{{"status", 1}});
         ScreenFixture::click(f.find<QPushButton>("deleteRole_0"));
+        QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteRole"));
         QCOMPARE(f.fake->last("deleteRole").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
@@ -240,9 +258,11 @@ private Q_SLOTS:
         QVERIFY(!f.find<QCheckBox>("add_1")->isChecked());
 
         ScreenFixture::click(f.find<QPushButton>("submit"));
-        ScreenFixture::click(f.find<QPushButton>("submit"));
         QVERIFY(f.fake->waitForRequest("updateRolesPermissions"));
-        QTest::qWait(50);
+        // A second tap and Enter while the send is in flight send nothing.
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        QTest::keyClick(s, Qt::Key_Return);
+        waitPastDoubleTap();
         QCOMPARE(f.fake->count("updateRolesPermissions"), 1);
         const auto r = f.fake->last("updateRolesPermissions");
         QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
@@ -310,6 +330,51 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("submit"));
         QVERIFY(f.fake->waitForRequest("updateRolesPermissions"));
         QCOMPARE(f.fake->last("updateRolesPermissions").value("permissions"), QStringLiteral("[]"));
+    }
+
+    // The controls that act on a single tap only: a quick double tap on them does nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("roles: back") << "back";
+        QTest::newRow("roles: Permissions") << "permissions_0";
+        QTest::newRow("roles: Delete") << "deleteRole_0";
+        QTest::newRow("role permissions: Submit") << "submit";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        f.nav->push(new QWidget);
+        std::function<int()> acted;
+        if (control == QLatin1String("submit")) {
+            f.fake->script("users", "updateRolesPermissions", FakeReply::held(QJsonObject{{"status", 1}}));
+            openPermissions();
+            acted = [this] { return f.fake->count("updateRolesPermissions"); };
+        } else {
+            openRoles({role("3", "Manager")});
+            f.fake->reply("users", "getAllModulesWithPermissions", modules({module("7", "0", "1")}));
+            const int depth = f.nav->depth();
+            // Back closes the listing; Permissions opens its screen, Delete its confirmation.
+            acted = control == QLatin1String("back") ? std::function<int()>([this, depth] { return depth - f.nav->depth(); })
+                                                     : std::function<int()>([this, depth] { return f.nav->depth() - depth; });
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
+    }
+
+    // Enter sends at once; the tap that was waiting then finds the send in flight and sends
+    // nothing, and the screen closes once the rights are taken.
+    void enterDuringATapWaitSendsOnce()
+    {
+        f.fake->script("users", "updateRolesPermissions", FakeReply::held(QJsonObject{{"status", 1}}));
+        QPointer<RolesPermissionScreen> s = openPermissions();
+        QTest::mouseClick(f.find<QPushButton>("submit"), Qt::LeftButton);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(f.fake->waitForRequest("updateRolesPermissions"));
+        waitPastDoubleTap();
+        QCOMPARE(f.fake->count("updateRolesPermissions"), 1);
+        f.fake->answerHeld();
+        QTRY_VERIFY(!s);
+        QCOMPARE(f.fake->count("updateRolesPermissions"), 1);
     }
 };
 

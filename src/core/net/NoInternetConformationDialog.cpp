@@ -7,6 +7,7 @@
 #include "core/net/GlobalRetryManager.h"
 #include "core/net/InternetChecker.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/SingleTap.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -23,7 +24,8 @@ NoInternetConformationDialog::NoInternetConformationDialog(QWidget *parent)
                                    QStringLiteral("Opps, No Internet Connection"));
     m_button->setObjectName(QStringLiteral("tryAgainButton"));
     setFocusProxy(m_button);
-    connect(m_button, &QPushButton::clicked, this, &NoInternetConformationDialog::closeOnce);
+    // The button acts on a single tap only; Enter at once.
+    onSingleTap(m_button, this, [this] { closeOnce(); });
 
     m_timer = new QTimer(this);
     m_timer->setInterval(Durations::ms(Durations::noInternetPoll));

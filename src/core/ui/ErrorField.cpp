@@ -2,6 +2,7 @@
 
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +85,12 @@ void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);
     CommonWidget::setShowError(m_tag, m_message, m_text);
+}
+
+void ErrorField::takeSingleTapsOnly()
+{
+    disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+    onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
 } // namespace core

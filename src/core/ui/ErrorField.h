@@ -33,6 +33,9 @@ public:
     bool messageShown() const { return m_message; }
     void toggleMessage();
 
+    // The error icon acts on a single tap only; a double tap on it does nothing.
+    void takeSingleTapsOnly();
+
 private:
     void apply();
 

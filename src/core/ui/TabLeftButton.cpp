@@ -3,33 +3,40 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 
 namespace core {
 
-void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions)
+void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions, bool singleTaps)
 {
+    std::function<void()> action;
     if (pushedFromQuickActions) {
         left->setObjectName(QStringLiteral("back"));
         setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        QObject::connect(left, &QToolButton::clicked, screen, [screen] {
+        action = [screen] {
             Navigator *nav = Navigator::of(screen);
             if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
                 nav->pushAndRemoveUntil(dashboard);
-        });
-        return;
+        };
+    } else {
+        left->setObjectName(QStringLiteral("menu"));
+        setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        action = [screen] {
+            for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
+                if (auto *dashboard = dynamic_cast<DrawerHost *>(w)) {
+                    dashboard->openDrawer();
+                    return;
+                }
+        };
     }
-    left->setObjectName(QStringLiteral("menu"));
-    setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
-    QObject::connect(left, &QToolButton::clicked, screen, [screen] {
-        for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
-            if (auto *dashboard = dynamic_cast<DrawerHost *>(w)) {
-                dashboard->openDrawer();
-                return;
-            }
-    });
+    if (singleTaps)
+        onSingleTap(left, screen, std::move(action));
+    else
+        QObject::connect(left, &QToolButton::clicked, screen, std::move(action));
 }
 
 } // namespace core

@@ -33,6 +33,10 @@ QHBoxLayout *topBarRow(QFrame *bar);
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
 
+// Makes a back arrow made by backArrow() take single taps only: a single tap closes the route of
+// `screen` once the double-tap time has passed; a quick double tap does nothing.
+void backOnSingleTap(QToolButton *back, QWidget *screen);
+
 // An icon-only tool button: the icon `name` (core::icon) in `color`, with its tool tip.
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
                             const QColor &color = QColor(0x21, 0x21, 0x21));
