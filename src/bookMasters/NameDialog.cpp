@@ -11,6 +11,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
 
@@ -145,8 +146,11 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(submit, &QPushButton::clicked, this, &NameDialog::save);
+    // The close icon, the error icon and the button act on a single tap only; a double tap does
+    // nothing. The keys save at once, through the same gate.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::onSingleTap(submit, this, [this] { save(); });
+    m_field->takeSingleTapsOnly();
 
     if (kind == NameKind::Party) {
         auto &keys = core::ScreenShortcutHandler::forScreen(row.screen);
@@ -171,7 +175,8 @@ bool NameDialog::refused(const QString &name) const
 
 void NameDialog::save()
 {
-    if (!m_gate.tryEnter())
+    // Once a name was taken, a tap still waiting out the double-tap time sends nothing more.
+    if (m_saved || !m_gate.tryEnter())
         return;
     const QString name = m_field->text().trimmed();
     if (refused(name)) {
@@ -230,7 +235,10 @@ void NameDialog::post(const core::FormMap &f)
         if (loader)
             loader->setLoading(on);
     };
-    road.onSuccess = [this](const M &) { core::closeSaved(this, m_listener); };
+    road.onSuccess = [this](const M &) {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     core::send<M>(this, core::Constant::getUser(), f, road);
 }
 

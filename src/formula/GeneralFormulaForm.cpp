@@ -117,7 +117,8 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     , m_formulaId(std::move(formulaId))
 {
     const core::parts::ScreenFrame frame =
-        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel),
+                   {.close = true, .save = true});
     buildForm(frame.column);
     if (variant.ownLoader) {
         m_loader = core::CommonWidget::isLoader(frame.body);

@@ -2,6 +2,7 @@
 
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,6 +79,12 @@ void ErrorField::toggleMessage()
 {
     m_message = !m_message;
     apply();
+}
+
+void ErrorField::takeSingleTapsOnly()
+{
+    disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+    onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
 void ErrorField::apply()

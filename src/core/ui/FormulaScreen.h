@@ -44,7 +44,7 @@ public:
     void setOnSaved(std::function<void()> onSaved) { m_onSaved = std::move(onSaved); }
 
     Q_INVOKABLE virtual void refresh() = 0;
-    // The guarded save of Ctrl+S and the save button.
+    // The guarded save of Ctrl+S and the save button; nothing once a save was taken.
     void save();
     // The save itself (Enter calls it directly).
     virtual void sendDataToServer() = 0;
@@ -54,8 +54,14 @@ protected:
     // screen only the permission "0" may save; "1" gives the save bar's room to the form.
     FormulaScreen(const char *screen, const char *saveAction, bool edit, QString editPermission, QWidget *parent);
 
+    // Which of the frame's controls act on a single tap only (a double tap on them does nothing).
+    struct SingleTaps
+    {
+        bool close = false;
+        bool save = false;
+    };
     // Builds the frame; the sections go into the returned column.
-    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel);
+    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel, SingleTaps singleTaps = {});
     // Binds Ctrl+S and Enter, and gives "name" the focus after the first frame.
     void installSaveKeys();
 
@@ -169,6 +175,7 @@ private:
     const char *m_saveAction;
     const QString m_editPermission;
     std::function<void()> m_onSaved;
+    bool m_saved = false; // the service took a save: a tap still waiting sends nothing more
     std::vector<parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
 };

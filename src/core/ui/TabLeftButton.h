@@ -7,7 +7,8 @@ namespace core {
 
 // The left button of a screen that is both a dashboard tab and a page of the quick actions: as a
 // tab, the menu that opens the drawer of the host it lies in (core::DrawerHost); pushed from the
-// quick actions, the back arrow that puts a fresh dashboard in place of every route.
-void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions);
+// quick actions, the back arrow that puts a fresh dashboard in place of every route. With
+// `singleTapOnly` it acts on a single tap only; a double tap does nothing.
+void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions, bool singleTapOnly = false);
 
 } // namespace core
