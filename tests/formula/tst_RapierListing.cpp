@@ -213,6 +213,7 @@ private Q_SLOTS:
         f->fake().reply("users", "generateRapierPDF", {{"status", 1}, {"pdfURL", address}});
         QTRY_VERIFY(find<QToolButton>("pdf_1")->isVisible());
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
+        QTRY_VERIFY(!core::Notice::shown().isEmpty());
         QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
         QCOMPARE(f->fake().last("generateRapierPDF").value("rapierId"), QStringLiteral("r1"));
