@@ -10,6 +10,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/SingleTap.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -61,8 +62,10 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
     m_save->setObjectName(QStringLiteral("save"));
     column->addWidget(m_save);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_save, &QPushButton::clicked, this, &AddMachineDialog::saveMachine);
+    // The close icon, the save button and the error icon act on a single tap only.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::onSingleTap(m_save, this, [this] { saveMachine(); });
+    m_name->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);

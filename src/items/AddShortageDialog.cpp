@@ -11,6 +11,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/SingleTap.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -60,8 +61,10 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
     column->addWidget(save);
     m_loader = core::CommonWidget::isMenuLoader(this);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
-    connect(save, &QPushButton::clicked, this, &AddShortageDialog::saveItem);
+    // The close icon, the save button and the error icon act on a single tap only.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
+    core::onSingleTap(save, this, [this] { saveItem(); });
+    m_value->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);

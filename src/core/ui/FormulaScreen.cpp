@@ -26,7 +26,7 @@ FormulaScreen::FormulaScreen(const char *screen, const char *saveAction, bool ed
     core::SizeConfig::init(this);
 }
 
-parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString &saveLabel, SingleTaps singleTaps)
+parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString &saveLabel, FrameSingleTaps singleTaps)
 {
     const bool denied = m_edit && m_editPermission == QLatin1String("1");
     parts::ScreenFrame frame =

@@ -32,6 +32,14 @@ struct StoredField
     QString Head::*text;
 };
 
+// Which controls of a formula screen's frame act on a single tap only (a double tap on them does
+// nothing).
+struct FrameSingleTaps
+{
+    bool close = false;
+    bool save = false;
+};
+
 // What a costing formula screen with typed fields, figures and weft rows is built on: its
 // fields and figures by key, its frame with the save bar (none without the right to save),
 // the save keys (Ctrl+S through the screen's guard, Enter straight to the save) and one save
@@ -54,14 +62,8 @@ protected:
     // screen only the permission "0" may save; "1" gives the save bar's room to the form.
     FormulaScreen(const char *screen, const char *saveAction, bool edit, QString editPermission, QWidget *parent);
 
-    // Which of the frame's controls act on a single tap only (a double tap on them does nothing).
-    struct SingleTaps
-    {
-        bool close = false;
-        bool save = false;
-    };
     // Builds the frame; the sections go into the returned column.
-    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel, SingleTaps singleTaps = {});
+    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel, FrameSingleTaps singleTaps = {});
     // Binds Ctrl+S and Enter, and gives "name" the focus after the first frame.
     void installSaveKeys();
 
