@@ -135,7 +135,9 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
                                             " padding: 6px 14px; } QPushButton:checked { color: white;"
                                             " background: #0f4c5c; border-color: #0f4c5c; }"));
             types->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, b] { choosePartyType(b->text()); });
+            // A choice is made on a single tap only: until then the marks stay on the type chosen.
+            connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });
+            core::onSingleTap(b, this, [this, b] { choosePartyType(b->text()); });
         }
         column->addLayout(types);
         choosePartyType(m_partyType);

@@ -236,6 +236,7 @@ private Q_SLOTS:
         QTest::newRow("amount unit dialog: close") << "dialog" << "close";
         QTest::newRow("amount unit dialog: error icon") << "dialog" << "amountUnitErrorIcon";
         QTest::newRow("amount unit dialog: save") << "dialog" << "save";
+        QTest::newRow("party dialog: Supplier") << "party" << "supplier";
     }
     void doubleTapDoesNothing()
     {
@@ -243,7 +244,11 @@ private Q_SLOTS:
         QFETCH(QString, control);
         f.nav->push(new QWidget);
         std::function<int()> acted;
-        if (screen == QLatin1String("dialog")) {
+        if (screen == QLatin1String("party")) {
+            f.nav->pushPopup(AddPartyDialog({}, "7", "1"), {});
+            QTRY_VERIFY(f.find<QPushButton>("customer") && f.find<QPushButton>("customer")->isChecked());
+            acted = [this] { return f.find<QPushButton>("supplier")->isChecked() ? 1 : 0; };
+        } else if (screen == QLatin1String("dialog")) {
             f.fake->reply("users", "addUnit", QJsonObject{{"status", 0}, {"message", "Exists"}});
             f.nav->pushPopup(CreateAmountUnitDialog({}, "7"), {});
             auto *e = f.find<QLineEdit>("amountUnit");

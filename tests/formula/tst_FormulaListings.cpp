@@ -312,7 +312,9 @@ private Q_SLOTS:
         QVERIFY(openListing(k, page(k, 0, 2)));
         const QString address = f->fake().baseUrl() + "files/f.pdf";
         f->fake().script("files/f.pdf", "", FakeReply::raw(pdfBytes(), 200, "application/pdf"));
-        f->fake().reply("users", option, {{"status", 1}, {"pdfURL", address}});
+        // Answered a little later, so that the notice is read before the download ends it.
+        f->fake().script("users", option, FakeReply::json({{"status", 1}, {"pdfURL", address}}).after(200));
+        core::Durations::setScale(1.0); // the notices stay long enough to be read
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
         QTRY_COMPARE(core::Notice::shown().size(), 1);
         QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
