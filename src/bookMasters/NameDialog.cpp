@@ -177,7 +177,7 @@ bool NameDialog::refused(const QString &name) const
 
 void NameDialog::save()
 {
-    // Once a name was taken, a tap still waiting out the double-tap time sends nothing more.
+    // Nothing once a name was taken: a tap still waiting may come before the dialog is gone.
     if (m_saved || !m_gate.tryEnter())
         return;
     const QString name = m_field->text().trimmed();

@@ -192,7 +192,7 @@ void GeneralFormulaForm::sendDataToServer()
     QPointer<GeneralFormulaForm> self(this);
     auto done = [self](const auto &) {
         if (self)
-            core::Navigator::of(self)->close(self, true);
+            self->saved();
     };
     auto loading = [self](bool on) {
         if (self && self->m_loader)

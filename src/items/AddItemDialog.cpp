@@ -701,8 +701,9 @@ void AddItemDialog::showFieldErrors(const SaveCheck &check)
 
 void AddItemDialog::saveItem()
 {
-    // The button, Enter and Ctrl+S: one save at a time, until its reply.
-    if (!m_gate.tryEnter())
+    // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
+    // taken: a tap still waiting out the double-tap time may come before the form is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     if (!m_state.isYarn())
         setWeftError(false);
@@ -721,7 +722,10 @@ void AddItemDialog::saveItem()
         if (!on)
             restoreSaveButton();
     };
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     if (edit) {
         EditItemNameRequestModel model;
         model.session = ItemSession::fromPreferences();

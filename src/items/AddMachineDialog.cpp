@@ -76,8 +76,9 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
 
 void AddMachineDialog::saveMachine()
 {
-    // The button, Enter and Ctrl+S: one save at a time, until its reply.
-    if (!m_gate.tryEnter())
+    // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
+    // taken: a tap still waiting out the double-tap time may come before the dialog is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     callSaveMachineApiFunction();
 }
@@ -92,7 +93,10 @@ void AddMachineDialog::callSaveMachineApiFunction()
     }
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     if (m_edit) {
         EditMachineRequestModel model;
         model.session = ItemSession::fromPreferences();

@@ -75,7 +75,8 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
 
 void AddShortageDialog::saveItem()
 {
-    if (!m_gate.tryEnter())
+    // Nothing once a save was taken: a tap still waiting may come before the dialog is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     callShortageApiFunction();
 }
@@ -88,7 +89,10 @@ void AddShortageDialog::callShortageApiFunction()
         m_gate.release();
         return;
     }
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);

@@ -285,7 +285,7 @@ bool AddCostingActivity::requiredFieldsPresent()
 
 void AddCostingActivity::send()
 {
-    // Nothing more once a save was taken: a tap may still be waiting out the double-tap time.
+    // Nothing once a save was taken: a tap still waiting may come before the form is gone.
     if (m_saved || m_gate.busy() || !requiredFieldsPresent())
         return;
     const CostingInputs in = inputs();

@@ -260,19 +260,30 @@ private Q_SLOTS:
             } else if (control == QLatin1String("amountUnitErrorIcon")) {
                 auto *field = f.find<core::ErrorField>("amountUnitBox");
                 QVERIFY(field->messageShown());
-                acted = [field] { return field->messageShown() ? 0 : 1; };
+                acted = testsupport::visibilityChanges(f.find<QWidget>("amountUnitError"));
             }
         } else {
             const TagKind kind = screen == QLatin1String("category") ? TagKind::Category : TagKind::PaymentMode;
             f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});
-            openChooser(kind, reply(tags(kindOf(kind).idKey, 1), {"UPI"}));
+            // The chips show while the list is empty.
+            const bool chip = control.startsWith(QLatin1String("chip"));
+            openChooser(kind, reply(tags(kindOf(kind).idKey, chip ? 0 : 1), {"UPI"}));
             QTRY_VERIFY(f.find<QWidget>(control));
             const int routes = f.nav->depth();
             acted = [this] { return int(calls.size()) / 3; };
-            if (control == QLatin1String("back"))
+            if (control == QLatin1String("back")) {
                 acted = [this, routes] { return routes - f.nav->depth(); };
-            else if (control == QLatin1String("chip_0"))
-                acted = [this] { return f.fake->count("addPaymentMode"); };
+            } else if (control == QLatin1String("chip_0")) {
+                // What a chip does first: its progress dialog comes over the picker.
+                auto pushes = std::make_shared<int>(0);
+                connect(f.nav, &core::Navigator::routesChanged, f.nav,
+                        [this, pushes, depth = std::make_shared<int>(f.nav->depth())] {
+                            if (f.nav->depth() > *depth)
+                                ++*pushes;
+                            *depth = f.nav->depth();
+                        });
+                acted = [pushes] { return *pushes; };
+            }
         }
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }

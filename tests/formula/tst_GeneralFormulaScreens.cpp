@@ -592,25 +592,32 @@ private Q_SLOTS:
         } else if (control.endsWith(QLatin1String("_errorIcon"))) {
             type("machine_rpm", "12.");
             QCOMPARE(message("machine_rpm"), QString("Enter valid machine RPM"));
-            acted = [this] { return message("machine_rpm").isEmpty() ? 1 : 0; };
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("machine_rpm_error"));
         }
         testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
     }
 
-    // A tap waiting out the double-tap time while Ctrl+S saves, and still waiting when that save
-    // was taken and the screen closed, sends nothing more.
-    void waitingTapAfterCtrlSSendsNothingMore()
+    // A tap on SAVE that waits out the double-tap time while Ctrl+S has started a save sends
+    // nothing more; once that save is taken the screen closes, and a tap then sends nothing.
+    void waitingTapWhileCtrlSSavesSendsNothingMore()
     {
+        fake->clearScripts();
+        fake->script("users", "createFormula", FakeReply::held({{"status", 1}, {"message", "Formula created successfully"}}));
         openCreate();
         typeAll(typedFormula);
-        core::Durations::setScale(1.0); // the tap waits longer than the save takes
-        QTest::mouseClick(form->findChild<QPushButton *>("save"), Qt::LeftButton);
+        QPushButton *save = form->findChild<QPushButton *>("save");
+        QTest::mouseClick(save, Qt::LeftButton);
         edit("expected_profit")->setFocus();
         pressCtrlS();
-        pressCtrlS();
         QVERIFY(fake->waitForRequest("createFormula"));
+        waitPastDoubleTap();
+        settle();
+        QCOMPARE(fake->count("createFormula"), 1);
+        QTest::mouseClick(save, Qt::LeftButton);
+        fake->answerHeld();
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        waitPastDoubleTap();
+        settle();
         QCOMPARE(fake->count("createFormula"), 1);
     }
 

@@ -165,7 +165,7 @@ private Q_SLOTS:
             d->saveItem();
             QTRY_VERIFY(f.find<QWidget>("endsErrorIcon")->isVisibleTo(d));
             QVERIFY(f.find<QLabel>("endsError")->isVisibleTo(d));
-            acted = [this, d] { return f.find<QLabel>("endsError")->isVisibleTo(d) ? 0 : 1; };
+            acted = testsupport::visibilityChanges(f.find<QWidget>("endsError"));
         }
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }

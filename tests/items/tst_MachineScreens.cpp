@@ -252,7 +252,7 @@ private Q_SLOTS:
             if (machine)
                 ScreenFixture::click(f.find<QPushButton>("save"));
             QTRY_VERIFY(f.find<QWidget>(field + "Error")->isVisibleTo(d));
-            acted = [this, field, d] { return f.find<QWidget>(field + "Error")->isVisibleTo(d) ? 0 : 1; };
+            acted = testsupport::visibilityChanges(f.find<QWidget>(field + "Error"));
         }
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }

@@ -252,7 +252,7 @@ private Q_SLOTS:
         } else {
             d.tap("save");
             QVERIFY(d.iconShown("name") && !d.message("name").isEmpty());
-            acted = [this] { return d.message("name").isEmpty() ? 1 : 0; };
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("name_error"));
         }
         testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
     }

@@ -136,11 +136,11 @@ private Q_SLOTS:
             d.click("save");
             QWidget *message = form->findChild<QWidget *>("yarnNameError");
             QTRY_VERIFY(message->isVisibleTo(form));
-            acted = [this, message] { return message->isVisibleTo(form) ? 0 : 1; };
+            acted = testsupport::visibilityChanges(message);
         } else if (control == QLatin1String("weight_errorIcon")) {
             d.type("weight", "12.");
             QVERIFY(!d.message("weight").isEmpty());
-            acted = [this] { return d.message("weight").isEmpty() ? 1 : 0; };
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("weight_error"));
         } else {
             const int routes = f->routeNames().size();
             acted = [this, routes] { return int(f->routeNames().size()) - routes; };

@@ -287,7 +287,7 @@ private Q_SLOTS:
             } else if (control == QLatin1String("tarErrorIcon")) {
                 type(form, "tar", "12.");
                 QVERIFY(form->field("tar")->messageShown());
-                acted = [form] { return form->field("tar")->messageShown() ? 0 : 1; };
+                acted = testsupport::visibilityChanges(form->findChild<QWidget *>("tarError"));
             } else if (screen == QLatin1String("chosen")) {
                 fill(form, worked());
                 form->addItemsList("Silk", "7");

@@ -177,7 +177,9 @@ private:
     const char *m_saveAction;
     const QString m_editPermission;
     std::function<void()> m_onSaved;
-    bool m_saved = false; // the service took a save: a tap still waiting sends nothing more
+    // The service took a save: the screen closes, and a tap still waiting out the double-tap
+    // time, which may come before the screen is gone, sends nothing more.
+    bool m_saved = false;
     std::vector<parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
 };
