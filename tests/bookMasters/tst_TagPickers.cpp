@@ -268,7 +268,7 @@ private Q_SLOTS:
             // The chips show while the list is empty.
             const bool chip = control.startsWith(QLatin1String("chip"));
             openChooser(kind, reply(tags(kindOf(kind).idKey, chip ? 0 : 1), {"UPI"}));
-            QTRY_VERIFY(f.find<QWidget>(control));
+            QTRY_VERIFY(f.find<QWidget>(control) && f.find<QWidget>(control)->isVisible());
             const int routes = f.nav->depth();
             acted = [this] { return int(calls.size()) / 3; };
             if (control == QLatin1String("back")) {
