@@ -9,6 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/SingleTap.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,6 +103,7 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     options.showAvatar = false;
     options.showMark = true;
     options.tapEndsSearch = true;
+    options.singleTaps = true;
     m_frame = frame::build(this, row.screen, options);
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
@@ -202,7 +204,7 @@ void ChooseTagActivity::showChips()
         b->setObjectName(QStringLiteral("chip_%1").arg(i));
         b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 0.2); border: none;"
                                         " border-radius: 14px; padding: 6px 14px; }"));
-        connect(b, &QPushButton::clicked, this, [this, text = m_suggestions.at(i)] { chip(text); });
+        core::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
         m_chipsLayout->addWidget(b, i / perLine, i % perLine);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
 
@@ -134,7 +135,9 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
                                             " padding: 6px 14px; } QPushButton:checked { color: white;"
                                             " background: #0f4c5c; border-color: #0f4c5c; }"));
             types->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, b] { choosePartyType(b->text()); });
+            // A choice is made on a single tap only: until then the marks stay on the type chosen.
+            connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });
+            core::onSingleTap(b, this, [this, b] { choosePartyType(b->text()); });
         }
         column->addLayout(types);
         choosePartyType(m_partyType);
@@ -145,8 +148,11 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(submit, &QPushButton::clicked, this, &NameDialog::save);
+    // The close icon, the error icon and the button act on a single tap only; a double tap does
+    // nothing. The keys save at once, through the same gate.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::onSingleTap(submit, this, [this] { save(); });
+    m_field->takeSingleTapsOnly();
 
     if (kind == NameKind::Party) {
         auto &keys = core::ScreenShortcutHandler::forScreen(row.screen);
@@ -171,7 +177,8 @@ bool NameDialog::refused(const QString &name) const
 
 void NameDialog::save()
 {
-    if (!m_gate.tryEnter())
+    // Nothing once a name was taken: a tap still waiting may come before the dialog is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     const QString name = m_field->text().trimmed();
     if (refused(name)) {
@@ -230,7 +237,10 @@ void NameDialog::post(const core::FormMap &f)
         if (loader)
             loader->setLoading(on);
     };
-    road.onSuccess = [this](const M &) { core::closeSaved(this, m_listener); };
+    road.onSuccess = [this](const M &) {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     core::send<M>(this, core::Constant::getUser(), f, road);
 }
 

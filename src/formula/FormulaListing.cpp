@@ -12,6 +12,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
@@ -63,10 +64,11 @@ FormulaRow rowOf(const QJsonObject &o)
 
 template <FormulaKind K, class DeleteReply>
 constexpr FormulaListingKind kindRow(const char *screen, const char *addMethod, const char *createScreen,
-                                     const char *editScreen, const char *pdfFileName, bool reloadAfterDelete)
+                                     const char *editScreen, const char *pdfFileName, bool reloadAfterDelete,
+                                     bool singleTapIcons = false)
 {
     return {K, screen, addMethod, createScreen, editScreen, pdfFileName, reloadAfterDelete, &listOf<K>, &deleteOf<K>,
-            &deleteAs<DeleteReply>, &pdfOf<K>, &rowOf<K>};
+            &deleteAs<DeleteReply>, &pdfOf<K>, &rowOf<K>, false, singleTapIcons};
 }
 
 } // namespace
@@ -81,7 +83,7 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
                                                                  "MultipleFormulaActivity", "EditMultipleCostActivity",
                                                                  "Multiple Yarn Machine", false),
         kindRow<K::Warping, DeleteWarpingResponseModel>("WarpingFormulaListingActivity", "addRapier", "CreateWarpingActivity",
-                                                        "EditWarpingActivity", "Warping", true),
+                                                        "EditWarpingActivity", "Warping", true, true),
         kindRow<K::UnitWarping, DeleteWarpingResponseModel>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity",
                                                             "EditWarpingActivity", "Warping", true),
     };
@@ -275,11 +277,12 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     frameLayout->setContentsMargins(14, 10, 14, 10);
     frameLayout->addLayout(outer);
     const QString id = row.id;
-    box->onTap = [this, id] {
+    std::function<void()> open = [this, id] {
         for (int i = 0; i < rows().size(); ++i)
             if (rows().at(i).id == id)
                 return openRow(i);
     };
+    box->onTap = m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open);
     int line = 0;
     for (const auto &[label, value] : row.lines) {
         auto *text = new QLabel(box);
@@ -309,8 +312,13 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
                 return i;
         return -1;
     };
-    connect(pdf, &QToolButton::clicked, this, [this, indexOf] { requestPdf(indexOf()); });
-    connect(del, &QToolButton::clicked, this, [this, indexOf] { askDelete(indexOf()); });
+    if (m_kind.singleTapIcons) {
+        core::onSingleTap(pdf, this, [this, indexOf] { requestPdf(indexOf()); });
+        core::onSingleTap(del, this, [this, indexOf] { askDelete(indexOf()); });
+    } else {
+        connect(pdf, &QToolButton::clicked, this, [this, indexOf] { requestPdf(indexOf()); });
+        connect(del, &QToolButton::clicked, this, [this, indexOf] { askDelete(indexOf()); });
+    }
     auto *wrap = new QWidget;
     auto *wrapLayout = new QVBoxLayout(wrap);
     wrapLayout->setContentsMargins(12, 6, 12, 6);

@@ -37,6 +37,9 @@ struct FormulaListingKind {
     void (*sendRemove)(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road);
     core::FormMap (*pdf)(const core::Session &s, const QString &id);
     FormulaRow (*row)(const QJsonObject &o);
+    // A double tap does nothing on these: a card, its PDF and delete icons act on a single tap.
+    bool singleTapCards = false;
+    bool singleTapIcons = false;
 
     // The row of each listing of the formula hub.
     static const FormulaListingKind &of(FormulaKind kind);

@@ -117,7 +117,8 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     , m_formulaId(std::move(formulaId))
 {
     const core::parts::ScreenFrame frame =
-        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel),
+                   {.close = true, .save = true});
     buildForm(frame.column);
     if (variant.ownLoader) {
         m_loader = core::CommonWidget::isLoader(frame.body);
@@ -191,7 +192,7 @@ void GeneralFormulaForm::sendDataToServer()
     QPointer<GeneralFormulaForm> self(this);
     auto done = [self](const auto &) {
         if (self)
-            core::Navigator::of(self)->close(self, true);
+            self->saved();
     };
     auto loading = [self](bool on) {
         if (self && self->m_loader)

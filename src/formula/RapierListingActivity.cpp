@@ -53,7 +53,9 @@ const FormulaListingKind &rapierListingKind()
                                          &deleteForm,
                                          &deleteAs<rapier::DeleteRapierResponseModel>,
                                          &pdfForm,
-                                         &rapierRow};
+                                         &rapierRow,
+                                         true,
+                                         true};
     return kind;
 }
 

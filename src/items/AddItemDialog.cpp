@@ -113,7 +113,7 @@ public:
         core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear"), 18);
         row->addWidget(m_clear);
         QObject::connect(m_open, &QPushButton::clicked, this, std::move(onOpen));
-        QObject::connect(m_clear, &QToolButton::clicked, this, std::move(onClear));
+        core::onSingleTap(m_clear, this, std::move(onClear)); // a double tap clears nothing
         setValue(QString());
     }
     void setValue(const QString &value)
@@ -162,7 +162,8 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     title->setObjectName(QStringLiteral("title"));
     barRow->addWidget(title, 1);
     column->addWidget(bar);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    // The back arrow, the save button, the clear and the error icons act on a single tap only.
+    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this); });
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -186,7 +187,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     bodyColumn->addStretch(1);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
-    connect(m_save, &QPushButton::clicked, this, &AddItemDialog::saveItem);
+    core::onSingleTap(m_save, this, [this] { saveItem(); });
 
     if (m_state.isYarn())
         setMinimumSize(420, 420);
@@ -212,6 +213,7 @@ core::ErrorField *AddItemDialog::addField(QWidget *parent, const QString &name, 
                                           QString ItemFormState::*member, bool trailingPointRule)
 {
     auto *field = new core::ErrorField(name, label, hint, message, parent);
+    field->takeSingleTapsOnly();
     connect(field->edit(), &QLineEdit::textChanged, this, [this, field, member, trailingPointRule](const QString &t) {
         m_state.*member = t;
         if (!t.trimmed().isEmpty())
@@ -699,8 +701,9 @@ void AddItemDialog::showFieldErrors(const SaveCheck &check)
 
 void AddItemDialog::saveItem()
 {
-    // The button, Enter and Ctrl+S: one save at a time, until its reply.
-    if (!m_gate.tryEnter())
+    // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
+    // taken: a tap still waiting out the double-tap time may come before the form is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     if (!m_state.isYarn())
         setWeftError(false);
@@ -719,7 +722,10 @@ void AddItemDialog::saveItem()
         if (!on)
             restoreSaveButton();
     };
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     if (edit) {
         EditItemNameRequestModel model;
         model.session = ItemSession::fromPreferences();

@@ -10,6 +10,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/SingleTap.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -61,8 +62,10 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
     m_save->setObjectName(QStringLiteral("save"));
     column->addWidget(m_save);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_save, &QPushButton::clicked, this, &AddMachineDialog::saveMachine);
+    // The close icon, the save button and the error icon act on a single tap only.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::onSingleTap(m_save, this, [this] { saveMachine(); });
+    m_name->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -73,8 +76,9 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
 
 void AddMachineDialog::saveMachine()
 {
-    // The button, Enter and Ctrl+S: one save at a time, until its reply.
-    if (!m_gate.tryEnter())
+    // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
+    // taken: a tap still waiting out the double-tap time may come before the dialog is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     callSaveMachineApiFunction();
 }
@@ -89,7 +93,10 @@ void AddMachineDialog::callSaveMachineApiFunction()
     }
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     if (m_edit) {
         EditMachineRequestModel model;
         model.session = ItemSession::fromPreferences();

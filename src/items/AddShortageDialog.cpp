@@ -11,6 +11,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/SingleTap.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -60,8 +61,10 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
     column->addWidget(save);
     m_loader = core::CommonWidget::isMenuLoader(this);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
-    connect(save, &QPushButton::clicked, this, &AddShortageDialog::saveItem);
+    // The close icon, the save button and the error icon act on a single tap only.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
+    core::onSingleTap(save, this, [this] { saveItem(); });
+    m_value->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -72,7 +75,8 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
 
 void AddShortageDialog::saveItem()
 {
-    if (!m_gate.tryEnter())
+    // Nothing once a save was taken: a tap still waiting may come before the dialog is gone.
+    if (m_saved || !m_gate.tryEnter())
         return;
     callShortageApiFunction();
 }
@@ -85,7 +89,10 @@ void AddShortageDialog::callShortageApiFunction()
         m_gate.release();
         return;
     }
-    const auto done = [this] { core::closeSaved(this, m_listener); };
+    const auto done = [this] {
+        m_saved = true;
+        core::closeSaved(this, m_listener);
+    };
     const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);

@@ -90,7 +90,8 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     , m_rapierId(std::move(rapierId))
 {
     const core::parts::ScreenFrame frame =
-        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel),
+                   {.save = true});
 
     m_weft = new core::WeftRowsEditor(numberFilter(variant.edit), variant.startRows, this);
     connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });

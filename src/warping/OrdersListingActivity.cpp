@@ -9,6 +9,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -74,12 +75,12 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     if (m_openerTag == kHome) {
         left->setObjectName(QStringLiteral("back"));
         core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        connect(left, &QToolButton::clicked, this, [this] {
+        core::onSingleTap(left, this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
                 nav->close(this, true);
         });
     } else {
-        core::setUpTabLeftButton(left, this, m_openerTag == kQuick);
+        core::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }
 
     m_frame.list = m_list = new core::PagedListView(this);
@@ -93,7 +94,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     bottom->setContentsMargins(12, 4, 12, 12);
     m_frame.add = m_add = core::ui::addButton(bottom, this);
     column->addLayout(bottom);
-    connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
+    core::onSingleTap(m_add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
         core::CommonWidget::isLoader(this)->followSharedLoader();

@@ -117,6 +117,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
         column->addWidget(m_order);
     }
     m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
+    m_yarn->takeSingleTapsOnly();
     connect(m_yarn, &ChoiceField::opened, this, [this] {
         openPicker("ChooseYarnNameActivity", "Choose Yarn Name", {QStringLiteral("0")}, [this](const QVariantMap &m) {
             auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };

@@ -4,6 +4,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 
 #include <QVBoxLayout>
 #include <QVariantMap>
@@ -15,10 +16,11 @@ namespace {
 // The whole list comes in one reply; the page size only decides nothing here.
 constexpr int kWholeList = 1 << 20;
 
-core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar,
-                          const core::RightsRule &rights = {})
+core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
+                          bool singleTaps = false)
 {
     core::PickerScreen::Options options;
+    options.singleTaps = singleTaps;
     options.rights = rights;
     options.title = title;
     options.showSearch = false;
@@ -29,11 +31,20 @@ core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar,
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(f);
-    QObject::connect(f, &core::PickerScreen::backTapped, screen, [screen] {
+    return f;
+}
+
+// The back arrow closes the page without a value.
+void closeOnBack(core::PickerScreen *f, QWidget *screen, bool singleTap)
+{
+    auto close = [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
-    });
-    return f;
+    };
+    if (singleTap)
+        QObject::connect(f, &core::PickerScreen::backTapped, screen, core::singleTaps(screen, screen, close));
+    else
+        QObject::connect(f, &core::PickerScreen::backTapped, screen, close);
 }
 
 } // namespace
@@ -44,6 +55,8 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("WarpingOrderListingActivity"));
     m_frame = frame(this, QStringLiteral("Warping Orders"), false);
+    // Only the back arrow waits out a double tap; a row picks at once.
+    closeOnBack(m_frame, this, true);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     connect(m_frame, &core::PickerScreen::rowTapped, this, &WarpingOrderListingActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callWarpingOrdersListingApi(false); });
@@ -75,7 +88,10 @@ ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
 {
     setObjectName(QStringLiteral("ChooseYarnNameActivity"));
     // The yarn list carries no rights: it is always shown.
-    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights);
+    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights, true);
+    closeOnBack(m_frame, this, false); // the frame's back arrow waits out a double tap itself
+    // A tap that no control takes moves the focus off whatever holds it.
+    core::tapTakesFocusAway(this);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
     core::addQuickActions(this, QString());

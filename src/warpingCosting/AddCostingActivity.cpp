@@ -9,6 +9,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
@@ -74,7 +75,8 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back);
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
-    connect(back, &QToolButton::clicked, this, [this] {
+    // Every control of the form acts on a single tap only; a double tap does nothing.
+    core::onSingleTap(back, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this);
     });
@@ -98,11 +100,12 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     m_item->edit()->setReadOnly(true);
     m_item->edit()->setFocusPolicy(Qt::NoFocus);
     m_item->edit()->setCursor(Qt::PointingHandCursor);
-    m_item->edit()->installEventFilter(new TapFilter(m_item, [this] { openItemPicker(); }));
+    m_item->edit()->installEventFilter(new TapFilter(m_item, core::singleTaps(m_item, this, [this] { openItemPicker(); })));
+    m_item->takeSingleTapsOnly();
     m_itemButton = new QToolButton(m_item->edit());
     m_itemButton->setObjectName(QStringLiteral("itemButton"));
     m_itemButton->setAutoRaise(true);
-    connect(m_itemButton, &QToolButton::clicked, this, [this] {
+    core::onSingleTap(m_itemButton, this, [this] {
         if (m_itemName.isEmpty())
             openItemPicker();
         else
@@ -144,7 +147,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     auto *button = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"), body);
     button->setObjectName(QStringLiteral("sendButton"));
     button->setMinimumHeight(40);
-    connect(button, &QPushButton::clicked, this, &AddCostingActivity::send);
+    core::onSingleTap(button, this, [this] { send(); });
     grid->addWidget(button, 15, 0, 1, 2);
     grid->setRowStretch(16, 1);
 
@@ -175,6 +178,7 @@ core::ErrorField *AddCostingActivity::addField(const QString &key, const QString
     // After each edit the input's marks are on exactly when its text ends in a point.
     connect(f->edit(), &QLineEdit::textEdited, this, [f](const QString &t) { f->setError(!t.isEmpty() && t.endsWith(u'.')); });
     connect(f->edit(), &QLineEdit::textChanged, this, &AddCostingActivity::refresh);
+    f->takeSingleTapsOnly();
     m_fields.insert(key, f);
     return f;
 }
@@ -281,7 +285,8 @@ bool AddCostingActivity::requiredFieldsPresent()
 
 void AddCostingActivity::send()
 {
-    if (m_gate.busy() || !requiredFieldsPresent())
+    // Nothing once a save was taken: a tap still waiting may come before the form is gone.
+    if (m_saved || m_gate.busy() || !requiredFieldsPresent())
         return;
     const CostingInputs in = inputs();
     const CostingFigures f = CostingChain::work(in);
@@ -328,6 +333,7 @@ void AddCostingActivity::post(const core::FormMap &form)
     core::Road<M> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const M &) {
+        m_saved = true;
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this, true);
     };

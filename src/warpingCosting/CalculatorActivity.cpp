@@ -5,6 +5,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "warpingCosting/CalculatorSheet.h"
 
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QTransform>
+#include <functional>
+#include <memory>
 #include <QVBoxLayout>
 
 namespace warpingCosting {
@@ -25,7 +28,7 @@ void backButton(QToolButton *back, QWidget *screen)
 {
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
-    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
+    core::onSingleTap(back, screen, [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
     });
@@ -46,9 +49,11 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     backButton(back, this);
     QToolButton *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
                                             QStringLiteral("pdfButton"), this, Qt::white);
-    connect(pdf, &QToolButton::clicked, this, &CalculatorActivity::generateAndSavePDF);
+    core::onSingleTap(pdf, this, [this] { generateAndSavePDF(); });
     bar->addWidget(pdf);
     core::addQuickActionsButton(this, bar, QString());
+    if (m_calculator.emptyTapClearsFocus)
+        core::tapTakesFocusAway(this);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(24, 24, 24, 24);
@@ -142,14 +147,6 @@ void CalculatorActivity::generateAndSavePDF()
     CalculatorSheet::generateAndSavePDF(this, m_calculator, texts());
 }
 
-void CalculatorActivity::mousePressEvent(QMouseEvent *event)
-{
-    if (m_calculator.emptyTapClearsFocus)
-        if (QWidget *focused = focusWidget())
-            focused->clearFocus();
-    QWidget::mousePressEvent(event);
-}
-
 GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
     : QWidget(parent)
 {
@@ -166,7 +163,10 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
     const QPixmap forward = core::iconPixmap(QStringLiteral("arrow_back"), 24).transformed(QTransform().scale(-1, 1));
     for (const FormulaCalculator::Kind kind : FormulaCalculator::hubOrder()) {
         const FormulaCalculator &c = FormulaCalculator::of(kind);
-        auto *row = new core::TapRow([this, kind] { open(kind); }, this);
+        // A row opens its calculator on a single tap; its waiting timer lives with the row.
+        auto tap = std::make_shared<std::function<void()>>();
+        auto *row = new core::TapRow([tap] { (*tap)(); }, this);
+        *tap = core::singleTaps(row, this, [this, kind] { open(kind); });
         row->setObjectName(QStringLiteral("row_") + QLatin1String(c.screen));
         row->setAttribute(Qt::WA_StyledBackground);
         row->setStyleSheet(QStringLiteral("#%1 { background: white; border-top: 1px solid #e0e0e0; }").arg(row->objectName()));

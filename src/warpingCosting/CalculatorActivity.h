@@ -27,9 +27,6 @@ public:
     // The PDF icon.
     void generateAndSavePDF();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
     void refresh();
 

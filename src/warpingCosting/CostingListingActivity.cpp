@@ -7,6 +7,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/TabLeftButton.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace warpingCosting {
 
@@ -56,7 +58,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     column->setSpacing(0);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Costing"), &left);
-    core::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"));
+    core::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"), true);
     core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
 
     m_list = new core::PagedListView(this);
@@ -72,7 +74,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Costing"), 28);
     m_add->setFixedSize(56, 56);
     m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
-    connect(m_add, &QPushButton::clicked, this, [this] { openForm(-1); });
+    core::onSingleTap(m_add, this, [this] { openForm(-1); });
     auto *addRow = new QHBoxLayout;
     addRow->setContentsMargins(16, 8, 16, 16);
     addRow->addStretch(1);
@@ -117,7 +119,10 @@ void CostingListingActivity::showRights()
 QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, int index)
 {
     const QString n = QString::number(index);
-    auto *card = new core::TapRow([this, index] { openForm(index); });
+    // A card opens its costing on a single tap; its waiting timer lives with the card.
+    auto tap = std::make_shared<std::function<void()>>();
+    auto *card = new core::TapRow([tap] { (*tap)(); });
+    *tap = core::singleTaps(card, this, [this, index] { openForm(index); });
     card->setObjectName(QStringLiteral("card_") + n);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -152,7 +157,7 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
     if (m_rights.shown(kRights).del) {
         auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
                                             QStringLiteral("delete_") + n, card, QColor(0xd3, 0x2f, 0x2f));
-        connect(remove, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+        core::onSingleTap(remove, this, [this, index] { askDelete(index); });
         grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }
     grid->setColumnStretch(0, 1);

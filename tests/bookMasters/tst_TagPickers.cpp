@@ -4,7 +4,11 @@
 #include "bookMasters/ChooseTagActivity.h"
 #include "bookMasters/NameDialog.h"
 #include "core/app/Durations.h"
+#include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
+#include "support/SingleTapCheck.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +80,12 @@ class tst_TagPickers : public QObject
         return c;
     }
 
+    // The controls of these screens act once the double-tap time has passed after a tap.
+    static void waitPastDoubleTap()
+    {
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
+    }
     static void scrollToEnd(QWidget *screen)
     {
         // A short window, so that ten rows scroll.
@@ -160,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("mark_1")->property("marked").toBool());
         QVERIFY(!f.find<QWidget>("mark_0")->property("marked").toBool());
         ScreenFixture::click(f.find<QWidget>("rowName_2"));
-        QCOMPARE(calls, (QStringList{call, "Tag 3", "3"}));
+        QTRY_COMPARE(calls, (QStringList{call, "Tag 3", "3"}));
         QTRY_VERIFY(closed.isValid());
         QCOMPARE(closed.toMap().value(k.idKey).toString(), QStringLiteral("3"));
     }
@@ -213,6 +223,71 @@ private Q_SLOTS:
         QCOMPARE(calls, expected);
     }
 
+    // The pickers' rows, back arrows and chips, and the add dialog's close icon, error icon and
+    // button take single taps only: a double tap picks, closes, adds and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("category picker: row") << "category" << "rowName_0";
+        QTest::newRow("category picker: back") << "category" << "back";
+        QTest::newRow("payment mode picker: row") << "payment" << "rowName_0";
+        QTest::newRow("payment mode picker: chip") << "payment" << "chip_0";
+        QTest::newRow("amount unit dialog: close") << "dialog" << "close";
+        QTest::newRow("amount unit dialog: error icon") << "dialog" << "amountUnitErrorIcon";
+        QTest::newRow("amount unit dialog: save") << "dialog" << "save";
+        QTest::newRow("party dialog: Supplier") << "party" << "supplier";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        f.nav->push(new QWidget);
+        std::function<int()> acted;
+        if (screen == QLatin1String("party")) {
+            f.nav->pushPopup(AddPartyDialog({}, "7", "1"), {});
+            QTRY_VERIFY(f.find<QPushButton>("customer") && f.find<QPushButton>("customer")->isChecked());
+            acted = [this] { return f.find<QPushButton>("supplier")->isChecked() ? 1 : 0; };
+        } else if (screen == QLatin1String("dialog")) {
+            f.fake->reply("users", "addUnit", QJsonObject{{"status", 0}, {"message", "Exists"}});
+            f.nav->pushPopup(CreateAmountUnitDialog({}, "7"), {});
+            auto *e = f.find<QLineEdit>("amountUnit");
+            QTest::keyClicks(e, control == QLatin1String("amountUnitErrorIcon") ? "Rs." : "Mtr");
+            const int routes = f.nav->depth();
+            acted = [this, routes] { return routes - f.nav->depth(); };
+            if (control == QLatin1String("save")) {
+                acted = [this] { return f.fake->count("addUnit"); };
+            } else if (control == QLatin1String("amountUnitErrorIcon")) {
+                auto *field = f.find<core::ErrorField>("amountUnitBox");
+                QVERIFY(field->messageShown());
+                acted = testsupport::visibilityChanges(f.find<QWidget>("amountUnitError"));
+            }
+        } else {
+            const TagKind kind = screen == QLatin1String("category") ? TagKind::Category : TagKind::PaymentMode;
+            f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});
+            // The chips show while the list is empty.
+            const bool chip = control.startsWith(QLatin1String("chip"));
+            openChooser(kind, reply(tags(kindOf(kind).idKey, chip ? 0 : 1), {"UPI"}));
+            QTRY_VERIFY(f.find<QWidget>(control) && f.find<QWidget>(control)->isVisible());
+            const int routes = f.nav->depth();
+            acted = [this] { return int(calls.size()) / 3; };
+            if (control == QLatin1String("back")) {
+                acted = [this, routes] { return routes - f.nav->depth(); };
+            } else if (control == QLatin1String("chip_0")) {
+                // What a chip does first: its progress dialog comes over the picker.
+                auto pushes = std::make_shared<int>(0);
+                connect(f.nav, &core::Navigator::routesChanged, f.nav,
+                        [this, pushes, depth = std::make_shared<int>(f.nav->depth())] {
+                            if (f.nav->depth() > *depth)
+                                ++*pushes;
+                            *depth = f.nav->depth();
+                        });
+                acted = [pushes] { return *pushes; };
+            }
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
+    }
+
     void chipsFollowTheLastReply()
     {
         auto c = openChooser(TagKind::PaymentMode, reply({}, {"GPay", " UPI "}));
@@ -246,7 +321,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("chip_0"));
         QTRY_VERIFY(f.find<QWidget>("chipProgress"));
         c->findChild<QPushButton *>("chip_1")->click();
-        QTest::qWait(5);
+        waitPastDoubleTap();
         QCOMPARE(f.nav->findChildren<QWidget *>("chipProgress").size(), 1);
         f.nav->pop();
         QTest::qWait(core::Durations::ms(ChooseTagActivity::chipDelay) + 50);
@@ -312,7 +387,9 @@ private Q_SLOTS:
         auto *e = f.find<QLineEdit>("amountUnit");
         QTest::keyClicks(e, "Mtr");
         ScreenFixture::click(f.find<QPushButton>("save"));
+        waitPastDoubleTap();
         ScreenFixture::click(f.find<QPushButton>("save"));
+        waitPastDoubleTap();
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("addUnit"));

@@ -17,6 +17,7 @@
 #include "support/AppFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/SignedIn.h"
+#include "support/SingleTapCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ const char *listOption(FormulaKind k)
         return "getFormulaData";
     case FormulaKind::Multiple:
         return "getMultipleFormulaData";
+    case FormulaKind::Rapier:
+        return "getRapiers";
     default:
         return "getWarpingFormulaListing";
     }
@@ -57,6 +60,9 @@ QJsonObject row(FormulaKind k, int i)
                 {"total_denier", "140"}, {"warping_date", "2024-03-05"}, {"serial_number", QString("S" + n)},
                 {"party_lot", QString("L" + n)}, {"total_balance", "6"}, {"warping_order_id", QString("o" + n)},
                 {"order_no", QString("ORD" + n)}, {"warpingItems", QJsonArray{}}};
+    if (k == FormulaKind::Rapier)
+        return {{"rapierId", QString("r" + n)}, {"name", QString("Rapier " + n)}, {"machine_rpm", "500"},
+                {"expected_profit", "10"}, {"profit_amount", "630.2"}, {"total_saree", "1846.85"}};
     return {{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)}, {"machine_rpm", 1200}, {"sale_rate", "40.5"},
             {"expected_profit", "8"}, {"profit_amount", "3"}};
 }
@@ -306,9 +312,11 @@ private Q_SLOTS:
         QVERIFY(openListing(k, page(k, 0, 2)));
         const QString address = f->fake().baseUrl() + "files/f.pdf";
         f->fake().script("files/f.pdf", "", FakeReply::raw(pdfBytes(), 200, "application/pdf"));
-        f->fake().reply("users", option, {{"status", 1}, {"pdfURL", address}});
+        // Answered a little later, so that the notice is read before the download ends it.
+        f->fake().script("users", option, FakeReply::json({{"status", 1}, {"pdfURL", address}}).after(200));
+        core::Durations::setScale(1.0); // the notices stay long enough to be read
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
-        QCOMPARE(core::Notice::shown().size(), 1);
+        QTRY_COMPARE(core::Notice::shown().size(), 1);
         QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(f->fake().waitForRequest(option));
         QCOMPARE(f->fake().last(option).value(k == FormulaKind::Warping ? "warping_formula_id" : "formulaId"),
@@ -320,6 +328,36 @@ private Q_SLOTS:
             QTRY_COMPARE(desktop->files, QStringList{desktop->documentsFolder() + "/" + file});
         }
         QTRY_VERIFY(core::Notice::shown().isEmpty());
+    }
+
+    // The rapier cards and their icons, and the warping page's icons, take single taps only: a
+    // double tap opens, fetches and asks nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("pdfOption");
+        QTest::newRow("rapier: card") << int(FormulaKind::Rapier) << "card_0" << "";
+        QTest::newRow("rapier: PDF") << int(FormulaKind::Rapier) << "pdf_0" << "generateRapierPDF";
+        QTest::newRow("rapier: delete") << int(FormulaKind::Rapier) << "delete_0" << "";
+        QTest::newRow("warping: PDF") << int(FormulaKind::Warping) << "pdf_0" << "generateWarpingPDF";
+        QTest::newRow("warping: delete") << int(FormulaKind::Warping) << "delete_0" << "";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, control);
+        QFETCH(QString, pdfOption);
+        const FormulaKind k = FormulaKind(kind);
+        QVERIFY(openListing(k, page(k, 0, 2)));
+        QTRY_VERIFY(find<QWidget>(control) && find<QWidget>(control)->isVisible());
+        const int routes = f->routeNames().size();
+        std::function<int()> acted = [this, routes] { return int(f->routeNames().size()) - routes; };
+        if (!pdfOption.isEmpty()) {
+            f->fake().reply("users", pdfOption, {{"status", 1}, {"pdfURL", ""}});
+            acted = [this, pdfOption] { return f->fake().count(pdfOption); };
+        }
+        testsupport::singleTapsOnly(find<QWidget>(control), acted);
     }
 
     void emptyPdfAddressFails()

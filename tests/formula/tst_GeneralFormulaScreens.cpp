@@ -9,7 +9,9 @@
 #include "formula/CreateFormulaActivity.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/UpdateFormulaActivity.h"
+#include "core/app/Durations.h"
 #include "support/FakeService.h"
+#include "support/SingleTapCheck.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -122,7 +124,17 @@ class tst_GeneralFormulaScreens : public QObject
         auto *tag = form->findChild<QLabel *>(key + "_error");
         return tag->isVisible() ? tag->text() : QString();
     }
-    void clickSave() { QTest::mouseClick(form->findChild<QPushButton *>("save"), Qt::LeftButton); }
+    // The save button acts once the double-tap time has passed.
+    void clickSave()
+    {
+        QTest::mouseClick(form->findChild<QPushButton *>("save"), Qt::LeftButton);
+        waitPastDoubleTap();
+    }
+    static void waitPastDoubleTap()
+    {
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
+    }
     void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
     // Lets any request the screen may have sent reach the service.
@@ -555,6 +567,60 @@ private Q_SLOTS:
         QVERIFY(fake->waitForRequest("createFormula", 3));
     }
 
+    // The close icon, the save button and the error icons take single taps only: a double tap
+    // closes, saves and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<bool>("editScreen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("create: close") << false << "close";
+        QTest::newRow("create: SAVE") << false << "save";
+        QTest::newRow("edit: Update") << true << "save";
+        QTest::newRow("create: error icon") << false << "machine_rpm_errorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(bool, editScreen);
+        QFETCH(QString, control);
+        editScreen ? openEdit() : openCreate();
+        std::function<int()> acted = [this] { return int(closedWith.size()); };
+        if (control == QLatin1String("save")) {
+            if (!editScreen)
+                typeAll(typedFormula);
+            const QString option = editScreen ? "editFormula" : "createFormula";
+            acted = [this, option] { return fake->count(option); };
+        } else if (control.endsWith(QLatin1String("_errorIcon"))) {
+            type("machine_rpm", "12.");
+            QCOMPARE(message("machine_rpm"), QString("Enter valid machine RPM"));
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("machine_rpm_error"));
+        }
+        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
+    }
+
+    // A tap on SAVE that waits out the double-tap time while Ctrl+S has started a save sends
+    // nothing more; once that save is taken the screen closes, and a tap then sends nothing.
+    void waitingTapWhileCtrlSSavesSendsNothingMore()
+    {
+        fake->clearScripts();
+        fake->script("users", "createFormula", FakeReply::held({{"status", 1}, {"message", "Formula created successfully"}}));
+        openCreate();
+        typeAll(typedFormula);
+        QPushButton *save = form->findChild<QPushButton *>("save");
+        QTest::mouseClick(save, Qt::LeftButton);
+        edit("expected_profit")->setFocus();
+        pressCtrlS();
+        QVERIFY(fake->waitForRequest("createFormula"));
+        waitPastDoubleTap();
+        settle();
+        QCOMPARE(fake->count("createFormula"), 1);
+        QTest::mouseClick(save, Qt::LeftButton);
+        fake->answerHeld();
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+        waitPastDoubleTap();
+        settle();
+        QCOMPARE(fake->count("createFormula"), 1);
+    }
+
     // Without the edit permission the form is read and typed in but never saved.
     void editWithoutPermission_data()
     {
@@ -599,9 +665,11 @@ private Q_SLOTS:
         openCreate();
         type("machine_rpm", "12.");
         QTest::mouseClick(form->findChild<QToolButton *>("machine_rpm_errorIcon"), Qt::LeftButton);
+        waitPastDoubleTap();
         QVERIFY(iconShown("machine_rpm"));
         QCOMPARE(message("machine_rpm"), QString());
         QTest::mouseClick(form->findChild<QToolButton *>("machine_rpm_errorIcon"), Qt::LeftButton);
+        waitPastDoubleTap();
         QCOMPARE(message("machine_rpm"), QString("Enter valid machine RPM"));
     }
 

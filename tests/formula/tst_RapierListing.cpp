@@ -210,9 +210,12 @@ private Q_SLOTS:
         }
         f->fake().script("files/r.pdf", "", FakeReply::raw(body, http, "application/pdf"));
         const QString address = f->fake().baseUrl() + "files/r.pdf";
-        f->fake().reply("users", "generateRapierPDF", {{"status", 1}, {"pdfURL", address}});
+        // Answered a little later, so that the notice is read before the download ends it.
+        f->fake().script("users", "generateRapierPDF",
+                         FakeReply::json({{"status", 1}, {"pdfURL", address}}).after(200));
         QTRY_VERIFY(find<QToolButton>("pdf_1")->isVisible());
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
+        QTRY_VERIFY(!core::Notice::shown().isEmpty());
         QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
         QCOMPARE(f->fake().last("generateRapierPDF").value("rapierId"), QStringLiteral("r1"));

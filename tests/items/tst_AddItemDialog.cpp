@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "items/AddItemDialog.h"
+#include "support/SingleTapCheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,7 +124,7 @@ private Q_SLOTS:
         d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
         QTRY_VERIFY(f.find<QWidget>("warpYarnClear")->isVisibleTo(d));
         ScreenFixture::click(f.find<QWidget>("warpYarnClear"));
-        QCOMPARE(f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")), true);
+        QTRY_COMPARE(f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")), true);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("saveItem"));
         const auto r = f.fake->last("saveItem");
@@ -133,6 +134,40 @@ private Q_SLOTS:
         QCOMPARE(r.value("cut"), QStringLiteral("6"));
         QTRY_VERIFY(!d);
         QCOMPARE(reloads, 1);
+    }
+
+    // The back arrow, the save button, a clear icon and an error icon take single taps only: a
+    // double tap closes, saves, clears and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("back") << "back";
+        QTest::newRow("save") << "save";
+        QTest::newRow("clear icon") << "warpYarnClear";
+        QTest::newRow("error icon") << "endsErrorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        f.nav->push(new QWidget);
+        auto d = open("create");
+        const int routes = f.nav->depth();
+        std::function<int()> acted = [this, routes] { return routes - f.nav->depth(); };
+        if (control == QLatin1String("save")) {
+            // A save with the weft rows empty marks them: the mark tells that the save ran.
+            type(f.find<QLineEdit>("itemName"), "Georgette");
+            acted = [this, d] { return f.find<QLabel>("weftError")->isVisibleTo(d) ? 1 : 0; };
+        } else if (control == QLatin1String("warpYarnClear")) {
+            d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
+            QTRY_VERIFY(f.find<QWidget>("warpYarnClear")->isVisibleTo(d));
+            acted = [this] { return f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")) ? 1 : 0; };
+        } else if (control == QLatin1String("endsErrorIcon")) {
+            d->saveItem();
+            QTRY_VERIFY(f.find<QWidget>("endsErrorIcon")->isVisibleTo(d));
+            QVERIFY(f.find<QLabel>("endsError")->isVisibleTo(d));
+            acted = testsupport::visibilityChanges(f.find<QWidget>("endsError"));
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 
     void missingWeftValuesStopTheSave()

@@ -1,8 +1,10 @@
 #include "ScreenFixture.h"
 
 #include "core/ui/SearchField.h"
+#include "support/SingleTapCheck.h"
 
 #include "items/AddMachineDialog.h"
+#include "items/AddShortageDialog.h"
 #include "items/DailyMachineListingActivity.h"
 
 #include <QLabel>
@@ -213,6 +215,46 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!d);
         QCOMPARE(reloads, 1);
+    }
+
+    // The close icon, the save button and the error icon of the machine and shortage dialogs take
+    // single taps only: a double tap closes, saves and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("machine: close") << "machine" << "close";
+        QTest::newRow("machine: save") << "machine" << "save";
+        QTest::newRow("machine: error icon") << "machine" << "machineNumberErrorIcon";
+        QTest::newRow("shortage: close") << "shortage" << "close";
+        QTest::newRow("shortage: save") << "shortage" << "save";
+        QTest::newRow("shortage: error icon") << "shortage" << "shortageErrorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        const bool machine = dialog == QLatin1String("machine");
+        const QString option = machine ? "saveMachine" : "addShortage";
+        f.fake->reply("users", option, QJsonObject{{"status", 0}, {"message", "Exists"}});
+        f.nav->push(new QWidget);
+        QWidget *d = machine ? static_cast<QWidget *>(new AddMachineDialog({}, QString(), QString(), "create"))
+                             : static_cast<QWidget *>(new AddShortageDialog({}, QString(), QString(), "create"));
+        f.nav->pushPopup(d, {});
+        const QString field = machine ? "machineNumber" : "shortage";
+        const int routes = f.nav->depth();
+        std::function<int()> acted = [this, routes] { return routes - f.nav->depth(); };
+        if (control == QLatin1String("save")) {
+            QTest::keyClicks(f.find<QLineEdit>(field), machine ? "L1" : "12");
+            acted = [this, option] { return f.fake->count(option); };
+        } else if (control.endsWith(QLatin1String("ErrorIcon"))) {
+            QTest::keyClicks(f.find<QLineEdit>(field), machine ? "00" : "1.");
+            if (machine)
+                ScreenFixture::click(f.find<QPushButton>("save"));
+            QTRY_VERIFY(f.find<QWidget>(field + "Error")->isVisibleTo(d));
+            acted = testsupport::visibilityChanges(f.find<QWidget>(field + "Error"));
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 
     void filterRefusesLongAndOddText()

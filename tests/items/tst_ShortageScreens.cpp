@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
         QVERIFY(f.find<QWidget>("shortageError")->isVisibleTo(d));
         ScreenFixture::click(f.find<QWidget>("shortageErrorIcon"));
-        QVERIFY(!f.find<QWidget>("shortageError")->isVisibleTo(d));
+        QTRY_VERIFY(!f.find<QWidget>("shortageError")->isVisibleTo(d));
         QTest::keyClicks(e, "5");
         QVERIFY(!f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
     }

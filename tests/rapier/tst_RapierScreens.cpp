@@ -6,6 +6,7 @@
 #include "rapier/RapierCostFormulaActivity.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
+#include "support/SingleTapCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +147,7 @@ private Q_SLOTS:
     void emptyFormMarksEverything()
     {
         open(new RapierCostFormulaActivity);
-        d.click("save");
+        d.tap("save");
         for (const QString &key : checkedKeys)
             QVERIFY2(d.iconShown(key), qPrintable(key));
         QVERIFY(d.visible("weftError"));
@@ -185,7 +186,7 @@ private Q_SLOTS:
         } else {
             d.type(key, text);
         }
-        d.click("save");
+        d.tap("save");
         if (failing.isEmpty()) {
             QTRY_VERIFY(form->window()->findChild<QLabel *>("snackbar"));
             QVERIFY(f->fake().waitForRequest("createRaiper"));
@@ -220,6 +221,40 @@ private Q_SLOTS:
         d.click("save");
         QVERIFY(fake.waitForRequest("createRaiper", 2));
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // The save button and the error icons take single taps only: a double tap saves nothing and
+    // leaves the message as it was.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("create: SAVE") << false << "save";
+        QTest::newRow("edit: Update") << true << "save";
+        QTest::newRow("create: error icon") << false << "name_errorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, control);
+        if (edit) {
+            open(new EditRapierFormulaActivity("51", "0"));
+            QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
+        } else {
+            open(new RapierCostFormulaActivity);
+        }
+        std::function<int()> acted;
+        if (control == QLatin1String("save")) {
+            if (!edit)
+                typeExample();
+            const QString option = edit ? "editRapier" : "createRaiper";
+            acted = [this, option] { return f->fake().count(option); };
+        } else {
+            d.tap("save");
+            QVERIFY(d.iconShown("name") && !d.message("name").isEmpty());
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("name_error"));
+        }
+        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
     }
 
     void weftRows()

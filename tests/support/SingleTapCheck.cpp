@@ -3,6 +3,8 @@
 #include "core/app/Durations.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTest>
 
 namespace testsupport {
@@ -33,7 +35,32 @@ void check(QWidget *control, const std::function<int()> &acted)
     QCOMPARE(acted(), 1);
 }
 
+// Counts the show and hide events of the widget it watches.
+class VisibilityCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
+
+std::function<int()> visibilityChanges(QWidget *widget)
+{
+    if (!widget)
+        return [] { return -1; };
+    auto *counter = new VisibilityCounter(widget);
+    widget->installEventFilter(counter);
+    return [c = QPointer<VisibilityCounter>(counter)] { return c ? c->count : -1; };
+}
 
 bool singleTapsOnly(QWidget *control, const std::function<int()> &acted)
 {

@@ -16,4 +16,8 @@ namespace testsupport {
 // The check fails the running test through QTest; it returns false when it did.
 bool singleTapsOnly(QWidget *control, const std::function<int()> &acted);
 
+// An `acted` for a tap that turns something over (an error message shown or hidden): how often
+// `widget` was shown or hidden from now on. A flag turned over twice counts 2, not 0.
+std::function<int()> visibilityChanges(QWidget *widget);
+
 } // namespace testsupport

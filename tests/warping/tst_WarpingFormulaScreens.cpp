@@ -5,6 +5,7 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
+#include "support/SingleTapCheck.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingFormulaForm.h"
 
@@ -110,6 +111,41 @@ private Q_SLOTS:
         // No day picked: today at midnight.
         QCOMPARE(sent.value("warping_date"), QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00.000");
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // The yarn box, its arrow and clear icon, and the error icons take single taps only: a double
+    // tap opens, clears and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("yarn box") << "yarnName";
+        QTest::newRow("yarn arrow") << "yarnNameArrow";
+        QTest::newRow("yarn clear icon") << "yarnNameClear";
+        QTest::newRow("yarn error icon") << "yarnNameErrorIcon";
+        QTest::newRow("weight error icon") << "weight_errorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        open(new CreateWarpingActivity);
+        std::function<int()> acted;
+        if (control == QLatin1String("yarnNameClear")) {
+            form->backToSetYarnName("Polyester 75D", "5", "150", "3", "LOT-3");
+            acted = [this] { return d.shown("yarnName").isEmpty() ? 1 : 0; };
+        } else if (control == QLatin1String("yarnNameErrorIcon")) {
+            d.click("save");
+            QWidget *message = form->findChild<QWidget *>("yarnNameError");
+            QTRY_VERIFY(message->isVisibleTo(form));
+            acted = testsupport::visibilityChanges(message);
+        } else if (control == QLatin1String("weight_errorIcon")) {
+            d.type("weight", "12.");
+            QVERIFY(!d.message("weight").isEmpty());
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>("weight_error"));
+        } else {
+            const int routes = f->routeNames().size();
+            acted = [this, routes] { return int(f->routeNames().size()) - routes; };
+        }
+        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
     }
 
     void addMoreByPipeQuantity_data()

@@ -6,6 +6,7 @@
 #include "core/ui/DateRow.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
+#include "support/SingleTapCheck.h"
 #include "warping/AddOrdersActivity.h"
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingPickers.h"
@@ -223,6 +224,62 @@ private Q_SLOTS:
         d.click("send");
         QVERIFY(f->fake().waitForRequest("editWarpingOrders"));
         QCOMPARE(f->fake().last("editWarpingOrders").value("order_date"), sent);
+    }
+
+    // The pickers' back arrows, the yarn picker's rows and empty page, and the orders listing's
+    // first icon and add button take single taps only: a double tap does nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("order picker: back") << "orderPicker" << "back";
+        QTest::newRow("yarn picker: back") << "yarnPicker" << "back";
+        QTest::newRow("yarn picker: row") << "yarnPicker" << "row_0";
+        QTest::newRow("yarn picker: empty part") << "yarnPicker" << "";
+        QTest::newRow("orders from home: back") << "Home" << "back";
+        QTest::newRow("orders from quick actions: back") << "Quick" << "back";
+        QTest::newRow("orders: add") << "Home" << "addButton";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        f->fake().reply("users", "getWarpingOrderNos",
+                        {{"status", 1},
+                         {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", "3"}}}},
+                         {"arrPermissions", kRights}});
+        f->fake().reply("users", "getYarnStocksForDD",
+                        {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}}}}});
+        f->fake().reply("users", "getWarpingOrders", page(2));
+        QWidget *page = nullptr;
+        if (screen == QLatin1String("orderPicker")) {
+            auto *picker = open(new WarpingOrderListingActivity);
+            QTRY_COMPARE(picker->rows().size(), 1);
+            page = picker;
+        } else if (screen == QLatin1String("yarnPicker")) {
+            auto *picker = open(new ChooseYarnNameActivity(0));
+            QTRY_COMPARE(picker->rows().size(), 1);
+            page = picker;
+        } else {
+            auto *listing = open(new OrdersListingActivity(screen));
+            QTRY_COMPARE(listing->rows().size(), 2);
+            page = listing;
+        }
+        QTRY_VERIFY(control.isEmpty() || page->findChild<QWidget *>(control));
+        const int routes = f->routeNames().size();
+        std::function<int()> acted = [this] { return int(closedWith.size()); };
+        if (control == QLatin1String("addButton")) {
+            acted = [this, routes] { return int(f->routeNames().size()) - routes; };
+        } else if (screen == QLatin1String("Quick")) {
+            // A fresh dashboard in place of every route.
+            acted = [this, routes] { return routes - int(f->routeNames().size()); };
+        } else if (control.isEmpty()) {
+            QWidget *back = page->findChild<QWidget *>("back");
+            back->setFocus();
+            QVERIFY(back->hasFocus());
+            acted = [back] { return back->hasFocus() ? 0 : 1; };
+        }
+        testsupport::singleTapsOnly(control.isEmpty() ? page : page->findChild<QWidget *>(control), acted);
     }
 
     void orderPickerAnswers()

@@ -1,12 +1,15 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/ui/PdfViewerPage.h"
 #include "support/FakeDesktop.h"
 #include "support/ShownPdf.h"
+#include "support/SingleTapCheck.h"
 #include "warpingCosting/CalculatorActivity.h"
 #include "warpingCosting/CalculatorMainActivity.h"
 #include "warpingCosting/CalculatorSheet.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,13 @@ class tst_Calculators : public QObject
         auto *screen = new CalculatorActivity(kind);
         f.nav->push(screen);
         return screen;
+    }
+    // A tap, then the double-tap time: the calculators' controls act on a single tap.
+    static void tap(QWidget *w)
+    {
+        ScreenFixture::click(w);
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
     }
     static void type(QLineEdit *edit, const QString &text)
     {
@@ -140,6 +150,47 @@ private Q_SLOTS:
         }
     }
 
+    // The hub rows, the back arrow, the PDF icon and an empty part of a calculator take single
+    // taps only: a double tap opens, closes, writes and moves nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("hub: row") << "row_EndsCalculationActivity";
+        QTest::newRow("hub: back") << "hubBack";
+        QTest::newRow("calculator: back") << "backButton";
+        QTest::newRow("calculator: PDF") << "pdfButton";
+        QTest::newRow("calculator: empty part") << "";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, control);
+        f.nav->push(new QWidget);
+        auto *hub = new GSMCalculationActivity;
+        f.nav->push(hub);
+        QWidget *target = nullptr;
+        const int routes = f.nav->depth();
+        std::function<int()> acted = [this, routes] { return f.nav->depth() - routes; };
+        if (control.startsWith(QLatin1String("row_"))) {
+            target = hub->findChild<QWidget *>(control);
+        } else if (control == QLatin1String("hubBack")) {
+            target = hub->findChild<QWidget *>("backButton");
+            acted = [this, routes] { return routes - f.nav->depth(); };
+        } else {
+            CalculatorActivity *screen = open(Kind::Ends);
+            const int shown = f.nav->depth();
+            target = control.isEmpty() ? screen : screen->findChild<QWidget *>(control);
+            acted = [this, shown] { return f.nav->depth() - shown; };
+            if (control == QLatin1String("backButton")) {
+                acted = [this, shown] { return shown - f.nav->depth(); };
+            } else if (control.isEmpty()) {
+                type(screen->input(1), "4");
+                QVERIFY(screen->input(1)->hasFocus());
+                acted = [screen] { return screen->input(1)->hasFocus() ? 0 : 1; };
+            }
+        }
+        testsupport::singleTapsOnly(target, acted);
+    }
+
     // The sheet goes into the documents folder under the calculator's name; one viewer at a time.
     void sheetIsWrittenAndShownOnce_data()
     {
@@ -157,8 +208,8 @@ private Q_SLOTS:
         CalculatorActivity *screen = open(kind);
         type(screen->input(0), "5.");
         auto *pdf = screen->findChild<QToolButton *>("pdfButton");
-        ScreenFixture::click(pdf);
-        ScreenFixture::click(pdf);
+        tap(pdf);
+        tap(pdf);
         QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("PdfViewerPage"));
         auto *viewer = static_cast<core::PdfViewerPage *>(f.nav->top());
         const QString path = desktop->documentsFolder() + u'/' + file;

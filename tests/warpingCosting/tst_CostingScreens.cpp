@@ -1,10 +1,14 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "warpingCosting/AddCostingActivity.h"
 #include "warpingCosting/CostingListingActivity.h"
+#include "support/SingleTapCheck.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +52,13 @@ class tst_CostingScreens : public QObject
         return a;
     }
     static QJsonObject ok() { return {{"status", 1}, {"message", "Saved"}}; }
+    // A tap, then the double-tap time: the controls of these screens act on a single tap.
+    static void tap(QWidget *w)
+    {
+        ScreenFixture::click(w);
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
+    }
     QString text(const QString &name) const
     {
         if (auto *l = f.find<QLabel>(name))
@@ -115,7 +126,7 @@ private Q_SLOTS:
         form->addItemsList("Silk", "77");
         QCOMPARE(form->findChild<QLineEdit *>("item")->text(), QStringLiteral("Silk"));
         QCOMPARE(f.find<QPushButton>("sendButton")->text(), QStringLiteral("ADD"));
-        ScreenFixture::click(f.find<QPushButton>("sendButton"));
+        tap(f.find<QPushButton>("sendButton"));
         QVERIFY(f.fake->waitForRequest("createWarpingCosting"));
         const auto r = f.fake->last("createWarpingCosting");
         QCOMPARE(r.keys(),
@@ -139,7 +150,7 @@ private Q_SLOTS:
     {
         auto *form = new AddCostingActivity(QString(), {}, 0, QString());
         f.nav->push(form);
-        ScreenFixture::click(f.find<QPushButton>("sendButton"));
+        tap(f.find<QPushButton>("sendButton"));
         QVERIFY(form->itemErrorShown());
         for (const char *key : {"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"})
             QVERIFY2(form->field(key)->iconShown(), key);
@@ -150,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(!form->itemErrorShown());
         // Blanks only are still empty.
         form->field("meter")->setText("  ");
-        ScreenFixture::click(f.find<QPushButton>("sendButton"));
+        tap(f.find<QPushButton>("sendButton"));
         QVERIFY(form->field("meter")->iconShown());
         f.settle();
         QCOMPARE(f.fake->count(), 0);
@@ -166,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(form->field("tar")->iconShown());
         QVERIFY(form->field("tar")->messageShown());
         // A tap on the icon hides the message; the icon stays.
-        ScreenFixture::click(form->findChild<QToolButton *>("tarErrorIcon"));
+        tap(form->findChild<QToolButton *>("tarErrorIcon"));
         QVERIFY(!form->field("tar")->messageShown());
         QVERIFY(form->field("tar")->iconShown());
         type(form, "tar", "5");
@@ -192,7 +203,7 @@ private Q_SLOTS:
         fill(form, values);
         form->addItemsList("Silk", "7");
         QCOMPARE(text("jobChargePerKg"), QStringLiteral("0.0"));
-        ScreenFixture::click(f.find<QPushButton>("sendButton"));
+        tap(f.find<QPushButton>("sendButton"));
         const char *keys[]{"tar", "meter", "denier"};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(form->field(keys[i])->iconShown(), i == field);
@@ -208,8 +219,8 @@ private Q_SLOTS:
         fill(form, worked());
         form->addItemsList("Silk", "7");
         auto *button = f.find<QPushButton>("sendButton");
-        ScreenFixture::click(button);
-        ScreenFixture::click(button);
+        tap(button);
+        tap(button);
         QVERIFY(f.fake->waitForRequest("createWarpingCosting"));
         QVERIFY(core::LoaderController::instance().isLoading());
         f.settle();
@@ -222,11 +233,71 @@ private Q_SLOTS:
         QVERIFY(alive && f.nav->routes().contains(form));
         QCOMPARE(f.find<QLabel>("informationMessage")->text(), QStringLiteral("Not now"));
         QCOMPARE(form->field("tar")->text(), QStringLiteral("3000"));
-        ScreenFixture::click(f.find<QWidget>("okButton"));
+        tap(f.find<QWidget>("okButton"));
         QTRY_COMPARE(f.nav->top(), form);
         f.fake->reply("users", "createWarpingCosting", QJsonObject{{"status", 0}, {"message", "Not now"}});
-        ScreenFixture::click(button);
+        tap(button);
         QVERIFY(f.fake->waitForRequest("createWarpingCosting", 2));
+    }
+
+    // Every control of the listing and the form takes single taps only: a double tap opens,
+    // asks, clears, sends and toggles nothing.
+    void doubleTapDoesNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("listing: add") << "listing" << "addButton";
+        QTest::newRow("listing: back from quick actions") << "quick" << "back";
+        QTest::newRow("listing: card") << "listing" << "card_0";
+        QTest::newRow("listing: delete") << "listing" << "delete_0";
+        QTest::newRow("form: back") << "form" << "backButton";
+        QTest::newRow("form: item box") << "form" << "item";
+        QTest::newRow("form: item arrow") << "form" << "itemButton";
+        QTest::newRow("form: item clear") << "chosen" << "itemButton";
+        QTest::newRow("form: send") << "chosen" << "sendButton";
+        QTest::newRow("form: error icon") << "form" << "tarErrorIcon";
+    }
+    void doubleTapDoesNothing()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        std::function<int()> acted;
+        if (screen == QLatin1String("listing") || screen == QLatin1String("quick")) {
+            f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2), allRights()));
+            f.nav->push(new QWidget);
+            auto *listing = new CostingListingActivity(screen == QLatin1String("quick") ? "Quick" : "");
+            f.nav->push(listing);
+            QTRY_COMPARE(listing->rows().size(), 2);
+            QTRY_VERIFY(f.find<QWidget>(control));
+            const int routes = f.nav->depth();
+            if (screen == QLatin1String("quick")) {
+                core::Navigator::registerRoute("/dashboard", [] { return new QWidget; });
+                acted = [this] { return f.nav->depth() == 1 ? 1 : 0; }; // a fresh dashboard alone
+            } else {
+                acted = [this, routes] { return f.nav->depth() - routes; };
+            }
+        } else {
+            auto *form = new AddCostingActivity(QString(), {}, 0, QString());
+            f.nav->push(new QWidget);
+            f.nav->push(form);
+            const int routes = f.nav->depth();
+            acted = [this, routes] { return f.nav->depth() - routes; };
+            if (control == QLatin1String("backButton")) {
+                acted = [this, routes] { return routes - f.nav->depth(); };
+            } else if (control == QLatin1String("tarErrorIcon")) {
+                type(form, "tar", "12.");
+                QVERIFY(form->field("tar")->messageShown());
+                acted = testsupport::visibilityChanges(form->findChild<QWidget *>("tarError"));
+            } else if (screen == QLatin1String("chosen")) {
+                fill(form, worked());
+                form->addItemsList("Silk", "7");
+                if (control == QLatin1String("itemButton"))
+                    acted = [form] { return form->findChild<QLineEdit *>("item")->text().isEmpty() ? 1 : 0; };
+                else
+                    acted = [this] { return f.fake->count("createWarpingCosting"); };
+            }
+        }
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 
     void enterMovesFromMeterToDenierToJobCharge()
@@ -294,7 +365,7 @@ private Q_SLOTS:
             QVERIFY(!shown("pagedList"));
             return;
         }
-        ScreenFixture::click(f.find<QWidget>("card_0"));
+        tap(f.find<QWidget>("card_0"));
         f.settle();
         QCOMPARE(f.nav->top(), listing);
     }
@@ -305,7 +376,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2, 10), allRights()));
         scrollToEnd();
         QTRY_COMPARE(listing->rows().size(), 12);
-        ScreenFixture::click(f.find<QWidget>("card_1"));
+        tap(f.find<QWidget>("card_1"));
         auto *form = qobject_cast<AddCostingActivity *>(f.nav->top());
         QVERIFY(form);
         QCOMPARE(form->findChild<QLabel *>("title")->text(), QStringLiteral("Edit Costing"));
@@ -316,7 +387,7 @@ private Q_SLOTS:
         f.fake->reply("users", "editWarpingCosting", ok());
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(10), allRights()));
         f.fake->clear();
-        ScreenFixture::click(f.find<QPushButton>("sendButton"));
+        tap(f.find<QPushButton>("sendButton"));
         QVERIFY(f.fake->waitForRequest("editWarpingCosting"));
         const auto r = f.fake->last("editWarpingCosting");
         QCOMPARE(r.keys().size(), 28);
@@ -335,7 +406,7 @@ private Q_SLOTS:
     void deleteAsksOnceAndReloadsFromTheFirstPage()
     {
         auto *listing = openListing(rows(3));
-        ScreenFixture::click(f.find<QToolButton>("delete_2"));
+        tap(f.find<QToolButton>("delete_2"));
         auto *dialog = f.find<core::ConfirmationDialog>("DeleteAccountsCustomerDialog");
         QVERIFY(dialog);
         f.fake->reply("users", "deleteWarpingCosting", QJsonObject{{"status", 1}, {"message", "Deleted"}, {"arrData", QJsonArray{}}});

@@ -2,6 +2,7 @@
 
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -40,11 +41,28 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
         row->insertWidget(2, m_arrow);
     }
     m_clear->hide();
-    connect(m_clear, &QToolButton::clicked, this, [this] {
-        setChoice(QString(), QString());
-        Q_EMIT changed();
-    });
-    connect(m_arrow, &QToolButton::clicked, this, &ChoiceField::opened);
+    connect(m_clear, &QToolButton::clicked, this, [this] { m_clearTap ? m_clearTap() : clear(); });
+    connect(m_arrow, &QToolButton::clicked, this, [this] { m_openTap ? m_openTap() : open(); });
+}
+
+void ChoiceField::takeSingleTapsOnly()
+{
+    // The box and its arrow are one tap target: their taps are counted together.
+    m_openTap = core::singleTaps(this, this, [this] { open(); });
+    m_clearTap = core::singleTaps(m_clear, this, [this] { clear(); });
+    m_field->takeSingleTapsOnly();
+}
+
+void ChoiceField::open()
+{
+    if (!m_locked)
+        Q_EMIT opened();
+}
+
+void ChoiceField::clear()
+{
+    setChoice(QString(), QString());
+    Q_EMIT changed();
 }
 
 void ChoiceField::setChoice(const QString &name, const QString &id)
@@ -72,8 +90,10 @@ bool ChoiceField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_field->edit() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (!m_locked)
-            Q_EMIT opened();
+        if (m_openTap)
+            m_openTap();
+        else
+            open();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QToolButton;
 
@@ -29,6 +30,9 @@ public:
     void setError(bool on);
     // A locked field shows neither the clear icon nor the arrow and opens nothing.
     void setLocked(bool locked);
+    // The box, its clear icon and its error icon act on a single tap only; a double tap on them
+    // does nothing.
+    void takeSingleTapsOnly();
 
 Q_SIGNALS:
     void opened();
@@ -38,12 +42,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void open();
+    void clear();
+
     core::ErrorField *m_field;
     QToolButton *m_clear;
     QToolButton *m_arrow;
     QString m_name;
     QString m_id;
     bool m_locked = false;
+    // The taps of the box and of the clear icon while single taps are asked for; none: at once.
+    std::function<void()> m_openTap;
+    std::function<void()> m_clearTap;
 };
 
 } // namespace core::ui

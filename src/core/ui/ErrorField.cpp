@@ -81,16 +81,16 @@ void ErrorField::toggleMessage()
     apply();
 }
 
-void ErrorField::apply()
-{
-    m_iconButton->setVisible(m_icon);
-    CommonWidget::setShowError(m_tag, m_message, m_text);
-}
-
 void ErrorField::takeSingleTapsOnly()
 {
     disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
     onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
+}
+
+void ErrorField::apply()
+{
+    m_iconButton->setVisible(m_icon);
+    CommonWidget::setShowError(m_tag, m_message, m_text);
 }
 
 } // namespace core

@@ -32,8 +32,7 @@ public:
     bool iconShown() const { return m_icon; }
     bool messageShown() const { return m_message; }
     void toggleMessage();
-
-    // The error icon acts on a single tap only; a double tap on it does nothing.
+    // The error icon turns the message over on a single tap only; a double tap does nothing.
     void takeSingleTapsOnly();
 
 private:

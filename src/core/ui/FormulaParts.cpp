@@ -7,6 +7,7 @@
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QApplication>
@@ -63,10 +64,14 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
 
     connect(m_edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
     connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this](int, int caret) { onCaretMoved(caret); });
-    connect(m_icon, &QToolButton::clicked, this, [this] {
+    auto toggle = [this] {
         m_textFlag = !m_textFlag;
         Q_EMIT changed();
-    });
+    };
+    if (shape.singleTapIcon)
+        core::onSingleTap(m_icon, this, toggle);
+    else
+        connect(m_icon, &QToolButton::clicked, this, toggle);
 }
 
 QString InputCell::trimmed() const
@@ -212,7 +217,7 @@ QLabel *tableCell(const QString &text, QWidget *parent, bool bold)
     return l;
 }
 
-QWidget *titleBar(QWidget *screen, const QString &text)
+QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
 {
     auto *bar = new QFrame(screen);
     bar->setObjectName(QStringLiteral("titleBar"));
@@ -235,10 +240,14 @@ QWidget *titleBar(QWidget *screen, const QString &text)
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
     close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 16pt; border: none; }"));
-    QObject::connect(close, &QToolButton::clicked, screen, [screen] {
+    auto closeScreen = [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
-    });
+    };
+    if (singleTapClose)
+        core::onSingleTap(close, screen, closeScreen);
+    else
+        QObject::connect(close, &QToolButton::clicked, screen, closeScreen);
     line->addWidget(placeholder);
     line->addWidget(title, 1);
     line->addWidget(close);
@@ -265,13 +274,14 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
     return bar;
 }
 
-ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom)
+ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom,
+                        bool singleTapClose)
 {
     ScreenFrame f;
     auto *page = new QVBoxLayout(screen);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(titleBar(screen, title), 12);
+    page->addWidget(titleBar(screen, title, singleTapClose), 12);
 
     f.body = new QWidget(screen);
     auto *bodyColumn = new QVBoxLayout(f.body);

@@ -61,6 +61,7 @@ public:
         QString invalidMessage;
         Check check = Check::Complete;
         bool pointCheck = true;
+        bool singleTapIcon = false; // the error icon acts on a single tap only
     };
 
     InputCell(const Spec &shape, const core::InputFormatter &filter, QWidget *parent = nullptr);
@@ -112,8 +113,8 @@ QWidget *divider();
 QLabel *tableCell(const QString &text, QWidget *parent, bool bold = false);
 
 // The title bar: the title centred, a close button at the right that closes `screen` without a
-// value, and an empty place of the same size at the left.
-QWidget *titleBar(QWidget *screen, const QString &title);
+// value (on a single tap only with `singleTapClose`), and an empty place of the same size at the left.
+QWidget *titleBar(QWidget *screen, const QString &title, bool singleTapClose = false);
 // The bar under the form with its one button, named "saveBar" and "save".
 QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button);
 
@@ -128,7 +129,8 @@ struct ScreenFrame
     QVBoxLayout *column = nullptr;    // the form's sections go here
     QPushButton *save = nullptr;      // null without a save bar
 };
-ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom);
+ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &saveLabel, bool keepRoom,
+                        bool singleTapClose = false);
 
 // The description: several lines, at most 5000 characters counted under the box
 // ("n / 5000"); with `oneLine` it refuses line breaks. An edit that breaks the rule is undone

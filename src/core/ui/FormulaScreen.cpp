@@ -5,6 +5,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/WeftRowsEditor.h"
 
@@ -25,12 +26,18 @@ FormulaScreen::FormulaScreen(const char *screen, const char *saveAction, bool ed
     core::SizeConfig::init(this);
 }
 
-parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString &saveLabel)
+parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString &saveLabel, FrameSingleTaps singleTaps)
 {
     const bool denied = m_edit && m_editPermission == QLatin1String("1");
-    parts::ScreenFrame frame = parts::screenFrame(this, title, maySave() ? saveLabel : QString(), !denied);
-    if (frame.save)
-        connect(frame.save, &QPushButton::clicked, this, [this] { save(); });
+    parts::ScreenFrame frame =
+        parts::screenFrame(this, title, maySave() ? saveLabel : QString(), !denied, singleTaps.close);
+    if (frame.save) {
+        // A single tap still passes the save gate, as Ctrl+S does.
+        if (singleTaps.save)
+            core::onSingleTap(frame.save, this, [this] { save(); });
+        else
+            connect(frame.save, &QPushButton::clicked, this, [this] { save(); });
+    }
     return frame;
 }
 
@@ -56,7 +63,7 @@ bool FormulaScreen::maySave() const
 
 void FormulaScreen::save()
 {
-    if (!maySave())
+    if (!maySave() || m_saved)
         return;
     core::ScreenShortcutHandler::forScreen(m_screen).guard().runAtOnce(QString::fromLatin1(m_saveAction),
                                                                         [this] { sendDataToServer(); });
@@ -79,7 +86,10 @@ QString FormulaScreen::text(const QString &key) const
 
 QWidget *FormulaScreen::input(const parts::InputCell::Spec &shape, const core::InputFormatter &filter)
 {
-    auto *cell = new parts::InputCell(shape, filter);
+    // The error icons of every formula form take single taps only.
+    parts::InputCell::Spec single = shape;
+    single.singleTapIcon = true;
+    auto *cell = new parts::InputCell(single, filter);
     m_fields.push_back(cell);
     connect(cell, &parts::InputCell::changed, this, [this] { refresh(); });
     return cell;
@@ -176,6 +186,7 @@ void FormulaScreen::fillStoredRows(WeftRowsEditor *weft, const QList<WeftRow> &r
 
 void FormulaScreen::saved()
 {
+    m_saved = true;
     if (m_onSaved)
         m_onSaved();
     if (core::Navigator *nav = core::Navigator::of(this))

@@ -32,6 +32,14 @@ struct StoredField
     QString Head::*text;
 };
 
+// Which controls of a formula screen's frame act on a single tap only (a double tap on them does
+// nothing).
+struct FrameSingleTaps
+{
+    bool close = false;
+    bool save = false;
+};
+
 // What a costing formula screen with typed fields, figures and weft rows is built on: its
 // fields and figures by key, its frame with the save bar (none without the right to save),
 // the save keys (Ctrl+S through the screen's guard, Enter straight to the save) and one save
@@ -44,7 +52,7 @@ public:
     void setOnSaved(std::function<void()> onSaved) { m_onSaved = std::move(onSaved); }
 
     Q_INVOKABLE virtual void refresh() = 0;
-    // The guarded save of Ctrl+S and the save button.
+    // The guarded save of Ctrl+S and the save button; nothing once a save was taken.
     void save();
     // The save itself (Enter calls it directly).
     virtual void sendDataToServer() = 0;
@@ -55,7 +63,7 @@ protected:
     FormulaScreen(const char *screen, const char *saveAction, bool edit, QString editPermission, QWidget *parent);
 
     // Builds the frame; the sections go into the returned column.
-    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel);
+    parts::ScreenFrame buildFrame(const QString &title, const QString &saveLabel, FrameSingleTaps singleTaps = {});
     // Binds Ctrl+S and Enter, and gives "name" the focus after the first frame.
     void installSaveKeys();
 
@@ -169,6 +177,9 @@ private:
     const char *m_saveAction;
     const QString m_editPermission;
     std::function<void()> m_onSaved;
+    // The service took a save: the screen closes, and a tap still waiting out the double-tap
+    // time, which may come before the screen is gone, sends nothing more.
+    bool m_saved = false;
     std::vector<parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
 };

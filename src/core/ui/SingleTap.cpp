@@ -70,4 +70,13 @@ void onTap(QWidget *widget, std::function<void()> action)
     widget->setCursor(Qt::PointingHandCursor);
 }
 
+void tapTakesFocusAway(QWidget *page)
+{
+    onTap(page, singleTaps(page, page, [page] {
+              if (QWidget *focused = page->window()->focusWidget(); focused && page->isAncestorOf(focused))
+                  focused->clearFocus();
+          }));
+    page->unsetCursor();
+}
+
 } // namespace core

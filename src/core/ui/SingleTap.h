@@ -23,4 +23,8 @@ std::function<void()> singleTaps(QObject *owner, QObject *context, std::function
 // "tapFilter".
 void onTap(QWidget *widget, std::function<void()> action);
 
+// A single tap on an empty part of `page` (one that no control takes) moves the keyboard focus off
+// whatever inside `page` holds it; a double tap there does nothing. The cursor stays the page's.
+void tapTakesFocusAway(QWidget *page);
+
 } // namespace core
