@@ -1,7 +1,9 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Snackbar.h"
@@ -10,6 +12,7 @@
 #include "sales/SalesListingActivity.h"
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/StockListingActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -138,12 +141,108 @@ private Q_SLOTS:
         QCOMPARE(sent.value("sale_date"), QDate::currentDate().toString("yyyy-MM-dd"));
     }
 
+    // Every box, icon and button of the new sale form: a double click does nothing, a single
+    // click acts once.
+    void formSingleTaps_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("back") << "3" << "back";
+        QTest::newRow("date box") << "3" << "dateBox";
+        QTest::newRow("party box") << "3" << "party";
+        QTest::newRow("party clear icon") << "3" << "partyClear";
+        QTest::newRow("party error icon") << "3" << "partyErrorIcon";
+        QTest::newRow("rate error icon") << "3" << "rateErrorIcon";
+        QTest::newRow("item box") << "3" << "item";
+        QTest::newRow("item clear icon") << "3" << "itemClear";
+        QTest::newRow("item error icon") << "3" << "itemErrorIcon";
+        QTest::newRow("quantity error icon") << "3" << "quantityErrorIcon";
+        QTest::newRow("entry check box") << "1" << "entryCheck_0";
+        QTest::newRow("Save") << "3" << "save";
+    }
+    void formSingleTaps()
+    {
+        QFETCH(QString, khata);
+        QFETCH(QString, control);
+        f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(1), allRights()));
+        auto *form = openForm(khata, {entry(0)});
+        QTRY_VERIFY(!form->entriesPending());
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        auto field = [form](const QString &name) { return form->findChild<core::ErrorField *>(name + "Box"); };
+        if (khata == QLatin1String("3"))
+            QTest::keyClicks(field("quantity")->edit(), "40");
+        if (control.endsWith(QLatin1String("ErrorIcon"))) {
+            const QString name = control.chopped(9);
+            if (name == QLatin1String("rate")) {
+                field("rate")->edit()->clear();
+                QTest::keyClicks(field("rate")->edit(), "12.");
+            } else if (name == QLatin1String("quantity")) {
+                QTest::keyClicks(field("quantity")->edit(), ".");
+            } else {
+                // A save with the name cleared shows its error.
+                ScreenFixture::click(form->findChild<QWidget *>(name + "Clear"));
+                QTRY_VERIFY(field(name)->edit()->text().isEmpty());
+                form->saveSales();
+            }
+            QVERIFY(field(name)->messageShown());
+        }
+        f.settle();
+        const int depth = f.nav->depth();
+        std::function<int()> acted;
+        if (control == QLatin1String("back"))
+            acted = [this, depth] { return depth - f.nav->depth(); };
+        else if (control == QLatin1String("dateBox") || control == QLatin1String("party") || control == QLatin1String("item"))
+            acted = [this, depth] { return f.nav->depth() - depth; };
+        else if (control.endsWith(QLatin1String("Clear")))
+            acted = [field, name = control.chopped(5)] { return field(name)->edit()->text().isEmpty() ? 1 : 0; };
+        else if (control.endsWith(QLatin1String("ErrorIcon")))
+            acted = [field, name = control.chopped(9)] { return field(name)->messageShown() ? 0 : 1; };
+        else if (control == QLatin1String("save"))
+            acted = [this] { return f.fake->count("createSale"); };
+        else
+            acted = [form] { return form->entries().value(0).selected ? 1 : 0; };
+        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
+        if (control.startsWith(QLatin1String("entryCheck")))
+            QVERIFY(form->findChild<QCheckBox *>(control)->isChecked());
+    }
+
+    // A sale is sent once: after a save by Ctrl+S was stored, a Save click, Ctrl+S or Enter sends
+    // nothing more, even while the form is still there.
+    void storedSaleSendsNoMore()
+    {
+        core::AppPreferences::setKhataId("3");
+        f.fake->reply("users", "getStockItemEntries", {{"status", 1}, {"totalStock", "120.50"}, {"arrData", QJsonArray{}}});
+        // Held outside the navigator, the form is not taken away when it closes.
+        auto *form = new CreateSalesActivity("0", f.window.get());
+        form->resize(600, 600);
+        form->show();
+        form->backToSetPartyName("Om Sai", "300");
+        form->findChild<QLineEdit *>("rate")->setText("42.5");
+        form->addItemsList("Poplin", "37");
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        auto *quantity = form->findChild<core::ErrorField *>("quantityBox")->edit();
+        QTest::keyClicks(quantity, "40");
+        form->saveSales(); // what Ctrl+S calls
+        QVERIFY(f.fake->waitForRequest("createSale"));
+        // The reply has come once the form's loader is down.
+        QTRY_VERIFY(!form->findChild<core::LoaderOverlay *>()->isVisible());
+        auto *save = form->findChild<QPushButton *>("save");
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        f.settle(5 * core::Durations::ms(QApplication::doubleClickInterval()) + 50);
+        QCOMPARE(f.fake->count("createSale"), 1);
+        ScreenFixture::ctrl(Qt::Key_S, quantity);
+        QTest::keyClick(quantity, Qt::Key_Return);
+        f.settle();
+        QCOMPARE(f.fake->count("createSale"), 1);
+    }
+
     void entriesSaleNeedsATick()
     {
         auto *form = openForm("1", {entry(0), entry(1), entry(2), entry(3)});
         QTRY_COMPARE(form->entries().size(), 4);
-        ScreenFixture::click(form->findChild<QPushButton *>("save"));
-        QTRY_VERIFY(core::currentSnackbar(form));
+        // What the Save tap runs (the tap waits the double-tap time, longer than a test's snack bar).
+        form->saveSales();
+        QVERIFY(core::currentSnackbar(form));
         QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select at least one item"));
         QCOMPARE(f.fake->count("createSale"), 0);
         form->findChild<QCheckBox *>("entryCheck_1")->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,12 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     m_tag = CommonWidget::getShowError(box, name + QStringLiteral("Error"));
     column->addWidget(m_tag);
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+}
+
+void ErrorField::takeSingleTapsOnly()
+{
+    disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+    onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
 QString ErrorField::text() const

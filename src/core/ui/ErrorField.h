@@ -32,6 +32,8 @@ public:
     bool iconShown() const { return m_icon; }
     bool messageShown() const { return m_message; }
     void toggleMessage();
+    // Makes the icon take single taps only: a double tap on it leaves the message as it is.
+    void takeSingleTapsOnly();
 
 private:
     void apply();

@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +12,19 @@
 #include <QVBoxLayout>
 
 namespace core {
+
+namespace {
+
+// Closes the route of `screen`, if it still is one.
+std::function<void()> closeRoute(QWidget *screen)
+{
+    return [screen] {
+        if (Navigator *nav = Navigator::of(screen))
+            nav->close(screen);
+    };
+}
+
+} // namespace
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
                     const TopBarLook &look)
@@ -70,11 +84,14 @@ QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     // The route of `screen` goes once: a second tap finds it no more.
-    QObject::connect(back, &QToolButton::clicked, screen, [screen] {
-        if (Navigator *nav = Navigator::of(screen))
-            nav->close(screen);
-    });
+    QObject::connect(back, &QToolButton::clicked, screen, closeRoute(screen));
     return back;
+}
+
+void singleTapBackArrow(QToolButton *back, QWidget *screen)
+{
+    QObject::disconnect(back, &QToolButton::clicked, screen, nullptr);
+    onSingleTap(back, screen, closeRoute(screen));
 }
 
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,

@@ -32,6 +32,9 @@ QHBoxLayout *topBarRow(QFrame *bar);
 
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
+// Makes the back arrow of `screen` made by backArrow() take single taps only: it closes the route
+// once the double-tap time has passed; a double tap does nothing.
+void singleTapBackArrow(QToolButton *back, QWidget *screen);
 
 // An icon-only tool button: the icon `name` (core::icon) in `color`, with its tool tip.
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
