@@ -326,9 +326,6 @@ void CreateSalesActivity::showStockArea()
         check->setToolTip(QStringLiteral("Sell this entry"));
         check->setChecked(e.selected);
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) { setEntrySelected(i, on); });
-        // A click turns the box back at once; its single tap turns it over.
-        connect(check, &QCheckBox::clicked, check, [check] { check->toggle(); });
-        core::onSingleTap(check, this, [check] { check->toggle(); });
         line->addWidget(check);
         m_entryLines->addWidget(row);
     }

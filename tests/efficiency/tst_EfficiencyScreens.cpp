@@ -336,7 +336,8 @@ private Q_SLOTS:
             acted = [this, depth] { return f.nav->depth() - depth; };
         else
             acted = [form] { return form->shift() == QLatin1String("Night") ? 1 : 0; };
-        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
+        if (!testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted))
+            return;
         if (control.startsWith(QLatin1String("night")))
             QVERIFY(form->findChild<QAbstractButton *>("nightRadio")->isChecked());
     }

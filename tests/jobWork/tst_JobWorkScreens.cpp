@@ -551,9 +551,8 @@ private Q_SLOTS:
             const int depth = f.nav->depth();
             acted = [this, depth] { return depth - f.nav->depth(); };
         } else if (control == QLatin1String("nameErrorIcon")) {
-            auto *name = dialog->findChild<core::ErrorField *>("nameBox");
-            QVERIFY(name->messageShown());
-            acted = [name] { return name->messageShown() ? 0 : 1; };
+            QVERIFY(dialog->findChild<core::ErrorField *>("nameBox")->messageShown());
+            acted = testsupport::visibilityChanges(dialog->findChild<QWidget *>("nameError"));
         } else {
             acted = [this, option] { return f.fake->count(option); };
         }

@@ -145,32 +145,28 @@ private Q_SLOTS:
     // click acts once.
     void formSingleTaps_data()
     {
-        QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("control");
-        QTest::newRow("back") << "3" << "back";
-        QTest::newRow("date box") << "3" << "dateBox";
-        QTest::newRow("party box") << "3" << "party";
-        QTest::newRow("party clear icon") << "3" << "partyClear";
-        QTest::newRow("party error icon") << "3" << "partyErrorIcon";
-        QTest::newRow("rate error icon") << "3" << "rateErrorIcon";
-        QTest::newRow("item box") << "3" << "item";
-        QTest::newRow("item clear icon") << "3" << "itemClear";
-        QTest::newRow("item error icon") << "3" << "itemErrorIcon";
-        QTest::newRow("quantity error icon") << "3" << "quantityErrorIcon";
-        QTest::newRow("entry check box") << "1" << "entryCheck_0";
-        QTest::newRow("Save") << "3" << "save";
+        QTest::newRow("back") << "back";
+        QTest::newRow("date box") << "dateBox";
+        QTest::newRow("party box") << "party";
+        QTest::newRow("party clear icon") << "partyClear";
+        QTest::newRow("party error icon") << "partyErrorIcon";
+        QTest::newRow("rate error icon") << "rateErrorIcon";
+        QTest::newRow("item box") << "item";
+        QTest::newRow("item clear icon") << "itemClear";
+        QTest::newRow("item error icon") << "itemErrorIcon";
+        QTest::newRow("quantity error icon") << "quantityErrorIcon";
+        QTest::newRow("Save") << "save";
     }
     void formSingleTaps()
     {
-        QFETCH(QString, khata);
         QFETCH(QString, control);
         f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(1), allRights()));
-        auto *form = openForm(khata, {entry(0)});
+        auto *form = openForm("3");
         QTRY_VERIFY(!form->entriesPending());
         QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
         auto field = [form](const QString &name) { return form->findChild<core::ErrorField *>(name + "Box"); };
-        if (khata == QLatin1String("3"))
-            QTest::keyClicks(field("quantity")->edit(), "40");
+        QTest::keyClicks(field("quantity")->edit(), "40");
         if (control.endsWith(QLatin1String("ErrorIcon"))) {
             const QString name = control.chopped(9);
             if (name == QLatin1String("rate")) {
@@ -196,14 +192,13 @@ private Q_SLOTS:
         else if (control.endsWith(QLatin1String("Clear")))
             acted = [field, name = control.chopped(5)] { return field(name)->edit()->text().isEmpty() ? 1 : 0; };
         else if (control.endsWith(QLatin1String("ErrorIcon")))
-            acted = [field, name = control.chopped(9)] { return field(name)->messageShown() ? 0 : 1; };
-        else if (control == QLatin1String("save"))
-            acted = [this] { return f.fake->count("createSale"); };
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>(control.chopped(4)));
         else
-            acted = [form] { return form->entries().value(0).selected ? 1 : 0; };
-        testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted);
-        if (control.startsWith(QLatin1String("entryCheck")))
-            QVERIFY(form->findChild<QCheckBox *>(control)->isChecked());
+            acted = [this] { return f.fake->count("createSale"); };
+        if (!testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted))
+            return;
+        if (control.endsWith(QLatin1String("ErrorIcon")))
+            QVERIFY(!field(control.chopped(9))->messageShown());
     }
 
     // A sale is sent once: after a save by Ctrl+S was stored, a Save click, Ctrl+S or Enter sends

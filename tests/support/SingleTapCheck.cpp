@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
 namespace testsupport {
 
@@ -34,6 +35,33 @@ void check(QWidget *control, const std::function<int()> &acted)
 }
 
 } // namespace
+
+std::function<int()> visibilityChanges(QWidget *widget)
+{
+    class Counter : public QObject
+    {
+    public:
+        Counter(QObject *parent, std::shared_ptr<int> count)
+            : QObject(parent)
+            , m_count(std::move(count))
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+                ++*m_count;
+            return false;
+        }
+
+    private:
+        std::shared_ptr<int> m_count;
+    };
+    auto count = std::make_shared<int>(0);
+    widget->installEventFilter(new Counter(widget, count));
+    return [count] { return *count; };
+}
 
 bool singleTapsOnly(QWidget *control, const std::function<int()> &acted)
 {

@@ -16,4 +16,8 @@ namespace testsupport {
 // The check fails the running test through QTest; it returns false when it did.
 bool singleTapsOnly(QWidget *control, const std::function<int()> &acted);
 
+// Counts the times `widget` is shown or hidden from now on: what a tap that turns a message over
+// does, even when a second turn puts it back.
+std::function<int()> visibilityChanges(QWidget *widget);
+
 } // namespace testsupport
