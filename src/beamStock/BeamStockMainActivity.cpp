@@ -17,6 +17,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -53,7 +54,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                           QStringLiteral("searchButton"), this, Qt::white);
     m_filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),

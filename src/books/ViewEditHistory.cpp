@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,7 +136,7 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
     return card;
 }
 
-EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent)
+EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, BackTaps backTaps, QWidget *parent)
     : QWidget(parent)
     , m_fields(fields)
 {
@@ -145,7 +146,11 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    auto close = [this] { core::Navigator::of(this)->close(this); };
+    if (backTaps == BackTaps::SingleOnly)
+        core::onSingleTap(back, this, close);
+    else
+        connect(back, &QToolButton::clicked, this, close);
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
     m_list->setItems({countLine(1)}, core::PagedListView::Keep::Nothing);
@@ -178,7 +183,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
 }
 
 ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
-    : EditHistoryPage(QStringLiteral("ViewEditHistory"), HistoryFields::Book, parent)
+    : EditHistoryPage(QStringLiteral("ViewEditHistory"), HistoryFields::Book, BackTaps::Any, parent)
     , m_bookId(bookId)
 {
     callGetEditHistory(true);

@@ -40,12 +40,15 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
 
 // The page of an entry's edit history: "Edit History" over one list of "Showing N activities",
 // the changes grouped by day, and the entry as it was created. Read only; a pull down loads it
-// again without the loader. A history states how it loads and how its created entry looks.
+// again without the loader. A history states how it loads and how its created entry looks, and
+// whether its back arrow takes single taps only.
 class EditHistoryPage : public QWidget
 {
     Q_OBJECT
 public:
-    EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent = nullptr);
+    enum class BackTaps { Any, SingleOnly };
+    EditHistoryPage(const QString &name, HistoryFields fields, BackTaps backTaps = BackTaps::Any,
+                    QWidget *parent = nullptr);
     Q_INVOKABLE void refresh() {}
 
 protected:

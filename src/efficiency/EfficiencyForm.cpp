@@ -106,7 +106,19 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
+    // The edit form's back arrow, Update button, item and machine boxes and shift boxes take
+    // single taps only.
+    const bool singleTapsOnly = kind == Kind::Edit;
+    auto tapped = [this, singleTapsOnly](QAbstractButton *button, std::function<void()> action) {
+        if (singleTapsOnly)
+            core::onSingleTap(button, this, std::move(action));
+        else
+            connect(button, &QAbstractButton::clicked, this, std::move(action));
+    };
+    auto boxTapped = [this, singleTapsOnly](QWidget *box, std::function<void()> action) {
+        core::onTap(box, singleTapsOnly ? core::singleTaps(box, this, std::move(action)) : std::move(action));
+    };
+    tapped(back, [this] {
         if (m_kind == Kind::Create) {
             if (m_listing)
                 m_listing();
@@ -164,10 +176,10 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     };
     m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select item name"),
                        QStringLiteral("Please select item name"));
-    core::onTap(m_item->edit(), [this] { openItemPicker(); });
+    boxTapped(m_item->edit(), [this] { openItemPicker(); });
     m_machine = pickerBox(QStringLiteral("machine"), QStringLiteral("Machine"), QString::fromLatin1(k.machineHint),
                           QStringLiteral("Please select machine number"));
-    core::onTap(m_machine->edit(), [this] { openMachinePicker(); });
+    boxTapped(m_machine->edit(), [this] { openMachinePicker(); });
 
     // 4. Use time and power time.
     auto *times = new QHBoxLayout;
@@ -213,8 +225,14 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         radio->setToolTip(label);
         group->addButton(radio);
         l->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, label] { setShift(label); });
-        core::onTap(box, [this, label] { setShift(label); });
+        if (singleTapsOnly) {
+            // The radio button shows the shift held until its tap counts.
+            connect(radio, &QRadioButton::clicked, this, [this] { setShift(m_shift); });
+            core::onSingleTap(radio, this, [this, label] { setShift(label); });
+        } else {
+            connect(radio, &QRadioButton::clicked, this, [this, label] { setShift(label); });
+        }
+        boxTapped(box, [this, label] { setShift(label); });
         auto *c = new QVBoxLayout;
         c->addWidget(caption(label, page));
         c->addWidget(box);
@@ -282,7 +300,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         connect(n, &QPushButton::clicked, this, [this] { save(SaveMode::SaveAndCreateNew); });
     } else if (canSave()) {
         auto *u = button(QStringLiteral("Update"), QStringLiteral("update"), 1);
-        connect(u, &QPushButton::clicked, this, [this] { save(SaveMode::Save); });
+        tapped(u, [this] { save(SaveMode::Save); });
     } else {
         buttons->addSpacing(40);
     }
@@ -659,6 +677,9 @@ void EfficiencyForm::sendSave(SaveMode mode)
 
 void EfficiencyForm::onSaved(SaveMode mode)
 {
+    // A form that closes after its save sends nothing more, whatever tap is still waiting.
+    if (m_kind == Kind::Edit || mode == SaveMode::Save)
+        m_gate.finish();
     if (m_kind == Kind::Edit) {
         if (m_listing)
             m_listing();

@@ -11,10 +11,12 @@
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <utility>
 
 namespace jobCards {
@@ -29,6 +31,7 @@ JobCardListing::JobCardListing(QWidget *parent)
 {
     setObjectName(QStringLiteral("JobCardListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Job Card"));
+    core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
     // Runs before the listing hears the same signal: a pull asks without the loader.
     connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/SingleTap.h"
 #include "jobWork/JobWorkModels.h"
 
 #include <QLineEdit>
@@ -48,8 +49,10 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     save->setObjectName(QStringLiteral("save"));
     column->addWidget(save);
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
-    connect(save, &QPushButton::clicked, this, &AddTypeDialog::saveItem);
+    // The cross, the error icon and the button take single taps only; Enter and Ctrl+S save at once.
+    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
+    m_name->takeSingleTapsOnly();
+    core::onSingleTap(save, this, [this] { saveItem(); });
     auto &keys = core::ScreenShortcutHandler::forScreen(texts.screen);
     keys.attach(this);
     keys.bind("saveItem", this, [this] { saveItem(); });
@@ -77,6 +80,8 @@ void AddTypeDialog::postAs(const core::FormMap &form)
     core::Road<M> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const M &) {
+        // The picker closes this page: a tap still waiting sends nothing more.
+        m_gate.finish();
         if (m_backToShortageList)
             m_backToShortageList();
     };

@@ -7,6 +7,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/SingleTap.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
                                          QStringLiteral("save"), 260, this);
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    connect(save, &QPushButton::clicked, this, &AddVendorDialog::save);
+    core::onSingleTap(save, this, [this] { this->save(); });
 
     // A name field in error is cleared by its first non-blank character.
     for (core::ErrorField *f : {m_companyName, m_contactPerson})
@@ -151,6 +152,8 @@ void AddVendorDialog::save()
     core::Road<AddVendorResponseModel> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const AddVendorResponseModel &) {
+        // The dialog closes: a tap still waiting sends nothing more.
+        m_gate.finish();
         if (m_refreshListItem)
             m_refreshListItem();
         core::Navigator::of(this)->close(this, true);

@@ -70,7 +70,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     core::topBar(column, this, QStringLiteral("Add Sales"), &back);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
+    // Every box, icon and button of the form takes single taps only; Enter and Ctrl+S save at once.
+    core::onSingleTap(back, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, true);
     });
@@ -100,7 +101,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     auto *calendar = new QLabel(dateBox);
     core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), QColor(0x3f, 0x51, 0xb5), 20);
     dateLine->addWidget(calendar);
-    core::onTap(dateBox, [this] { openDatePicker(); });
+    core::onTap(dateBox, core::singleTaps(dateBox, this, [this] { openDatePicker(); }));
     fields->addWidget(dateBox);
 
     // A picker box: a read-only field with a clear icon while it holds a name.
@@ -112,6 +113,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         f->edit()->setReadOnly(true);
         f->edit()->setFocusPolicy(Qt::NoFocus);
         line->addWidget(f, 1);
+        f->takeSingleTapsOnly();
         *clear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"), name + QStringLiteral("Clear"),
                                       page, QColor(0x61, 0x61, 0x61));
         (*clear)->setVisible(false);
@@ -121,8 +123,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     };
     m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party (Customer/Supplier)"),
                         QStringLiteral("Please select party"), &m_partyClear);
-    core::onTap(m_party->edit(), [this] { openPartyPicker(); });
-    connect(m_partyClear, &QToolButton::clicked, this, [this] {
+    core::onTap(m_party->edit(), core::singleTaps(m_party->edit(), this, [this] { openPartyPicker(); }));
+    core::onSingleTap(m_partyClear, this, [this] {
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
         m_party->setText(QString());
         m_partyClear->setVisible(false);
@@ -131,6 +133,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
                                   QStringLiteral("Enter valid rate number"), page);
     m_rate->setObjectName(QStringLiteral("rateBox"));
+    m_rate->takeSingleTapsOnly();
     core::LineEditFilter::install(m_rate->edit(), core::RateSingleDigitFormatter());
     fields->addWidget(m_rate);
     connect(m_rate->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -142,8 +145,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
     m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("Select Item Name"),
                        QStringLiteral("Please select item"), &m_itemClear);
-    core::onTap(m_item->edit(), [this] { openItemPicker(); });
-    connect(m_itemClear, &QToolButton::clicked, this, [this] {
+    core::onTap(m_item->edit(), core::singleTaps(m_item->edit(), this, [this] { openItemPicker(); }));
+    core::onSingleTap(m_itemClear, this, [this] {
         m_itemName.clear();
         m_item->setText(QString());
         m_itemClear->setVisible(false);
@@ -167,6 +170,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(), QStringLiteral("Enter quantity to sale"),
                                           m_quantityMessage, m_stockArea);
         m_quantity->setObjectName(QStringLiteral("quantityBox"));
+        m_quantity->takeSingleTapsOnly();
         core::LineEditFilter::install(m_quantity->edit(), core::RateSingleDigitFormatter());
         connect(m_quantity->edit(), &QLineEdit::textChanged, this, [this] { checkQuantity(); });
         stock->addWidget(m_quantity);
@@ -182,7 +186,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
     if (canSave()) {
         QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
-        connect(save, &QPushButton::clicked, this, &CreateSalesActivity::saveSales);
+        core::onSingleTap(save, this, [this] { saveSales(); });
     }
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -407,6 +411,8 @@ void CreateSalesActivity::saveSales()
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     road.onSuccess = [this](const CreateSaleResponseModel &) {
+        // The sale is stored and the form closes: a Save tap still waiting sends nothing more.
+        m_gate.finish();
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, true);
     };

@@ -17,6 +17,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -69,7 +70,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                           this, Qt::white);
@@ -89,6 +90,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search->takeSingleTapsOnly();
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->hide();

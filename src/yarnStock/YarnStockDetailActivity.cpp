@@ -9,6 +9,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "yarnStock/YarnStockForm.h"
@@ -47,7 +48,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this); });
     auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(deletePermission == QLatin1String("0") && row.byHand());
     bar->addWidget(menuButton);

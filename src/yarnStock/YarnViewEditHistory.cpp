@@ -15,7 +15,7 @@ namespace yarnStock {
 namespace ui = core::entry;
 
 YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
-    : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, parent)
+    : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, BackTaps::SingleOnly, parent)
     , m_yarnStockId(yarnStockId)
 {
     core::addQuickActions(this, QString());

@@ -7,6 +7,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "support/FakeService.h"
+#include "support/SingleTapCheck.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -127,6 +128,20 @@ private Q_SLOTS:
     void cleanup() { f.stop(); }
 
     // ---- the listing ----
+
+    // A double tap on the listing's back arrow does nothing; a single tap closes the listing.
+    void singleTaps_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("listing: back") << "back";
+    }
+    void singleTaps()
+    {
+        QFETCH(QString, control);
+        auto p = openListing(listing(stockRows(1)));
+        const int depth = f.nav->depth();
+        testsupport::singleTapsOnly(p->findChild<QWidget *>(control), [this, depth] { return depth - f.nav->depth(); });
+    }
 
     void listingRequestAndRights()
     {

@@ -6,6 +6,7 @@
 #include "core/ui/SearchField.h"
 #include "efficiency/EfficiencyForm.h"
 #include "efficiency/EfficiencyMainActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -298,6 +299,47 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("editEfficiency"));
         const QString sent = f.fake->last("editEfficiency").value("date");
         QVERIFY2(QRegularExpression("^" + day + " \\d\\d:\\d\\d:\\d\\d$").match(sent).hasMatch(), qPrintable(sent));
+    }
+
+    // The edit form's back arrow, Update button, item and machine boxes and shift boxes: a double
+    // tap does nothing, a single tap acts once.
+    void editSingleTaps_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("edit: back") << "back";
+        QTest::newRow("edit: Update") << "update";
+        QTest::newRow("edit: item box") << "item";
+        QTest::newRow("edit: machine box") << "machine";
+        QTest::newRow("edit: Night box") << "nightRadioBox";
+        QTest::newRow("edit: Night radio button") << "nightRadio";
+    }
+    void editSingleTaps()
+    {
+        QFETCH(QString, control);
+        f.fake->reply("users", "getEfficiencyDetails",
+                      {{"status", 1},
+                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
+                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
+                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        f.nav->push(form);
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        QCOMPARE(form->shift(), QStringLiteral("Day"));
+        const int depth = f.nav->depth();
+        std::function<int()> acted;
+        if (control == QLatin1String("back"))
+            acted = [this, depth] { return depth - f.nav->depth(); };
+        else if (control == QLatin1String("update"))
+            acted = [this] { return f.fake->count("editEfficiency"); };
+        else if (control == QLatin1String("item") || control == QLatin1String("machine"))
+            acted = [this, depth] { return f.nav->depth() - depth; };
+        else
+            acted = [form] { return form->shift() == QLatin1String("Night") ? 1 : 0; };
+        if (!testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted))
+            return;
+        if (control.startsWith(QLatin1String("night")))
+            QVERIFY(form->findChild<QAbstractButton *>("nightRadio")->isChecked());
     }
 
     // An entry kept with Save & Create New is in the listing however the form closes: Escape

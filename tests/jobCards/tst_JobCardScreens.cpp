@@ -11,6 +11,7 @@
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
 #include "support/FakeDesktop.h"
+#include "support/SingleTapCheck.h"
 
 #include <QFile>
 #include <QLabel>
@@ -93,6 +94,23 @@ private Q_SLOTS:
                       QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"tanka_no", ""}, {"border_heater", "0"}}}}});
     }
     void cleanup() { f.stop(); }
+
+    // A double tap on the listing's back arrow does nothing; a single tap closes the listing.
+    void singleTaps_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("listing: back") << "back";
+    }
+    void singleTaps()
+    {
+        QFETCH(QString, control);
+        f.fake->reply("users", "getJobCardsListing", listing(cards(0, 1)));
+        auto *screen = new JobCardListing;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->rows().size(), 1);
+        const int depth = f.nav->depth();
+        testsupport::singleTapsOnly(screen->findChild<QWidget *>(control), [this, depth] { return depth - f.nav->depth(); });
+    }
 
     // Pages append; a details screen that changed the card brings the list back from page 0.
     void listingPagesAndReload()

@@ -3,12 +3,14 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/AddTypeDialog.h"
+#include "jobWork/AddVendorDialog.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "jobWork/MasterPickers.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/ReceiveBootaCutting.h"
 #include "jobWork/RefinishedListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -504,6 +506,57 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addJobWorkTypeMaster"), 1);
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
         QTRY_COMPARE(chosen, (QStringList{"Cutting", "2"}));
+    }
+
+    // The type dialogs' cross, error icon and button and the vendor dialog's save button: a double
+    // tap does nothing, a single tap acts once.
+    void singleTaps_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("option");
+        for (const char *screen : {"AddIssueTypeDialog", "AddJobWorkTypeDialog"}) {
+            const QString option = QLatin1String(screen) == QLatin1String("AddIssueTypeDialog")
+                                       ? QStringLiteral("addBootaCuttingReceiveIssueType")
+                                       : QStringLiteral("addJobWorkTypeMaster");
+            QTest::addRow("%s: cross", screen) << screen << "close" << option;
+            QTest::addRow("%s: error icon", screen) << screen << "nameErrorIcon" << option;
+            QTest::addRow("%s: save", screen) << screen << "save" << option;
+        }
+        QTest::newRow("vendor dialog: save") << "AddVendorDialog" << "save" << "savePartyForBootaCuttings";
+    }
+    void singleTaps()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, option);
+        f.fake->reply("users", option, QJsonObject{{"status", 1}});
+        QWidget *dialog = nullptr;
+        if (screen == QLatin1String("AddIssueTypeDialog"))
+            dialog = new AddIssueTypeDialog({});
+        else if (screen == QLatin1String("AddJobWorkTypeDialog"))
+            dialog = new AddJobWorkTypeDialog({});
+        else
+            dialog = new AddVendorDialog({}, "Add", {});
+        f.nav->push(dialog);
+        if (screen == QLatin1String("AddVendorDialog")) {
+            type("companyName", "Shree Cutters");
+            type("contactPersonName", "Mohan");
+        } else {
+            // A name ending with a full stop shows the error icon and its text.
+            type("name", control == QLatin1String("nameErrorIcon") ? "Boota." : "Boota");
+        }
+        std::function<int()> acted;
+        if (control == QLatin1String("close")) {
+            const int depth = f.nav->depth();
+            acted = [this, depth] { return depth - f.nav->depth(); };
+        } else if (control == QLatin1String("nameErrorIcon")) {
+            QVERIFY(dialog->findChild<core::ErrorField *>("nameBox")->messageShown());
+            acted = testsupport::visibilityChanges(dialog->findChild<QWidget *>("nameError"));
+        } else {
+            acted = [this, option] { return f.fake->count(option); };
+        }
+        testsupport::singleTapsOnly(dialog->findChild<QWidget *>(control), acted);
     }
 
     // A vendor row shows the contact person under the company; a type row has no second line.

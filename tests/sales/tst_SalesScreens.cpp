@@ -1,7 +1,9 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Snackbar.h"
@@ -10,6 +12,7 @@
 #include "sales/SalesListingActivity.h"
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/StockListingActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -138,12 +141,103 @@ private Q_SLOTS:
         QCOMPARE(sent.value("sale_date"), QDate::currentDate().toString("yyyy-MM-dd"));
     }
 
+    // Every box, icon and button of the new sale form: a double click does nothing, a single
+    // click acts once.
+    void formSingleTaps_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("back") << "back";
+        QTest::newRow("date box") << "dateBox";
+        QTest::newRow("party box") << "party";
+        QTest::newRow("party clear icon") << "partyClear";
+        QTest::newRow("party error icon") << "partyErrorIcon";
+        QTest::newRow("rate error icon") << "rateErrorIcon";
+        QTest::newRow("item box") << "item";
+        QTest::newRow("item clear icon") << "itemClear";
+        QTest::newRow("item error icon") << "itemErrorIcon";
+        QTest::newRow("quantity error icon") << "quantityErrorIcon";
+        QTest::newRow("Save") << "save";
+    }
+    void formSingleTaps()
+    {
+        QFETCH(QString, control);
+        f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(1), allRights()));
+        auto *form = openForm("3");
+        QTRY_VERIFY(!form->entriesPending());
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        auto field = [form](const QString &name) { return form->findChild<core::ErrorField *>(name + "Box"); };
+        QTest::keyClicks(field("quantity")->edit(), "40");
+        if (control.endsWith(QLatin1String("ErrorIcon"))) {
+            const QString name = control.chopped(9);
+            if (name == QLatin1String("rate")) {
+                field("rate")->edit()->clear();
+                QTest::keyClicks(field("rate")->edit(), "12.");
+            } else if (name == QLatin1String("quantity")) {
+                QTest::keyClicks(field("quantity")->edit(), ".");
+            } else {
+                // A save with the name cleared shows its error.
+                ScreenFixture::click(form->findChild<QWidget *>(name + "Clear"));
+                QTRY_VERIFY(field(name)->edit()->text().isEmpty());
+                form->saveSales();
+            }
+            QVERIFY(field(name)->messageShown());
+        }
+        f.settle();
+        const int depth = f.nav->depth();
+        std::function<int()> acted;
+        if (control == QLatin1String("back"))
+            acted = [this, depth] { return depth - f.nav->depth(); };
+        else if (control == QLatin1String("dateBox") || control == QLatin1String("party") || control == QLatin1String("item"))
+            acted = [this, depth] { return f.nav->depth() - depth; };
+        else if (control.endsWith(QLatin1String("Clear")))
+            acted = [field, name = control.chopped(5)] { return field(name)->edit()->text().isEmpty() ? 1 : 0; };
+        else if (control.endsWith(QLatin1String("ErrorIcon")))
+            acted = testsupport::visibilityChanges(form->findChild<QWidget *>(control.chopped(4)));
+        else
+            acted = [this] { return f.fake->count("createSale"); };
+        if (!testsupport::singleTapsOnly(form->findChild<QWidget *>(control), acted))
+            return;
+        if (control.endsWith(QLatin1String("ErrorIcon")))
+            QVERIFY(!field(control.chopped(9))->messageShown());
+    }
+
+    // A sale is sent once: after a save by Ctrl+S was stored, a Save click, Ctrl+S or Enter sends
+    // nothing more, even while the form is still there.
+    void storedSaleSendsNoMore()
+    {
+        core::AppPreferences::setKhataId("3");
+        f.fake->reply("users", "getStockItemEntries", {{"status", 1}, {"totalStock", "120.50"}, {"arrData", QJsonArray{}}});
+        // Held outside the navigator, the form is not taken away when it closes.
+        auto *form = new CreateSalesActivity("0", f.window.get());
+        form->resize(600, 600);
+        form->show();
+        form->backToSetPartyName("Om Sai", "300");
+        form->findChild<QLineEdit *>("rate")->setText("42.5");
+        form->addItemsList("Poplin", "37");
+        QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
+        auto *quantity = form->findChild<core::ErrorField *>("quantityBox")->edit();
+        QTest::keyClicks(quantity, "40");
+        form->saveSales(); // what Ctrl+S calls
+        QVERIFY(f.fake->waitForRequest("createSale"));
+        // The reply has come once the form's loader is down.
+        QTRY_VERIFY(!form->findChild<core::LoaderOverlay *>()->isVisible());
+        auto *save = form->findChild<QPushButton *>("save");
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        f.settle(5 * core::Durations::ms(QApplication::doubleClickInterval()) + 50);
+        QCOMPARE(f.fake->count("createSale"), 1);
+        ScreenFixture::ctrl(Qt::Key_S, quantity);
+        QTest::keyClick(quantity, Qt::Key_Return);
+        f.settle();
+        QCOMPARE(f.fake->count("createSale"), 1);
+    }
+
     void entriesSaleNeedsATick()
     {
         auto *form = openForm("1", {entry(0), entry(1), entry(2), entry(3)});
         QTRY_COMPARE(form->entries().size(), 4);
-        ScreenFixture::click(form->findChild<QPushButton *>("save"));
-        QTRY_VERIFY(core::currentSnackbar(form));
+        // What the Save tap runs (the tap waits the double-tap time, longer than a test's snack bar).
+        form->saveSales();
+        QVERIFY(core::currentSnackbar(form));
         QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select at least one item"));
         QCOMPARE(f.fake->count("createSale"), 0);
         form->findChild<QCheckBox *>("entryCheck_1")->setChecked(true);

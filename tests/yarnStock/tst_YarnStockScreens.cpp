@@ -7,6 +7,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "support/SingleTapCheck.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
@@ -478,6 +479,56 @@ private Q_SLOTS:
         QCOMPARE(text("created_0Party"), QStringLiteral("Party Name: Mehta"));
         // The lot line follows the lot's id, not its name.
         QVERIFY(!f.find<QLabel>("created_0Lot"));
+    }
+
+    // The back arrows of the listing, the details and the edit history, and the listing's clear
+    // icon: a double tap does nothing, a single tap acts once.
+    void singleTaps_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("listing: back") << "MenuYarnStockListing" << "back";
+        QTest::newRow("listing: clear icon") << "MenuYarnStockListing" << "searchClear";
+        QTest::newRow("details: back") << "YarnStockDetailActivity" << "back";
+        QTest::newRow("edit history: back") << "YarnViewEditHistory" << "back";
+    }
+    void singleTaps()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QWidget *page = nullptr;
+        if (screen == QLatin1String("MenuYarnStockListing")) {
+            auto *list = openListing(stockReply(QJsonArray{entry(1)}));
+            QTRY_COMPARE(list->rows().size(), 1);
+            page = list;
+        } else if (screen == QLatin1String("YarnStockDetailActivity")) {
+            const auto r = GetAllYarnStocksArrData::fromMap(entry(1));
+            page = new YarnStockDetailActivity({r}, 0, "2024-03-05", "10:30 AM", r.yarnStockId, "0", "0", "0");
+            f.nav->push(page);
+        } else {
+            f.fake->reply("users", "getYarnStockEditHistory",
+                          QJsonObject{{"status", 1}, {"totalRecordCounts", "0"}, {"arrData", QJsonArray{}},
+                                      {"arrInitialData", QJsonArray{}}});
+            page = new YarnViewEditHistory("501");
+            f.nav->push(page);
+            QVERIFY(f.fake->waitForRequest("getYarnStockEditHistory"));
+            f.settle();
+        }
+        QCOMPARE(f.nav->top(), page);
+        std::function<int()> acted;
+        if (control == QLatin1String("back")) {
+            const int depth = f.nav->depth();
+            acted = [this, depth] { return depth - f.nav->depth(); };
+        } else {
+            auto *list = qobject_cast<MenuYarnStockListing *>(page);
+            list->openSearch();
+            auto *search = f.find<core::SearchField>("searchBar");
+            QTest::keyClicks(search->edit(), "cot");
+            QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
+            QTRY_VERIFY(shown("searchClear"));
+            acted = [search] { return search->text().isEmpty() ? 1 : 0; };
+        }
+        testsupport::singleTapsOnly(page->findChild<QWidget *>(control), acted);
     }
 
     // ---- add form ----

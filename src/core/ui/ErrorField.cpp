@@ -48,6 +48,12 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
 }
 
+void ErrorField::takeSingleTapsOnly()
+{
+    disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+    onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
+}
+
 QString ErrorField::text() const
 {
     return m_edit->text();
@@ -79,12 +85,6 @@ void ErrorField::toggleMessage()
 {
     m_message = !m_message;
     apply();
-}
-
-void ErrorField::takeSingleTapsOnly()
-{
-    disconnect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
-    onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
 void ErrorField::apply()
