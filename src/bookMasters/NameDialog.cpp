@@ -178,7 +178,7 @@ bool NameDialog::refused(const QString &name) const
 void NameDialog::save()
 {
     // Nothing once a name was taken: a tap still waiting may come before the dialog is gone.
-    if (m_saved || !m_gate.tryEnter())
+    if (!m_gate.tryEnter())
         return;
     const QString name = m_field->text().trimmed();
     if (refused(name)) {
@@ -238,7 +238,7 @@ void NameDialog::post(const core::FormMap &f)
             loader->setLoading(on);
     };
     road.onSuccess = [this](const M &) {
-        m_saved = true;
+        m_gate.finish();
         core::closeSaved(this, m_listener);
     };
     core::send<M>(this, core::Constant::getUser(), f, road);

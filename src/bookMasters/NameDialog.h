@@ -60,7 +60,6 @@ private:
     QPushButton *m_supplier = nullptr;
     core::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
-    bool m_saved = false; // a name was taken: nothing more is sent
 };
 
 // The dialogs by the names their openers know them by. Each is shown over its opener through

@@ -703,7 +703,7 @@ void AddItemDialog::saveItem()
 {
     // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
     // taken: a tap still waiting out the double-tap time may come before the form is gone.
-    if (m_saved || !m_gate.tryEnter())
+    if (!m_gate.tryEnter())
         return;
     if (!m_state.isYarn())
         setWeftError(false);
@@ -723,7 +723,7 @@ void AddItemDialog::saveItem()
             restoreSaveButton();
     };
     const auto done = [this] {
-        m_saved = true;
+        m_gate.finish();
         core::closeSaved(this, m_listener);
     };
     if (edit) {

@@ -91,7 +91,6 @@ private:
     core::ReloadListener m_listener;
     ItemFormState m_state;
     core::SaveGate m_gate;
-    bool m_saved = false; // a save was taken: nothing more is sent
     bool m_weftYarnPick = false;
     bool m_weftError = false;
 

@@ -78,7 +78,7 @@ void AddMachineDialog::saveMachine()
 {
     // The button, Enter and Ctrl+S: one save at a time, until its reply. Nothing once a save was
     // taken: a tap still waiting out the double-tap time may come before the dialog is gone.
-    if (m_saved || !m_gate.tryEnter())
+    if (!m_gate.tryEnter())
         return;
     callSaveMachineApiFunction();
 }
@@ -94,7 +94,7 @@ void AddMachineDialog::callSaveMachineApiFunction()
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
     const auto done = [this] {
-        m_saved = true;
+        m_gate.finish();
         core::closeSaved(this, m_listener);
     };
     if (m_edit) {

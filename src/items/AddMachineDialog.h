@@ -36,7 +36,6 @@ private:
     core::ErrorField *m_name;
     QPushButton *m_save;
     core::SaveGate m_gate;
-    bool m_saved = false; // a save was taken: nothing more is sent
 };
 
 } // namespace items

@@ -76,7 +76,7 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
 void AddShortageDialog::saveItem()
 {
     // Nothing once a save was taken: a tap still waiting may come before the dialog is gone.
-    if (m_saved || !m_gate.tryEnter())
+    if (!m_gate.tryEnter())
         return;
     callShortageApiFunction();
 }
@@ -90,7 +90,7 @@ void AddShortageDialog::callShortageApiFunction()
         return;
     }
     const auto done = [this] {
-        m_saved = true;
+        m_gate.finish();
         core::closeSaved(this, m_listener);
     };
     const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {

@@ -34,7 +34,6 @@ private:
     core::ErrorField *m_value;
     core::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
-    bool m_saved = false; // a save was taken: nothing more is sent
 };
 
 } // namespace items

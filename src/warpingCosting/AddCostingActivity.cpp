@@ -286,7 +286,7 @@ bool AddCostingActivity::requiredFieldsPresent()
 void AddCostingActivity::send()
 {
     // Nothing once a save was taken: a tap still waiting may come before the form is gone.
-    if (m_saved || m_gate.busy() || !requiredFieldsPresent())
+    if (m_gate.busy() || !requiredFieldsPresent())
         return;
     const CostingInputs in = inputs();
     const CostingFigures f = CostingChain::work(in);
@@ -333,7 +333,7 @@ void AddCostingActivity::post(const core::FormMap &form)
     core::Road<M> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const M &) {
-        m_saved = true;
+        m_gate.finish();
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this, true);
     };

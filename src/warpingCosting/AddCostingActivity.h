@@ -60,7 +60,6 @@ private:
     core::ErrorField *m_item = nullptr;
     QToolButton *m_itemButton = nullptr;
     core::SaveGate m_gate;
-    bool m_saved = false; // a save was taken: nothing more is sent
 };
 
 } // namespace warpingCosting

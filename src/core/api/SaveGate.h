@@ -18,6 +18,7 @@ public:
     void release() { m_busy = false; }
     void finish() { m_finished = true; }
     bool busy() const { return m_busy || m_finished; }
+    bool finished() const { return m_finished; }
 
 private:
     bool m_busy = false;

@@ -63,7 +63,7 @@ bool FormulaScreen::maySave() const
 
 void FormulaScreen::save()
 {
-    if (!maySave() || m_saved)
+    if (!maySave() || m_gate.finished())
         return;
     core::ScreenShortcutHandler::forScreen(m_screen).guard().runAtOnce(QString::fromLatin1(m_saveAction),
                                                                         [this] { sendDataToServer(); });
@@ -186,7 +186,9 @@ void FormulaScreen::fillStoredRows(WeftRowsEditor *weft, const QList<WeftRow> &r
 
 void FormulaScreen::saved()
 {
-    m_saved = true;
+    // The screen closes; a tap still waiting out the double-tap time, which may come before the
+    // screen is gone, sends nothing more.
+    m_gate.finish();
     if (m_onSaved)
         m_onSaved();
     if (core::Navigator *nav = core::Navigator::of(this))

@@ -177,9 +177,6 @@ private:
     const char *m_saveAction;
     const QString m_editPermission;
     std::function<void()> m_onSaved;
-    // The service took a save: the screen closes, and a tap still waiting out the double-tap
-    // time, which may come before the screen is gone, sends nothing more.
-    bool m_saved = false;
     std::vector<parts::InputCell *> m_fields;
     QHash<QString, QLineEdit *> m_figures;
 };
