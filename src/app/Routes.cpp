@@ -47,6 +47,7 @@
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
+#include "labour/MonthYearPicker.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -274,9 +275,15 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::WastageReportListing; });
     ScreenRegistry::add(QStringLiteral("LabourExpenseReportActivity"),
                         [](const QStringList &) -> QWidget * { return new labour::LabourExpenseReportActivity; });
-    // The payments report's labours: the ids ticked so far; Next closes with {json, ids}.
+    // The payments report's labours: the ids ticked so far; every tick goes to the listener its
+    // opener gives (core::TicksSource), and Next closes with {json, ids}.
     ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"),
                         [](const QStringList &ids) -> QWidget * { return new labour::ChooseLabourForReport(ids); });
+    // The month picker of the payments report (the marked month's date, yyyy-MM-dd): a month
+    // closes it with the first day of that month.
+    ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const QStringList &args) -> QWidget * {
+        return new labour::MonthYearPicker(QDate::fromString(args.value(0), Qt::ISODate), {});
+    });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
             {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});

@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
@@ -63,6 +64,16 @@ class tst_ReportScreens : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The labour screens the report screen opens by name, as the client registers them.
+        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"), [](const QStringList &ids) -> QWidget * {
+            return new labour::ChooseLabourForReport(ids);
+        });
+        core::ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const QStringList &args) -> QWidget * {
+            return new labour::MonthYearPicker(QDate::fromString(args.value(0), Qt::ISODate), {});
+        });
+    }
     void init()
     {
         QVERIFY(f.start());
