@@ -15,7 +15,7 @@
 #include "core/ui/TopBar.h"
 #include "bookMasters/BookMasterModels.h"
 #include "filters/FilterModels.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
 #include "reports/GenerateReportActivity.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
 #include "support/FakeDesktop.h"
 
