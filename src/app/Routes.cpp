@@ -36,6 +36,7 @@
 #include "items/AddMachineDialog.h"
 #include "items/DailyCostingItemListActivity.h"
 #include "items/DailyMachineListingActivity.h"
+#include "items/ItemMasterMainActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "jobCards/JobCardListing.h"
@@ -53,7 +54,6 @@
 #include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
-#include "masters/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/ManageCodesListing.h"
 #include "shell/DashboardActivity.h"
@@ -187,9 +187,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("MachineMasterMainActivity"),
                         [](const QStringList &) -> QWidget * { return new masters::MachineMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("ItemMasterMainActivity"),
-                        [](const QStringList &) -> QWidget * { return new masters::ItemMasterMainActivity; });
+                        [](const QStringList &) -> QWidget * { return new items::ItemMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("YarnMasterMainActivity"),
-                        [](const QStringList &) -> QWidget * { return new masters::YarnMasterMainActivity; });
+                        [](const QStringList &) -> QWidget * { return new items::YarnMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("ManageCodesListing"),
                         [](const QStringList &) -> QWidget * { return new masters::ManageCodesListing; });
     // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
