@@ -2,6 +2,7 @@
 
 #include "account/CompanyProfileMainActivity.h"
 #include "account/LoginPage.h"
+#include "account/MasterDataCountryStateDialog.h"
 #include "account/NotificationActivity.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/SettingsActivity.h"
@@ -92,6 +93,10 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new account::NotificationActivity; });
     ScreenRegistry::add(QStringLiteral("SettingsActivity"),
                         [](const QStringList &) -> QWidget * { return new account::SettingsActivity; });
+    // The state picker of the vendor and party forms: given its opener after it was built
+    // (core::openStatePicker).
+    ScreenRegistry::add(QStringLiteral("MasterDataCountryStateDialog"),
+                        [](const QStringList &) -> QWidget * { return new account::MasterDataCountryStateDialog(nullptr); });
     // The item pickers: each closes with its choice as a map. The item names (caller tag, row
     // index), the machines (row index, caller tag) and the item master list (kind).
     ScreenRegistry::add(QStringLiteral("AddItemsActivity"), [](const QStringList &args) -> QWidget * {
