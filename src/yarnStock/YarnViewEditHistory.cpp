@@ -15,7 +15,7 @@ namespace yarnStock {
 namespace ui = core::entry;
 
 YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
-    : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, parent)
+    : core::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), core::HistoryFields::Stock, parent)
     , m_yarnStockId(yarnStockId)
 {
     core::addQuickActions(this, QString());
@@ -31,7 +31,7 @@ void YarnViewEditHistory::callGetEditHistory(bool showLoader)
 
 QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = books::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
+    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
                                            QStringLiteral("color: #5f6b72;"));
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,
