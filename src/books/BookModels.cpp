@@ -24,28 +24,6 @@ QList<Row> rowsOf(const QJsonObject &o, const QString &key)
 }
 } // namespace
 
-// ---- getModulePermissions ----
-
-FormMap GetModulePermissionRequestModel::getMapData() const
-{
-    FormBuilder form(QStringLiteral("GetModulePermissionRequestModel  "));
-    return form.add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId})
-        .required(QStringLiteral("pushKey"), pushKey)
-        .session(session, {K::UnitId})
-        .build();
-}
-
-void GetModulePermissionResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    using Row = GetArrRapierModulePermissionData;
-    arrFormulaModulesPermission = rowsOf<Row>(o, QStringLiteral("arrFormulaModulesPermission"));
-    arrRapierModulesPermission = rowsOf<Row>(o, QStringLiteral("arrRapierModulesPermission"));
-    arrGeneralmachinemultipleModulesPermission = rowsOf<Row>(o, QStringLiteral("arrGeneralmachinemultipleModulesPermission"));
-    arrBooksModulesPermission = rowsOf<Row>(o, QStringLiteral("arrBooksModulesPermission"));
-}
-
 // ---- books ----
 
 GetBooksArrData GetBooksArrData::fromMap(const QJsonObject &o)

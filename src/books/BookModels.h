@@ -2,6 +2,7 @@
 
 #include "core/api/EditHistoryModels.h"
 #include "core/api/FormMap.h"
+#include "core/api/ModulePermissionModels.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/text/DateText.h"
@@ -28,23 +29,9 @@ struct Envelope : core::ResponseEnvelope
 using GetArrRapierModulePermissionData = core::PermissionArrData;
 using GetArrFormulaModulePermissionData = GetArrRapierModulePermissionData;
 
-struct GetModulePermissionRequestModel
-{
-    core::Session session;
-    QString pushKey;
-    QString option = QStringLiteral("getModulePermissions");
-    core::FormMap getMapData() const;
-};
-
-struct GetModulePermissionResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "GetModulePermissionResponseModel     ";
-    QList<GetArrRapierModulePermissionData> arrFormulaModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrRapierModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrGeneralmachinemultipleModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrBooksModulesPermission;
-    void fromMap(const QJsonObject &o);
-};
+using core::GetModulePermissionRequestModel;
+inline constexpr char kModulePermissions[] = "GetModulePermissionResponseModel     ";
+using GetModulePermissionResponseModel = core::GetModulePermissionResponseModel<kModulePermissions>;
 
 // ---- getBooksListing, deleteBookMaster, addNewBookMaster, updateBookMaster ----
 
