@@ -11,7 +11,7 @@
 #include "BenchLine.h"
 #include "ResidentMemory.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "bookMasters/ChoosePartyActivity.h"
 #include "books/YarnStockListing.h"
 #include "core/app/MainWindow.h"
@@ -295,7 +295,7 @@ int main(int argc, char *argv[])
     f->app().window()->resize(900, 300);
     pageLine(QStringLiteral("page 50's append against page 1's, party picker"), [&] {
         return pageThrough<bookMasters::ChoosePartyActivity>(*f, "getPartyListing", partiesPage,
-                                                             bookMasters::kPageSize, [] {
+                                                             core::pickerFrame::kPageSize, [] {
             return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString());
         });
     });

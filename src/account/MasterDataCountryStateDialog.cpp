@@ -26,13 +26,9 @@ constexpr int kSearchDelayMs = 300;
 
 MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStateDialogInterface *opener, QWidget *parent)
     : QWidget(parent)
-    , m_opener(opener)
 {
     setObjectName(QStringLiteral("MasterDataCountryStateDialog"));
-    if (auto *object = dynamic_cast<QObject *>(opener)) {
-        m_openerObject = object;
-        m_openerIsObject = true;
-    }
+    setStateListener(opener);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -83,6 +79,13 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     setFocusProxy(m_search->edit());
     // Once the dialog stands on its route, so that what the request opens lies over it.
     QTimer::singleShot(0, this, [this] { getStateMaster(QString()); });
+}
+
+void MasterDataCountryStateDialog::setStateListener(MasterDataCountryStateDialogInterface *opener)
+{
+    m_opener = opener;
+    m_openerObject = dynamic_cast<QObject *>(opener);
+    m_openerIsObject = m_openerObject != nullptr;
 }
 
 void MasterDataCountryStateDialog::open(QWidget *context, MasterDataCountryStateDialogInterface *opener)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/CompanyModels.h"
+#include "core/nav/StatePicker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,18 +17,14 @@ class SearchField;
 namespace account {
 
 // The opener of the state picker: given the chosen state's name and id.
-class MasterDataCountryStateDialogInterface
-{
-public:
-    virtual ~MasterDataCountryStateDialogInterface() = default;
-    virtual void selectedValues(const QString &name, const QString &stateId) = 0;
-};
+using core::MasterDataCountryStateDialogInterface;
 
 // The states of the one country the service serves, narrowed by a search text. A tap on a
 // state's name hands it to the opener and closes the dialog with true; "Close" closes it with
-// false. The opener is called only while it exists (when it is a QObject).
+// false. The opener is called only while it exists (when it is a QObject). Opened by name
+// (core::openStatePicker), it is given its opener after it was built.
 // Object names: "searchField", "searchClear", "stateList", "noDataText", "closeButton".
-class MasterDataCountryStateDialog : public QWidget
+class MasterDataCountryStateDialog : public QWidget, public core::MasterDataCountryStateDialogSource
 {
     Q_OBJECT
 public:
@@ -35,6 +32,7 @@ public:
 
     // Shows the dialog over `context` (a tap beside it does not close it).
     static void open(QWidget *context, MasterDataCountryStateDialogInterface *opener);
+    void setStateListener(MasterDataCountryStateDialogInterface *opener) override;
 
     void getStateMaster(const QString &searchText);
     const QList<GetCountryStatesArrData> &rows() const { return m_rows; }

@@ -2,6 +2,7 @@
 
 #include "account/CompanyProfileMainActivity.h"
 #include "account/LoginPage.h"
+#include "account/MasterDataCountryStateDialog.h"
 #include "account/NotificationActivity.h"
 #include "account/SelectUnitKhataActivity.h"
 #include "account/SettingsActivity.h"
@@ -36,6 +37,7 @@
 #include "items/AddMachineDialog.h"
 #include "items/DailyCostingItemListActivity.h"
 #include "items/DailyMachineListingActivity.h"
+#include "items/ItemMasterMainActivity.h"
 #include "items/ShortageListingActivity.h"
 #include "jobWork/BootaCuttingListing.h"
 #include "jobCards/JobCardListing.h"
@@ -47,12 +49,12 @@
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"
+#include "labour/MonthYearPicker.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
-#include "masters/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/ManageCodesListing.h"
 #include "shell/DashboardActivity.h"
@@ -91,6 +93,10 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new account::NotificationActivity; });
     ScreenRegistry::add(QStringLiteral("SettingsActivity"),
                         [](const QStringList &) -> QWidget * { return new account::SettingsActivity; });
+    // The state picker of the vendor and party forms: given its opener after it was built
+    // (core::openStatePicker).
+    ScreenRegistry::add(QStringLiteral("MasterDataCountryStateDialog"),
+                        [](const QStringList &) -> QWidget * { return new account::MasterDataCountryStateDialog(nullptr); });
     // The item pickers: each closes with its choice as a map. The item names (caller tag, row
     // index), the machines (row index, caller tag) and the item master list (kind).
     ScreenRegistry::add(QStringLiteral("AddItemsActivity"), [](const QStringList &args) -> QWidget * {
@@ -186,9 +192,9 @@ void registerScreens()
     ScreenRegistry::add(QStringLiteral("MachineMasterMainActivity"),
                         [](const QStringList &) -> QWidget * { return new masters::MachineMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("ItemMasterMainActivity"),
-                        [](const QStringList &) -> QWidget * { return new masters::ItemMasterMainActivity; });
+                        [](const QStringList &) -> QWidget * { return new items::ItemMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("YarnMasterMainActivity"),
-                        [](const QStringList &) -> QWidget * { return new masters::YarnMasterMainActivity; });
+                        [](const QStringList &) -> QWidget * { return new items::YarnMasterMainActivity; });
     ScreenRegistry::add(QStringLiteral("ManageCodesListing"),
                         [](const QStringList &) -> QWidget * { return new masters::ManageCodesListing; });
     // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
@@ -274,9 +280,15 @@ void registerScreens()
                         [](const QStringList &) -> QWidget * { return new labour::WastageReportListing; });
     ScreenRegistry::add(QStringLiteral("LabourExpenseReportActivity"),
                         [](const QStringList &) -> QWidget * { return new labour::LabourExpenseReportActivity; });
-    // The payments report's labours: the ids ticked so far; Next closes with {json, ids}.
+    // The payments report's labours: the ids ticked so far; every tick goes to the listener its
+    // opener gives (core::TicksSource), and Next closes with {json, ids}.
     ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"),
                         [](const QStringList &ids) -> QWidget * { return new labour::ChooseLabourForReport(ids); });
+    // The month picker of the payments report (the marked month's date, yyyy-MM-dd): a month
+    // closes it with the first day of that month.
+    ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const QStringList &args) -> QWidget * {
+        return new labour::MonthYearPicker(QDate::fromString(args.value(0), Qt::ISODate), {});
+    });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
             {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});

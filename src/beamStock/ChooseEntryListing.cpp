@@ -1,6 +1,6 @@
 #include "beamStock/ChooseEntryListing.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -85,7 +85,7 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
     , m_list(kPageSize)
 {
     const Row &row = rowOf(kind);
-    core::PickerScreen::Options options = bookMasters::frame::pickerOptions(text(row.title));
+    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(text(row.title));
     options.editIcons = false;
     options.deleteIcons = false;
     const bool lot = kind == EntryKind::Lot;
@@ -99,12 +99,12 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
             options.rights.add = core::Gate::Granted;
         options.tapEndsSearch = true;
     }
-    m_frame = bookMasters::frame::build(this, row.screen, options, lot);
+    m_frame = core::pickerFrame::build(this, row.screen, options, lot);
     core::LineEditFilter::install(m_frame->searchField()->edit(),
                                   core::AlphanumericWithSpaceFormatter(
                                       core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
-    bookMasters::frame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
-    bookMasters::frame::followSearch(this, m_frame, [this](bool showLoader) {
+    core::pickerFrame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
+    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) {
         load(m_list.reload(m_frame->searchField()->text()), showLoader);
     });
     connect(m_frame, &core::PickerScreen::endReached, this, [this] {

@@ -1,6 +1,6 @@
 #include "bookMasters/AmountUnitListingActivity.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "bookMasters/NameDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -23,15 +23,15 @@ AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener
     , m_bookMasterId(bookMasterId)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options = frame::pickerOptions(QStringLiteral("Choose Unit"));
+    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QStringLiteral("Choose Unit"));
     options.singleTaps = true;
-    m_frame = frame::build(this, kScreen, options);
-    frame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
+    m_frame = core::pickerFrame::build(this, kScreen, options);
+    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
         bookMasters::open(this, CreateAmountUnitDialog(
                        boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),
                        m_bookMasterId));
     });
-    frame::followSearch(this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
+    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
     // The end of the list asks for the list again with the search in force.
     connect(m_frame, &core::PickerScreen::endReached, this, [this] { callGetAmountUnitListApi(true, searchText()); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);

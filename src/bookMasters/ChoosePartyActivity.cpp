@@ -1,6 +1,6 @@
 #include "bookMasters/ChoosePartyActivity.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "bookMasters/NameDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
@@ -23,14 +23,14 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
     , m_listener(std::move(listener))
     , m_bookMasterId(bookMasterId)
     , m_isFlag(isFlag)
-    , m_list(kPageSize)
+    , m_list(core::pickerFrame::kPageSize)
 {
-    core::PickerScreen::Options options = frame::pickerOptions(QStringLiteral("Choose Party"));
+    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QStringLiteral("Choose Party"));
     options.singleTaps = true;
-    m_frame = frame::build(this, kScreen, options);
+    m_frame = core::pickerFrame::build(this, kScreen, options);
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
-    frame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
-    frame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
+    core::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
+    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
     connect(m_frame, &core::PickerScreen::endReached, this, [this] {
         if (const auto next = m_list.nextPage())
             callGetPartyListingApiFunction(*next, true);

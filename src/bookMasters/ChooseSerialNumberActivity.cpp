@@ -1,6 +1,6 @@
 #include "bookMasters/ChooseSerialNumberActivity.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -20,14 +20,14 @@ const char *const kScreen = "ChooseSerialNumberActivity";
 ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterface listener, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
-    , m_list(kPageSize)
+    , m_list(core::pickerFrame::kPageSize)
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Serial Number");
     options.showSearch = false;
     options.singleTaps = true;
-    m_frame = frame::build(this, kScreen, options, true);
-    frame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
+    m_frame = core::pickerFrame::build(this, kScreen, options, true);
+    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
     connect(m_frame, &core::PickerScreen::editTapped, this,
             [this](int index) { openDialog(QStringLiteral("Edit"), index); });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {

@@ -1,6 +1,6 @@
 #include "bookMasters/ChooseTagActivity.h"
 
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
@@ -95,16 +95,16 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     , m_listener(std::move(listener))
     , m_selectedId(selectedId)
     , m_bookMasterId(bookMasterId)
-    , m_list(kPageSize)
+    , m_list(core::pickerFrame::kPageSize)
 {
     const Row &row = rowOf(kind);
-    core::PickerScreen::Options options = frame::pickerOptions(QString::fromLatin1(row.title));
+    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QString::fromLatin1(row.title));
     options.showSearch = false;
     options.showAvatar = false;
     options.showMark = true;
     options.tapEndsSearch = true;
     options.singleTaps = true;
-    m_frame = frame::build(this, row.screen, options);
+    m_frame = core::pickerFrame::build(this, row.screen, options);
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px 12px 0 12px; }"));
@@ -119,7 +119,7 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
         m_frame->body()->insertWidget(2, m_chips);
     }
 
-    frame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
+    core::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
         const auto reload = boundTo<>(this, std::function<void()>([this] { addBackToRefresh(); }));
         bookMasters::open(this, m_kind == TagKind::Category ? AddNewCategoryDialog(reload, m_bookMasterId)
                                                : AddNewPaymentModeDialog(reload, m_bookMasterId));

@@ -24,28 +24,6 @@ QList<Row> rowsOf(const QJsonObject &o, const QString &key)
 }
 } // namespace
 
-// ---- getModulePermissions ----
-
-FormMap GetModulePermissionRequestModel::getMapData() const
-{
-    FormBuilder form(QStringLiteral("GetModulePermissionRequestModel  "));
-    return form.add(kOption, option)
-        .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId})
-        .required(QStringLiteral("pushKey"), pushKey)
-        .session(session, {K::UnitId})
-        .build();
-}
-
-void GetModulePermissionResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    using Row = GetArrRapierModulePermissionData;
-    arrFormulaModulesPermission = rowsOf<Row>(o, QStringLiteral("arrFormulaModulesPermission"));
-    arrRapierModulesPermission = rowsOf<Row>(o, QStringLiteral("arrRapierModulesPermission"));
-    arrGeneralmachinemultipleModulesPermission = rowsOf<Row>(o, QStringLiteral("arrGeneralmachinemultipleModulesPermission"));
-    arrBooksModulesPermission = rowsOf<Row>(o, QStringLiteral("arrBooksModulesPermission"));
-}
-
 // ---- books ----
 
 GetBooksArrData GetBooksArrData::fromMap(const QJsonObject &o)
@@ -202,41 +180,6 @@ FormMap GetBookmarkRemarksRequestModel::getMapData() const
 
 // ---- edit history ----
 
-GetEditHistoryDateWiseArrData GetEditHistoryDateWiseArrData::fromMap(const QJsonObject &o)
-{
-    const auto t = [&o](const char *key) { return readText(o, QString::fromLatin1(key)); };
-    GetEditHistoryDateWiseArrData r;
-    r.datetime = t("datetime");
-    r.fieldName = t("field_name");
-    r.oldValue = t("old_value");
-    r.newValue = t("new_value");
-    r.updatedByFirstName = t("updatedByFirstName");
-    r.updatedByLastName = t("updatedByLastName");
-    r.oldPaymentModeName = t("old_payment_mode_name");
-    r.newPaymentModeName = t("new_payment_mode_name");
-    r.oldCategoryName = t("old_category_name");
-    r.newCategoryName = t("new_category_name");
-    r.oldEntryType = t("old_entry_type");
-    r.newEntryType = t("new_entry_type");
-    r.oldPartyType = t("old_party_type");
-    r.newPartyType = t("new_party_type");
-    r.oldPartyName = t("old_party_name");
-    r.newPartyName = t("new_party_name");
-    r.oldTag = t("old_tag");
-    r.newTag = t("new_tag");
-    r.oldUnit = t("old_unit");
-    r.newUnit = t("new_unit");
-    r.oldQualityName = t("old_quality_name");
-    r.newQualityName = t("new_quality_name");
-    return r;
-}
-
-GetEditHistoryArrData GetEditHistoryArrData::fromMap(const QJsonObject &o)
-{
-    return {readText(o, QStringLiteral("datetimeGroup")),
-            rowsOf<GetEditHistoryDateWiseArrData>(o, QStringLiteral("dateWiseData"))};
-}
-
 GetInitialDataArrData GetInitialDataArrData::fromMap(const QJsonObject &o)
 {
     const auto t = [&o](const char *key) { return readText(o, QString::fromLatin1(key)); };
@@ -255,31 +198,6 @@ void GetEditHistoryResponseModel::fromMap(const QJsonObject &o)
     core::RowsResponse<GetEditHistoryArrData>::fromMap(o);
     totalRecordCounts = readText(o, QStringLiteral("totalRecordCounts"));
     arrInitialData = rowsOf<GetInitialDataArrData>(o, QStringLiteral("arrInitialData"));
-}
-
-// ---- texts ----
-
-QString timeText(const QString &dateTime)
-{
-    const auto when = core::DateText::parseDateTime(dateTime);
-    if (!when)
-        return QString();
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
-}
-
-QString dateText(const QString &text, const QString &format)
-{
-    const auto when = core::DateText::parseDateTime(text);
-    if (!when)
-        return core::DateText::placeholder();
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(*when, format);
-}
-
-int activityCount(const QString &totalRecordCounts)
-{
-    bool ok = false;
-    const int n = totalRecordCounts.trimmed().toInt(&ok);
-    return (ok ? n : 0) + 1;
 }
 
 } // namespace books

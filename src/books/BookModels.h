@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/api/EditHistoryModels.h"
 #include "core/api/FormMap.h"
+#include "core/api/ModulePermissionModels.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "core/text/DateText.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,23 +29,9 @@ struct Envelope : core::ResponseEnvelope
 using GetArrRapierModulePermissionData = core::PermissionArrData;
 using GetArrFormulaModulePermissionData = GetArrRapierModulePermissionData;
 
-struct GetModulePermissionRequestModel
-{
-    core::Session session;
-    QString pushKey;
-    QString option = QStringLiteral("getModulePermissions");
-    core::FormMap getMapData() const;
-};
-
-struct GetModulePermissionResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "GetModulePermissionResponseModel     ";
-    QList<GetArrRapierModulePermissionData> arrFormulaModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrRapierModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrGeneralmachinemultipleModulesPermission;
-    QList<GetArrRapierModulePermissionData> arrBooksModulesPermission;
-    void fromMap(const QJsonObject &o);
-};
+using core::GetModulePermissionRequestModel;
+inline constexpr char kModulePermissions[] = "GetModulePermissionResponseModel     ";
+using GetModulePermissionResponseModel = core::GetModulePermissionResponseModel<kModulePermissions>;
 
 // ---- getBooksListing, deleteBookMaster, addNewBookMaster, updateBookMaster ----
 
@@ -264,31 +253,10 @@ struct GetBookmarkRemarksResponseModel : core::RowsResponse<GetBookmarkRemarksAr
 
 // ---- getBookEntryEditHistory ----
 
-struct GetEditHistoryDateWiseArrData
-{
-    QString datetime;
-    QString fieldName;
-    QString oldValue;
-    QString newValue;
-    QString updatedByFirstName;
-    QString updatedByLastName;
-    QString oldPaymentModeName, newPaymentModeName;
-    QString oldCategoryName, newCategoryName;
-    QString oldEntryType, newEntryType;
-    QString oldPartyType, newPartyType;
-    QString oldPartyName, newPartyName;
-    QString oldTag, newTag;
-    QString oldUnit, newUnit;
-    QString oldQualityName, newQualityName;
-    static GetEditHistoryDateWiseArrData fromMap(const QJsonObject &o);
-};
-
-struct GetEditHistoryArrData
-{
-    QString datetimeGroup;
-    QList<GetEditHistoryDateWiseArrData> dateWiseData;
-    static GetEditHistoryArrData fromMap(const QJsonObject &o);
-};
+// The changes of an entry, by day, and the count of its history (core/api/EditHistoryModels.h).
+using core::activityCount;
+using core::GetEditHistoryDateWiseArrData;
+using core::GetEditHistoryArrData;
 
 struct GetInitialDataArrData
 {
@@ -322,11 +290,9 @@ struct GetEditHistoryResponseModel : core::RowsResponse<GetEditHistoryArrData>
 
 // ---- texts shown from the entries ----
 
-// "hh:mm a" of a date-time text in local time; empty when it does not read.
-QString timeText(const QString &dateTime);
-// A date or date-time text written in `format`; "-" when it does not read.
-QString dateText(const QString &text, const QString &format);
-// The count line of the edit history: the total count read as a whole number, plus 1.
-int activityCount(const QString &totalRecordCounts);
+// "hh:mm a" of a date-time text in local time, and a date or date-time text in a format
+// (core/text/DateText.h).
+using core::DateText::dateText;
+using core::DateText::timeText;
 
 } // namespace books

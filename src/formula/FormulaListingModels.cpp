@@ -99,26 +99,6 @@ void GenerateGeneralMachinePdfResponseModel::fromMap(const QJsonObject &o)
     pdfURL = readText(o, QStringLiteral("pdfURL"));
 }
 
-void GetModulePermissionResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    auto rows = [&o](const char *key) {
-        QList<core::PermissionArrData> out;
-        for (const QJsonObject &row : core::json::readObjects(o, QString::fromLatin1(key)))
-            out << core::PermissionArrData::fromMap(row);
-        return out;
-    };
-    formulaRows = rows("arrFormulaModulesPermission");
-    rapierRows = rows("arrRapierModulesPermission");
-    generalMachineMultipleRows = rows("arrGeneralmachinemultipleModulesPermission");
-}
-
-void GetModulePermissionResponseModel::applySearch(core::Permissions &search) const
-{
-    for (const QList<core::PermissionArrData> *list : {&formulaRows, &rapierRows, &generalMachineMultipleRows})
-        search.apply(*list);
-}
-
 core::FormMap listForm(FormulaKind kind, const Session &s, int page, const QString &searchText)
 {
     const std::initializer_list<core::FormValue> own{{"page", QString::number(page)}, {"searchText", searchText}};
@@ -176,16 +156,9 @@ core::FormMap pdfForm(FormulaKind kind, const Session &s, const QString &id)
 
 core::FormMap modulePermissionForm(const Session &s, const QString &pushKey)
 {
-    return FormBuilder(QStringLiteral("GetModulePermissionRequestModel"))
-        .add(QStringLiteral("option"), QStringLiteral("getModulePermissions"))
-        .required(QStringLiteral("userId"), s.userId)
-        .required(QStringLiteral("deviceType"), s.deviceType)
-        .required(QStringLiteral("deviceId"), s.deviceId)
-        .required(QStringLiteral("sessionToken"), s.sessionToken)
-        .required(QStringLiteral("company_id"), s.companyId)
-        .required(QStringLiteral("pushKey"), pushKey)
-        .required(QStringLiteral("unit_id"), s.unitId)
-        .build();
+    return core::GetModulePermissionRequestModel{s, pushKey, QStringLiteral("getModulePermissions"),
+                                                 "GetModulePermissionRequestModel"}
+        .getMapData();
 }
 
 } // namespace formula

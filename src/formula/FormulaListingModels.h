@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/ModulePermissionModels.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
@@ -79,16 +80,9 @@ struct GenerateGeneralMachinePdfResponseModel : core::ResponseEnvelope {
 };
 
 // getModulePermissions as the formula hub reads it: the permission rows of three modules, of
-// which the hub obeys the view rights.
-struct GetModulePermissionResponseModel : core::ResponseEnvelope {
-    static constexpr const char *modelName = "GetModulePermissionResponseModel";
-    QList<core::PermissionArrData> formulaRows;
-    QList<core::PermissionArrData> rapierRows;
-    QList<core::PermissionArrData> generalMachineMultipleRows;
-    void fromMap(const QJsonObject &o);
-    // The search right: the last row of the last non-empty list wins; all empty keep `search`.
-    void applySearch(core::Permissions &search) const;
-};
+// which the hub obeys the view rights (core::ModulePermissionReply::applySearch).
+inline constexpr char kModulePermissions[] = "GetModulePermissionResponseModel";
+using GetModulePermissionResponseModel = core::GetModulePermissionResponseModel<kModulePermissions>;
 
 FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o);
 

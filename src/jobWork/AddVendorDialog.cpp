@@ -97,7 +97,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 bool AddVendorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_state->edit() && event->type() == QEvent::MouseButtonRelease) {
-        account::MasterDataCountryStateDialog::open(this, this);
+        core::openStatePicker(this, this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/MasterDataCountryStateDialog.h"
 #include "core/api/SaveGate.h"
+#include "core/nav/StatePicker.h"
 #include "jobWork/JobWorkModels.h"
 
 #include <QWidget>
@@ -17,7 +17,7 @@ namespace jobWork {
 // "Add Vendor" / "Edit Vendor" (mode "Edit"): a page of the vendor's eight fields. After a save
 // the service accepted, the picker reloads (refreshListItem) and the page closes with true. One
 // save at a time; every other end of a save makes the button work again.
-class AddVendorDialog : public QWidget, public account::MasterDataCountryStateDialogInterface
+class AddVendorDialog : public QWidget, public core::MasterDataCountryStateDialogInterface
 {
     Q_OBJECT
 public:

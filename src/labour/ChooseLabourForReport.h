@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/nav/TicksSource.h"
 #include "labour/LabourRegister.h"
 
 #include <QStringList>
@@ -26,12 +27,18 @@ using ChooseLabourForReportInterface = std::function<void(const QString &json, c
 // The whole register matching the search is shown and replaced by each reply; a reply to an
 // older request is dropped; the end of the list asks for nothing more. Object names: those of
 // core::PickerScreen, "tick_<i>", "next".
-class ChooseLabourForReport : public QWidget
+class ChooseLabourForReport : public QWidget, public core::TicksSource
 {
     Q_OBJECT
 public:
     ChooseLabourForReport(QStringList chosenLabourIds, ChooseLabourForReportInterface listener = {},
                           std::function<void(const QStringList &)> onChosenChanged = {}, QWidget *parent = nullptr);
+
+    // The opener that built the chooser by name is told every tick here.
+    void setTicksListener(std::function<void(const QStringList &ids)> listener) override
+    {
+        m_onChosenChanged = std::move(listener);
+    }
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
     const QStringList &chosenLabourIds() const { return m_chosen; }

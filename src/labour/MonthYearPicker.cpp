@@ -91,7 +91,7 @@ void MonthYearPicker::pickMonth(int month)
     m_month = month;
     Picked onPicked = std::move(m_onPicked);
     const QDate picked(m_year, month, 1);
-    core::Navigator::of(this)->close(this);
+    core::Navigator::of(this)->close(this, picked);
     if (onPicked)
         onPicked(picked);
 }

@@ -14,8 +14,8 @@ namespace labour {
 
 // "Select Month and Year": a year row (back and forward without bounds) over the twelve months,
 // three to a row, the month of the opening date marked whatever year is shown. A month closes
-// the dialog and hands on the first day of that month in the shown year; "Cancel" hands on
-// nothing. Object names: "pickerYear", "previousYear", "nextYear", "month_<1..12>", "cancel".
+// the dialog with the first day of that month in the shown year and hands it on; "Cancel" closes
+// with nothing. Object names: "pickerYear", "previousYear", "nextYear", "month_<1..12>", "cancel".
 class MonthYearPicker : public QWidget
 {
     Q_OBJECT

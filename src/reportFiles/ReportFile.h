@@ -4,7 +4,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -9,7 +9,6 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PdfViewerPage.h"
 #include "reportFiles/ReportLists.h"
-#include "reports/GenerateReportActivity.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -159,8 +158,7 @@ QSizeF windowOf(const QWidget *screen)
 
 int pdfTapsOf(const QWidget *screen)
 {
-    const auto *report = qobject_cast<const reports::GenerateReportActivity *>(screen);
-    return report ? report->pdfTaps() : 0;
+    return screen ? screen->property("pdfTaps").toInt() : 0;
 }
 
 bool hasPdf(const ReportFile &report)

@@ -5,9 +5,9 @@
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
+#include "core/nav/TicksSource.h"
 #include "core/net/PdfDownload.h"
-#include "labour/ChooseLabourForReport.h"
-#include "labour/MonthYearPicker.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -16,7 +16,7 @@
 #include "core/ui/TopBar.h"
 #include "bookMasters/BookMasterModels.h"
 #include "filters/FilterModels.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
 
 #include <QHBoxLayout>
@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QVariantMap>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -987,17 +988,21 @@ void GenerateReportActivity::openTile(const QString &label)
     if (label == QLatin1String("Labour")) {
         // Every tick reaches the chosen ids at once; Next also hands on the labours' JSON.
         QPointer<GenerateReportActivity> self(this);
-        if (auto *nav = core::Navigator::of(this))
-            nav->push(new labour::ChooseLabourForReport(
-                m_labourIds,
-                [self](const QString &json, const QStringList &ids) {
-                    if (self)
-                        self->selectMultipleLabours(json, ids);
-                },
-                [self](const QStringList &ids) {
+        if (auto *nav = core::Navigator::of(this)) {
+            QWidget *chooser = core::ScreenRegistry::build(QStringLiteral("ChooseLabourForReport"),
+                                                           QStringLiteral("Labours"), m_labourIds);
+            if (auto *ticks = dynamic_cast<core::TicksSource *>(chooser))
+                ticks->setTicksListener([self](const QStringList &ids) {
                     if (self)
                         self->m_labourIds = ids;
-                }));
+                });
+            nav->push(chooser, [self](const QVariant &value) {
+                const QVariantMap choice = value.toMap();
+                if (self && !choice.isEmpty())
+                    self->selectMultipleLabours(choice.value(QStringLiteral("json")).toString(),
+                                                choice.value(QStringLiteral("ids")).toStringList());
+            });
+        }
         return;
     }
     if (label == QLatin1String("Duration") && is(m_kind, "payments")) {
@@ -1014,9 +1019,12 @@ void GenerateReportActivity::openDialog(Source source)
 
 void GenerateReportActivity::openMonthYearPicker()
 {
-    labour::MonthYearPicker::open(this, m_monthDate, [self = QPointer<GenerateReportActivity>(this)](const QDate &month) {
-        if (self)
-            self->setSelectedMonth(month);
+    // The picker closes with the first day of the chosen month.
+    QWidget *picker = core::ScreenRegistry::build(QStringLiteral("MonthYearPicker"), QStringLiteral("Select Month and Year"),
+                                                  {m_monthDate.toString(Qt::ISODate)});
+    core::showSafeDialog(this, picker, false, [self = QPointer<GenerateReportActivity>(this)](const QVariant &month) {
+        if (self && month.toDate().isValid())
+            self->setSelectedMonth(month.toDate());
     });
 }
 

@@ -39,6 +39,8 @@ enum class Source { Parties, Categories, PaymentModes, Lots, Serials, Qtys, Item
 class GenerateReportActivity : public QWidget
 {
     Q_OBJECT
+    // What the report files read of the screen that asked for data (reports/ReportDataModels.h).
+    Q_PROPERTY(int pdfTaps READ pdfTaps)
 public:
     GenerateReportActivity(const QString &title, const QString &bookMasterId, const QString &kind,
                            const QString &beamLoadType, const QString &paymentsTab, const QString &historyDate,

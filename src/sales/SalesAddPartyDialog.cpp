@@ -98,7 +98,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        account::MasterDataCountryStateDialog::open(this, this);
+        core::openStatePicker(this, this);
     });
     m_city = field(QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"), 50, v.city);
     const core::SingleDigitFormatter digits(core::SingleDigitFormatter::Variant::DigitsOnly);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/MasterDataCountryStateDialog.h"
 #include "core/api/SaveGate.h"
+#include "core/nav/StatePicker.h"
 #include "sales/SalesModels.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ namespace sales {
 //
 // Object names: "partyNameBox", "addressBox", "pinCodeBox", "stateBox", "cityBox",
 // "landlineBox", "mobileBox", "emailBox", "gstBox" (edits without "Box"), "save", "back".
-class SalesAddPartyDialog : public QWidget, public account::MasterDataCountryStateDialogInterface
+class SalesAddPartyDialog : public QWidget, public core::MasterDataCountryStateDialogInterface
 {
     Q_OBJECT
 public:

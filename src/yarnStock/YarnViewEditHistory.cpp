@@ -4,10 +4,12 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace yarnStock {
@@ -15,9 +17,11 @@ namespace yarnStock {
 namespace ui = core::entry;
 
 YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
-    : books::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), books::HistoryFields::Stock, BackTaps::SingleOnly, parent)
+    : core::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), core::HistoryFields::Stock, parent)
     , m_yarnStockId(yarnStockId)
 {
+    // Unlike the book entries' history, this one's back arrow takes single taps only.
+    core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
     core::addQuickActions(this, QString());
     callGetEditHistory(true);
 }
@@ -31,7 +35,7 @@ void YarnViewEditHistory::callGetEditHistory(bool showLoader)
 
 QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = books::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
+    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
                                            QStringLiteral("color: #5f6b72;"));
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "books/ViewEditHistory.h"
+#include "core/ui/EditHistoryPage.h"
 #include "yarnStock/YarnStockModels.h"
 
 namespace yarnStock {
 
-// The history of one yarn stock entry: the books' history page with the stock fields (quality,
+// The history of one yarn stock entry: the entries' history page with the stock fields (quality,
 // lot number, rates) and the yarn entry as it was created.
-class YarnViewEditHistory : public books::EditHistoryPage
+class YarnViewEditHistory : public core::EditHistoryPage
 {
     Q_OBJECT
 public:

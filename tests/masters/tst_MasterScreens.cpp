@@ -6,7 +6,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "items/AddMachineDialog.h"
-#include "masters/ItemMasterMainActivity.h"
+#include "items/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/MachineNumberScreen.h"
 #include "masters/ManageCodesListing.h"
@@ -18,6 +18,8 @@
 #include <QPushButton>
 
 using namespace masters;
+using items::ItemMasterMainActivity;
+using items::YarnMasterMainActivity;
 using testsupport::FakeReply;
 
 // The machine master with its multiple machines page, the item and yarn masters, and the code

@@ -7,7 +7,7 @@
 #include "core/ui/PdfViewerPage.h"
 #include "reportFiles/ReportFile.h"
 #include "reports/GenerateReportActivity.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 #include "support/FakeDesktop.h"
 
 #include <QFile>

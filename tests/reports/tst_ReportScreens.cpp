@@ -1,12 +1,13 @@
 #include "items/ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
 #include "reports/GenerateReportActivity.h"
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
 #include "support/FakeDesktop.h"
 #include "support/SingleTapCheck.h"
@@ -64,6 +65,16 @@ class tst_ReportScreens : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The labour screens the report screen opens by name, as the client registers them.
+        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"), [](const QStringList &ids) -> QWidget * {
+            return new labour::ChooseLabourForReport(ids);
+        });
+        core::ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const QStringList &args) -> QWidget * {
+            return new labour::MonthYearPicker(QDate::fromString(args.value(0), Qt::ISODate), {});
+        });
+    }
     void init()
     {
         QVERIFY(f.start());

@@ -4,7 +4,7 @@
 #include "Gallery.h"
 
 #include "core/ui/PlaceholderPage.h"
-#include "masters/ItemMasterMainActivity.h"
+#include "items/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/MachineNumberScreen.h"
 #include "masters/ManageCodesListing.h"
@@ -23,8 +23,8 @@ masters::UpdateCodes *codes(bool asPage)
 const gallery::Area area("masters", {
     {"MachineMasterMainActivity", [](Stage &s) { s.pushed(new masters::MachineMasterMainActivity); }},
     {"MachineNumberScreen", [](Stage &s) { s.pushed(new masters::MachineNumberScreen); }},
-    {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new masters::ItemMasterMainActivity); }},
-    {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new masters::YarnMasterMainActivity); }},
+    {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new items::ItemMasterMainActivity); }},
+    {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new items::YarnMasterMainActivity); }},
     {"ManageCodesListing", [](Stage &s) { s.pushed(new masters::ManageCodesListing); }},
     {"UpdateCodes page", [](Stage &s) { s.pushed(codes(true)); }},
     {"UpdateCodes dialog", [](Stage &s) {

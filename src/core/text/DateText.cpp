@@ -108,4 +108,20 @@ QString formatDate(const QString &text)
     return d.isValid() ? toDisplayText(d) : QStringLiteral("Invalid Date");
 }
 
+QString timeText(const QString &dateTime)
+{
+    const auto when = parseDateTime(dateTime);
+    if (!when)
+        return QString();
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
+}
+
+QString dateText(const QString &text, const QString &format)
+{
+    const auto when = parseDateTime(text);
+    if (!when)
+        return placeholder();
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(*when, format);
+}
+
 } // namespace core::DateText

@@ -50,4 +50,9 @@ QString showServiceDate(const QString &text, const QString &placeholder = QStrin
 //   formatDate("2024-03-05 09:30:00") == "05-03-2024"
 QString formatDate(const QString &text);
 
+// "hh:mm a" of a date-time text in local time; empty when it does not read.
+QString timeText(const QString &dateTime);
+// A date or date-time text written in `format`; the placeholder when it does not read.
+QString dateText(const QString &text, const QString &format);
+
 } // namespace core::DateText

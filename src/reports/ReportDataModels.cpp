@@ -1,4 +1,4 @@
-#include "reports/ReportData.h"
+#include "reports/ReportDataModels.h"
 
 #include <utility>
 

@@ -2,12 +2,12 @@
 
 #include "items/ItemNameListScreen.h"
 
-namespace masters {
+namespace items {
 
 // The item master and the yarn master: one list of getItemNames records of their kind, with a
 // search, add, edit (the item form, as a page for items and as a dialog for yarns) and delete.
 // The two differ by the table in the source; a tap on a row does nothing.
-class ItemMasterScreen : public items::ItemNameListScreen
+class ItemMasterScreen : public ItemNameListScreen
 {
     Q_OBJECT
 public:
@@ -15,7 +15,7 @@ public:
     explicit ItemMasterScreen(Kind kind, QWidget *parent = nullptr);
 
 protected:
-    void pick(const items::GetItemNamesListingArrData &) override {}
+    void pick(const GetItemNamesListingArrData &) override {}
 };
 
 // "Item Master".
@@ -40,4 +40,4 @@ public:
     }
 };
 
-} // namespace masters
+} // namespace items

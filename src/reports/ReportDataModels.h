@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// The report data a "Generate EXCEL" asks for, handed to the writers of the report files. The
-// report screen fills the request; the writers register the handler that sends it and writes
-// the rows as a CSV file ("excel") or a local PDF file ("pdf").
+// The request model of the report data a "Generate EXCEL" asks for, handed to the writers of the
+// report files. The report screen fills the request; the writers register the handler that sends
+// it and writes the rows as a CSV file ("excel") or a local PDF file ("pdf"). The screen that asks
+// is handed on with it; its property "pdfTaps" counts its "Generate PDF" taps.
 namespace reports {
 
 struct ReportDataRequest

@@ -6,15 +6,14 @@
 
 class QWidget;
 
-// What the book master pickers wire alike around their picker frame.
-namespace bookMasters {
+// What the paged pickers (the book masters', the beam stock choosers) wire alike around their
+// picker frame.
+namespace core::pickerFrame {
 
-// Rows a page of the paged book master lists.
+// Rows a page of the paged pickers.
 inline constexpr int kPageSize = 10;
 // The search field's pause.
 inline constexpr int kSearchPause = 300;
-
-namespace frame {
 
 // The options the pickers start from: the search bar with its pause, badges, and the rule of a
 // list without rights (core::kWithoutRights).
@@ -39,6 +38,4 @@ void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName,
 // the field first) reload with the loader, a pull reloads without it; `reload` reads the field.
 void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool showLoader)> &reload);
 
-} // namespace frame
-
-} // namespace bookMasters
+} // namespace core::pickerFrame

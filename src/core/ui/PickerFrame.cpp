@@ -1,4 +1,4 @@
-#include "bookMasters/BookMasterFrame.h"
+#include "core/ui/PickerFrame.h"
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace bookMasters::frame {
+namespace core::pickerFrame {
 
 core::PickerScreen::Options pickerOptions(const QString &title)
 {
@@ -64,4 +64,4 @@ void followSearch(QWidget *screen, core::PickerScreen *frame, const std::functio
     QObject::connect(frame, &core::PickerScreen::refreshRequested, screen, [reload] { reload(false); });
 }
 
-} // namespace bookMasters::frame
+} // namespace core::pickerFrame

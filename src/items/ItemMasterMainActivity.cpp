@@ -1,14 +1,14 @@
-#include "masters/ItemMasterMainActivity.h"
+#include "items/ItemMasterMainActivity.h"
 
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SideDrawer.h"
 
 #include <QHBoxLayout>
 
-namespace masters {
+namespace items {
 
 namespace {
-items::ItemNameListScreen::Config configOf(ItemMasterScreen::Kind kind)
+ItemNameListScreen::Config configOf(ItemMasterScreen::Kind kind)
 {
     // The screen, its binding, title, kind ("yarn" asks for records of kind "2" and opens the
     // form as a dialog) and the module id of an added record.
@@ -25,10 +25,10 @@ items::ItemNameListScreen::Config configOf(ItemMasterScreen::Kind kind)
 } // namespace
 
 ItemMasterScreen::ItemMasterScreen(Kind kind, QWidget *parent)
-    : items::ItemNameListScreen(configOf(kind), parent)
+    : ItemNameListScreen(configOf(kind), parent)
 {
     // The quick actions, every tile opening its screen.
     core::addQuickActionsButton(this, frame()->topBarRow(), QString());
 }
 
-} // namespace masters
+} // namespace items
