@@ -32,6 +32,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, true, QString()};
     options.tapEndsSearch = true;
+    options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,
                                 {kScreen, "addMachineDailyCosting", options,
                                  core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},

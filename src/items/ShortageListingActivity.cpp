@@ -32,6 +32,7 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     options.showAvatar = false;
     options.requests = {true, kBlank, true, false, kBlank};
     options.tapEndsSearch = true;
+    options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,
                                 {kScreen, "addItem", options,
                                  core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},

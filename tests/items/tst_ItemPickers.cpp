@@ -5,6 +5,9 @@
 #include "items/AddItemDialog.h"
 #include "items/AddItemsActivity.h"
 #include "items/DailyCostingItemListActivity.h"
+#include "items/DailyMachineListingActivity.h"
+#include "items/ShortageListingActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +247,46 @@ private Q_SLOTS:
         QVERIFY(core::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("searchField")->text(), QString());
         QVERIFY(!f.find<QWidget>("searchClear")->isVisibleTo(p));
+    }
+
+    // The back arrow and the search's clear icon of the item, machine and shortage lists act on a
+    // single tap; a double tap on them does nothing.
+    void backAndClearTakeSingleTapsOnly_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("control");
+        for (const char *list : {"getItemNames", "getMachines", "getShortage"}) {
+            QTest::addRow("%s: back", list) << list << "back";
+            QTest::addRow("%s: clear", list) << list << "searchClear";
+        }
+    }
+    void backAndClearTakeSingleTapsOnly()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, control);
+        f.fake->reply("users", list, ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        QWidget *page = nullptr;
+        if (list == QLatin1String("getItemNames"))
+            page = openPicker(QString());
+        else if (list == QLatin1String("getMachines"))
+            page = new DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0, QString());
+        else
+            page = new ShortageListingActivity([](const QString &, const QString &) {}, QString());
+        if (list != QLatin1String("getItemNames"))
+            f.nav->push(page);
+        QVERIFY(f.fake->waitForRequest(list));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        if (control == QLatin1String("searchClear")) {
+            QTest::keyClicks(f.find<QLineEdit>("searchField"), "4");
+            QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisibleTo(page));
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        }
+        const int depth = f.nav->depth();
+        const int asked = f.fake->count(list);
+        const std::function<int()> acted = control == QLatin1String("back")
+            ? std::function<int()>([&] { return depth - f.nav->depth(); })
+            : std::function<int()>([&] { return f.fake->count(list) - asked; });
+        testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 
     void masterListKinds_data()

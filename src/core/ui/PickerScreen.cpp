@@ -175,7 +175,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_title->setObjectName(QStringLiteral("title"));
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
-    tapped(back, options, this, [this] { Q_EMIT backTapped(); });
+    if (options.singleTaps || options.singleTapBackAndClear)
+        onSingleTap(back, this, [this] { Q_EMIT backTapped(); });
+    else
+        connect(back, &QToolButton::clicked, this, [this] { Q_EMIT backTapped(); });
 
     m_search = new SearchField(options.searchDelayMs, this);
     column->addWidget(m_search);
@@ -245,7 +248,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     };
     m_rowTaps = {rowTaps(&PickerScreen::rowTapped), rowTaps(&PickerScreen::editTapped),
                  rowTaps(&PickerScreen::deleteTapped)};
-    if (options.singleTaps)
+    if (options.singleTaps || options.singleTapBackAndClear)
         m_search->takeSingleTapsOnly();
 
     CommonWidget::isLoader(this)->followSharedLoader();

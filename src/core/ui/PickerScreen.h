@@ -77,6 +77,8 @@ public:
         // The back arrow, the rows, their icons, Add and the clear icon act on a single tap only;
         // a double tap on them does nothing.
         bool singleTaps = false;
+        // Only the back arrow and the clear icon act on a single tap (implied by singleTaps).
+        bool singleTapBackAndClear = false;
         // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
         // a settled search with the loader and the typed text, the clear icon (it hides itself
         // and empties the field) and the refresh without the loader, with the texts below.
