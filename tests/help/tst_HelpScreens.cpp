@@ -23,30 +23,6 @@ using namespace help;
 using testsupport::FakeReply;
 using testsupport::FakeStreamPlayer;
 
-namespace {
-
-// Counts the times a widget is shown or hidden.
-class VisibilityFlips : public QObject
-{
-public:
-    explicit VisibilityFlips(QWidget *watched)
-        : QObject(watched)
-    {
-        watched->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
-
 // The help hub and its pages against the loopback service: what they send, what they show, the
 // page switching keys, the vote and category races, the ticket with its picture, and the video
 // players on a player double.
@@ -174,8 +150,7 @@ private Q_SLOTS:
             tap("save");
             QTRY_VERIFY(find<core::ErrorField>("subjectBox")->messageShown());
             // A tap on the icon turns the message over: count its turns.
-            auto *flips = new VisibilityFlips(find("subjectError"));
-            acted = [flips] { return flips->count; };
+            acted = testsupport::visibilityChanges(find("subjectError"));
         }
         testsupport::singleTapsOnly(find(control), acted);
     }
