@@ -87,11 +87,16 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { color: #0f4c5c; text-decoration: underline; padding: 2px 6px; }"));
-        const auto act = [this, fn, index] { (this->*fn)(index); };
-        if (singleTap)
-            core::onSingleTap(b, this, act);
-        else
-            connect(b, &QPushButton::clicked, this, act);
+        if (singleTap) {
+            // Counted by the screen, not the row: a reply that builds the rows again while the
+            // tap waits out the double-tap time does not lose it.
+            std::function<void(int)> &taps = m_rowTaps[QLatin1String(prefix)];
+            if (!taps)
+                taps = core::singleTapsByIndex(this, [this, fn](int i) { (this->*fn)(i); });
+            connect(b, &QPushButton::clicked, this, [taps, index] { taps(index); });
+        } else {
+            connect(b, &QPushButton::clicked, this, [this, fn, index] { (this->*fn)(index); });
+        }
         line->addWidget(b);
     };
     action("permissions", QStringLiteral("Permissions"), &RolesMainActivity::openPermissions, true);

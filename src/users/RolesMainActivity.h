@@ -4,8 +4,10 @@
 #include "core/ui/ConfirmationCallbacks.h"
 #include "users/UserModels.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace core {
 class PickerScreen;
@@ -44,6 +46,7 @@ private:
     core::PickerScreen *m_frame;
     core::PagedList<GetAllRolesArrData> m_list;
     QPointer<core::ConfirmationDialog> m_confirm;
+    QHash<QString, std::function<void(int)>> m_rowTaps; // the rows' single taps, by action
 };
 
 } // namespace users

@@ -361,6 +361,29 @@ private Q_SLOTS:
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 
+    // A tap waiting out the double-tap time is kept when a reply builds the rows again meanwhile.
+    void tapKeptWhileTheRowsAreBuiltAgain_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Permissions") << "permissions_0";
+        QTest::newRow("Delete") << "deleteRole_0";
+    }
+    void tapKeptWhileTheRowsAreBuiltAgain()
+    {
+        QFETCH(QString, control);
+        f.nav->push(new QWidget);
+        QPointer<RolesMainActivity> r = openRoles({role("3", "Manager")});
+        f.fake->reply("users", "getAllModulesWithPermissions", modules({module("7", "0", "1")}));
+        const int depth = f.nav->depth();
+        QPointer<QWidget> button = f.find<QWidget>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        r->frame()->setRows({QStringLiteral("Manager")}, {QStringLiteral("built again")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!button, "the rows were not built again");
+        QTRY_COMPARE(f.nav->depth(), depth + 1);
+    }
+
     // Enter sends at once; the tap that was waiting then finds the send in flight and sends
     // nothing, and the screen closes once the rights are taken.
     void enterDuringATapWaitSendsOnce()

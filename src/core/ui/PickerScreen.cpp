@@ -237,14 +237,8 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     // kind is counted by the frame, not by the row: a reply that builds the rows again while a tap
     // waits out the double-tap time does not lose the tap with the row it was on.
     const auto rowTaps = [this, single = options.singleTaps](void (PickerScreen::*signal)(int)) {
-        if (!single)
-            return std::function<void(int)>([this, signal](int index) { Q_EMIT(this->*signal)(index); });
-        auto row = std::make_shared<int>(-1);
-        auto taps = singleTaps(this, this, [this, signal, row] { Q_EMIT(this->*signal)(*row); });
-        return std::function<void(int)>([row, taps](int index) {
-            *row = index;
-            taps();
-        });
+        std::function<void(int)> emit = [this, signal](int index) { Q_EMIT(this->*signal)(index); };
+        return single ? singleTapsByIndex(this, std::move(emit)) : emit;
     };
     m_rowTaps = {rowTaps(&PickerScreen::rowTapped), rowTaps(&PickerScreen::editTapped),
                  rowTaps(&PickerScreen::deleteTapped)};

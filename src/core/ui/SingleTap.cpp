@@ -59,6 +59,19 @@ std::function<void()> singleTaps(QObject *owner, QObject *context, std::function
     };
 }
 
+std::function<void(int)> singleTapsByIndex(QObject *owner, std::function<void(int)> action)
+{
+    auto index = std::make_shared<int>(-1);
+    auto taps = singleTaps(owner, owner, [index, action = std::move(action)] {
+        if (action)
+            action(*index);
+    });
+    return [index, taps = std::move(taps)](int tapped) {
+        *index = tapped;
+        taps();
+    };
+}
+
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action)
 {
     QObject::connect(button, &QAbstractButton::clicked, button, singleTaps(button, context, std::move(action)));

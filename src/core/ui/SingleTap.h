@@ -18,6 +18,11 @@ void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()
 // The waiting timer is a child of `owner`.
 std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action);
 
+// The same for the rows of a list, counted by `owner` (the list or its screen, not a row): the
+// returned function counts a tap on row `index`, and `action` runs with that index once the
+// double-tap time has passed after a single tap. Rows built again while a tap waits do not lose it.
+std::function<void(int)> singleTapsByIndex(QObject *owner, std::function<void(int)> action);
+
 // Makes a widget that is no button (a box, a read-only field) answer a tap: a mouse release on it
 // runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
 // "tapFilter".
