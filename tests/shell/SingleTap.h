@@ -11,10 +11,20 @@ inline bool singleTap(QWidget *button)
 {
     if (!button)
         return false;
+    QWidget *window = button->window();
     ScreenFixture::click(button);
-    QPointer<QTimer> timer = button->findChild<QTimer *>();
-    if (!timer)
+    // A single tap acts once its timer has run out; a control without one does not take single
+    // taps only. The tap may close the panel that holds the button.
+    QList<QPointer<QTimer>> waiting;
+    for (QTimer *t : window->findChildren<QTimer *>(QStringLiteral("singleTapTimer")))
+        if (t->isActive())
+            waiting.append(t);
+    if (waiting.isEmpty())
         return false;
-    // The tap may close the panel that holds the button, timer and all.
-    return QTest::qWaitFor([timer] { return !timer || !timer->isActive(); });
+    return QTest::qWaitFor([&waiting] {
+        for (const QPointer<QTimer> &t : waiting)
+            if (t && t->isActive())
+                return false;
+        return true;
+    });
 }

@@ -44,15 +44,29 @@ private:
 
 std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action)
 {
-    auto *timer = new QTimer(owner);
+    // The timer lives with the context where there is one, so that a tap waiting out the
+    // double-tap time outlives the control it was on (a row that a reply builds again meanwhile);
+    // it goes once the control is gone and no tap waits.
+    QObject *keeper = context ? context : owner;
+    auto *timer = new QTimer(keeper);
+    timer->setObjectName(QStringLiteral("singleTapTimer"));
     timer->setSingleShot(true);
     auto taps = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, context ? context : owner, [taps, action = std::move(action)] {
+    auto ownerGone = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, keeper, [timer, taps, ownerGone, action = std::move(action)] {
         if (std::exchange(*taps, 0) == 1 && action)
             action();
+        if (*ownerGone)
+            timer->deleteLater();
     });
-    return [timer = QPointer<QTimer>(timer), taps] {
-        if (!timer)
+    if (keeper != owner)
+        QObject::connect(owner, &QObject::destroyed, timer, [timer, ownerGone] {
+            *ownerGone = true;
+            if (!timer->isActive())
+                timer->deleteLater();
+        });
+    return [timer = QPointer<QTimer>(timer), taps, ownerGone] {
+        if (!timer || *ownerGone)
             return;
         ++*taps;
         timer->start(Durations::ms(QApplication::doubleClickInterval()));

@@ -10,12 +10,14 @@ namespace core {
 
 // Makes `button` take single taps only: `action` runs once the double-tap time has passed without
 // a second tap; a double (or quicker) tap does nothing. The action runs with `context` as its
-// context, so it does not run once `context` is gone. The waiting timer is a child of the button.
+// context, so it does not run once `context` is gone; a tap that waits when the button goes (a
+// row built again) still acts.
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
 
 // The same for a control that is no button: the returned function counts a tap, and `action`
 // runs once the double-tap time has passed after a single one (with `context` as its context).
-// The waiting timer is a child of `owner`.
+// The waiting timer lives with `context` (or `owner` where there is none) until `owner` is gone
+// and no tap waits; `owner` gone, further taps count for nothing.
 std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action);
 
 // The same for the rows of a list, counted by `owner` (the list or its screen, not a row): the
