@@ -92,12 +92,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                               QStringLiteral("searchButton"), this, Qt::white);
     connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);

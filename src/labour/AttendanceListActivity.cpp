@@ -53,9 +53,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Attendance"), &back);
     core::addQuickActionsButton(this, bar, QString());
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backArrowCloses(back, this);
 
     // The day.
     m_dateRow = new QWidget(this);

@@ -56,12 +56,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    });
+    core::backArrowCloses(back, this, true);
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                           QStringLiteral("searchButton"), this, Qt::white);
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);

@@ -47,12 +47,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
                                      QStringLiteral("pdfButton"), this, Qt::white);
     connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
@@ -225,12 +220,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *name = ui::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);

@@ -73,12 +73,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     QToolButton *left = nullptr;
     core::topBar(column, this, QStringLiteral("Orders"), &left);
     if (m_openerTag == kHome) {
-        left->setObjectName(QStringLiteral("back"));
-        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        core::onSingleTap(left, this, [this] {
-            if (core::Navigator *nav = core::Navigator::of(this))
-                nav->close(this, true);
-        });
+        core::backArrowClosesOnSingleTap(left, this, true);
     } else {
         core::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }
