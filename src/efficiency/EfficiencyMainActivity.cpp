@@ -16,6 +16,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -181,17 +182,8 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
 
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add efficiency"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });

@@ -13,6 +13,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -116,13 +117,8 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
-    m_add = ui::addButton(QStringLiteral("Add sale"), this);
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add sale"));
     connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
