@@ -159,11 +159,7 @@ void DailyCostingActivity::startTutorial()
 
 void DailyCostingActivity::showLoader(bool on)
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
-            host->isLoaderShow(on);
-            return;
-        }
+    core::showHostLoader(this, on);
 }
 
 void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &request)

@@ -179,11 +179,7 @@ void GetAllExpenses::startTutorial()
 
 void GetAllExpenses::showLoader(bool on)
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
-            host->isLoaderShow(on);
-            return;
-        }
+    core::showHostLoader(this, on);
 }
 
 void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &request)
