@@ -118,11 +118,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);

@@ -176,11 +176,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setObjectName(QStringLiteral("table"));
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(m_permissionMessage, this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
 
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);

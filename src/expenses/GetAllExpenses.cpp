@@ -117,11 +117,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setEmptyText(QStringLiteral("No Record Found"));
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
     m_placeholder = new QWidget(this);
     column->addWidget(m_placeholder, 1);
 

@@ -14,6 +14,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
 
@@ -96,11 +97,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
     m_save = new QPushButton(QStringLiteral("Save"), this);
     m_save->setObjectName(QStringLiteral("save"));

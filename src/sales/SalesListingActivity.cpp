@@ -113,10 +113,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add sale"));
     connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
     core::CommonWidget::isLoader(this)->followSharedLoader();

@@ -9,6 +9,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
 
@@ -70,10 +71,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
@@ -226,11 +224,8 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     column->addWidget(name);
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
-    column->addWidget(m_permission, 1);
     core::CommonWidget::isLoader(this)->followSharedLoader();
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetStockItemEntriesApiFunction(false); });
     callGetStockItemEntriesApiFunction(true);

@@ -80,11 +80,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
 
     m_frame.list = m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_frame.permission = m_permission = new QLabel(m_permissionMessage, this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(12, 4, 12, 12);
     m_frame.add = m_add = core::ui::addButton(bottom, this);

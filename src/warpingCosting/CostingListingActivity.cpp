@@ -64,11 +64,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing"));
     core::onSingleTap(m_add, this, [this] { openForm(-1); });

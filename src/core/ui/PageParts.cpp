@@ -143,6 +143,16 @@ QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
     return add;
 }
 
+QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("permissionText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    column->addWidget(label, 1);
+    return label;
+}
+
 QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip)
 {
     auto *add = new QPushButton(parent);
