@@ -13,6 +13,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/TutorialOverlay.h"
 
 #include <QGraphicsOpacityEffect>
@@ -58,8 +59,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     auto *left = new QToolButton(bar);
     left->setAutoRaise(true);
     if (source == QLatin1String("Quick")) {
-        left->setObjectName(QStringLiteral("back"));
-        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        core::setUpBackArrow(left);
         connect(left, &QToolButton::clicked, this, [this] { auto *nav = core::Navigator::of(this);
             if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
                 nav->pushAndRemoveUntil(dashboard); });

@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingActivity.h"
 
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -117,24 +118,10 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Daily Costing"),
-                        28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quietReload = true; });
     m_listing = std::make_unique<Listing>(
@@ -168,11 +155,7 @@ void DailyCostingActivity::startTutorial()
 
 void DailyCostingActivity::showLoader(bool on)
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
-            host->isLoaderShow(on);
-            return;
-        }
+    core::showHostLoader(this, on);
 }
 
 void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &request)

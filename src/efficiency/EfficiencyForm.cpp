@@ -104,8 +104,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(back);
     // The edit form's back arrow, Update button, item and machine boxes and shift boxes take
     // single taps only.
     const bool singleTapsOnly = kind == Kind::Edit;

@@ -16,6 +16,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -92,12 +93,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                               QStringLiteral("searchButton"), this, Qt::white);
     connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);
@@ -180,23 +176,10 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setObjectName(QStringLiteral("table"));
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(m_permissionMessage, this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
 
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add efficiency"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });

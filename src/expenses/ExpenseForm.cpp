@@ -89,12 +89,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
     core::addQuickActionsButton(this, bar, QString());
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -1,6 +1,7 @@
 #include "expenses/GetAllExpenses.h"
 
 #include "core/text/LineEditFilter.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -116,25 +117,12 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setEmptyText(QStringLiteral("No Record Found"));
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
     m_placeholder = new QWidget(this);
     column->addWidget(m_placeholder, 1);
 
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Expense"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Expense"));
     connect(m_add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
 
     if (m_source == kQuick)
         core::CommonWidget::isLoader(this)->followSharedLoader();
@@ -187,11 +175,7 @@ void GetAllExpenses::startTutorial()
 
 void GetAllExpenses::showLoader(bool on)
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *host = dynamic_cast<core::UnitWarpingFormulaListingInterface *>(w)) {
-            host->isLoaderShow(on);
-            return;
-        }
+    core::showHostLoader(this, on);
 }
 
 void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &request)

@@ -124,8 +124,7 @@ FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind,
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Filters"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(back);
     connect(back, &QToolButton::clicked, this, [this] { closeWith(true); });
 
     auto *main = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
 
@@ -53,9 +54,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Attendance"), &back);
     core::addQuickActionsButton(this, bar, QString());
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backArrowCloses(back, this);
 
     // The day.
     m_dateRow = new QWidget(this);
@@ -98,11 +97,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
     m_save = new QPushButton(QStringLiteral("Save"), this);
     m_save->setObjectName(QStringLiteral("save"));

@@ -125,9 +125,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
     core::addQuickActionsButton(this, bar, QString());
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backArrowCloses(back, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

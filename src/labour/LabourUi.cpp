@@ -30,9 +30,7 @@ QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **co
     c->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(c, screen, title, &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    QObject::connect(back, &QToolButton::clicked, screen, [screen] { core::Navigator::of(screen)->close(screen); });
+    core::backArrowCloses(back, screen);
     if (column)
         *column = c;
     return bar;

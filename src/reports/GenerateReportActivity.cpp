@@ -79,13 +79,8 @@ GenerateReportActivity::GenerateReportActivity(const QString &title, const QStri
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Generate Report"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     // A double tap on the arrow does nothing.
-    core::onSingleTap(back, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, false);
-    });
+    core::backArrowClosesOnSingleTap(back, this, false);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

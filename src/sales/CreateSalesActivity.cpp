@@ -68,13 +68,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Add Sales"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
     // Every box, icon and button of the form takes single taps only; Enter and Ctrl+S save at once.
-    core::onSingleTap(back, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    });
+    core::backArrowClosesOnSingleTap(back, this, true);
     core::addQuickActions(this, QString());
 
     auto *scroll = new QScrollArea(this);

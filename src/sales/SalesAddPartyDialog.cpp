@@ -57,12 +57,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    });
+    core::backArrowCloses(back, this, true);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);

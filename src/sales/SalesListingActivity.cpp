@@ -13,6 +13,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -56,12 +57,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    });
+    core::backArrowCloses(back, this, true);
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                           QStringLiteral("searchButton"), this, Qt::white);
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
@@ -117,17 +113,9 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
-    m_add = ui::addButton(QStringLiteral("Add sale"), this);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add sale"));
     connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });

@@ -41,16 +41,6 @@ QPushButton *saveButton(const QString &text, QWidget *parent, QVBoxLayout *colum
     return b;
 }
 
-QPushButton *addButton(const QString &toolTip, QWidget *parent)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(b, QStringLiteral("add"), Qt::white, toolTip, 28);
-    b->setFixedSize(56, 56);
-    b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
-    return b;
-}
-
 QWidget *tile(const QString &picture, const QString &caption, const QString &value, const QString &name,
               QWidget *parent)
 {

@@ -15,8 +15,6 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
 QWidget *card(const QString &name, QWidget *parent = nullptr);
 // The wide button of a form's bottom bar ("save"), added at the end of `column`.
 QPushButton *saveButton(const QString &text, QWidget *parent, QVBoxLayout *column);
-// The round add button at the bottom right of a listing.
-QPushButton *addButton(const QString &toolTip, QWidget *parent);
 // A summary tile: a picture over a label over a value.
 QWidget *tile(const QString &picture, const QString &caption, const QString &value, const QString &name,
               QWidget *parent);

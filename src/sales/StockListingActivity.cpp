@@ -9,6 +9,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
 
@@ -47,12 +48,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
                                      QStringLiteral("pdfButton"), this, Qt::white);
     connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
@@ -75,10 +71,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(m_permissionMessage, QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
@@ -225,22 +218,14 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
     auto *name = ui::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
+    m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
-    column->addWidget(m_permission, 1);
     core::CommonWidget::isLoader(this)->followSharedLoader();
     connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetStockItemEntriesApiFunction(false); });
     callGetStockItemEntriesApiFunction(true);

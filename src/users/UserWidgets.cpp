@@ -28,8 +28,7 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
     // The rules of the first style sheet stay cached for the bar until it is polished again.
     bar->style()->unpolish(bar);
     bar->style()->polish(bar);
-    arrow->setObjectName(QStringLiteral("back"));
-    core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(arrow);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
     return row;
 }

@@ -53,12 +53,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     page->setSpacing(0);
     QToolButton *back = nullptr;
     core::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this);
-    });
+    core::backArrowCloses(back, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

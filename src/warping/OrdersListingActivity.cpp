@@ -73,23 +73,14 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     QToolButton *left = nullptr;
     core::topBar(column, this, QStringLiteral("Orders"), &left);
     if (m_openerTag == kHome) {
-        left->setObjectName(QStringLiteral("back"));
-        core::setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
-        core::onSingleTap(left, this, [this] {
-            if (core::Navigator *nav = core::Navigator::of(this))
-                nav->close(this, true);
-        });
+        core::backArrowClosesOnSingleTap(left, this, true);
     } else {
         core::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }
 
     m_frame.list = m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_frame.permission = m_permission = new QLabel(m_permissionMessage, this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(12, 4, 12, 12);
     m_frame.add = m_add = core::ui::addButton(bottom, this);

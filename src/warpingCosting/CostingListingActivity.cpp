@@ -8,6 +8,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/TabLeftButton.h"
@@ -63,23 +64,10 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = new QLabel(this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this);
 
-    m_add = new QPushButton(this);
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("assets/images/add_icon.png"), Qt::white, QStringLiteral("Add Costing"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing"));
     core::onSingleTap(m_add, this, [this] { openForm(-1); });
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(16, 8, 16, 16);
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
 
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },

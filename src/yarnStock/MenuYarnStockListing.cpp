@@ -120,10 +120,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_permission = ui::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_add = new QPushButton(QStringLiteral("+ Add Stock"), this);
     m_add->setObjectName(QStringLiteral("addStock"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QWidget>
+
 namespace core {
 
 // The host that shows a loading overlay for the screen it holds: the dashboard for its tab
@@ -11,6 +13,17 @@ public:
     virtual ~UnitWarpingFormulaListingInterface() = default;
     virtual void isLoaderShow(bool show) = 0;
 };
+
+// Shows or hides the loading overlay of the nearest ancestor of `screen` that is a host (above);
+// without one, nothing shows.
+inline void showHostLoader(const QWidget *screen, bool show)
+{
+    for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
+        if (auto *host = dynamic_cast<UnitWarpingFormulaListingInterface *>(w)) {
+            host->isLoaderShow(show);
+            return;
+        }
+}
 
 // The host whose drawer menu a tab screen's menu icon opens: the dashboard.
 class DrawerHost

@@ -86,8 +86,7 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
 {
     QToolButton *arrow = nullptr;
     QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {QColor(0x0f, 0x4c, 0x5c), false});
-    arrow->setObjectName(QStringLiteral("back"));
-    core::setIconButton(arrow, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(arrow);
     // A book's title is the user's text: shown as it was typed.
     if (auto *t = row->parentWidget()->findChild<QLabel *>(QStringLiteral("title")))
         t->setTextFormat(Qt::PlainText);

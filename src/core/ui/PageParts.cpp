@@ -143,6 +143,31 @@ QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
     return add;
 }
 
+QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("permissionText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    column->addWidget(label, 1);
+    return label;
+}
+
+QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip)
+{
+    auto *add = new QPushButton(parent);
+    add->setObjectName(QStringLiteral("addButton"));
+    core::setIconButton(add, icon, Qt::white, toolTip, 28);
+    add->setFixedSize(56, 56);
+    add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(16, 8, 16, 16);
+    row->addStretch(1);
+    row->addWidget(add);
+    column->addLayout(row);
+    return add;
+}
+
 void hideLoaderOnly(bool on)
 {
     if (!on)

@@ -48,6 +48,14 @@ QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *colu
 // The round add button ("addButton") of a list, at the right of its own row.
 QPushButton *addButton(QVBoxLayout *column, QWidget *parent);
 
+// The centred, wrapping text ("permissionText") that a listing shows in place of its rows when
+// the user may not see them; it takes the rest of `column`.
+QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text = QString());
+
+// The blue round add button ("addButton") of a listing screen: the white icon `icon` with its
+// tool tip, alone at the right of its own row at the foot of `column`.
+QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip);
+
 // Hides the shared loader at the end of a request that did not show it.
 void hideLoaderOnly(bool on);
 

@@ -4,6 +4,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -15,8 +16,7 @@ void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuick
 {
     std::function<void()> action;
     if (pushedFromQuickActions) {
-        left->setObjectName(QStringLiteral("back"));
-        setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+        setUpBackArrow(left);
         action = [screen] {
             Navigator *nav = Navigator::of(screen);
             if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)

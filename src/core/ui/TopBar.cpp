@@ -15,10 +15,10 @@ namespace core {
 
 namespace {
 
-void closeRoute(QWidget *screen)
+void closeRoute(QWidget *screen, const QVariant &popValue = {})
 {
     if (Navigator *nav = Navigator::of(screen))
-        nav->close(screen);
+        nav->close(screen, popValue);
 }
 
 } // namespace
@@ -83,6 +83,24 @@ QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
     // The route of `screen` goes once: a second tap finds it no more.
     QObject::connect(back, &QToolButton::clicked, screen, [screen] { closeRoute(screen); });
     return back;
+}
+
+void setUpBackArrow(QToolButton *left)
+{
+    left->setObjectName(QStringLiteral("back"));
+    setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+}
+
+void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue)
+{
+    setUpBackArrow(left);
+    QObject::connect(left, &QToolButton::clicked, screen, [screen, popValue] { closeRoute(screen, popValue); });
+}
+
+void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVariant &popValue)
+{
+    setUpBackArrow(left);
+    onSingleTap(left, screen, [screen, popValue] { closeRoute(screen, popValue); });
 }
 
 void backOnSingleTap(QToolButton *back, QWidget *screen)

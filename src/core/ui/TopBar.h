@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,18 @@ QHBoxLayout *topBarRow(QFrame *bar);
 
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
+
+// Dresses the left button of topBar() as the back arrow "back": the white "arrow_back" icon with
+// the tool tip "Back". What a tap does is the caller's.
+void setUpBackArrow(QToolButton *left);
+
+// The left button of topBar() as the back arrow (setUpBackArrow()): a tap closes the route of
+// `screen`, handing `popValue` to its opener.
+void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue = {});
+
+// The same, on a single tap only: the route closes once the double-tap time has passed; a quick
+// double tap does nothing.
+void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVariant &popValue = {});
 
 // Makes a back arrow made by backArrow() take single taps only: a single tap closes the route of
 // `screen` once the double-tap time has passed; a quick double tap does nothing.
