@@ -109,10 +109,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     // single taps only.
     const bool singleTapsOnly = kind == Kind::Edit;
     auto tapped = [this, singleTapsOnly](QAbstractButton *button, std::function<void()> action) {
-        if (singleTapsOnly)
-            core::onSingleTap(button, this, std::move(action));
-        else
-            connect(button, &QAbstractButton::clicked, this, std::move(action));
+        core::onClick(button, this, singleTapsOnly, std::move(action));
     };
     auto boxTapped = [this, singleTapsOnly](QWidget *box, std::function<void()> action) {
         core::onTap(box, singleTapsOnly ? core::singleTaps(box, this, std::move(action)) : std::move(action));

@@ -68,10 +68,7 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
         m_textFlag = !m_textFlag;
         Q_EMIT changed();
     };
-    if (shape.singleTapIcon)
-        core::onSingleTap(m_icon, this, toggle);
-    else
-        connect(m_icon, &QToolButton::clicked, this, toggle);
+    core::onClick(m_icon, this, shape.singleTapIcon, toggle);
 }
 
 QString InputCell::trimmed() const
@@ -244,10 +241,7 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
     };
-    if (singleTapClose)
-        core::onSingleTap(close, screen, closeScreen);
-    else
-        QObject::connect(close, &QToolButton::clicked, screen, closeScreen);
+    core::onClick(close, screen, singleTapClose, closeScreen);
     line->addWidget(placeholder);
     line->addWidget(title, 1);
     line->addWidget(close);

@@ -33,10 +33,7 @@ parts::ScreenFrame FormulaScreen::buildFrame(const QString &title, const QString
         parts::screenFrame(this, title, maySave() ? saveLabel : QString(), !denied, singleTaps.close);
     if (frame.save) {
         // A single tap still passes the save gate, as Ctrl+S does.
-        if (singleTaps.save)
-            core::onSingleTap(frame.save, this, [this] { save(); });
-        else
-            connect(frame.save, &QPushButton::clicked, this, [this] { save(); });
+        core::onClick(frame.save, this, singleTaps.save, [this] { save(); });
     }
     return frame;
 }

@@ -32,15 +32,6 @@ namespace core {
 
 namespace {
 
-// A control's tap, on a single tap only where the frame asks for it.
-void tapped(QAbstractButton *button, const PickerScreen::Options &options, QObject *context, std::function<void()> action)
-{
-    if (options.singleTaps)
-        onSingleTap(button, context, std::move(action));
-    else
-        QObject::connect(button, &QAbstractButton::clicked, context, std::move(action));
-}
-
 // A row of the list: the whole row is the tap target of a pick; its icons have taps of their own.
 class PickerRow : public QFrame
 {
@@ -175,10 +166,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_title->setObjectName(QStringLiteral("title"));
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
-    if (options.singleTaps || options.singleTapBackAndClear)
-        onSingleTap(back, this, [this] { Q_EMIT backTapped(); });
-    else
-        connect(back, &QToolButton::clicked, this, [this] { Q_EMIT backTapped(); });
+    onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
 
     m_search = new SearchField(options.searchDelayMs, this);
     column->addWidget(m_search);
@@ -229,7 +217,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 8px 18px; }"));
-    tapped(m_add, options, this, [this] {
+    onClick(m_add, this, options.singleTaps, [this] {
         if (m_onAdd)
             m_onAdd();
     });

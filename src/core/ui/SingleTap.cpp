@@ -91,6 +91,14 @@ void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()
     QObject::connect(button, &QAbstractButton::clicked, button, singleTaps(button, context, std::move(action)));
 }
 
+void onClick(QAbstractButton *button, QObject *context, bool singleOnly, std::function<void()> action)
+{
+    if (singleOnly)
+        onSingleTap(button, context, std::move(action));
+    else
+        QObject::connect(button, &QAbstractButton::clicked, context, std::move(action));
+}
+
 void onTap(QWidget *widget, std::function<void()> action)
 {
     widget->installEventFilter(new TapFilter(widget, std::move(action)));

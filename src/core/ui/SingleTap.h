@@ -14,6 +14,10 @@ namespace core {
 // row built again) still acts.
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
 
+// A click on `button` runs `action` with `context` as its context: on a single tap only where
+// `singleOnly` is set (as onSingleTap), on every click otherwise.
+void onClick(QAbstractButton *button, QObject *context, bool singleOnly, std::function<void()> action);
+
 // The same for a control that is no button: the returned function counts a tap, and `action`
 // runs once the double-tap time has passed after a single one (with `context` as its context).
 // The waiting timer lives with `context` (or `owner` where there is none) until `owner` is gone
