@@ -11,6 +11,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QResizeEvent>
@@ -93,9 +95,13 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
 namespace {
 
 // A card that reports a tap outside its buttons.
-class Card : public QFrame
+class Card : public core::ui::RoundedFrame
 {
 public:
+    Card()
+        : RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 10)
+    {
+    }
     std::function<void()> onTap;
 
 protected:
@@ -108,10 +114,9 @@ protected:
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
-    auto *b = new QToolButton(parent);
+    auto *b = new core::ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31, parent);
     b->setObjectName(name);
     core::setIconButton(b, icon, Qt::white, tip, 20);
-    b->setStyleSheet(QStringLiteral("QToolButton { background: #0f3443; border-radius: 6px; padding: 4px; }"));
     return b;
 }
 
@@ -269,9 +274,9 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     const QString n = QString::number(index);
     auto *box = new Card;
     box->setObjectName(QStringLiteral("card_") + n);
-    box->setStyleSheet(QStringLiteral("#card_%1 { background: white; border: 1px solid #e0e0e0; border-radius: 10px; }"
-                                      " QLabel { color: #616161; }")
-                           .arg(n));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x61, 0x61, 0x61));
+    box->setPalette(palette);
     auto *outer = new QVBoxLayout;
     auto *frameLayout = new QVBoxLayout(box);
     frameLayout->setContentsMargins(14, 10, 14, 10);
@@ -294,7 +299,9 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
             QFont f = text->font();
             f.setBold(true);
             text->setFont(f);
-            text->setStyleSheet(QStringLiteral("color: #0d2c54;"));
+            QPalette title = text->palette();
+            title.setColor(QPalette::WindowText, QColor(0x0d, 0x2c, 0x54));
+            text->setPalette(title);
         }
         outer->addWidget(text);
     }
@@ -312,13 +319,8 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
                 return i;
         return -1;
     };
-    if (m_kind.singleTapIcons) {
-        core::onSingleTap(pdf, this, [this, indexOf] { requestPdf(indexOf()); });
-        core::onSingleTap(del, this, [this, indexOf] { askDelete(indexOf()); });
-    } else {
-        connect(pdf, &QToolButton::clicked, this, [this, indexOf] { requestPdf(indexOf()); });
-        connect(del, &QToolButton::clicked, this, [this, indexOf] { askDelete(indexOf()); });
-    }
+    core::onClick(pdf, this, m_kind.singleTapIcons, [this, indexOf] { requestPdf(indexOf()); });
+    core::onClick(del, this, m_kind.singleTapIcons, [this, indexOf] { askDelete(indexOf()); });
     auto *wrap = new QWidget;
     auto *wrapLayout = new QVBoxLayout(wrap);
     wrapLayout->setContentsMargins(12, 6, 12, 6);

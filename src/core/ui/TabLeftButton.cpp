@@ -33,10 +33,7 @@ void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuick
                 }
         };
     }
-    if (singleTaps)
-        onSingleTap(left, screen, std::move(action));
-    else
-        QObject::connect(left, &QToolButton::clicked, screen, std::move(action));
+    onClick(left, screen, singleTaps, std::move(action));
 }
 
 } // namespace core

@@ -6,11 +6,9 @@
 namespace core::ui {
 
 TapCard::TapCard(const QString &name, QWidget *parent)
-    : QFrame(parent)
+    : RoundedFrame(QColor(0xf5, 0xf7, 0xfa), QColor(0xdd, 0xe3, 0xea), 10, parent)
 {
     setObjectName(name);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: #f5f7fa; border: 1px solid #dde3ea; border-radius: 10px; }").arg(name));
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(12, 10, 12, 10);
     m_grid->setHorizontalSpacing(16);

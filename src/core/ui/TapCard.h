@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFrame>
+#include "core/ui/RoundedFrame.h"
+
 #include <QString>
 
 class QGridLayout;
@@ -8,7 +9,7 @@ class QGridLayout;
 namespace core::ui {
 
 // A card of a list: a light rounded frame that reports a tap anywhere on it but its buttons.
-class TapCard : public QFrame
+class TapCard : public RoundedFrame
 {
     Q_OBJECT
 public:

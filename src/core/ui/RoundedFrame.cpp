@@ -1,0 +1,50 @@
+#include "core/ui/RoundedFrame.h"
+
+#include <QPainter>
+
+namespace core::ui {
+
+RoundedFrame::RoundedFrame(const QColor &background, const QColor &border, int radius, QWidget *parent)
+    : QFrame(parent)
+    , m_background(background)
+    , m_border(border)
+    , m_radius(radius)
+{
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void RoundedFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(m_border, 1));
+    p.setBrush(m_background);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+}
+
+RoundedIconButton::RoundedIconButton(const QColor &fill, int radius, int side, QWidget *parent)
+    : QToolButton(parent)
+    , m_fill(fill)
+    , m_radius(radius)
+    , m_side(side)
+{
+}
+
+QSize RoundedIconButton::sizeHint() const
+{
+    return {m_side, m_side};
+}
+
+void RoundedIconButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_fill);
+    p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    icon().paint(&p, QRect(QPoint(), iconSize()).translated(rect().center() - QRect(QPoint(), iconSize()).center()),
+                 Qt::AlignCenter, mode);
+}
+
+} // namespace core::ui
