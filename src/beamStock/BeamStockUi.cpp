@@ -47,8 +47,7 @@ QLabel *permissionText(QWidget *screen)
 core::ui::TapCard *listCard(const QString &name)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e4e7; border-radius: 10px; }")
-                            .arg(name));
+    card->setColors(Qt::white, QColor(0xe0, 0xe4, 0xe7));
     return card;
 }
 

@@ -1,6 +1,7 @@
 #include "sales/SalesUi.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +21,10 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
 
 QWidget *card(const QString &name, QWidget *parent)
 {
-    auto *c = new QWidget(parent);
+    auto *c = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8, parent);
     c->setObjectName(name);
-    c->setAttribute(Qt::WA_StyledBackground);
-    c->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #e0e0e0; border-radius: 8px; }").arg(name));
+    // What the card holds starts at its very edge, under the border.
+    c->setContentsMargins(0, 0, 0, 0);
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/text/DateText.h"
 
 #include <QHBoxLayout>
@@ -102,11 +103,9 @@ HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFiel
 QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
                          const QString &typeStyle)
 {
-    auto *card = new QFrame;
+    auto *card = new core::ui::RoundedFrame(QColor(QLatin1String(in ? core::entry::cashInTint : core::entry::cashOutTint)),
+                                            QColor(0xd5, 0xda, 0xdd), 8);
     card->setObjectName(name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #d5dadd; border-radius: 8px; }")
-                            .arg(name, QString::fromLatin1(in ? core::entry::cashInTint : core::entry::cashOutTint)));
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
     top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);

@@ -23,8 +23,7 @@ namespace core::entry {
 core::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid #e0e4e7; border-radius: 10px; }")
-                            .arg(name, background));
+    card->setColors(QColor(background), QColor(0xe0, 0xe4, 0xe7));
     card->setCursor(Qt::PointingHandCursor);
     card->grid()->setContentsMargins(12, 8, 12, 8);
     return card;

@@ -13,6 +13,13 @@ RoundedFrame::RoundedFrame(const QColor &background, const QColor &border, int r
     setContentsMargins(1, 1, 1, 1);
 }
 
+void RoundedFrame::setColors(const QColor &background, const QColor &border)
+{
+    m_background = background;
+    m_border = border;
+    update();
+}
+
 void RoundedFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

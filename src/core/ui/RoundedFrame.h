@@ -14,6 +14,7 @@ class RoundedFrame : public QFrame
 {
 public:
     RoundedFrame(const QColor &background, const QColor &border, int radius, QWidget *parent = nullptr);
+    void setColors(const QColor &background, const QColor &border);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
