@@ -1,6 +1,8 @@
 #include "core/ui/RoundedFrame.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace core::ui {
 
@@ -52,6 +54,12 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     icon().paint(&p, QRect(QPoint(), iconSize()).translated(rect().center() - QRect(QPoint(), iconSize()).center()),
                  Qt::AlignCenter, mode);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 } // namespace core::ui
