@@ -47,7 +47,7 @@ QLabel *permissionText(QWidget *screen)
 core::ui::TapCard *listCard(const QString &name)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setColors(Qt::white, QColor(0xe0, 0xe4, 0xe7));
+    card->setLook(Qt::white, QColor(0xe0, 0xe4, 0xe7), 10);
     return card;
 }
 

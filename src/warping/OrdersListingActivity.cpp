@@ -15,6 +15,7 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TabLeftButton.h"
+#include "core/ui/TapCard.h"
 #include "warping/AddOrdersActivity.h"
 
 #include <QGridLayout>
@@ -125,17 +126,18 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *outer = new QWidget;
     auto *outerLine = new QVBoxLayout(outer);
     outerLine->setContentsMargins(12, 6, 12, 6);
-    auto *card = new core::TapRow([this, index] {
+    auto *card = new core::ui::TapCard(QStringLiteral("order_") + n, outer);
+    card->setLook(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8);
+    // The card's lines start at its very edge, under the border.
+    card->setContentsMargins(0, 0, 0, 0);
+    card->setCursor(Qt::PointingHandCursor);
+    connect(card, &core::ui::TapCard::tapped, this, [this, index] {
         if (m_frame.shown(m_rights).edit)
             openForm(index);
-    }, outer);
-    card->setObjectName(QStringLiteral("order_") + n);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QWidget#order_%1 { background: white; border-radius: 8px;"
-                                       " border: 1px solid #e0e0e0; }").arg(n));
-    auto *grid = new QGridLayout(card);
+    });
+    QGridLayout *grid = card->grid();
     grid->setContentsMargins(12, 8, 12, 10);
-    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(-1);
     auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
     grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
     if (m_frame.shown(m_rights).del) {

@@ -23,7 +23,7 @@ namespace core::entry {
 core::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setColors(QColor(background), QColor(0xe0, 0xe4, 0xe7));
+    card->setLook(QColor(background), QColor(0xe0, 0xe4, 0xe7), 10);
     card->setCursor(Qt::PointingHandCursor);
     card->grid()->setContentsMargins(12, 8, 12, 8);
     return card;

@@ -15,10 +15,11 @@ RoundedFrame::RoundedFrame(const QColor &background, const QColor &border, int r
     setContentsMargins(1, 1, 1, 1);
 }
 
-void RoundedFrame::setColors(const QColor &background, const QColor &border)
+void RoundedFrame::setLook(const QColor &background, const QColor &border, int radius)
 {
     m_background = background;
     m_border = border;
+    m_radius = radius;
     update();
 }
 

@@ -14,7 +14,7 @@ class RoundedFrame : public QFrame
 {
 public:
     RoundedFrame(const QColor &background, const QColor &border, int radius, QWidget *parent = nullptr);
-    void setColors(const QColor &background, const QColor &border);
+    void setLook(const QColor &background, const QColor &border, int radius);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
