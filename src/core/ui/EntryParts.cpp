@@ -1,6 +1,7 @@
 #include "core/ui/EntryParts.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/TopBar.h"
 
@@ -31,11 +32,11 @@ core::ui::TapCard *tapCard(const QString &name, const QString &background)
 
 QLabel *letterMark(const QString &name, QWidget *parent)
 {
-    auto *mark = new QLabel(name.left(1).toUpper(), parent);
-    mark->setFixedSize(40, 40);
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setStyleSheet(QStringLiteral("background: #0f4c5c; color: white; border-radius: 20px; font-weight: bold;"
-                                       " font-size: 16px; border: none;"));
+    auto *mark = new core::ui::RoundBadge(name.left(1).toUpper(), QColor(0x0f, 0x4c, 0x5c), Qt::white, 40, parent);
+    QFont font = mark->font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    mark->setFont(font);
     return mark;
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SingleTap.h"
 
 #include <QEvent>
@@ -52,11 +53,8 @@ public:
         if (options.rowContent) {
             row->addWidget(options.rowContent(index, this), 1);
         } else if (options.showAvatar) {
-            auto *badge = new QLabel(name.left(1), this);
+            auto *badge = new ui::RoundBadge(name.left(1), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32, this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
-            badge->setAlignment(Qt::AlignCenter);
-            badge->setFixedSize(32, 32);
-            badge->setStyleSheet(QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
             row->addWidget(badge);
         }
         if (!options.rowContent) {
@@ -70,7 +68,9 @@ public:
                 texts->addWidget(label);
                 auto *under = new QLabel(detail, this);
                 under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
-                under->setStyleSheet(QStringLiteral("QLabel { color: #5f6b73; }"));
+                QPalette grey = under->palette();
+                grey.setColor(QPalette::WindowText, QColor(0x5f, 0x6b, 0x73));
+                under->setPalette(grey);
                 texts->addWidget(under);
                 row->addLayout(texts, 1);
             }

@@ -63,4 +63,27 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     }
 }
 
+RoundBadge::RoundBadge(const QString &text, const QColor &fill, const QColor &textColor, int side, QWidget *parent)
+    : QLabel(text, parent)
+    , m_fill(fill)
+{
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(side, side);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, textColor);
+    setPalette(palette);
+}
+
+void RoundBadge::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_fill);
+        p.drawEllipse(QRectF(rect()));
+    }
+    QLabel::paintEvent(event);
+}
+
 } // namespace core::ui

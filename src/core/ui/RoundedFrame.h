@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QLabel>
 #include <QToolButton>
 
 namespace core::ui {
@@ -40,6 +41,19 @@ private:
     QColor m_fill;
     int m_radius;
     int m_side;
+};
+
+// A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `text`.
+class RoundBadge : public QLabel
+{
+public:
+    RoundBadge(const QString &text, const QColor &fill, const QColor &textColor, int side, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
 };
 
 } // namespace core::ui
