@@ -43,7 +43,7 @@ private:
     int m_side;
 };
 
-// A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `text`.
+// A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `textColor`.
 class RoundBadge : public QLabel
 {
 public:

@@ -1,0 +1,98 @@
+#include "core/ui/EntryParts.h"
+#include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/TapCard.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace core;
+
+// The pieces list rows are built from paint their own frames and fills: what each shows, and
+// the tap card's tap.
+class tst_PaintedRows : public QObject
+{
+    Q_OBJECT
+
+    static QColor pixel(QWidget *w, const QPoint &at) { return w->grab().toImage().pixelColor(at); }
+
+private Q_SLOTS:
+    void fillsAndBorders_data()
+    {
+        QTest::addColumn<std::function<QWidget *()>>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("border");
+
+        const QColor entryBorder(0xe0, 0xe4, 0xe7);
+        QTest::newRow("tap card") << std::function<QWidget *()>([] { return new ui::TapCard("card_0"); })
+                                  << QSize(200, 60) << QPoint(100, 30) << QColor(0xf5, 0xf7, 0xfa)
+                                  << QColor(0xdd, 0xe3, 0xea);
+        // A card that was given other colours shows them: an entry's cash-in and cash-out tints.
+        QTest::newRow("cash in entry")
+            << std::function<QWidget *()>([] { return entry::tapCard("entry_0", entry::cashInTint); }) << QSize(200, 60)
+            << QPoint(100, 30) << QColor(0xe6, 0xf4, 0xf1) << entryBorder;
+        QTest::newRow("cash out entry")
+            << std::function<QWidget *()>([] { return entry::tapCard("entry_1", entry::cashOutTint); }) << QSize(200, 60)
+            << QPoint(100, 30) << QColor(0xfb, 0xea, 0xea) << entryBorder;
+        QTest::newRow("icon button") << std::function<QWidget *()>([] {
+            auto *b = new ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31);
+            setIconButton(b, "delete", Qt::white, "Delete", 20);
+            return b;
+        }) << QSize(31, 31) << QPoint(3, 15) << QColor(0x0f, 0x34, 0x43) << QColor();
+        QTest::newRow("letter badge")
+            << std::function<QWidget *()>([] { return new ui::RoundBadge("A", QColor(0x0f, 0x4c, 0x5c), Qt::white, 32); })
+            << QSize(32, 32) << QPoint(16, 3) << QColor(0x0f, 0x4c, 0x5c) << QColor();
+    }
+
+    void fillsAndBorders()
+    {
+        QFETCH(std::function<QWidget *()>, make);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, inside);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, border);
+        std::unique_ptr<QWidget> w(make());
+        w->resize(size);
+        QCOMPARE(w->size(), size);
+        QCOMPARE(pixel(w.get(), inside), fill);
+        if (border.isValid()) {
+            // The one-pixel border along the top edge, away from the rounded corners.
+            QCOMPARE(pixel(w.get(), QPoint(size.width() / 2, 0)), border);
+            // As a style sheet's border does, it takes one pixel of the contents on every side.
+            QCOMPARE(w->contentsRect(), QRect(QPoint(1, 1), size - QSize(2, 2)));
+        }
+    }
+
+    void iconButtonKeepsItsSide()
+    {
+        ui::RoundedIconButton b(Qt::black, 6, 31);
+        setIconButton(&b, "delete", Qt::white, "Delete", 20);
+        QCOMPARE(b.sizeHint(), QSize(31, 31));
+        QCOMPARE(b.minimumSizeHint(), QSize(31, 31));
+    }
+
+    // A tap is a press and a release on the card; a release alone (a drag that ended on it) or a
+    // release outside it is none.
+    void tapCardTaps()
+    {
+        ui::TapCard card("card_0");
+        card.resize(200, 60);
+        card.show();
+        QSignalSpy tapped(&card, &ui::TapCard::tapped);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(100, 30));
+        QCOMPARE(tapped.count(), 1);
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(100, 30));
+        QCOMPARE(tapped.count(), 1);
+        QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(100, 30));
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(300, 30));
+        QCOMPARE(tapped.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_PaintedRows)
+#include "tst_PaintedRows.moc"
