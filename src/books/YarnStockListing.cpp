@@ -177,7 +177,8 @@ QList<core::ListItem> YarnStockListing::layoutRows(const QList<GetBookingDataArr
     for (const auto &[day, indexes] : groupByDay(rows)) {
         out.append({[day] {
                         return core::entry::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
-                                         QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
+                                         core::entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99),
+                                                                .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_") + day});
         for (int i : indexes)
@@ -201,7 +202,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     left->addWidget(core::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
-                              QStringLiteral("party_") + n, card, QStringLiteral("font-weight: bold;")));
+                              QStringLiteral("party_") + n, card, core::entry::LabelLook{.bold = true}));
     const auto optional = [&](const QString &caption, const QString &value, const QString &name) {
         if (!value.isEmpty())
             left->addWidget(core::entry::label(caption + value, name + n, card));
@@ -221,7 +222,8 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     }
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
     grid->addWidget(core::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
-                              QStringLiteral("entryBy_") + n, card, QStringLiteral("color: #8a9399; font-size: 12px;")),
+                              QStringLiteral("entryBy_") + n, card,
+                              core::entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12}),
                     line, 0, 1, 2);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
     return core::entry::padded(card);

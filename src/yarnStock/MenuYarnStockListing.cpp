@@ -249,7 +249,8 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         const int d = day++;
         out.append({[when, d] {
                         return ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
-                                         nullptr, QStringLiteral("color: #8a9399; padding: 8px 12px 2px 12px;"));
+                                         nullptr, ui::LabelLook{.color = QColor(0x8a, 0x93, 0x99),
+                                                                .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_%1:").arg(d) + when});
         for (int i : indexes)
@@ -340,7 +341,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     if (at.isEmpty())
         at = core::DateText::placeholder();
     foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
-                              card, QStringLiteral("color: #8a9399; font-size: 12px;")),
+                              card, ui::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12}),
                     1);
     if (m_rights.shown(kRights).del && row.byHand()) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,

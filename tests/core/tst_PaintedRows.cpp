@@ -3,6 +3,7 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,6 +11,8 @@
 #include <memory>
 
 using namespace core;
+
+Q_DECLARE_METATYPE(core::entry::LabelLook)
 
 // The pieces list rows are built from paint their own frames and fills: what each shows, and
 // the tap card's tap.
@@ -74,6 +77,36 @@ private Q_SLOTS:
         setIconButton(&b, "delete", Qt::white, "Delete", 20);
         QCOMPARE(b.sizeHint(), QSize(31, 31));
         QCOMPARE(b.minimumSizeHint(), QSize(31, 31));
+    }
+
+    // A label's look, given as a colour, weight, size and padding, draws as the same label did
+    // with the style sheet it replaces.
+    void labelLookDrawsAsItsStyleSheet_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<entry::LabelLook>("look");
+        QTest::newRow("day header") << "color: #8a9399; padding: 8px 12px 2px 12px;"
+                                    << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .padding = QMargins(12, 8, 12, 2)};
+        QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: #1b7f3b;"
+                                << entry::LabelLook{.color = QColor(0x1b, 0x7f, 0x3b), .bold = true, .pixelSize = 16};
+        QTest::newRow("entry by") << "color: #8a9399; font-size: 12px;"
+                                  << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12};
+        QTest::newRow("bold") << "font-weight: bold;" << entry::LabelLook{.bold = true};
+    }
+
+    void labelLookDrawsAsItsStyleSheet()
+    {
+        QFETCH(QString, style);
+        QFETCH(entry::LabelLook, look);
+        std::unique_ptr<QLabel> sheet(entry::label("14 December 2026", "sheet", nullptr, style));
+        std::unique_ptr<QLabel> painted(entry::label("14 December 2026", "painted", nullptr, look));
+        // A padded sheet also widens the label's size hint; rows stretch their labels across.
+        QCOMPARE(painted->sizeHint().height(), sheet->sizeHint().height());
+        if (look.padding.isNull())
+            QCOMPARE(painted->sizeHint(), sheet->sizeHint());
+        sheet->resize(sheet->sizeHint());
+        painted->resize(sheet->sizeHint());
+        QCOMPARE(painted->grab().toImage(), sheet->grab().toImage());
     }
 
     // A tap is a press and a release on the card; a release alone (a drag that ended on it) or a

@@ -105,6 +105,31 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
     return l;
 }
 
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const LabelLook &look)
+{
+    QLabel *l = label(text, name, parent);
+    if (look.color.isValid()) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, look.color);
+        l->setPalette(palette);
+    }
+    if (look.bold || look.pixelSize > 0) {
+        QFont font = l->font();
+        if (look.bold)
+            font.setBold(true);
+        if (look.pixelSize > 0)
+            font.setPixelSize(look.pixelSize);
+        l->setFont(font);
+    }
+    if (!look.padding.isNull()) {
+        l->setContentsMargins(look.padding);
+        // A label framed by padding indents its text by half an x, as a style sheet's padding
+        // (which counts as the label's frame) did.
+        l->setIndent(l->fontMetrics().horizontalAdvance(u'x') / 2);
+    }
+    return l;
+}
+
 QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys)
 {
     QMap<QString, QList<int>> days;
@@ -260,12 +285,12 @@ QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceT
 {
     auto *right = new QVBoxLayout;
     auto *amount = label(amountText, QStringLiteral("amount_") + n, card,
-                         QStringLiteral("font-size: 16px; font-weight: bold; color: %1;")
-                             .arg(QString::fromLatin1(in ? cashInColour : cashOutColour)));
+                         LabelLook{.color = QColor(QLatin1String(in ? cashInColour : cashOutColour)), .bold = true,
+                                   .pixelSize = 16});
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     auto *balance = label(QStringLiteral("Balance:") + (balanceText.isEmpty() ? amountText : balanceText),
-                          QStringLiteral("balance_") + n, card, QStringLiteral("color: #5f6b72;"));
+                          QStringLiteral("balance_") + n, card, LabelLook{.color = QColor(0x5f, 0x6b, 0x72)});
     balance->setAlignment(Qt::AlignRight);
     right->addWidget(balance);
     right->addStretch();

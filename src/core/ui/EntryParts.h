@@ -2,9 +2,11 @@
 
 #include "core/ui/TapCard.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
+#include <QMargins>
 #include <QPair>
 #include <QString>
 #include <functional>
@@ -35,6 +37,16 @@ QIcon micIcon();
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
 // A label with an object name and a style.
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
+// How a label of a list row differs from the text around it: its colour (none: the same), bold,
+// its size in pixels (0: the same) and the room around its text. Rows use it instead of a style
+// sheet of their own, which costs a parse and a polish of the label in every row.
+struct LabelLook {
+    QColor color = {};
+    bool bold = false;
+    int pixelSize = 0;
+    QMargins padding = {};
+};
+QLabel *label(const QString &text, const QString &name, QWidget *parent, const LabelLook &look);
 // Positions of `keys` gathered by key: keys greatest first (plain text order), positions in
 // their order within a key. The day headers of the entry lists.
 QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys);
