@@ -5,7 +5,6 @@
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -14,6 +13,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,7 +150,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
 
     // The close icon, the error icon and the button act on a single tap only; a double tap does
     // nothing. The keys save at once, through the same gate.
-    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backOnSingleTap(close, this);
     core::onSingleTap(submit, this, [this] { save(); });
     m_field->takeSingleTapsOnly();
 

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QResizeEvent>
@@ -274,9 +273,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     const QString n = QString::number(index);
     auto *box = new Card;
     box->setObjectName(QStringLiteral("card_") + n);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x61, 0x61, 0x61));
-    box->setPalette(palette);
+    core::ui::setTextColor(box, QColor(0x61, 0x61, 0x61));
     auto *outer = new QVBoxLayout;
     auto *frameLayout = new QVBoxLayout(box);
     frameLayout->setContentsMargins(14, 10, 14, 10);
@@ -299,9 +296,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
             QFont f = text->font();
             f.setBold(true);
             text->setFont(f);
-            QPalette title = text->palette();
-            title.setColor(QPalette::WindowText, QColor(0x0d, 0x2c, 0x54));
-            text->setPalette(title);
+            core::ui::setTextColor(text, QColor(0x0d, 0x2c, 0x54));
         }
         outer->addWidget(text);
     }

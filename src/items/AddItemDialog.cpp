@@ -20,6 +20,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/TopBar.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
@@ -163,7 +164,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     barRow->addWidget(title, 1);
     column->addWidget(bar);
     // The back arrow, the save button, the clear and the error icons act on a single tap only.
-    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backOnSingleTap(back, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -7,10 +7,10 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -63,7 +63,7 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
     column->addWidget(m_save);
 
     // The close icon, the save button and the error icon act on a single tap only.
-    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backOnSingleTap(close, this);
     core::onSingleTap(m_save, this, [this] { saveMachine(); });
     m_name->takeSingleTapsOnly();
 

@@ -12,6 +12,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
 
@@ -48,7 +49,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
-    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backOnSingleTap(back, this);
     auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(deletePermission == QLatin1String("0") && row.byHand());
     bar->addWidget(menuButton);

@@ -9,31 +9,29 @@ using json::readText;
 
 GetEditHistoryDateWiseArrData GetEditHistoryDateWiseArrData::fromMap(const QJsonObject &o)
 {
-    const auto t = [&o](const char *key) { return readText(o, QString::fromLatin1(key)); };
-    GetEditHistoryDateWiseArrData r;
-    r.datetime = t("datetime");
-    r.fieldName = t("field_name");
-    r.oldValue = t("old_value");
-    r.newValue = t("new_value");
-    r.updatedByFirstName = t("updatedByFirstName");
-    r.updatedByLastName = t("updatedByLastName");
-    r.oldPaymentModeName = t("old_payment_mode_name");
-    r.newPaymentModeName = t("new_payment_mode_name");
-    r.oldCategoryName = t("old_category_name");
-    r.newCategoryName = t("new_category_name");
-    r.oldEntryType = t("old_entry_type");
-    r.newEntryType = t("new_entry_type");
-    r.oldPartyType = t("old_party_type");
-    r.newPartyType = t("new_party_type");
-    r.oldPartyName = t("old_party_name");
-    r.newPartyName = t("new_party_name");
-    r.oldTag = t("old_tag");
-    r.newTag = t("new_tag");
-    r.oldUnit = t("old_unit");
-    r.newUnit = t("new_unit");
-    r.oldQualityName = t("old_quality_name");
-    r.newQualityName = t("new_quality_name");
-    return r;
+    using R = GetEditHistoryDateWiseArrData;
+    return readTextRow<R>(o, {{"datetime", &R::datetime},
+                              {"field_name", &R::fieldName},
+                              {"old_value", &R::oldValue},
+                              {"new_value", &R::newValue},
+                              {"updatedByFirstName", &R::updatedByFirstName},
+                              {"updatedByLastName", &R::updatedByLastName},
+                              {"old_payment_mode_name", &R::oldPaymentModeName},
+                              {"new_payment_mode_name", &R::newPaymentModeName},
+                              {"old_category_name", &R::oldCategoryName},
+                              {"new_category_name", &R::newCategoryName},
+                              {"old_entry_type", &R::oldEntryType},
+                              {"new_entry_type", &R::newEntryType},
+                              {"old_party_type", &R::oldPartyType},
+                              {"new_party_type", &R::newPartyType},
+                              {"old_party_name", &R::oldPartyName},
+                              {"new_party_name", &R::newPartyName},
+                              {"old_tag", &R::oldTag},
+                              {"new_tag", &R::newTag},
+                              {"old_unit", &R::oldUnit},
+                              {"new_unit", &R::newUnit},
+                              {"old_quality_name", &R::oldQualityName},
+                              {"new_quality_name", &R::newQualityName}});
 }
 
 GetEditHistoryArrData GetEditHistoryArrData::fromMap(const QJsonObject &o)

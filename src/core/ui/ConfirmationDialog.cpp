@@ -4,6 +4,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QHBoxLayout>
@@ -67,9 +68,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     messageFont.setWeight(QFont::DemiBold);
     messageFont.setPixelSize(std::max(13, int(screenW * 0.013 * 1.02)));
     text->setFont(messageFont);
-    QPalette textPalette = text->palette();
-    textPalette.setColor(QPalette::WindowText, QColor(0, 0, 0, 178));
-    text->setPalette(textPalette);
+    ui::setTextColor(text, QColor(0, 0, 0, 178));
     column->addWidget(text);
     column->addStretch(1);
 

@@ -2,10 +2,10 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
-#include "core/nav/Navigator.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/RoundedFrame.h"
+#include "core/ui/TopBar.h"
 #include "core/text/DateText.h"
 
 #include <QHBoxLayout>
@@ -127,7 +127,7 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     column->setSpacing(0);
     QToolButton *back = nullptr;
     core::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    core::backArrowCloses(back, this);
     m_list = new core::PagedListView(this);
     column->addWidget(m_list, 1);
     m_list->setItems({countLine(1)}, core::PagedListView::Keep::Nothing);

@@ -108,11 +108,8 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const LabelLook &look)
 {
     QLabel *l = label(text, name, parent);
-    if (look.color.isValid()) {
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, look.color);
-        l->setPalette(palette);
-    }
+    if (look.color.isValid())
+        core::ui::setTextColor(l, look.color);
     if (look.bold || look.pixelSize > 0) {
         QFont font = l->font();
         if (look.bold)

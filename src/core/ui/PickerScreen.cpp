@@ -68,9 +68,7 @@ public:
                 texts->addWidget(label);
                 auto *under = new QLabel(detail, this);
                 under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
-                QPalette grey = under->palette();
-                grey.setColor(QPalette::WindowText, QColor(0x5f, 0x6b, 0x73));
-                under->setPalette(grey);
+                ui::setTextColor(under, QColor(0x5f, 0x6b, 0x73));
                 texts->addWidget(under);
                 row->addLayout(texts, 1);
             }

@@ -63,15 +63,20 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     }
 }
 
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
 RoundBadge::RoundBadge(const QString &text, const QColor &fill, const QColor &textColor, int side, QWidget *parent)
     : QLabel(text, parent)
     , m_fill(fill)
 {
     setAlignment(Qt::AlignCenter);
     setFixedSize(side, side);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, textColor);
-    setPalette(palette);
+    setTextColor(this, textColor);
 }
 
 void RoundBadge::paintEvent(QPaintEvent *event)

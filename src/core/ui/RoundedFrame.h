@@ -43,6 +43,10 @@ private:
     int m_side;
 };
 
+// Gives `widget` and the labels inside it that have no colour of their own the text colour
+// `color`, through the palette: no style sheet to parse and polish.
+void setTextColor(QWidget *widget, const QColor &color);
+
 // A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `textColor`.
 class RoundBadge : public QLabel
 {

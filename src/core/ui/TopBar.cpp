@@ -94,13 +94,13 @@ void setUpBackArrow(QToolButton *left)
 void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue)
 {
     setUpBackArrow(left);
-    QObject::connect(left, &QToolButton::clicked, screen, [screen, popValue] { closeRoute(screen, popValue); });
+    onClick(left, screen, false, [screen, popValue] { closeRoute(screen, popValue); });
 }
 
 void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVariant &popValue)
 {
     setUpBackArrow(left);
-    onSingleTap(left, screen, [screen, popValue] { closeRoute(screen, popValue); });
+    onClick(left, screen, true, [screen, popValue] { closeRoute(screen, popValue); });
 }
 
 void backOnSingleTap(QToolButton *back, QWidget *screen)
