@@ -12,12 +12,14 @@
 #include "core/ui/CsvDownloadDialog.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"
+#include "core/ui/EditHistoryPage.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/TimeWheelDialog.h"
 
 #include <QDate>
+#include <QFrame>
 #include <QTime>
 
 namespace {
@@ -29,11 +31,39 @@ QWidget *opener()
     return new core::PlaceholderPage(QStringLiteral("Dashboard"));
 }
 
+// The history page itself, as the book and stock histories build on it: one day with a change of
+// the payment mode, and the entry as created.
+class HistoryPage : public core::EditHistoryPage
+{
+public:
+    HistoryPage()
+        : EditHistoryPage(QStringLiteral("EditHistoryPage"), core::HistoryFields::Book)
+    {
+        core::GetEditHistoryDateWiseArrData change;
+        change.datetime = QStringLiteral("2026-12-14 18:12:00");
+        change.fieldName = QStringLiteral("payment_mode");
+        change.oldPaymentModeName = QStringLiteral("UPI");
+        change.newPaymentModeName = QStringLiteral("Cash");
+        change.updatedByFirstName = QStringLiteral("Ravi");
+        change.updatedByLastName = QStringLiteral("Shah");
+        const std::function<QWidget *()> created = [] {
+            return core::createdCardFrame(QStringLiteral("created_0"), false, QStringLiteral("Cash Out"),
+                                          QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"),
+                                          QStringLiteral("font-weight: bold;"));
+        };
+        showHistory(QStringLiteral("1"), {{QStringLiteral("2026-12-14"), {change}}}, {created});
+    }
+
+protected:
+    void callGetEditHistory(bool) override {}
+};
+
 const gallery::Area area("core", {
     {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
     {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
     {"ShowInformation", [](Stage &s) { s.dialog(opener(), new core::ShowInformation(QStringLiteral("Unit saved successfully"))); }},
     {"ErrorScreen", [](Stage &s) { s.page(new core::ErrorScreen); }},
+    {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
     {"NoInternetConformationDialog", [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},
     {"LogoutDialog", [](Stage &s) { s.dialog(opener(), new core::LogoutDialog); }},
     {"DatePickerDialog", [](Stage &s) {
