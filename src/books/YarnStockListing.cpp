@@ -202,7 +202,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     left->addWidget(core::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
-                              QStringLiteral("party_") + n, card, core::entry::LabelLook{.bold = true}));
+                              QStringLiteral("party_") + n, card, core::entry::LabelLook{.weight = QFont::Bold}));
     const auto optional = [&](const QString &caption, const QString &value, const QString &name) {
         if (!value.isEmpty())
             left->addWidget(core::entry::label(caption + value, name + n, card));

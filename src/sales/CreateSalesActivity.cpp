@@ -12,6 +12,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SingleTap.h"
@@ -83,7 +84,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     column->addWidget(scroll, 1);
 
     // Date.
-    fields->addWidget(ui::label(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page,
+    fields->addWidget(core::entry::label(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page,
                                 QStringLiteral("font-weight: bold;")));
     auto *dateBox = new QWidget(page);
     dateBox->setObjectName(QStringLiteral("dateBox"));
@@ -91,7 +92,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     dateBox->setStyleSheet(QStringLiteral("#dateBox { border: 1px solid #9e9e9e; border-radius: 6px; }"));
     auto *dateLine = new QHBoxLayout(dateBox);
     dateLine->setContentsMargins(8, 6, 8, 6);
-    m_date = ui::label(QString(), QStringLiteral("dateText"), dateBox);
+    m_date = core::entry::label(QString(), QStringLiteral("dateText"), dateBox);
     dateLine->addWidget(m_date, 1);
     auto *calendar = new QLabel(dateBox);
     core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), QColor(0x3f, 0x51, 0xb5), 20);
@@ -155,10 +156,10 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     stock->setContentsMargins(0, 0, 0, 0);
     if (byQuantity()) {
         auto *availableLine = new QHBoxLayout;
-        availableLine->addWidget(ui::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea,
+        availableLine->addWidget(core::entry::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea,
                                            QStringLiteral("font-weight: bold;")));
         availableLine->addStretch(1);
-        m_availableLabel = ui::label(QString(), QStringLiteral("availableStock"), m_stockArea,
+        m_availableLabel = core::entry::label(QString(), QStringLiteral("availableStock"), m_stockArea,
                                      QStringLiteral("font-weight: bold;"));
         availableLine->addWidget(m_availableLabel);
         stock->addLayout(availableLine);
@@ -314,8 +315,9 @@ void CreateSalesActivity::showStockArea()
         auto *row = ui::card(QStringLiteral("entry_") + n, m_entryRows);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(10, 4, 10, 4);
-        line->addWidget(ui::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row), 1);
-        line->addWidget(ui::label(e.stock, QStringLiteral("entryStock_") + n, row, QStringLiteral("font-weight: bold;")));
+        line->addWidget(core::entry::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row), 1);
+        line->addWidget(core::entry::label(e.stock, QStringLiteral("entryStock_") + n, row,
+                                                     core::entry::LabelLook{.weight = QFont::Bold}));
         auto *check = new QCheckBox(row);
         check->setObjectName(QStringLiteral("entryCheck_") + n);
         check->setToolTip(QStringLiteral("Sell this entry"));

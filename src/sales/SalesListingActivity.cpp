@@ -9,6 +9,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
@@ -94,14 +95,14 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     QWidget *growth = ui::card(QStringLiteral("growthTile"), m_tiles);
     auto *growthColumn = new QVBoxLayout(growth);
     growthColumn->setContentsMargins(10, 8, 10, 8);
-    m_growthIcon = ui::label(QString(), QStringLiteral("growthIcon"), growth);
+    m_growthIcon = core::entry::label(QString(), QStringLiteral("growthIcon"), growth);
     growthColumn->addWidget(m_growthIcon);
-    growthColumn->addWidget(ui::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth,
+    growthColumn->addWidget(core::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth,
                                       QStringLiteral("color: #5f6b72;")));
     auto *rateLine = new QHBoxLayout;
-    m_growthSign = ui::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth,
+    m_growthSign = core::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth,
                              QStringLiteral("font-size: 16px; font-weight: bold; color: #2e7d32;"));
-    m_growth = ui::label(QString(), QStringLiteral("growthRate"), growth, QStringLiteral("font-size: 16px; font-weight: bold;"));
+    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth, QStringLiteral("font-size: 16px; font-weight: bold;"));
     rateLine->addWidget(m_growthSign);
     rateLine->addWidget(m_growth);
     rateLine->addStretch(1);
@@ -197,12 +198,12 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     pad->addWidget(card);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
-    const QString caption = QStringLiteral("color: #5f6b72;");
-    const QString value = QStringLiteral("font-weight: bold;");
-    grid->addWidget(ui::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
-    grid->addWidget(ui::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
-    grid->addWidget(ui::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
-    grid->addWidget(ui::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
+    const core::entry::LabelLook caption{.color = QColor(0x5f, 0x6b, 0x72)};
+    const core::entry::LabelLook value{.weight = QFont::Bold};
+    grid->addWidget(core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
+    grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
+    grid->addWidget(core::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
+    grid->addWidget(core::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
     if (m_rights.shown(kRights).del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card, QColor(0xd3, 0x2f, 0x2f));
@@ -216,21 +217,21 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
         });
         grid->addWidget(del, 0, 2, Qt::AlignRight | Qt::AlignTop);
     }
-    grid->addWidget(ui::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption), 2, 0, 1, 3);
-    auto *party = ui::label(row.partyName, QStringLiteral("party_") + n, card, value);
+    grid->addWidget(core::entry::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption), 2, 0, 1, 3);
+    auto *party = core::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
     party->setTextFormat(Qt::PlainText);
     grid->addWidget(party, 3, 0, 1, 3);
-    const QString head = QStringLiteral("font-weight: bold; color: #3f51b5;");
-    grid->addWidget(ui::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
-    grid->addWidget(ui::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
-    grid->addWidget(ui::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);
+    const core::entry::LabelLook head{.color = QColor(0x3f, 0x51, 0xb5), .weight = QFont::Bold};
+    grid->addWidget(core::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
+    grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
+    grid->addWidget(core::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);
     const QList<GetSalesItemsPermissionArrData> items = row.items();
     for (int k = 0; k < items.size(); ++k) {
         const QString id = n + u'_' + QString::number(k);
         const GetSalesItemsPermissionArrData &it = items.at(k);
-        grid->addWidget(ui::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
-        grid->addWidget(ui::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card), 5 + k, 1);
-        grid->addWidget(ui::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
+        grid->addWidget(core::entry::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
+        grid->addWidget(core::entry::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card), 5 + k, 1);
+        grid->addWidget(core::entry::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
     }
     return holder;
 }

@@ -1,5 +1,6 @@
 #include "sales/SalesUi.h"
 
+#include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 
@@ -9,15 +10,6 @@
 #include <QVBoxLayout>
 
 namespace sales::ui {
-
-QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
-    return l;
-}
 
 QWidget *card(const QString &name, QWidget *parent)
 {
@@ -52,8 +44,9 @@ QWidget *tile(const QString &picture, const QString &caption, const QString &val
     icon->setObjectName(name + QStringLiteral("Icon"));
     core::setIconLabel(icon, picture, QColor(0x3f, 0x51, 0xb5), 28);
     column->addWidget(icon);
-    column->addWidget(label(caption, name + QStringLiteral("Label"), c, QStringLiteral("color: #5f6b72;")));
-    column->addWidget(label(value, name, c, QStringLiteral("font-size: 16px; font-weight: bold;")));
+    column->addWidget(core::entry::label(caption, name + QStringLiteral("Label"), c,
+                                         core::entry::LabelLook{.color = QColor(0x5f, 0x6b, 0x72)}));
+    column->addWidget(core::entry::label(value, name, c, core::entry::LabelLook{.weight = QFont::Bold, .pixelSize = 16}));
     return c;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -10,7 +9,6 @@ class QWidget;
 // The small pieces the sales and grey stock screens share.
 namespace sales::ui {
 
-QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
 // A white card with a thin border, its object name `name`.
 QWidget *card(const QString &name, QWidget *parent = nullptr);
 // The wide button of a form's bottom bar ("save"), added at the end of `column`.

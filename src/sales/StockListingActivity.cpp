@@ -6,6 +6,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -28,7 +29,7 @@ constexpr int kPageSize = 50;
 
 QLabel *cell(const QString &text, const QString &name, QWidget *parent, Qt::Alignment align, bool bold)
 {
-    auto *l = ui::label(text, name, parent, bold ? QStringLiteral("font-weight: bold;") : QString());
+    auto *l = core::entry::label(text, name, parent, core::entry::LabelLook{.weight = bold ? QFont::Bold : 0});
     l->setWordWrap(true);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setContentsMargins(6, 6, 6, 6);
@@ -219,7 +220,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
     core::backArrowCloses(back, this);
-    auto *name = ui::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
+    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
     m_list = new core::PagedListView(this);
@@ -273,10 +274,11 @@ void GreyStockDetailsPage::showEntries()
                           QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
                           auto *line = new QHBoxLayout(card);
                           line->setContentsMargins(12, 8, 12, 8);
-                          auto *serial = ui::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
+                          auto *serial = core::entry::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
                           serial->setWordWrap(true);
                           line->addWidget(serial, 65);
-                          auto *stock = ui::label(e.stock, QStringLiteral("stock_") + n, card, QStringLiteral("font-weight: 500;"));
+                          auto *stock = core::entry::label(e.stock, QStringLiteral("stock_") + n, card,
+                                                           core::entry::LabelLook{.weight = QFont::Medium});
                           stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                           line->addWidget(stock, 25);
                           pad->addWidget(card);

@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
@@ -36,11 +37,8 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: #757575;"));
-    auto *text = new QLabel(value, box);
-    text->setObjectName(name);
-    text->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.color = QColor(0x75, 0x75, 0x75)});
+    auto *text = core::entry::label(value, name, box, core::entry::LabelLook{.weight = QFont::Bold});
     column->addWidget(caption);
     column->addWidget(text);
     return box;

@@ -88,10 +88,13 @@ private Q_SLOTS:
         QTest::newRow("day header") << "color: #8a9399; padding: 8px 12px 2px 12px;"
                                     << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .padding = QMargins(12, 8, 12, 2)};
         QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: #1b7f3b;"
-                                << entry::LabelLook{.color = QColor(0x1b, 0x7f, 0x3b), .bold = true, .pixelSize = 16};
+                                << entry::LabelLook{.color = QColor(0x1b, 0x7f, 0x3b), .weight = QFont::Bold, .pixelSize = 16};
         QTest::newRow("entry by") << "color: #8a9399; font-size: 12px;"
                                   << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12};
-        QTest::newRow("bold") << "font-weight: bold;" << entry::LabelLook{.bold = true};
+        QTest::newRow("bold") << "font-weight: bold;" << entry::LabelLook{.weight = QFont::Bold};
+        QTest::newRow("medium") << "font-weight: 500;" << entry::LabelLook{.weight = QFont::Medium};
+        QTest::newRow("heading") << "font-weight: bold; color: #3f51b5;"
+                                 << entry::LabelLook{.color = QColor(0x3f, 0x51, 0xb5), .weight = QFont::Bold};
     }
 
     void labelLookDrawsAsItsStyleSheet()

@@ -110,10 +110,10 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const L
     QLabel *l = label(text, name, parent);
     if (look.color.isValid())
         core::ui::setTextColor(l, look.color);
-    if (look.bold || look.pixelSize > 0) {
+    if (look.weight > 0 || look.pixelSize > 0) {
         QFont font = l->font();
-        if (look.bold)
-            font.setBold(true);
+        if (look.weight > 0)
+            font.setWeight(QFont::Weight(look.weight));
         if (look.pixelSize > 0)
             font.setPixelSize(look.pixelSize);
         l->setFont(font);
@@ -282,7 +282,7 @@ QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceT
 {
     auto *right = new QVBoxLayout;
     auto *amount = label(amountText, QStringLiteral("amount_") + n, card,
-                         LabelLook{.color = QColor(QLatin1String(in ? cashInColour : cashOutColour)), .bold = true,
+                         LabelLook{.color = QColor(QLatin1String(in ? cashInColour : cashOutColour)), .weight = QFont::Bold,
                                    .pixelSize = 16});
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);

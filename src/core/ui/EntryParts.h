@@ -37,12 +37,13 @@ QIcon micIcon();
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
 // A label with an object name and a style.
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
-// How a label of a list row differs from the text around it: its colour (none: the same), bold,
-// its size in pixels (0: the same) and the room around its text. Rows use it instead of a style
-// sheet of their own, which costs a parse and a polish of the label in every row.
+// How a label of a list row differs from the text around it: its colour (none: the same), its
+// weight (a QFont::Weight, 0: the same), its size in pixels (0: the same) and the room around its
+// text. Rows use it instead of a style sheet of their own, which costs a parse and a polish of the
+// label in every row.
 struct LabelLook {
     QColor color = {};
-    bool bold = false;
+    int weight = 0;
     int pixelSize = 0;
     QMargins padding = {};
 };
