@@ -129,7 +129,6 @@ void MyHomePage::paintEvent(QPaintEvent *)
     if (box.isEmpty())
         return;
     if (m_logoBox != box) {
-        // Decoded straight at the size that covers the box, not at full size and then scaled.
         m_logoBox = box;
         // A picture of our own, of known format: no image format plugin is asked (every one
         // would be loaded to probe it) before the first frame. The logo is square; a box up to
@@ -139,10 +138,13 @@ void MyHomePage::paintEvent(QPaintEvent *)
         QImageReader reader(small ? QStringLiteral(":/images/vorna_logo_256.png") : QStringLiteral(":/images/vorna_logo.png"),
                             "png");
         reader.setAutoDetectImageFormat(false);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));
-        m_logo = QPixmap::fromImage(reader.read());
+        // Read whole, then scaled to the size that covers the box: the reader's own scaling
+        // works row by row and takes about twice as long as reading and scaling the picture.
+        QImage logo = reader.read();
+        const QSize cover = logo.size().scaled(box, Qt::KeepAspectRatioByExpanding);
+        if (!logo.isNull() && cover != logo.size())
+            logo = logo.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_logo = QPixmap::fromImage(logo);
     }
     if (m_logo.isNull())
         return;
