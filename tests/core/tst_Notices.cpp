@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace core;
@@ -31,6 +32,15 @@ class tst_Notices : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The raster engine fills long runs of spans (the busy bar's) on the global thread pool. Its
+    // threads are let go here, not at exit: a detached thread's last clean-up could still be
+    // running when the leak check looks, and its thread data would read as leaked.
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+    }
+
     void snackbarStylesAndTimes_data()
     {
         QTest::addColumn<int>("duration");
