@@ -85,7 +85,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
     // Date.
     fields->addWidget(core::entry::label(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page,
-                                QStringLiteral("font-weight: bold;")));
+                                         QStringLiteral("font-weight: bold;")));
     auto *dateBox = new QWidget(page);
     dateBox->setObjectName(QStringLiteral("dateBox"));
     dateBox->setAttribute(Qt::WA_StyledBackground);
@@ -156,11 +156,11 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     stock->setContentsMargins(0, 0, 0, 0);
     if (byQuantity()) {
         auto *availableLine = new QHBoxLayout;
-        availableLine->addWidget(core::entry::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea,
-                                           QStringLiteral("font-weight: bold;")));
+        availableLine->addWidget(core::entry::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"),
+                                                    m_stockArea, QStringLiteral("font-weight: bold;")));
         availableLine->addStretch(1);
         m_availableLabel = core::entry::label(QString(), QStringLiteral("availableStock"), m_stockArea,
-                                     QStringLiteral("font-weight: bold;"));
+                                              QStringLiteral("font-weight: bold;"));
         availableLine->addWidget(m_availableLabel);
         stock->addLayout(availableLine);
         m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(), QStringLiteral("Enter quantity to sale"),
@@ -317,7 +317,7 @@ void CreateSalesActivity::showStockArea()
         line->setContentsMargins(10, 4, 10, 4);
         line->addWidget(core::entry::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row), 1);
         line->addWidget(core::entry::label(e.stock, QStringLiteral("entryStock_") + n, row,
-                                                     core::entry::LabelLook{.weight = QFont::Bold}));
+                                           core::entry::LabelLook{.weight = QFont::Bold}));
         auto *check = new QCheckBox(row);
         check->setObjectName(QStringLiteral("entryCheck_") + n);
         check->setToolTip(QStringLiteral("Sell this entry"));

@@ -98,11 +98,12 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     m_growthIcon = core::entry::label(QString(), QStringLiteral("growthIcon"), growth);
     growthColumn->addWidget(m_growthIcon);
     growthColumn->addWidget(core::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth,
-                                      QStringLiteral("color: #5f6b72;")));
+                                               QStringLiteral("color: #5f6b72;")));
     auto *rateLine = new QHBoxLayout;
     m_growthSign = core::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth,
-                             QStringLiteral("font-size: 16px; font-weight: bold; color: #2e7d32;"));
-    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth, QStringLiteral("font-size: 16px; font-weight: bold;"));
+                                      QStringLiteral("font-size: 16px; font-weight: bold; color: #2e7d32;"));
+    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth,
+                                  QStringLiteral("font-size: 16px; font-weight: bold;"));
     rateLine->addWidget(m_growthSign);
     rateLine->addWidget(m_growth);
     rateLine->addStretch(1);

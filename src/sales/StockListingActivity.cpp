@@ -220,7 +220,8 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
     core::backArrowCloses(back, this);
-    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this, QStringLiteral("font-size: 20px; font-weight: bold;"));
+    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this,
+                                    QStringLiteral("font-size: 20px; font-weight: bold;"));
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
     m_list = new core::PagedListView(this);
@@ -274,7 +275,8 @@ void GreyStockDetailsPage::showEntries()
                           QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
                           auto *line = new QHBoxLayout(card);
                           line->setContentsMargins(12, 8, 12, 8);
-                          auto *serial = core::entry::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
+                          auto *serial =
+                              core::entry::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
                           serial->setWordWrap(true);
                           line->addWidget(serial, 65);
                           auto *stock = core::entry::label(e.stock, QStringLiteral("stock_") + n, card,
