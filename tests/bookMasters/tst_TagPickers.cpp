@@ -47,6 +47,31 @@ struct Kind
 const Kind kCategory{TagKind::Category, "getCategoryListing", "addCategory", "categoryId"};
 const Kind kPayment{TagKind::PaymentMode, "getPaymentModesListing", "addPaymentMode", "paymentModeId"};
 
+// Tells whether a widget of a given object name has been shown since the watch began: a dialog
+// that comes and goes between two looks of a QTRY is still seen.
+class ShownWatch : public QObject
+{
+public:
+    explicit ShownWatch(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    QString m_name;
+    bool m_seen = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(bookMasters::TagKind)
@@ -301,8 +326,10 @@ private Q_SLOTS:
         openChooser(TagKind::PaymentMode, reply({}, {" UPI "}));
         f.fake->reply("users", "addPaymentMode", QJsonObject{{"status", 1}});
         QTRY_VERIFY(f.find<QPushButton>("chip_0"));
+        // The dialog lives for the scaled wait and the loopback reply only: watched, not polled.
+        const ShownWatch progress(QStringLiteral("chipProgress"));
         ScreenFixture::click(f.find<QPushButton>("chip_0"));
-        QTRY_VERIFY(f.find<QWidget>("chipProgress"));
+        QTRY_VERIFY(progress.seen());
         QVERIFY(f.fake->waitForRequest("addPaymentMode"));
         // The chip's text as the service sent it.
         QCOMPARE(f.fake->last("addPaymentMode").value("name"), QStringLiteral(" UPI "));
