@@ -291,7 +291,8 @@ void registerScreens()
     });
     ScreenRegistry::add(QStringLiteral("SaveLabourPaymentActivity"), [](const QStringList &a) -> QWidget * {
         return new labour::SaveLabourPaymentActivity(
-            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8)});
+            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7), a.value(8),
+             a.value(9), a.value(10), a.value(11)});
     });
     // {labourId, labourName, labourTypeName, exceededMessage, totalSalary}
     ScreenRegistry::add(QStringLiteral("PaymentHistoryDetailsActivity"), [](const QStringList &a) -> QWidget * {

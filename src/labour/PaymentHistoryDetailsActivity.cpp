@@ -215,7 +215,7 @@ void PaymentHistoryDetailsActivity::editPayment(int index)
     const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
     auto *form = new SaveLabourPaymentActivity({row.labourId, row.unitId, row.paymentDate, QStringLiteral("edit"),
                                                 row.paymentId, row.paymentAmount, row.labourName, row.notes,
-                                                m_totalPaid});
+                                                m_totalPaid, row.paymentType, row.paymentMonth, row.remarks});
     core::showSafeDialog(this, form, false, [self = QPointer<PaymentHistoryDetailsActivity>(this)](const QVariant &v) {
         if (self && v.toBool())
             self->callGetLabourPaymentHistoryApi(self->getFormattedDate());

@@ -68,7 +68,10 @@ GetLabourPaymentHistoryArrData GetLabourPaymentHistoryArrData::fromMap(const QJs
                                     {"unit_id", &R::unitId},
                                     {"payment_type_name", &R::paymentTypeName},
                                     {"notes", &R::notes},
-                                    {"salary", &R::salary}});
+                                    {"salary", &R::salary},
+                                    {"payment_type", &R::paymentType},
+                                    {"payment_month", &R::paymentMonth},
+                                    {"remarks", &R::remarks}});
 }
 
 QString GetLabourPaymentHistoryArrData::shownDate() const
@@ -101,6 +104,15 @@ namespace month {
 QString forService(const QDate &month)
 {
     return QStringLiteral("%1-%2").arg(month.year()).arg(month.month(), 2, 10, QLatin1Char('0'));
+}
+
+QDate fromService(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM"));
+    if (!d.isValid())
+        d = core::DateText::readServiceDate(t);
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
 QString label(const QDate &month)

@@ -60,6 +60,11 @@ struct GetLabourPaymentHistoryArrData
     QString paymentTypeName;
     QString notes;
     QString salary;
+    // Kept so that an edit sends them back as stored: the type id, the month it counts for
+    // ("yyyy-MM") and the remark of a payment above the limit.
+    QString paymentType;
+    QString paymentMonth;
+    QString remarks;
 
     static GetLabourPaymentHistoryArrData fromMap(const QJsonObject &o);
     // "MMM dd, yyyy" ("Mar 05, 2024"); the text as it came when it is no date.
@@ -88,6 +93,8 @@ struct GetLabourPaymentHistoryRequestModel
 namespace month {
 // "2024-03".
 QString forService(const QDate &month);
+// The first day of the month of "2024-03" (or of a "yyyy-MM-dd" date); invalid for any other text.
+QDate fromService(const QString &text);
 // "Mar 2024".
 QString label(const QDate &month);
 // "all" with `allTime`, else "2024".

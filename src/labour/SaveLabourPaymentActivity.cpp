@@ -195,8 +195,15 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 {
     setObjectName(QString::fromLatin1(kScreen));
     setFixedWidth(440);
+    // An edit starts on the payment's own month; a payment without one starts on its date's.
+    const QDate storedMonth = month::fromService(values.paymentMonth);
     const QDate paid = core::DateText::readServiceDate(values.paymentDate);
-    m_paymentMonth = paid.isValid() ? paid : m_opened;
+    if (storedMonth.isValid()) {
+        m_paymentMonth = storedMonth;
+        m_storedMonth = values.paymentMonth.trimmed();
+    } else {
+        m_paymentMonth = paid.isValid() ? paid : m_opened;
+    }
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 16);
@@ -358,6 +365,7 @@ void SaveLabourPaymentActivity::pickDate(const QDate &date)
 void SaveLabourPaymentActivity::setPaymentMonth(const QDate &month)
 {
     m_paymentMonth = month;
+    m_storedMonth.clear();
     updateView();
 }
 
@@ -421,7 +429,11 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         if (self && self->m_warning)
             self->m_warning->reArm();
     };
-    if (m_paymentTypes.isEmpty()) {
+    // A stored payment keeps its type; a new one takes the first type loaded.
+    const QString paymentType = !m_values.paymentType.isEmpty() ? m_values.paymentType
+                                : m_paymentTypes.isEmpty()      ? QString()
+                                                                : m_paymentTypes.first().paymentTypeId;
+    if (paymentType.isEmpty()) {
         // Nothing can be sent without a payment type: say so and ask for the types again.
         reArm();
         core::CommonWidget::showInformationDialog(this, QStringLiteral("Payment types could not be loaded. Please try again."));
@@ -435,10 +447,11 @@ void SaveLabourPaymentActivity::send(const QString &remark)
                                dateText(),
                                m_amount->text().trimmed(),
                                m_edit ? m_values.unitId : session.unitId,
-                               remark,
-                               m_paymentTypes.first().paymentTypeId,
+                               // A remark given now replaces the stored one; none keeps it.
+                               remark.isEmpty() ? m_values.remarks : remark,
+                               paymentType,
                                m_notes->toPlainText().trimmed(),
-                               month::forService(m_paymentMonth)};
+                               m_storedMonth.isEmpty() ? month::forService(m_paymentMonth) : m_storedMonth};
     auto setBusy = [this](bool on) {
         m_loader->setLoading(on);
         m_save->setEnabled(!on);

@@ -68,6 +68,11 @@ struct PaymentFormValues
     QString labourName;
     QString notes;
     QString limitAmount;
+    // What an edit keeps from the stored payment and sends back unless the user changes it:
+    // its type id, its month ("yyyy-MM") and its remark. Empty: the form's own choice.
+    QString paymentType;
+    QString paymentMonth;
+    QString remarks;
 };
 
 // "Add Payment" / "Edit Payment", a modal card: date, labour (from the labour picker), amount,
@@ -109,6 +114,7 @@ private:
     QDate m_opened;
     QString m_dateText;
     QDate m_paymentMonth;
+    QString m_storedMonth; // the stored month's text, sent as it came until a month is picked
     QList<LabourPaymentTypesArrData> m_paymentTypes;
     core::SaveGate m_gate;
     QPointer<WarningDialogPayments> m_warning;

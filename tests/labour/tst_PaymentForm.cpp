@@ -160,7 +160,7 @@ private Q_SLOTS:
     void editSendsThePaymentsUnitAndDate()
     {
         f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
-        auto *form = open({"31", "7", "2024-02-10", "edit", "501", "2500", "Ramesh", "n", "17000"});
+        auto *form = open({"31", "7", "2024-02-10", "edit", "501", "2500", "Ramesh", "n", "17000", "", "", ""});
         QTRY_COMPARE(form->paymentTypeCount(), 1);
         QCOMPARE(text("title"), QString("Edit Payment"));
         QCOMPARE(text("monthBox"), QString("Feb 2024"));
@@ -171,6 +171,81 @@ private Q_SLOTS:
         QCOMPARE(sent.value("payment_date"), QString("2024-02-10"));
         QCOMPARE(sent.value("paymentId"), QString("501"));
         QCOMPARE(sent.value("payment_month"), QString("2024-02"));
+    }
+
+    // An edit sends back the stored payment's type, month and remark unless the user changes
+    // them; a payment that came without them takes the first loaded type, its date's month and
+    // no remark.
+    void editKeepsTheStoredTypeMonthAndRemark_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QDate>("picked"); // a month picked before saving; none when invalid
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sentType");
+        QTest::addColumn<QString>("sentMonth");
+        QTest::addColumn<QString>("sentRemark");
+        QTest::newRow("stored") << "2" << "2026-12" << "Bonus agreed" << QDate() << "Dec 2026" << "2" << "2026-12"
+                                << "Bonus agreed";
+        QTest::newRow("without them") << "" << "" << "" << QDate() << "Nov 2026" << "4" << "2026-11" << "";
+        QTest::newRow("a month picked") << "2" << "2026-12" << "Bonus agreed" << QDate(2027, 1, 1) << "Jan 2027" << "2"
+                                        << "2027-01" << "Bonus agreed";
+        QTest::newRow("a month that does not read") << "2" << "December" << "" << QDate() << "Nov 2026" << "2"
+                                                    << "2026-11" << "";
+    }
+    void editKeepsTheStoredTypeMonthAndRemark()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, month);
+        QFETCH(QString, remark);
+        QFETCH(QDate, picked);
+        QFETCH(QString, shown);
+        QFETCH(QString, sentType);
+        QFETCH(QString, sentMonth);
+        QFETCH(QString, sentRemark);
+        f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
+        auto *form = open({"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "17000", type, month, remark});
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        if (picked.isValid())
+            form->setPaymentMonth(picked);
+        QCOMPARE(text("monthBox"), shown);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("updateLaborPayment"));
+        const testsupport::RecordedRequest sent = f.fake->last("updateLaborPayment");
+        QCOMPARE(sent.value("payment_type"), sentType);
+        QCOMPARE(sent.value("payment_month"), sentMonth);
+        QCOMPARE(sent.value("remarks"), sentRemark);
+        QCOMPARE(sent.value("payment_date"), QString("2026-11-28"));
+    }
+
+    // Above the limit, a remark given in the warning replaces the stored one; saving without a
+    // remark keeps it.
+    void aWarningRemarkReplacesTheStoredOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a new remark") << "Diwali bonus" << "Diwali bonus";
+        QTest::newRow("without a remark") << "" << "Bonus agreed";
+    }
+    void aWarningRemarkReplacesTheStoredOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
+        auto *form =
+            open({"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "1000", "2", "2026-12", "Bonus agreed"});
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(f.find<QPlainTextEdit>("remark"));
+        if (typed.isEmpty()) {
+            ScreenFixture::click(f.find<QPushButton>("saveWithoutRemark"));
+        } else {
+            QTest::keyClicks(f.find<QPlainTextEdit>("remark"), typed);
+            ScreenFixture::click(f.find<QPushButton>("warningSave"));
+        }
+        QVERIFY(f.fake->waitForRequest("updateLaborPayment"));
+        QCOMPARE(f.fake->last("updateLaborPayment").value("remarks"), sent);
     }
 
     void withoutPaymentTypesTheUserIsToldAndTheyAreAskedAgain()

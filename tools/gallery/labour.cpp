@@ -108,7 +108,8 @@ const gallery::Area area("labour", {
         s.dialog(new QWidget, new labour::SaveLabourPaymentActivity({QStringLiteral("31"), QStringLiteral("9"), QStringLiteral("2026-12-05"),
                                                         QStringLiteral("edit"), QStringLiteral("501"), QStringLiteral("2500"),
                                                         QStringLiteral("Ramesh Patel"), QStringLiteral("Festival"),
-                                                        QStringLiteral("17000.5")}), false);
+                                                        QStringLiteral("17000.5"), QStringLiteral("2"),
+                                                        QStringLiteral("2026-11"), QString()}), false);
     }},
     {"WarningDialogPayments", [](Stage &s) {
         auto *warning = new labour::WarningDialogPayments({}, false);
