@@ -21,6 +21,7 @@ GetCompanyDetailsArrData GetCompanyDetailsArrData::fromMap(const QJsonObject &o)
     d.stateId = readText(o, QStringLiteral("state_id"));
     d.stateName = readText(o, QStringLiteral("stateName"));
     d.zipcode = readText(o, QStringLiteral("zipcode"));
+    d.phone = readText(o, QStringLiteral("phone"));
     d.email = readText(o, QStringLiteral("email"));
     d.gst = readText(o, QStringLiteral("gst"));
     d.companyLogo = readText(o, QStringLiteral("company_logo"));
@@ -40,7 +41,7 @@ core::FormMap UpdateCompanyProfileRequestModel::getMapData() const
                       "option? userId deviceType deviceId sessionToken company_id company_name address? city? "
                       "state_id? zipcode? mobile phone? email? gst? unit_id",
                       {{"company_name", companyName}, {"address", address}, {"city", city}, {"state_id", stateId},
-                       {"zipcode", zipcode}, {"mobile", mobile}, {"phone", QString()}, {"email", email}, {"gst", gst}});
+                       {"zipcode", zipcode}, {"mobile", mobile}, {"phone", phone}, {"email", email}, {"gst", gst}});
 }
 
 core::FormMap UpdateProfilePicRequestModel::getMapData() const

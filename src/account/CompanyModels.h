@@ -25,6 +25,7 @@ struct GetCompanyDetailsArrData {
     QString stateId;
     QString stateName;
     QString zipcode;
+    QString phone;
     QString email;
     QString gst;
     QString companyLogo;
@@ -51,6 +52,7 @@ struct UpdateCompanyProfileRequestModel {
     QString stateId;
     QString zipcode;
     QString mobile;
+    QString phone; // the record's own, which the screen does not show: sent back as loaded
     QString email;
     QString gst;
     core::FormMap getMapData() const;

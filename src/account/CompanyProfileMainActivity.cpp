@@ -388,6 +388,7 @@ void CompanyProfileMainActivity::onGetCompanyDetailsSuccess(const GetCompanyDeta
         m_gst->setText(row.gst);
         m_stateId = row.stateId;
         m_stateName = row.stateName;
+        m_phone = row.phone;
     }
     refreshAvatar();
     refreshState();
@@ -445,6 +446,7 @@ void CompanyProfileMainActivity::callUpdateCompanyProfileApiFunction()
     model.stateId = m_stateId;
     model.zipcode = m_pinCode->text().trimmed();
     model.mobile = AppPreferences::getMobile();
+    model.phone = m_phone;
     model.email = m_email->text().trimmed();
     model.gst = m_gst->text().trimmed();
 

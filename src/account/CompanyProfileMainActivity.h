@@ -102,6 +102,7 @@ private:
 
     QString m_stateName;
     QString m_stateId;
+    QString m_phone; // not shown; sent back as the record holds it
     QString m_mobile;
     QString m_userType;
     core::Session m_session;

@@ -98,7 +98,7 @@ inline QJsonObject company(const QString &name = QStringLiteral("Shree Ganesh Mi
     return QJsonObject{{"company_id", "12"}, {"company_name", name}, {"address", "Plot 42"},
                        {"city", "Surat"}, {"state_id", "12"}, {"stateName", "Gujarat"},
                        {"country_id", "101"}, {"zipcode", "394221"}, {"mobile", "9876543210"},
-                       {"phone", ""}, {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"},
+                       {"phone", "0261-2345678"}, {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"},
                        {"company_logo", ""}};
 }
 

@@ -143,7 +143,7 @@ struct RefUpdateCompanyProfileRequestModel : UpdateCompanyProfileRequestModel
             .add(QStringLiteral("state_id"), stateId)
             .add(QStringLiteral("zipcode"), zipcode)
             .required(QStringLiteral("mobile"), mobile)
-            .add(QStringLiteral("phone"), QString())
+            .add(QStringLiteral("phone"), phone)
             .add(QStringLiteral("email"), email)
             .add(QStringLiteral("gst"), gst)
             .session(session, {SessionKey::UnitId})
@@ -351,11 +351,12 @@ private Q_SLOTS:
             m.stateId = QStringLiteral(" sta39 ");
             m.zipcode = QStringLiteral(" zip40 ");
             m.mobile = QStringLiteral(" mob41 ");
+            m.phone = QStringLiteral(" pho44 ");
             m.email = QStringLiteral(" ema42 ");
             m.gst = QStringLiteral(" gst43 ");
             QTest::newRow("UpdateCompanyProfileRequestModel") << sameForms<RefUpdateCompanyProfileRequestModel>(
-                m, {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::email,
-                    &M::gst});
+                m, {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::phone,
+                    &M::email, &M::gst});
         }
         {
             using M = UpdateProfilePicRequestModel;

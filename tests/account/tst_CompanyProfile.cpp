@@ -106,6 +106,7 @@ private Q_SLOTS:
         QVERIFY(screen->canSave());
     }
 
+    // The record's phone, which the screen does not show, goes back as it came.
     void saveSendsTheFormClosesAndTellsTheOpener()
     {
         AppPreferences::setUserProfile("images/old.png");
@@ -122,7 +123,7 @@ private Q_SLOTS:
                  (Form{{"option", "updateCompanyProfile"}, {"userId", "77"}, {"deviceType", "4"},
                        {"deviceId", "machine-7"}, {"sessionToken", "validated-token-1"}, {"company_id", "12"},
                        {"company_name", "New Weave"}, {"address", "Plot 42"}, {"city", "Surat"}, {"state_id", "12"},
-                       {"zipcode", "394221"}, {"mobile", "9876543210"}, {"phone", ""}, {"email", ""},
+                       {"zipcode", "394221"}, {"mobile", "9876543210"}, {"phone", "0261-2345678"}, {"email", ""},
                        {"gst", "24ABCDE1234F1Z5"}, {"unit_id", "5"}}));
         QCOMPARE(opener->paths, QStringList{"images/old.png"});
         QCOMPARE(f->topName(), QStringLiteral("opener"));
