@@ -139,8 +139,19 @@ bool ReceiveBootaCutting::hasIssue() const
 
 QString ReceiveBootaCutting::claimText() const
 {
-    // The claim counts only while its short type is chosen (its field shows only then).
-    return hasIssue() ? m_claim->text().trimmed() : QString();
+    // The claim counts only while its short type is chosen (its field shows only then); an edit
+    // without one keeps the receipt's stored claim.
+    if (hasIssue())
+        return m_claim->text().trimmed();
+    return m_edit ? m_in.claim.trimmed() : QString();
+}
+
+QString ReceiveBootaCutting::shortText() const
+{
+    // As the claim: the field while a short type is chosen, else the stored quantity of an edit.
+    if (hasIssue())
+        return m_short->text().trimmed();
+    return m_edit ? m_in.shortQty.trimmed() : QString();
 }
 
 double ReceiveBootaCutting::pending() const
@@ -237,7 +248,7 @@ void ReceiveBootaCutting::submit()
     model.partySerialNumber = m_partySerial->text().trimmed();
     model.totalBillAmount = arithmetic::whole(arithmetic::calculationOfTotalBillAmount(received, m_in.rate));
     model.totalPayable = arithmetic::payableText(received, m_in.rate, claimText());
-    model.shortQty = hasIssue() ? m_short->text().trimmed() : QString();
+    model.shortQty = shortText();
     model.edit = m_edit;
     model.bootaCuttingReceivedId = m_in.receiptId;
     if (m_edit)

@@ -66,6 +66,7 @@ private:
     void capReceived(const QString &text);
     bool hasIssue() const;
     QString claimText() const;
+    QString shortText() const;
     double pending() const;
 
     ReceiveInputs m_in;

@@ -401,6 +401,47 @@ private Q_SLOTS:
         QCOMPARE(r.value("boota_cutting_received_id"), QStringLiteral("31"));
     }
 
+    // A receipt stored with a claim and a short quantity but no short type goes back with both,
+    // and its payable takes the claim off (30 at 2 less 15); with a short type the fields hold them.
+    void editKeepsTheStoredClaimAndShort_data()
+    {
+        QTest::addColumn<QString>("issueName");
+        QTest::addColumn<QString>("issueId");
+        QTest::newRow("no short type") << "" << "";
+        QTest::newRow("short type") << "Damage" << "3";
+    }
+    void editKeepsTheStoredClaimAndShort()
+    {
+        QFETCH(QString, issueName);
+        QFETCH(QString, issueId);
+        ReceiveInputs in;
+        in.quantity = "120";
+        in.rate = "2";
+        in.vendorId = "5";
+        in.bootaCuttingId = "11";
+        in.mode = "Edit";
+        in.receiptId = "31";
+        in.receivedQty = "30";
+        in.storedPending = "20";
+        in.remark = "r";
+        in.claim = "15";
+        in.shortQty = "2";
+        in.issueTypeName = issueName;
+        in.issueTypeId = issueId;
+        f.fake->reply("users", "editReceiveBootaCutting", QJsonObject{{"status", 1}});
+        f.nav->push(new ReceiveBootaCutting(in));
+        QCOMPARE(text("totalBillAmount"), QStringLiteral("60"));
+        QCOMPARE(text("totalPayable"), QStringLiteral("45"));
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        QVERIFY(f.fake->waitForRequest("editReceiveBootaCutting"));
+        const auto r = f.fake->last("editReceiveBootaCutting");
+        QCOMPARE(r.value("damage_amount"), QStringLiteral("15"));
+        QCOMPARE(r.value("short_qty"), QStringLiteral("2"));
+        QCOMPARE(r.value("issue_type_id"), issueId);
+        QCOMPARE(r.value("total_bill_amount"), QStringLiteral("60"));
+        QCOMPARE(r.value("total_payable"), QStringLiteral("45"));
+    }
+
     // "Quantity Received" takes at most what is pending before this receipt: the remaining
     // quantity of a new one (0 too), the stored pending and received of an edited one. A larger
     // quantity typed while the cap notice is up is refused, never sent as a negative pending.
