@@ -9,6 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/DatePickerDialog.h"
@@ -16,6 +17,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
 #include "core/nav/OpenPicker.h"
@@ -208,17 +210,16 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
         m_lot->setChoice(r.lotNumberName, r.lotNumber);
         m_rate->setText(r.rates);
         m_quality->setChoice(r.qualityName, r.quality);
+        // A stored entry never takes the clock's moment: one whose moment does not read shows
+        // no date and time until the user picks them.
         const auto moment = entryMoment(m_start.entryDate, m_start.entryTime);
         if (!moment)
-            core::Log::print(QStringLiteral("Could not parse time string: ") + m_start.entryTime
-                             + QStringLiteral(". Using current time instead."));
-        const QDateTime m = moment.value_or(m_opened);
+            core::Log::print(QStringLiteral("Could not parse time string: ") + m_start.entryTime);
+        const QDateTime m = moment.value_or(QDateTime());
         setDate(m.date());
         // The entry keeps its own seconds until a time is picked; a time of hours and minutes
         // alone takes the clock's.
-        const bool withSeconds =
-            QDateTime::fromString(m_start.entryTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid();
-        setTime(m.time(), withSeconds);
+        setTime(m.time(), core::DateText::parseDateTime(m_start.entryTime).has_value());
     } else {
         setDate(m_opened.date());
         setTime(QTime(m_opened.time().hour(), m_opened.time().minute()), false);
@@ -281,7 +282,7 @@ void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
 void YarnStockForm::pickDate()
 {
     const QDate centre = m_opened.date();
-    core::DatePickerDialog::open(this, m_date, centre.addDays(-kCalendarSpanDays), centre.addDays(kCalendarSpanDays),
+    core::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays), centre.addDays(kCalendarSpanDays),
                                  [self = QPointer<YarnStockForm>(this)](const QDate &d) {
                                      if (self)
                                          self->setDate(d);
@@ -302,7 +303,7 @@ void YarnStockForm::pickTime()
         };
     }
     const bool edit = m_edit;
-    core::TimeWheelDialog::open(this, m_time, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
+    core::TimeWheelDialog::open(this, m_time.isValid() ? m_time : QTime(0, 0), [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
         // A time picked on the add form sends its seconds; the edit form's wheels have none.
         if (self)
             self->setTime(t, !edit);
@@ -365,7 +366,10 @@ bool YarnStockForm::validate()
     m_quality->setError(quality);
     m_party->setError(party);
     m_rate->setError(rate);
-    return !(amount || quality || party || rate);
+    const bool moment = !m_date.isValid() || !m_time.isValid();
+    if (moment)
+        core::showSnackbar(this, QStringLiteral("Please select date and time"), core::Durations::snackbarShort);
+    return !(amount || quality || party || rate || moment);
 }
 
 void YarnStockForm::saveYarnStock()

@@ -141,9 +141,10 @@ QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, c
 
 std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime)
 {
-    const QDateTime full = english().toDateTime(entryTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (full.isValid())
-        return full;
+    // The reader the details screen chose the text with: a date alone, with seconds, with
+    // milliseconds.
+    if (const auto full = core::DateText::parseDateTime(entryTime))
+        return full->toLocalTime();
     const QTime time = english().toTime(entryTime.trimmed(), QStringLiteral("hh:mm AP"));
     const QDate date = core::DateText::readServiceDate(entryDate);
     if (!time.isValid() || !date.isValid())

@@ -166,7 +166,8 @@ QString twelveHourText(const QTime &time);
 // seconds of `now`.
 QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, const QTime &now);
 
-// The moment the edit form opens on: the details' date-time text when it reads, else the date
+// The moment the edit form opens on: the details' date-time text when it reads as a date-time
+// (core::DateText::parseDateTime, the reader the details screen uses), else the date
 // "yyyy-MM-dd" at the time "hh:mm AM"; nothing when neither reads.
 std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime);
 

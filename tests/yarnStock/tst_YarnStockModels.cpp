@@ -232,6 +232,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("moment");
         QTest::newRow("full date-time") << "2024-03-05" << "2024-03-05 14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
+        QTest::newRow("date alone") << "2024-03-05" << "2024-03-05" << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+        QTest::newRow("with milliseconds") << "2024-03-05" << "2024-03-05 14:07:33.250"
+                                           << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33, 250));
+        QTest::newRow("with a T") << "2024-03-05" << "2024-03-05T14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
         QTest::newRow("12-hour time") << "2024-03-05" << "02:07 PM" << QDateTime(QDate(2024, 3, 5), QTime(14, 7));
         QTest::newRow("bad time") << "2024-03-05" << "later" << QDateTime();
         QTest::newRow("bad date") << "soon" << "02:07 PM" << QDateTime();

@@ -5,6 +5,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "support/SingleTapCheck.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCalendarWidget>
 #include <QToolButton>
 
 using namespace yarnStock;
@@ -395,10 +397,22 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllYarnStocks").value("page"), QStringLiteral("0"));
     }
 
-    // A saved edit closes the form and the details; the listing reloads from page 0.
+    // A saved edit closes the form and the details; the listing reloads from page 0. The entry's
+    // stored moment goes back as it was, in whichever shape the service wrote it.
+    void editFromTheListing_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("with seconds") << "2024-03-05 14:07:33" << "2024-03-05 14:07:33";
+        QTest::newRow("date alone") << "2024-03-05" << "2024-03-05 00:00:00";
+        QTest::newRow("with milliseconds") << "2024-03-05 14:07:33.250" << "2024-03-05 14:07:33";
+        QTest::newRow("with a T") << "2024-03-05T14:07:33" << "2024-03-05 14:07:33";
+    }
     void editFromTheListing()
     {
-        auto *list = openListing(stockReply(QJsonArray{entry(1, "2024-03-05 14:07:33")}));
+        QFETCH(QString, stored);
+        QFETCH(QString, sent);
+        auto *list = openListing(stockReply(QJsonArray{entry(1, stored)}));
         QTRY_COMPARE(list->rows().size(), 1);
         list->navigateToEdit(0);
         QTRY_VERIFY(f.find<QPushButton>("editEntry"));
@@ -409,8 +423,7 @@ private Q_SLOTS:
         enter(edit("amount"));
         QVERIFY(f.fake->waitForRequest("editYarnStock"));
         const auto r = f.fake->last("editYarnStock");
-        // The entry's own seconds go back unchanged.
-        QCOMPARE(r.value("datetime"), QStringLiteral("2024-03-05 14:07:33"));
+        QCOMPARE(r.value("datetime"), sent);
         QCOMPARE(r.value("yarn_stock_id"), QStringLiteral("1"));
         QTRY_COMPARE(f.nav->top(), list);
         QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
@@ -779,6 +792,34 @@ private Q_SLOTS:
         QCOMPARE(r.value("quality"), QStringLiteral("33"));
         QCOMPARE(r.keys().indexOf("yarn_stock_id"), r.keys().indexOf("lot_number") + 1);
         QTRY_VERIFY(told);
+    }
+
+    // An entry whose moment does not read opens on no date and time, never on the clock's:
+    // Update asks for them and sends nothing until they are picked.
+    void editWithoutAStoredMomentAsksForOne()
+    {
+        auto *form = openEditForm(entry(1, "later"), "");
+        QCOMPARE(text("dateRow"), QString());
+        QCOMPARE(text("timeRow"), QString());
+        ScreenFixture::click(f.find<QPushButton>("update"));
+        QTRY_VERIFY(f.window->findChild<QLabel *>("snackbar"));
+        QCOMPARE(f.window->findChild<QLabel *>("snackbar")->text(), QStringLiteral("Please select date and time"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("editYarnStock"), 0);
+        ScreenFixture::click(f.find<QPushButton>("dateRow"));
+        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        picker->calendar()->setSelectedDate(QDate(2024, 3, 7));
+        picker->confirm();
+        QTRY_COMPARE(text("dateRow"), QStringLiteral("07/03/2024"));
+        ScreenFixture::click(f.find<QPushButton>("timeRow"));
+        core::TimeWheelDialog *wheel = nullptr;
+        QTRY_VERIFY((wheel = f.find<core::TimeWheelDialog>("timeWheelDialog")));
+        wheel->hours()->setValue(9);
+        wheel->minutes()->setValue(30);
+        wheel->done();
+        QTRY_COMPARE(text("timeRow"), QStringLiteral("09:30 AM"));
+        QCOMPARE(form->dateTimeToSend(QTime(1, 1, 5)), QStringLiteral("2024-03-07 09:30:05"));
     }
 
     // A failed update leaves "Update" usable again.
