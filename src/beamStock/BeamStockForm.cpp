@@ -310,6 +310,11 @@ void BeamStockForm::showDateTime()
         if (typed.isValid())
             shown = typed;
     }
+    if (!m_storedStockDate.isEmpty() && m_entryDateText.isEmpty() && m_entryTimeText.isEmpty()) {
+        m_date->setText(core::DateText::placeholder());
+        m_time->setText(core::DateText::placeholder());
+        return;
+    }
     m_date->setText(core::DateText::toDisplayText(shown, kShownDate));
     m_time->setText(formatDuration(m_entryTime));
 }
@@ -363,6 +368,7 @@ void BeamStockForm::setEntryDate(const QDate &date)
 {
     m_entryDate = date;
     m_entryDateText = core::DateText::toServiceText(date);
+    completeUnreadStockDate();
     showDateTime();
 }
 
@@ -370,7 +376,21 @@ void BeamStockForm::setEntryTime(const QTime &time)
 {
     m_entryTime = time;
     m_entryTimeText = time.toString(kTime);
+    completeUnreadStockDate();
     showDateTime();
+}
+
+void BeamStockForm::completeUnreadStockDate()
+{
+    // A date or a time picked for a stored moment that did not read makes a whole moment: the
+    // other half is the one shown.
+    if (m_storedStockDate.isEmpty())
+        return;
+    m_storedStockDate.clear();
+    if (m_entryDateText.isEmpty())
+        m_entryDateText = core::DateText::toServiceText(m_entryDate);
+    if (m_entryTimeText.isEmpty())
+        m_entryTimeText = m_entryTime.toString(kTime);
 }
 
 void BeamStockForm::setBeamLoadDate(const QDate &date)
@@ -563,9 +583,15 @@ void BeamStockForm::fill(const GetBeamStockDetailsResponseModel &reply)
 
 void BeamStockForm::initializeDateTime(const QString &text)
 {
-    const QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid())
+    // The service's shapes: a date alone, with seconds, with milliseconds.
+    const auto read = core::DateText::parseDateTime(text);
+    if (!read) {
+        m_storedStockDate = text.trimmed();
+        showDateTime();
         return;
+    }
+    const QDateTime at = read->toLocalTime();
+    m_storedStockDate.clear();
     m_entryDate = at.date();
     m_entryTime = at.time();
     m_entryDateText = core::DateText::toServiceText(at.date());
@@ -610,6 +636,8 @@ QString BeamStockForm::record() const
     e.stockValue = m_stockValue;
     if (m_mode == Mode::Add || (!m_entryDateText.isEmpty() && !m_entryTimeText.isEmpty()))
         e.stockDate = m_entryDateText + u' ' + m_entryTimeText;
+    else if (!m_storedStockDate.isEmpty())
+        e.stockDate = m_storedStockDate;
     else
         e.stockDate = m_openedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     e.beamLoadDate = m_beamLoadDate;
@@ -622,7 +650,9 @@ QString BeamStockForm::record() const
     e.itemName = m_quality->chosenName();
     e.itemId = m_quality->chosenId();
     e.warpingStatusId = m_warpingStatusId;
-    e.warpingOrderId = m_warpingOrderId;
+    // The edit form's clear icon empties the order number and its id together; the add form's
+    // keeps the id.
+    e.warpingOrderId = m_mode == Mode::Edit && m_order ? m_order->chosenId() : m_warpingOrderId;
     e.orderNo = m_order ? m_order->chosenName() : QString();
     RecordShape shape;
     if (m_mode == Mode::Add)

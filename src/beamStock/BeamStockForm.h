@@ -79,6 +79,7 @@ private:
     void callGetSuggestions();
     void fill(const GetBeamStockDetailsResponseModel &reply);
     void initializeDateTime(const QString &text);
+    void completeUnreadStockDate();
     void openDate();
     void openTime();
     void openBeamLoadDate();
@@ -105,6 +106,9 @@ private:
     QString m_entryDateText;
     QTime m_entryTime;
     QString m_entryTimeText;
+    // A stored "stock_date" that reads as no date-time: sent back as it came until a date or a
+    // time is picked.
+    QString m_storedStockDate;
     QDate m_beamLoadDay;
     QString m_beamLoadDate;
     StockChoice m_choice = StockChoice::Stock;

@@ -391,6 +391,47 @@ private Q_SLOTS:
         QCOMPARE(o.value("item_id").toString(), QStringLiteral("23"));
     }
 
+    // The stored moment goes back as it came, in whichever shape the service wrote it; one that
+    // does not read goes back as its text, shown as the placeholder.
+    void editKeepsTheStoredDate_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("with seconds") << "2024-03-05 14:07:09" << "05/03/2024" << "02:07 PM" << "2024-03-05 14:07:09";
+        QTest::newRow("date alone") << "2024-03-05" << "05/03/2024" << "12:00 AM" << "2024-03-05 00:00:00";
+        QTest::newRow("with milliseconds") << "2024-03-05 14:07:09.500" << "05/03/2024" << "02:07 PM"
+                                           << "2024-03-05 14:07:09";
+        QTest::newRow("not a date") << "soon" << "-" << "-" << "soon";
+    }
+    void editKeepsTheStoredDate()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, sent);
+        auto form = openEdit(details(entry({{"stock_date", stored}}), {}));
+        QCOMPARE(form->shownDate(), date);
+        QCOMPARE(form->shownTime(), time);
+        QCOMPARE(QJsonDocument::fromJson(form->record().toUtf8()).object().value("stock_date").toString(), sent);
+    }
+
+    // Clearing the order number on the edit form empties its id too; the add form keeps the id
+    // (warpingUnitAddForm).
+    void editClearsTheOrderAndItsId()
+    {
+        core::AppPreferences::setKhataId(QStringLiteral("6"));
+        auto form = openEdit(details(entry({{"warping_order_id", "77"}, {"order_no", "WO-77"}}), {}));
+        QJsonObject o = QJsonDocument::fromJson(form->record().toUtf8()).object();
+        QCOMPARE(o.value("warping_order_id").toString(), QStringLiteral("77"));
+        QCOMPARE(o.value("order_no").toString(), QStringLiteral("WO-77"));
+        ScreenFixture::click(f.find<QToolButton>("orderNumberClear"));
+        o = QJsonDocument::fromJson(form->record().toUtf8()).object();
+        QCOMPARE(o.value("warping_order_id").toString(), QString());
+        QCOMPARE(o.value("order_no").toString(), QString());
+    }
+
     void editLockRule_data()
     {
         QTest::addColumn<QString>("warpingId");
