@@ -273,9 +273,11 @@ void WarpingFormulaForm::sendDataToServer()
     };
     check(m_order, m_order && m_order->chosenName().isEmpty());
     check(m_yarn, m_yarn->chosenName().isEmpty());
-    check(m_serial, m_serial->chosenId().isEmpty());
+    // The edit tests the shown names: a stored formula may carry its names without their ids.
+    const bool edit = m_variant.edit;
+    check(m_serial, edit ? m_serial->chosenName().isEmpty() : m_serial->chosenId().isEmpty());
     check(m_lot, m_lot->chosenName().isEmpty());
-    check(m_party, m_party->chosenId().isEmpty());
+    check(m_party, edit ? m_party->chosenName().isEmpty() : m_party->chosenId().isEmpty());
     ok = markFailures({}, QString(), nullptr) && ok;
     // Figures that are not finite (a total weight of 0) are never sent: a Denier of 0 shows the
     // Denier's error, else the ENDS and METER cells that read 0 are marked.

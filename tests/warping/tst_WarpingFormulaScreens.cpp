@@ -299,6 +299,30 @@ private Q_SLOTS:
         QCOMPARE(request.value("warping_date"), sent);
     }
 
+    // A stored formula that carries its serial number and party by name only can be updated:
+    // the edit tests the names, and sends the empty ids back as they came.
+    void editTestsTheNamesNotTheIds()
+    {
+        QJsonObject reply = details();
+        QJsonArray heads = reply.value("arrData").toArray();
+        QJsonObject head = heads.at(0).toObject();
+        head["serial_number_id"] = "";
+        head["party_id"] = "";
+        heads[0] = head;
+        reply["arrData"] = heads;
+        f->fake().clearScripts();
+        f->fake().reply("users", "getWarpingFormulaDetails", reply);
+        f->fake().reply("users", "updateWarpingFormula", {{"status", 1}, {"message", "updated"}});
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
+        const testsupport::RecordedRequest request = f->fake().last("updateWarpingFormula");
+        QCOMPARE(request.value("serial_number_id"), QString());
+        QCOMPARE(request.value("party_id"), QString());
+        QCOMPARE(request.value("lot_number_id"), QString("3"));
+    }
+
     // After a failed request the save is open again, by the button, Enter and Ctrl+S alike.
     void failedSaveCanBeRepeated()
     {
