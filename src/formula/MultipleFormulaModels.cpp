@@ -25,7 +25,7 @@ MultipleFormulaInputs trimmed(const MultipleFormulaInputs &in)
 // The form of a multiple-yarn formula save, the keys in the order `keys` sends them: the entered
 // texts trimmed (the weft rows as typed), the computed figures worked out from them.
 core::FormMap build(const MultipleFormulaRequestFields &f, const char *modelName, const char *option, const char *keys,
-                    const QString &formulaId = {})
+                    bool edit = false, const QString &formulaId = {})
 {
     const MultipleFormulaInputs in = trimmed(f.inputs);
     const MultipleFormulaResult r = MultipleFormulaChain::compute(in);
@@ -42,7 +42,8 @@ core::FormMap build(const MultipleFormulaRequestFields &f, const char *modelName
                        {"output_production", sent(r.output_production)}, {"warp_wt_end", in.warp_wt_end},
                        {"warp_wt_denier", in.warp_wt_denier}, {"warp_wastage", in.warp_wastage},
                        {"warp_wt", sent(r.warp_wt)}, {"weft_pick", sent(r.pick_on_machine)},
-                       {"weft_wt", sent(r.weft_wt)}, {"total_wt", sent(r.total_wt)},
+                       // The edit sends no weft pick: its "weft_wt" carries the pick on machine.
+                       {"weft_wt", sent(edit ? r.pick_on_machine : r.weft_wt)}, {"total_wt", sent(r.total_wt)},
                        {"warp_yarn_rate", in.warp_yarn_rate}, {"warp_amount", sent(r.warp_amount)},
                        {"warping_charges", in.warping_charges},
                        {"warping_charges_amount", sent(r.warping_charges_amount)},
@@ -139,7 +140,7 @@ core::FormMap EditMultipleFormulaRequestModel::getMapData() const
                  "warp_wt_denier warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges "
                  "warping_charges_amount pick_charges_in_percent construction_charges sub_total expected_profit? "
                  "profit_amount latitude? longitude? sale_rate jsonWeftData formulaId company_id unit_id",
-                 formulaId);
+                 true, formulaId);
 }
 
 } // namespace formula

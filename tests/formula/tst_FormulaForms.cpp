@@ -275,7 +275,8 @@ core::FormMap multipleBuild(const MultipleFormulaRequestFields &f, bool edit, co
             .required(QStringLiteral("warp_wt"), sent(r.warp_wt))
             .required(QStringLiteral("weft_pick"), sent(r.pick_on_machine));
     }
-    b.required(QStringLiteral("weft_wt"), sent(r.weft_wt))
+    // The edit's "weft_wt" carries the pick on machine, the create's the weft weight.
+    b.required(QStringLiteral("weft_wt"), sent(edit ? r.pick_on_machine : r.weft_wt))
         .required(QStringLiteral("total_wt"), sent(r.total_wt))
         .required(QStringLiteral("warp_yarn_rate"), in.warp_yarn_rate)
         .required(QStringLiteral("warp_amount"), sent(r.warp_amount))

@@ -76,8 +76,8 @@ private Q_SLOTS:
         QCOMPARE(form.fields(), expected);
     }
 
-    // The edit keeps its own key order, carries the formula id, no weft pick, and sends the
-    // weft weight under weft_wt.
+    // The edit keeps its own key order, carries the formula id and no weft pick, and sends the
+    // pick on machine under weft_wt (the create sends the weft weight there).
     void editForm()
     {
         EditMultipleFormulaRequestModel m;
@@ -95,7 +95,8 @@ private Q_SLOTS:
             "sale_rate", "jsonWeftData", "formulaId", "company_id", "unit_id"};
         QCOMPARE(form.keys(), keys);
         QCOMPARE(form.value("option"), QString("editFormulaMultiple"));
-        QCOMPARE(form.value("weft_wt"), QString("0.07000000"));
+        QCOMPARE(form.value("weft_wt"), QString("60.0"));
+        QCOMPARE(form.value("total_wt"), QString("0.11200000"));
         QCOMPARE(form.value("expected_profit"), QString(""));
         QCOMPARE(form.value("formulaId"), QString("41"));
         QCOMPARE(form.value("jsonWeftData"), exampleJson);
