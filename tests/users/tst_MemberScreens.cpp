@@ -378,6 +378,9 @@ private Q_SLOTS:
                                         "mobile", "appVersion", "latitude", "longitude", "firstName", "lastName",
                                         "teamMemberId", "role_id", "unit_id"}));
         QCOMPARE(r.value("teamMemberId"), QStringLiteral("11"));
+        // No location is stored (this client's sign-up sends none): the edit still goes out.
+        QCOMPARE(r.value("latitude"), QString(""));
+        QCOMPARE(r.value("longitude"), QString(""));
         QCOMPARE(f.find<QPushButton>("save")->text(), QStringLiteral("Update"));
         QTRY_VERIFY(!f.find<QWidget>("EditUserActivity"));
         QCOMPARE(f.fake->count("editUser"), 1);
