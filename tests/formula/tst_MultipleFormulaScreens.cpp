@@ -210,8 +210,8 @@ private Q_SLOTS:
         expected.inputs = form->inputs();
         QCOMPARE(sent.fields, expected.getMapData().fields());
         QVERIFY(!sent.has("weft_pick"));
-        // The weft weight, not the pick count.
-        QCOMPARE(sent.value("weft_wt"), QString(weftRows == 2 ? "0.07000000" : "0.10500000"));
+        // The pick on machine: the edit sends no weft pick of its own.
+        QCOMPARE(sent.value("weft_wt"), QString(weftRows == 2 ? "60.0" : "80.0"));
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
