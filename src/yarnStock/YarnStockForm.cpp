@@ -282,7 +282,8 @@ void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
 void YarnStockForm::pickDate()
 {
     const QDate centre = m_opened.date();
-    core::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays), centre.addDays(kCalendarSpanDays),
+    core::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays),
+                                 centre.addDays(kCalendarSpanDays),
                                  [self = QPointer<YarnStockForm>(this)](const QDate &d) {
                                      if (self)
                                          self->setDate(d);
@@ -303,7 +304,8 @@ void YarnStockForm::pickTime()
         };
     }
     const bool edit = m_edit;
-    core::TimeWheelDialog::open(this, m_time.isValid() ? m_time : QTime(0, 0), [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
+    const QTime shown = m_time.isValid() ? m_time : QTime(0, 0);
+    core::TimeWheelDialog::open(this, shown, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
         // A time picked on the add form sends its seconds; the edit form's wheels have none.
         if (self)
             self->setTime(t, !edit);
