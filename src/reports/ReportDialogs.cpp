@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -159,6 +160,8 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         col->addWidget(m_search);
     }
     m_list = new core::PagedListView(this);
+    // The rows lie on the white of the card.
+    m_list->scrollArea()->viewport()->setStyleSheet(QStringLiteral("#qt_scrollarea_viewport { background: white; }"));
     col->addWidget(m_list, 1);
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
@@ -321,19 +324,32 @@ void ReportFilterDialog::refill()
         const ChoiceRow row = rows.at(i);
         const bool ticked = ticks.contains(row.id);
         items.append({[this, row, ticked, i, &member] {
-                          auto *box = new QCheckBox(row.name);
-                          box->setObjectName(QStringLiteral("row_%1").arg(i));
-                          box->setChecked(ticked);
-                          // A chosen row is tinted; the all row is bordered, its name in its weight.
-                          QString style = QStringLiteral("QCheckBox { padding: 4px; background: %1;")
-                                              .arg(ticked ? QLatin1String(kChosenTint) : QLatin1String("transparent"));
-                          if (isAllRow(row) && member.allBorder)
-                              style += QStringLiteral(" border: 1px solid #BDBDBD; font-weight: %1;").arg(member.allWeight);
-                          box->setStyleSheet(style + QStringLiteral(" }"));
-                          connect(box, &QCheckBox::clicked, this, [this, row] {
+                          auto again = [this, row] {
                               QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection);
-                          });
-                          return box;
+                          };
+                          // A tap on the row or on its box ticks it. A chosen row is tinted; the
+                          // all row is bordered, its name in its member's weight.
+                          auto *line = new core::TapRow(again);
+                          const QString name = QStringLiteral("row_%1").arg(i);
+                          line->setObjectName(name);
+                          line->setAttribute(Qt::WA_StyledBackground);
+                          const bool bordered = isAllRow(row) && member.allBorder;
+                          line->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; }")
+                                                  .arg(name, ticked ? QLatin1String(kChosenTint) : QLatin1String("white"),
+                                                       bordered ? QLatin1String("1px solid #BDBDBD") : QLatin1String("none")));
+                          auto *h = new QHBoxLayout(line);
+                          h->setContentsMargins(6, 4, 6, 4);
+                          auto *box = new QCheckBox(row.name, line);
+                          box->setObjectName(QStringLiteral("check"));
+                          box->setChecked(ticked);
+                          if (bordered) {
+                              QFont font = box->font();
+                              font.setWeight(QFont::Weight(member.allWeight));
+                              box->setFont(font);
+                          }
+                          connect(box, &QCheckBox::clicked, this, again);
+                          h->addWidget(box, 1);
+                          return line;
                       },
                       QString(), i});
     }

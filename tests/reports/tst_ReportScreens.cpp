@@ -505,9 +505,8 @@ private Q_SLOTS:
         auto *view = dialog->findChild<core::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
         QVERIFY(view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
-        const QString all = view->rowWidget(0)->styleSheet();
-        QVERIFY(all.contains(QStringLiteral("border")));
-        QVERIFY(all.contains(QStringLiteral("font-weight: 400")));
+        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
         dialog->clearAll();
         QCOMPARE(AppPreferences::text(QStringLiteral("paymentPdf"), QString()), QStringLiteral("[]"));
         // Closing is at once: the dialog is off the stack without a closing motion.
@@ -523,9 +522,14 @@ private Q_SLOTS:
         auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
         auto *view = dialog->findChild<core::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
-        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("font-weight: 500")));
+        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Medium);
         QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
-        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("border")));
+        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(1)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
+        // A tap on the row beside its box ticks it too.
+        QTest::mouseClick(view->rowWidget(1), Qt::LeftButton, {}, QPoint(view->rowWidget(1)->width() - 4, 4));
+        QTRY_COMPARE(screen->ticked(Source::Parties), (QStringList{"1", "0"})); // every row: All too
     }
 
     void stockTypeChooser()
