@@ -11,7 +11,9 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -606,6 +608,19 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getItemNames"), 0);
         QCOMPARE(f.fake->count("getDailyCostingDetails"), 1);
         QCOMPARE(f.fake->count("getCostingTotals"), 1);
+        // A drag that starts on an inert cell still reveals the row's Delete.
+        QWidget *serial = f.find<QPushButton>("serial_0");
+        const QPoint at(serial->width() / 2, serial->height() / 2);
+        const QPoint g = serial->mapToGlobal(at);
+        auto send = [serial, at](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, global, button, held, Qt::NoModifier);
+            QApplication::sendEvent(serial, &e);
+        };
+        send(QEvent::MouseButtonPress, g, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, g - QPoint(30 * step, 0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, g - QPoint(300, 0), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(f.find<core::SwipeActionRow>("swipeRow_0")->isRevealed());
     }
 
     // A day without picks makes the per-pick figures not finite: they are sent as "0", never as
