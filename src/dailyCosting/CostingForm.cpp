@@ -411,6 +411,23 @@ void CostingForm::rebuildRows()
     refreshFigures();
 }
 
+// The create form's serial number opens its dialog once an item is chosen; the machine, its picker.
+void CostingForm::wireRowCells(QPushButton *serial, QPushButton *machine, int index)
+{
+    core::onSingleTap(serial, this, [this, index] {
+        if (!m_itemName.isEmpty())
+            openSerialDialog(index);
+    });
+    core::onSingleTap(machine, this, [this, index] {
+        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
+                         {QString::number(index), QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
+                             backFromMachineListing(m.value(QStringLiteral("name")).toString(),
+                                                    m.value(QStringLiteral("machineId")).toString(),
+                                                    m.value(QStringLiteral("rowIndex")).toInt());
+                         });
+    });
+}
+
 QWidget *CostingForm::rowWidget(int index)
 {
     const CostingRow &row = m_rows.at(index);
@@ -426,20 +443,15 @@ QWidget *CostingForm::rowWidget(int index)
                                row.machineName.isEmpty(), content);
     line->addWidget(serial, m_rapier ? 100 : 185);
     line->addWidget(machine, m_rapier ? 150 : 185);
-    // The serial number opens its dialog (in the create form once an item is chosen) and the
-    // machine its picker, in both forms.
-    core::onSingleTap(serial, this, [this, index] {
-        if (m_editForm || !m_itemName.isEmpty())
-            openSerialDialog(index);
-    });
-    core::onSingleTap(machine, this, [this, index] {
-        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
-                         {QString::number(index), QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
-                             backFromMachineListing(m.value(QStringLiteral("name")).toString(),
-                                                    m.value(QStringLiteral("machineId")).toString(),
-                                                    m.value(QStringLiteral("rowIndex")).toInt());
-                         });
-    });
+    // A saved day changes only by deleting its rows: on the edit form the serial number and the
+    // machine take no taps, as its fields take no typing.
+    if (m_editForm) {
+        serial->setEnabled(false);
+        machine->setEnabled(false);
+    } else {
+        wireRowCells(serial, machine, index);
+    }
+
 
     auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
                      bool editable) {
@@ -644,8 +656,8 @@ void CostingForm::addItemsList(const items::PickedItem &item)
 
 void CostingForm::backFromMachineListing(const QString &machineName, const QString &machineId, int rowIndex)
 {
-    // A pick for a row that has gone since changes no other row.
-    if (rowIndex < 0 || rowIndex >= m_rows.size())
+    // A pick for a row that has gone since changes no other row; a saved day takes none.
+    if (m_editForm || rowIndex < 0 || rowIndex >= m_rows.size())
         return;
     CostingRow &row = m_rows[rowIndex];
     row.machineName = machineName;
@@ -766,7 +778,7 @@ bool CostingForm::isSerialNumberDuplicate(int row, const QString &serial) const
 
 void CostingForm::openSerialDialog(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (m_editForm || row < 0 || row >= m_rows.size())
         return;
     const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
     auto *dialog = new QWidget;

@@ -56,7 +56,7 @@ public:
     bool totalsPending() const { return m_totalsPending; }
     Q_INVOKABLE void refresh() {}
 
-    // Create form.
+    // Create form. The edit form's rows take no machine pick and no serial number.
     void addItemsList(const items::PickedItem &item);
     void addMoreFunction();
     void removeLast();
@@ -77,6 +77,7 @@ private:
     void build();
     void rebuildRows();
     QWidget *rowWidget(int index);
+    void wireRowCells(QPushButton *serial, QPushButton *machine, int index);
     QWidget *headerRow();
     // Every figure: the rows' totals, the day's, and the boxes above the rows.
     void refreshFigures();

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace dailyCosting {
 
@@ -127,6 +128,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetAllCostingArrData &day, int i) { return dayGroup(day, i); },
         [this](const Listing::Request &request) { callGetAllDailyCostingApi(request); });
+    m_listing->setLayout([this](const QList<GetAllCostingArrData> &days) { return layoutDays(days); });
 
     keys().attach(this);
     keys().bind("addDailyCosting", this, [this] {
@@ -182,24 +184,14 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
         m_isDataLoaded = true;
         m_rights.apply(m.arrPermissions);
         m_list->setEmptyText(m.message);
-        QTimer::singleShot(0, this, [this] {
-            markMonthEnds();
-            showRights();
-        });
+        QTimer::singleShot(0, this, [this] { showRights(); });
     };
     // A failed load only ends its loader; the same page can be asked for again.
     road.onError = [](const core::FetchDataException &) {};
     road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); }); };
     core::sendPage<GetAllDailyCostingResponseModel, GetAllCostingArrData>(
         *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetAllDailyCostingResponseModel &m) {
-            QList<GetAllCostingArrData> days = m.rows;
-            std::stable_sort(days.begin(), days.end(), [](const auto &a, const auto &b) {
-                return a.dailyCostingDate > b.dailyCostingDate;
-            });
-            return days;
-        },
-        road);
+        [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
 }
 
 QWidget *DailyCostingActivity::headerRow()
@@ -283,32 +275,35 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
     QWidget *month = totalLine((date.isValid() ? english().toString(date, QStringLiteral("MMMM")) : QString())
                                    + QStringLiteral(" Total"),
                                totalText(day.monthlyTotal), QStringLiteral("monthTotal_") + n);
-    month->setProperty("month", monthOf(day.dailyCostingDate));
     // A group built when it comes into view knows already whether its month ends with it.
     month->setVisible(endsMonth(index));
     return group;
 }
 
-bool DailyCostingActivity::endsMonth(int i) const
+QList<core::ListItem> DailyCostingActivity::layoutDays(const QList<GetAllCostingArrData> &days)
 {
-    const QList<GetAllCostingArrData> &days = m_listing->rows();
-    if (i < 0 || i >= days.size())
-        return false;
-    return i + 1 == days.size() || monthOf(days.at(i + 1).dailyCostingDate) != monthOf(days.at(i).dailyCostingDate);
+    // Grouped by their date and newest first over all pages held: a later page's day that is newer
+    // than one shown, or that continues a shown day, takes its place among them.
+    m_order.resize(days.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(), [&days](int a, int b) {
+        return days.at(a).dailyCostingDate > days.at(b).dailyCostingDate;
+    });
+    QList<core::ListItem> items;
+    items.reserve(m_order.size());
+    for (int position = 0; position < m_order.size(); ++position)
+        items.append({[this, position] { return dayGroup(m_listing->rows().at(m_order.at(position)), position); },
+                      QString(), m_order.at(position)});
+    return items;
 }
 
-void DailyCostingActivity::markMonthEnds()
+bool DailyCostingActivity::endsMonth(int position) const
 {
     const QList<GetAllCostingArrData> &days = m_listing->rows();
-    for (int i = 0; i < days.size(); ++i) {
-        QWidget *group = m_list->rowAt(i);
-        if (!group)
-            continue;
-        auto *month = group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(i));
-        if (!month)
-            continue;
-        month->setVisible(endsMonth(i));
-    }
+    if (position < 0 || position >= m_order.size())
+        return false;
+    return position + 1 == m_order.size()
+        || monthOf(days.at(m_order.at(position + 1)).dailyCostingDate) != monthOf(days.at(m_order.at(position)).dailyCostingDate);
 }
 
 void DailyCostingActivity::showRights()

@@ -58,9 +58,10 @@ private:
     QWidget *headerRow();
     void openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row);
     void showRights();
-    // Whether day group `i` is the last of its month among the rows held.
-    bool endsMonth(int i) const;
-    void markMonthEnds();
+    // The day groups held, newest first over every page: the items of the list.
+    QList<core::ListItem> layoutDays(const QList<GetAllCostingArrData> &days);
+    // Whether the day group shown at `position` is the last of its month among those held.
+    bool endsMonth(int position) const;
     void showLoader(bool on);
     void startTutorial();
 
@@ -79,6 +80,8 @@ private:
     QLabel *m_permission = nullptr;
     QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
+    // The rows held in the order shown: position -> index into rows().
+    QList<int> m_order;
     bool m_dayOpen = false;
     bool m_quietReload = false;
 };

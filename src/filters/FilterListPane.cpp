@@ -28,28 +28,28 @@ using core::AppPreferences;
 const QList<ListPaneRow> &listPaneRows()
 {
     // type, screen, source, selection, byName, all row by name / by id, all mark, stored keys,
-    // alphanumeric search, search narrows, no-data text, store
+    // alphanumeric search, search narrows, no-data text, reloads at the end, store
     static const QList<ListPaneRow> paneRows{
         {"3", "FilterPartyActivity", Source::Parties, Selection::Plain, false, nullptr, nullptr, nullptr, "id", nullptr,
-         true, true, true, &AppPreferences::setJsonParty},
+         true, true, true, false, &AppPreferences::setJsonParty},
         {"4", "FilterCategoryActivity", Source::Categories, Selection::Plain, false, nullptr, nullptr, nullptr, "id",
-         nullptr, false, true, true, &AppPreferences::setJsonCategory},
+         nullptr, false, true, true, false, &AppPreferences::setJsonCategory},
         {"5", "FilterPaymentModeActivity", Source::PaymentModes, Selection::Plain, false, nullptr, nullptr, nullptr,
-         "id", nullptr, false, false, false, &AppPreferences::setJsonPayment},
+         "id", nullptr, false, false, false, false, &AppPreferences::setJsonPayment},
         {"6", "FilterQualityListingActivity", Source::Quantities, Selection::AllRow, false, "All", nullptr, nullptr,
-         "qualityId", "name", true, true, false, &AppPreferences::setJsonQuality},
+         "qualityId", "name", true, true, false, false, &AppPreferences::setJsonQuality},
         {"7", "FilterLotListingActivity", Source::Lots, Selection::AllToken, true, nullptr, nullptr, nullptr, "lotId",
-         "name", true, true, false, &AppPreferences::setJsonLot},
+         "name", true, true, false, false, &AppPreferences::setJsonLot},
         {"8", "FilterSerialNumberListingActivity", Source::Serials, Selection::AllToken, true, nullptr, nullptr, nullptr,
-         "beamId", "serial_number", true, true, false, &AppPreferences::setJsonSerial},
+         "beamId", "serial_number", true, true, false, false, &AppPreferences::setJsonSerial},
         {"10", "FilterQtyListingActivity", Source::Quantities, Selection::AllToken, true, nullptr, nullptr, nullptr,
-         "beamId", "qty", true, true, false, &AppPreferences::setJsonQty},
+         "beamId", "qty", true, true, false, true, &AppPreferences::setJsonQty},
         {"11", "FilterWarpListingActivity", Source::Warps, Selection::AllToken, true, nullptr, nullptr, nullptr,
-         "beamId", "warp_other", true, true, false, &AppPreferences::setJsonWarp},
+         "beamId", "warp_other", true, true, false, false, &AppPreferences::setJsonWarp},
         {"12", "FilterItemNameActivity", Source::Items, Selection::AllRow, false, nullptr, "0", "0", "efficiencyId",
-         nullptr, true, true, false, &AppPreferences::setItemNameType},
+         nullptr, true, true, false, false, &AppPreferences::setItemNameType},
         {"14", "FilterMachineActivity", Source::Machines, Selection::AllRow, true, nullptr, "0", "All", nullptr, "name",
-         true, true, false, &AppPreferences::setMachineType},
+         true, true, false, false, &AppPreferences::setMachineType},
     };
     return paneRows;
 }
@@ -330,6 +330,14 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     port->setPalette(white);
     port->setAutoFillBackground(true);
     column->addWidget(m_view, 1);
+    if (paneRow.reloadsAtEnd) {
+        // The end of the list asks for the source again (the same rows come back); it asks
+        // again once the reader has left the end and come back to it.
+        connect(m_view, &core::PagedListView::endReached, this, [this] {
+            m_view->holdEnd();
+            m_hub->search(QLatin1String(m_paneRow.type), m_search->text());
+        });
+    }
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);

@@ -52,6 +52,7 @@ struct ListPaneRow
     bool alnumSearch;       // the search takes letters, digits and spaces only (else any 50 characters)
     bool narrowsShown;      // the search narrows the shown rows (else the rows are shown as loaded)
     bool showsNoDataText;   // no row shown: the message of the last party or category reply
+    bool reloadsAtEnd;      // reaching the end of the list asks for the source again
     void (*store)(const QString &json);
 };
 

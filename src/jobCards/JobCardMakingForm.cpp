@@ -158,11 +158,6 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
                              addItemsList(item.itemName, item.itemId);
                          });
     });
-    connect(m_design, &core::ui::ChoiceField::changed, this, [this] {
-        // A cleared design takes its weft rows with it.
-        m_weft.clear();
-        rebuildWeft();
-    });
     connect(m_machine, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),

@@ -117,10 +117,16 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     callGetAllLaboursApi(true);
 }
 
-bool AttendanceListActivity::canSave() const
+bool AttendanceListActivity::mayMark() const
 {
     const core::Shown shown = m_rights.shown(kRights);
     return shown.add || shown.edit;
+}
+
+bool AttendanceListActivity::canSave() const
+{
+    // Only the rows of the day shown are sent: a day whose rows have not come yet is not saved.
+    return mayMark() && m_dayLoaded;
 }
 
 void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
@@ -139,6 +145,8 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
         if (!current())
             return;
         m_loaded = true;
+        m_dayLoaded = true;
+        m_view->setFailed(false);
         m_replyMessage = m.message;
         m_rights.apply(m.arrPermissions);
         m_rows = m.rows;
@@ -158,9 +166,22 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
             updateView();
         }
     };
+    // A day that did not come can be asked for again: TRY AGAIN in the list, a pull, or the
+    // no-internet dialog's retry.
     road.onError = [this, current](const core::FetchDataException &) {
-        if (current())
-            core::road::showErrorScreen(this);
+        if (!current())
+            return;
+        m_view->setFailed(m_rows.isEmpty());
+        core::road::showErrorScreen(this);
+    };
+    road.onOffline = [this, current] {
+        if (!current())
+            return;
+        m_view->setFailed(m_rows.isEmpty());
+        core::CommonWidget::noInternetDialogNew(this, [self = QPointer<AttendanceListActivity>(this)] {
+            if (self)
+                self->callGetAllLaboursApi(true);
+        });
     };
     core::send<GetAllLaboursResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
@@ -170,6 +191,7 @@ void AttendanceListActivity::setDay(const QDateTime &day)
     m_selectedDate = day;
     // Rows of another day are neither shown nor saved under this one.
     m_rows.clear();
+    m_dayLoaded = false;
     rebuildRows();
     updateView();
     callGetAllLaboursApi(true);
@@ -309,7 +331,8 @@ void AttendanceListActivity::updateView()
     m_noData->setVisible(shown.noData);
     m_permission->setText(m_permissionMessage);
     m_permission->setVisible(shown.permissionMessage);
-    m_save->setVisible(canSave());
+    m_save->setVisible(mayMark());
+    m_save->setEnabled(m_dayLoaded);
 }
 
 } // namespace labour

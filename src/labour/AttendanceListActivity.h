@@ -34,6 +34,7 @@ public:
 
     const QList<GetAllLaboursArrData> &rows() const { return m_rows; }
     QDateTime selectedDate() const { return m_selectedDate; }
+    // Save, Ctrl+S and Enter: with the add or edit right, once the rows of the day shown came.
     bool canSave() const;
 
     void callGetAllLaboursApi(bool showLoader);
@@ -53,12 +54,15 @@ private:
     void showValue(int index);
     void updateView();
     static void showInvalidSelection(QWidget *context);
+    // The add or edit right: Save shows.
+    bool mayMark() const;
 
     QList<GetAllLaboursArrData> m_rows;
     QDateTime m_selectedDate;
     QDateTime m_openedAt;
     core::Permissions m_rights;
     bool m_loaded = false;
+    bool m_dayLoaded = false; // the rows of the day shown came
     QString m_replyMessage;
     QString m_permissionMessage;
     int m_dayRequest = 0;

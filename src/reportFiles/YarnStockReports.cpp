@@ -164,16 +164,14 @@ void addYarnStockReports()
                                     figure(QStringLiteral("Balance"), 0.085, QStringLiteral("balance"))});
     addReport(party);
 
-    // Any other type: the entries, under either option of the listing's request.
-    for (const char *option : {"getAllYarnStocks", "getAllYarnStocksPDF"}) {
-        ReportFile entries;
-        entries.option = QLatin1String(option);
-        entries.form = &listingForm;
-        entries.send = &sendAs<kListing>;
-        entries.csv = entriesCsv();
-        entries.table = entriesTable();
-        addReport(entries);
-    }
+    // Any other type: the entries, through the listing's request.
+    ReportFile entries;
+    entries.option = QStringLiteral("getAllYarnStocks");
+    entries.form = &listingForm;
+    entries.send = &sendAs<kListing>;
+    entries.csv = entriesCsv();
+    entries.table = entriesTable();
+    addReport(entries);
 
     addReport(grouped("getAllYarnStocksQualityWise", QStringLiteral("GetAllYarnStockQualityWiseRequestModel"),
                       &sendAs<kQualityWise>, QStringLiteral("Quality"), QStringLiteral("quality_name"),

@@ -212,12 +212,22 @@ QStringList storedValues(const QString &json, const char *key)
 void GenerateReportActivity::setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored,
                                      const char *storedKey, bool byName)
 {
-    // A row the stored selection names is ticked, however often its source answers.
+    // A value the stored selection names ticks its rows in the first reply that carries it, and
+    // never again: a tick the user took away stays away however often the source answers.
     const QStringList values = storedValues(stored, storedKey);
+    QStringList &applied = m_storedApplied[int(source)];
     QStringList &ticks = ticked(source);
-    for (const ChoiceRow &r : rows)
-        if (values.contains(byName ? r.name : r.id) && !ticks.contains(r.id))
+    QStringList now;
+    for (const ChoiceRow &r : rows) {
+        const QString value = byName ? r.name : r.id;
+        if (!values.contains(value) || applied.contains(value))
+            continue;
+        if (!now.contains(value))
+            now.append(value);
+        if (!ticks.contains(r.id))
             ticks.append(r.id);
+    }
+    applied += now;
     m_rows[int(source)] = rows;
 }
 
@@ -662,7 +672,6 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
     r.kind = m_kind;
     r.option = d.option;
     r.reportType = is(m_kind, "stock") ? m_types.stock : is(m_kind, "beam") ? m_types.beam : m_types.books;
-    r.mode = mode;
     r.filterJson = m_filterJson;
     r.title = m_title;
     r.bookMasterId = m_bookMasterId;

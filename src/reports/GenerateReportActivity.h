@@ -154,6 +154,7 @@ private:
     QHash<QString, bool> m_chosen;
     QList<ChoiceRow> m_rows[12];
     QStringList m_ticks[11]; // the ticked ids; the two quality sources share one list
+    QStringList m_storedApplied[12]; // per source: the stored values that have ticked their rows
     QHash<int, quint64> m_serials;
     // The stored selections that tick the rows of each source when they arrive.
     QString m_partyJson, m_categoryJson, m_paymentModeJson, m_lotJson, m_serialJson, m_qtyJson, m_warpJson,

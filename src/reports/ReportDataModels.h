@@ -7,8 +7,9 @@ class QWidget;
 
 // The request model of the report data a "Generate EXCEL" asks for, handed to the writers of the
 // report files. The report screen fills the request; the writers register the handler that sends
-// it and writes the rows as a CSV file ("excel") or a local PDF file ("pdf"). The screen that asks
-// is handed on with it; its property "pdfTaps" counts its "Generate PDF" taps.
+// it and writes the rows as a CSV file, and as a local PDF file as well when a "Generate PDF" was
+// tapped while it was in flight. The screen that asks is handed on with it; its property "pdfTaps"
+// counts its "Generate PDF" taps.
 namespace reports {
 
 struct ReportDataRequest
@@ -16,7 +17,6 @@ struct ReportDataRequest
     QString kind;
     QString option;      // "getAllBooksData", "getAllYarnStocksPDF", ...
     int reportType = 0;  // the report type chosen for the kind when the tap came (books, stock, beam)
-    QString mode;        // the mode of the tap that asked for it: "excel" or "pdf"
     QString filterJson;
     QString title;       // the book's name (books)
     QString bookMasterId;

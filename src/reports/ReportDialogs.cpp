@@ -4,9 +4,11 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/CommonWidget.h"
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
 #include "core/prefs/FilterJson.h"
 
@@ -16,10 +18,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -35,22 +40,28 @@ struct DialogMember
     const char *nameKey;
     bool search;
     bool exclusiveAll;   // the all row "0" stands alone
+    bool allBorder;      // the all row has a thin grey border ...
+    int allWeight;       // ... and its name this weight (400 the ordinary type)
+    double widthShare;   // the card's width, a share of the window's
 };
 
 const DialogMember kMembers[] = {
-    {Source::Parties, "Select Party", "id", "name", true, false},
-    {Source::Categories, "Select Category Filter", "id", "name", true, false},
-    {Source::PaymentModes, "Select Payment Mode Filter", "id", "name", true, false},
-    {Source::Lots, "Select Lot Number", "lotId", "name", true, false},
-    {Source::Qtys, "Select Quality", "qualityId", "name", true, false},
-    {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false},
-    {Source::Items, "Select Quality", "beamId", "qty", true, false},
-    {Source::Warps, "Select Warp/Other", "beamId", "warp_other", true, false},
-    {Source::ItemNames, "Select Items", "id", "name", true, false},
-    {Source::Machines, "Select Machine", "id", "name", true, false},
-    {Source::BeamLoadItems, "Select Items", "id", "", true, true},
-    {Source::BeamLoadMachines, "Select Machine", "id", "", true, true},
+    {Source::Parties, "Select Party", "id", "name", true, false, true, 500, 0.4},
+    {Source::Categories, "Select Category Filter", "id", "name", true, false, true, 400, 0.4},
+    {Source::PaymentModes, "Select Payment Mode Filter", "id", "name", true, false, true, 400, 0.4},
+    {Source::Lots, "Select Lot Number", "lotId", "name", true, false, true, 600, 0.4},
+    {Source::Qtys, "Select Quality", "qualityId", "name", true, false, true, 500, 0.4},
+    {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false, true, 600, 0.4},
+    {Source::Items, "Select Quality", "beamId", "qty", true, false, true, 600, 0.4},
+    {Source::Warps, "Select Warp/Other", "beamId", "warp_other", true, false, true, 600, 0.4},
+    {Source::ItemNames, "Select Items", "id", "name", true, false, true, 400, 0.4},
+    {Source::Machines, "Select Machine", "id", "name", true, false, true, 400, 0.4},
+    {Source::BeamLoadItems, "Select Items", "id", "", true, true, false, 400, 0.5},
+    {Source::BeamLoadMachines, "Select Machine", "id", "", true, true, false, 400, 0.5},
 };
+
+// A chosen row's light tint.
+const char *const kChosenTint = "#E8EAF6";
 
 const DialogMember &memberOf(Source s)
 {
@@ -62,11 +73,18 @@ const DialogMember &memberOf(Source s)
 
 QWidget *card(QWidget *self, int width, int height)
 {
-    self->setObjectName(self->objectName());
     self->setAttribute(Qt::WA_StyledBackground);
-    self->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 12px; }").arg(self->objectName()));
+    self->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 10px; }").arg(self->objectName()));
     self->setFixedSize(width, height);
     return self;
+}
+
+// A card of the given shares of the window that shows `screen`.
+QWidget *windowCard(QWidget *self, const QWidget *screen, double widthShare, double heightShare)
+{
+    core::SizeConfig::init(screen);
+    return card(self, std::max(360, int(core::SizeConfig::screenWidth * widthShare)),
+                std::max(320, int(core::SizeConfig::screenHeight * heightShare)));
 }
 
 // The title bar with its close cross.
@@ -122,7 +140,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     , m_shown(m_original)
 {
     setObjectName(QStringLiteral("reportFilterDialog"));
-    card(this, 420, 460);
+    windowCard(this, screen, memberOf(source).widthShare, 0.6);
     auto *col = new QVBoxLayout(this);
     titleBar(col, this, title());
     if (memberOf(source).search) {
@@ -142,6 +160,8 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         col->addWidget(m_search);
     }
     m_list = new core::PagedListView(this);
+    // The rows lie on the white of the card.
+    m_list->scrollArea()->viewport()->setStyleSheet(QStringLiteral("#qt_scrollarea_viewport { background: white; }"));
     col->addWidget(m_list, 1);
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
@@ -267,11 +287,13 @@ void ReportFilterDialog::handBack()
             row.append({QLatin1String(member.nameKey), r.name});
         picked.append(row);
     }
-    // Only the category choice is kept under "categoryPdf", which ticks the categories next time.
-    // The beam-load choices are kept under their own keys ("item_name" is the filter screen's item
+    // Only the category choice is kept under "categoryPdf", which ticks the categories next time,
+    // and the payment mode choice under "paymentPdf". The beam-load choices are kept under their own keys ("item_name" is the filter screen's item
     // choice too).
     if (m_source == Source::Categories)
         AppPreferences::setJsonPdfCategory(pickedJson(picked));
+    else if (m_source == Source::PaymentModes)
+        AppPreferences::setJsonPdfPdf(pickedJson(picked));
     else if (m_source == Source::BeamLoadItems)
         AppPreferences::setItemNameType(pickedJson(picked));
     else if (m_source == Source::BeamLoadMachines)
@@ -295,22 +317,39 @@ void ReportFilterDialog::refill()
     }
     // A tap shows its tick where the reader is.
     const QStringList ticks = m_screen ? m_screen->ticked(m_source) : QStringList();
+    const DialogMember &member = memberOf(m_source);
     QList<core::ListItem> items;
     items.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const ChoiceRow row = rows.at(i);
         const bool ticked = ticks.contains(row.id);
-        items.append({[this, row, ticked, i] {
-                          auto *box = new QCheckBox(row.name);
-                          box->setObjectName(QStringLiteral("row_%1").arg(i));
-                          box->setChecked(ticked);
-                          if (isAllRow(row))
-                              box->setStyleSheet(
-                                  QStringLiteral("QCheckBox { border: 1px solid #BDBDBD; padding: 4px; font-weight: 500; }"));
-                          connect(box, &QCheckBox::clicked, this, [this, row] {
+        items.append({[this, row, ticked, i, &member] {
+                          auto again = [this, row] {
                               QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection);
-                          });
-                          return box;
+                          };
+                          // A tap on the row or on its box ticks it. A chosen row is tinted; the
+                          // all row is bordered, its name in its member's weight.
+                          auto *line = new core::TapRow(again);
+                          const QString name = QStringLiteral("row_%1").arg(i);
+                          line->setObjectName(name);
+                          line->setAttribute(Qt::WA_StyledBackground);
+                          const bool bordered = isAllRow(row) && member.allBorder;
+                          line->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; }")
+                                                  .arg(name, ticked ? QLatin1String(kChosenTint) : QLatin1String("white"),
+                                                       bordered ? QLatin1String("1px solid #BDBDBD") : QLatin1String("none")));
+                          auto *h = new QHBoxLayout(line);
+                          h->setContentsMargins(6, 4, 6, 4);
+                          auto *box = new QCheckBox(row.name, line);
+                          box->setObjectName(QStringLiteral("check"));
+                          box->setChecked(ticked);
+                          if (bordered) {
+                              QFont font = box->font();
+                              font.setWeight(QFont::Weight(member.allWeight));
+                              box->setFont(font);
+                          }
+                          connect(box, &QCheckBox::clicked, this, again);
+                          h->addWidget(box, 1);
+                          return line;
                       },
                       QString(), i});
     }
@@ -381,6 +420,9 @@ void ChoicePopup::refill()
         auto *radio = new QRadioButton(label);
         radio->setObjectName(QStringLiteral("option_") + o.id);
         radio->setChecked(o.id == m_current);
+        // The current choice's row has a light tint.
+        radio->setStyleSheet(o.id == m_current ? QStringLiteral("QRadioButton { background: rgba(241, 244, 248, 128); padding: 6px; }")
+                                               : QStringLiteral("QRadioButton { padding: 6px; }"));
         const QString id = o.id;
         connect(radio, &QRadioButton::clicked, this,
                 [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
@@ -473,17 +515,26 @@ void ChoicePopup::choose(const QString &id)
     if (m_kind == Kind::Duration && id == core::filterJson::kDateRange) {
         const QDate today = QDate::currentDate();
         QPointer<ChoicePopup> self(this);
-        core::DateRangeDialog::open(this, m_rangeStart.isValid() ? m_rangeStart : today,
-                                    m_rangeEnd.isValid() ? m_rangeEnd : today.addDays(7),
-                                    [self](const QDate &start, const QDate &end) {
-                                        if (!self)
-                                            return;
-                                        self->m_rangeStart = start;
-                                        self->m_rangeEnd = end;
-                                        self->handBack(core::filterJson::kDateRange, start.toString(Qt::ISODate),
-                                                       end.toString(Qt::ISODate));
-                                        self->refill();
-                                    });
+        auto handBackRange = [self] {
+            if (self && self->m_rangeStart.isValid() && self->m_rangeEnd.isValid())
+                self->handBack(core::filterJson::kDateRange, self->m_rangeStart.toString(Qt::ISODate),
+                               self->m_rangeEnd.toString(Qt::ISODate));
+        };
+        auto *range = new core::DateRangeDialog(m_rangeStart.isValid() ? m_rangeStart : today,
+                                                m_rangeEnd.isValid() ? m_rangeEnd : today.addDays(7),
+                                                [self, handBackRange](const QDate &start, const QDate &end) {
+                                                    if (!self)
+                                                        return;
+                                                    self->m_rangeStart = start;
+                                                    self->m_rangeEnd = end;
+                                                    handBackRange();
+                                                    self->refill();
+                                                });
+        // Dismissed, the picker hands back the range held from before, if any.
+        core::showSafeDialog(this, range, false, [handBackRange](const QVariant &applied) {
+            if (!applied.toBool())
+                handBackRange();
+        });
         return;
     }
     if (m_kind == Kind::ShiftType)

@@ -11,7 +11,9 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +122,43 @@ private Q_SLOTS:
         QVERIFY(shown("addButton"));
         QVERIFY(shown("filter"));
         QCOMPARE(text("headerCell_5"), QStringLiteral("Meter Prod."));
+    }
+
+    // The day groups are ordered newest first over every page held: a later page's newer day
+    // goes to the top, and the month lines follow the order shown.
+    void listingOrdersTheDaysOfAllPagesHeld()
+    {
+        f.fake->script("users", "getAllDailyCosting",
+                       FakeReply::json(ScreenFixture::listReply(days(10, QDate(2026, 12, 20)), allRights())));
+        f.fake->reply("users", "getAllDailyCosting",
+                      ScreenFixture::listReply({day("2026-11-30", "1"), day("2026-12-25", "2")}, allRights()));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), 10);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 2));
+        QTRY_COMPARE(listing->rows().size(), 12);
+        auto *view = listing->findChild<core::PagedListView *>();
+        auto label = [view](int position, const QString &name) {
+            QWidget *group = view->rowWidget(position);
+            auto *l = group ? group->findChild<QLabel *>(name.arg(position)) : nullptr;
+            return l ? l->text() : QStringLiteral("<none>");
+        };
+        auto monthLineShown = [view](int position) {
+            QWidget *group = view->rowWidget(position);
+            auto *line = group ? group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(position)) : nullptr;
+            return line && !line->isHidden();
+        };
+        QCOMPARE(label(0, "date_%1"), QStringLiteral("25 December 2026"));
+        QCOMPARE(label(0, "dayTotal_%1"), QStringLiteral("2.0"));
+        QCOMPARE(label(1, "date_%1"), QStringLiteral("20 December 2026"));
+        QCOMPARE(label(10, "date_%1"), QStringLiteral("11 December 2026"));
+        QCOMPARE(label(11, "date_%1"), QStringLiteral("30 November 2026"));
+        QVERIFY(!monthLineShown(0));
+        QVERIFY(monthLineShown(10)); // the last December day shown
+        QVERIFY(monthLineShown(11));
     }
 
     void listingOfRapierUnitShowsSareeAndCut()
@@ -355,6 +394,10 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(bool, removeLastFirst);
         auto *form = openCreate();
+        // The second totals (of the date picked) are the ones without picks.
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        form->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(f.fake->waitForRequest("getCostingTotals", 2));
         QTRY_VERIFY(!form->totalsPending());
         form->addItemsList(silk());
         for (int i = 1; i < 6; ++i)
@@ -533,6 +576,80 @@ private Q_SLOTS:
         QVERIFY(!f.find<QPushButton>("itemBox")->isEnabled());
         ScreenFixture::click(f.find<QPushButton>("dateBox"));
         QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+    }
+
+    // A saved day changes only by deleting its rows: the serial number and machine cells take no
+    // taps, a serial dialog or machine pick that reaches the form changes nothing and asks nothing,
+    // and opening asks for the day's rows and totals only.
+    void editFormRowCellsAreInert()
+    {
+        QJsonObject o = machineRow("2026-12-05", "40", "5");
+        o.insert("dailyCostingId", "11");
+        o.insert("item_id", "7");
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{o}}});
+        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        f.nav->push(form);
+        QTRY_COMPARE(form->rows().size(), 1);
+        QTRY_VERIFY(f.find<QPushButton>("serial_0"));
+        const int depth = f.nav->depth();
+        ScreenFixture::click(f.find<QPushButton>("serial_0"));
+        ScreenFixture::click(f.find<QPushButton>("machine_0"));
+        QTest::qWait(50);
+        QCOMPARE(f.nav->depth(), depth);
+        QVERIFY(!f.nav->findChild<QWidget *>("serialDialog"));
+        form->openSerialDialog(0);
+        form->backFromMachineListing("M9", "9", 0);
+        QTest::qWait(50);
+        QVERIFY(!f.nav->findChild<QWidget *>("serialDialog"));
+        QCOMPARE(form->rows().at(0).machineName, QString("M1"));
+        QCOMPARE(form->rows().at(0).serialNo, QString("AB12"));
+        QCOMPARE(f.fake->count("getMachineMeterProductionData"), 0);
+        QCOMPARE(f.fake->count("checkItemSerialNoAlreadyInUsed"), 0);
+        QCOMPARE(f.fake->count("getItemNames"), 0);
+        QCOMPARE(f.fake->count("getDailyCostingDetails"), 1);
+        QCOMPARE(f.fake->count("getCostingTotals"), 1);
+        // A drag that starts on an inert cell still reveals the row's Delete.
+        QWidget *serial = f.find<QPushButton>("serial_0");
+        const QPoint at(serial->width() / 2, serial->height() / 2);
+        const QPoint g = serial->mapToGlobal(at);
+        auto send = [serial, at](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, global, button, held, Qt::NoModifier);
+            QApplication::sendEvent(serial, &e);
+        };
+        send(QEvent::MouseButtonPress, g, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, g - QPoint(30 * step, 0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, g - QPoint(300, 0), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(f.find<core::SwipeActionRow>("swipeRow_0")->isRevealed());
+    }
+
+    // A day without picks makes the per-pick figures not finite: they are sent as "0", never as
+    // "Infinity" or "NaN", in the request as in its rows.
+    void aDayWithoutPicksSendsZeroPerPick()
+    {
+        QJsonObject noPicks = totals();
+        noPicks.insert("totalPick", "0");
+        f.fake->script("users", "getCostingTotals", FakeReply::json(noPicks));
+        f.fake->reply("users", "addDailyCostingMultiple", QJsonObject{{"status", 1}});
+        auto *form = openCreate();
+        // The second totals (of the date picked) are the ones without picks.
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        form->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(f.fake->waitForRequest("getCostingTotals", 2));
+        QTRY_VERIFY(!form->totalsPending());
+        form->addItemsList(silk());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "0");
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
+        const auto r = f.fake->last("addDailyCostingMultiple");
+        QCOMPARE(r.value("per_day_pick_total"), QString("0.0"));
+        QCOMPARE(r.value("per_pick_expense"), QString("0"));
+        QCOMPARE(r.value("total_pick_avg"), QString("0.0"));
+        QCOMPARE(r.value("per_pick_expense_avg"), QString("0"));
+        const QJsonObject row = QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray().at(0).toObject();
+        QCOMPARE(row.value("perPickExpense").toString(), QString("0"));
+        QCOMPARE(row.value("perPickExpenseAvg").toString(), QString("0"));
     }
 
     void editFormDimsSoldRowsAndDeletesSavedOnes()

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace filters;
@@ -262,6 +264,46 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getPartyListingFilters"), 5);
         QTest::keyClicks(edit, "#");
         QCOMPARE(edit->text(), QStringLiteral("silk"));
+    }
+
+    // The quantity pane asks for the beam stock values again whenever its list reaches its end
+    // (once per arrival: the reader leaves the end and comes back); the other panes do not.
+    void quantityPaneReloadsAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("quantity") << "10" << true;
+        QTest::newRow("warp/other") << "11" << false;
+    }
+    void quantityPaneReloadsAtTheEnd()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, reloads);
+        QJsonArray many;
+        for (int i = 1; i <= 80; ++i)
+            many.append(QJsonObject{{"beamId", QString::number(i)}, {"qty", QStringLiteral("Q%1").arg(i)},
+                                    {"warp_other", QStringLiteral("W%1").arg(i)}});
+        serve({{"getBeamStockFieldsValuesFilters",
+                FakeReply::json(QJsonObject{{"status", 1}, {"arrQtyFilters", many}, {"arrWarpFilters", many}})}});
+        FilterActivity *hub = open("beam");
+        hub->selectType(type);
+        QTRY_COMPARE(list(hub)->shownRows().size(), 80);
+        auto *bar = list(hub)->findChild<QScrollArea *>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTest::qWait(50);
+        const int before = f.fake->count("getBeamStockFieldsValuesFilters");
+        bar->setValue(bar->maximum());
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 1 : 0));
+        // Still at the end: nothing more until the reader comes back to it.
+        bar->setValue(bar->maximum() - 1);
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 1 : 0));
+        bar->setValue(0);
+        bar->setValue(bar->maximum());
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 2 : 0));
+        QCOMPARE(list(hub)->shownRows().size(), 80);
     }
 
     void noDataText()

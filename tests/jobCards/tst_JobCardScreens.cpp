@@ -222,9 +222,15 @@ private Q_SLOTS:
         QCOMPARE(form->weftRows().value(0).feeder, QStringLiteral("1"));
         QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
         QVERIFY(!core::LoaderController::instance().isLoading());
-        // Clearing the design takes its rows away.
+        // Clearing the design leaves its weft rows on screen; SAVE then asks for a design.
         ScreenFixture::click(f.find<QWidget>("designClear"));
-        QVERIFY(form->weftRows().isEmpty());
+        QCOMPARE(form->weftRows().size(), 1);
+        QVERIFY(!f.find<QWidget>("rowsTable")->isHidden());
+        QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
+        f.find<QPushButton>("save")->click();
+        QVERIFY(!f.find<QWidget>("designErrorIcon")->isHidden());
+        QCOMPARE(errorText("designError"), QStringLiteral("Enter valid design number"));
+        QCOMPARE(f.fake->count("addJobCard"), 0);
         form->addItemsList("Saree B", "8");
         QVERIFY(f.fake->waitForRequest("getItemWEFTDataForJobCard", 3));
 
@@ -293,6 +299,16 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("shade_0Clear"));
         QCOMPARE(form->feederRows().at(0).shadeId, QString());
         form->setCell(JobCardForm::Column::Shade, 0, "S-4", "7");
+        form->addItemsList("Saree", "7");
+        // Clearing the design keeps the feeder rows shown and working.
+        ScreenFixture::click(f.find<QWidget>("designClear"));
+        QVERIFY(shown("rowsTable"));
+        QVERIFY(shown("feeder_1"));
+        ScreenFixture::click(f.find<QWidget>("addMore"));
+        QTRY_VERIFY(shown("feeder_2"));
+        ScreenFixture::click(f.find<QWidget>("removeItem"));
+        QCOMPARE(form->feederRows().size(), 2);
+        QVERIFY(!f.find<QWidget>("feeder_2") || !shown("feeder_2"));
         form->addItemsList("Saree", "7");
         form->backToChooseLotNumber("LOT-1", "4");
         form->backFromMachineListing("M-1", "9");

@@ -188,6 +188,56 @@ private Q_SLOTS:
         QCOMPARE(text("noDataText"), QString("No labour found"));
     }
 
+    // Another day's rows have to come before that day can be saved: Save, Ctrl+S and Enter do
+    // nothing meanwhile, and after a failed load until it is asked for again and answered.
+    void saveWaitsForTheDaysRows()
+    {
+        auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QVERIFY(f.find<QPushButton>("save")->isEnabled());
+        const QString yesterday = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+        f.fake->script("users", "getAllLabors", FakeReply::held(dayReply({labourRow("32", "Suresh", "2", "1")})));
+        screen->previousDay();
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
+        auto *save = f.find<QPushButton>("save");
+        QVERIFY(shown("save"));
+        QVERIFY(!save->isEnabled());
+        QVERIFY(!screen->canSave());
+        save->click();
+        ScreenFixture::ctrl(Qt::Key_S, screen);
+        QTest::keyClick(screen, Qt::Key_Return);
+        screen->sendDataToServer();
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("markAttendance"), 0);
+        f.fake->answerHeld();
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QVERIFY(save->isEnabled());
+        f.fake->reply("users", "markAttendance", QJsonObject{{"status", 1}});
+        save->click();
+        QVERIFY(f.fake->waitForRequest("markAttendance"));
+        const QJsonArray sent = QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).toObject().value("attendance_date_time").toString(), yesterday);
+
+        // A failed load leaves saving off; TRY AGAIN asks for the day again, and its rows arm it.
+        f.fake->script("users", "getAllLabors", FakeReply::raw("<html>", 502));
+        f.fake->script("users", "getAllLabors", FakeReply::json(dayReply({labourRow("33", "Mahesh", "1", "1")})));
+        const int depth = f.nav->depth();
+        screen->previousDay();
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 3));
+        QTRY_VERIFY(f.nav->depth() > depth); // the error screen
+        while (f.nav->top() != screen)
+            f.nav->pop();
+        QVERIFY(!save->isEnabled());
+        auto *retry = f.find<QPushButton>("retryButton");
+        QTRY_VERIFY(retry && !retry->isHidden());
+        retry->click();
+        QVERIFY(f.fake->waitForRequest("getAllLabors", 4));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(screen->rows().at(0).fullName, QString("Mahesh"));
+    }
+
     void rightsDecideListAndSave()
     {
         core::AppPreferences::setPermissionMsg("No access");

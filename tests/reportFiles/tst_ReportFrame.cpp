@@ -79,7 +79,6 @@ class tst_ReportFrame : public QObject
         ReportDataRequest q;
         q.kind = QStringLiteral("grey");
         q.option = kOption;
-        q.mode = QStringLiteral("excel");
         q.filterJson = QStringLiteral("{\"date\":[]}");
         q.bookMasterId = QStringLiteral("7");
         return q;

@@ -121,7 +121,6 @@ private Q_SLOTS:
         ReportDataRequest request;
         request.option = option;
         request.reportType = type;
-        request.mode = QStringLiteral("excel");
         request.title = QStringLiteral("Cash Book");
         request.beamLoadType = beamLoadType;
         const ReportFile *report = findReport(request);

@@ -3,6 +3,8 @@
 #include "core/app/Durations.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DateRangeDialog.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/Notice.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
@@ -225,11 +227,10 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("reportType")), QStringLiteral("1"));
         QCOMPARE(r.value(QStringLiteral("jsonFilters")),
                  QStringLiteral(R"({"date":[],"entryType":[],"party":[],"quality":[],"lots":[{"lotId":"21","name":"L1"}]})"));
-        // Excel with type 0: the party-wise data, with the mode of its own tap.
+        // Excel with type 0: the entries' data.
         tapButton(QStringLiteral("generateExcel"));
         QCOMPARE(data.size(), 1);
         QCOMPARE(data.first().option, QStringLiteral("getAllYarnStocks"));
-        QCOMPARE(data.first().mode, QStringLiteral("excel"));
         QVERIFY(data.first().writes);
     }
 
@@ -240,8 +241,8 @@ private Q_SLOTS:
         tapButton(QStringLiteral("generateExcel"));
         tapButton(QStringLiteral("generatePdf"));
         QCOMPARE(screen->reportMode(), QStringLiteral("pdf"));
+        // The PDF tap asks the service for its PDF; the one data request is the EXCEL's.
         QCOMPARE(data.size(), 1);
-        QCOMPARE(data.first().mode, QStringLiteral("excel"));
         QCOMPARE(data.first().option, QStringLiteral("getAllBeamStock"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateBeamStockPDF")));
     }
@@ -287,18 +288,58 @@ private Q_SLOTS:
         QCOMPARE(screen->rows(Source::Parties).size(), 2);
     }
 
+    // A stored selection ticks its rows in the first reply that carries them, and never again: a
+    // row the user unticked stays unticked through the reloads a search starts (lots, beam stock
+    // values and efficiency choices reload on every keystroke).
+    void storedSelectionTicksOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QString>("storedKey");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parties") << QString() << int(Source::Parties) << "getPartyListingFilters"
+                                 << rowsReply(parties({"7"})) << "party" << R"([{"id":"7"}])" << "7";
+        QTest::newRow("lots") << "stock" << int(Source::Lots) << "getAllLots"
+                              << rowsReply({QJsonObject{{"lotId", "21"}, {"name", "L1"}}}) << "lot" << R"([{"lotId":"21"}])" << "21";
+        QTest::newRow("qualities") << "stock" << int(Source::Qtys) << "getBeamStockFieldsValuesFilters"
+                                   << QJsonObject{{"status", 1}, {"arrQtyFilters", QJsonArray{QJsonObject{{"beamId", "3"}, {"qty", "40"}}}}}
+                                   << "qty" << R"([{"qty":"40"}])" << "3";
+        QTest::newRow("warp/other") << "beam" << int(Source::Warps) << "getBeamStockFieldsValuesFilters"
+                                    << QJsonObject{{"status", 1}, {"arrWarpFilters", QJsonArray{QJsonObject{{"beamId", "4"}, {"warp_other", "W"}}}}}
+                                    << "warp" << R"([{"warp_other":"W"}])" << "4";
+        QTest::newRow("machines") << "efficiency" << int(Source::Machines) << "getEfficiencyFilters"
+                                  << QJsonObject{{"status", 1}, {"arrMachineData", QJsonArray{QJsonObject{{"efficiencyId", "9"}, {"machine", "M9"}}}}}
+                                  << "machine" << R"([{"efficiencyId":"9"}])" << "9";
+    }
     void storedSelectionTicksOnce()
     {
-        AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"7"}])"));
-        f.fake->reply(kUsers, QStringLiteral("getPartyListingFilters"), rowsReply(parties({"7", "8"})));
-        auto *screen = open(QString());
-        QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
-        screen->search(Source::Parties, QString());
-        QVERIFY(f.fake->waitForRequest(QStringLiteral("getPartyListingFilters"), 2));
+        QFETCH(QString, kind);
+        QFETCH(int, source);
+        QFETCH(QString, option);
+        QFETCH(QJsonObject, reply);
+        QFETCH(QString, storedKey);
+        QFETCH(QString, stored);
+        QFETCH(QString, id);
+        const Source s = Source(source);
+        AppPreferences::setText(storedKey, stored);
+        f.fake->reply(kUsers, option, reply);
+        auto *screen = open(kind);
+        QTRY_COMPARE(screen->rows(s).size(), 1);
+        QCOMPARE(screen->ticked(s), QStringList{id});
+        auto *dialog = ReportFilterDialog::open(screen, s);
+        dialog->tap(dialog->shown().at(0));
+        QVERIFY(screen->ticked(s).isEmpty());
+        const int before = f.fake->count(option);
+        dialog->setSearchText(QStringLiteral("x"));
+        dialog->setSearchText(QString());
+        QVERIFY(f.fake->waitForRequest(option, before + 2));
         QTest::qWait(50);
-        QCOMPARE(screen->ticked(Source::Parties), QStringList{"7"});
-        // Opening leaves the stored parties as they were and empties "categoryPdf".
-        QCOMPARE(AppPreferences::getJsonParty(), QStringLiteral(R"([{"id":"7"}])"));
+        QVERIFY(screen->ticked(s).isEmpty());
+        // Opening leaves the stored selection as it was and empties "categoryPdf".
+        QCOMPARE(AppPreferences::text(storedKey, QString()), stored);
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
     }
 
@@ -385,6 +426,43 @@ private Q_SLOTS:
         QVERIFY(screen->isChosen(QStringLiteral("Duration")));
     }
 
+    // "Date Range": a range held from before is handed back again when the picker is dismissed;
+    // with none held, a dismissed picker hands nothing back.
+    void dismissedDateRange_data()
+    {
+        QTest::addColumn<QString>("heldStart");
+        QTest::addColumn<QString>("heldEnd");
+        QTest::newRow("a range held") << "2026-03-01" << "2026-03-09";
+        QTest::newRow("none held") << QString() << QString();
+    }
+    void dismissedDateRange()
+    {
+        QFETCH(QString, heldStart);
+        QFETCH(QString, heldEnd);
+        auto *screen = open(QStringLiteral("stock"));
+        if (!heldStart.isEmpty())
+            screen->shareDurationID(QStringLiteral("7"), {}, heldStart, heldEnd);
+        screen->clearDate();
+        openPopup(screen, QStringLiteral("Duration"));
+        auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        QVERIFY(popup);
+        popup->choose(QStringLiteral("7"));
+        QPointer<core::DateRangeDialog> range = f.nav->findChild<core::DateRangeDialog *>();
+        QTRY_VERIFY(range);
+        range->cancel();
+        QTRY_VERIFY(!range);
+        if (heldStart.isEmpty()) {
+            QVERIFY(screen->choices().date.isEmpty());
+            return;
+        }
+        QCOMPARE(screen->choices().dateId, QStringLiteral("7"));
+        QCOMPARE(screen->choices().date.size(), 1);
+        QCOMPARE(screen->choices().date.first().startDate, heldStart);
+        QCOMPARE(screen->choices().date.first().endDate, heldEnd);
+        QCOMPARE(screen->durationStart(), heldStart);
+        QCOMPARE(screen->durationEnd(), heldEnd);
+    }
+
     void entryAndShiftPopups()
     {
         auto *screen = open(QStringLiteral("efficiency"));
@@ -400,12 +478,58 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getShiftTypeSelectedId(), QStringLiteral("none"));
     }
 
-    void paymentModeDialogTitle()
+    // The payment mode dialog keeps its choice under "paymentPdf" (and leaves "categoryPdf");
+    // CLEAR ALL stores "[]". Its card is 40 % of the window wide and 60 % high; a chosen row is
+    // tinted, the All row bordered in the ordinary weight.
+    void paymentModeDialog()
     {
+        f.fake->reply(kUsers, QStringLiteral("getPaymentModesListing"),
+                      rowsReply({QJsonObject{{"paymentModeId", "0"}, {"name", "All"}},
+                                 QJsonObject{{"paymentModeId", "1"}, {"name", "Cash"}},
+                                 QJsonObject{{"paymentModeId", "2"}, {"name", "Bank"}}}));
         auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::PaymentModes).size(), 3);
+        AppPreferences::setJsonPdfCategory(QStringLiteral("kept"));
         auto *dialog = ReportFilterDialog::open(screen, Source::PaymentModes);
         QCOMPARE(dialog->title(), QStringLiteral("Select Payment Mode Filter"));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Select Payment Mode Filter"));
+        const QSize window = screen->window()->size();
+        QCOMPARE(dialog->width(), std::max(360, int(window.width() * 0.4)));
+        QCOMPARE(dialog->height(), std::max(320, int(window.height() * 0.6)));
+        dialog->tap(dialog->shown().at(1));
+        dialog->tap(dialog->shown().at(2));
+        QCOMPARE(AppPreferences::text(QStringLiteral("paymentPdf"), QString()),
+                 QStringLiteral(R"([{"id":"0","name":"All"},{"id":"1","name":"Cash"},{"id":"2","name":"Bank"}])"));
+        QCOMPARE(screen->choices().paymentModes.size(), 3);
+        QCOMPARE(AppPreferences::getJsonPdfCategory(), QStringLiteral("kept"));
+        auto *view = dialog->findChild<core::PagedListView *>();
+        QTRY_VERIFY(view->rowWidget(1));
+        QVERIFY(view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
+        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
+        dialog->clearAll();
+        QCOMPARE(AppPreferences::text(QStringLiteral("paymentPdf"), QString()), QStringLiteral("[]"));
+        // Closing is at once: the dialog is off the stack without a closing motion.
+        QVERIFY(!f.nav->contains(dialog));
+    }
+
+    // The party dialog's All row is bordered and its name medium; an unticked row is not tinted.
+    void partyDialogAllRow()
+    {
+        f.fake->reply(kUsers, QStringLiteral("getPartyListingFilters"), rowsReply(parties({"0", "1"})));
+        auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
+        auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
+        auto *view = dialog->findChild<core::PagedListView *>();
+        QTRY_VERIFY(view->rowWidget(1));
+        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Medium);
+        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
+        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(1)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
+        // A tap on the row beside its box ticks it too.
+        QTest::mouseClick(view->rowWidget(1), Qt::LeftButton, {}, QPoint(view->rowWidget(1)->width() - 4, 4));
+        QTRY_COMPARE(screen->ticked(Source::Parties), (QStringList{"1", "0"})); // every row: All too
     }
 
     void stockTypeChooser()
