@@ -15,8 +15,8 @@ class tst_ReplyTextForms : public QObject
     Q_OBJECT
 
     // Decodes `body` as the reply model M and gives the field `field` of it.
-    template <class M>
-    static std::function<bool(const QByteArray &, QString *, int *)> reader(QString M::*field)
+    template <class M, class Holder>
+    static std::function<bool(const QByteArray &, QString *, int *)> reader(QString Holder::*field)
     {
         return [field](const QByteArray &body, QString *text, int *status) {
             core::RawReply raw;
@@ -38,17 +38,17 @@ class tst_ReplyTextForms : public QObject
     {
         switch (f) {
         case SettingsMessage:
-            return reader(&account::GetSettingsResponseModel::message)(body, text, status);
+            return reader<account::GetSettingsResponseModel>(&account::GetSettingsResponseModel::message)(body, text, status);
         case NotificationsMessage:
-            return reader(&account::GetAllNotificationsResponseModel::message)(body, text, status);
+            return reader<account::GetAllNotificationsResponseModel>(&account::GetAllNotificationsResponseModel::message)(body, text, status);
         case HomeMessage:
-            return reader(&shell::HomeResponseModel::message)(body, text, status);
+            return reader<shell::HomeResponseModel>(&shell::HomeResponseModel::message)(body, text, status);
         case ChartTitle:
-            return reader(&shell::HomeResponseModel::chartTitle)(body, text, status);
+            return reader<shell::HomeResponseModel>(&shell::HomeResponseModel::chartTitle)(body, text, status);
         case TotalPick:
-            return reader(&dailyCosting::GetCostingTotalsResponseModel::totalPick)(body, text, status);
+            return reader<dailyCosting::GetCostingTotalsResponseModel>(&dailyCosting::GetCostingTotalsResponseModel::totalPick)(body, text, status);
         case LoginUserId:
-            return reader(&account::LoginResponseModel::userId)(body, text, status);
+            return reader<account::LoginResponseModel>(&account::LoginResponseModel::userId)(body, text, status);
         }
         return false;
     }
