@@ -1,8 +1,11 @@
 #include "items/ScreenFixture.h"
 
+#include "bookMasters/NameDialog.h"
 #include "books/BookModels.h"
 #include "books/CashInActivity.h"
+#include "books/CreateBookDialog.h"
 #include "core/api/ListReload.h"
+#include "core/api/Road.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
@@ -10,10 +13,16 @@
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
 #include "items/AddItemDialog.h"
+#include "items/AddMachineDialog.h"
+#include "items/AddShortageDialog.h"
+#include "jobCards/AddMasterDialog.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "masters/UpdateCodes.h"
+#include "users/CreateRolesDialog.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnStockModels.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -154,6 +163,57 @@ QList<Form> forms()
                  },
                  "save", "updateLaborPayment", saved, {}, {}});
 
+    // The small masters: one name each.
+    list.append({"items: edit machine", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddMachineDialog({}, "12", "L 12 WEST1", "Edit");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editMachine", saved, {}, {}});
+    list.append({"items: edit shortage", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddShortageDialog({}, "3", "1.05", "Edit");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editShortage", saved, {}, {}});
+    list.append({"users: edit role", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new users::CreateRolesDialog("Edit", "Supervisor", "3");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "updateRole", saved, {}, {}});
+    list.append({"masters: edit code series", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new masters::UpdateCodes("000123", "INV-", "-24", "4", "8", true);
+                     f.nav->push(d);
+                     return d;
+                 },
+                 "update", "updateCodeSeries", saved, {}, {}});
+    list.append({"job cards: edit colour", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new jobCards::AddColourDialog({}, "4", "Peacock Blue", "Edit");
+                     f.nav->push(d);
+                     return d;
+                 },
+                 "save", "editColoursMaster", saved, {}, {}});
+    list.append({"books: update book name", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new books::CreateBookDialog({}, "edit", "7", "Surat Cash Book", "2", "1");
+                     books::openCreateBookDialog(f.nav, d);
+                     return d;
+                 },
+                 "save", "updateBookMaster", saved, {}, {}});
+    list.append({"book masters: edit serial number", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "1234");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editSerialNumber", saved, {}, {}});
+
     // The bill goes up with the saved entry's id, although the form is gone.
     list.append({"expenses: new expense with a bill", "1",
                  [](ScreenFixture &f) -> QWidget * {
@@ -274,6 +334,38 @@ private Q_SLOTS:
         QCOMPARE(f.nav->top(), below);
         QVERIFY(!qobject_cast<core::ShowInformation *>(f.nav->top()));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // The same forms, left open while their save gets no answer in time: the message that the
+    // entry may have been saved stands alone over the form, with no error screen to dismiss.
+    void timedOutSaveShowsOnlyTheMessage_data() { closedWhileSaving_data(); }
+    void timedOutSaveShowsOnlyTheMessage()
+    {
+        QFETCH(int, index);
+        const Form form = forms().at(index);
+        QVERIFY(f.start(QString::fromLatin1(form.khata)));
+        QWidget *below = form.below ? form.below(f) : new BelowPage;
+        if (!form.below)
+            f.nav->push(below);
+        QVERIFY(below);
+        QWidget *opened = form.open(f);
+        QVERIFY(opened);
+        const int depth = f.nav->depth();
+        f.fake->script("users", form.option, FakeReply::held());
+        auto *save = f.find<QPushButton>(form.saveButton);
+        QVERIFY2(save, qPrintable(form.saveButton));
+        QTRY_VERIFY(save->isEnabled());
+        ScreenFixture::click(save);
+        QVERIFY(f.fake->waitForRequest(form.option));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<core::ShowInformation *>(f.nav->top()), 5000);
+        QCOMPARE(f.nav->top()->findChild<QLabel *>("informationMessage")->text(), core::road::saveInDoubtMessage());
+        QTest::qWait(50); // an error screen would open now
+        QCOMPARE(f.nav->depth(), depth + 1);
+        QVERIFY(qobject_cast<core::ShowInformation *>(f.nav->top()));
+        QTest::keyClick(f.nav->top(), Qt::Key_Return);
+        QTRY_COMPARE(f.nav->top(), opened);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f.fake->count(form.option), 1);
     }
 };
 
