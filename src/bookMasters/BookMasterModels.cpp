@@ -119,7 +119,7 @@ void GetPaymentModesListingResponseModel::fromMap(const QJsonObject &o)
     const QString key = QStringLiteral("arrSuggesstionsData");
     // A suggestion is added as the service wrote it, blanks included.
     for (const QJsonValue &v : core::json::readList(o, key))
-        arrSuggesstionsData.append(v.isString() ? v.toString() : core::json::textOf(v, key));
+        arrSuggesstionsData.append(v.isString() ? v.toString() : core::json::textOf(v));
 }
 
 FormMap AddPaymentModeRequestModel::getMapData() const

@@ -312,6 +312,11 @@ void ExpenseForm::save()
         road.gate = &m_gate;
         road.setLoading = setBusy;
         road.onSuccess = [this](const AddExpenseResponseModel &m) { onAccepted(m.expenseId); };
+        // Closed before the answer: the listing still uploads the bill of the saved entry.
+        road.onLateSuccess = [opener = m_opener, bill = m_billImage](const AddExpenseResponseModel &m) {
+            if (opener && !bill.isEmpty() && !m.expenseId.isEmpty())
+                opener->uploadImageToExpensePage(m.expenseId, bill);
+        };
         core::send<AddExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
     } else {
         EditExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount, m_values.expenseId};

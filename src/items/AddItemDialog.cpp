@@ -14,7 +14,6 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SingleTap.h"
@@ -717,9 +716,8 @@ void AddItemDialog::saveItem()
     m_save->setEnabled(false);
     m_save->setText(QStringLiteral("Processing..."));
     const bool edit = m_state.isEdit();
-    const auto loading = [this, edit](bool on) {
-        if (!edit)
-            core::LoaderController::instance().setLoading(on);
+    // The shared loader covers a new item's save (the road's); an edit shows none.
+    const auto busy = [this](bool on) {
         if (!on)
             restoreSaveButton();
     };
@@ -733,7 +731,8 @@ void AddItemDialog::saveItem()
         model.setForm(m_state);
         core::Road<EditItemNameResponseModel> road;
         road.gate = &m_gate;
-        road.setLoading = loading;
+        road.setLoading = [](bool) {};
+        road.setBusy = busy;
         road.onSuccess = [done](const EditItemNameResponseModel &) { done(); };
         core::send<EditItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
     } else {
@@ -742,7 +741,7 @@ void AddItemDialog::saveItem()
         model.setForm(m_state);
         core::Road<SaveItemNameResponseModel> road;
         road.gate = &m_gate;
-        road.setLoading = loading;
+        road.setBusy = busy;
         road.onSuccess = [done](const SaveItemNameResponseModel &) { done(); };
         core::send<SaveItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
     }

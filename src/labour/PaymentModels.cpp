@@ -36,7 +36,7 @@ QString GetAllPaidPaymentsArrData::balance() const
     const double paid = core::NumberText::parse(advancePayment, &paidOk);
     if (!earnedOk || !paidOk)
         return QStringLiteral("0");
-    return core::NumberText::toFixed(earned - paid, 0);
+    return core::NumberText::toShownFixed(earned - paid, 0);
 }
 
 void GetAllPaidPaymentsResponseModel::fromMap(const QJsonObject &o)

@@ -9,7 +9,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
 
@@ -27,10 +26,7 @@ QString bookFileName(const QString &title)
         out.chop(1);
     while (!out.isEmpty() && out.front().isSpace())
         out.remove(0, 1);
-    // The names Windows keeps for its devices, whatever the case and the extension.
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (device.match(out).hasMatch())
+    if (core::platform::isDeviceName(out))
         out.clear();
     // A book's name of any length still names a file.
     return out.isEmpty() ? QStringLiteral("Books") : core::platform::cleanFileName(out);

@@ -7,7 +7,7 @@ namespace reportFiles {
 
 // The book's name as a file name: path separators, the characters Windows refuses in names
 // (< > : " / \ | ? *) and control characters dropped, blanks and dots at the end trimmed (blanks
-// at the start too), a name Windows keeps for a device (CON, PRN, AUX, NUL, COM1-9, LPT1-9)
+// at the start too), a name Windows keeps for a device (core::platform::isDeviceName)
 // dropped; "Books" when nothing is left.
 QString bookFileName(const QString &title);
 

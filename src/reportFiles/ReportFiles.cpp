@@ -22,7 +22,7 @@ ReportRow ReportRow::fromMap(const QJsonObject &o)
     ReportRow row;
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!it->isArray() && !it->isObject() && !it->isNull() && !it->isUndefined())
-            row.m_texts.insert(it.key(), core::json::textOf(*it, it.key()));
+            row.m_texts.insert(it.key(), core::json::textOf(*it));
     return row;
 }
 
@@ -45,7 +45,7 @@ void ReportReply::fromMap(const QJsonObject &o)
                     list.append(ReportRow::fromMap(item.toObject()));
             lists.insert(it.key(), list);
         } else if (!it->isObject() && !it->isNull()) {
-            texts.insert(it.key(), core::json::textOf(*it, it.key()));
+            texts.insert(it.key(), core::json::textOf(*it));
         }
     }
 }

@@ -44,7 +44,7 @@ const QString kNoDate = QStringLiteral("-");
 
 QString whole(double v)
 {
-    return core::NumberText::toFixed(v, 0);
+    return core::NumberText::toShownFixed(v, 0);
 }
 
 } // namespace
@@ -216,7 +216,7 @@ void HomePanel::getAddYarnStockDataLayout(const QList<ArrReportYarnData> &rows)
     for (const ArrReportYarnData &r : rows)
         cells.append({r.quality_name, r.cashInAmount, threeDecimals(r.cashOutAmount), threeDecimals(r.balance)});
     setRows(cells, true);
-    setTotals({QStringLiteral("Total"), QString(), QString(), core::NumberText::toFixed(getTotalBalance(rows), 2)});
+    setTotals({QStringLiteral("Total"), QString(), QString(), core::NumberText::toShownFixed(getTotalBalance(rows), 2)});
 }
 
 void HomePanel::getAddGreyStockDataLayout(const QList<ArrGreyStockData> &rows)

@@ -15,7 +15,6 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
@@ -400,18 +399,15 @@ void YarnStockForm::save()
     v.rates = m_rate->text().trimmed();
     const core::Session session = core::Session::fromPreferences();
     // The buttons stay grey while the save is on its way; every end of it gives them back.
-    const auto loading = [self = QPointer<YarnStockForm>(this)](bool on) {
-        core::LoaderController::instance().setLoading(on);
-        if (!self)
-            return;
-        self->m_save->setEnabled(!on);
-        if (self->m_saveAndNew)
-            self->m_saveAndNew->setEnabled(!on);
+    const auto busy = [this](bool on) {
+        m_save->setEnabled(!on);
+        if (m_saveAndNew)
+            m_saveAndNew->setEnabled(!on);
     };
     if (m_edit) {
         core::Road<EditYarnStockResponseModel> road;
         road.gate = &m_gate;
-        road.setLoading = loading;
+        road.setBusy = busy;
         road.onSuccess = [this](const EditYarnStockResponseModel &) {
             // The listing's row as saved: it stands even when the listing's reload fails.
             GetAllYarnStocksArrData saved = m_start.row;
@@ -434,7 +430,7 @@ void YarnStockForm::save()
     }
     core::Road<AddYarnStockResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = loading;
+    road.setBusy = busy;
     road.onSuccess = [this](const AddYarnStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
     core::send<AddYarnStockResponseModel>(this, core::Constant::getUser(), AddYarnStockRequestModel{session, v}.getMapData(),
                                           road);

@@ -262,7 +262,7 @@ private Q_SLOTS:
         QTest::newRow("status 2") << "status2" << "placeholder:Login";
         QTest::newRow("HTTP 500") << "http500" << "ErrorScreen";
         QTest::newRow("not JSON") << "html" << "ErrorScreen";
-        QTest::newRow("a row that is not a record") << "badRow" << "ErrorScreen";
+        QTest::newRow("a status that is not a number") << "badStatus" << "ErrorScreen";
     }
     void failures()
     {
@@ -277,7 +277,7 @@ private Q_SLOTS:
         else if (answer == "html")
             f->fake().script("users", "getSettings", FakeReply::raw("<html>"));
         else
-            f->fake().reply("users", "getSettings", settingsReply(QJsonArray{QJsonObject{{"job_card_type", QJsonArray{}}}}));
+            f->fake().reply("users", "getSettings", {{"status", "1"}, {"message", "Settings"}});
         push();
         QVERIFY(f->waitForTop(top));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());

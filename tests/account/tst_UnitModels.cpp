@@ -148,7 +148,7 @@ private Q_SLOTS:
     void malformedRowFailsTheReply()
     {
         GetUnitsResponseModel units;
-        const QJsonObject o = QJsonDocument::fromJson(R"({"status":1,"arrData":[{"id":"8","company_id":{"x":1}}]})").object();
+        const QJsonObject o = QJsonDocument::fromJson(R"({"status":1,"arrData":[{"id":"8"},5]})").object();
         QVERIFY_THROWS_EXCEPTION(core::json::DecodeError, units.fromMap(o));
     }
 };

@@ -1,3 +1,4 @@
+#include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -90,6 +91,32 @@ private Q_SLOTS:
         QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(), QStringLiteral("first"));
         QTest::keyClick(nav->top(), Qt::Key_Return);
         QCOMPARE(nav->depth(), 1);
+    }
+
+    // The dialog is as tall as its wrapped text needs at its width: no line is cut.
+    void informationTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line") << "Saved";
+        QTest::newRow("the save in doubt") << road::saveInDoubtMessage();
+        QTest::newRow("a long reply") << QStringLiteral("The entry could not be saved because ").repeated(8);
+    }
+    void informationTextShowsWhole()
+    {
+        QFETCH(QString, message);
+        CommonWidget::showInformationDialog(nav->top(), message);
+        auto *dialog = qobject_cast<ShowInformation *>(nav->top());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        auto *label = dialog->findChild<QLabel *>("informationMessage");
+        auto *ok = dialog->findChild<QPushButton *>("okButton");
+        QCOMPARE(label->text(), message);
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        // The text and the button lie within the dialog, one under the other.
+        QVERIFY(dialog->rect().contains(label->geometry()));
+        QVERIFY(dialog->rect().contains(ok->geometry()));
+        QVERIFY(label->geometry().bottom() < ok->geometry().top());
     }
 
     void safeDialogCountAndBarrier()

@@ -36,6 +36,30 @@ private Q_SLOTS:
         QCOMPARE(NumberText::toFixed(value, decimals), text);
     }
 
+    // A shown figure that rounds to zero has no minus sign; every other one reads as toFixed.
+    void shownFixed_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rounds to zero at 0") << 100 - 100.4 << 0 << "0";
+        QTest::newRow("rounds to zero at 2") << -0.001 << 2 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << 1 << "0.0";
+        QTest::newRow("negative half away from zero") << -0.5 << 0 << "-1";
+        QTest::newRow("negative stays") << -0.006 << 2 << "-0.01";
+        QTest::newRow("ten") << -10.2 << 0 << "-10";
+        QTest::newRow("positive") << 0.4 << 0 << "0";
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 2 << "-Infinity";
+        QTest::newRow("1e21 in the shortest form") << -1e21 << 2 << "-1e+21";
+    }
+    void shownFixed()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText::toShownFixed(value, decimals), text);
+    }
+
     void shortest_data()
     {
         QTest::addColumn<double>("value");

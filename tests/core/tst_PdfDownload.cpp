@@ -110,6 +110,14 @@ private Q_SLOTS:
         QTest::newRow("dots and blanks") << " ..name.. " << "name";
         QTest::newRow("empty") << "" << "_";
         QTest::newRow("only dots") << "..." << "_";
+        // The names Windows keeps for its devices, whatever the case and the extension.
+        QTest::newRow("device") << "con" << "_con";
+        QTest::newRow("device with extension") << "PRN.pdf" << "_PRN.pdf";
+        QTest::newRow("numbered device") << "lpt9.csv" << "_lpt9.csv";
+        QTest::newRow("device with a superscript") << QStringLiteral("COM\u00b9.pdf") << QStringLiteral("_COM\u00b9.pdf");
+        QTest::newRow("printer with a superscript") << QStringLiteral("LPT\u00b3") << QStringLiteral("_LPT\u00b3");
+        QTest::newRow("device inside a name") << "Console.pdf" << "Console.pdf";
+        QTest::newRow("no device ten") << "COM10.csv" << "COM10.csv";
         // The part before the extension is cut to 100 characters and 200 bytes of UTF-8, at the
         // end of a whole character.
         const QString a100 = QString(u'a').repeated(100);

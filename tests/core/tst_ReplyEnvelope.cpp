@@ -57,7 +57,13 @@ private Q_SLOTS:
         QTest::newRow("message a list") << QByteArray(R"({"status":0,"message":["a",2]})") << true << 0 << "[a, 2]" << 0 << "";
         QTest::newRow("message an object") << QByteArray(R"({"status":0,"message":{"name":["taken"]}})") << true << 0
                                            << "{name: [taken]}" << 0 << "";
-        QTest::newRow("other text an object") << QByteArray(R"({"status":1,"pdfURL":{"a":1}})") << false << 0 << "" << 0 << "";
+        // Any text field of another shape reads as its text form, as the message does.
+        QTest::newRow("other text an object") << QByteArray(R"({"status":1,"pdfURL":{"a":1,"b":[true,null]}})") << true << 1
+                                              << "" << 0 << "{a: 1, b: [true, null]}";
+        QTest::newRow("other text a list") << QByteArray(R"({"status":1,"pdfURL":[" x ",1.5]})") << true << 1 << "" << 0
+                                           << "[ x , 1.5]";
+        QTest::newRow("other text an empty list") << QByteArray(R"({"status":1,"pdfURL":[]})") << true << 1 << "" << 0 << "[]";
+        QTest::newRow("other text a flag") << QByteArray(R"({"status":1,"pdfURL":false})") << true << 1 << "" << 0 << "false";
     }
     void envelope()
     {

@@ -4,6 +4,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
+#include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/ShowInformation.h"
 #include "support/FakeService.h"
@@ -35,9 +36,15 @@ public:
     int refreshes = 0;
     QString lastError;
     bool ownErrorPolicy = true;
+    bool errorPolicyOpensErrorScreen = false;
     SaveGate gate;
 
     Q_INVOKABLE void refresh() { ++refreshes; }
+    static int &lateSuccessCount()
+    {
+        static int count = 0;
+        return count;
+    }
 
     void sendProbe(bool validForm = true, const QString &option = QStringLiteral("probe"))
     {
@@ -54,8 +61,12 @@ public:
             road.onError = [this](const FetchDataException &e) {
                 ++errors;
                 lastError = e.toString();
+                if (errorPolicyOpensErrorScreen)
+                    CommonWidget::gotoErrorScreen(this);
             };
         }
+        // Counted on a long-lived object: the screen is gone when it runs.
+        road.onLateSuccess = [counter = &lateSuccessCount()](const ProbeResponseModel &) { ++*counter; };
         send(this, Constant::getUser(), form, road);
     }
 };
@@ -168,19 +179,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("ownErrorPolicy");
+        QTest::addColumn<bool>("opensErrorScreen");
         QTest::addColumn<bool>("inDoubt");
-        QTest::newRow("save") << "addShortage" << false << true;
-        QTest::newRow("save with its own error policy") << "addShortage" << true << true;
-        QTest::newRow("read") << "getShortage" << false << false;
-        QTest::newRow("sign-in") << "login" << false << false;
-        QTest::newRow("one-time password") << "validateOTP" << false << false;
+        QTest::newRow("save") << "addShortage" << false << false << true;
+        QTest::newRow("save with its own error policy") << "addShortage" << true << false << true;
+        // Its handler still runs, but the message is not covered by an error screen.
+        QTest::newRow("save whose handler opens the error screen") << "addShortage" << true << true << true;
+        QTest::newRow("read") << "getShortage" << false << false << false;
+        QTest::newRow("read whose handler opens the error screen") << "getShortage" << true << true << false;
+        QTest::newRow("sign-in") << "login" << false << false << false;
+        QTest::newRow("one-time password") << "validateOTP" << false << false << false;
     }
     void saveThatTimedOutMayHaveBeenSaved()
     {
         QFETCH(QString, option);
         QFETCH(bool, ownErrorPolicy);
+        QFETCH(bool, opensErrorScreen);
         QFETCH(bool, inDoubt);
         screen->ownErrorPolicy = ownErrorPolicy;
+        screen->errorPolicyOpensErrorScreen = opensErrorScreen;
         QSignalSpy reloads(&ListReload::instance(), &ListReload::requested);
         fake->script("users", option, FakeReply::held(QJsonObject{{"status", 1}}));
         screen->sendProbe(true, option);
@@ -194,6 +211,10 @@ private Q_SLOTS:
                                     "list before you save it again."));
             QCOMPARE(nav->depth(), 2); // no error screen under the message
             QTest::keyClick(nav->top(), Qt::Key_Return);
+            QCOMPARE(nav->top(), screen);
+            // The hold ends with the failure: a later error screen opens.
+            CommonWidget::gotoErrorScreen(screen);
+            QCOMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
         } else {
             QTRY_COMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
         }
@@ -242,6 +263,38 @@ private Q_SLOTS:
         fake->answerHeld();
         QTRY_VERIFY(!LoaderController::instance().isLoading());
         QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone
+    }
+
+    // A save answered after its screen closed still lets the lists know, and what the screen
+    // handed over for that case runs; any other late reply changes nothing.
+    void lateAnswerOfAClosedSave_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("save, status 1") << "addShortage" << FakeReply::held(QJsonObject{{"status", 1}}) << 1;
+        QTest::newRow("save, status 0") << "addShortage" << FakeReply::held(QJsonObject{{"status", 0}}) << 0;
+        QTest::newRow("save, status 2") << "addShortage" << FakeReply::held(QJsonObject{{"status", 2}}) << 0;
+        QTest::newRow("read, status 1") << "getShortage" << FakeReply::held(QJsonObject{{"status", 1}}) << 0;
+    }
+    void lateAnswerOfAClosedSave()
+    {
+        QFETCH(QString, option);
+        QFETCH(FakeReply, reply);
+        QFETCH(int, reloads);
+        ProbeScreen::lateSuccessCount() = 0;
+        QSignalSpy reloaded(&ListReload::instance(), &ListReload::requested);
+        fake->script("users", option, reply);
+        screen->sendProbe(true, option);
+        QVERIFY(fake->waitForRequest(option));
+        nav->close(screen);
+        QTRY_VERIFY(!LoaderController::instance().isLoading());
+        fake->answerHeld();
+        QTRY_COMPARE(fake->heldCount(), 0);
+        QTest::qWait(50); // the reply reaches the client
+        QCOMPARE(reloaded.count(), reloads);
+        QCOMPARE(ProbeScreen::lateSuccessCount(), reloads);
+        QCOMPARE(nav->depth(), 0);
     }
 
     // Two requests in flight share the loader: it stays up until the last one ends, and a screen

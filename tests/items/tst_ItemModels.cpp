@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("weft rows not a list") << QByteArray(R"({"status":1,"arrDataSet":{"pick":"60"}})");
         QTest::newRow("item row not an object") << QByteArray(R"({"status":1,"arrData":["x"]})");
-        QTest::newRow("weft value an object") << QByteArray(R"({"status":1,"arrDataSet":[{"pick":{}}]})");
+        QTest::newRow("weft row not an object") << QByteArray(R"({"status":1,"arrDataSet":[{"pick":"60"},7]})");
     }
     void itemDetailsReplyDecodeFailure()
     {

@@ -240,6 +240,7 @@ private Q_SLOTS:
         QTest::newRow("over paid") << "12000" << "12500" << "-500";
         QTest::newRow("no payments") << "12000" << "" << "0";
         QTest::newRow("no number") << "abc" << "10" << "0";
+        QTest::newRow("over paid by less than a half") << "100" << "100.4" << "0";
     }
     void balance()
     {

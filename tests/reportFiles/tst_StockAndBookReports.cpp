@@ -171,6 +171,7 @@ private Q_SLOTS:
         QTest::newRow("trailing dots and blanks") << "  Book. . " << "Book";
         QTest::newRow("device") << "con" << "Books";
         QTest::newRow("device with extension") << "LPT1.txt" << "Books";
+        QTest::newRow("device with a superscript") << QStringLiteral("com\u00b2") << "Books";
         QTest::newRow("device inside a name") << "Console" << "Console";
         QTest::newRow("nothing left") << "/:." << "Books";
         QTest::newRow("empty") << "" << "Books";

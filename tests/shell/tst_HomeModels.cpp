@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::newRow("row not an object") << QByteArray(R"({"status":1,"arrReportYarnData":[1]})");
         QTest::newRow("category counts not a list") << QByteArray(R"({"status":1,"arrFinal":[{"categoryCounts":"x"}]})");
         QTest::newRow("job cards not a list") << QByteArray(R"({"status":1,"arrJobCardData":"none"})");
-        QTest::newRow("text that is an object") << QByteArray(R"({"status":1,"chartTitle":{}})");
+        QTest::newRow("stats row not an object") << QByteArray(R"({"status":1,"arrStats":[1]})");
         QTest::newRow("not an object") << QByteArray(R"([1,2])");
         QTest::newRow("not json") << QByteArray("<html>");
     }

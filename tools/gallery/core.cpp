@@ -6,6 +6,7 @@
 
 #include "Gallery.h"
 
+#include "core/api/Road.h"
 #include "core/app/MyHomePage.h"
 #include "core/net/NoInternetConformationDialog.h"
 #include "core/ui/CommonWidget.h"
@@ -62,6 +63,8 @@ const gallery::Area area("core", {
     {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
     {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
     {"ShowInformation", [](Stage &s) { s.dialog(opener(), new core::ShowInformation(QStringLiteral("Unit saved successfully"))); }},
+    // The longest message it shows: every line of it whole.
+    {"ShowInformation inDoubt", [](Stage &s) { s.dialog(opener(), new core::ShowInformation(core::road::saveInDoubtMessage())); }},
     {"ErrorScreen", [](Stage &s) { s.page(new core::ErrorScreen); }},
     {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
     {"NoInternetConformationDialog", [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},

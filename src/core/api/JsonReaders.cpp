@@ -62,7 +62,7 @@ int readInt(const QJsonObject &o, const QString &key)
     throw DecodeError(QStringLiteral("'%1' is not an integer").arg(key));
 }
 
-QString textOf(const QJsonValue &v, const QString &key)
+QString textOf(const QJsonValue &v)
 {
     switch (v.type()) {
     case QJsonValue::Undefined:
@@ -70,26 +70,14 @@ QString textOf(const QJsonValue &v, const QString &key)
         return QString();
     case QJsonValue::String:
         return v.toString().trimmed();
-    case QJsonValue::Double:
-        return wholeOrShortest(v.toDouble());
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     default:
-        throw DecodeError(QStringLiteral("'%1' is not a text").arg(key));
-    }
-}
-
-QString readMessage(const QJsonObject &o, const QString &key)
-{
-    const QJsonValue v = o.value(key);
-    if (v.isArray() || v.isObject())
         return textForm(v).trimmed();
-    return textOf(v, key);
+    }
 }
 
 QString readText(const QJsonObject &o, const QString &key)
 {
-    return textOf(o.value(key), key);
+    return textOf(o.value(key));
 }
 
 QJsonArray readList(const QJsonObject &o, const QString &key)

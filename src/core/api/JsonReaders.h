@@ -21,12 +21,11 @@ public:
 
 // Integer: missing or null -> 0; a whole JSON number -> its value; anything else fails.
 int readInt(const QJsonObject &o, const QString &key);
-// Text: missing or null -> empty; a text or number or flag -> its text form, trimmed.
-// Numbers are written in their shortest form ("12", "12.5"); objects and lists fail.
+// Text: missing or null -> empty; any other value -> its text form, trimmed. Numbers are written
+// in their shortest form ("12", "12.5"), flags as "true" and "false", a list or an object as
+// "[a, b]" and "{key: value}" (nested values the same way), so that a field of another shape
+// still reads and the rest of the reply with it.
 QString readText(const QJsonObject &o, const QString &key);
-// The reply's message: as readText, but a list or an object is read as its text form,
-// "[a, b]" and "{key: value}", so that a message of another shape still reaches the user.
-QString readMessage(const QJsonObject &o, const QString &key);
 // List: missing or null -> empty; a JSON list -> its items; anything else fails.
 QJsonArray readList(const QJsonObject &o, const QString &key);
 // Object: missing or null -> empty; anything but an object fails.
@@ -34,7 +33,7 @@ QJsonObject readObject(const QJsonObject &o, const QString &key);
 // Objects of a list; an item that is not an object fails.
 QList<QJsonObject> readObjects(const QJsonObject &o, const QString &key);
 
-// The text form of a scalar JSON value (the rule of readText without the key lookup).
-QString textOf(const QJsonValue &v, const QString &key = QString());
+// The text form of a JSON value (the rule of readText without the key lookup).
+QString textOf(const QJsonValue &v);
 
 } // namespace core::json

@@ -5,7 +5,7 @@ namespace core {
 void ResponseEnvelope::readEnvelope(const QJsonObject &o)
 {
     status = json::readInt(o, QStringLiteral("status"));
-    message = json::readMessage(o, QStringLiteral("message"));
+    message = json::readText(o, QStringLiteral("message"));
     arrData = json::readObjects(o, QStringLiteral("arrData"));
     arrPermissions.clear();
     for (const QJsonObject &row : json::readObjects(o, QStringLiteral("arrPermissions")))

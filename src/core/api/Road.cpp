@@ -5,17 +5,11 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace core::road {
-
-void setLoading(const std::function<void(bool)> &custom, bool on)
-{
-    if (custom)
-        custom(on);
-    else
-        LoaderController::instance().setLoading(on);
-}
 
 std::shared_ptr<Flight> Flight::start(const QWidget *screen)
 {
@@ -76,13 +70,33 @@ bool isSave(const FormMap &form, const SaveGate *gate)
     return true;
 }
 
+QString saveInDoubtMessage()
+{
+    return QStringLiteral("The service did not answer in time. The entry may have been saved: look at the list "
+                          "before you save it again.");
+}
+
 void saveInDoubt(QWidget *screen)
 {
     ListReload::requestAll();
     if (screen)
-        CommonWidget::showInformationDialog(
-            screen, QStringLiteral("The service did not answer in time. The entry may have been saved: look at the list "
-                                   "before you save it again."));
+        CommonWidget::showInformationDialog(screen, saveInDoubtMessage());
+}
+
+void savedAfterClose()
+{
+    ListReload::requestAll();
+}
+
+QObject *lastingContext()
+{
+    return QCoreApplication::instance();
+}
+
+void withoutErrorScreen(const std::function<void()> &fn)
+{
+    const CommonWidget::ErrorScreenHeld held;
+    fn();
 }
 
 } // namespace core::road

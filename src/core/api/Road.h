@@ -24,10 +24,18 @@ struct Road {
     // Transport, HTTP and decode failures; by default the error screen. A save (a request with a
     // gate that is neither a "get…" nor a step of signing in) that got no answer in time may have
     // been made: then the lists on screen load again and a message says so, in place of the
-    // error screen.
+    // error screen; the screen's own handler still runs, but any error screen it opens stays shut.
     std::function<void(const FetchDataException &)> onError;
-    // The screen's loader; by default the shared loading flag.
+    // Status 1 of a save that arrives after its screen closed. Every list on screen loads again
+    // first, so that the entry shows; then this runs, for what must not be lost with the screen
+    // (it must not touch the screen).
+    std::function<void(const M &)> onLateSuccess;
+    // The screen's loader in place of the shared one, which the road raises by default; an empty
+    // function for none. It belongs to the screen: it is called only while the screen exists.
     std::function<void(bool)> setLoading;
+    // The screen's own state while the request is out (a save button greyed): on at the start,
+    // off at every end while the screen exists. The loader stays the road's business.
+    std::function<void(bool)> setBusy;
     // Offline: by default the no-internet dialog remembers the screen's refresh.
     std::function<void()> onOffline;
     // A save in flight that the end of the request releases.
@@ -40,7 +48,6 @@ struct Road {
 };
 
 namespace road {
-void setLoading(const std::function<void(bool)> &custom, bool on);
 // One request on the loader that covers its screen (core::LoaderController::of): counted from
 // start() until the first end().
 class Flight
@@ -62,11 +69,20 @@ bool isSave(const FormMap &form, const SaveGate *gate);
 // A save that got no answer in time: every list on screen loads again, and the message says that
 // the entry may have been saved, so that sending it again is the user's choice.
 void saveInDoubt(QWidget *screen);
+QString saveInDoubtMessage();
+// A save answered with status 1 after its screen closed: every list on screen loads again.
+void savedAfterClose();
+// What outlives every screen: the context of a save's reply, which must be heard after its
+// screen closed.
+QObject *lastingContext();
+// Runs `fn` with the error screen held shut (core::CommonWidget::ErrorScreenHeld).
+void withoutErrorScreen(const std::function<void()> &fn);
 } // namespace road
 
 // Runs one operation for `screen`: online check, loader on, form, post, decode, dispatch on the
 // status. Whatever the outcome the loader goes off and the gate is released; a reply that arrives
-// after the screen closed touches nothing, and the shared loader goes off when the screen closes.
+// after the screen closed touches nothing of it, and the shared loader goes off when the screen
+// closes. A save answered after its screen closed still lets the lists know.
 template <class M>
 void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> r)
 {
@@ -76,12 +92,14 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
         return;
     }
     if (!form.ok()) {
-        road::setLoading(r.setLoading, false);
+        if (r.setLoading)
+            r.setLoading(false);
         if (r.gate)
             r.gate->release();
         return;
     }
     QPointer<QWidget> s(screen);
+    const bool save = road::isSave(form, r.gate);
     // The shared loader counts the requests in flight: it stays up until the last one ends. A
     // screen closed while its request is on its way ends its count at once instead of leaving the
     // next screen covered until the reply; its late reply then leaves the count alone.
@@ -94,17 +112,31 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
         if (screen)
             closing = QObject::connect(screen, &QObject::destroyed, [flight] { flight->end(); });
     }
-    auto finally = [setLoading = r.setLoading, gate = r.gate, s, closing, flight] {
+    if (r.setBusy)
+        r.setBusy(true);
+    auto finally = [setLoading = r.setLoading, setBusy = r.setBusy, gate = r.gate, s, closing, flight] {
         QObject::disconnect(closing);
         if (flight)
             flight->end();
-        // The gate and a screen's own loader belong to the screen.
-        else if (s && setLoading)
+        // The gate and a screen's own loader and state belong to the screen.
+        if (!s)
+            return;
+        if (!flight && setLoading)
             setLoading(false);
-        if (gate && s)
+        if (setBusy)
+            setBusy(false);
+        if (gate)
             gate->release();
     };
-    auto ok = [s, r](const M &m) {
+    auto ok = [s, r, save](const M &m) {
+        if (!s) {
+            if (save && m.status == 1) {
+                road::savedAfterClose();
+                if (r.onLateSuccess)
+                    r.onLateSuccess(m);
+            }
+            return;
+        }
         switch (m.status) {
         case 1:
             if (r.onSuccess)
@@ -128,20 +160,32 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
             break;
         }
     };
-    auto fail = [s, onError = r.onError, save = road::isSave(form, r.gate)](const FetchDataException &e) {
+    auto fail = [s, onError = r.onError, save](const FetchDataException &e) {
         Log::print(e.toString());
         const bool inDoubt = save && e.isTimeOut();
+        if (!s) {
+            if (inDoubt)
+                road::saveInDoubt(nullptr);
+            return;
+        }
+        if (!inDoubt) {
+            if (onError)
+                onError(e);
+            else
+                road::showErrorScreen(s);
+            return;
+        }
+        // The entry may have been made: the message says so, and nothing contradicts it.
         if (onError)
-            onError(e);
-        else if (!inDoubt)
-            road::showErrorScreen(s);
-        if (inDoubt)
-            road::saveInDoubt(s);
+            road::withoutErrorScreen([&] { onError(e); });
+        road::saveInDoubt(s);
     };
+    // A save's answer is heard after its screen closed; the handlers above look after the screen.
+    QObject *context = save ? road::lastingContext() : screen;
     if (r.uploadFile.isEmpty())
-        APIService::request<M>(address, form, screen, ok, fail, finally);
+        APIService::request<M>(address, form, context, ok, fail, finally);
     else
-        APIService::upload<M>(address, form, r.uploadFile, screen, ok, fail, finally);
+        APIService::upload<M>(address, form, r.uploadFile, context, ok, fail, finally);
 }
 
 // A road whose success applies only the reply to the newest request of `key`: every call counts

@@ -63,6 +63,10 @@ void PopupFrame::place()
     QSize size = m_content->sizeHint().expandedTo(m_content->minimumSize());
     if (m_content->maximumWidth() < QWIDGETSIZE_MAX || m_content->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
         size.setWidth(std::min(width(), m_content->maximumWidth()));
+    // Wrapped text grows taller as the popup gets narrower than its hint: give it at least the
+    // height it needs at the width it gets.
+    if (m_content->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), m_content->heightForWidth(std::min(size.width(), width()))));
     if (m_content->maximumHeight() < QWIDGETSIZE_MAX || m_content->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
         size.setHeight(std::min(height(), m_content->maximumHeight()));
     size = size.boundedTo(this->size());

@@ -64,6 +64,23 @@ QString boundedStem(const QString &stem)
 
 } // namespace
 
+bool isDeviceName(const QString &name)
+{
+    // The part before the first dot; the superscript digits name devices too.
+    const qsizetype dot = name.indexOf(u'.');
+    const QStringView stem = QStringView(name).left(dot < 0 ? name.size() : dot);
+    static const QLatin1String plain[] = {QLatin1String("CON"), QLatin1String("PRN"), QLatin1String("AUX"),
+                                          QLatin1String("NUL")};
+    for (const QLatin1String &device : plain)
+        if (stem.compare(device, Qt::CaseInsensitive) == 0)
+            return true;
+    if (stem.size() != 4 || !(stem.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)
+                              || stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive)))
+        return false;
+    const char16_t n = stem[3].unicode();
+    return (n >= u'1' && n <= u'9') || n == u'\u00b9' || n == u'\u00b2' || n == u'\u00b3';
+}
+
 QString cleanFileName(const QString &name)
 {
     static const QString refused = QStringLiteral("<>:\"/\\|?*");
@@ -77,7 +94,7 @@ QString cleanFileName(const QString &name)
     const QString bounded = boundedStem(stem);
     if (bounded.size() != stem.size())
         out = trimmedName(bounded) + out.mid(ext);
-    return out.isEmpty() || out.startsWith(u'.') ? QStringLiteral("_") + out : out;
+    return out.isEmpty() || out.startsWith(u'.') || isDeviceName(out) ? QStringLiteral("_") + out : out;
 }
 
 QString documentPath(const QString &fileName)

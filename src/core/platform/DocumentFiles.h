@@ -8,12 +8,17 @@ namespace core::platform {
 
 // `name` with path separators, control characters and the characters Windows refuses in file
 // names (< > : " / \ | ? *) turned into '_', and blanks and dots trimmed from both ends, so that
-// text from the user or the service can only name a file inside the folder. "_" when nothing is left.
+// text from the user or the service can only name a file inside the folder. "_" when nothing is left;
+// a name Windows keeps for a device (isDeviceName) gets a "_" in front.
 // The part before the extension is cut to at most maxNameChars characters and maxNameBytes bytes
 // of UTF-8, at a character boundary, so that a name of any length can be written.
 inline constexpr int maxNameChars = 100;
 inline constexpr int maxNameBytes = 200;
 QString cleanFileName(const QString &name);
+
+// Whether Windows takes `name` (whatever its case and its extension) for a device: CON, PRN, AUX,
+// NUL, COM1 to COM9, COM¹ to COM³, LPT1 to LPT9, LPT¹ to LPT³.
+bool isDeviceName(const QString &name);
 
 // The documents folder, "/" and the cleaned `fileName`; empty when there is no documents folder.
 QString documentPath(const QString &fileName);

@@ -105,6 +105,15 @@ QString toFixed(double value, int decimals)
     return QString::fromStdString(out);
 }
 
+QString toShownFixed(double value, int decimals)
+{
+    QString text = toFixed(value, decimals);
+    const auto zero = [](QChar c) { return c == u'0' || c == u'.'; };
+    if (text.startsWith(u'-') && std::all_of(text.cbegin() + 1, text.cend(), zero))
+        text.remove(0, 1);
+    return text;
+}
+
 QString toShortest(double value)
 {
     if (!std::isfinite(value))

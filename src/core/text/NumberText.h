@@ -20,6 +20,10 @@ double parseOr(const QString &text, double fallback = 0.0);
 // on are written as toShortest. Not finite values give "NaN", "Infinity" or "-Infinity".
 QString toFixed(double value, int decimals);
 
+// toFixed for a figure that is only shown, never sent: one that rounds to zero is written without
+// a minus sign (-0.4 at 0 decimals -> "0", -0.001 at 2 -> "0.00"); every other value as toFixed.
+QString toShownFixed(double value, int decimals);
+
 // The shortest text that reads back as the same double, in the ECMAScript form, with ".0" on
 // whole numbers written without an exponent: 60 -> "60.0", 0.1 -> "0.1", 1.5e-7 -> "1.5e-7",
 // 1e21 -> "1e+21", -0.0 -> "-0.0".

@@ -32,8 +32,24 @@ void CommonWidget::showInformationDialog(QWidget *context, const QString &messag
     });
 }
 
+namespace {
+int g_errorScreenHeld = 0;
+} // namespace
+
+CommonWidget::ErrorScreenHeld::ErrorScreenHeld()
+{
+    ++g_errorScreenHeld;
+}
+
+CommonWidget::ErrorScreenHeld::~ErrorScreenHeld()
+{
+    --g_errorScreenHeld;
+}
+
 void CommonWidget::gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed)
 {
+    if (g_errorScreenHeld > 0)
+        return;
     if (Navigator *nav = Navigator::of(context))
         nav->push(new ErrorScreen, std::move(onClosed));
 }

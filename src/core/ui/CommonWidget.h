@@ -19,6 +19,16 @@ public:
     static void showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed = {});
     // Pushes the full-page error screen; `onClosed` gets its value (true from its button).
     static void gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed = {});
+    // While one lives, gotoErrorScreen opens nothing: a save that may have been made says so in
+    // place of the error screen its handler would open.
+    class ErrorScreenHeld
+    {
+    public:
+        ErrorScreenHeld();
+        ~ErrorScreenHeld();
+        ErrorScreenHeld(const ErrorScreenHeld &) = delete;
+        ErrorScreenHeld &operator=(const ErrorScreenHeld &) = delete;
+    };
     // The session has ended: clears the session keys and replaces the top route by the login
     // screen. Every signed-in route beneath is removed as well, so that neither Escape nor the
     // back key can uncover a signed-in screen.

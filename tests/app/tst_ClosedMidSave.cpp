@@ -1,0 +1,373 @@
+#include "items/ScreenFixture.h"
+
+#include "bookMasters/NameDialog.h"
+#include "books/BookModels.h"
+#include "books/CashInActivity.h"
+#include "books/CreateBookDialog.h"
+#include "core/api/ListReload.h"
+#include "core/api/Road.h"
+#include "core/keyboard/BackKeyHandler.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/ShowInformation.h"
+#include "expenses/ExpenseForm.h"
+#include "expenses/GetAllExpenses.h"
+#include "items/AddItemDialog.h"
+#include "items/AddMachineDialog.h"
+#include "items/AddShortageDialog.h"
+#include "jobCards/AddMasterDialog.h"
+#include "labour/SaveLabourPaymentActivity.h"
+#include "masters/UpdateCodes.h"
+#include "users/CreateRolesDialog.h"
+#include "yarnStock/YarnStockForm.h"
+#include "yarnStock/YarnStockModels.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <functional>
+
+using testsupport::FakeReply;
+
+namespace {
+
+// The page under the form: one button that counts the clicks that reach it.
+class BelowPage : public QWidget
+{
+public:
+    BelowPage()
+    {
+        setObjectName(QStringLiteral("Below"));
+        auto *column = new QVBoxLayout(this);
+        button = new QPushButton(QStringLiteral("Below"), this);
+        button->setObjectName(QStringLiteral("belowButton"));
+        button->setMinimumSize(300, 200);
+        column->addWidget(button, 0, Qt::AlignCenter);
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+    }
+    QPushButton *button = nullptr;
+    int clicks = 0;
+};
+
+void type(QLineEdit *e, const QString &text)
+{
+    QVERIFY(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+// One form with a save: how it opens over the page below, and the save it sends. `below` opens
+// the page under it when that is not the plain page; `late` checks what the late answer must
+// still bring about.
+struct Form
+{
+    const char *name;
+    const char *khata;
+    std::function<QWidget *(ScreenFixture &)> open;
+    QString saveButton;
+    QString option;
+    QJsonObject answer;
+    std::function<QWidget *(ScreenFixture &)> below;
+    std::function<void(ScreenFixture &)> late;
+};
+
+QList<Form> forms()
+{
+    QList<Form> list;
+    const QJsonObject saved{{"status", 1}, {"message", "Saved"}};
+
+    list.append({"items: new item", "3",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"),
+                                                        QString(), QStringLiteral("0.12"));
+                     f.nav->push(d);
+                     type(f.find<QLineEdit>("itemName"), "Georgette");
+                     type(f.find<QLineEdit>("ends"), "4000");
+                     type(f.find<QLineEdit>("warpingCharges"), "5");
+                     type(f.find<QLineEdit>("prefix"), "GT");
+                     type(f.find<QLineEdit>("cut"), "6");
+                     type(f.find<QLineEdit>("pick_0"), "60");
+                     type(f.find<QLineEdit>("width_0"), "50");
+                     d->backToDailyCosting("1.05", "3");
+                     d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
+                     return d;
+                 },
+                 "save", "saveItem", saved, {}, {}});
+
+    list.append({"items: new yarn", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddItemDialog({}, "19", QString(), "create", "yarn", QString());
+                     f.nav->pushPopup(d, {});
+                     type(f.find<QLineEdit>("itemName"), "Poly 75");
+                     type(f.find<QLineEdit>("denier"), "75");
+                     return d;
+                 },
+                 "save", "saveItem", saved, {}, {}});
+
+    list.append({"yarn stock: edit entry", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     const QJsonObject row{{"yarn_stock_id", "55"}, {"user_id", "42"}, {"amount", "120"},
+                                           {"entry_type", "2"}, {"datetime", "2024-03-05 14:07:33"},
+                                           {"datetimefilter", "2024-03-05 14:07:33"}, {"party_name", "Mehta"},
+                                           {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
+                                           {"lot_number", "71"}, {"lot_number_name", "LOT-14"}, {"rates", "12"}};
+                     const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
+                     auto *form = yarnStock::EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10),
+                                                                   r.datetime, {});
+                     f.nav->push(form);
+                     return form;
+                 },
+                 "update", "editYarnStock", saved, {}, {}});
+
+    list.append({"books: edit entry", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
+                     f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
+                     const QJsonObject row{{"bookId", "901"}, {"user_id", "42"}, {"amount", "1200"},
+                                           {"entry_type", "2"}, {"datetimefilter", "2024-03-05"},
+                                           {"datetime", "2024-03-05 14:30:15"}, {"party_name", "Mehta Traders"},
+                                           {"party_id", "8"}, {"party_type", "2"}, {"remarks", "Cloth"},
+                                           {"category_id", "6"}, {"category_name", "Cloth"}, {"payment_mode", "3"},
+                                           {"payment_mode_name", "UPI"}, {"tag_id", "4"}, {"unit_id", "11"},
+                                           {"unit_name", "Rs"}};
+                     auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
+                                                                  books::timeText(row["datetime"].toString()), "7",
+                                                                  "Rs", "11", {});
+                     f.nav->push(form);
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     return form;
+                 },
+                 "save", "editBookEntry", saved, {}, {}});
+
+    list.append({"labour: edit payment", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     f.fake->reply("users", "getLabourPaymentTypes",
+                                   {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"payment_type_id", "2"}}}}});
+                     labour::PaymentFormValues v;
+                     v.labourId = "31";
+                     v.unitId = "9";
+                     v.paymentDate = "2024-03-05 10:20:30";
+                     v.mode = "edit";
+                     v.paymentId = "77";
+                     v.amount = "1200";
+                     v.labourName = "Ramesh";
+                     v.limitAmount = "99999999999";
+                     auto *form = new labour::SaveLabourPaymentActivity(v);
+                     f.nav->pushPopup(form, {});
+                     [&] { QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes")); }();
+                     QTest::qWait(30); // the reply is applied
+                     return form;
+                 },
+                 "save", "updateLaborPayment", saved, {}, {}});
+
+    // The small masters: one name each.
+    list.append({"items: edit machine", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddMachineDialog({}, "12", "L 12 WEST1", "Edit");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editMachine", saved, {}, {}});
+    list.append({"items: edit shortage", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new items::AddShortageDialog({}, "3", "1.05", "Edit");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editShortage", saved, {}, {}});
+    list.append({"users: edit role", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new users::CreateRolesDialog("Edit", "Supervisor", "3");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "updateRole", saved, {}, {}});
+    list.append({"masters: edit code series", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new masters::UpdateCodes("000123", "INV-", "-24", "4", "8", true);
+                     f.nav->push(d);
+                     return d;
+                 },
+                 "update", "updateCodeSeries", saved, {}, {}});
+    list.append({"job cards: edit colour", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new jobCards::AddColourDialog({}, "4", "Peacock Blue", "Edit");
+                     f.nav->push(d);
+                     return d;
+                 },
+                 "save", "editColoursMaster", saved, {}, {}});
+    list.append({"books: update book name", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = new books::CreateBookDialog({}, "edit", "7", "Surat Cash Book", "2", "1");
+                     books::openCreateBookDialog(f.nav, d);
+                     return d;
+                 },
+                 "save", "updateBookMaster", saved, {}, {}});
+    list.append({"book masters: edit serial number", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "1234");
+                     f.nav->pushPopup(d, {});
+                     return d;
+                 },
+                 "save", "editSerialNumber", saved, {}, {}});
+
+    // The bill goes up with the saved entry's id, although the form is gone.
+    list.append({"expenses: new expense with a bill", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     auto *listing = qobject_cast<expenses::GetAllExpenses *>(f.nav->top());
+                     if (!listing)
+                         return nullptr;
+                     listing->addExpense();
+                     expenses::ExpenseForm *form = nullptr;
+                     [&] { QTRY_VERIFY((form = qobject_cast<expenses::ExpenseForm *>(f.nav->top()))); }();
+                     if (!form)
+                         return nullptr;
+                     static QTemporaryDir dir;
+                     const QString image = dir.filePath("bill.png");
+                     QFile file(image);
+                     if (file.open(QIODevice::WriteOnly))
+                         file.write("PNGDATA");
+                     file.close();
+                     form->userImage(image);
+                     QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
+                     QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
+                     return form;
+                 },
+                 "save", "addExpenseDetails", QJsonObject{{"status", 1}, {"message", "ok"}, {"expenseId", "31"}},
+                 [](ScreenFixture &f) -> QWidget * {
+                     f.fake->reply("users", "getAllExpenses",
+                                   {{"status", 1}, {"arrData", QJsonArray{}},
+                                    {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
+                     f.fake->reply("users", "uploadExpenseBill", {{"status", 1}, {"message", "ok"}});
+                     auto *listing = new expenses::GetAllExpenses;
+                     f.nav->push(listing);
+                     [&] { QVERIFY(f.fake->waitForRequest("getAllExpenses")); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     return listing;
+                 },
+                 [](ScreenFixture &f) {
+                     QVERIFY(f.fake->waitForRequest("uploadExpenseBill"));
+                     const auto up = f.fake->last("uploadExpenseBill");
+                     QCOMPARE(up.value("expenseId"), QStringLiteral("31"));
+                     bool hasFile = false;
+                     for (const auto &part : up.parts)
+                         hasFile = hasFile || part.name == QLatin1String("file");
+                     QVERIFY(hasFile);
+                 }});
+    return list;
+}
+
+} // namespace
+
+// Every form with a save, closed while its save is on its way: the loader comes down with it,
+// the page below takes a click at once, and the late answer still lets the lists know (and a
+// bill handed over still goes up).
+class tst_ClosedMidSave : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+private Q_SLOTS:
+    void cleanup() { f.stop(); }
+
+    void closedWhileSaving_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Form> all = forms();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(all.at(i).name) << i;
+    }
+    void closedWhileSaving()
+    {
+        QFETCH(int, index);
+        const Form form = forms().at(index);
+        QVERIFY(f.start(QString::fromLatin1(form.khata)));
+        // The window's loader, as the main window has it.
+        auto *overlay = new core::LoaderOverlay(f.window.get());
+        overlay->followSharedLoader();
+        overlay->setGeometry(f.window->rect());
+
+        QWidget *below = nullptr;
+        if (form.below) {
+            below = form.below(f);
+        } else {
+            below = new BelowPage;
+            f.nav->push(below);
+        }
+        QVERIFY(below);
+        QWidget *opened = form.open(f);
+        QVERIFY(opened);
+        QPointer<QWidget> screen(opened);
+        f.fake->script("users", form.option, FakeReply::held(form.answer));
+        QSignalSpy reloads(&core::ListReload::instance(), &core::ListReload::requested);
+
+        auto *save = f.find<QPushButton>(form.saveButton);
+        QVERIFY2(save, qPrintable(form.saveButton));
+        QTRY_VERIFY(save->isEnabled());
+        ScreenFixture::click(save);
+        QVERIFY(f.fake->waitForRequest(form.option));
+
+        // Escape, as the keyboard layer takes it.
+        QVERIFY(core::BackKeyHandler::popRoute(f.nav));
+        QTRY_COMPARE(f.nav->top(), below);
+        QTRY_VERIFY(!screen);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!overlay->isVisible());
+
+        // A click in the middle of the window reaches the page below, not an overlay.
+        const QPoint middle = f.window->rect().center();
+        QWidget *hit = f.window->childAt(middle);
+        QVERIFY2(hit && (hit == below || below->isAncestorOf(hit)), hit ? qPrintable(hit->objectName()) : "nothing");
+        if (auto *page = dynamic_cast<BelowPage *>(below)) {
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(f.window.get(), middle));
+            QCOMPARE(page->clicks, 1);
+        }
+
+        // The late status 1: the lists load again, nothing opens over the page, the loader stays down.
+        f.fake->answerHeld();
+        QTRY_VERIFY(reloads.count() >= 1);
+        if (form.late)
+            form.late(f);
+        QCOMPARE(f.nav->top(), below);
+        QVERIFY(!qobject_cast<core::ShowInformation *>(f.nav->top()));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // The same forms, left open while their save gets no answer in time: the message that the
+    // entry may have been saved stands alone over the form, with no error screen to dismiss.
+    void timedOutSaveShowsOnlyTheMessage_data() { closedWhileSaving_data(); }
+    void timedOutSaveShowsOnlyTheMessage()
+    {
+        QFETCH(int, index);
+        const Form form = forms().at(index);
+        QVERIFY(f.start(QString::fromLatin1(form.khata)));
+        QWidget *below = form.below ? form.below(f) : new BelowPage;
+        if (!form.below)
+            f.nav->push(below);
+        QVERIFY(below);
+        QWidget *opened = form.open(f);
+        QVERIFY(opened);
+        const int depth = f.nav->depth();
+        f.fake->script("users", form.option, FakeReply::held());
+        auto *save = f.find<QPushButton>(form.saveButton);
+        QVERIFY2(save, qPrintable(form.saveButton));
+        QTRY_VERIFY(save->isEnabled());
+        ScreenFixture::click(save);
+        QVERIFY(f.fake->waitForRequest(form.option));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<core::ShowInformation *>(f.nav->top()), 5000);
+        QCOMPARE(f.nav->top()->findChild<QLabel *>("informationMessage")->text(), core::road::saveInDoubtMessage());
+        QTest::qWait(50); // an error screen would open now
+        QCOMPARE(f.nav->depth(), depth + 1);
+        QVERIFY(qobject_cast<core::ShowInformation *>(f.nav->top()));
+        QTest::keyClick(f.nav->top(), Qt::Key_Return);
+        QTRY_COMPARE(f.nav->top(), opened);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f.fake->count(form.option), 1);
+    }
+};
+
+QTEST_MAIN(tst_ClosedMidSave)
+#include "tst_ClosedMidSave.moc"
