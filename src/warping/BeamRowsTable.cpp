@@ -201,8 +201,10 @@ bool BeamRowsTable::complete() const
     return true;
 }
 
-bool BeamRowsTable::trailingPointLeft() const
+bool BeamRowsTable::trailingPointLeft(const QString &denier) const
 {
+    if (denier.endsWith(u'.'))
+        return true;
     for (const BeamRow &r : rows()) {
         for (const QString *t : {&r.srno, &r.ends, &r.meter}) {
             if (t->endsWith(u'.'))

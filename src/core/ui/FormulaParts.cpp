@@ -119,7 +119,7 @@ void InputCell::onTextChanged()
     const QString t = m_edit->text();
     // A field that holds something again loses its error; a number typed with a trailing
     // point is marked at once.
-    if (!t.trimmed().isEmpty())
+    if (m_spec.listener && !t.trimmed().isEmpty())
         setError(false);
     if (!m_filling && m_spec.pointCheck)
         setError(!t.isEmpty() && t.endsWith(u'.'));
@@ -131,7 +131,7 @@ void InputCell::onCaretMoved(int caret)
     // The caret signal that follows a text change belongs to that change.
     const bool echo = m_echoPending && caret == m_echoCaret;
     m_echoPending = false;
-    if (echo || trimmed().isEmpty())
+    if (echo || !m_spec.listener || trimmed().isEmpty())
         return;
     if (hasError()) {
         setError(false);
