@@ -16,6 +16,7 @@
 #include "support/FakeDesktop.h"
 #include "support/SignedIn.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -229,7 +230,8 @@ private Q_SLOTS:
             QTRY_VERIFY(core::Notice::shown().isEmpty());
             if (!canOpen) {
                 QTRY_VERIFY(core::currentSnackbar());
-                QVERIFY(core::currentSnackbar()->text().startsWith("Could not open the PDF: "));
+                QCOMPARE(core::currentSnackbar()->text(),
+                         "Could not open the PDF: there are some errors when open " + QDir::toNativeSeparators(path));
             }
         } else {
             QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
