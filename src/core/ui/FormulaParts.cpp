@@ -299,12 +299,28 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
         bodyColumn->addStretch(10);
     page->addWidget(f.body, 88);
 
-    QScrollArea *scroll = f.scroll;
-    QObject::connect(qApp, &QApplication::focusChanged, screen, [screen, scroll](QWidget *, QWidget *now) {
-        if (now && scroll->widget()->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now, 0, screen->window()->height() / 4);
-    });
+    keepFocusInView(f.scroll, 0.25);
     return f;
+}
+
+namespace {
+const char *const kFocusRoom = "focusRoom";
+} // namespace
+
+void setFocusRoom(QWidget *field, double share)
+{
+    field->setProperty(kFocusRoom, share);
+}
+
+void keepFocusInView(QScrollArea *scroll, double share)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, share](QWidget *, QWidget *now) {
+        if (!now || !scroll->widget() || !scroll->widget()->isAncestorOf(now))
+            return;
+        const QVariant own = now->property(kFocusRoom);
+        const double room = own.isValid() ? own.toDouble() : share;
+        scroll->ensureWidgetVisible(now, 0, int(scroll->window()->height() * room));
+    });
 }
 
 // ---- description

@@ -122,10 +122,16 @@ QWidget *titleBar(QWidget *screen, const QString &title, bool singleTapClose = f
 // The bar under the form with its one button, named "saveBar" and "save".
 QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button);
 
+// Whenever a field inside `scroll` takes the focus, the area scrolls it into view with `share`
+// of the window's height free below it, or the field's own share (setFocusRoom).
+void keepFocusInView(QScrollArea *scroll, double share);
+// The share of the window's height that keepFocusInView leaves free below `field`.
+void setFocusRoom(QWidget *field, double share);
+
 // The frame of a formula screen: the title bar over a body of the scrolling form ("form") and,
 // with a `saveLabel`, the save bar under it. Without one, `keepRoom` leaves the bar's room empty;
 // otherwise the form takes it. A field taking the focus is scrolled into view with a quarter of
-// the window free below it.
+// the window free below it (keepFocusInView).
 struct ScreenFrame
 {
     QWidget *body = nullptr;          // the form and the save bar: what the loader covers
