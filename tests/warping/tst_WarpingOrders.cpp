@@ -222,6 +222,18 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<core::ui::DateRow *>("dateRow")->text(), far.toString("dd/MM/yyyy"));
     }
 
+    // An edited order's calendar opens at its stored date, the day the row shows.
+    void editCalendarOpensAtTheStoredDate()
+    {
+        const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(order(0))};
+        auto *form = open(new AddOrdersActivity("Edit", rows, 0, rows.at(0).orderId));
+        QTest::mouseClick(form->findChild<core::ui::DateRow *>("dateRow"), Qt::LeftButton);
+        core::DatePickerDialog *picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<core::DatePickerDialog *>(f->nav()->top())));
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2026, 12, 1));
+        QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-36500));
+    }
+
     // The stored order date goes back as it came, time and all, while no other day is picked.
     void editOrderKeepsItsDate_data()
     {

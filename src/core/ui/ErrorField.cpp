@@ -1,8 +1,8 @@
 #include "core/ui/ErrorField.h"
 
+#include "core/text/PlainTextEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
-#include "core/text/PlainTextEditFilter.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 
