@@ -1,5 +1,6 @@
 #include "bookMasters/ChooseTagActivity.h"
 
+#include "core/ui/FlowLayout.h"
 #include "core/ui/PickerFrame.h"
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/NameDialog.h"
@@ -11,7 +12,6 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SingleTap.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -109,15 +109,6 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     heading->setObjectName(QStringLiteral("heading"));
     heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px 12px 0 12px; }"));
     m_frame->body()->insertWidget(0, heading);
-    if (kind == TagKind::PaymentMode) {
-        m_chips = new QWidget(this);
-        m_chips->setObjectName(QStringLiteral("chips"));
-        m_chipsLayout = new QGridLayout(m_chips);
-        m_chipsLayout->setSpacing(8);
-        m_chipsLayout->setContentsMargins(12, 0, 12, 80);
-        // Under the rows (the heading now stands first).
-        m_frame->body()->insertWidget(2, m_chips);
-    }
 
     core::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
         const auto reload = boundTo<>(this, std::function<void()>([this] { addBackToRefresh(); }));
@@ -197,16 +188,22 @@ void ChooseTagActivity::addBackToRefresh()
 
 void ChooseTagActivity::showChips()
 {
-    core::PickerScreen::dropWidgets(m_chipsLayout);
-    constexpr int perLine = 3;
-    for (int i = 0; i < m_suggestions.size(); ++i) {
-        auto *b = new QPushButton(m_suggestions.at(i), m_chips);
-        b->setObjectName(QStringLiteral("chip_%1").arg(i));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 0.2); border: none;"
-                                        " border-radius: 14px; padding: 6px 14px; }"));
-        core::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
-        m_chipsLayout->addWidget(b, i / perLine, i % perLine);
-    }
+    // The suggestions wrap in rows under the rows, inside the list.
+    m_frame->setFooter([this] {
+        auto *chips = new QWidget;
+        chips->setObjectName(QStringLiteral("chips"));
+        auto *flow = new core::ui::FlowLayout(chips);
+        flow->setContentsMargins(12, 8, 12, 80); // room for the add button
+        for (int i = 0; i < m_suggestions.size(); ++i) {
+            auto *b = new QPushButton(m_suggestions.at(i), chips);
+            b->setObjectName(QStringLiteral("chip_%1").arg(i));
+            b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 0.2); border: none;"
+                                            " border-radius: 14px; padding: 6px 14px; }"));
+            core::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
+            flow->addWidget(b);
+        }
+        return chips;
+    });
 }
 
 void ChooseTagActivity::chip(const QString &text)

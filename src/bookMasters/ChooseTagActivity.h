@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
 
 namespace core {
@@ -67,8 +66,6 @@ private:
     core::PickerScreen *m_frame;
     core::PagedList<TagEntry> m_list;
     QStringList m_suggestions;
-    QWidget *m_chips = nullptr;
-    QGridLayout *m_chipsLayout = nullptr;
     core::SaveGate m_chipGate;
 };
 

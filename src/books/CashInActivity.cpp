@@ -1,5 +1,6 @@
 #include "books/CashInActivity.h"
 
+#include "core/ui/FlowLayout.h"
 #include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -19,7 +20,6 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,7 +280,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addLayout(remarksBox);
     m_chips = new QWidget(page);
     m_chips->setObjectName(QStringLiteral("suggestions"));
-    new QGridLayout(m_chips);
+    new core::ui::FlowLayout(m_chips);
     m_chips->hide();
     body->addWidget(m_chips);
     connect(m_remarks, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -541,8 +541,8 @@ void BookEntryForm::callGetDefaultPaymentModel()
 
 void BookEntryForm::showSuggestions()
 {
-    auto *grid = qobject_cast<QGridLayout *>(m_chips->layout());
-    while (QLayoutItem *item = grid->takeAt(0)) {
+    QLayout *chips = m_chips->layout();
+    while (QLayoutItem *item = chips->takeAt(0)) {
         delete item->widget();
         delete item;
     }
@@ -553,7 +553,7 @@ void BookEntryForm::showSuggestions()
         chip->setObjectName(QStringLiteral("chip_%1").arg(i));
         chip->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; border-radius: 12px; padding: 4px 10px; }"));
         connect(chip, &QPushButton::clicked, this, [this, s] { m_remarks->setText(s); });
-        grid->addWidget(chip, i / 3, i % 3);
+        chips->addWidget(chip);
         ++i;
     }
     m_chips->setVisible(shown && !m_suggestions.isEmpty());

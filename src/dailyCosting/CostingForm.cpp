@@ -1,5 +1,6 @@
 #include "dailyCosting/CostingForm.h"
 
+#include "core/ui/FormulaParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -185,6 +186,8 @@ void CostingForm::build()
     column->setSpacing(12);
     scroll->setWidget(page);
     outer->addWidget(scroll, 1);
+    // A field taking the focus keeps a fifth of the window free under it.
+    core::parts::keepFocusInView(scroll, 0.20);
 
     column->addWidget(ui::figuresPanel(
         {QStringLiteral("Total Expenses: "), QStringLiteral("Per Day Expense: "), QStringLiteral("Per Day Expense Till Now: "),

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -167,6 +168,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         f->setObjectName(name + QStringLiteral("Box"));
         f->edit()->setReadOnly(true);
         f->edit()->setFocusPolicy(Qt::NoFocus);
+        core::ui::showDropDownArrow(f->edit());
         fields->addWidget(f);
         return f;
     };

@@ -39,8 +39,8 @@ using core::ScreenRegistry;
 
 namespace {
 
-// Rows and Add wait for granted rights; the delete icons show unless deleting is denied.
-constexpr core::RightsRule kRights{.del = core::Gate::NotDenied};
+// Rows, Add and the delete icons each wait for their right granted ("0").
+constexpr core::RightsRule kRights{};
 
 template <FormulaKind K>
 core::FormMap listOf(const core::Session &s, int page, const QString &searchText)
@@ -68,8 +68,22 @@ constexpr FormulaListingKind kindRow(const char *screen, const char *addMethod, 
                                      const char *editScreen, const char *pdfFileName, bool reloadAfterDelete,
                                      bool singleTapIcons = false)
 {
-    return {K, screen, addMethod, createScreen, editScreen, pdfFileName, reloadAfterDelete, &listOf<K>, &deleteOf<K>,
-            &deleteAs<DeleteReply>, &pdfOf<K>, &rowOf<K>, false, singleTapIcons};
+    return {K,
+            screen,
+            addMethod,
+            createScreen,
+            editScreen,
+            pdfFileName,
+            reloadAfterDelete,
+            &listOf<K>,
+            &deleteOf<K>,
+            &listAs<FormulaListResponseModel>,
+            &deleteAs<DeleteReply>,
+            &pdfOf<K>,
+            &pdfAs<GenerateGeneralMachinePdfResponseModel>,
+            &rowOf<K>,
+            false,
+            singleTapIcons};
 }
 
 } // namespace
@@ -224,9 +238,9 @@ std::function<void(bool)> FormulaListing::loader(bool quiet)
 void FormulaListing::callList(const Request &request)
 {
     const bool quiet = std::exchange(m_quietNext, false);
-    core::Road<FormulaListResponseModel> road;
+    core::Road<core::ResponseEnvelope> road;
     road.setLoading = loader(quiet);
-    road.onSuccess = [this](const FormulaListResponseModel &m) {
+    road.onSuccess = [this](const core::ResponseEnvelope &m) {
         m_view->setEmptyText(m.message);
         m_permissions.apply(m.arrPermissions);
         applyPermissions();
@@ -235,14 +249,13 @@ void FormulaListing::callList(const Request &request)
     // Only the general listing's edit screen reads a row's whole reply; the others keep what
     // their cards show.
     const bool keepRaw = m_kind.kind == FormulaKind::General;
-    core::sendPage<FormulaListResponseModel, FormulaRow>(
-        *m_listing, this, core::Constant::getUser(),
-        m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
-        [rowOf, keepRaw](const FormulaListResponseModel &m) {
+    m_kind.sendList(
+        *m_listing, this, m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
+        [rowOf, keepRaw](const core::ResponseEnvelope &m) {
             QList<FormulaRow> rows;
-            rows.reserve(m.rows.size());
-            for (const FormulaRow &r : m.rows) {
-                rows << rowOf(r.raw);
+            rows.reserve(m.arrData.size());
+            for (const QJsonObject &r : m.arrData) {
+                rows << rowOf(r);
                 if (!keepRaw)
                     rows.last().raw = QJsonObject();
             }
@@ -448,8 +461,7 @@ void FormulaListing::requestPdf(int index)
         else
             core::PdfDownload::downloadAndOpen(this, m.pdfURL, QLatin1String(m_kind.pdfFileName));
     };
-    core::send<GenerateGeneralMachinePdfResponseModel>(
-        this, core::Constant::getUser(), m_kind.pdf(core::Session::fromPreferences(), rows().at(index).id), road);
+    m_kind.sendPdf(this, m_kind.pdf(core::Session::fromPreferences(), rows().at(index).id), road);
 }
 
 } // namespace formula

@@ -21,8 +21,11 @@ class ConfirmationDialog;
 
 namespace formula {
 
+using FormulaPage = core::PagedListing<FormulaRow>;
+
 // What sets one formula listing apart from the others. The forms and the row reader are plain
-// functions, so that a listing whose operations another area holds (rapier) has a row of its own.
+// functions, so that a listing whose operations another area holds (rapier) has a row of its own;
+// its replies are read (and printed) as that area's own models.
 struct FormulaListingKind {
     FormulaKind kind;
     const char *screen;       // the class name, also the object name and the shortcut table row
@@ -33,9 +36,17 @@ struct FormulaListingKind {
     bool reloadAfterDelete;   // the multiple-yarn and rapier listings only take the row out
     core::FormMap (*list)(const core::Session &s, int page, const QString &searchText);
     core::FormMap (*remove)(const core::Session &s, const QString &id);
+    // Sends one page with its reply read as the kind's own model (listAs<M>); `rowsOf` reads the
+    // reply's rows.
+    void (*sendList)(FormulaPage &listing, QWidget *screen, const core::FormMap &form,
+                     const FormulaPage::Request &request,
+                     std::function<QList<FormulaRow>(const core::ResponseEnvelope &)> rowsOf,
+                     core::Road<core::ResponseEnvelope> road);
     // Posts the delete form with the reply read as the kind's own model (deleteAs<M>).
     void (*sendRemove)(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road);
     core::FormMap (*pdf)(const core::Session &s, const QString &id);
+    // Posts the PDF form with the reply read as the kind's own model (pdfAs<M>).
+    void (*sendPdf)(QWidget *screen, const core::FormMap &form, core::Road<GenerateGeneralMachinePdfResponseModel> road);
     FormulaRow (*row)(const QJsonObject &o);
     // A double tap does nothing on these: a card, its PDF and delete icons act on a single tap.
     bool singleTapCards = false;
@@ -45,12 +56,13 @@ struct FormulaListingKind {
     static const FormulaListingKind &of(FormulaKind kind);
 };
 
-// Sends `form` with its reply read (and printed) as M; `road` says what the listing does with it.
-template <class M>
-void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road)
+// `road` with its callbacks taking the reply as M, each handed on as `convert(m)`.
+template <class M, class Out, class Convert>
+core::Road<M> roadAs(core::Road<Out> road, Convert convert)
 {
-    const auto as = [](const std::function<void(const core::ResponseEnvelope &)> &f) {
-        return f ? std::function<void(const M &)>([f](const M &m) { f(m); }) : std::function<void(const M &)>();
+    const auto as = [convert](const std::function<void(const Out &)> &f) {
+        return f ? std::function<void(const M &)>([f, convert](const M &m) { f(convert(m)); })
+                 : std::function<void(const M &)>();
     };
     core::Road<M> typed;
     typed.onSuccess = as(road.onSuccess);
@@ -62,7 +74,42 @@ void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::Respo
     typed.onOffline = road.onOffline;
     typed.gate = road.gate;
     typed.checkOnline = road.checkOnline;
-    core::send<M>(screen, core::Constant::getUser(), form, typed);
+    return typed;
+}
+
+template <class M>
+const core::ResponseEnvelope &envelopeOf(const M &m)
+{
+    return m;
+}
+
+template <class M>
+void listAs(FormulaPage &listing, QWidget *screen, const core::FormMap &form, const FormulaPage::Request &request,
+            std::function<QList<FormulaRow>(const core::ResponseEnvelope &)> rowsOf,
+            core::Road<core::ResponseEnvelope> road)
+{
+    core::sendPage<M, FormulaRow>(
+        listing, screen, core::Constant::getUser(), form, request,
+        [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); },
+        roadAs<M>(std::move(road), &envelopeOf<M>));
+}
+
+// Sends `form` with its reply read (and printed) as M; `road` says what the listing does with it.
+template <class M>
+void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road)
+{
+    core::send<M>(screen, core::Constant::getUser(), form, roadAs<M>(std::move(road), &envelopeOf<M>));
+}
+
+template <class M>
+void pdfAs(QWidget *screen, const core::FormMap &form, core::Road<GenerateGeneralMachinePdfResponseModel> road)
+{
+    core::send<M>(screen, core::Constant::getUser(), form, roadAs<M>(std::move(road), [](const M &m) {
+                      GenerateGeneralMachinePdfResponseModel pdf;
+                      static_cast<core::ResponseEnvelope &>(pdf) = m;
+                      pdf.pdfURL = m.pdfURL;
+                      return pdf;
+                  }));
 }
 
 // A formula listing: the paged, searched cards of one kind of formula (ten to a page) with
@@ -80,7 +127,7 @@ class FormulaListing : public QWidget,
     Q_OBJECT
 public:
     static constexpr int pageSize = 10;
-    using Request = core::PagedListing<FormulaRow>::Request;
+    using Request = FormulaPage::Request;
 
     // `searchText`: what the first page searches for (the hub's search in force, or none).
     explicit FormulaListing(FormulaKind kind, const QString &searchText = QString(), QWidget *parent = nullptr);
@@ -132,7 +179,7 @@ private:
     core::PagedListView *m_view;
     QLabel *m_permissionMessage;
     QPushButton *m_add;
-    std::unique_ptr<core::PagedListing<FormulaRow>> m_listing;
+    std::unique_ptr<FormulaPage> m_listing;
     core::Permissions m_permissions;
     bool m_quietNext = false; // the next page is a pull to refresh: no loader
     bool m_opening = false;   // an edit screen is on its way

@@ -320,7 +320,11 @@ QWidget *GeneralFormulaForm::inputCell(const char *keyName)
         }
         return core::ThreeDigitFormatter();
     };
-    return input(shape, filter());
+    QWidget *cell = input(shape, filter());
+    // Name keeps a fifth of the window free under it when it takes the focus, WARP WT END 30 %.
+    if (key == QLatin1String("name") || key == QLatin1String("warp_wt_end"))
+        core::parts::setFocusRoom(field(key)->edit(), key == QLatin1String("name") ? 0.20 : 0.30);
+    return cell;
 }
 
 QWidget *GeneralFormulaForm::weftPickCell()

@@ -51,8 +51,10 @@ const FormulaListingKind &rapierListingKind()
                                          false,
                                          &listForm,
                                          &deleteForm,
+                                         &listAs<rapier::GetRapierResponseModel>,
                                          &deleteAs<rapier::DeleteRapierResponseModel>,
                                          &pdfForm,
+                                         &pdfAs<rapier::GenerateRapierPdfResponseModel>,
                                          &rapierRow,
                                          true,
                                          true};

@@ -22,8 +22,12 @@
 #include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -37,6 +41,58 @@ namespace help {
 namespace {
 
 constexpr char kDark[] = "#3f51b5";
+
+// A video's thumbnail box: a quarter of the window high, as wide as the list, corners curved
+// with radius 5; the picture fitted to the width (and cut to the box), or the placeholder in the
+// middle until one came.
+class Thumbnail : public QPushButton
+{
+public:
+    explicit Thumbnail(QWidget *parent)
+        : QPushButton(parent)
+    {
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Play video"));
+        setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif"), QColor(0x75, 0x75, 0x75)));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        m_fitted = QPixmap();
+        update();
+    }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 5, 5);
+        p.setClipPath(clip);
+        p.fillRect(rect(), QColor(0xee, 0xee, 0xee));
+        if (m_picture.isNull()) {
+            const int side = std::max(1, std::min(96, height() - 16));
+            icon().paint(&p, QRect((width() - side) / 2, (height() - side) / 2, side, side));
+            return;
+        }
+        if (m_fitted.width() != width())
+            m_fitted = QPixmap::fromImage(m_picture.scaledToWidth(width(), Qt::SmoothTransformation));
+        p.drawPixmap(0, (height() - m_fitted.height()) / 2, m_fitted);
+    }
+
+private:
+    QImage m_picture;
+    QPixmap m_fitted;
+};
+
+int thumbnailHeight(const QWidget *page)
+{
+    return std::max(96, page->window()->height() / 4);
+}
 
 // The dark header band of the help pages: the back arrow (which closes `screen`) and the title.
 void header(QVBoxLayout *column, QWidget *screen, const QString &title)
@@ -426,6 +482,17 @@ void FAQDetailsActivity::openwhatsapp()
 
 // ---- MostUsedActivity ----
 
+void MostUsedActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The thumbnails follow the window's height.
+    const int height = thumbnailHeight(this);
+    for (QPushButton *thumb : findChildren<QPushButton *>()) {
+        if (thumb->objectName().startsWith(QLatin1String("thumb")))
+            thumb->setFixedHeight(height);
+    }
+}
+
 MostUsedActivity::MostUsedActivity(QWidget *parent)
     : QWidget(parent)
 {
@@ -509,23 +576,14 @@ void MostUsedActivity::showVideos()
         title->setFont(f);
         title->setWordWrap(true);
         v->addWidget(title);
-        auto *thumb = new QPushButton(entry);
+        auto *thumb = new Thumbnail(entry);
         thumb->setObjectName(QStringLiteral("thumb%1").arg(i));
-        thumb->setFlat(true);
-        thumb->setCursor(Qt::PointingHandCursor);
-        thumb->setToolTip(QStringLiteral("Play video"));
-        thumb->setFixedHeight(180);
-        thumb->setIconSize(QSize(96, 96));
-        thumb->setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif"), QColor(0x75, 0x75, 0x75)));
-        thumb->setStyleSheet(QStringLiteral("QPushButton { background: #eeeeee; border-radius: 5px; }"));
+        thumb->setFixedHeight(thumbnailHeight(this));
         const QString picture = row.videoThumb.isEmpty() ? QString() : mediaAddress(m_mediaBaseUrl, row.videoThumb);
         if (!picture.isEmpty()) {
             core::fetchPicture(QUrl(picture), thumb, [thumb](const QImage &image) {
-                if (image.isNull())
-                    return;
-                const QSize box(qMax(1, thumb->width() - 8), qMax(1, thumb->height() - 8));
-                thumb->setIconSize(box);
-                thumb->setIcon(QIcon(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+                if (!image.isNull())
+                    thumb->setPicture(image);
             });
         }
         core::onSingleTap(thumb, this, [this, i] { openVideo(i); });

@@ -112,6 +112,9 @@ public:
     void sendSupport();
     void openVideo(int index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void fetch();
     void showVideos();

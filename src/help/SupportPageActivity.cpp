@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -38,12 +39,15 @@ namespace {
 
 constexpr int kPictureSide = 140;
 
-// The picture cropped to fill the square, with rounded corners.
-QPixmap coverSquare(const QString &file, int side)
+// The picture square's side: a quarter of the window's height.
+int pictureSide(const QWidget *form)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    return std::max(96, form->window()->height() / 4);
+}
+
+// The picture cropped to fill the square, with rounded corners.
+QPixmap coverSquare(const QImage &image, int side)
+{
     if (image.isNull())
         return {};
     const QImage scaled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -169,13 +173,30 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
 
 void SupportPageActivity::userImage(const QString &file)
 {
-    const QPixmap square = coverSquare(file, kPictureSide);
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    m_chosen = reader.read();
     m_profileImage = file;
+    showPicture();
+    m_subject->edit()->setFocus();
+}
+
+void SupportPageActivity::showPicture()
+{
+    const int side = pictureSide(this);
+    m_picture->setFixedSize(side, side);
+    const QPixmap square = coverSquare(m_chosen, side);
     if (!square.isNull()) {
         m_picture->setIconSize(square.size());
         m_picture->setIcon(QIcon(square));
     }
-    m_subject->edit()->setFocus();
+}
+
+void SupportPageActivity::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_picture->width() != pictureSide(this))
+        showPicture();
 }
 
 void SupportPageActivity::save()

@@ -3,6 +3,7 @@
 #include "core/platform/ImagePickerDialogInterface.h"
 #include "core/api/SaveGate.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -37,7 +38,12 @@ public:
 
     void save();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The picture square at a quarter of the window's height, with the chosen picture.
+    void showPicture();
     void createTicket(const QString &subject, const QString &details);
     void upload();
     void pictureNotAttached(const QString &why);
@@ -53,6 +59,7 @@ private:
     core::ImagePickerHandler *m_imagePicker;
     core::SaveGate m_gate;
     QString m_profileImage;
+    QImage m_chosen;
     QString m_ticketId; // a ticket raised whose picture is not attached yet
 };
 

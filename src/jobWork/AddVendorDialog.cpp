@@ -1,5 +1,7 @@
 #include "jobWork/AddVendorDialog.h"
 
+#include "core/ui/DropDownArrow.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -68,6 +70,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
                     vendor.stateName);
     m_state->edit()->setReadOnly(true);
     m_state->edit()->setFocusPolicy(Qt::NoFocus);
+    core::ui::showDropDownArrow(m_state->edit());
     m_state->edit()->setCursor(Qt::PointingHandCursor);
     m_state->edit()->installEventFilter(this);
     m_pinCode = field(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"), QStringLiteral("Enter pin code"),
@@ -77,6 +80,8 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 
     auto *save = core::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
                                          QStringLiteral("save"), 260, this);
+    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"), Qt::white));
+    save->setIconSize(QSize(22, 22));
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);
     core::onSingleTap(save, this, [this] { this->save(); });

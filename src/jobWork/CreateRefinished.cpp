@@ -10,6 +10,7 @@
 #include "jobWork/JobWorkUi.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,9 +33,9 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
     core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
     m_quantity->setText(qty);
     column->addWidget(m_quantity);
-    m_remark = new core::ErrorField(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                    QStringLiteral("Enter a valid remarks"), this);
-    core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
+    // The remark wraps in a box of several lines and takes any length.
+    m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                         QStringLiteral("Enter a valid remarks"), -1, this);
     m_remark->setText(reason);
     column->addWidget(m_remark);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
@@ -42,11 +43,11 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);
     for (core::ErrorField *f : {m_quantity, m_remark})
-        connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
+        connect(f, &core::ErrorField::textChanged, this, [f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
         });
-    connect(m_quantity->edit(), &QLineEdit::returnPressed, m_remark->edit(), qOverload<>(&QWidget::setFocus));
+    connect(m_quantity->edit(), &QLineEdit::returnPressed, m_remark->area(), qOverload<>(&QWidget::setFocus));
     connect(button, &QPushButton::clicked, this, &CreateRefinished::submit);
 }
 

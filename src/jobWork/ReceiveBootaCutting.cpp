@@ -94,9 +94,10 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
                         inputs.claim);
     core::LineEditFilter::install(m_claim->edit(), amountFilter());
     m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
-    m_remark = textField(column, this, QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                         QStringLiteral("Enter a valid remarks"), inputs.remark);
-    core::LineEditFilter::setMaxLength(m_remark->edit(), 500);
+    m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                         QStringLiteral("Enter a valid remarks"), 500, this);
+    m_remark->setText(inputs.remark);
+    column->addWidget(m_remark);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
                                            QStringLiteral("submit"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
@@ -108,7 +109,7 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         capReceived(t);
         update();
     });
-    connect(m_remark->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(m_remark, &core::ErrorField::textChanged, this, [this](const QString &t) {
         if (!t.trimmed().isEmpty())
             m_remark->setError(false);
     });

@@ -22,6 +22,8 @@ namespace {
 using core::parts::Check;
 using core::parts::Rule;
 
+// WARP Wastage %, WARP Yarn Rate and Item Cut change their marks on the edit screen only as the
+// user types.
 constexpr core::parts::FieldRow inputRows[] = {
     {"name", "Name", Rule::Name, Check::Name, "Enter name", "Enter valid name"},
     {"machine_rpm", "Machine RPM", Rule::Number, Check::Complete, "Enter machine RPM", "Enter valid machine RPM"},
@@ -31,14 +33,14 @@ constexpr core::parts::FieldRow inputRows[] = {
     {"warp_wt_denier", "WARP WT Denier", Rule::Number, Check::Complete, "Enter warp wt denier", "Enter valid warp wt denier"},
     {"warp_panna", "Panna", Rule::Number, Check::Complete, "Enter panna", "Enter valid panna"},
     {"warp_wastage", "WARP Wastage %", Rule::Percent, Check::Complete, "Enter warp wastage",
-     "Enter valid warp wastage"},
+     "Enter valid warp wastage", false},
     {"warp_yarn_rate", "WARP Yarn Rate", Rule::Number, Check::Complete, "Enter warp yarn rate",
-     "Enter valid warp yarn rate"},
+     "Enter valid warp yarn rate", false},
     {"warping_charges", "Warping Charges", Rule::Number, Check::Complete, "Enter costing charges",
      "Enter valid costing charges"},
     {"pick_charges_in_percent", "Pick Chg 100%", Rule::Percent, Check::Complete, "Enter pick charges",
      "Enter valid pick charges"},
-    {"cut", "Item Cut", Rule::Number, Check::Complete, "Enter item cut", "Enter valid cut"},
+    {"cut", "Item Cut", Rule::Number, Check::Complete, "Enter item cut", "Enter valid cut", false},
     {"expected_profit", "Expected Profit", Rule::Number, Check::Complete, "Enter expected profit",
      "Enter valid expected profit"},
 };

@@ -14,6 +14,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Icons.h"
@@ -50,6 +51,13 @@ bool onlyZeros(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^0+$"));
     return re.match(text).hasMatch();
+}
+
+// A picker box shows its clear icon while something is chosen, its drop-down arrow otherwise.
+void showChosen(core::ErrorField *box, QToolButton *clear, bool chosen)
+{
+    clear->setVisible(chosen);
+    core::ui::showDropDownArrow(box->edit(), !chosen);
 }
 
 } // namespace
@@ -112,7 +120,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         f->takeSingleTapsOnly();
         *clear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"), name + QStringLiteral("Clear"),
                                       page, QColor(0x61, 0x61, 0x61));
-        (*clear)->setVisible(false);
+        showChosen(f, *clear, false);
         line->addWidget(*clear, 0, Qt::AlignBottom);
         fields->addLayout(line);
         return f;
@@ -123,7 +131,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     core::onSingleTap(m_partyClear, this, [this] {
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
         m_party->setText(QString());
-        m_partyClear->setVisible(false);
+        showChosen(m_party, m_partyClear, false);
     });
 
     m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
@@ -145,7 +153,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     core::onSingleTap(m_itemClear, this, [this] {
         m_itemName.clear();
         m_item->setText(QString());
-        m_itemClear->setVisible(false);
+        showChosen(m_item, m_itemClear, false);
         showStockArea();
     });
 
@@ -249,7 +257,7 @@ void CreateSalesActivity::backToSetPartyName(const QString &partyName, const QSt
     m_partyId = partyId;
     m_party->setText(partyName);
     m_party->setError(false);
-    m_partyClear->setVisible(!partyName.isEmpty());
+    showChosen(m_party, m_partyClear, !partyName.isEmpty());
 }
 
 void CreateSalesActivity::addItemsList(const QString &itemName, const QString &itemId)
@@ -258,7 +266,7 @@ void CreateSalesActivity::addItemsList(const QString &itemName, const QString &i
     m_itemId = itemId;
     m_item->setText(itemName);
     m_item->setError(false);
-    m_itemClear->setVisible(!itemName.isEmpty());
+    showChosen(m_item, m_itemClear, !itemName.isEmpty());
     // The earlier item's entries and stock are not this item's, whatever its fetch brings.
     m_entries.clear();
     m_available.clear();

@@ -7,6 +7,7 @@
 #include "core/text/InputFormatter.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SingleTap.h"
@@ -90,6 +91,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     m_state = field(QStringLiteral("state"), QStringLiteral("State"), QStringLiteral("Select state"), 200, v.stateName);
     m_state->edit()->setReadOnly(true);
     m_state->edit()->setFocusPolicy(Qt::NoFocus);
+    core::ui::showDropDownArrow(m_state->edit());
     core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();

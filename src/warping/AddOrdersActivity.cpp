@@ -66,6 +66,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     page->addWidget(scroll, 1);
 
     m_date = new core::ui::DateRow(content);
+    m_date->setCentreFixed(true);
     connect(m_date, &core::ui::DateRow::picked, this, [this] { refresh(); });
     column->addWidget(m_date);
 

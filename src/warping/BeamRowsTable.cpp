@@ -3,6 +3,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SwipeActionRow.h"
@@ -200,8 +201,10 @@ bool BeamRowsTable::complete() const
     return true;
 }
 
-bool BeamRowsTable::trailingPointLeft() const
+bool BeamRowsTable::trailingPointLeft(const QString &denier) const
 {
+    if (denier.endsWith(u'.'))
+        return true;
     for (const BeamRow &r : rows()) {
         for (const QString *t : {&r.srno, &r.ends, &r.meter}) {
             if (t->endsWith(u'.'))
@@ -309,10 +312,7 @@ void BeamRowsTable::showQuality(Row &row)
     const bool chosen = !row.qualityName.isEmpty();
     row.quality->setText(chosen ? row.qualityName : QStringLiteral("Select"));
     row.quality->setStyleSheet(chosen ? QString() : QStringLiteral("QPushButton { color: #9e9e9e; }"));
-    if (chosen)
-        row.quality->setIcon(QIcon());
-    else
-        row.quality->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42)));
+    core::ui::showDropDownArrow(row.quality, !chosen);
     row.clear->setVisible(chosen);
 }
 

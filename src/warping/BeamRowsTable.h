@@ -50,8 +50,8 @@ public:
 
     // True when every shown row has its S.No, quality, ends and meter; no row is never complete.
     bool complete() const;
-    // A shown row text ending with a point.
-    bool trailingPointLeft() const;
+    // A shown row text, or the header `denier` the rows show, ending with a point.
+    bool trailingPointLeft(const QString &denier) const;
     void setError(bool on);
     bool hasError() const { return m_error; }
     // The rows give a total weight of 0: each ENDS and METER cell that reads 0 is marked, and the

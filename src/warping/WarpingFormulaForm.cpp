@@ -40,10 +40,11 @@ using core::parts::Check;
 using core::parts::Rule;
 using core::ui::ChoiceField;
 
+// The edit screen's fields change their marks only as the user types.
 constexpr core::parts::FieldRow inputRows[] = {
-    {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight"},
-    {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier"},
-    {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real"},
+    {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight", false},
+    {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier", false},
+    {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real", false},
 };
 
 constexpr int kCalendarSpanDays = 36500;
@@ -173,6 +174,9 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
                          });
     });
     connect(m_rows, &BeamRowsTable::deleteWanted, this, &WarpingFormulaForm::askDeleteRow);
+    // On the create screen, typing a Denier takes the rows' note down.
+    if (!variant.edit)
+        connect(field(QStringLiteral("denier"))->edit(), &QLineEdit::textEdited, m_rows, [this] { m_rows->setError(false); });
     column->addWidget(m_rows);
 
     auto figure = [this](const char *key, const char *label) {
@@ -263,7 +267,7 @@ void WarpingFormulaForm::sendDataToServer()
         m_rows->setError(true);
         ok = false;
     }
-    if (m_rows->trailingPointLeft())
+    if (m_rows->trailingPointLeft(in.denier))
         notify(QStringLiteral("Please enter a value after decimal point"));
     auto check = [&ok](ChoiceField *f, bool failed) {
         if (f && failed) {

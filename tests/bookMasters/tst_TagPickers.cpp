@@ -321,6 +321,27 @@ private Q_SLOTS:
         QCOMPARE(c->suggestions().size(), 2);
     }
 
+    // The chips stand under the rows inside the scrolling list and wrap into as many rows as the
+    // width needs.
+    void chipsWrapUnderTheRowsInTheList()
+    {
+        QJsonArray names;
+        for (int i = 0; i < 12; ++i)
+            names.append(QStringLiteral("Suggested mode %1").arg(i));
+        openChooser(TagKind::PaymentMode, reply(tags(kindOf(TagKind::PaymentMode).idKey, 2), names));
+        QTRY_VERIFY(f.find<QPushButton>("chip_11"));
+        auto *list = f.find<QWidget>("pagedList");
+        auto *chips = f.find<QWidget>("chips");
+        QVERIFY(list->isAncestorOf(chips));
+        QPushButton *first = f.find<QPushButton>("chip_0");
+        QPushButton *last = f.find<QPushButton>("chip_11");
+        QTRY_VERIFY(last->isVisible());
+        QVERIFY(last->geometry().top() > first->geometry().bottom()); // a later row
+        QVERIFY(chips->mapTo(list, QPoint()).y() >= f.find<QWidget>("row_1")->mapTo(list, QPoint()).y());
+        for (QPushButton *b : {first, last})
+            QVERIFY(chips->rect().contains(b->geometry()));
+    }
+
     void chipAddsAfterItsWait()
     {
         openChooser(TagKind::PaymentMode, reply({}, {" UPI "}));

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
 #include <QtTest>
@@ -190,6 +192,37 @@ private Q_SLOTS:
     }
 
     // What the service receives after a user typed a whole formula into the create screen.
+    // A field that takes the focus is scrolled into view with a share of the window free under
+    // it: a quarter, WARP WT END 30 %.
+    void focusKeepsRoomBelowTheField_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("room");
+        QTest::newRow("warp wt denier") << "warp_wt_denier" << 0.25;
+        QTest::newRow("warp wt end") << "warp_wt_end" << 0.30;
+    }
+    void focusKeepsRoomBelowTheField()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, room);
+        // A low window, so that the field stands too near the list's bottom at first.
+        window->resize(480, 500);
+        nav->resize(480, 500);
+        openCreate();
+        auto *scroll = form->findChild<QScrollArea *>("form");
+        QLineEdit *field = edit(key);
+        edit("name")->setFocus();
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y()
+                < int(window->height() * room));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // Measured from the caret's box, as the scroll area measures a line edit.
+        const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int free = scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
+        QCOMPARE(free, int(window->height() * room));
+    }
+
     void createSendsWhatWasTyped()
     {
         openCreate();

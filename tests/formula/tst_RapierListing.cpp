@@ -16,7 +16,10 @@
 #include "support/FakeDesktop.h"
 #include "support/SignedIn.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -227,7 +230,8 @@ private Q_SLOTS:
             QTRY_VERIFY(core::Notice::shown().isEmpty());
             if (!canOpen) {
                 QTRY_VERIFY(core::currentSnackbar());
-                QVERIFY(core::currentSnackbar()->text().startsWith("Could not open the PDF: "));
+                QCOMPARE(core::currentSnackbar()->text(),
+                         "Could not open the PDF: there are some errors when open " + QDir::toNativeSeparators(path));
             }
         } else {
             QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
@@ -237,6 +241,36 @@ private Q_SLOTS:
             QCOMPARE(file.readAll(), QByteArray("%PDF-earlier"));
         }
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // The list and PDF replies are read, and printed, as the rapier's own models.
+    void repliesArePrintedUnderTheRapierModels()
+    {
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=true"));
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        const auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+        });
+        QVERIFY(openListing(rapierPage(0, 2)));
+        f->fake().reply("users", "generateRapierPDF", {{"status", 1}, {"pdfURL", "ftp://example.com/r.pdf"}});
+        QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
+        QTest::mouseClick(find<QToolButton>("pdf_0"), Qt::LeftButton);
+        QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        auto printedAs = [&lines](const QString &model) {
+            return std::count_if(lines.cbegin(), lines.cend(),
+                                 [&model](const QString &l) { return l.startsWith(model + "     {"); });
+        };
+        const QString all = lines.join(u'\n');
+        QVERIFY2(printedAs("GetRapierResponseModel") == 1, qPrintable(all));
+        QVERIFY2(printedAs("GenerateRapierPdfResponseModel") == 1, qPrintable(all));
+        QVERIFY2(!all.contains("FormulaListResponseModel"), qPrintable(all));
+        QVERIFY2(!all.contains("GenerateGeneralMachinePdfResponseModel"), qPrintable(all));
     }
 
     // The hub's Rapier page is this listing, and the hub's search goes to it from page 0.

@@ -2,7 +2,8 @@
 // opens it, with the sample replies, whose permission rows are first replaced by one of four sets:
 // none at all, view "1", add, edit and delete "1", and all "0". A row of the table names a
 // listing, one of its rights and the control that stands for it, and whether that control shows
-// under each of the four replies.
+// under each of the four replies. A second table names controls that wait for their own right
+// and checks them under a fifth reply: view "0" alone, with no other right.
 
 #include "Gallery.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-enum Reply { NoRows, ViewDenied, OthersDenied, AllGranted, ReplyCount };
+enum Reply { NoRows, ViewDenied, OthersDenied, AllGranted, ReplyCount, ViewAlone = ReplyCount };
 
 const char *const kReplyNames[] = {"no permission rows", "view \"1\"", "add/edit/delete \"1\"", "all \"0\""};
 
@@ -35,8 +36,9 @@ QJsonArray rowsOf(Reply reply)
     case OthersDenied:
         return {QJsonObject{{"add_permission", "1"}, {"edit_permission", "1"}, {"delete_permission", "1"},
                             {"view_permission", 0}}};
+    case ViewAlone:
+        return {QJsonObject{{"view_permission", "0"}}};
     case AllGranted:
-    case ReplyCount:
         break;
     }
     return {QJsonObject{{"add_permission", 0}, {"edit_permission", "0"}, {"delete_permission", "0"},
@@ -192,6 +194,13 @@ const Row kTable[] = {
     {"FormulaListing general", "message", "permissionMessage", kWhenViewDenied},
     {"FormulaListing general", "add", "addButton", kOnceGranted},
     {"FormulaListing general", "delete", "delete_0", kOnceGranted},
+    {"FormulaListing multiple", "add", "addButton", kOnceGranted},
+    {"FormulaListing multiple", "delete", "delete_0", kOnceGranted},
+    {"FormulaListing warping", "delete", "delete_0", kOnceGranted},
+    {"RapierListingActivity", "rows", "card_0", kOnceViewGranted},
+    {"RapierListingActivity", "message", "permissionMessage", kWhenViewDenied},
+    {"RapierListingActivity", "add", "addButton", kOnceGranted},
+    {"RapierListingActivity", "delete", "delete_0", kOnceGranted},
     {"JobCardListing", "message", "permissionText", kWhenViewDenied},
     {"JobCardListing", "add", "addButton", kOnceGranted},
     {"BootaCuttingListing", "message", "permissionText", kWhenViewDenied},
@@ -267,6 +276,25 @@ const Row kTable[] = {
     {"BookListingFragment", "search", "searchButton", kOnceViewGranted},
 };
 
+// Under view "0" alone: the rows show, and a control whose right the row does not bring stays
+// hidden.
+struct ViewAloneRow
+{
+    const char *shot;
+    const char *control;
+    bool shown;
+};
+
+const ViewAloneRow kViewAloneTable[] = {
+    {"FormulaListing general", "card_0", true},
+    {"FormulaListing general", "delete_0", false},
+    {"FormulaListing multiple", "delete_0", false},
+    {"FormulaListing warping", "delete_0", false},
+    {"RapierListingActivity", "card_0", true},
+    {"RapierListingActivity", "delete_0", false},
+    {"RapierListingActivity", "addButton", false},
+};
+
 const gallery::Shot *shotNamed(const QString &name)
 {
     for (const gallery::Shot &shot : gallery::shots()) {
@@ -292,6 +320,15 @@ QHash<QString, bool> observe(const QString &shot, Reply reply)
     if (!top)
         return {{QStringLiteral("!"), true}};
     bool key = false;
+    if (reply == ViewAlone) {
+        for (const ViewAloneRow &row : kViewAloneTable) {
+            if (QLatin1String(row.shot) == shot) {
+                const auto *w = top->findChild<QWidget *>(QLatin1String(row.control));
+                seen.insert(QLatin1String(row.control), w && w->isVisibleTo(top));
+            }
+        }
+        return seen;
+    }
     for (const Row &row : kTable) {
         if (QLatin1String(row.shot) != shot)
             continue;
@@ -320,6 +357,8 @@ class tst_ListingRights : public QObject
 private Q_SLOTS:
     void shownByRights_data();
     void shownByRights();
+    void shownUnderViewAlone_data();
+    void shownUnderViewAlone();
 };
 
 void tst_ListingRights::shownByRights_data()
@@ -337,18 +376,42 @@ void tst_ListingRights::shownByRights_data()
     }
 }
 
+// Each listing opens once per reply; its controls are all read then.
+static const QHash<QString, bool> &seenUnder(const QString &shot, Reply reply)
+{
+    static QHash<QString, QHash<QString, bool>> cache;
+    const QString key = shot + u'\n' + QString::number(reply);
+    if (!cache.contains(key))
+        cache.insert(key, observe(shot, reply));
+    return cache[key];
+}
+
 void tst_ListingRights::shownByRights()
 {
     QFETCH(QString, shot);
     QFETCH(QString, control);
     QFETCH(int, reply);
     QFETCH(bool, shown);
-    // Each listing opens once per reply; its controls are all read then.
-    static QHash<QString, QHash<QString, bool>> cache;
-    const QString key = shot + u'\n' + QString::number(reply);
-    if (!cache.contains(key))
-        cache.insert(key, observe(shot, Reply(reply)));
-    const QHash<QString, bool> &seen = cache[key];
+    const QHash<QString, bool> &seen = seenUnder(shot, Reply(reply));
+    QVERIFY2(!seen.contains(QStringLiteral("!")), "the listing did not come up");
+    QCOMPARE(seen.value(control), shown);
+}
+
+void tst_ListingRights::shownUnderViewAlone_data()
+{
+    QTest::addColumn<QString>("shot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shown");
+    for (const ViewAloneRow &row : kViewAloneTable)
+        QTest::addRow("%s %s", row.shot, row.control) << QString::fromLatin1(row.shot) << QString::fromLatin1(row.control) << row.shown;
+}
+
+void tst_ListingRights::shownUnderViewAlone()
+{
+    QFETCH(QString, shot);
+    QFETCH(QString, control);
+    QFETCH(bool, shown);
+    const QHash<QString, bool> &seen = seenUnder(shot, ViewAlone);
     QVERIFY2(!seen.contains(QStringLiteral("!")), "the listing did not come up");
     QCOMPARE(seen.value(control), shown);
 }

@@ -276,6 +276,26 @@ private Q_SLOTS:
         QTRY_COMPARE(desktop->urls.size(), 2);
     }
 
+    // The video thumbnails and the support form's picture square take a quarter of the window's
+    // height, and follow it.
+    void thumbnailsAndPictureFollowTheWindow()
+    {
+        auto *page = new MostUsedActivity;
+        f.nav->push(page);
+        QTRY_VERIFY(find("thumb0"));
+        QWidget *thumb = find("thumb0");
+        QTRY_COMPARE(thumb->height(), 700 / 4);
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        QWidget *picture = find("picture");
+        QTRY_COMPARE(picture->size(), QSize(700 / 4, 700 / 4));
+        f.window->resize(1000, 800);
+        f.nav->resize(f.window->size()); // as the main window's navigator fills it
+        QTRY_COMPARE(picture->size(), QSize(200, 200));
+        f.nav->close(form);
+        QTRY_COMPARE(thumb->height(), 200);
+    }
+
     void supportSubjectRules_data()
     {
         QTest::addColumn<QString>("typed");

@@ -8,12 +8,14 @@
 #include "jobWork/MasterPickers.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/ReceiveBootaCutting.h"
+#include "jobWork/CreateRefinished.h"
 #include "jobWork/RefinishedListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 #include "support/SingleTapCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -77,7 +79,7 @@ class tst_JobWorkScreens : public QObject
         auto *l = f.find<QLabel>(name);
         return l ? l->text() : QStringLiteral("<none>");
     }
-    void type(const QString &field, const QString &keys) { QTest::keyClicks(f.find<QLineEdit>(field), keys); }
+    void type(const QString &field, const QString &keys) { QTest::keyClicks(f.find<QWidget>(field), keys); }
     bool errorShown(const QString &field) const
     {
         auto *icon = f.find<QWidget>(field + "ErrorIcon");
@@ -497,6 +499,43 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(option));
         QCOMPARE(f.fake->last(option).value("received_qty"), shown);
         QCOMPARE(f.fake->last(option).value("received_missing_items"), missing);
+    }
+
+    // The remarks wrap in a box of several lines; Enter adds no line and leaves the box. The
+    // receipt's remark takes 500 characters, the re-finished entry's any number.
+    void remarksWrapAndTakeTheirLength_data()
+    {
+        QTest::addColumn<bool>("receipt");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("receipt") << true << 500;
+        QTest::newRow("re-finished") << false << 520;
+    }
+    void remarksWrapAndTakeTheirLength()
+    {
+        QFETCH(bool, receipt);
+        QFETCH(int, kept);
+        QWidget *form = receipt ? static_cast<QWidget *>(new ReceiveBootaCutting(ReceiveInputs{}))
+                                : new CreateRefinished("11", "31", QString(), "Create", QString(), QString());
+        f.nav->push(form);
+        auto *remark = f.find<QPlainTextEdit>("remark");
+        QCOMPARE(remark->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        remark->setFocus();
+        QTRY_VERIFY(remark->hasFocus());
+        QTest::keyClicks(remark, QString(520, u'a'));
+        QCOMPARE(remark->toPlainText().size(), kept);
+        QTest::keyClick(remark, Qt::Key_Return);
+        QVERIFY(!remark->toPlainText().contains(u'\n'));
+        QVERIFY(!remark->hasFocus());
+        // A stored remark is shown whole.
+        QWidget *again = receipt ? static_cast<QWidget *>(new ReceiveBootaCutting([] {
+            ReceiveInputs in;
+            in.remark = QString(600, u'b');
+            return in;
+        }()))
+                                 : new CreateRefinished("11", "31", "4", "Edit", "2", QString(600, u'b'));
+        f.nav->push(again);
+        QTRY_COMPARE(f.nav->top(), again);
+        QCOMPARE(again->findChild<QPlainTextEdit *>("remark")->toPlainText().size(), 600);
     }
 
     void refinishedDeleteAsksFirst()

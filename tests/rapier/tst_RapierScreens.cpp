@@ -198,6 +198,38 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count(), 0);
     }
 
+    // A caret move takes a field's marks down, except on the edit screen's WARP Wastage %, WARP
+    // Yarn Rate and Item Cut, which keep them until the user types.
+    void caretMoveAndTheMarks_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("create, item cut") << false << "cut" << false;
+        QTest::newRow("create, warp yarn rate") << false << "warp_yarn_rate" << false;
+        QTest::newRow("edit, item cut") << true << "cut" << true;
+        QTest::newRow("edit, warp yarn rate") << true << "warp_yarn_rate" << true;
+        QTest::newRow("edit, warp wastage") << true << "warp_wastage" << true;
+        QTest::newRow("edit, machine rpm") << true << "machine_rpm" << false;
+    }
+    void caretMoveAndTheMarks()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        if (edit) {
+            open(new EditRapierFormulaActivity("51", "0"));
+            QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
+        } else {
+            open(new RapierCostFormulaActivity);
+        }
+        d.clear(key);
+        d.type(key, "1.");
+        QVERIFY(d.iconShown(key));
+        d.edit(key)->setCursorPosition(0);
+        QCOMPARE(d.iconShown(key), kept);
+    }
+
     // Button, Enter and Ctrl+S share one save held until its request ends; after a failure
     // the save works again.
     void oneSaveInFlight()

@@ -201,6 +201,37 @@ private Q_SLOTS:
             QVERIFY(!field(control.chopped(9))->messageShown());
     }
 
+    // An empty party or item box shows its drop-down arrow; a chosen one its clear icon instead,
+    // and the arrow comes back when the choice is cleared.
+    void emptyBoxesShowTheirArrow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("party") << "party";
+        QTest::newRow("item") << "item";
+    }
+    void emptyBoxesShowTheirArrow()
+    {
+        QFETCH(QString, box);
+        core::AppPreferences::setKhataId("3");
+        f.fake->reply("users", "getStockItemEntries", {{"status", 1}, {"totalStock", "1"}, {"arrData", QJsonArray{}}});
+        auto *form = new CreateSalesActivity("0");
+        f.nav->push(form);
+        auto *arrow = form->findChild<QWidget *>(box + "Arrow");
+        auto *clear = form->findChild<QWidget *>(box + "Clear");
+        QVERIFY(arrow && clear);
+        QVERIFY(arrow->isVisibleTo(form));
+        QVERIFY(!clear->isVisibleTo(form));
+        if (box == "party")
+            form->backToSetPartyName("Om Sai", "300");
+        else
+            form->addItemsList("Poplin", "37");
+        QVERIFY(!arrow->isVisibleTo(form));
+        QVERIFY(clear->isVisibleTo(form));
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTRY_VERIFY(arrow->isVisibleTo(form));
+        QVERIFY(!clear->isVisibleTo(form));
+    }
+
     // A sale is sent once: after a save by Ctrl+S was stored, a Save click, Ctrl+S or Enter sends
     // nothing more, even while the form is still there.
     void storedSaleSendsNoMore()

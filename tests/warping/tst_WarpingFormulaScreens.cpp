@@ -2,6 +2,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
+#include "core/ui/Snackbar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
@@ -184,6 +185,84 @@ private Q_SLOTS:
         QVERIFY(!d.visible("rowsError"));
         d.pressEnter();
         QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
+    }
+
+    // The rows' note goes when the user types a Denier on the create screen; typing in Weight or
+    // Real (In Hand), or any of them on the edit screen, leaves it.
+    void rowsNoteAndTheDenier_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("noteStays");
+        QTest::newRow("create, denier") << false << "denier" << false;
+        QTest::newRow("create, weight") << false << "weight" << true;
+        QTest::newRow("create, real") << false << "total_real" << true;
+        QTest::newRow("edit, denier") << true << "denier" << true;
+    }
+    void rowsNoteAndTheDenier()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, key);
+        QFETCH(bool, noteStays);
+        if (edit) {
+            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            QTRY_COMPARE(form->rowsTable()->count(), 2);
+            d.clear("srno_0");
+        } else {
+            open(new CreateWarpingActivity);
+        }
+        d.click("save");
+        QVERIFY(d.visible("rowsError"));
+        d.type(key, "1");
+        QCOMPARE(d.visible("rowsError"), noteStays);
+    }
+
+    // The marks of a field: on the create screen a yarn's Denier and a caret move take them down;
+    // on the edit screen they stay until the user types.
+    void editMarksStayUntilTyped_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("caret"); // the caret moves; else a yarn fills the Denier
+        QTest::newRow("create, yarn") << false << false;
+        QTest::newRow("create, caret") << false << true;
+        QTest::newRow("edit, yarn") << true << false;
+        QTest::newRow("edit, caret") << true << true;
+    }
+    void editMarksStayUntilTyped()
+    {
+        QFETCH(bool, edit);
+        QFETCH(bool, caret);
+        if (edit) {
+            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            QTRY_COMPARE(form->rowsTable()->count(), 2);
+        } else {
+            open(new CreateWarpingActivity);
+        }
+        d.clear("denier");
+        if (caret)
+            d.type("denier", "12.");
+        else
+            d.click("save");
+        QVERIFY(d.iconShown("denier"));
+        if (caret)
+            d.edit("denier")->setCursorPosition(0);
+        else
+            form->backToSetYarnName("Polyester 75D", "5", "150", "3", "LOT-3");
+        QCOMPARE(d.iconShown("denier"), edit);
+        QCOMPARE(d.message("denier"), edit ? QString("Enter valid denier") : QString());
+    }
+
+    // The save says so when the header Denier ends with a point, as for a row's texts.
+    void denierEndingWithAPointIsSaid()
+    {
+        open(new CreateWarpingActivity);
+        fillExample();
+        d.type("denier", ".");
+        QVERIFY(!core::currentSnackbar());
+        d.click("save");
+        QTRY_VERIFY(core::currentSnackbar());
+        QCOMPARE(core::currentSnackbar()->text(), QString("Please enter a value after decimal point"));
+        QVERIFY(d.iconShown("denier"));
     }
 
     // A total weight of 0 would send Infinity: nothing goes, and the input that gives the 0 shows

@@ -3,6 +3,7 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRow.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
@@ -11,6 +12,7 @@
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingPickers.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,6 +200,38 @@ private Q_SLOTS:
         QCOMPARE(sent.value("center_tar_required"), QString("0"));
         QCOMPARE(f->fake().count("getLatestSeriesCode"), 0);
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // The calendar always reaches 36,500 days either side of the day the form was opened, also
+    // after a day far from it was picked.
+    void calendarKeepsItsCentre()
+    {
+        auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        const QDate today = QDate::currentDate();
+        const QDate far = today.addDays(-30000);
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(form->findChild<core::ui::DateRow *>("dateRow"), Qt::LeftButton);
+            core::DatePickerDialog *picker = nullptr;
+            QTRY_VERIFY((picker = qobject_cast<core::DatePickerDialog *>(f->nav()->top())));
+            QCOMPARE(picker->calendar()->minimumDate(), today.addDays(-36500));
+            QCOMPARE(picker->calendar()->maximumDate(), today.addDays(36500));
+            picker->calendar()->setSelectedDate(far);
+            QTest::mouseClick(picker->findChild<QPushButton *>("dateOk"), Qt::LeftButton);
+            QTRY_COMPARE(f->nav()->top(), static_cast<QWidget *>(form));
+        }
+        QCOMPARE(form->findChild<core::ui::DateRow *>("dateRow")->text(), far.toString("dd/MM/yyyy"));
+    }
+
+    // An edited order's calendar opens at its stored date, the day the row shows.
+    void editCalendarOpensAtTheStoredDate()
+    {
+        const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(order(0))};
+        auto *form = open(new AddOrdersActivity("Edit", rows, 0, rows.at(0).orderId));
+        QTest::mouseClick(form->findChild<core::ui::DateRow *>("dateRow"), Qt::LeftButton);
+        core::DatePickerDialog *picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<core::DatePickerDialog *>(f->nav()->top())));
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2026, 12, 1));
+        QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-36500));
     }
 
     // The stored order date goes back as it came, time and all, while no other day is picked.

@@ -7,6 +7,7 @@
 #include "core/ui/Notice.h"
 #include "core/ui/Snackbar.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QUrl>
 
@@ -14,7 +15,11 @@ namespace core {
 
 namespace {
 
-const QString kOpenFailedReason = QStringLiteral("no program on this computer opened the file");
+// The opener's own message, as the shell gives it (its return value is not told to us).
+QString openFailedReason(const QString &path)
+{
+    return QStringLiteral("there are some errors when open ") + QDir::toNativeSeparators(path);
+}
 
 void fail(QWidget *context, const PdfDownloadTexts &texts, const QString &error, const PdfDownload::Done &done)
 {
@@ -60,7 +65,7 @@ void finish(QWidget *context, const HttpAnswer &answer, const QString &fileName,
     outcome.path = written.path;
     outcome.opened = platform::desktop().openFile(written.path);
     if (!outcome.opened)
-        showSnackbar(context, texts.openFailed + kOpenFailedReason);
+        showSnackbar(context, texts.openFailed + openFailedReason(written.path));
     if (done)
         done(outcome);
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/Icons.h"
 
 #include <QColor>
@@ -22,6 +23,7 @@ DateRow::DateRow(QWidget *parent)
     setToolTip(QStringLiteral("Choose date"));
     setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
                                  " border-radius: 6px; background: white; }"));
+    core::ui::showDropDownArrow(this);
     setDate(QString());
     connect(this, &QPushButton::clicked, this, &DateRow::open);
 }
@@ -40,7 +42,8 @@ void DateRow::open()
     const QDate initial = chosen.isValid() ? chosen : QDate::currentDate();
     core::DatePickerDialog::open(this, initial, m_centre.addDays(-kCalendarSpanDays), m_centre.addDays(kCalendarSpanDays),
                                  [this](const QDate &d) {
-                                     m_centre = d;
+                                     if (!m_centreFixed)
+                                         m_centre = d;
                                      setDate(core::DateText::toServiceText(d));
                                      Q_EMIT picked(m_date);
                                  });

@@ -1,12 +1,17 @@
 #include "core/ui/ErrorField.h"
 
+#include "core/text/PlainTextEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/SizeConfig.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +19,24 @@ namespace core {
 
 ErrorField::ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
                        QWidget *parent)
+    : ErrorField(name, label, hint, message, false, parent)
+{
+}
+
+ErrorField *ErrorField::wrapped(const QString &name, const QString &label, const QString &hint, const QString &message,
+                                int maxLength, QWidget *parent)
+{
+    auto *field = new ErrorField(name, label, hint, message, true, parent);
+    // One paragraph: a typed or pasted line break is refused like a character past the limit.
+    PlainTextEditFilter::install(field->m_area, {InputFormatter::accepting([](const QString &t) {
+                                     return !t.contains(u'\n') && !t.contains(QChar::ParagraphSeparator);
+                                 })});
+    PlainTextEditFilter::setMaxLength(field->m_area, maxLength);
+    return field;
+}
+
+ErrorField::ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
+                       bool wrapped, QWidget *parent)
     : QWidget(parent)
     , m_text(message)
 {
@@ -30,11 +53,24 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     box->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(6, 2, 6, 2);
-    m_edit = new QLineEdit(box);
-    m_edit->setObjectName(name);
-    m_edit->setPlaceholderText(hint);
-    m_edit->setFrame(false);
-    row->addWidget(m_edit, 1);
+    if (wrapped) {
+        m_area = new QPlainTextEdit(box);
+        m_area->setObjectName(name);
+        m_area->setPlaceholderText(hint);
+        m_area->setFrameShape(QFrame::NoFrame);
+        m_area->setTabChangesFocus(true);
+        m_area->setFixedHeight(qMax(72, int(SizeConfig::screenHeight * 0.15)));
+        m_area->installEventFilter(this);
+        connect(m_area, &QPlainTextEdit::textChanged, this, [this] { Q_EMIT textChanged(m_area->toPlainText()); });
+        row->addWidget(m_area, 1);
+    } else {
+        m_edit = new QLineEdit(box);
+        m_edit->setObjectName(name);
+        m_edit->setPlaceholderText(hint);
+        m_edit->setFrame(false);
+        connect(m_edit, &QLineEdit::textChanged, this, &ErrorField::textChanged);
+        row->addWidget(m_edit, 1);
+    }
     m_iconButton = new QToolButton(box);
     m_iconButton->setObjectName(name + QStringLiteral("ErrorIcon"));
     m_iconButton->setAutoRaise(true);
@@ -54,14 +90,30 @@ void ErrorField::takeSingleTapsOnly()
     onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
+bool ErrorField::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter leaves a wrapped field and adds no line.
+    if (watched == m_area && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_area->clearFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString ErrorField::text() const
 {
-    return m_edit->text();
+    return m_area ? m_area->toPlainText() : m_edit->text();
 }
 
 void ErrorField::setText(const QString &text)
 {
-    m_edit->setText(text);
+    if (m_area)
+        m_area->setPlainText(text);
+    else
+        m_edit->setText(text);
 }
 
 void ErrorField::setError(bool on)

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 namespace core {
@@ -12,6 +13,9 @@ namespace core {
 // (icon flag) and the message tag (text flag). A check sets both; a tap on the icon turns the
 // message over, so the user can hide it and show it again.
 //
+// A wrapped field (wrapped()) holds one paragraph in a box of several lines instead: the text
+// wraps, a line break is never taken, and Enter gives the focus up.
+//
 // Object names: the field is `name`, the icon `name + "ErrorIcon"`, the tag `name + "Error"`.
 class ErrorField : public QWidget
 {
@@ -19,8 +23,14 @@ class ErrorField : public QWidget
 public:
     ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
                QWidget *parent = nullptr);
+    // A wrapped field of `maxLength` characters at most (none when negative) as typed or pasted.
+    static ErrorField *wrapped(const QString &name, const QString &label, const QString &hint, const QString &message,
+                               int maxLength, QWidget *parent = nullptr);
 
+    // The one-line field's input; null on a wrapped field.
     QLineEdit *edit() const { return m_edit; }
+    // The wrapped field's input; null on a one-line field.
+    QPlainTextEdit *area() const { return m_area; }
     QString text() const;
     void setText(const QString &text);
 
@@ -35,10 +45,20 @@ public:
     // The error icon turns the message over on a single tap only; a double tap does nothing.
     void takeSingleTapsOnly();
 
+Q_SIGNALS:
+    // Every change of the text, the user's or the program's.
+    void textChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message, bool wrapped,
+               QWidget *parent);
     void apply();
 
-    QLineEdit *m_edit;
+    QLineEdit *m_edit = nullptr;
+    QPlainTextEdit *m_area = nullptr;
     QToolButton *m_iconButton;
     QWidget *m_tag;
     QString m_text;

@@ -119,7 +119,7 @@ void InputCell::onTextChanged()
     const QString t = m_edit->text();
     // A field that holds something again loses its error; a number typed with a trailing
     // point is marked at once.
-    if (!t.trimmed().isEmpty())
+    if (m_spec.listener && !t.trimmed().isEmpty())
         setError(false);
     if (!m_filling && m_spec.pointCheck)
         setError(!t.isEmpty() && t.endsWith(u'.'));
@@ -131,7 +131,7 @@ void InputCell::onCaretMoved(int caret)
     // The caret signal that follows a text change belongs to that change.
     const bool echo = m_echoPending && caret == m_echoCaret;
     m_echoPending = false;
-    if (echo || trimmed().isEmpty())
+    if (echo || !m_spec.listener || trimmed().isEmpty())
         return;
     if (hasError()) {
         setError(false);
@@ -299,12 +299,28 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
         bodyColumn->addStretch(10);
     page->addWidget(f.body, 88);
 
-    QScrollArea *scroll = f.scroll;
-    QObject::connect(qApp, &QApplication::focusChanged, screen, [screen, scroll](QWidget *, QWidget *now) {
-        if (now && scroll->widget()->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now, 0, screen->window()->height() / 4);
-    });
+    keepFocusInView(f.scroll, 0.25);
     return f;
+}
+
+namespace {
+const char *const kFocusRoom = "focusRoom";
+} // namespace
+
+void setFocusRoom(QWidget *field, double share)
+{
+    field->setProperty(kFocusRoom, share);
+}
+
+void keepFocusInView(QScrollArea *scroll, double share)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, share](QWidget *, QWidget *now) {
+        if (!now || !scroll->widget() || !scroll->widget()->isAncestorOf(now))
+            return;
+        const QVariant own = now->property(kFocusRoom);
+        const double room = own.isValid() ? own.toDouble() : share;
+        scroll->ensureWidgetVisible(now, 0, int(scroll->window()->height() * room));
+    });
 }
 
 // ---- description

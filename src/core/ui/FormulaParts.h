@@ -29,7 +29,8 @@ enum class Check {
 // What a typed field takes: a name, a number, or a percentage.
 enum class Rule { Name, Number, Percent };
 
-// One typed field of a form's table: its key, label, rule, save check and two messages.
+// One typed field of a form's table: its key, label, rule, save check and two messages, and
+// whether the edit screen's field has the listener of InputCell::Spec.
 struct FieldRow
 {
     const char *key;
@@ -38,14 +39,16 @@ struct FieldRow
     Check check;
     const char *emptyMessage;
     const char *invalidMessage;
+    bool editListener = true;
 };
 
 // A labelled one-line field with its error pair: the red icon at the right end of the box (icon
 // flag) and the message tag under it (message flag). The message reads `emptyMessage` while the
-// field is empty and `invalidMessage` otherwise. Once the trimmed text is not empty, a change of
-// the text or a caret move clears the pair; with `pointCheck`, an edit of the user leaves the
-// pair set exactly while the text ends with a point. A tap on the icon turns the message over;
-// it shows at the next refresh.
+// field is empty and `invalidMessage` otherwise. With `listener`, once the trimmed text is not
+// empty, any change of the text (a filled one too) or a caret move clears the pair; with
+// `pointCheck`, an edit of the user leaves the pair set exactly while the text ends with a point.
+// A field with neither keeps its pair until a save check or the form changes it. A tap on the
+// icon turns the message over; it shows at the next refresh.
 //
 // Object names: the line edit is `key`, the icon `key + "_errorIcon"`, the tag `key + "_error"`.
 class InputCell : public QWidget
@@ -61,6 +64,7 @@ public:
         QString invalidMessage;
         Check check = Check::Complete;
         bool pointCheck = true;
+        bool listener = true;
         bool singleTapIcon = false; // the error icon acts on a single tap only
     };
 
@@ -118,10 +122,16 @@ QWidget *titleBar(QWidget *screen, const QString &title, bool singleTapClose = f
 // The bar under the form with its one button, named "saveBar" and "save".
 QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button);
 
+// Whenever a field inside `scroll` takes the focus, the area scrolls it into view with `share`
+// of the window's height free below it, or the field's own share (setFocusRoom).
+void keepFocusInView(QScrollArea *scroll, double share);
+// The share of the window's height that keepFocusInView leaves free below `field`.
+void setFocusRoom(QWidget *field, double share);
+
 // The frame of a formula screen: the title bar over a body of the scrolling form ("form") and,
 // with a `saveLabel`, the save bar under it. Without one, `keepRoom` leaves the bar's room empty;
 // otherwise the form takes it. A field taking the focus is scrolled into view with a quarter of
-// the window free below it.
+// the window free below it (keepFocusInView).
 struct ScreenFrame
 {
     QWidget *body = nullptr;          // the form and the save bar: what the loader covers

@@ -102,6 +102,7 @@ QWidget *FormulaScreen::input(const parts::FieldRow &row, const char *label)
     shape.invalidMessage = QString::fromLatin1(row.invalidMessage);
     shape.check = row.check;
     shape.pointCheck = row.rule != parts::Rule::Name;
+    shape.listener = !m_edit || row.editListener;
     switch (row.rule) {
     case parts::Rule::Name:
         return input(shape, core::CustomFormatter());

@@ -291,7 +291,7 @@ void PickerScreen::showRows(const QStringList &names, const QStringList &details
     m_names = names;
     m_details = details;
     const Shown rights = shown();
-    if (appends && m_rowsShown && rights.rows && m_editShown == rights.edit && m_deleteShown == rights.del)
+    if (appends && !m_footer && m_rowsShown && rights.rows && m_editShown == rights.edit && m_deleteShown == rights.del)
         m_view->appendItems(rowItems(int(before)));
     else
         rebuildRows(placing == Placing::FromTop ? Placing::FromTop : Placing::Keep);
@@ -448,8 +448,17 @@ void PickerScreen::rebuildRows(Placing placing)
     m_rowsShown = rights.rows;
     m_editShown = rights.edit;
     m_deleteShown = rights.del;
-    m_view->setItems(m_rowsShown ? rowItems(0) : QList<ListItem>(),
+    QList<ListItem> items = m_rowsShown ? rowItems(0) : QList<ListItem>();
+    if (m_footer)
+        items.append({m_footer, QString(), -1});
+    m_view->setItems(std::move(items),
                      placing == Placing::FromTop ? PagedListView::Keep::Nothing : PagedListView::Keep::Place);
+}
+
+void PickerScreen::setFooter(std::function<QWidget *()> make)
+{
+    m_footer = std::move(make);
+    rebuildRows(Placing::Keep);
 }
 
 void PickerScreen::updateVisibility()

@@ -117,6 +117,9 @@ public:
 
     // Add, opted in by the opener: the button reads `caption` and runs `handler`.
     void setAdd(const QString &caption, std::function<void()> handler);
+    // A panel under the rows, inside the scrolling list, built by `make` (again whenever the
+    // rows are laid out anew, and now).
+    void setFooter(std::function<QWidget *()> make);
     // The caption of a plain Add button (the button carries the plus icon beside its caption).
     static QString plainAddCaption() { return QStringLiteral("Add"); }
     // What the list shows now by its rights.
@@ -240,6 +243,7 @@ private:
     QLabel *m_permission;
     QPushButton *m_add;
     std::function<void()> m_onAdd;
+    std::function<QWidget *()> m_footer;
     QStringList m_names;
     QStringList m_details;
     Permissions m_rights;
