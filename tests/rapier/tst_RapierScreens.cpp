@@ -273,6 +273,19 @@ private Q_SLOTS:
         QCOMPARE(form->window()->findChild<QLabel *>("snackbar")->text(),
                  QString("Please enter a value after decimal point"));
     }
+
+    // Every weft row is checked on save: an empty first row stops it though the last is complete.
+    void everyWeftRowIsChecked()
+    {
+        open(new RapierCostFormulaActivity);
+        typeExample();
+        d.clear("pick_0");
+        d.tap("save");
+        QTRY_VERIFY(d.visible("weftError"));
+        QCOMPARE(form->findChild<QLabel *>("weftError")->text(), QString("*Please fill all the required fields."));
+        settle();
+        QCOMPARE(f->fake().count("createRaiper"), 0);
+    }
 };
 
 QTEST_MAIN(tst_RapierScreens)

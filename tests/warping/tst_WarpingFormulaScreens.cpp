@@ -381,6 +381,24 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f->fake().count("updateWarpingFormula"), 0);
     }
+
+    // "Real (In Hand)" takes what the other number fields take: digits and one point.
+    void realTakesNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters") << "4a" << "4";
+        QTest::newRow("second point") << "4.5.6" << "4.56";
+        QTest::newRow("sign") << "-4" << "4";
+    }
+    void realTakesNumbersOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open(new CreateWarpingActivity);
+        d.type("total_real", typed);
+        QCOMPARE(d.shown("total_real"), kept);
+    }
 };
 
 QTEST_MAIN(tst_WarpingFormulaScreens)

@@ -311,6 +311,44 @@ private Q_SLOTS:
         QCOMPARE(m.value("lotNumber").toString(), QString());
         QCOMPARE(m.value("row").toInt(), 3);
     }
+
+    // Each number field takes digits and one point: letters, a sign and a second point are refused.
+    void inputsTakeDigitsAndOnePoint_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void inputsTakeDigitsAndOnePoint()
+    {
+        QFETCH(QString, key);
+        open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        d.type(key, "-1a2.3.4");
+        QCOMPARE(d.shown(key), QString("12.34"));
+    }
+
+    // The next order number and the save each show the loader while they are out.
+    void requestsShowTheLoader()
+    {
+        auto &loader = core::LoaderController::instance();
+        f->fake().clearScripts();
+        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
+        f->fake().script("users", "createWarpingOrders", FakeReply::json({{"status", 1}, {"message", "created"}}).after(200));
+        auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        QVERIFY(f->fake().waitForRequest("getLatestSeriesCode"));
+        QVERIFY(loader.isLoading());
+        QTRY_COMPARE(form->findChild<QLineEdit *>("orderNumber")->text(), QString("WO-111"));
+        QTRY_VERIFY(!loader.isLoading());
+        form->backToSetPartyName("Shree Textiles", "11");
+        form->addItemsList("Saree Silk", "21");
+        d.typeAll({{"ends", "2400"}, {"panna_width", "48"}, {"meter_production", "1000"}, {"pipe_qty", "3"},
+                   {"pipe_meter_production", "500"}, {"rates", "12.5"}});
+        d.click("send");
+        QVERIFY(f->fake().waitForRequest("createWarpingOrders"));
+        QVERIFY(loader.isLoading());
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+        QTRY_VERIFY(!loader.isLoading());
+    }
 };
 
 QTEST_MAIN(tst_WarpingOrders)
