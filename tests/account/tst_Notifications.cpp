@@ -376,6 +376,27 @@ private Q_SLOTS:
         QCOMPARE(tag, QStringLiteral("Notification"));
         QVERIFY(screen->quickActions()->panel());
     }
+
+    // An empty later page ends the paging; an empty first page, after a pull, clears the rows.
+    void emptyPagesEndThePagingAndAnEmptyFirstPageClearsTheRows()
+    {
+        auto *screen = open(page("A", 10));
+        QVERIFY(screen);
+        f->fake().reply("notifications", "getAllNotifications", page("B", 0));
+        scrollToEnd();
+        QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
+        QTest::qWait(50);
+        scrollToEnd();
+        QTest::qWait(50);
+        QCOMPARE(pagesAsked(), (QStringList{"0", "1"}));
+        QCOMPARE(shown(), 10);
+        f->fake().reply("notifications", "getAllNotifications", page("C", 0));
+        screen->refreshList();
+        QVERIFY(f->fake().waitForRequest("getAllNotifications", 3));
+        QCOMPARE(pagesAsked().last(), QStringLiteral("0"));
+        QTRY_COMPARE(shown(), 0);
+        QTRY_VERIFY(f->find<QLabel>("emptyText")->isVisibleTo(screen));
+    }
 };
 
 QTEST_MAIN(tst_Notifications)

@@ -239,6 +239,24 @@ private Q_SLOTS:
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
         QCOMPARE(f->nav()->depth(), 2);
     }
+
+    // A search sent while offline is sent again with the text shown once the no-internet
+    // dialog's retry comes.
+    void offlineSearchIsRetriedWithTheTextShown()
+    {
+        QVERIFY(open(FakeReply::json(states({"Gujarat", "Goa", "Kerala"}))));
+        QVERIFY(QTest::qWaitFor([this] { return list()->count() == 3; }));
+        f->env().setOnline(false);
+        QTest::keyClicks(search(), "ke");
+        QVERIFY(f->waitForTop("NoInternetConformationDialog"));
+        QCOMPARE(f->fake().count("getCountryStates"), 1);
+        f->fake().reply("users", "getCountryStates", states({"Kerala"}));
+        f->env().setOnline(true);
+        QVERIFY(f->fake().waitForRequest("getCountryStates", 2));
+        QCOMPARE(f->fake().last("getCountryStates").value("searchText"), QStringLiteral("ke"));
+        QVERIFY(QTest::qWaitFor([this] { return list()->count() == 1; }));
+        QCOMPARE(search()->text(), QStringLiteral("ke"));
+    }
 };
 
 QTEST_MAIN(tst_StatePicker)

@@ -8,6 +8,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
 #include "support/AppFixture.h"
+#include "support/ConsoleLines.h"
 #include "support/SampleReply.h"
 
 #include <QClipboard>
@@ -505,9 +506,7 @@ private Q_SLOTS:
     // Neither the code nor a session token is ever printed.
     void consoleKeepsSecrets()
     {
-        static QStringList lines;
-        lines.clear();
-        auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines << m; });
+        const testsupport::ConsoleLines printed;
         QVERIFY(openLogin());
         QVERIFY(reachOtp());
         f->fake().reply("login", "validateOTP", validateReply());
@@ -518,7 +517,7 @@ private Q_SLOTS:
         QTest::keyClicks(code(), kOtp);
         QTest::keyClick(code(), Qt::Key_Return);
         QVERIFY(f->waitForTop("DashboardActivity"));
-        qInstallMessageHandler(previous);
+        const QStringList &lines = printed.lines();
         QVERIFY(lines.size() > 3);
         QVERIFY(lines.join('\n').contains("***"));
         const QRegularExpression code("(^|\\D)" + kOtp + "(\\D|$)");

@@ -155,9 +155,8 @@ void scanFile(const QString &path, const QString &text, Sources &names, QStringL
 // Files whose calls take the name from a table that this test reads below.
 bool tableDriven(const QString &path)
 {
-    return path.endsWith(QLatin1String("src/shell/ShellTables.cpp"))
-        || path.endsWith(QLatin1String("src/formula/FormulaListing.cpp"))
-        || path.endsWith(QLatin1String("src/labour/LabourReportsListActivity.cpp"));
+    return path == QLatin1String("src/shell/ShellTables.cpp") || path == QLatin1String("src/formula/FormulaListing.cpp")
+        || path == QLatin1String("src/labour/LabourReportsListActivity.cpp");
 }
 
 } // namespace
@@ -197,7 +196,10 @@ private Q_SLOTS:
     {
         Sources names;
         QStringList unread;
-        QDirIterator files(QStringLiteral(VORNA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+        // Paths are taken relative to the source tree, so the folders above it (one of them may
+        // itself be called "src") play no part.
+        const QDir sourceDir(QStringLiteral(VORNA_SOURCE_DIR));
+        QDirIterator files(sourceDir.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                            QDir::Files, QDirIterator::Subdirectories);
         // The named routes of the navigator.
         static const QRegularExpression routeCall(
@@ -206,13 +208,13 @@ private Q_SLOTS:
         int scanned = 0;
         while (files.hasNext()) {
             const QString path = files.next();
-            if (path.contains(QLatin1String("/src/core/nav/ScreenRegistry."))
-                || path.contains(QLatin1String("/src/core/nav/OpenPicker.")))
+            const QString relative = sourceDir.relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("src/core/nav/ScreenRegistry."))
+                || relative.startsWith(QLatin1String("src/core/nav/OpenPicker.")))
                 continue;
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             QStringList unreadHere;
-            const QString relative = path.mid(path.indexOf(QLatin1String("src/")));
             const QString text = QString::fromUtf8(file.readAll());
             scanFile(relative, text, names, unreadHere);
             // The pickers opened by name: core::openPicker(opener, name, ...).
@@ -220,7 +222,7 @@ private Q_SLOTS:
             scanFile(relative, text, names, unreadHere, pickerCall, 1);
             if (!relative.startsWith(QLatin1String("src/core/nav/Navigator.")))
                 scanFile(relative, text, routes, unreadHere, routeCall);
-            if (!tableDriven(path))
+            if (!tableDriven(relative))
                 unread << unreadHere;
             ++scanned;
         }

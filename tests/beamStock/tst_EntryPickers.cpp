@@ -223,6 +223,22 @@ private Q_SLOTS:
         QTRY_COMPARE(p->rows().size(), 4);
         QVERIFY(handed.isEmpty());
     }
+
+    // Enter on the empty field shows its error, as SAVE does, and sends nothing.
+    void enterOnAnEmptyLotShowsTheError()
+    {
+        open(EntryKind::Lot, page(lots(3)));
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.find<QWidget>("CreateLotNumberDialog"));
+        auto *field = f.find<QWidget>("CreateLotNumberDialog")->findChild<core::ErrorField *>();
+        field->edit()->setFocus();
+        QTRY_VERIFY(field->edit()->hasFocus());
+        QTest::keyClick(field->edit(), Qt::Key_Return);
+        QTRY_VERIFY(field->iconShown() && field->messageShown());
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("addYarnLot"), 0);
+        QVERIFY(f.find<QWidget>("CreateLotNumberDialog"));
+    }
 };
 
 QTEST_MAIN(tst_EntryPickers)

@@ -868,6 +868,87 @@ private Q_SLOTS:
         QVERIFY(!shown("searchButton"));
         QVERIFY(!shown("cancelSearch"));
     }
+
+    // Ctrl+P shows the personal books, Ctrl+G the group books, Ctrl+Shift+S the search.
+    void hubShortcuts()
+    {
+        f.fake->reply("users", "getModulePermissions",
+                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
+        auto *hub = new BookListingFragment({});
+        f.nav->push(hub);
+        QVERIFY(f.fake->waitForRequest("getBooksListing"));
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_P, hub));
+        QCOMPARE(hub->tabName(), QStringLiteral("Private"));
+        QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
+        QCOMPARE(f.fake->last("getBooksListing").value("privacy"), QStringLiteral("2"));
+        QVERIFY(ScreenFixture::ctrl(Qt::Key_G, hub));
+        QCOMPARE(hub->tabName(), QStringLiteral("Public"));
+        QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
+        QCOMPARE(f.fake->last("getBooksListing").value("privacy"), QStringLiteral("1"));
+        QVERIFY(!hub->searchOpen());
+        core::KeyEvent e;
+        e.key = Qt::Key_S;
+        e.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+        e.focus = hub;
+        QVERIFY(core::HardwareKeyboard::instance().dispatch(e));
+        QVERIFY(hub->searchOpen());
+    }
+
+    // "Save & Create New" says "Book entry saved successfully."; a saved new entry brings the
+    // entries list back to its top, loaded again from page 0.
+    void savedEntryIsToldAndTheListGoesBackToTheTop()
+    {
+        lowWindow();
+        const QJsonArray five{entry(1, "2024-03-06"), entry(2, "2024-03-06"), entry(3, "2024-03-05"),
+                              entry(4, "2024-03-05"), entry(5, "2024-03-04")};
+        auto *list = openEntries(entriesReply(five));
+        QTRY_COMPARE(list->rows().size(), 5);
+        f.fake->script("users", "getAllBooksData", FakeReply::json(entriesReply(QJsonArray{entry(6, "2024-03-03")})));
+        scrollToEnd();
+        QVERIFY(f.fake->waitForRequest("getAllBooksData", 2));
+        QTRY_COMPARE(list->rows().size(), 6);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+        f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
+        f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
+        f.fake->reply("users", "bookEntry", ok());
+        f.fake->reply("users", "getAllBooksData", entriesReply(five));
+        ScreenFixture::click(f.find<QPushButton>("addEntry"));
+        QTRY_VERIFY(qobject_cast<BookEntryForm *>(f.nav->top()));
+        QPointer<BookEntryForm> form = qobject_cast<BookEntryForm *>(f.nav->top());
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
+        ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
+        QVERIFY(f.fake->waitForRequest("bookEntry"));
+        QTRY_VERIFY(core::currentSnackbar(form));
+        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Book entry saved successfully."));
+        QTest::keyClicks(f.find<QLineEdit>("amount"), "7");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("bookEntry", 2));
+        QTRY_VERIFY(!form || !f.nav->contains(form));
+        QTRY_COMPARE(f.fake->last("getAllBooksData").value("page"), QStringLiteral("0"));
+        QTRY_COMPARE(list->rows().size(), 5);
+        QTRY_COMPARE(f.find<QScrollArea>("pagedList")->verticalScrollBar()->value(), 0);
+    }
+
+    // A pull asks for the first page of the books again.
+    void pullReloadsTheFirstPage()
+    {
+        lowWindow();
+        auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 5), allRights()));
+        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
+        QTRY_COMPARE(list->rows().size(), 5);
+        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
+        QTRY_COMPARE(list->rows().size(), 10);
+        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(20, 2), allRights())));
+        f.nav->findChild<core::PagedListView *>()->pullToRefresh();
+        QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
+        QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("0"));
+        QTRY_COMPARE(list->rows().size(), 2);
+    }
 };
 
 QTEST_MAIN(tst_BookScreens)

@@ -3,6 +3,7 @@
 #include "core/api/Logger.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/SizeConfig.h"
+#include "support/ConsoleLines.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -241,12 +242,12 @@ private Q_SLOTS:
     void loggerMasksFormPrints()
     {
         QStringList lines;
-        static QStringList *sink;
-        sink = &lines;
-        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
-        FormBuilder("LoginRequestModel").add("mobile", "9876543210").add("otp", "5555").add("sessionToken", "tok-xyz").build();
-        Log::keyValue("sessionToken", "tok-xyz");
-        qInstallMessageHandler(old);
+        {
+            const testsupport::ConsoleLines printed;
+            FormBuilder("LoginRequestModel").add("mobile", "9876543210").add("otp", "5555").add("sessionToken", "tok-xyz").build();
+            Log::keyValue("sessionToken", "tok-xyz");
+            lines = printed.lines();
+        }
         QCOMPARE(lines.size(), 2);
         for (const QString &l : lines) {
             QVERIFY(!l.contains("tok-xyz"));

@@ -10,6 +10,7 @@
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace dailyCosting;
 using testsupport::FakeReply;
@@ -808,6 +810,62 @@ private Q_SLOTS:
         ScreenFixture::click(f.nav->findChild<QPushButton *>("row_0"));
         QTRY_COMPARE(dialog->choice().itemName, QString("Silk"));
         QTRY_VERIFY(!f.nav->findChild<QWidget *>("ItemNameDialog"));
+    }
+
+    // Save and Ctrl+S wait while the day's totals are out; once they are in, the form is sent.
+    void saveWaitsForTheTotals()
+    {
+        auto *form = openCreate();
+        QTRY_VERIFY(!form->totalsPending());
+        form->addItemsList(silk());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
+        f.fake->script("users", "getCostingTotals", FakeReply::json(totals("300")).after(200));
+        f.fake->reply("users", "addDailyCostingMultiple", QJsonObject{{"status", 1}});
+        form->setDate(QDate(2026, 3, 1));
+        QVERIFY(form->totalsPending());
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        ScreenFixture::ctrl(Qt::Key_S, f.find<QLineEdit>("meter_0"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("addDailyCostingMultiple"), 0);
+        QTRY_VERIFY(!form->totalsPending());
+        QTRY_COMPARE(text("perDayExpense"), QString("300.00"));
+        ScreenFixture::click(f.find<QPushButton>("saveButton"));
+        QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
+        QCOMPARE(f.fake->last("addDailyCostingMultiple").value("daily_costing_date"), QString("2026-03-01"));
+    }
+
+    // Under a host (the dashboard) the first page shows the host's loader; a later page and a pull
+    // show none.
+    void laterPagesShowNoLoader()
+    {
+        struct Host : QWidget, core::UnitWarpingFormulaListingInterface
+        {
+            int shown = 0;
+            void isLoaderShow(bool show) override { shown += show ? 1 : 0; }
+        };
+        QJsonArray days;
+        for (int i = 0; i < 10; ++i)
+            days.append(day(QDate(2026, 3, 20).addDays(-i).toString(Qt::ISODate), "1"));
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days, allRights()));
+        auto *host = new Host;
+        auto *layout = new QVBoxLayout(host);
+        auto *listing = new DailyCostingActivity(QString(), host);
+        layout->addWidget(listing);
+        f.nav->push(host);
+        QTRY_COMPARE(listing->rows().size(), 10);
+        QCOMPARE(host->shown, 1);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 2));
+        QCOMPARE(f.fake->last("getAllDailyCosting").value("page"), QString("1"));
+        QTRY_COMPARE(listing->rows().size(), 20);
+        listing->refreshList();
+        QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 3));
+        QCOMPARE(f.fake->last("getAllDailyCosting").value("page"), QString("0"));
+        QTRY_COMPARE(listing->rows().size(), 10);
+        QCOMPARE(host->shown, 1);
     }
 };
 

@@ -4,9 +4,11 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/Notice.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/SearchField.h"
 #include "formula/FormulaListing.h"
@@ -452,6 +454,92 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
         QTest::mouseClick(find<QToolButton>("backButton"), Qt::LeftButton);
         QCOMPARE(f->routeNames(), QStringList{"placeholder:Dashboard"});
+    }
+
+    // Ctrl+I on a listing opens its add screen, with the add right.
+    void ctrlIOpensTheAddScreen_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("general") << int(FormulaKind::General) << "CreateFormulaActivity";
+        QTest::newRow("multiple") << int(FormulaKind::Multiple) << "MultipleFormulaActivity";
+        QTest::newRow("warping") << int(FormulaKind::Warping) << "CreateWarpingActivity";
+    }
+    void ctrlIOpensTheAddScreen()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, screen);
+        const FormulaKind k = FormulaKind(kind);
+        QCOMPARE(QLatin1String(FormulaListingKind::of(k).createScreen), screen);
+        core::ScreenRegistry::add(screen, [screen](const QStringList &) -> QWidget * {
+            return new core::PlaceholderPage("add " + screen);
+        });
+        FormulaListing *l = openListing(k, page(k, 0, 2));
+        QVERIFY(l);
+        QTRY_VERIFY(find<QPushButton>("addButton")->isVisible());
+        QTest::keyClick(l, Qt::Key_I, Qt::ControlModifier);
+        QTRY_COMPARE(f->top()->objectName(), "placeholder:add " + screen);
+    }
+
+    // A pull asks for page 0 again with the search in force and replaces the rows.
+    void pullAsksForTheFirstPageAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("general") << int(FormulaKind::General);
+        QTest::newRow("multiple") << int(FormulaKind::Multiple);
+        QTest::newRow("warping") << int(FormulaKind::Warping);
+    }
+    void pullAsksForTheFirstPageAgain()
+    {
+        QFETCH(int, kind);
+        const FormulaKind k = FormulaKind(kind);
+        const char *op = listOption(k);
+        FormulaListing *l = openListing(k, page(k, 0, 10));
+        QVERIFY(l);
+        f->fake().reply("users", op, page(k, 10, 10));
+        QTRY_VERIFY(bar()->maximum() > 0);
+        bar()->setValue(bar()->maximum());
+        QVERIFY(f->fake().waitForRequest(op, 2));
+        QTRY_COMPARE(l->rows().size(), 20);
+        f->fake().reply("users", op, page(k, 40, 3));
+        find<core::PagedListView>("")->pullToRefresh();
+        QVERIFY(f->fake().waitForRequest(op, 3));
+        QCOMPARE(asked(op, "page"), (QStringList{"0", "1", "0"}));
+        QTRY_COMPARE(l->rows().size(), 3);
+    }
+
+    // Ctrl+Shift+G, M, R and W turn the hub to its four pages.
+    void hubShortcutsTurnThePage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Ctrl+Shift+M") << int(Qt::Key_M) << 1;
+        QTest::newRow("Ctrl+Shift+R") << int(Qt::Key_R) << 2;
+        QTest::newRow("Ctrl+Shift+W") << int(Qt::Key_W) << 3;
+        QTest::newRow("Ctrl+Shift+G") << int(Qt::Key_G) << 0;
+    }
+    void hubShortcutsTurnThePage()
+    {
+        QFETCH(int, key);
+        QFETCH(int, tab);
+        for (const FormulaKind k : {FormulaKind::General, FormulaKind::Multiple, FormulaKind::Warping})
+            f->fake().reply("users", listOption(k), page(k, 0, 2));
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->open(new MainListingActivity);
+        auto *hub = qobject_cast<MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        QVERIFY(f->fake().waitForRequest("getModulePermissions"));
+        hub->swipe(tab == 0 ? 1 : -1); // away from the page the key leads to
+        QVERIFY(!find<QPushButton>(QStringLiteral("tab_%1").arg(tab))->isChecked());
+        core::KeyEvent e;
+        e.key = Qt::Key(key);
+        e.modifiers = Qt::ControlModifier | Qt::ShiftModifier;
+        e.focus = hub;
+        QVERIFY(core::HardwareKeyboard::instance().dispatch(e));
+        QTRY_VERIFY(find<QPushButton>(QStringLiteral("tab_%1").arg(tab))->isChecked());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(find<QPushButton>(QStringLiteral("tab_%1").arg(i))->isChecked(), i == tab);
     }
 };
 

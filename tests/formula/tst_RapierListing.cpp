@@ -293,6 +293,47 @@ private Q_SLOTS:
         QCOMPARE(f->fake().last("getRapiers").value("searchText"), QStringLiteral("silk"));
         QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
     }
+
+    // The first page's answers: status 0 shows the message, status 2 ends the session, offline
+    // sends nothing and opens the no-internet dialog; but for status 2 a pull then loads the list.
+    void firstPageAnswers_data()
+    {
+        QTest::addColumn<int>("status"); // -1: offline
+        QTest::addColumn<QString>("top");
+        QTest::newRow("status 0") << 0 << "ShowInformation";
+        QTest::newRow("status 2") << 2 << "placeholder:Login";
+        QTest::newRow("offline") << -1 << "NoInternetConformationDialog";
+    }
+    void firstPageAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, top);
+        if (status >= 0)
+            f->fake().reply("users", "getRapiers", {{"status", status}, {"message", "Unit closed"}});
+        f->env().setOnline(status >= 0);
+        f->open(new core::PlaceholderPage("Home"));
+        formula::FormulaListing *l = formula::RapierListingActivity();
+        f->nav()->push(l);
+        QVERIFY(f->waitForTop(top));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f->fake().count("getRapiers"), status >= 0 ? 1 : 0);
+        if (status == 2) {
+            QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
+            return;
+        }
+        if (status == 0)
+            QCOMPARE(f->nav()->findChild<QLabel *>("informationMessage")->text(), QString("Unit closed"));
+        f->fake().reply("users", "getRapiers", rapierPage(0, 2));
+        f->env().setOnline(true);
+        if (f->top() != l)
+            f->nav()->close(f->top());
+        QTRY_COMPARE(f->top(), static_cast<QWidget *>(l));
+        const int asked = f->fake().count("getRapiers");
+        l->listView()->pullToRefresh();
+        QVERIFY(f->fake().waitForRequest("getRapiers", asked + 1));
+        QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
+        QTRY_COMPARE(l->rows().size(), 2);
+    }
 };
 
 QTEST_MAIN(tst_RapierListing)

@@ -413,6 +413,21 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("saveItem").value("jsonData"), QString());
         QCOMPARE(f.fake->last("saveItem").value("module_id"), QStringLiteral("19"));
     }
+
+    // In Edit mode a row added on the form has no delete icon: it is not on the service, and
+    // "Remove Last" takes it away.
+    void rowAddedInEditModeHasNoDeleteIcon()
+    {
+        loadTwoStoredRows();
+        auto d = open("Edit");
+        QTRY_VERIFY(f.find<QWidget>("deleteRow_1"));
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_COMPARE(d->state().weftRows.size(), 3);
+        QTRY_VERIFY(f.find<QLineEdit>("width_2"));
+        QVERIFY(f.find<QWidget>("deleteRow_0"));
+        QVERIFY(f.find<QWidget>("deleteRow_1"));
+        QVERIFY(!f.find<QWidget>("deleteRow_2"));
+    }
 };
 
 QTEST_MAIN(tst_AddItemDialog)

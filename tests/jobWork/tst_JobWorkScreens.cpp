@@ -11,6 +11,7 @@
 #include "jobWork/CreateRefinished.h"
 #include "jobWork/RefinishedListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
+#include "support/ConsoleLines.h"
 #include "support/SingleTapCheck.h"
 
 #include <QLabel>
@@ -22,31 +23,6 @@
 
 using namespace jobWork;
 using testsupport::FakeReply;
-
-namespace {
-
-// The console lines printed while it lives.
-struct PrintedLines
-{
-    static inline QStringList *sink = nullptr;
-    QStringList lines;
-    QtMessageHandler previous;
-    PrintedLines()
-    {
-        sink = &lines;
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
-    }
-    ~PrintedLines() { qInstallMessageHandler(previous); }
-    bool startsOneWith(const QString &start) const
-    {
-        for (const QString &l : lines)
-            if (l.startsWith(start))
-                return true;
-        return false;
-    }
-};
-
-} // namespace
 
 // The job work screens against the loopback service: what they send, what they show, and the
 // sound behaviour where a save, a page or a reply could go wrong.
@@ -150,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(text("date_0"), QStringLiteral("05-03-2026"));
         // The add button opens the send form; its save brings the list back from page 0.
         f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
-        PrintedLines printed;
+        testsupport::ConsoleLines printed;
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.nav->top() != listing);
         auto *form = qobject_cast<SendItemForBootaCuttingActivity *>(f.nav->top());
@@ -190,12 +166,12 @@ private Q_SLOTS:
         QWidget *dialog = issueType ? static_cast<QWidget *>(new AddIssueTypeDialog([&saved] { ++saved; }))
                                     : new AddJobWorkTypeDialog([&saved] { ++saved; });
         f.nav->push(dialog);
-        PrintedLines printed;
+        testsupport::ConsoleLines printed;
         QTest::keyClicks(f.find<QLineEdit>("name"), "Boota");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest(option));
         QTRY_COMPARE(saved, 1);
-        QVERIFY2(printed.startsOneWith(model + "     {"), qPrintable(printed.lines.join('\n')));
+        QVERIFY2(printed.startsOneWith(model + "     {"), qPrintable(printed.lines().join('\n')));
     }
 
     // An empty list shows the reply's message on one line, cut with an ellipsis.

@@ -3,6 +3,7 @@
 #include "core/ui/PagedListView.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/MonthYearPicker.h"
+#include "labour/SaveLabourPaymentActivity.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -181,6 +182,26 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_I, screen);
         QTest::qWait(50);
         QCOMPARE(f.nav->depth(), 1);
+    }
+
+    // Ctrl+I adds a payment on the month tab only: on the history tab it does nothing.
+    void ctrlIAddsOnlyOnTheMonthTab()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        ScreenFixture::ctrl(Qt::Key_P, screen);
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
+        QTRY_COMPARE(screen->historyRows().size(), 1);
+        ScreenFixture::ctrl(Qt::Key_I, screen);
+        QTest::qWait(50);
+        QVERIFY(!f.nav->findChild<SaveLabourPaymentActivity *>());
+        ScreenFixture::click(f.find<QPushButton>("tab_0"));
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
+        QTRY_VERIFY(shown("addButton"));
+        ScreenFixture::ctrl(Qt::Key_I, screen);
+        QTRY_VERIFY(f.nav->findChild<SaveLabourPaymentActivity *>());
     }
 };
 

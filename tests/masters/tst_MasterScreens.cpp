@@ -297,6 +297,52 @@ private Q_SLOTS:
         QCOMPARE(machinesJson({"12", "14"}), QStringLiteral("{\"machine\":[{\"name\":\"12\"},{\"name\":\"14\"}]}"));
         QCOMPARE(machinesJson({"a\"b"}), QStringLiteral("{\"machine\":[{\"name\":\"a\\\"b\"}]}"));
     }
+
+    // A row's delete asks first; "Cancel" sends nothing, the confirmation sends the delete with the
+    // row's id and the list is asked for again.
+    void deleteConfirmsSendsTheIdAndReloads_data()
+    {
+        QTest::addColumn<int>("master"); // 0 machines, 1 items, 2 yarns
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("machines") << 0 << "deleteMachine" << "machine_id" << "11" << "getMachines";
+        QTest::newRow("items") << 1 << "deleteItem" << "itemId" << "5" << "getItemNames";
+        QTest::newRow("yarns") << 2 << "deleteItem" << "itemId" << "5" << "getItemNames";
+    }
+    void deleteConfirmsSendsTheIdAndReloads()
+    {
+        QFETCH(int, master);
+        QFETCH(QString, option);
+        QFETCH(QString, key);
+        QFETCH(QString, id);
+        QFETCH(QString, list);
+        if (master == 0) {
+            openMachines();
+        } else {
+            f.fake->reply("users", "getItemNames",
+                          ScreenFixture::listReply({QJsonObject{{"itemId", "5"}, {"item_name", "cotton"}}},
+                                                   {ScreenFixture::rights("0", "0", "0", "0")}));
+            f.nav->push(master == 2 ? static_cast<QWidget *>(new YarnMasterMainActivity)
+                                    : static_cast<QWidget *>(new ItemMasterMainActivity));
+            QVERIFY(f.fake->waitForRequest(list));
+            QTRY_VERIFY(f.find<QWidget>("delete_0"));
+        }
+        f.fake->reply("users", option, QJsonObject{{"status", 1}, {"message", "Deleted"}});
+        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        QTRY_VERIFY(f.find<QPushButton>("cancelButton"));
+        ScreenFixture::click(f.find<QPushButton>("cancelButton"));
+        QTest::qWait(30);
+        QCOMPARE(f.fake->count(option), 0);
+        ScreenFixture::click(f.find<QWidget>("delete_0"));
+        QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
+        ScreenFixture::click(f.find<QPushButton>("confirmButton"));
+        QVERIFY(f.fake->waitForRequest(option));
+        QCOMPARE(f.fake->last(option).value(key), id);
+        QCOMPARE(f.fake->count(option), 1);
+        QVERIFY(f.fake->waitForRequest(list, 2));
+    }
 };
 
 QTEST_MAIN(tst_MasterScreens)

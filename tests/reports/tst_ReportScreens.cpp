@@ -676,6 +676,50 @@ private Q_SLOTS:
         QCOMPARE(screen->selectedMonthDate(), QDate(year - 30, 3, 1));
         QVERIFY(screen->isChosen(QStringLiteral("Duration")));
     }
+
+    // The entry-type pop-up hands the chosen type to the screen and stores it; CLEAR ALL takes
+    // it away again.
+    void entryTypePopupChoosesAndClears_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("books") << QString() << "Cash In";
+        QTest::newRow("yarn stock") << "stock" << "Stock In";
+    }
+    void entryTypePopupChoosesAndClears()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        auto *screen = open(kind);
+        openPopup(screen, QStringLiteral("Entry Type"));
+        auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
+        QVERIFY(popup);
+        popup->choose(QStringLiteral("1"));
+        QCOMPARE(screen->choices().entryTypeId, QStringLiteral("1"));
+        QCOMPARE(screen->choices().entryType.size(), 1);
+        QCOMPARE(screen->choices().entryType.first().name, name);
+        QCOMPARE(screen->choices().entryType.first().filterType, QStringLiteral("Entry_Type"));
+        QCOMPARE(AppPreferences::getEntryTypeSelectedIdForPdf(), QStringLiteral("1"));
+        QCOMPARE(screen->stockReportType(), 0);
+        popup->clearAll();
+        QVERIFY(screen->choices().entryType.isEmpty());
+        QVERIFY(screen->choices().entryTypeId.isEmpty());
+        QCOMPARE(AppPreferences::getEntryTypeSelectedIdForPdf(), QString());
+    }
+
+    // The back arrow closes the screen with false: the opener has nothing to reload.
+    void backArrowClosesWithFalse()
+    {
+        f.nav->push(new QWidget);
+        QList<QVariant> closed;
+        auto *screen = new GenerateReportActivity(QStringLiteral("Book"), QStringLiteral("7"), QString(), QStringLiteral("1"),
+                                                  QString(), QStringLiteral("2023"), QString());
+        f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
+        f.settle();
+        QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(closed.first(), QVariant(false));
+    }
 };
 
 QTEST_MAIN(tst_ReportScreens)

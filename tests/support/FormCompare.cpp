@@ -1,8 +1,6 @@
 #include "support/FormCompare.h"
 
-#include "core/api/Logger.h"
-
-#include <QLoggingCategory>
+#include "support/ConsoleLines.h"
 
 namespace testsupport {
 
@@ -13,14 +11,6 @@ core::Session distinctSession()
 }
 
 namespace {
-QStringList *g_prints = nullptr;
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    if (g_prints)
-        g_prints->append(text);
-}
-
 QString describe(const core::FormMap &f)
 {
     if (!f.ok())
@@ -34,18 +24,10 @@ QString describe(const core::FormMap &f)
 
 QStringList printsOf(const std::function<core::FormMap()> &build)
 {
-    QStringList prints;
     // The category is off in release builds; the prints are compared in every build.
-    auto &category = const_cast<QLoggingCategory &>(core::Log::apiCategory());
-    const bool wasOn = category.isDebugEnabled();
-    category.setEnabled(QtDebugMsg, true);
-    g_prints = &prints;
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    const ConsoleLines printed;
     build();
-    qInstallMessageHandler(previous);
-    g_prints = nullptr;
-    category.setEnabled(QtDebugMsg, wasOn);
-    return prints;
+    return printed.lines();
 }
 
 QString formDifference(const std::function<core::FormMap()> &expected, const std::function<core::FormMap()> &actual)

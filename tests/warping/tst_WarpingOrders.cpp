@@ -1,4 +1,6 @@
+#include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/PlaceholderPage.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace warping;
@@ -344,6 +347,101 @@ private Q_SLOTS:
         QCOMPARE(m.value("denier").toString(), QString("150"));
         QCOMPARE(m.value("lotNumber").toString(), QString());
         QCOMPARE(m.value("row").toInt(), 3);
+    }
+
+    // Each number field takes digits and one point: letters, a sign and a second point are refused.
+    void inputsTakeDigitsAndOnePoint_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void inputsTakeDigitsAndOnePoint()
+    {
+        QFETCH(QString, key);
+        open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        d.type(key, "-1a2.3.4");
+        QCOMPARE(d.shown(key), QString("12.34"));
+    }
+
+    // The next order number and the save each show the loader while they are out.
+    void requestsShowTheLoader()
+    {
+        auto &loader = core::LoaderController::instance();
+        f->fake().clearScripts();
+        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
+        f->fake().script("users", "createWarpingOrders", FakeReply::json({{"status", 1}, {"message", "created"}}).after(200));
+        auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
+        QVERIFY(f->fake().waitForRequest("getLatestSeriesCode"));
+        QVERIFY(loader.isLoading());
+        QTRY_COMPARE(form->findChild<QLineEdit *>("orderNumber")->text(), QString("WO-111"));
+        QTRY_VERIFY(!loader.isLoading());
+        form->backToSetPartyName("Shree Textiles", "11");
+        form->addItemsList("Saree Silk", "21");
+        d.typeAll({{"ends", "2400"}, {"panna_width", "48"}, {"meter_production", "1000"}, {"pipe_qty", "3"},
+                   {"pipe_meter_production", "500"}, {"rates", "12.5"}});
+        d.click("send");
+        QVERIFY(f->fake().waitForRequest("createWarpingOrders"));
+        QVERIFY(loader.isLoading());
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+        QTRY_VERIFY(!loader.isLoading());
+    }
+
+    // The edit right lets a card's tap open the order; the delete right gives the card its
+    // delete icon.
+    void cardsFollowTheRights_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("del");
+        QTest::newRow("both") << "0" << "0";
+        QTest::newRow("edit only") << "0" << "1";
+        QTest::newRow("delete only") << "1" << "0";
+        QTest::newRow("neither") << "1" << "1";
+    }
+    void cardsFollowTheRights()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, del);
+        QJsonObject reply = page(2);
+        reply["arrPermissions"] = QJsonArray{QJsonObject{{"add_permission", "0"}, {"edit_permission", edit},
+                                                         {"delete_permission", del}, {"view_permission", "0"}}};
+        f->fake().reply("users", "getWarpingOrders", reply);
+        auto *listing = open(new OrdersListingActivity("Home"));
+        QTRY_COMPARE(listing->rows().size(), 2);
+        QTRY_VERIFY(listing->findChild<QWidget *>("order_1"));
+        QCOMPARE(listing->findChild<QToolButton *>("delete_1") != nullptr, del == "0");
+        const int depth = f->nav()->depth();
+        QTest::mouseClick(listing->findChild<QWidget *>("order_1"), Qt::LeftButton);
+        if (edit == "0") {
+            QTRY_VERIFY(qobject_cast<AddOrdersActivity *>(f->nav()->top()));
+        } else {
+            QTest::qWait(int(core::Durations::ms(400)));
+            QCOMPARE(f->nav()->depth(), depth);
+        }
+    }
+
+    // As the dashboard's tab (the empty tag) the first icon is the menu, which opens the drawer
+    // of the page that holds the listing.
+    void asATabTheMenuOpensTheDrawer()
+    {
+        struct Host : QWidget, core::DrawerHost
+        {
+            int opened = 0;
+            void openDrawer() override { ++opened; }
+        };
+        f->fake().reply("users", "getWarpingOrders", page(2));
+        auto *host = new Host;
+        auto *layout = new QVBoxLayout(host);
+        auto *listing = new OrdersListingActivity(QString(), host);
+        layout->addWidget(listing);
+        f->nav()->push(host);
+        QTRY_COMPARE(listing->rows().size(), 2);
+        QVERIFY(!listing->findChild<QToolButton *>("back"));
+        auto *menu = listing->findChild<QToolButton *>("menu");
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton);
+        QTRY_COMPARE(host->opened, 1);
+        QCOMPARE(f->nav()->top(), host);
     }
 };
 

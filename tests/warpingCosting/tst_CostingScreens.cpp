@@ -426,6 +426,20 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("deleteWarpingCosting"), 1);
         QVERIFY(!f.find<QWidget>("DeleteAccountsCustomerDialog"));
     }
+
+    // A pull asks for page 0 again and replaces the rows of every page held.
+    void pullReloadsTheFirstPage()
+    {
+        auto *listing = openListing(rows(10));
+        f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(10, 10), allRights()));
+        scrollToEnd();
+        QTRY_COMPARE(listing->rows().size(), 20);
+        f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2), allRights()));
+        f.find<core::PagedListView>(QString())->pullToRefresh();
+        QTRY_COMPARE(pagesAsked("0"), 2);
+        QTRY_COMPARE(listing->rows().size(), 2);
+        QCOMPARE(f.fake->last("getWarpingCostingListing").value("page"), QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(tst_CostingScreens)

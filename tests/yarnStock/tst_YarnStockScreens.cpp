@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QCalendarWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace yarnStock;
@@ -837,6 +839,36 @@ private Q_SLOTS:
         f.fake->reply("users", "editYarnStock", ok());
         ScreenFixture::click(f.find<QPushButton>("update"));
         QVERIFY(f.fake->waitForRequest("editYarnStock", 2));
+    }
+
+    // After a saved edit the reloaded list brings the edited row into view.
+    void savedEditIsBroughtIntoView()
+    {
+        f.window->resize(600, 260);
+        f.nav->resize(600, 260);
+        QJsonArray rows;
+        for (int i = 1; i <= 10; ++i)
+            rows.append(entry(i));
+        auto *list = openListing(stockReply(rows));
+        QTRY_COMPARE(list->rows().size(), 10);
+        auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        list->navigateToEdit(9);
+        QTRY_VERIFY(f.find<QPushButton>("editEntry"));
+        ScreenFixture::click(f.find<QPushButton>("editEntry"));
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("EditYarnStockActivity"));
+        QTRY_VERIFY(edit("amount")->hasFocus());
+        f.fake->reply("users", "editYarnStock", ok());
+        f.fake->script("users", "getAllYarnStocks", FakeReply::json(stockReply(rows)));
+        enter(edit("amount"));
+        QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
+        QTRY_COMPARE(f.nav->top(), list);
+        QTRY_VERIFY(bar->value() > 0);
+        QWidget *row = f.find<QWidget>("party_9");
+        QVERIFY(row);
+        QWidget *viewport = f.find<QScrollArea>("pagedList")->viewport();
+        const QRect shown(row->mapTo(viewport, QPoint(0, 0)), row->size());
+        QVERIFY(viewport->rect().intersects(shown));
     }
 };
 

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Every test the README cites exists: `tst_Class` names a test program (tests/<area>/tst_Class.cpp),
+# `<area>/tst_Class` one in that area, and `tst_Class::function` a test function of that class's
+# file (a slot "void function()").
+#
+#   readme_citations.sh <source dir>
+#
+# Prints every citation it cannot find as "README.md:line: citation" and fails when any is found.
+set -u
+root=${1:?usage: readme_citations.sh <source dir>}
+cd "$root" || exit 2
+[[ -f README.md && -d tests ]] || { echo "no README.md and tests/ under $root"; exit 2; }
+
+missing=0
+checked=0
+while IFS=: read -r number citation; do
+    citation=${citation//\`/}
+    area=
+    name=$citation
+    if [[ $name == */* ]]; then
+        area=${name%%/*}
+        name=${name#*/}
+    fi
+    class=${name%%::*}
+    function=
+    [[ $name == *::* ]] && function=${name#*::}
+    if [[ -n $area ]]; then
+        files=$(ls "tests/$area/$class.cpp" 2>/dev/null)
+    else
+        files=$(find tests -name "$class.cpp" -print)
+    fi
+    checked=$((checked + 1))
+    if [[ -z $files ]]; then
+        echo "README.md:$number: $citation: no test file $class.cpp"
+        missing=$((missing + 1))
+    elif [[ -n $function ]] && ! grep -qE "^[[:space:]]*void[[:space:]]+$function[[:space:]]*\(\)" $files; then
+        echo "README.md:$number: $citation: $class has no test function $function"
+        missing=$((missing + 1))
+    fi
+done < <(grep -noE '`([A-Za-z0-9_]+/)?tst_[A-Za-z0-9_]+(::[A-Za-z0-9_]+)?`' README.md)
+
+echo "$checked cited tests, $missing not found"
+[[ $checked -gt 0 && $missing -eq 0 ]]
