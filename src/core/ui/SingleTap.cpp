@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -103,6 +104,13 @@ void onTap(QWidget *widget, std::function<void()> action)
 {
     widget->installEventFilter(new TapFilter(widget, std::move(action)));
     widget->setCursor(Qt::PointingHandCursor);
+}
+
+void labelsPassTaps(QWidget *card)
+{
+    for (QLabel *label : card->findChildren<QLabel *>())
+        if (label->textInteractionFlags() != Qt::NoTextInteraction)
+            label->setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
 void tapTakesFocusAway(QWidget *page)

@@ -34,6 +34,10 @@ std::function<void(int)> singleTapsByIndex(QObject *owner, std::function<void(in
 // "tapFilter".
 void onTap(QWidget *widget, std::function<void()> action);
 
+// Lets every label inside `card` pass a tap on it to the card: a label that shows rich text or
+// lets its text be selected takes the mouse, so a tap on it would not reach the card.
+void labelsPassTaps(QWidget *card);
+
 // A single tap on an empty part of `page` (one that no control takes) moves the keyboard focus off
 // whatever inside `page` holds it; a double tap there does nothing. The cursor stays the page's.
 void tapTakesFocusAway(QWidget *page);
