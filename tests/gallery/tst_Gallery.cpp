@@ -10,6 +10,8 @@
 #include "core/ui/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
+#include "support/PointerDrag.h"
+#include "core/ui/SingleTap.h"
 
 #include <QAbstractButton>
 #include <QMetaMethod>
@@ -66,18 +68,33 @@ QStringList blindButtons(QWidget *route)
     return out;
 }
 
+// Taken through a class that may ask: the pointer works on every QObject.
+struct Probe : QObject {
+    using QObject::isSignalConnected;
+};
+constexpr auto connected = &Probe::isSignalConnected;
+
+// Whether `signal` of `sender` reaches something that acts: something is connected to it, and
+// where it is only passed on as another object's signal (core::passOn), that one reaches
+// something in turn.
+bool reachesAHandler(const QObject *sender, const QMetaMethod &signal, int depth = 0)
+{
+    if (!sender || !signal.isValid() || !(sender->*connected)(signal))
+        return false;
+    const auto [to, forwarded] = core::passedOnTo(sender, signal);
+    if (!to || depth > 10)
+        return true;
+    return reachesAHandler(to, forwarded, depth + 1);
+}
+
 // The buttons of the top route that a click cannot reach anything from: shown, enabled, not
 // checkable (a check box or a radio keeps its state for the form), and with nothing connected to
-// clicked, pressed, released or toggled. A tool button connects its own pressed and released and
-// may act through its menu or default action; a button of a group answers through the group; a
-// tap filter (core::onTap) is a child named "tapFilter".
+// clicked, pressed, released or toggled, or only a frame's signal that nobody answers. A tool
+// button connects its own pressed and released and may act through its menu or default action; a
+// button of a group answers through the group; a tap filter (core::onTap) is a child named
+// "tapFilter".
 QStringList deadButtons(QWidget *route)
 {
-    // Taken through a class that may ask: the pointer works on every QObject.
-    struct Probe : QObject {
-        using QObject::isSignalConnected;
-    };
-    const auto connected = &Probe::isSignalConnected;
     const auto signal = [](const char *name) {
         const QMetaObject &mo = QAbstractButton::staticMetaObject;
         return mo.method(mo.indexOfSignal(name));
@@ -98,7 +115,7 @@ QStringList deadButtons(QWidget *route)
         const auto *tool = qobject_cast<QToolButton *>(b);
         if (tool && (tool->menu() || tool->defaultAction()))
             continue;
-        if ((b->*connected)(clicked) || (b->*connected)(toggled))
+        if (reachesAHandler(b, clicked) || (b->*connected)(toggled))
             continue;
         if (!tool && ((b->*connected)(pressed) || (b->*connected)(released)))
             continue;
@@ -109,6 +126,36 @@ QStringList deadButtons(QWidget *route)
             owner = owner->parentWidget();
         out << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName())
                 + QStringLiteral(" \"") + b->text() + QStringLiteral("\" in ") + (owner ? owner->objectName() : QString());
+    }
+    return out;
+}
+
+// The side panels of the top route that a user cannot open: each closed panel of a shown screen
+// must open by a drag from its edge of the screen, or by a shown quick-actions button.
+QStringList panelsWithoutOpener(QWidget *route)
+{
+    QStringList out;
+    QWidget *window = route->window();
+    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>()) {
+        QWidget *screen = drawer->parentWidget();
+        if (drawer->isOpen() || !screen || !screen->isVisible())
+            continue;
+        const bool start = drawer->objectName() == u"drawer";
+        const QPoint edge(start ? 5 : screen->width() - 6, screen->height() / 2);
+        testsupport::dragInWindow(window, screen->mapTo(window, edge), QPoint(start ? 600 : -600, 0), 6);
+        bool opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+        for (auto *button : screen->findChildren<QAbstractButton *>(QStringLiteral("quickActionsButton"))) {
+            if (opened)
+                break;
+            if (button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+            }
+        }
+        if (!opened)
+            out << screen->objectName() + u'/' + drawer->objectName();
+        drawer->close();
+        (void)QTest::qWaitFor([drawer] { return !drawer->isVisible(); }, 1000);
     }
     return out;
 }
@@ -167,6 +214,7 @@ private Q_SLOTS:
         caught = &messages;
         QStringList blind;
         QStringList dead;
+        QStringList shut;
         bool pushedWithoutWayBack = false;
         const QImage image = gallery::take(gallery::shots().at(index), [&](gallery::Stage &stage) {
             core::Navigator *nav = stage.fixture().nav();
@@ -174,6 +222,7 @@ private Q_SLOTS:
             blind = blindButtons(top);
             dead = deadButtons(top);
             pushedWithoutWayBack = nav->routes().size() > 1 && !nav->isPopup(top) && !hasWayBack(top);
+            shut = panelsWithoutOpener(top);
         });
         caught = nullptr;
         QVERIFY2(!image.isNull(), "the screen did not come up");
@@ -182,6 +231,7 @@ private Q_SLOTS:
         QVERIFY2(blind.isEmpty(), qPrintable(blind.join(u'\n')));
         QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("buttons without a handler: ") + dead.join(u'\n')));
         QVERIFY2(!pushedWithoutWayBack, "a pushed page without a visible Back or Close control");
+        QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
     }
 
     // A signed-in run from the splash screen: every entry of the dashboard's menu opens what it

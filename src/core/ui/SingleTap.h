@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QMetaMethod>
+#include <QObject>
+
 #include <functional>
+#include <utility>
 
 class QAbstractButton;
-class QObject;
 class QWidget;
 
 namespace core {
+
+// Notes that `signal` of `from` acts only by emitting `forwarded` of `to`: a control's tap passed
+// on as a frame's signal, which the screen holding the frame answers. A check for controls
+// without a handler follows the note: a tap that ends at a signal nobody listens to does nothing.
+void notePassedOn(QObject *from, const QMetaMethod &signal, QObject *to, const QMetaMethod &forwarded);
+// Where notePassedOn noted that `signal` of `from` goes; a null object where nothing was noted.
+std::pair<QObject *, QMetaMethod> passedOnTo(const QObject *from, const QMetaMethod &signal);
+// Connects `signal` of `from` to the signal `forwarded` of `to` and notes it (notePassedOn).
+template <class A, class SA, class B, class SB>
+QMetaObject::Connection passOn(A *from, SA signal, B *to, SB forwarded)
+{
+    notePassedOn(from, QMetaMethod::fromSignal(signal), to, QMetaMethod::fromSignal(forwarded));
+    return QObject::connect(from, signal, to, forwarded);
+}
 
 // Makes `button` take single taps only: `action` runs once the double-tap time has passed without
 // a second tap; a double (or quicker) tap does nothing. The action runs with `context` as its
