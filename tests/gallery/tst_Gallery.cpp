@@ -131,31 +131,58 @@ QStringList deadButtons(QWidget *route)
 }
 
 // The side panels of the top route that a user cannot open: each closed panel of a shown screen
-// must open by a drag from its edge of the screen, or by a shown quick-actions button.
+// must open by a drag from its edge of the screen, where that edge shows, or by a shown button
+// that opens panels (the quick-actions button, the dashboard's info button).
 QStringList panelsWithoutOpener(QWidget *route)
 {
     QStringList out;
     QWidget *window = route->window();
+    QList<core::SideDrawer *> wasOpen;
+    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>())
+        if (drawer->isOpen())
+            wasOpen << drawer;
     for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>()) {
         QWidget *screen = drawer->parentWidget();
         if (drawer->isOpen() || !screen || !screen->isVisible())
             continue;
+        // A panel open over the screen covers it (the walk leaves the dashboard's menu open).
+        bool covered = false;
+        for (QWidget *w = screen; w && !covered; w = w->parentWidget()) {
+            for (auto *open : w->findChildren<core::SideDrawer *>(Qt::FindDirectChildrenOnly))
+                covered = covered || (open->isOpen() && open != drawer);
+        }
+        if (covered)
+            continue;
         const bool start = drawer->objectName() == u"drawer";
-        const QPoint edge(start ? 5 : screen->width() - 6, screen->height() / 2);
-        testsupport::dragInWindow(window, screen->mapTo(window, edge), QPoint(start ? 600 : -600, 0), 6);
-        bool opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
-        for (auto *button : screen->findChildren<QAbstractButton *>(QStringLiteral("quickActionsButton"))) {
+        const QRect shown = screen->visibleRegion().boundingRect();
+        bool opened = false;
+        if (start ? shown.left() == 0 : shown.right() == screen->width() - 1) {
+            const QPoint edge(start ? 5 : screen->width() - 6, shown.center().y());
+            testsupport::dragInWindow(window, screen->mapTo(window, edge), QPoint(start ? 600 : -600, 0), 6);
+            opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+        }
+        for (auto *button : screen->findChildren<QAbstractButton *>()) {
             if (opened)
                 break;
-            if (button->isVisible() && button->isEnabled()) {
+            const QString name = button->objectName();
+            if ((name == u"quickActionsButton" || name == u"infoButton") && button->isVisible() && button->isEnabled()) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
             }
         }
         if (!opened)
             out << screen->objectName() + u'/' + drawer->objectName();
-        drawer->close();
-        (void)QTest::qWaitFor([drawer] { return !drawer->isVisible(); }, 1000);
+        // This panel, and any other that a button tried on the way opened.
+        for (core::SideDrawer *other : route->findChildren<core::SideDrawer *>()) {
+            if (other == drawer || (other->isOpen() && !wasOpen.contains(other)))
+                other->close();
+        }
+        (void)QTest::qWaitFor([&] {
+            const auto all = route->findChildren<core::SideDrawer *>();
+            return std::none_of(all.begin(), all.end(), [&](core::SideDrawer *d) {
+                return d->isVisible() && !wasOpen.contains(d);
+            });
+        }, 1000);
     }
     return out;
 }
@@ -269,6 +296,7 @@ private Q_SLOTS:
         entries.removeAll(QStringLiteral("menu_logout"));
         QVERIFY(entries.size() > 5);
         QStringList placeholders;
+        QStringList shut;
         // The walk's own settle, shorter than the stage's: the durations are scaled down, so the
         // requests in flight are all there is to wait for.
         auto settle = [&stage] {
@@ -295,9 +323,12 @@ private Q_SLOTS:
             const int keep = nav->depth();
             if (!shown)
                 return;
-            if (qobject_cast<core::PlaceholderPage *>(shown)) {
+            if (qobject_cast<core::PlaceholderPage *>(shown))
                 placeholders << path;
-            } else if (depth < 2) {
+            else
+                for (const QString &panel : panelsWithoutOpener(shown))
+                    shut << path + u' ' + panel;
+            if (!qobject_cast<core::PlaceholderPage *>(shown) && depth < 2) {
                 for (const char *inner : {"addButton", "card_0"}) {
                     if (!shown)
                         break;
@@ -400,6 +431,7 @@ private Q_SLOTS:
         caught = nullptr;
         warnings = nullptr;
         QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("opens a stand-in page: ") + placeholders.join(u' ')));
+        QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
         QVERIFY2(warned.isEmpty(), qPrintable(warned.join(u'\n')));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QVERIFY2(withoutWayBack.isEmpty(), qPrintable(withoutWayBack.join(u' ')));
