@@ -18,6 +18,7 @@
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
@@ -140,7 +141,9 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     if (m_userType == QLatin1String("2"))
         areaColumn->addWidget(getAddSaveLayout());
     page->addWidget(area, 1);
-    core::CommonWidget::isLoader(area)->followSharedLoader();
+    // The screen's requests count on a loader of its own, drawn under the title bar only, so that
+    // the back arrow and the quick-actions button stay usable while the details load or a save is out.
+    core::CommonWidget::isLoader(area)->follow(*core::LoaderController::makeScope(this));
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);

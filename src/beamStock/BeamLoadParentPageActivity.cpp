@@ -5,6 +5,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
 
@@ -53,8 +54,12 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     tabs->addWidget(m_underProduction, 1);
     tabs->addWidget(m_bhiran, 1);
     column->addLayout(tabs);
-    m_pageHolder = new QVBoxLayout;
-    column->addLayout(m_pageHolder, 1);
+    auto *pageArea = new QWidget(this);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    m_pageHolder = new QVBoxLayout(pageArea);
+    m_pageHolder->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(pageArea, 1);
+    m_swipe = new core::PageSwipe(pageArea, 2, [this] { return m_index; }, [this](int index) { showPage(index); });
     connect(m_underProduction, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToUnderProduction);
     connect(m_bhiran, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToBhiran);
 
@@ -64,10 +69,15 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     keys.attach(this);
     keys.bind("navigateToUnderProduction", this, [this] { navigateToUnderProduction(); });
     keys.bind("navigateToBhiran", this, [this] { navigateToBhiran(); });
-    changePage(0);
+    showPage(0);
 }
 
 void BeamLoadParentPageActivity::changePage(int index)
+{
+    m_swipe->slideTo(index);
+}
+
+void BeamLoadParentPageActivity::showPage(int index)
 {
     if (index == m_index)
         return;

@@ -8,13 +8,16 @@
 class QPushButton;
 class QVBoxLayout;
 
+namespace core {
+class PageSwipe;
+}
+
 namespace beamStock {
-
-
 
 // "Beam Load": the tabs "Under Production" and "Bhiran" over the page shown, the report menu of
 // the PDF icon (beam load reports of either kind) and the quick actions ("Beam_load"). Ctrl+U
-// and Ctrl+B show the two pages. A page is made anew, from its first page, whenever it is shown.
+// and Ctrl+B show the two pages, as does a swipe over the page. A page is made anew, from its
+// first page, whenever it is shown.
 class BeamLoadParentPageActivity : public QWidget
 {
     Q_OBJECT
@@ -25,17 +28,21 @@ public:
     BeamLoadPage *page() const { return m_page; }
     void navigateToUnderProduction() { changePage(0); }
     void navigateToBhiran() { changePage(1); }
+    // Shows page `index`, sliding the page shown out.
     void changePage(int index);
+    core::PageSwipe *swipe() const { return m_swipe; }
     // The report menu's choice: 1 under production, 2 bhidan done.
     void openReport(int value);
     Q_INVOKABLE void refresh() {}
 
 private:
+    void showPage(int index);
     void onPageChanged(int index);
 
     QPushButton *m_underProduction;
     QPushButton *m_bhiran;
     QVBoxLayout *m_pageHolder;
+    core::PageSwipe *m_swipe;
     QPointer<BeamLoadPage> m_page;
     int m_index = -1;
 };

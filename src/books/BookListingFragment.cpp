@@ -15,6 +15,8 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/TutorialOverlay.h"
+#include "core/ui/PageSwipe.h"
+#include "core/ui/SingleTap.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -66,7 +68,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     } else {
         left->setObjectName(QStringLiteral("menu"));
         core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
-        connect(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
+        core::passOn(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
     }
     row->addWidget(left);
     m_title = new QLabel(QStringLiteral("Books"), bar);
@@ -111,6 +113,11 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     auto *pageLayout = new QVBoxLayout(m_pageHost);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_pageHost, 1);
+    // A swipe over the lists turns them as the tabs do.
+    m_swipe = new core::PageSwipe(m_pageHost, 2, [this] { return currentPage(); }, [this](int page) {
+        m_search->cancelPending();
+        showPage(page);
+    });
 
     connect(m_groups, &QPushButton::clicked, this, &BookListingFragment::navigateToGroup);
     connect(m_personal, &QPushButton::clicked, this, &BookListingFragment::navigateToPersonal);
@@ -199,10 +206,15 @@ void BookListingFragment::showPage(int page)
     m_current->show();
 }
 
+int BookListingFragment::currentPage() const
+{
+    return !m_current ? -1 : m_current->privacy() == Privacy::Group ? 0 : 1;
+}
+
 void BookListingFragment::changePage(int page)
 {
     m_search->cancelPending();
-    showPage(page);
+    m_swipe->slideTo(page);
 }
 
 void BookListingFragment::navigateToGroup()

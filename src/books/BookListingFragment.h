@@ -12,6 +12,7 @@ class QTimer;
 class QToolButton;
 
 namespace core {
+class PageSwipe;
 class SearchField;
 }
 
@@ -31,6 +32,8 @@ public:
     // "Public" (Groups) or "Private" (Personal).
     const QString &tabName() const { return m_tabName; }
     BookMasterListing *currentList() const { return m_current; }
+    // 0 for Groups, 1 for Personal.
+    int currentPage() const;
     bool searchOpen() const { return m_searchOpen; }
     void navigateToGroup();
     void navigateToPersonal();
@@ -60,6 +63,7 @@ private:
     core::SearchField *m_search;
     QWidget *m_pageHost;
     QPointer<BookMasterListing> m_current;
+    core::PageSwipe *m_swipe;
 };
 
 } // namespace books

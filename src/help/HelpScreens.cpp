@@ -17,6 +17,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/Pictures.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
@@ -654,8 +655,10 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
     core::onSingleTap(m_tabs[1], this, [this] { switchToFaq(); });
     column->addWidget(tabs);
     auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("pageArea"));
     m_area = bareColumn(area);
     column->addWidget(area, 1);
+    m_swipe = new core::PageSwipe(area, 2, [this] { return m_page; }, [this](int index) { showPage(index); });
 
     // Ctrl+M and Ctrl+Q act while the hub lives, pages opened from it above it included.
     auto &keys = core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity");
@@ -686,16 +689,19 @@ void HelpAndSupportActivity::switchTo(const char *action, int index)
 
 void HelpAndSupportActivity::changePage(int index)
 {
-    QTimer::singleShot(core::Durations::ms(50), this, [this, index] {
-        if (index == m_page)
-            return;
-        // Only the page on screen exists: the one leaving is closed, the one coming is new.
-        delete m_current;
-        m_current = index == 0 ? static_cast<QWidget *>(new MostUsedActivity(m_area->parentWidget()))
-                               : static_cast<QWidget *>(new FAQListingActivity(m_area->parentWidget()));
-        m_area->addWidget(m_current);
-        onPageChanged(index);
-    });
+    QTimer::singleShot(core::Durations::ms(50), this, [this, index] { m_swipe->slideTo(index); });
+}
+
+void HelpAndSupportActivity::showPage(int index)
+{
+    if (index == m_page)
+        return;
+    // Only the page on screen exists: the one leaving is closed, the one coming is new.
+    delete m_current;
+    m_current = index == 0 ? static_cast<QWidget *>(new MostUsedActivity(m_area->parentWidget()))
+                           : static_cast<QWidget *>(new FAQListingActivity(m_area->parentWidget()));
+    m_area->addWidget(m_current);
+    onPageChanged(index);
 }
 
 void HelpAndSupportActivity::onPageChanged(int index)

@@ -15,6 +15,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace core {
+class PageSwipe;
 class PagedListView;
 }
 
@@ -127,7 +128,7 @@ private:
 
 // The help hub: "Most Used" and "FAQ" over the page of the chosen one. Only the page on screen
 // exists; each one shown afresh asks the service again. Ctrl+M and Ctrl+Q switch pages, also
-// while a page opened from the hub lies above it.
+// while a page opened from the hub lies above it, and so does a swipe over the page.
 //
 // Object names: "HelpAndSupportActivity", "mostUsedTab", "faqTab".
 class HelpAndSupportActivity : public QWidget
@@ -146,10 +147,12 @@ public:
 private:
     void switchTo(const char *action, int index);
     void changePage(int index);
+    void showPage(int index);
     void onPageChanged(int index);
 
     QPushButton *m_tabs[2];
     QVBoxLayout *m_area;
+    core::PageSwipe *m_swipe;
     QPointer<QWidget> m_current;
     int m_page = -1;
 };

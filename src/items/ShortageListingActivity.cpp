@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
 #include "items/AddShortageDialog.h"
 #include "core/ui/ListScreen.h"
 
@@ -45,6 +46,8 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
         });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
+    // The quick actions, opened by a drag from the right edge; their Shortage tile only closes them.
+    core::addQuickActions(this, QStringLiteral("ShortageMaster"));
 
     callGetShortageApiFunction(true, searchText());
 }

@@ -5,6 +5,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ChoiceField.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -133,11 +134,11 @@ RowCell::RowCell(const QString &name, const QString &value, QWidget *parent)
     row->addWidget(icon);
     setStyleSheet(QStringLiteral("#%1 { border: 1px solid #cfd8dc; }").arg(objectName()));
     setAttribute(Qt::WA_StyledBackground);
-    connect(m_button, &QPushButton::clicked, this, &RowCell::opened);
+    core::passOn(m_button, &QPushButton::clicked, this, &RowCell::opened);
     if (value.isEmpty())
-        connect(icon, &QToolButton::clicked, this, &RowCell::opened);
+        core::passOn(icon, &QToolButton::clicked, this, &RowCell::opened);
     else
-        connect(icon, &QToolButton::clicked, this, &RowCell::cleared);
+        core::passOn(icon, &QToolButton::clicked, this, &RowCell::cleared);
 }
 
 } // namespace jobCards::ui

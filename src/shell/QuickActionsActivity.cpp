@@ -109,7 +109,10 @@ QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setIconSize(QSize(40, 40));
-    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A tile hidden for want of a right keeps its slot, so the columns stay in line.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(policy);
     b->setCursor(Qt::PointingHandCursor);
     setAssetIcon(b, tile.icon, kTileInk);
     const QString id = tile.id;

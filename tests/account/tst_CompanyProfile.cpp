@@ -5,6 +5,7 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
 
@@ -36,14 +37,19 @@ class tst_CompanyProfile : public QObject
         return {{"status", 1}, {"message", "Company details"}, {"serverUrl", f->fake().baseUrl()}, {"arrData", rows}};
     }
 
-    static bool loaded() { return !core::LoaderController::instance().isLoading(); }
+    static bool loaded(QWidget *screen) { return !core::LoaderController::of(screen).isLoading(); }
+    // The window's own loader overlay, over every route, and the screen's, under its title bar.
+    core::LoaderOverlay *windowLoader() const
+    {
+        return f->nav()->parentWidget()->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
+    }
 
     CompanyProfileMainActivity *open(const std::optional<FakeReply> &reply = std::nullopt,
                                      core::CompanyProfileInterface *listener = nullptr)
     {
         f->fake().script("users", "getCompanyDetails", reply ? *reply : FakeReply::json(details()));
         auto *screen = companytest::pushProfile(*f, opener, listener, [this](const QVariant &v) { popped << v; });
-        if (!QTest::qWaitFor([this] { return f->fake().count("getCompanyDetails") == 1 && loaded(); }))
+        if (!QTest::qWaitFor([this, screen] { return f->fake().count("getCompanyDetails") == 1 && loaded(screen); }))
             return nullptr;
         QTest::qWait(5);
         return screen;
@@ -95,6 +101,44 @@ private Q_SLOTS:
         // No shell is linked here, so there is no quick-actions drawer and no button for it.
         QVERIFY(!screen->endDrawer());
         QVERIFY(!find<QToolButton>("quickActionsButton")->isVisible());
+    }
+
+    // While the details load or a save is out, the loader covers the screen under its title bar
+    // only: the window's loader stays down and the back arrow closes the screen.
+    void loaderLeavesTheTitleBarUsable_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("details loading") << false;
+        QTest::newRow("save out") << true;
+    }
+    void loaderLeavesTheTitleBarUsable()
+    {
+        QFETCH(bool, saving);
+        CompanyProfileMainActivity *screen = nullptr;
+        if (saving) {
+            screen = open();
+            QVERIFY(screen);
+            f->fake().script("users", "updateCompanyProfile", FakeReply::json({{"status", 1}}).after(2000));
+            save();
+            QVERIFY(f->fake().waitForRequest("updateCompanyProfile"));
+        } else {
+            f->fake().script("users", "getCompanyDetails", FakeReply::json(details()).after(2000));
+            screen = companytest::pushProfile(*f, opener, nullptr, [this](const QVariant &v) { popped << v; });
+            QVERIFY(f->fake().waitForRequest("getCompanyDetails"));
+        }
+        auto *own = screen->findChild<core::LoaderOverlay *>("loader");
+        QVERIFY(own);
+        QTRY_VERIFY(own->isVisible());
+        QWidget *bar = find("companyProfileBar");
+        QVERIFY(!QRect(own->mapTo(screen, QPoint(0, 0)), own->size()).intersects(QRect(bar->mapTo(screen, QPoint(0, 0)), bar->size())));
+        QVERIFY(windowLoader());
+        QVERIFY(!windowLoader()->isVisible());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        auto *back = find<QToolButton>("back");
+        QVERIFY(back && back->isVisible());
+        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QVERIFY(f->waitForTop("opener"));
+        QVERIFY(!windowLoader()->isVisible());
     }
 
     void emptyRecordKeepsTheFormEmpty()

@@ -268,13 +268,17 @@ private Q_SLOTS:
     {
         f->open(new core::PlaceholderPage("Opener"));
         Opener opener;
-        f->fake().reply("users", "getKhataTypes",
-                        {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"id", 3}, {"name", "Saree / Cut"}}}}});
+        QJsonObject reply = kKhataTypes;
+        reply["arrData"] = QJsonArray{QJsonObject{{"id", 3}, {"name", "Saree / Cut"}}};
+        f->fake().reply("users", "getKhataTypes", reply);
         auto *picker = new account::KhataTypeListingDialog(&opener);
         QPointer<account::KhataTypeListingDialog> alive(picker);
         f->nav()->pushPopup(picker, {});
         QTRY_VERIFY(f->find<QWidget>("rowName_0"));
         QCOMPARE(f->find<QLabel>("rowName_0")->text(), QStringLiteral("Saree / Cut"));
+        // The reply grants edit and delete, but a row here is only a choice.
+        QVERIFY(!f->find<QWidget>("edit_0"));
+        QVERIFY(!f->find<QWidget>("delete_0"));
         QVERIFY(!f->find<QWidget>("mark_0")->property("marked").toBool());
         picker->chooseRow(0);
         picker->chooseRow(0);

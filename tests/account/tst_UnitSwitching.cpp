@@ -150,6 +150,11 @@ private Q_SLOTS:
         QTRY_COMPARE(marks(), (QList<bool>{false, true, false}));
         QVERIFY(shown("addButton"));
         QVERIFY(!shown("noDataText"));
+        // The reply grants edit and delete, but a row here is only a choice.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!f->find<QWidget>(QStringLiteral("edit_%1").arg(i)));
+            QVERIFY(!f->find<QWidget>(QStringLiteral("delete_%1").arg(i)));
+        }
     }
 
     void noMatchingUnitNoMark()

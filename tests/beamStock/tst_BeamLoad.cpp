@@ -1,8 +1,10 @@
+#include "support/PointerDrag.h"
 #include "items/ScreenFixture.h"
 
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamLoadParentPageActivity.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/PagedListView.h"
 #include "support/FakeService.h"
 
@@ -102,6 +104,28 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getBeamLoad").value("bhidanFlag"), QStringLiteral("1"));
         QCOMPARE(screen->currentIndex(), 1);
         ScreenFixture::click(f.find<QPushButton>("underProductionTab"));
+        QVERIFY(f.fake->waitForRequest("getBeamLoad", 3));
+        QCOMPARE(f.fake->last("getBeamLoad").value("bhidanFlag"), QStringLiteral("0"));
+    }
+
+    // A swipe over the page turns it as the tabs do: a drag, or a wheel turn with Shift.
+    void aSwipeTurnsThePage()
+    {
+        f.fake->reply("users", "getBeamLoad", loads(2));
+        auto *screen = new BeamLoadParentPageActivity;
+        f.nav->push(screen);
+        QVERIFY(f.fake->waitForRequest("getBeamLoad"));
+        QTRY_VERIFY(f.find<QLabel>("machine_1"));
+        auto *area = f.find<QWidget>("pageArea");
+        QVERIFY(area);
+        const QPoint middle = area->mapTo(f.window.get(), area->rect().center());
+        testsupport::dragInWindow(f.window.get(), middle, QPoint(-area->width() * 3 / 4, 0), 6);
+        QCOMPARE(screen->currentIndex(), 1);
+        QVERIFY(f.fake->waitForRequest("getBeamLoad", 2));
+        QCOMPARE(f.fake->last("getBeamLoad").value("bhidanFlag"), QStringLiteral("1"));
+        QTRY_VERIFY(!screen->swipe()->moving());
+        testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, 120), Qt::ShiftModifier);
+        QCOMPARE(screen->currentIndex(), 0);
         QVERIFY(f.fake->waitForRequest("getBeamLoad", 3));
         QCOMPARE(f.fake->last("getBeamLoad").value("bhidanFlag"), QStringLiteral("0"));
     }

@@ -1,3 +1,4 @@
+#include "support/PointerDrag.h"
 #include "items/ScreenFixture.h"
 
 #include "books/BookListingFragment.h"
@@ -855,6 +856,30 @@ private Q_SLOTS:
         QVERIFY(!hub->searchOpen());
         QVERIFY(f.fake->waitForRequest("getBooksListing", 4));
         QCOMPARE(f.fake->last("getBooksListing").value("searchText"), QString());
+    }
+
+    // A swipe over the lists turns them as the tabs do.
+    void aSwipeTurnsTheHubsPage()
+    {
+        f.fake->reply("users", "getModulePermissions",
+                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
+        auto *hub = new BookListingFragment({});
+        f.nav->push(hub);
+        QVERIFY(f.fake->waitForRequest("getBooksListing"));
+        auto *pages = f.find<QWidget>("pages");
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->isVisible() && pages->width() > 0);
+        const QPoint middle = pages->mapTo(f.window.get(), pages->rect().center());
+        testsupport::dragInWindow(f.window.get(), middle, QPoint(-pages->width() * 3 / 4, 0), 6);
+        QCOMPARE(hub->tabName(), QStringLiteral("Private"));
+        QCOMPARE(hub->currentPage(), 1);
+        QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
+        QCOMPARE(f.fake->last("getBooksListing").value("privacy"), QStringLiteral("2"));
+        // Back to the right: the groups again.
+        QTRY_VERIFY(f.find<QWidget>("pages") && !f.find<QWidget>("pageSwipeCover"));
+        testsupport::dragInWindow(f.window.get(), middle, QPoint(pages->width() * 3 / 4, 0), 6);
+        QCOMPARE(hub->tabName(), QStringLiteral("Public"));
     }
 
     void hubWithoutViewRightOffersNoSearch()

@@ -2,6 +2,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -127,6 +128,56 @@ private Q_SLOTS:
         QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(100, 30));
         QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(300, 30));
         QCOMPARE(tapped.count(), 1);
+    }
+
+    // A tap on any label of a card reaches the card, whatever the label shows.
+    void labelsPassTheTap_data()
+    {
+        QTest::addColumn<bool>("row"); // a core::TapRow, else a ui::TapCard
+        QTest::addColumn<std::function<void(QLabel *)>>("look");
+        const std::function<void(QLabel *)> plain = [](QLabel *) {};
+        const std::function<void(QLabel *)> rich = [](QLabel *l) {
+            l->setText("<b>Remarks: </b>Advance");
+            l->setTextFormat(Qt::RichText);
+        };
+        const std::function<void(QLabel *)> guessed = [](QLabel *l) { l->setText("<b>Remarks: </b>Advance"); };
+        const std::function<void(QLabel *)> selectable = [](QLabel *l) {
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        };
+        const std::function<void(QLabel *)> wrapped = [](QLabel *l) { l->setWordWrap(true); };
+        for (bool row : {true, false}) {
+            const char *kind = row ? "row, " : "card, ";
+            QTest::newRow(QByteArray(kind).append("plain text").constData()) << row << plain;
+            QTest::newRow(QByteArray(kind).append("rich text").constData()) << row << rich;
+            QTest::newRow(QByteArray(kind).append("text that looks rich").constData()) << row << guessed;
+            QTest::newRow(QByteArray(kind).append("selectable text").constData()) << row << selectable;
+            QTest::newRow(QByteArray(kind).append("wrapped text").constData()) << row << wrapped;
+        }
+    }
+    void labelsPassTheTap()
+    {
+        QFETCH(bool, row);
+        QFETCH(std::function<void(QLabel *)>, look);
+        int taps = 0;
+        std::unique_ptr<QWidget> card;
+        if (row) {
+            card = std::make_unique<TapRow>([&taps] { ++taps; });
+        } else {
+            auto *c = new ui::TapCard("card_0");
+            connect(c, &ui::TapCard::tapped, [&taps] { ++taps; });
+            card.reset(c);
+        }
+        // Deeper than a direct child, as a card's lines often are.
+        auto *inner = new QWidget(card.get());
+        auto *label = new QLabel("Remarks: Advance", inner);
+        look(label);
+        inner->setGeometry(10, 10, 180, 40);
+        label->setGeometry(0, 0, 180, 40);
+        card->resize(200, 60);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(taps, 1);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "core/ui/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
+#include "support/PointerDrag.h"
+#include "core/ui/SingleTap.h"
 
 #include <QAbstractButton>
 #include <QMetaMethod>
@@ -66,18 +68,33 @@ QStringList blindButtons(QWidget *route)
     return out;
 }
 
+// Taken through a class that may ask: the pointer works on every QObject.
+struct Probe : QObject {
+    using QObject::isSignalConnected;
+};
+constexpr auto connected = &Probe::isSignalConnected;
+
+// Whether `signal` of `sender` reaches something that acts: something is connected to it, and
+// where it is only passed on as another object's signal (core::passOn), that one reaches
+// something in turn.
+bool reachesAHandler(const QObject *sender, const QMetaMethod &signal, int depth = 0)
+{
+    if (!sender || !signal.isValid() || !(sender->*connected)(signal))
+        return false;
+    const auto [to, forwarded] = core::passedOnTo(sender, signal);
+    if (!to || depth > 10)
+        return true;
+    return reachesAHandler(to, forwarded, depth + 1);
+}
+
 // The buttons of the top route that a click cannot reach anything from: shown, enabled, not
 // checkable (a check box or a radio keeps its state for the form), and with nothing connected to
-// clicked, pressed, released or toggled. A tool button connects its own pressed and released and
-// may act through its menu or default action; a button of a group answers through the group; a
-// tap filter (core::onTap) is a child named "tapFilter".
+// clicked, pressed, released or toggled, or only a frame's signal that nobody answers. A tool
+// button connects its own pressed and released and may act through its menu or default action; a
+// button of a group answers through the group; a tap filter (core::onTap) is a child named
+// "tapFilter".
 QStringList deadButtons(QWidget *route)
 {
-    // Taken through a class that may ask: the pointer works on every QObject.
-    struct Probe : QObject {
-        using QObject::isSignalConnected;
-    };
-    const auto connected = &Probe::isSignalConnected;
     const auto signal = [](const char *name) {
         const QMetaObject &mo = QAbstractButton::staticMetaObject;
         return mo.method(mo.indexOfSignal(name));
@@ -98,7 +115,7 @@ QStringList deadButtons(QWidget *route)
         const auto *tool = qobject_cast<QToolButton *>(b);
         if (tool && (tool->menu() || tool->defaultAction()))
             continue;
-        if ((b->*connected)(clicked) || (b->*connected)(toggled))
+        if (reachesAHandler(b, clicked) || (b->*connected)(toggled))
             continue;
         if (!tool && ((b->*connected)(pressed) || (b->*connected)(released)))
             continue;
@@ -109,6 +126,63 @@ QStringList deadButtons(QWidget *route)
             owner = owner->parentWidget();
         out << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName())
                 + QStringLiteral(" \"") + b->text() + QStringLiteral("\" in ") + (owner ? owner->objectName() : QString());
+    }
+    return out;
+}
+
+// The side panels of the top route that a user cannot open: each closed panel of a shown screen
+// must open by a drag from its edge of the screen, where that edge shows, or by a shown button
+// that opens panels (the quick-actions button, the dashboard's info button).
+QStringList panelsWithoutOpener(QWidget *route)
+{
+    QStringList out;
+    QWidget *window = route->window();
+    QList<core::SideDrawer *> wasOpen;
+    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>())
+        if (drawer->isOpen())
+            wasOpen << drawer;
+    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>()) {
+        QWidget *screen = drawer->parentWidget();
+        if (drawer->isOpen() || !screen || !screen->isVisible())
+            continue;
+        // A panel open over the screen covers it (the walk leaves the dashboard's menu open).
+        bool covered = false;
+        for (QWidget *w = screen; w && !covered; w = w->parentWidget()) {
+            for (auto *open : w->findChildren<core::SideDrawer *>(Qt::FindDirectChildrenOnly))
+                covered = covered || (open->isOpen() && open != drawer);
+        }
+        if (covered)
+            continue;
+        const bool start = drawer->objectName() == u"drawer";
+        const QRect shown = screen->visibleRegion().boundingRect();
+        bool opened = false;
+        if (start ? shown.left() == 0 : shown.right() == screen->width() - 1) {
+            const QPoint edge(start ? 5 : screen->width() - 6, shown.center().y());
+            testsupport::dragInWindow(window, screen->mapTo(window, edge), QPoint(start ? 600 : -600, 0), 6);
+            opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+        }
+        for (auto *button : screen->findChildren<QAbstractButton *>()) {
+            if (opened)
+                break;
+            const QString name = button->objectName();
+            if ((name == u"quickActionsButton" || name == u"infoButton") && button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+            }
+        }
+        if (!opened)
+            out << screen->objectName() + u'/' + drawer->objectName();
+        // This panel, and any other that a button tried on the way opened.
+        for (core::SideDrawer *other : route->findChildren<core::SideDrawer *>()) {
+            if (other == drawer || (other->isOpen() && !wasOpen.contains(other)))
+                other->close();
+        }
+        (void)QTest::qWaitFor([&] {
+            const auto all = route->findChildren<core::SideDrawer *>();
+            return std::none_of(all.begin(), all.end(), [&](core::SideDrawer *d) {
+                return d->isVisible() && !wasOpen.contains(d);
+            });
+        }, 1000);
     }
     return out;
 }
@@ -167,6 +241,7 @@ private Q_SLOTS:
         caught = &messages;
         QStringList blind;
         QStringList dead;
+        QStringList shut;
         bool pushedWithoutWayBack = false;
         const QImage image = gallery::take(gallery::shots().at(index), [&](gallery::Stage &stage) {
             core::Navigator *nav = stage.fixture().nav();
@@ -174,6 +249,7 @@ private Q_SLOTS:
             blind = blindButtons(top);
             dead = deadButtons(top);
             pushedWithoutWayBack = nav->routes().size() > 1 && !nav->isPopup(top) && !hasWayBack(top);
+            shut = panelsWithoutOpener(top);
         });
         caught = nullptr;
         QVERIFY2(!image.isNull(), "the screen did not come up");
@@ -182,6 +258,7 @@ private Q_SLOTS:
         QVERIFY2(blind.isEmpty(), qPrintable(blind.join(u'\n')));
         QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("buttons without a handler: ") + dead.join(u'\n')));
         QVERIFY2(!pushedWithoutWayBack, "a pushed page without a visible Back or Close control");
+        QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
     }
 
     // A signed-in run from the splash screen: every entry of the dashboard's menu opens what it
@@ -219,6 +296,7 @@ private Q_SLOTS:
         entries.removeAll(QStringLiteral("menu_logout"));
         QVERIFY(entries.size() > 5);
         QStringList placeholders;
+        QStringList shut;
         // The walk's own settle, shorter than the stage's: the durations are scaled down, so the
         // requests in flight are all there is to wait for.
         auto settle = [&stage] {
@@ -245,9 +323,12 @@ private Q_SLOTS:
             const int keep = nav->depth();
             if (!shown)
                 return;
-            if (qobject_cast<core::PlaceholderPage *>(shown)) {
+            if (qobject_cast<core::PlaceholderPage *>(shown))
                 placeholders << path;
-            } else if (depth < 2) {
+            else
+                for (const QString &panel : panelsWithoutOpener(shown))
+                    shut << path + u' ' + panel;
+            if (!qobject_cast<core::PlaceholderPage *>(shown) && depth < 2) {
                 for (const char *inner : {"addButton", "card_0"}) {
                     if (!shown)
                         break;
@@ -350,6 +431,7 @@ private Q_SLOTS:
         caught = nullptr;
         warnings = nullptr;
         QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("opens a stand-in page: ") + placeholders.join(u' ')));
+        QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
         QVERIFY2(warned.isEmpty(), qPrintable(warned.join(u'\n')));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QVERIFY2(withoutWayBack.isEmpty(), qPrintable(withoutWayBack.join(u' ')));

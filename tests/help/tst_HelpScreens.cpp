@@ -1,3 +1,4 @@
+#include "support/PointerDrag.h"
 #include "help/FakeStreamPlayer.h"
 #include "items/ScreenFixture.h"
 #include "support/FakeDesktop.h"
@@ -122,6 +123,23 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top() ? f.nav->top() : f.window.get());
         f.settle();
         QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+    }
+
+    // A swipe over the page turns it as the tabs do: a drag, or a wheel turn with Shift.
+    void aSwipeTurnsThePage()
+    {
+        f.nav->push(new HelpAndSupportActivity);
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+        f.settle();
+        auto *area = find("pageArea");
+        QVERIFY(area);
+        const QPoint middle = area->mapTo(f.window.get(), area->rect().center());
+        testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, -120), Qt::ShiftModifier);
+        QCOMPARE(pageName(), QStringLiteral("FAQListingActivity"));
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
+        f.settle();
+        testsupport::dragInWindow(f.window.get(), middle, QPoint(area->width() * 3 / 4, 0), 6);
+        QCOMPARE(pageName(), QStringLiteral("MostUsedActivity"));
     }
 
     // Controls that act on a single tap only: a quick double tap on them does nothing.

@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
 #include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "support/PointerDrag.h"
 #include "items/AddShortageDialog.h"
 #include "items/ShortageListingActivity.h"
 
@@ -55,6 +57,27 @@ private Q_SLOTS:
         QVERIFY(!f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
         QVERIFY(handed.isEmpty());
         QVERIFY(l);
+    }
+
+    // The list carries the quick actions with the tag "ShortageMaster", opened by a drag from
+    // the list's right edge.
+    void quickActionsOpenFromTheEdge()
+    {
+        core::setQuickActionsFactory([](const QString &tag) -> QWidget * {
+            auto *panel = new QWidget;
+            panel->setObjectName("quickActions:" + tag);
+            return panel;
+        });
+        auto l = openList("Menu");
+        core::setQuickActionsFactory({});
+        auto *drawer = l->findChild<core::SideDrawer *>("endDrawer");
+        QVERIFY(drawer);
+        QVERIFY(!drawer->isOpen());
+        const QPoint edge = l->mapTo(f.window.get(), QPoint(l->width() - 4, l->height() / 2));
+        testsupport::dragInWindow(f.window.get(), edge, QPoint(-l->width() * 3 / 4, 0));
+        QTRY_VERIFY(drawer->isOpen());
+        QVERIFY(drawer->panel());
+        QCOMPARE(drawer->panel()->objectName(), QStringLiteral("quickActions:ShortageMaster"));
     }
 
     void rowTapByScreenType_data()

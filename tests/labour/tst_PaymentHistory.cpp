@@ -181,6 +181,34 @@ private Q_SLOTS:
                  QString::number(QDate::currentDate().year()));
     }
 
+    // A tap anywhere on a card but its Receipt button and its bin opens the payment form.
+    void aTapOnTheCardOpensThePayment_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("name") << "paymentName_0" << true;
+        QTest::newRow("date") << "paymentDate_0" << true;
+        QTest::newRow("remarks") << "remarks_0" << true;
+        QTest::newRow("amount") << "paymentAmount_0" << true;
+        QTest::newRow("the card's edge") << "payment_0" << true;
+        QTest::newRow("delete") << "delete_0" << false;
+    }
+    void aTapOnTheCardOpensThePayment()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, opens);
+        f.fake->reply("users", "getLabourPaymentHistory", history({payment("501")}));
+        f.fake->reply("users", "getLabourPaymentTypes",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"payment_type_id", "4"}}}}});
+        auto *screen = open();
+        QTRY_COMPARE(screen->historyRows().size(), 1);
+        QTRY_VERIFY(f.find<QWidget>(target) && f.find<QWidget>(target)->isVisible());
+        auto *w = f.find<QWidget>(target);
+        QTest::mouseClick(w, Qt::LeftButton, {}, target == "payment_0" ? QPoint(3, 3) : w->rect().center());
+        QTest::qWait(20);
+        QCOMPARE(f.nav->findChild<SaveLabourPaymentActivity *>() != nullptr, opens);
+    }
+
     void receiptsAreDownloadedAndOpened()
     {
         auto *desktop = FakeDesktop::install();

@@ -146,6 +146,17 @@ private Q_SLOTS:
         QCOMPARE(panel->shownRows().value(4), fifthRow);
         QCOMPARE(panel->shownRows().size(), 7); // five operational rows and two of masters
         QCOMPARE(f.nav->top(), panel);          // no message, no dialog
+        // A hidden tile keeps its slot: every tile stands in its column, as in the full first row.
+        const auto left = [panel](const QString &id) {
+            auto *b = panel->findChild<QToolButton *>("quick_" + id);
+            return b ? b->mapTo(panel, QPoint(0, 0)).x() : -1;
+        };
+        const QStringList first = panel->shownRows().value(0);
+        QCOMPARE(first.count(QString()), 0);
+        for (const QStringList &row : panel->shownRows())
+            for (int column = 0; column < row.size(); ++column)
+                if (!row[column].isEmpty())
+                    QVERIFY2(left(row[column]) == left(first[column]), qPrintable(row[column]));
     }
 
     void unanswerableRightsShowNothing()

@@ -12,9 +12,12 @@
 #include "books/CreateBookDialog.h"
 #include "books/ViewEditHistory.h"
 #include "books/YarnStockListing.h"
+#include "core/prefs/AppPreferences.h"
 #include "core/ui/PlaceholderPage.h"
+#include "shell/DashboardActivity.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -23,6 +26,19 @@ using namespace books;
 
 const QString kBook = QStringLiteral("1");
 const QString kEntries = QStringLiteral("users/getAllBooksData.json");
+
+// The hub as the dashboard's Books tab holds it: the dashboard answers its menu icon.
+BookListingFragment *asDashboardTab(Stage &s)
+{
+    core::AppPreferences::setKhataId(QStringLiteral("1"));
+    auto *dash = new shell::DashboardActivity;
+    s.page(dash);
+    s.settle();
+    if (auto *tab = dash->findChild<QToolButton *>(QStringLiteral("tab_YarnStockFragment")))
+        tab->click();
+    s.settle();
+    return qobject_cast<BookListingFragment *>(dash->widParentScreen());
+}
 
 GetBookingDataArrData entryRow(int index)
 {
@@ -52,7 +68,7 @@ std::function<void(Stage &)> details(int index)
 }
 
 const gallery::Area area("books", {
-    {"BookListingFragment", [](Stage &s) { s.page(new BookListingFragment(QString())); }},
+    {"BookListingFragment", [](Stage &s) { asDashboardTab(s); }},
     {"BookListingFragment Personal", [](Stage &s) {
         auto *hub = new BookListingFragment(QStringLiteral("Quick"));
         s.pushed(hub);
@@ -60,11 +76,10 @@ const gallery::Area area("books", {
         s.settle();
     }},
     {"BookListingFragment Search", [](Stage &s) {
-        auto *hub = new BookListingFragment(QString());
-        s.page(hub);
-        s.settle();
-        hub->openSearch();
-        s.settle();
+        if (auto *hub = asDashboardTab(s)) {
+            hub->openSearch();
+            s.settle();
+        }
     }},
     // The two book lists on their own, as the hub's pages hold them.
     {"BookMasterListing Groups", [](Stage &s) { s.page(PublicBookMasterListingActivity(QString())); }},

@@ -1,6 +1,7 @@
 #include "core/ui/PagedListView.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/SingleTap.h"
 
 #include <QEvent>
 #include <QHash>
@@ -121,7 +122,7 @@ PagedListView::PagedListView(QWidget *parent)
     m_retry = new QPushButton(QStringLiteral("TRY AGAIN"), port);
     m_retry->setObjectName(QStringLiteral("retryButton"));
     m_retry->hide();
-    connect(m_retry, &QPushButton::clicked, this, &PagedListView::refreshRequested);
+    passOn(m_retry, &QPushButton::clicked, this, &PagedListView::refreshRequested);
     column->addWidget(m_scroll, 1);
 
     port->installEventFilter(this);

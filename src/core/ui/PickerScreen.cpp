@@ -79,6 +79,8 @@ public:
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
             connect(b, &QToolButton::clicked, this, [tap = taps.edit, index] { tap(index); });
+            notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
+                         QMetaMethod::fromSignal(&PickerScreen::editTapped));
             row->addWidget(b);
         }
         if (del) {
@@ -87,6 +89,8 @@ public:
             b->setAutoRaise(true);
             setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
             connect(b, &QToolButton::clicked, this, [tap = taps.del, index] { tap(index); });
+            notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
+                         QMetaMethod::fromSignal(&PickerScreen::deleteTapped));
             row->addWidget(b);
         }
         if (mark) {
@@ -227,7 +231,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
         return single ? singleTapsByIndex(this, std::move(emit)) : emit;
     };
     m_rowTaps = {rowTaps(&PickerScreen::rowTapped), rowTaps(&PickerScreen::editTapped),
-                 rowTaps(&PickerScreen::deleteTapped)};
+                 rowTaps(&PickerScreen::deleteTapped), this};
     if (options.singleTaps || options.singleTapBackAndClear)
         m_search->takeSingleTapsOnly();
 

@@ -185,6 +185,7 @@ public:
     // What a row's tap, and a tap on its edit and delete icons, do, by the row's index.
     struct RowTaps {
         std::function<void(int)> row, edit, del;
+        PickerScreen *frame = nullptr; // whose signals the taps are
     };
 
     template <class Row>

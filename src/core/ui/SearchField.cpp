@@ -48,7 +48,7 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     });
     // The keyboard's done action only ends the editing.
     connect(m_edit, &QLineEdit::returnPressed, m_edit, [this] { m_edit->clearFocus(); });
-    connect(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
+    passOn(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
 }
 
 QString SearchField::text() const

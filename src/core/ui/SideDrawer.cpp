@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
+
+#include <utility>
 
 namespace core {
 
@@ -22,6 +25,137 @@ QuickActionsFactory &quickActionsFactory()
     return factory;
 }
 } // namespace
+
+// Watches the pointer for drags that start at a drawer's edge: one filter for every drawer, so
+// that of two screens with drawers one inside the other only the inner one takes the drag.
+class EdgeDrags : public QObject
+{
+public:
+    static EdgeDrags &instance()
+    {
+        static auto *drags = new EdgeDrags;
+        return *drags;
+    }
+    void add(SideDrawer *drawer)
+    {
+        if (m_drawers.isEmpty())
+            qApp->installEventFilter(this);
+        m_drawers.append(drawer);
+    }
+    void remove(SideDrawer *drawer)
+    {
+        m_drawers.removeAll(drawer);
+        if (m_active == drawer)
+            m_active = nullptr;
+        if (m_drawers.isEmpty())
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return press(watched, static_cast<QMouseEvent *>(event));
+        case QEvent::MouseMove:
+            return move(static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            return release(static_cast<QMouseEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool press(QObject *watched, QMouseEvent *e)
+    {
+        // A press goes on to the parents of the widget under it: it is seen once, at the first,
+        // whose widget is the one under the pointer.
+        if (m_sending || !watched->isWidgetType())
+            return false;
+        auto *under = static_cast<QWidget *>(watched);
+        const QPoint global = e->globalPosition().toPoint();
+        if (e->timestamp() == m_lastTimestamp && global == m_lastGlobal && m_lastUnder && under->isAncestorOf(m_lastUnder))
+            return false;
+        m_lastTimestamp = e->timestamp();
+        m_lastGlobal = global;
+        m_lastUnder = under;
+        m_active = nullptr;
+        m_dragging = false;
+        if (e->button() != Qt::LeftButton)
+            return false;
+        for (SideDrawer *d : std::as_const(m_drawers)) {
+            if (!d->takesEdgePress(under, global))
+                continue;
+            // The pointer is on this drawer's screen: the innermost such screen takes it.
+            if (!m_active || m_active->parentWidget()->isAncestorOf(d->parentWidget()))
+                m_active = d;
+        }
+        if (m_active) {
+            m_pressed = under;
+            m_start = global;
+        }
+        return false;
+    }
+    int inward(const QPoint &global) const
+    {
+        const int dx = global.x() - m_start.x();
+        return m_active->m_side == SideDrawer::Side::Start ? dx : -dx;
+    }
+    bool move(QMouseEvent *e)
+    {
+        if (m_sending || !m_active || !(e->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint global = e->globalPosition().toPoint();
+        if (!m_dragging) {
+            const int along = inward(global);
+            const int across = qAbs(global.y() - m_start.y());
+            const int slop = QApplication::startDragDistance();
+            if (across > slop && across >= qAbs(along)) {
+                m_active = nullptr; // a vertical drag: the list's, not the drawer's
+                return false;
+            }
+            if (along <= slop)
+                return false;
+            m_dragging = true;
+            // The control under the press lets go without a click.
+            if (QWidget *pressed = m_pressed) {
+                QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-100000, -100000), QPointF(-100000, -100000),
+                                 Qt::LeftButton, Qt::NoButton, e->modifiers());
+                m_sending = true;
+                QApplication::sendEvent(pressed, &away);
+                m_sending = false;
+            }
+        }
+        m_active->dragTo(inward(global));
+        return true;
+    }
+    bool release(QMouseEvent *e)
+    {
+        if (m_sending || !m_active)
+            return false;
+        QPointer<SideDrawer> drawer = m_active;
+        const bool dragged = std::exchange(m_dragging, false);
+        m_active = nullptr;
+        if (!dragged)
+            return false;
+        if (drawer)
+            drawer->endDrag();
+        e->accept();
+        return true;
+    }
+
+    QList<SideDrawer *> m_drawers;
+    QPointer<SideDrawer> m_active;
+    QPointer<QWidget> m_pressed;
+    // The press seen last, to know it again as it goes on to the parents (as a copy of its own).
+    quint64 m_lastTimestamp = 0;
+    QPoint m_lastGlobal;
+    QPointer<QWidget> m_lastUnder;
+    QPoint m_start;
+    bool m_dragging = false;
+    bool m_sending = false;
+};
 
 SideDrawer::SideDrawer(Side side, QWidget *screen)
     : QWidget(screen)
@@ -45,6 +179,70 @@ SideDrawer::SideDrawer(Side side, QWidget *screen)
         close();
         return true;
     });
+    EdgeDrags::instance().add(this);
+}
+
+SideDrawer::~SideDrawer()
+{
+    EdgeDrags::instance().remove(this);
+}
+
+bool SideDrawer::takesEdgePress(QWidget *under, const QPoint &global) const
+{
+    QWidget *screen = parentWidget();
+    if (m_open || !screen || !screen->isVisible() || !(m_factory || m_panel))
+        return false;
+    // Only where the screen itself is under the pointer: not a page or a dialog over it.
+    if (!under || (under != screen && !screen->isAncestorOf(under)))
+        return false;
+    const QPoint at = screen->mapFromGlobal(global);
+    if (!screen->rect().contains(at))
+        return false;
+    return m_side == Side::Start ? at.x() < kEdgeDragWidth : at.x() >= screen->width() - kEdgeDragWidth;
+}
+
+void SideDrawer::dragTo(int inward)
+{
+    if (!m_dragging) {
+        if (m_factory)
+            adopt(m_factory());
+        if (!m_panel)
+            return;
+        m_dragging = true;
+        m_slide->stop();
+        relayout();
+        show();
+        raise();
+        m_panel->show();
+    }
+    if (!m_panel)
+        return;
+    const QRect shown = panelRect(true);
+    const int pulled = qBound(0, inward, shown.width());
+    const int x = m_side == Side::Start ? shown.x() - shown.width() + pulled : width() - pulled;
+    m_panel->setGeometry(QRect(x, 0, shown.width(), height()));
+}
+
+void SideDrawer::endDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    if (!m_panel) {
+        finishClosing();
+        return;
+    }
+    const QRect shown = panelRect(true);
+    const int visible = m_side == Side::Start ? m_panel->geometry().right() + 1 : width() - m_panel->x();
+    if (visible * 2 > shown.width()) {
+        slideOpen();
+        return;
+    }
+    m_slide->stop();
+    m_slide->setDuration(Durations::ms(200));
+    m_slide->setStartValue(m_panel->geometry());
+    m_slide->setEndValue(panelRect(false));
+    m_slide->start();
 }
 
 void SideDrawer::setPanel(QWidget *panel, int widthPercent)
@@ -98,18 +296,29 @@ void SideDrawer::open()
 {
     if (m_open)
         return;
+    if (m_dragging) {
+        m_dragging = false;
+        slideOpen();
+        return;
+    }
     if (m_factory)
         adopt(m_factory());
     if (!m_panel)
         return;
-    m_open = true;
     relayout();
     show();
     raise();
     m_panel->show();
+    m_panel->setGeometry(panelRect(false));
+    slideOpen();
+}
+
+void SideDrawer::slideOpen()
+{
+    m_open = true;
     m_slide->stop();
     m_slide->setDuration(Durations::ms(250));
-    m_slide->setStartValue(panelRect(false));
+    m_slide->setStartValue(m_panel->geometry());
     m_slide->setEndValue(panelRect(true));
     m_slide->start();
     if (QWidget *screen = parentWidget()) {

@@ -16,6 +16,10 @@ namespace core {
 // (setPanel), or made anew at every opening and discarded when the drawer has closed
 // (setPanelFactory). While open, the drawer is the screen's focus proxy, so the screen's focus
 // (and with it Escape) comes back to the drawer when a page pushed over the screen closes.
+// A drag that starts within kEdgeDragWidth of the drawer's edge of the screen and moves inward
+// pulls the closed panel in with the pointer; let go, it opens when more than half of it shows
+// and slides back otherwise. Where screens with drawers lie one inside another, the innermost
+// takes the drag.
 // Object name: "drawer" or "endDrawer" by side.
 class SideDrawer : public QWidget
 {
@@ -26,6 +30,9 @@ public:
     enum class Basis { ScreenWidth, ScreenHeight };
 
     SideDrawer(Side side, QWidget *screen);
+    ~SideDrawer() override;
+
+    static constexpr int kEdgeDragWidth = 20;
 
     // The content; the drawer takes ownership. Its width is `widthPercent` of the screen's.
     void setPanel(QWidget *panel, int widthPercent = 70);
@@ -53,6 +60,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class EdgeDrags;
+    // The edge drag: whether a press at `global` may start one, its course, and its end.
+    bool takesEdgePress(QWidget *under, const QPoint &global) const;
+    void dragTo(int inward);
+    void endDrag();
+    void slideOpen();
+
     QRect panelRect(bool shown) const;
     void relayout();
     void adopt(QWidget *panel);
@@ -67,6 +81,7 @@ private:
     Basis m_basis = Basis::ScreenWidth;
     int m_widthPercent = 70;
     bool m_open = false;
+    bool m_dragging = false;
 };
 
 // The quick-actions panel that many screens carry as their end drawer is built by the shell,

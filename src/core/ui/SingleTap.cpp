@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -103,6 +105,40 @@ void onTap(QWidget *widget, std::function<void()> action)
 {
     widget->installEventFilter(new TapFilter(widget, std::move(action)));
     widget->setCursor(Qt::PointingHandCursor);
+}
+
+namespace {
+QByteArray passedOnKey(const QMetaMethod &signal)
+{
+    return QByteArrayLiteral("passedOn:") + signal.methodSignature();
+}
+} // namespace
+
+void notePassedOn(QObject *from, const QMetaMethod &signal, QObject *to, const QMetaMethod &forwarded)
+{
+    const QByteArray key = passedOnKey(signal);
+    from->setProperty(key.constData(), QVariantList{QVariant::fromValue(to), forwarded.methodSignature()});
+    // The note goes with the object it names.
+    QObject::connect(to, &QObject::destroyed, from, [from, key] { from->setProperty(key.constData(), QVariant()); });
+}
+
+std::pair<QObject *, QMetaMethod> passedOnTo(const QObject *from, const QMetaMethod &signal)
+{
+    const QVariantList note = from->property(passedOnKey(signal).constData()).toList();
+    if (note.size() != 2)
+        return {nullptr, QMetaMethod()};
+    auto *to = note.at(0).value<QObject *>();
+    if (!to)
+        return {nullptr, QMetaMethod()};
+    const QMetaObject *mo = to->metaObject();
+    return {to, mo->method(mo->indexOfSignal(note.at(1).toByteArray().constData()))};
+}
+
+void labelsPassTaps(QWidget *card)
+{
+    for (QLabel *label : card->findChildren<QLabel *>())
+        if (label->textInteractionFlags() != Qt::NoTextInteraction)
+            label->setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
 void tapTakesFocusAway(QWidget *page)

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QMetaMethod>
+#include <QObject>
+
 #include <functional>
+#include <utility>
 
 class QAbstractButton;
-class QObject;
 class QWidget;
 
 namespace core {
+
+// Notes that `signal` of `from` acts only by emitting `forwarded` of `to`: a control's tap passed
+// on as a frame's signal, which the screen holding the frame answers. A check for controls
+// without a handler follows the note: a tap that ends at a signal nobody listens to does nothing.
+void notePassedOn(QObject *from, const QMetaMethod &signal, QObject *to, const QMetaMethod &forwarded);
+// Where notePassedOn noted that `signal` of `from` goes; a null object where nothing was noted.
+std::pair<QObject *, QMetaMethod> passedOnTo(const QObject *from, const QMetaMethod &signal);
+// Connects `signal` of `from` to the signal `forwarded` of `to` and notes it (notePassedOn).
+template <class A, class SA, class B, class SB>
+QMetaObject::Connection passOn(A *from, SA signal, B *to, SB forwarded)
+{
+    notePassedOn(from, QMetaMethod::fromSignal(signal), to, QMetaMethod::fromSignal(forwarded));
+    return QObject::connect(from, signal, to, forwarded);
+}
 
 // Makes `button` take single taps only: `action` runs once the double-tap time has passed without
 // a second tap; a double (or quicker) tap does nothing. The action runs with `context` as its
@@ -33,6 +50,10 @@ std::function<void(int)> singleTapsByIndex(QObject *owner, std::function<void(in
 // runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
 // "tapFilter".
 void onTap(QWidget *widget, std::function<void()> action);
+
+// Lets every label inside `card` pass a tap on it to the card: a label that shows rich text or
+// lets its text be selected takes the mouse, so a tap on it would not reach the card.
+void labelsPassTaps(QWidget *card);
 
 // A single tap on an empty part of `page` (one that no control takes) moves the keyboard focus off
 // whatever inside `page` holds it; a double tap there does nothing. The cursor stays the page's.

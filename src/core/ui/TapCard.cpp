@@ -1,5 +1,7 @@
 #include "core/ui/TapCard.h"
 
+#include "core/ui/SingleTap.h"
+
 #include <QGridLayout>
 #include <QMouseEvent>
 
@@ -13,6 +15,13 @@ TapCard::TapCard(const QString &name, QWidget *parent)
     m_grid->setContentsMargins(12, 10, 12, 10);
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(8);
+}
+
+void TapCard::showEvent(QShowEvent *event)
+{
+    // The labels are added after the card is made.
+    labelsPassTaps(this);
+    RoundedFrame::showEvent(event);
 }
 
 void TapCard::mousePressEvent(QMouseEvent *event)

@@ -127,6 +127,13 @@ TapRow::TapRow(std::function<void()> onTap, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void TapRow::showEvent(QShowEvent *event)
+{
+    // The labels are added after the row is made.
+    labelsPassTaps(this);
+    QWidget::showEvent(event);
+}
+
 void TapRow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)

@@ -54,13 +54,14 @@ void backOnSingleTap(QToolButton *back, QWidget *screen);
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
                             const QColor &color = QColor(0x21, 0x21, 0x21));
 
-// A list row that reports a left click released on itself.
+// A list row that reports a left click released on itself, its labels included.
 class TapRow : public QWidget
 {
 public:
     explicit TapRow(std::function<void()> onTap, QWidget *parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+class QVariantAnimation;
+class QWidget;
+
+namespace core {
+
+// Turns the pages of a screen that shows one page at a time as a swipe does. Over `area` (the
+// part of the screen the pages fill), a horizontal drag pulls the page shown with the pointer:
+// let go past half the area's width, or after a quick flick past an eighth of it, and the next
+// page in that direction comes; else the page slides back. A turn of the wheel with Shift held,
+// or a sideways turn, turns one page. The screen keeps its pages: `turnTo(index)` makes page
+// `index` the one shown (at once, as a tab does); the page that leaves then slides out over
+// kSlideMs with an ease curve and uncovers it. A screen's tabs call slideTo() for the same slide.
+// A press within the drawers' edge strip (core::SideDrawer::kEdgeDragWidth) is left to them.
+class PageSwipe : public QObject
+{
+    Q_OBJECT
+public:
+    PageSwipe(QWidget *area, int pageCount, std::function<int()> current, std::function<void(int)> turnTo);
+    ~PageSwipe() override;
+
+    static constexpr int kSlideMs = 300;
+
+    // Turns to page `index` and slides the page that leaves out; nothing when it is shown.
+    void slideTo(int index);
+    // Whether the page is being pulled or slides.
+    bool moving() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Cover;
+    bool press(QWidget *under, const QPoint &global, ulong timestamp);
+    bool move(const QPoint &global);
+    bool release();
+    bool wheel(QWidget *under, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers);
+    bool over(QWidget *under) const;
+    void startPull();
+    void setOffset(int offset);
+    // Slides the cover from its offset to `to`; at the end it goes.
+    void slide(int to);
+    void dropCover();
+
+    QPointer<QWidget> m_area;
+    int m_pageCount;
+    std::function<int()> m_current;
+    std::function<void(int)> m_turnTo;
+    QPointer<Cover> m_cover;
+    QVariantAnimation *m_slide = nullptr;
+    QPointer<QWidget> m_pressed;
+    QPoint m_start;
+    QElapsedTimer m_since;
+    ulong m_pressTime = 0;
+    QPoint m_pressGlobal;
+    QPointer<QWidget> m_pressUnder;
+    bool m_tracking = false;
+    bool m_pulling = false;
+    bool m_sending = false;
+    int m_wheel = 0;
+};
+
+} // namespace core

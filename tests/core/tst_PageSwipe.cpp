@@ -1,0 +1,150 @@
+#include "core/app/Durations.h"
+#include "core/ui/PageSwipe.h"
+#include "support/PointerDrag.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using core::PageSwipe;
+
+// Pages turned by a drag or a wheel turn, as a swipe turns them, and by the tabs with the slide.
+class tst_PageSwipe : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    QWidget *area = nullptr;
+    QPointer<QWidget> page;
+    QPushButton *button = nullptr; // on every page, in its middle
+    PageSwipe *swipe = nullptr;
+    int index = -1;
+    int clicks = 0;
+
+    // Page `i` as the screens make them: the one leaving goes, the one coming is new.
+    void showPage(int i)
+    {
+        delete page;
+        page = new QWidget(area);
+        page->setObjectName(QStringLiteral("page_%1").arg(i));
+        auto *column = new QVBoxLayout(page);
+        column->addWidget(new QLabel(QStringLiteral("Page %1").arg(i), page));
+        button = new QPushButton(QStringLiteral("Row"), page);
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+        column->addWidget(button);
+        area->layout()->addWidget(page);
+        index = i;
+    }
+    bool open(int pages = 3)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+        area = new QWidget(window.get());
+        area->setGeometry(0, 100, 800, 500);
+        auto *column = new QVBoxLayout(area);
+        column->setContentsMargins(0, 0, 0, 0);
+        swipe = new PageSwipe(area, pages, [this] { return index; }, [this](int i) { showPage(i); });
+        showPage(0);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    bool settled() { return QTest::qWaitFor([this] { return !swipe->moving() && !cover(); }, 2000); }
+    QWidget *cover() const { return area->findChild<QWidget *>("pageSwipeCover"); }
+
+private Q_SLOTS:
+    void initTestCase() { core::Durations::setScale(0.01); }
+    void init() { clicks = 0; }
+    void cleanup()
+    {
+        window.reset();
+        page = nullptr;
+    }
+
+    void drag_data()
+    {
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QPoint>("from"); // in the window; the area starts at y 100
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<int>("endPage");
+        QTest::newRow("to the left past half") << 0 << QPoint(600, 300) << QPoint(-450, 10) << 1;
+        QTest::newRow("to the right past half") << 1 << QPoint(200, 300) << QPoint(450, -10) << 0;
+        QTest::newRow("a quick flick") << 0 << QPoint(600, 300) << QPoint(-150, 0) << 1;
+        QTest::newRow("a little") << 0 << QPoint(600, 300) << QPoint(-60, 0) << 0;
+        QTest::newRow("before the first page") << 0 << QPoint(200, 300) << QPoint(450, 0) << 0;
+        QTest::newRow("beyond the last page") << 2 << QPoint(600, 300) << QPoint(-450, 0) << 2;
+        QTest::newRow("up and down") << 0 << QPoint(600, 200) << QPoint(-8, 300) << 0;
+        QTest::newRow("from the drawer's edge") << 0 << QPoint(795, 300) << QPoint(-450, 0) << 0;
+        QTest::newRow("above the pages") << 0 << QPoint(600, 50) << QPoint(-450, 0) << 0;
+    }
+    void drag()
+    {
+        QFETCH(int, startPage);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        QFETCH(int, endPage);
+        QVERIFY(open());
+        showPage(startPage);
+        testsupport::dragInWindow(window.get(), from, by, 6);
+        QCOMPARE(index, endPage);
+        QVERIFY(settled());
+        QCOMPARE(index, endPage);
+        QCOMPARE(page->objectName(), QStringLiteral("page_%1").arg(endPage));
+    }
+
+    // The page that leaves slides out over the turn's time and uncovers the page that came.
+    void theLeavingPageSlidesOut()
+    {
+        QVERIFY(open());
+        swipe->slideTo(1);
+        QCOMPARE(index, 1);
+        QVERIFY(swipe->moving());
+        QVERIFY(cover() && cover()->isVisible());
+        QVERIFY(settled());
+        swipe->slideTo(1); // shown already: nothing moves
+        QVERIFY(!swipe->moving());
+        QCOMPARE(index, 1);
+    }
+
+    // A drag that starts on a control of the page turns the page without a click on it.
+    void aDragFromAControlIsNoClick()
+    {
+        QVERIFY(open());
+        const QPoint on = button->mapTo(window.get(), button->rect().center());
+        testsupport::dragInWindow(window.get(), on, QPoint(-450, 0), 6);
+        QCOMPARE(index, 1);
+        QCOMPARE(clicks, 0);
+        QVERIFY(settled());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(clicks, 1);
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("endPage");
+        QTest::newRow("shift, turned down") << QPoint(0, -120) << int(Qt::ShiftModifier) << 2;
+        QTest::newRow("shift, turned up") << QPoint(0, 120) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("sideways") << QPoint(-120, 0) << 0 << 2;
+        QTest::newRow("without shift") << QPoint(0, -120) << 0 << 1;
+        QTest::newRow("half a step") << QPoint(0, -60) << int(Qt::ShiftModifier) << 1;
+    }
+    void wheel()
+    {
+        QFETCH(QPoint, delta);
+        QFETCH(int, modifiers);
+        QFETCH(int, endPage);
+        QVERIFY(open());
+        showPage(1);
+        testsupport::wheelInWindow(window.get(), QPoint(400, 300), delta, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(index, endPage);
+        QVERIFY(settled());
+    }
+};
+
+QTEST_MAIN(tst_PageSwipe)
+#include "tst_PageSwipe.moc"
