@@ -80,7 +80,6 @@ private:
     QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     bool m_dayOpen = false;
-    bool m_quietReload = false;
 };
 
 } // namespace dailyCosting

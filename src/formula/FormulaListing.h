@@ -89,7 +89,7 @@ public:
 
     FormulaKind kind() const { return m_kind.kind; }
     // Page 0 for `searchText`; the text travels with the later pages.
-    void search(const QString &searchText, bool showLoader = true);
+    void search(const QString &searchText);
     // Page 0 again with the search in force.
     void reload();
     // After the no-internet dialog: the page that could not be read is asked for again.
@@ -134,7 +134,6 @@ private:
     QPushButton *m_add;
     std::unique_ptr<core::PagedListing<FormulaRow>> m_listing;
     core::Permissions m_permissions;
-    bool m_quietNext = false; // the next page is a pull to refresh: no loader
     bool m_opening = false;   // an edit screen is on its way
     QPointer<core::ConfirmationDialog> m_confirm;
 };
