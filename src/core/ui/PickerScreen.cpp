@@ -274,12 +274,6 @@ void PickerScreen::refuseList(const QString &message)
     CommonWidget::showInformationDialog(this, message);
 }
 
-void PickerScreen::hideLoaderOnly(bool on)
-{
-    if (!on)
-        LoaderController::instance().setLoading(false);
-}
-
 void PickerScreen::setRows(const QStringList &names, const QStringList &details)
 {
     showRows(names, details, Placing::Keep);

@@ -233,8 +233,6 @@ private:
     void closeSearch(bool cancel);
     void updateVisibility();
     void placeAdd();
-    // Ends a request shown without the loader: the shared loader is only ever hidden.
-    static void hideLoaderOnly(bool on);
 
     Options m_options;
     SearchField *m_search;
@@ -282,7 +280,7 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
         list.fail(request);
     Road<Reply> road;
     if (!showLoader)
-        road.setLoading = &PickerScreen::hideLoaderOnly;
+        road.setLoading = withoutLoader();
     road.onSuccess = [this, &list, request, name, detail, onApplied](const Reply &m) {
         if (!list.apply(request, m.rows))
             return;
