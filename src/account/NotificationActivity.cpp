@@ -115,6 +115,8 @@ NotificationActivity::NotificationActivity(QWidget *parent)
     m_listing = std::make_unique<core::PagedListing<AllNotificationsArrData>>(
         m_view, pageSize, [this](const AllNotificationsArrData &row, int index) { return getRowLayout(row, index); },
         [this](const Request &request) { callGetAllNotificationAPI(request); });
+    // Every page comes with the loader, a pull's too.
+    m_listing->setLoader({.pull = true});
     // Read once the screen stands in its place, so that what the request opens lies over it.
     QTimer::singleShot(0, this, [this] { m_listing->reload(); });
 }

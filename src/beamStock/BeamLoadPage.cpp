@@ -30,7 +30,6 @@ BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
     column->addWidget(m_list, 1);
     m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetBeamLoadArrData &r, int i) { return card(r, i); },
         [this](const Listing::Request &request) { callGetBeamLoadApi(request); });
@@ -41,9 +40,6 @@ BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
 void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
 {
     core::Road<GetBeamLoadResponseModel> road;
-    if (std::exchange(m_quiet, false)) {
-        road.setLoading = &core::ui::hideLoaderOnly;
-    }
     road.onSuccess = [this](const GetBeamLoadResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);

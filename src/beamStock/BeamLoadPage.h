@@ -39,7 +39,6 @@ private:
     QLabel *m_permission;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false;
 };
 
 BeamLoadPage *BeamLoadInProgressPage();

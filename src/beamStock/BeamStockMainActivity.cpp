@@ -109,14 +109,13 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     connect(m_add, &QPushButton::clicked, this, &BeamStockMainActivity::addPageOpen);
     connect(m_searchButton, &QToolButton::clicked, this, &BeamStockMainActivity::searchBeamStock);
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetAllBeamStockListingDetailsArrData &r, int i) { return card(r, i); },
         [this](const Listing::Request &request) { callGetAllBeamStockDataApiFunction(request); });
+    // The first page, a pull, the list after an add and after a new filter come without the loader.
+    m_listing->setLoader({.open = false, .filter = false, .added = false});
     m_filterDot->setVisible(false);
     showRights();
-    // The first page comes without the loader.
-    m_quiet = true;
     m_listing->reload();
 }
 
@@ -136,9 +135,9 @@ void BeamStockMainActivity::sendFilterJson(const QString &json, bool applied)
     m_filterDot->setVisible(applied);
 }
 
-void BeamStockMainActivity::reload()
+void BeamStockMainActivity::reload(core::PageOrigin origin)
 {
-    m_listing->reload(m_search->text(), m_filterJson);
+    m_listing->reload(m_search->text(), m_filterJson, origin);
 }
 
 void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Request &request)
@@ -146,8 +145,6 @@ void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Re
     GetAllBeamStockRequestModel model{core::Session::fromPreferences(), m_day, m_day, request.page, request.filter,
                                       request.search};
     core::Road<GetAllBeamStockResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllBeamStockResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -229,7 +226,7 @@ void BeamStockMainActivity::pushAndReload(QWidget *screen)
 {
     core::Navigator::of(this)->push(screen, [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
         if (self && v.toBool())
-            self->reload();
+            self->reload(core::PageOrigin::Returned);
     });
 }
 
@@ -242,8 +239,7 @@ void BeamStockMainActivity::addPageOpen()
         QStringLiteral("addPageOpen"), this, [add] { return CreateBeamStockListing(add); },
         [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
             if (self && v.toBool()) {
-                self->m_quiet = true;
-                self->reload();
+                self->reload(core::PageOrigin::Added);
             }
         });
 }
@@ -271,8 +267,7 @@ void BeamStockMainActivity::openFilter()
             } else if (!v.toBool()) {
                 return;
             }
-            self->m_quiet = true;
-            self->reload();
+            self->reload(core::PageOrigin::Filter);
         });
 }
 

@@ -45,7 +45,7 @@ public:
     // What the filter hub hands over before it closes.
     void sendFilterJson(const QString &json, bool applied);
     // Page 0 again with the search and filter in force.
-    void reload();
+    void reload(core::PageOrigin origin = core::PageOrigin::Search);
     void searchBeamStock();
     void addPageOpen();
     void deleteRecord(const QString &beamStockId) override;
@@ -76,7 +76,6 @@ private:
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     QPointer<core::ConfirmationDialog> m_confirm;
-    bool m_quiet = false;
 };
 
 } // namespace beamStock

@@ -32,8 +32,7 @@ AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener
                        m_bookMasterId));
     });
     core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
-    // The end of the list asks for the list again with the search in force.
-    connect(m_frame, &core::PickerScreen::endReached, this, [this] { callGetAmountUnitListApi(true, searchText()); });
+    // One reply holds the whole list: the end of the list asks for nothing more.
     connect(m_frame, &core::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);
     callGetAmountUnitListApi(true, QString());
 }

@@ -27,6 +27,7 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
 {
     core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QStringLiteral("Choose Party"));
     options.singleTaps = true;
+    options.enterKeepsFocus = true;
     m_frame = core::pickerFrame::build(this, kScreen, options);
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
     core::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });

@@ -39,8 +39,9 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this,
             [this] { callGetSerialNumberListingApiFunction(false); });
-    // While the last reply held a full page, the end of the list asks for the list again.
-    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+    // While the last reply held a full page, scrolling to the end of the list asks for the list
+    // again; a list too short to scroll never does.
+    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] {
         if (m_list.hasMore())
             callGetSerialNumberListingApiFunction(true);
     });

@@ -59,7 +59,6 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *
     column->addWidget(m_add, 0, Qt::AlignRight);
     showRights();
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetBooksArrData &b, int i) { return row(b, i); },
         [this](const Listing::Request &request) { callGetBookListingApiFunction(request); });
@@ -79,8 +78,8 @@ BookMasterListing *PrivateBookMasterActivity(const QString &source)
 
 void BookMasterListing::loadFromFirstPage(bool showLoader, const QString &searchText)
 {
-    m_quiet = !showLoader;
-    m_listing->reload(searchText);
+    // Without the loader, as a pull asks.
+    m_listing->reload(searchText, QString(), showLoader ? core::PageOrigin::Search : core::PageOrigin::Pull);
 }
 
 void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &request)
@@ -88,8 +87,6 @@ void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &re
     GetBookListingRequestModel model{core::Session::fromPreferences(), request.page, request.search,
                                      privacyText(m_privacy)};
     core::Road<GetBooksListingResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBooksListingResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_strBookOnHomeHelp = m.strBookOnHomeHelp;

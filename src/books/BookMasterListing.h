@@ -59,7 +59,6 @@ private:
     QPushButton *m_add;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false;
     QString m_strBookOnHomeHelp;
     QPointer<core::ConfirmationDialog> m_confirm;
 };

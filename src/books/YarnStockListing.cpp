@@ -67,6 +67,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     connect(m_pdf, &QToolButton::clicked, this, &YarnStockListing::openReport);
 
     m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setEnterKeepsFocus(true);
     m_search->setObjectName(QStringLiteral("searchBar"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
@@ -97,7 +98,6 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     column->addWidget(m_add, 0, Qt::AlignRight);
     connect(m_add, &QPushButton::clicked, this, &YarnStockListing::openAdd);
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetBookingDataArrData &r, int i) { return entryCard(r, i); },
         [this](const Listing::Request &request) { callGetBookingListing(request); });
@@ -137,8 +137,6 @@ void YarnStockListing::callGetBookingListing(const Listing::Request &request)
     GetAllBookingEntriesRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
                                            request.search, m_bookMasterId, request.filter};
     core::Road<GetAllBookingEntriesResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllBookingEntriesResponseModel &m) {
         if (!m.arrNetBalance.isEmpty())
             m_totals = m.arrNetBalance.last();

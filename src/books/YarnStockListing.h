@@ -68,7 +68,6 @@ private:
     GetArrNetBalance m_totals;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false;
 };
 
 } // namespace books

@@ -124,11 +124,12 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quietReload = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetAllCostingArrData &day, int i) { return dayGroup(day, i); },
         [this](const Listing::Request &request) { callGetAllDailyCostingApi(request); });
     m_listing->setLayout([this](const QList<GetAllCostingArrData> &days) { return layoutDays(days); });
+    // A pull-down refresh and a later page show no loader.
+    m_listing->setLoader({.next = false});
 
     keys().attach(this);
     keys().bind("addDailyCosting", this, [this] {
@@ -170,16 +171,9 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
                                          m_sent.sentItemName(),
                                          m_sent.sentMachineNo()};
     core::Road<GetAllDailyCostingResponseModel> road;
-    // A pull-down refresh and a later page show no loader. Under the dashboard its loader shows;
-    // as a page of its own, the screen's.
-    const bool quiet = std::exchange(m_quietReload, false) || request.page > 0;
+    // Under the dashboard its loader shows; as a page of its own, the screen's.
     if (m_openedFrom != kQuick)
-        road.setLoading = [this, quiet](bool on) {
-            if (!quiet || !on)
-                showLoader(on);
-        };
-    else if (quiet)
-        road.setLoading = [](bool) {};
+        road.setLoading = [this](bool on) { showLoader(on); };
     road.onSuccess = [this](const GetAllDailyCostingResponseModel &m) {
         m_isDataLoaded = true;
         m_rights.apply(m.arrPermissions);
@@ -324,8 +318,7 @@ void DailyCostingActivity::showRights()
 
 void DailyCostingActivity::refreshList()
 {
-    m_quietReload = true;
-    m_listing->reload(m_sent.key());
+    m_listing->reload(m_sent.key(), QString(), core::PageOrigin::Pull);
 }
 
 void DailyCostingActivity::saveFilter(const QString &fromDate, const QString &itemName, const QString &machineNo,

@@ -83,7 +83,6 @@ private:
     // The rows held in the order shown: position -> index into rows().
     QList<int> m_order;
     bool m_dayOpen = false;
-    bool m_quietReload = false;
 };
 
 } // namespace dailyCosting

@@ -175,6 +175,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     m_list->setObjectName(QStringLiteral("table"));
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
 
@@ -182,11 +183,12 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [](const GetEfficiencyArrData &, int) { return new QWidget; },
         [this](const Listing::Request &request) { callGetEfficiencyApiFunction(request); });
     m_listing->setLayout([this](const QList<GetEfficiencyArrData> &rows) { return layoutTable(rows); });
+    // Paging and the pull to refresh show no loader.
+    m_listing->setLoader({.next = false});
 
     keys().attach(this);
     keys().bind("navigateToCreateEfficiency", this, [this] { openCreate(); });
@@ -265,12 +267,6 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
                                            m_efficiencyDate,
                                            m_night ? QStringLiteral("Night") : QStringLiteral("Day")};
     core::Road<GetEfficiencyListingResponseModel> road;
-    // Paging and the pull to refresh show no loader.
-    if (std::exchange(m_quiet, false) || request.page > 0)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
     road.onSuccess = [this](const GetEfficiencyListingResponseModel &m) {
         m_replyMessage = m.message;
         m_efficiencyAverage = m.totalEfficiencyAverage;

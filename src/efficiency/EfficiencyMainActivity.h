@@ -91,7 +91,6 @@ private:
     QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_calledBack = false;
-    bool m_quiet = false;
     bool m_editOpen = false;
     QToolButton *m_filter = nullptr;
     QLabel *m_filterDot = nullptr;

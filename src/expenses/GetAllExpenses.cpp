@@ -131,6 +131,8 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
         m_list, kPageSize, [](const GetAllExpensesArrData &, int) { return new QWidget; },
         [this](const Listing::Request &request) { callGetAllExpensesListingApi(request); });
     m_listing->setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
+    // A pull and the list after a delete come without the loader.
+    m_listing->setLoader({.deleted = false});
 
     // Conventions: a shortcut acts only where its button shows.
     keys().attach(this);
@@ -156,9 +158,9 @@ QString GetAllExpenses::searchText() const
     return m_search->text();
 }
 
-void GetAllExpenses::reload()
+void GetAllExpenses::reload(core::PageOrigin origin)
 {
-    m_listing->reload(m_search->text(), m_filterDate);
+    m_listing->reload(m_search->text(), m_filterDate, origin);
 }
 
 void GetAllExpenses::startTutorial()
@@ -328,7 +330,7 @@ void GetAllExpenses::addExpense()
         [this] { return new AddExpenseActivity(this); },
         [this](const QVariant &v) {
             if (v.toBool())
-                reload();
+                reload(core::PageOrigin::Added);
         });
 }
 
@@ -347,7 +349,7 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
                       return;
                   self->m_editOpen = false;
                   if (v.toBool())
-                      self->reload();
+                      self->reload(core::PageOrigin::Edited);
               });
 }
 
@@ -365,7 +367,7 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
     core::Road<DeleteExpensesResponseModel> road;
     if (m_source != kQuick)
         road.setLoading = [this](bool on) { showLoader(on); };
-    road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(); };
+    road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(core::PageOrigin::Deleted); };
     core::send<DeleteExpensesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
 

@@ -66,7 +66,7 @@ private:
     void openEdit(const GetExpenseDataArrList &row);
     void showRights();
     void showLoader(bool on);
-    void reload();
+    void reload(core::PageOrigin origin = core::PageOrigin::Search);
     void startTutorial();
 
     QString m_source;

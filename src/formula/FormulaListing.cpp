@@ -174,8 +174,6 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
         keys.bind(m_kind.addMethod, this, [this] { addFormula(); });
     }
 
-    // Before the listing's own connection, so that a pull is known when its page is asked for.
-    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { m_quietNext = true; });
     m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
@@ -199,10 +197,9 @@ void FormulaListing::placeAddButton()
     m_add->raise();
 }
 
-void FormulaListing::search(const QString &searchText, bool showLoader)
+void FormulaListing::search(const QString &searchText)
 {
-    m_quietNext = !showLoader;
-    m_listing->reload(searchText);
+    m_listing->reload(searchText, QString(), core::PageOrigin::Search);
 }
 
 void FormulaListing::reload()
@@ -237,9 +234,8 @@ std::function<void(bool)> FormulaListing::loader(bool quiet)
 
 void FormulaListing::callList(const Request &request)
 {
-    const bool quiet = std::exchange(m_quietNext, false);
     core::Road<core::ResponseEnvelope> road;
-    road.setLoading = loader(quiet);
+    road.setLoading = loader();
     road.onSuccess = [this](const core::ResponseEnvelope &m) {
         m_view->setEmptyText(m.message);
         m_permissions.apply(m.arrPermissions);

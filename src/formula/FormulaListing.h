@@ -69,8 +69,10 @@ core::Road<M> roadAs(core::Road<Out> road, Convert convert)
     typed.onRefused = as(road.onRefused);
     typed.onOtherStatus = as(road.onOtherStatus);
     typed.onSessionEnded = as(road.onSessionEnded);
+    typed.onLateSuccess = as(road.onLateSuccess);
     typed.onError = road.onError;
     typed.setLoading = road.setLoading;
+    typed.setBusy = road.setBusy;
     typed.onOffline = road.onOffline;
     typed.gate = road.gate;
     typed.checkOnline = road.checkOnline;
@@ -136,7 +138,7 @@ public:
 
     FormulaKind kind() const { return m_kind.kind; }
     // Page 0 for `searchText`; the text travels with the later pages.
-    void search(const QString &searchText, bool showLoader = true);
+    void search(const QString &searchText);
     // Page 0 again with the search in force.
     void reload();
     // After the no-internet dialog: the page that could not be read is asked for again.
@@ -181,7 +183,6 @@ private:
     QPushButton *m_add;
     std::unique_ptr<FormulaPage> m_listing;
     core::Permissions m_permissions;
-    bool m_quietNext = false; // the next page is a pull to refresh: no loader
     bool m_opening = false;   // an edit screen is on its way
     QPointer<core::ConfirmationDialog> m_confirm;
 };

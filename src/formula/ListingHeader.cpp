@@ -48,6 +48,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     column->addLayout(row);
     h.search = new core::SearchField(searchDelayMs, h.frame);
     h.search->setObjectName(QStringLiteral("searchField"));
+    h.search->setEnterKeepsFocus(true);
     core::LineEditFilter::setMaxLength(h.search->edit(), 50);
     core::LineEditFilter::install(h.search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));

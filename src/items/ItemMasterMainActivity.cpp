@@ -20,7 +20,8 @@ ItemNameListScreen::Config configOf(ItemMasterScreen::Kind kind)
             QStringLiteral("19"),
             false,
             true,
-            core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces};
+            core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces,
+            true};
 }
 } // namespace
 

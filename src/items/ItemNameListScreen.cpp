@@ -25,6 +25,7 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
     options.tapEndsSearch = config.focusOutOnTap;
+    options.noDataOneLine = config.noDataOneLine;
     options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,
                                 {config.screen, config.addMethod, options, core::AlphanumericWithSpaceFormatter(config.searchFilter),

@@ -25,6 +25,7 @@ public:
         bool backClosesWithTrue;  // the back arrow closes with true
         bool focusOutOnTap;       // a tap outside the controls ends the search's editing
         core::AlphanumericWithSpaceFormatter::Variant searchFilter;
+        bool noDataOneLine = false; // the no-data text on one line, cut with an ellipsis
     };
 
     explicit ItemNameListScreen(const Config &config, QWidget *parent = nullptr);

@@ -32,8 +32,6 @@ JobCardListing::JobCardListing(QWidget *parent)
     setObjectName(QStringLiteral("JobCardListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Job Card"));
     core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
-    // Runs before the listing hears the same signal: a pull asks without the loader.
-    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_frame.list, kPageSize, [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callJobCardListingApi(request); });
@@ -59,8 +57,6 @@ void JobCardListing::callJobCardListingApi(const Listing::Request &request)
     model.session = core::Session::fromPreferences();
     model.page = QString::number(request.page);
     core::Road<GetJobCardListingResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetJobCardListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_jobCardType = m.jobCardType;

@@ -37,7 +37,6 @@ private:
     core::Permissions m_rights;
     QString m_jobCardType;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false; // the next page asked for is a pull to refresh
 };
 
 } // namespace jobCards

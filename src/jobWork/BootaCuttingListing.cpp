@@ -26,8 +26,6 @@ BootaCuttingListing::BootaCuttingListing(QWidget *parent)
 {
     setObjectName(QStringLiteral("BootaCuttingListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Job Work"));
-    // Runs before the listing hears the same signal: a pull asks without the loader.
-    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_frame.list, kPageSize, [this](const GetBootaCuttingListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetBootaCuttingListingApiFunction(request); });
@@ -41,8 +39,6 @@ void BootaCuttingListing::callGetBootaCuttingListingApiFunction(const Listing::R
     model.session = core::Session::fromPreferences();
     model.page = QString::number(request.page);
     core::Road<GetBootaCuttingListingResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetBootaCuttingListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);

@@ -30,7 +30,6 @@ private:
     core::ui::ListFrame m_frame;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false; // the next page asked for is a pull to refresh
 };
 
 } // namespace jobWork

@@ -47,11 +47,10 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.singleTaps = true;
     options.requests = {true, QString(), true, false, QString()};
-    if (!Traits::rights) {
-        options.rights.view = core::Gate::Always;
-        options.rights.add = core::Gate::Always;
-        options.rights.addNeedsView = false;
-    }
+    // The type lists' replies carry no rights.
+    if (!Traits::rights)
+        options.rights = core::kWithoutRights;
+    options.noDataOneLine = true;
     // No row offers a delete: the client has no operation that deletes a vendor (whatever the
     // delete right says) and the type pickers have no delete icon.
     options.deleteIcons = false;

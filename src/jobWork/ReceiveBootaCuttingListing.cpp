@@ -46,6 +46,8 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
 {
     setObjectName(QStringLiteral("ReceiveBootaCuttingListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Receive"), true);
+    // The receipts' empty text wraps when long.
+    m_frame.list->setEmptyTextOneLine(false);
     auto *strip = new QHBoxLayout(m_frame.strip);
     strip->setContentsMargins(16, 8, 16, 8);
     m_totalQty = totalBox(strip, m_frame.strip, QStringLiteral("Total Quantity"), QStringLiteral("totalQuantity"));
@@ -53,7 +55,6 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
                                QStringLiteral("totalQuantityReceived"));
     m_remaining = totalBox(strip, m_frame.strip, QStringLiteral("Remaining Quantity"), QStringLiteral("remainingQuantity"));
     m_frame.showRights(m_rights);
-    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_frame.list, std::numeric_limits<int>::max(),
         [this](const GetReceiveBootaCuttingListingArrData &row, int i) { return card(row, i); },
@@ -66,8 +67,6 @@ void ReceiveBootaCuttingListing::callGetReceiveBootaCuttingListingApiFunction(co
 {
     GetReceiveBootaCuttingListingRequestModel model{core::Session::fromPreferences(), m_entry.bootaCuttingId};
     core::Road<GetReceiveBootaCuttingListingResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetReceiveBootaCuttingListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_totalQtyText = m.totalQty;

@@ -40,7 +40,6 @@ private:
     QString m_totalReceivedText;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false;
 };
 
 } // namespace jobWork

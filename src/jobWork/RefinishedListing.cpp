@@ -34,11 +34,12 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
         back->disconnect();
         connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
     }
-    connect(m_frame.list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_frame.list, std::numeric_limits<int>::max(),
         [this](const GetRefinishedListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetRefinishedListingApiFunction(request); });
+    // A pull and the list after a delete come without the loader.
+    m_listing->setLoader({.deleted = false});
     connect(m_frame.add, &QPushButton::clicked, this, [this] {
         openForm(new CreateRefinished(m_bootaCuttingId, m_bootaCuttingReceivedId, QString(), QString(), QString(),
                                       QString()));
@@ -50,8 +51,6 @@ void RefinishedListing::callGetRefinishedListingApiFunction(const Listing::Reque
 {
     GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId};
     core::Road<GetRefinishedListingResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetRefinishedListingResponseModel &m) {
         m_frame.list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);
@@ -68,8 +67,7 @@ void RefinishedListing::callDeleteRefinished(const QString &refinishedId)
                                        refinishedId};
     core::Road<DeleteRefinishedResponseModel> road;
     road.onSuccess = [this](const DeleteRefinishedResponseModel &) {
-        m_quiet = true;
-        m_listing->reload();
+        m_listing->refresh(core::PageOrigin::Deleted);
     };
     core::send<DeleteRefinishedResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }

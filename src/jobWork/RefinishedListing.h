@@ -42,7 +42,6 @@ private:
     core::ui::ListFrame m_frame;
     core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
-    bool m_quiet = false;
     QPointer<core::ConfirmationDialog> m_confirm;
 };
 

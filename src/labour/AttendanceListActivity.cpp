@@ -290,8 +290,7 @@ QWidget *AttendanceListActivity::rowWidget(int i)
     line->setObjectName(QStringLiteral("row_%1").arg(i));
     auto *h = new QHBoxLayout(line);
     h->setContentsMargins(16, 4, 16, 4);
-    auto *name = new QLabel(row.fullName, line);
-    name->setObjectName(QStringLiteral("rowName_%1").arg(i));
+    QLabel *name = elidedLine(row.fullName, QStringLiteral("rowName_%1").arg(i), line);
     auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
                                        QStringLiteral("minus_%1").arg(i), line);
     auto *value = new QLabel(row.shownValue(), line);

@@ -102,11 +102,15 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
 
     m_month = std::make_unique<core::PagedListing<GetAllPaidPaymentsArrData>>(
         m_monthView, kPageSize, [this](const GetAllPaidPaymentsArrData &row, int i) { return getCardDesign(row, i); },
-        [this](const MonthRequest &request) { callGetAllPaidPaymentsApiFunction(request, request.page == 0); });
+        [this](const MonthRequest &request) { callGetAllPaidPaymentsApiFunction(request); });
+    // The month list's later pages and its pull come without the loader; the history always
+    // shows it.
+    m_month->setLoader({.next = false});
     m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
         m_historyView, std::numeric_limits<int>::max(),
         [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
         [this](const HistoryRequest &request) { callGetLabourPaymentHistoryApi(request); });
+    m_history->setLoader({.pull = true});
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -118,13 +122,11 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_month->reload();
 }
 
-void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &request, bool showLoader)
+void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &request)
 {
     GetAllPaidPaymentsRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
                                          month::forService(m_selectedMonth), QStringLiteral("1"), QString()};
     core::Road<GetAllPaidPaymentsResponseModel> road;
-    if (!showLoader)
-        road.setLoading = [](bool) {};
     road.onSuccess = [this](const GetAllPaidPaymentsResponseModel &m) {
         m_monthView->setEmptyText(m.message);
         m_totalSalary = m.totalSalary;
@@ -247,7 +249,7 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     auto *left = new QVBoxLayout;
-    left->addWidget(textLine(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
+    left->addWidget(elidedLine(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
     left->addWidget(textLine(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
     left->addWidget(textLine(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
                          QStringLiteral("attendance_%1").arg(index), card));
@@ -273,7 +275,7 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(12, 8, 12, 8);
     auto *left = new QVBoxLayout;
-    left->addWidget(textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
+    left->addWidget(elidedLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
     left->addWidget(textLine(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(w);

@@ -53,7 +53,7 @@ private:
     void showTab(int tab);
     void loadHistory();
     QString historyYear() const;
-    void callGetAllPaidPaymentsApiFunction(const MonthRequest &request, bool showLoader);
+    void callGetAllPaidPaymentsApiFunction(const MonthRequest &request);
     void callGetLabourPaymentHistoryApi(const HistoryRequest &request);
     QWidget *getCardDesign(const GetAllPaidPaymentsArrData &row, int index);
     QWidget *getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index);

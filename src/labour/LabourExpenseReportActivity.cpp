@@ -79,6 +79,8 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
         m_view, std::numeric_limits<int>::max(),
         [this](const GetAttendanceMainArrData &month, int i) { return monthSection(month, i); },
         [this](const Request &request) { callGetAttendanceReportApi(request); });
+    // Every request shows the loader, a pull's too.
+    m_listing->setLoader({.pull = true});
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         m_listing->reload(text);

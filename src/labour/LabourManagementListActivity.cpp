@@ -48,9 +48,11 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labour Management");
+    options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
+    options.enterKeepsFocus = true;
     // A row: the badge, the name in at most two lines, and a menu of "Edit" and "Delete" by the
     // rights in place of the icons.
     options.editIcons = false;

@@ -47,8 +47,6 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     column->addWidget(m_permission, 1);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
-    // A pull to refresh asks without the loader; it is heard before the listing asks again.
-    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<core::PagedListing<LabourReportRow>>(
         m_view, std::numeric_limits<int>::max(),
         [this](const LabourReportRow &row, int i) {
@@ -63,6 +61,9 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
             else
                 send<GetLabourWiseReportResponseModel, GetLabourWiseReportRequestModel>(request);
         });
+    // The shared loader covers the first request where the report shows it, never a refresh.
+    if (!m_kind.loaderOnOpen)
+        m_listing->setLoader({.open = false});
     updateView();
     m_listing->reload();
 }
@@ -124,11 +125,7 @@ QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, co
 template <class M, class RequestModel>
 void LabourReportListing::send(const Request &request)
 {
-    const bool loader = m_kind.loaderOnOpen && !m_quiet;
-    m_quiet = false;
     core::Road<M> road;
-    if (!loader)
-        road.setLoading = [](bool) {};
     road.onSuccess = [this](const M &m) {
         m_rights.apply(m.arrPermissions);
         m_view->setEmptyText(m.message);

@@ -59,7 +59,6 @@ private:
     QString m_khataType;
     QString m_permissionMessage;
     core::Permissions m_rights;
-    bool m_quiet = false;
     bool m_hasRows = false; // the last report held rows
     QWidget *m_header = nullptr;
     QLabel *m_permission;

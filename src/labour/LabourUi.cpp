@@ -3,6 +3,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 
@@ -64,6 +65,15 @@ QLabel *permissionLine(const QString &text, QWidget *parent)
 QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
 {
     auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    return l;
+}
+
+QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *l = new core::ElidedLabel(text, parent);
     l->setObjectName(name);
     if (!style.isEmpty())
         l->setStyleSheet(style);

@@ -25,6 +25,8 @@ void paintCard(QWidget *card, qreal radius = 10);
 QLabel *permissionLine(const QString &text, QWidget *parent);
 // A label named `name`, styled by `style` when given.
 QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
+// The same on one line, cut with an ellipsis where it does not fit (a name in a row or a card).
+QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
 
 // A modal alert with a title, a text and "OK" (Enter presses it), over the screen that opens it.
 // Object names: "alertTitle", "alertText", "alertOk".

@@ -31,12 +31,16 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labours");
     options.searchDelayMs = kSearchPause;
+    options.enterKeepsFocus = true;
     options.editIcons = false;
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
     options.requests.clearDropsFocus = true;
     options.rights.searchNeedsView = true;
+    // The stored permission message until a reply grants viewing.
+    options.rights.messageUntilGranted = true;
+    options.noDataOneLine = true;
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());

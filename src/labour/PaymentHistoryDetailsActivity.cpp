@@ -60,9 +60,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
     auto *who = new QVBoxLayout;
-    auto *name = textLine(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;"));
-    name->setMinimumWidth(1);
-    who->addWidget(name);
+    who->addWidget(elidedLine(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;")));
     who->addWidget(textLine(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
     if (!labourTypeName.isEmpty())
         who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
@@ -100,6 +98,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
         m_view, std::numeric_limits<int>::max(),
         [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
         [this](const HistoryRequest &request) { sendHistory(request); });
+    m_history->setLoader({.pull = true});
 
     updateView();
     callGetLabourPaymentHistoryApi(getFormattedDate(true));

@@ -30,6 +30,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Machine Number");
+    options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, false, QString()};

@@ -29,6 +29,7 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Manage Codes");
+    options.noDataOneLine = true;
     options.showSearch = false;
     options.showAvatar = false;
     options.hideNamelessRows = true; // a series of another module takes no room

@@ -114,16 +114,18 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     column->addWidget(m_tiles);
 
     m_list = new core::PagedListView(this);
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add sale"));
     connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetSalesArrData &r, int i) { return saleCard(r, i); },
         [this](const Listing::Request &request) { callGetSalesDataApiFunction(request); });
+    // A pull and the later pages come without the loader.
+    m_listing->setLoader({.next = false});
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {
@@ -156,11 +158,6 @@ void SalesListingActivity::callGetSalesDataApiFunction(const Listing::Request &r
 {
     GetSalesRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search};
     core::Road<GetSalesResponseModel> road;
-    if (std::exchange(m_quiet, false) || request.page > 0)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
     road.onSuccess = [this](const GetSalesResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_rights.apply(m.arrPermissions);

@@ -54,7 +54,6 @@ private:
 
     QString m_permissionMessage;
     core::Permissions m_rights;
-    bool m_quiet = false;
     QToolButton *m_searchButton = nullptr;
     core::SearchField *m_search = nullptr;
     QWidget *m_tiles = nullptr;

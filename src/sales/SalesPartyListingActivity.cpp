@@ -31,6 +31,7 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     setObjectName(QStringLiteral("SalesPartyListingActivity"));
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Party");
+    options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.requests = {true, QString(), true, false, QString()};
     // The list and Add show unless their right is denied; the icons need theirs granted.

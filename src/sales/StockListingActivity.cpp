@@ -70,16 +70,21 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     tiles->addWidget(value, 1);
     column->addWidget(m_tiles);
 
+    // The heading row stands still over the rows, which scroll under it.
+    m_header = header();
+    column->addWidget(m_header);
     m_list = new core::PagedListView(this);
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [](const GetStockArrData &, int) { return new QWidget; },
         [this](const Listing::Request &request) { callGetStockDataApiFunction(request); });
     m_listing->setLayout([this](const QList<GetStockArrData> &rows) { return layoutTable(rows); });
+    // Every request shows the loader, a pull's and a later page's too.
+    m_listing->setLoader({.pull = true});
     showRights();
     reload();
 }
@@ -93,11 +98,6 @@ void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &r
 {
     GetStockRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetStockResponseModel> road;
-    if (std::exchange(m_quiet, false) || request.page > 0)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
     road.onSuccess = [this](const GetStockResponseModel &m) {
         m_list->setEmptyText(m.message);
         m_totalItems->setText(m.totalItems);
@@ -110,40 +110,38 @@ void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &r
                                                            [](const GetStockResponseModel &m) { return m.rows; }, road);
 }
 
-QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
+QList<StockListingActivity::Column> StockListingActivity::columns() const
 {
     const Qt::Alignment left = Qt::AlignLeft;
-    const Qt::Alignment right = Qt::AlignRight;
-    struct Column
-    {
-        QString head;
-        int share;
-        Qt::Alignment align;
-    };
+    return fiveColumns() ? QList<Column>{{QStringLiteral("Item"), 1, left},
+                                         {QStringLiteral("Stock"), 1, left},
+                                         {QStringLiteral("Qty\n Send"), 1, left},
+                                         {QStringLiteral("Rec. Qty"), 1, left},
+                                         {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
+                         : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, Qt::AlignRight}};
+}
+
+QWidget *StockListingActivity::header()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("header"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+    auto *headLine = new QHBoxLayout(header);
+    headLine->setContentsMargins(12, 0, 12, 0);
+    const QList<Column> heads = columns();
+    for (int c = 0; c < heads.size(); ++c)
+        headLine->addWidget(cell(heads.at(c).head, QStringLiteral("head_%1").arg(c), header, heads.at(c).align, true),
+                            heads.at(c).share);
+    return header;
+}
+
+QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
+{
     const bool five = fiveColumns();
-    const QList<Column> columns =
-        five ? QList<Column>{{QStringLiteral("Item"), 1, left},
-                             {QStringLiteral("Stock"), 1, left},
-                             {QStringLiteral("Qty\n Send"), 1, left},
-                             {QStringLiteral("Rec. Qty"), 1, left},
-                             {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
-             : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, right}};
+    const QList<Column> columns = this->columns();
     QList<core::ListItem> out;
-    out.reserve(rows.size() + 1);
-    out.append({[columns] {
-                    auto *header = new QWidget;
-                    header->setObjectName(QStringLiteral("header"));
-                    header->setAttribute(Qt::WA_StyledBackground);
-                    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
-                    auto *headLine = new QHBoxLayout(header);
-                    headLine->setContentsMargins(12, 0, 12, 0);
-                    for (int c = 0; c < columns.size(); ++c)
-                        headLine->addWidget(cell(columns.at(c).head, QStringLiteral("head_%1").arg(c), header,
-                                                 columns.at(c).align, true),
-                                            columns.at(c).share);
-                    return header;
-                },
-                QStringLiteral("header_%1").arg(int(five))});
+    out.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         out.append({[this, i, five, columns] {
                         const GetStockArrData &r = m_listing->rows().at(i);
@@ -170,6 +168,7 @@ void StockListingActivity::showRights()
 {
     const core::Shown shown = m_rights.shown(core::RightsRule{});
     m_tiles->setVisible(shown.rows);
+    m_header->setVisible(shown.rows);
     m_list->setVisible(shown.rows);
     m_permission->setVisible(shown.permissionMessage);
 }
@@ -203,7 +202,7 @@ void StockListingActivity::openReport()
                   if (!self)
                       return;
                   self->m_pushed = false;
-                  self->reload();
+                  self->m_listing->refresh(core::PageOrigin::Returned);
               });
 }
 
@@ -225,6 +224,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
     m_list = new core::PagedListView(this);
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
@@ -239,10 +239,7 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
     GetStockItemEntriesRequestModel model{core::Session::fromPreferences(), m_itemId};
     core::Road<GetStockItemEntriesResponseModel> road;
     if (!showLoader)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
+        road.setLoading = core::withoutLoader();
     road.onSuccess = [this, serial](const GetStockItemEntriesResponseModel &m) {
         if (serial != m_serial)
             return;

@@ -35,15 +35,22 @@ public:
 
 private:
     void callGetStockDataApiFunction(const Listing::Request &request);
+    struct Column {
+        QString head;
+        int share;
+        Qt::Alignment align;
+    };
+    QList<Column> columns() const;
+    QWidget *header();
     QList<core::ListItem> layoutTable(const QList<GetStockArrData> &rows);
     void showRights();
 
     QString m_khata;
     QString m_permissionMessage;
     core::Permissions m_rights;
-    bool m_quiet = false;
     bool m_pushed = false;
     QWidget *m_tiles = nullptr;
+    QWidget *m_header = nullptr;
     QLabel *m_totalItems = nullptr;
     QLabel *m_totalValue = nullptr;
     core::PagedListView *m_list = nullptr;

@@ -33,6 +33,8 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     options.showSearch = false;
     options.showAvatar = false;
     options.closeIcon = true;
+    // The roles load once; the chooser has no refresh.
+    options.pullToRefresh = false;
     options.rights.view = core::Gate::Always;
     options.rights.noDataNeedsView = false;
     m_frame = new core::PickerScreen(options, this);

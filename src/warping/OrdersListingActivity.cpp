@@ -189,10 +189,11 @@ void OrdersListingActivity::openForm(int index)
         ? new AddOrdersActivity(QString(), {}, 0, QString())
         : new AddOrdersActivity(QStringLiteral("Edit"), rows(), index, rows().at(index).orderId);
     m_opening = true;
-    nav->push(form, core::guarded(this, [this](const QVariant &v) {
+    const core::PageOrigin saved = index < 0 ? core::PageOrigin::Added : core::PageOrigin::Edited;
+    nav->push(form, core::guarded(this, [this, saved](const QVariant &v) {
                   m_opening = false;
                   if (v.toBool())
-                      reload();
+                      m_listing->refresh(saved);
               }));
 }
 
@@ -204,7 +205,7 @@ void OrdersListingActivity::deleteRecord(const QString &orderId)
     DeleteWarpingOrdersRequestModel model{core::Session::fromPreferences(), orderId};
     core::Road<DeleteWarpingOrdersResponseModel> road;
     road.setLoading = [](bool) {};
-    road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) { reload(); };
+    road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) { m_listing->refresh(core::PageOrigin::Deleted); };
     core::send<DeleteWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
 

@@ -30,6 +30,8 @@ namespace {
 constexpr int kPageSize = 10;
 // Everything waits for granted rights; the delete icon follows the delete right like the others.
 constexpr core::RightsRule kRights{};
+// A pull and the list after a delete come without the loader.
+constexpr core::PageLoader kLoader{.deleted = false};
 
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent)
 {
@@ -61,6 +63,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
 
     m_list = new core::PagedListView(this);
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this);
 
@@ -70,6 +73,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetCostingListingApi(request); });
+    m_listing->setLoader(kLoader);
     core::CommonWidget::isLoader(this)->followSharedLoader();
     showRights();
     m_listing->reload();
@@ -79,9 +83,6 @@ void CostingListingActivity::callGetCostingListingApi(const Listing::Request &re
 {
     GetWarpingCostingListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetWarpingCostingListingResponseModel> road;
-    // A pull to refresh and a later page show no loader.
-    if (m_list->isRefreshing() || request.page > 0)
-        road.setLoading = [](bool) {};
     road.onSuccess = [this](const GetWarpingCostingListingResponseModel &m) {
         m_rights.apply(m.arrPermissions);
         m_list->setEmptyText(m.message);
@@ -163,13 +164,13 @@ void CostingListingActivity::openForm(int index)
     m_formOpen = true;
     auto *form = edit ? new AddCostingActivity(QStringLiteral("Edit"), rows(), index, rows().at(index).costingId)
                       : new AddCostingActivity(QString(), {}, 0, QString());
-    nav->push(form, [self = QPointer<CostingListingActivity>(this)](const QVariant &v) {
+    nav->push(form, [self = QPointer<CostingListingActivity>(this), edit](const QVariant &v) {
         if (!self)
             return;
         self->m_formOpen = false;
         // A saved costing: the list again from its first page, each card once.
         if (v.toBool())
-            self->m_listing->reload();
+            self->m_listing->refresh(edit ? core::PageOrigin::Edited : core::PageOrigin::Added);
     });
 }
 
@@ -191,7 +192,9 @@ void CostingListingActivity::deleteRecord(const QString &id)
     core::Road<GetWarpingCostingListingResponseModel> road;
     road.setLoading = [](bool) {};
     // The reply of a delete is no page: the list loads again from its first page.
-    road.onSuccess = [this](const GetWarpingCostingListingResponseModel &) { m_listing->reload(); };
+    road.onSuccess = [this](const GetWarpingCostingListingResponseModel &) {
+        m_listing->refresh(core::PageOrigin::Deleted);
+    };
     core::send<GetWarpingCostingListingResponseModel>(this, core::Constant::getUser(), model.getMapData(),
                                                       std::move(road));
 }

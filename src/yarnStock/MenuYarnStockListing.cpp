@@ -89,6 +89,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     });
 
     m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search->setEnterKeepsFocus(true);
     m_search->setObjectName(QStringLiteral("searchBar"));
     m_search->takeSingleTapsOnly();
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
@@ -132,12 +133,12 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     column->addLayout(addRow);
     connect(m_add, &QPushButton::clicked, this, &MenuYarnStockListing::navigateToCreateBeamStock);
 
-    // A pull asks for page 0 again without the loader (the pull indicator shows instead).
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { m_quiet = true; });
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [this](const GetAllYarnStocksArrData &r, int i) { return entryCard(r, i); },
         [this](const Listing::Request &request) { callGetAllYarnStockApi(request); });
     m_listing->setLayout([this](const QList<GetAllYarnStocksArrData> &rows) { return layoutRows(rows); });
+    // A pull (its indicator shows instead) and the list after a delete come without the loader.
+    m_listing->setLoader({.deleted = false});
 
     // A shortcut acts only while the control it stands for is shown.
     keys().attach(this);
@@ -179,9 +180,9 @@ void MenuYarnStockListing::sendFilterJson(const QString &json, bool applied)
     m_filterDot->setVisible(applied && !json.isEmpty());
 }
 
-void MenuYarnStockListing::reload()
+void MenuYarnStockListing::reload(core::PageOrigin origin)
 {
-    m_listing->reload(m_search->text(), m_filterJson);
+    m_listing->reload(m_search->text(), m_filterJson, origin);
 }
 
 void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &request)
@@ -189,8 +190,6 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
     GetAllYarnStocksRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search,
                                        request.filter};
     core::Road<GetAllYarnStockResponseModel> road;
-    if (std::exchange(m_quiet, false))
-        road.setLoading = &core::ui::hideLoaderOnly;
     road.onSuccess = [this](const GetAllYarnStockResponseModel &m) {
         m_noDataMessage = m.message;
         if (!m.arrNetBalance.isEmpty())
@@ -474,8 +473,7 @@ void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
 {
     core::Road<DeleteYarnStockEntryResponseModel> road;
     road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) {
-        m_quiet = true;
-        reload();
+        reload(core::PageOrigin::Deleted);
     };
     core::send<DeleteYarnStockEntryResponseModel>(
         this, core::Constant::getUser(), DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(),

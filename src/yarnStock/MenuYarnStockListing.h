@@ -50,7 +50,7 @@ public:
     // The confirmation's "Ok".
     void deleteRecord(const QString &id) override;
     // Page 0 again with the loader, the search the field shows and the filter in force.
-    void reload();
+    void reload(core::PageOrigin origin = core::PageOrigin::Search);
     Q_INVOKABLE void refresh() {}
 
 private:
@@ -83,7 +83,6 @@ private:
     QPointer<QWidget> m_confirm;
     bool m_searchOpen = false;
     bool m_searching = false;
-    bool m_quiet = false;
 };
 
 } // namespace yarnStock

@@ -1,6 +1,7 @@
 #include "items/ScreenFixture.h"
 
 #include "bookMasters/AmountUnitListingActivity.h"
+#include "bookMasters/ChooseSerialNumberActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
 #include "bookMasters/NameDialog.h"
 #include "core/app/Durations.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace bookMasters;
 
@@ -422,6 +424,58 @@ private Q_SLOTS:
         QTest::keyClicks(e, typed);
         QCOMPARE(e->text(), shown);
         QCOMPARE(f.find<QWidget>("amountUnitErrorIcon")->isVisible(), error);
+    }
+
+    // The end of a list asks for its rows again only while the last reply may have left some out
+    // and the list was scrolled there: wheel turns over a list too short to scroll ask nothing.
+    void endOfTheListAsksOnlyForMore_data()
+    {
+        QTest::addColumn<QString>("list"); // the operation
+        QTest::addColumn<int>("rows");     // in the first reply
+        QTest::addColumn<int>("height");   // of the window
+        QTest::addColumn<bool>("wheel");   // turned at the end, else the list is dragged to its end
+        QTest::addColumn<int>("requests");
+        QTest::newRow("amount units, wheel over a short list") << "getAmountUnits" << 3 << 700 << true << 1;
+        QTest::newRow("amount units, dragged to the end") << "getAmountUnits" << 30 << 300 << false << 1;
+        QTest::newRow("serial numbers, wheel over ten rows") << "getSerialNumbers" << 10 << 900 << true << 1;
+        QTest::newRow("serial numbers, ten rows dragged to the end") << "getSerialNumbers" << 10 << 300 << false << 2;
+        QTest::newRow("serial numbers, nine rows dragged to the end") << "getSerialNumbers" << 9 << 300 << false << 1;
+    }
+    void endOfTheListAsksOnlyForMore()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, rows);
+        QFETCH(int, height);
+        QFETCH(bool, wheel);
+        QJsonArray data;
+        for (int i = 0; i < rows; ++i)
+            data.append(QJsonObject{{"unitId", i}, {"serialNumberId", QString::number(i + 1)}, {"name", QString::number(100 + i)}});
+        const bool units = list == u"getAmountUnits";
+        f.fake->reply("users", list,
+                      units ? reply(data) : ScreenFixture::listReply(data, QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}));
+        f.nav->window()->resize(800, height);
+        f.nav->resize(800, height);
+        QWidget *screen = units ? static_cast<QWidget *>(new AmountUnitListingActivity(listener(), "7"))
+                                : new ChooseSerialNumberActivity({});
+        f.nav->push(screen);
+        QVERIFY(f.fake->waitForRequest(list));
+        QTRY_VERIFY(f.find<QWidget>(qPrintable(QStringLiteral("row_%1").arg(rows - 1))));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        auto *area = screen->findChild<QScrollArea *>("pagedList");
+        QScrollBar *bar = area->verticalScrollBar();
+        if (wheel) {
+            QCOMPARE(bar->maximum(), 0);
+            for (int turn = 0; turn < 3; ++turn) {
+                QWheelEvent down(QPointF(20, 20), area->viewport()->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
+                                 Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(area->viewport(), &down);
+            }
+        } else {
+            QTRY_VERIFY(bar->maximum() > 0);
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        }
+        QTest::qWait(50);
+        QTEST(f.fake->count(list), "requests");
     }
 
     // Each click used to send again while an add was under way.

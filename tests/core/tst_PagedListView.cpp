@@ -1,4 +1,5 @@
 #include "core/api/Constant.h"
+#include "core/api/ListReload.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
@@ -20,6 +22,8 @@
 using core::PagedListView;
 using Listing = core::PagedListing<int>;
 using testsupport::FakeReply;
+Q_DECLARE_METATYPE(core::PageOrigin)
+Q_DECLARE_METATYPE(core::PageLoader)
 
 namespace {
 
@@ -468,6 +472,152 @@ private Q_SLOTS:
         b.listing->fail(b.asked.last());
         QTest::qWait(20);
         QCOMPARE(b.pages(), (QStringList{"0", "1", "0"}));
+    }
+
+    // What asked for a page travels with its request, and the search and filter in force with it.
+    void originsTravelWithTheirRequests_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<core::PageOrigin>("origin");
+        QTest::addColumn<int>("page");
+        QTest::newRow("opening") << "open" << core::PageOrigin::Open << 0;
+        QTest::newRow("end of the list") << "end" << core::PageOrigin::Next << 1;
+        QTest::newRow("pull") << "pull" << core::PageOrigin::Pull << 0;
+        QTest::newRow("lists asked to load again") << "listReload" << core::PageOrigin::Pull << 0;
+        QTest::newRow("after a delete") << "deleted" << core::PageOrigin::Deleted << 0;
+    }
+    void originsTravelWithTheirRequests()
+    {
+        QFETCH(QString, step);
+        Bench b;
+        b.listing->reload(QStringLiteral("ab"), QStringLiteral("{}"));
+        QVERIFY(b.listing->apply(b.asked.last(), rows(0, kPage)));
+        if (step == "end")
+            Q_EMIT b.view->endReached();
+        else if (step == "pull")
+            b.view->pullToRefresh();
+        else if (step == "listReload")
+            core::ListReload::requestAll();
+        else if (step == "deleted")
+            b.listing->refresh(core::PageOrigin::Deleted);
+        if (step != "open")
+            QTRY_VERIFY(b.asked.size() >= 1 && b.asked.last().serial > 1);
+        const Listing::Request &r = b.asked.last();
+        QTEST(r.origin, "origin");
+        QTEST(r.page, "page");
+        QCOMPARE(r.search, QStringLiteral("ab"));
+        QCOMPARE(r.filter, QStringLiteral("{}"));
+    }
+
+    // The listing's table says which origins show the loader; the others only take it down at
+    // their end, whether the road's shared loader or the screen's own.
+    void loaderByOrigin_data()
+    {
+        QTest::addColumn<core::PageLoader>("table");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("ownLoader");
+        QTest::addColumn<bool>("shown");
+        const core::PageLoader standard{};
+        QTest::newRow("opening") << standard << "open" << false << true;
+        QTest::newRow("next page") << standard << "end" << false << true;
+        QTest::newRow("pull") << standard << "pull" << false << false;
+        QTest::newRow("pull, own loader") << standard << "pull" << true << false;
+        QTest::newRow("after a save") << standard << "edited" << false << true;
+        QTest::newRow("after a delete") << standard << "deleted" << false << true;
+        QTest::newRow("pull with the loader") << core::PageLoader{.pull = true} << "pull" << false << true;
+        QTest::newRow("next page without") << core::PageLoader{.next = false} << "end" << false << false;
+        QTest::newRow("next page without, own loader") << core::PageLoader{.next = false} << "end" << true << false;
+        QTest::newRow("opening without") << core::PageLoader{.open = false} << "open" << false << false;
+        QTest::newRow("delete without") << core::PageLoader{.deleted = false} << "deleted" << true << false;
+    }
+    void loaderByOrigin()
+    {
+        QFETCH(core::PageLoader, table);
+        QFETCH(QString, step);
+        QFETCH(bool, ownLoader);
+        testsupport::FakeService fake;
+        QVERIFY(fake.start());
+        core::Constant::setBaseUrlForTests(fake.baseUrl());
+        Bench b;
+        QList<bool> own; // what the request did with the screen's own loader
+        b.listing = std::make_unique<Listing>(b.view, kPage, rowWidget, [&](const Listing::Request &r) {
+            core::FormBuilder form(QStringLiteral("PageRequestModel"));
+            form.required("option", "getPage").required("page", QString::number(r.page));
+            core::Road<PageModel> road;
+            if (ownLoader)
+                road.setLoading = [&own](bool on) { own << on; };
+            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::getUser(), form.build(), r,
+                                           [](const PageModel &m) { return m.numbers; }, road);
+        });
+        b.listing->setLoader(table);
+        if (step != "open") {
+            fake.reply("users", "getPage", pageReply(0, kPage));
+            b.listing->reload();
+            QTRY_COMPARE(b.view->rowCount(), kPage);
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        }
+        own.clear();
+        fake.script("users", "getPage", FakeReply::held(pageReply(3, kPage)));
+        const int sent = fake.count("getPage");
+        if (step == "open")
+            b.listing->reload();
+        else if (step == "end")
+            Q_EMIT b.view->endReached();
+        else if (step == "pull")
+            b.view->pullToRefresh();
+        else if (step == "edited")
+            b.listing->refresh(core::PageOrigin::Edited);
+        else if (step == "deleted")
+            b.listing->refresh(core::PageOrigin::Deleted);
+        QVERIFY(fake.waitForRequest("getPage", sent + 1));
+        QFETCH(bool, shown);
+        if (ownLoader) {
+            QCOMPARE(own, shown ? QList<bool>{true} : QList<bool>{});
+            QVERIFY(!core::LoaderController::instance().isLoading());
+        } else {
+            QCOMPARE(core::LoaderController::instance().isLoading(), shown);
+        }
+        fake.answerHeld();
+        QTRY_VERIFY(!b.listing->list().loading());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        if (ownLoader)
+            QCOMPARE(own, shown ? (QList<bool>{true, false}) : QList<bool>{false});
+    }
+
+    // Only while the last page was whole does the end of the list ask for more: neither the wheel
+    // at the end nor a list the rows do not fill asks after a short page.
+    void endAsksOnlyWhileMoreMayCome_data()
+    {
+        QTest::addColumn<int>("firstPage"); // rows of the first reply
+        QTest::addColumn<int>("height");    // of the list
+        QTest::addColumn<int>("asked");     // endReached after the wheel turns at the end
+        QTest::newRow("whole page, rows fill the list") << kPage << 200 << 3;
+        QTest::newRow("short page, rows fill the list") << 2 << 100 << 0;
+        QTest::newRow("short page, list too long for them") << 2 << 600 << 0;
+    }
+    void endAsksOnlyWhileMoreMayCome()
+    {
+        QFETCH(int, firstPage);
+        QFETCH(int, height);
+        Bench b(height);
+        b.listing->reload();
+        QVERIFY(b.listing->apply(b.asked.last(), rows(0, firstPage)));
+        QCOMPARE(b.view->moreExpected(), firstPage == kPage);
+        QTest::qWait(20); // the check whether the rows fill the list
+        QSignalSpy ends(b.view, &PagedListView::endReached);
+        QScrollBar *bar = b.bar();
+        if (bar->maximum() > 0)
+            bar->setValue(bar->maximum());
+        ends.clear();
+        for (int turn = 0; turn < 3; ++turn) {
+            QWheelEvent down(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                             {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
+        }
+        QTEST(int(ends.size()), "asked");
+        // A reload may bring more again.
+        b.listing->refresh();
+        QVERIFY(b.view->moreExpected());
     }
 
     // Every exit of a page request over the road: the loader goes off, the loader row goes, and a

@@ -121,7 +121,8 @@ const Row kTable[] = {
     {"CostingListingActivity", "delete", "delete_0", kOnceGranted},
     // The pickers: the labour picker and Manage Codes have no Add.
     {"LaboursListingForPaymentTrack", "rows", "row_0", kOnceViewGranted},
-    {"LaboursListingForPaymentTrack", "message", "permissionText", kWhenViewDenied},
+    // The labour picker: the stored permission message until viewing is granted.
+    {"LaboursListingForPaymentTrack", "message", "permissionText", kUnlessViewGranted},
     {"LaboursListingForPaymentTrack", "search", "searchButton", kOnceViewGranted},
     {"LaboursListingForPaymentTrack", "add", "addButton", kNever},
     {"ManageCodesListing", "rows", "row_0", kOnceViewGranted},

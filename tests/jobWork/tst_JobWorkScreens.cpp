@@ -174,17 +174,20 @@ private Q_SLOTS:
         QVERIFY2(printed.startsOneWith(model + "     {"), qPrintable(printed.lines().join('\n')));
     }
 
-    // An empty list shows the reply's message on one line, cut with an ellipsis.
+    // An empty list shows the reply's message on one line, cut with an ellipsis; the receipts'
+    // message wraps whole.
     void emptyListMessageIsOneLine_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::newRow("sent") << "getBootaCuttingListing";
-        QTest::newRow("received") << "receiveBootaCuttingsListing";
-        QTest::newRow("refinished") << "getAllReFinshedRequests";
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("sent") << "getBootaCuttingListing" << true;
+        QTest::newRow("received") << "receiveBootaCuttingsListing" << false;
+        QTest::newRow("refinished") << "getAllReFinshedRequests" << true;
     }
     void emptyListMessageIsOneLine()
     {
         QFETCH(QString, option);
+        QFETCH(bool, oneLine);
         const QString message = QStringLiteral("No job work has been recorded for this unit yet. ").repeated(10);
         f.fake->reply("users", option, ScreenFixture::listReply({}, allRights(), message));
         QWidget *listing = option == "getBootaCuttingListing" ? static_cast<QWidget *>(new BootaCuttingListing)
@@ -195,6 +198,11 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(option));
         auto *empty = listing->findChild<QLabel *>("emptyText");
         QTRY_VERIFY(empty->isVisibleTo(listing));
+        if (!oneLine) {
+            QVERIFY(empty->wordWrap());
+            QCOMPARE(empty->text(), message.trimmed());
+            return;
+        }
         QVERIFY(!empty->wordWrap());
         QVERIFY2(empty->text().endsWith(QChar(0x2026)), qPrintable(empty->text()));
         QVERIFY(message.startsWith(empty->text().chopped(1)));

@@ -105,6 +105,20 @@ private Q_SLOTS:
         QCOMPARE(text("badge"), badge);
     }
 
+    // The labour's name in the header stays on one line, cut with an ellipsis to its width.
+    void longNameIsCutOnOneLine()
+    {
+        const QString name = QStringLiteral("Rameshchandra Bhagwandas Patel of the Night Shift ").repeated(3);
+        f.fake->reply("users", "getLabourPaymentHistory", history({payment("501")}));
+        f.nav->push(new PaymentHistoryDetailsActivity("31", name, "Daily", "over", "45000"));
+        auto *label = f.find<QLabel>("labourName");
+        QTRY_VERIFY(label->isVisible() && label->width() > 0);
+        QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->width());
+        QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+        QVERIFY(name.startsWith(label->text().chopped(1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+
     void anEmptyHistoryShowsTheMessageOnlyWhenViewIsAllowed_data()
     {
         QTest::addColumn<QString>("view");

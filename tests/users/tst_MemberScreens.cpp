@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/OtpCodeField.h"
@@ -11,7 +12,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QWheelEvent>
 
 using namespace users;
 using testsupport::FakeReply;
@@ -279,6 +283,37 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("closeButton"));
         QTRY_VERIFY(!f.find<QWidget>("ChooseRoleDialog"));
         QCOMPARE(f.find<QLineEdit>("role")->text(), QStringLiteral("Operator"));
+    }
+
+    // The role chooser has no refresh: pulling its list (the wheel up at the top, or a drag down)
+    // shows no indicator and asks for nothing.
+    void roleChooserTakesNoPull()
+    {
+        f.fake->reply("users", "getUserRoles",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"roleId", "4"}, {"role_name", "Operator"}}}}});
+        auto form = openAddForm(nullptr, false);
+        QTest::mouseClick(f.find<QLineEdit>("role"), Qt::LeftButton);
+        QVERIFY(f.fake->waitForRequest("getUserRoles"));
+        QTRY_VERIFY(f.find<QWidget>("row_0"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        auto *dialog = f.find<QWidget>("ChooseRoleDialog");
+        QWidget *port = dialog->findChild<QScrollArea *>("pagedList")->viewport();
+        auto *indicator = dialog->findChild<QWidget *>("refreshIndicator");
+        QWheelEvent up(QPointF(20, 20), port->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(port, &up);
+        QVERIFY(!indicator->isVisibleTo(dialog));
+        const auto send = [port](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, port->mapToGlobal(at), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(port, &e);
+        };
+        send(QEvent::MouseButtonPress, {20, 5}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {20, 150}, Qt::NoButton, Qt::LeftButton);
+        QVERIFY(!indicator->isVisibleTo(dialog));
+        send(QEvent::MouseButtonRelease, {20, 150}, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) * 2);
+        QCOMPARE(f.fake->count("getUserRoles"), 1);
+        QVERIFY(f.find<QWidget>("ChooseRoleDialog"));
     }
 
     void transferRoad()

@@ -6,6 +6,19 @@
 
 namespace core {
 
+// What asks for a page: each listing says which of these show the loader (core::PageLoader).
+enum class PageOrigin : quint8 {
+    Open,    // the listing opens
+    Search,  // a new search text
+    Filter,  // a new filter
+    Next,    // the end of the list, for the page after the last one shown
+    Pull,    // pull to refresh, and the lists asked to load again
+    Added,   // a record was added
+    Edited,  // a record was saved
+    Deleted, // a record was deleted
+    Returned, // back from another screen (a report)
+};
+
 // The paging rules of every listing: a page counter from "0", a page shorter than the page size
 // ends the paging, the search and filter in force travel with every later page, a reload starts
 // again from the first page, a failed page can be asked for again, and a reply to an older
@@ -19,6 +32,7 @@ public:
         quint64 serial = 0;
         QString search;
         QString filter;
+        PageOrigin origin = PageOrigin::Open;
     };
 
     explicit PagedList(int pageSize)
@@ -27,22 +41,23 @@ public:
     }
 
     // The first page for the given search and filter; any request in flight becomes stale.
-    Request reload(const QString &search = QString(), const QString &filter = QString())
+    Request reload(const QString &search = QString(), const QString &filter = QString(),
+                   PageOrigin origin = PageOrigin::Open)
     {
         m_search = search;
         m_filter = filter;
         m_ended = false;
-        return start(0);
+        return start(0, origin);
     }
-    // The same search and filter from the first page again (pull to refresh).
-    Request refresh() { return reload(m_search, m_filter); }
+    // The same search and filter from the first page again (by default, pull to refresh).
+    Request refresh(PageOrigin origin = PageOrigin::Pull) { return reload(m_search, m_filter, origin); }
 
     // The next page, when more are expected and none is in flight.
     std::optional<Request> nextPage()
     {
         if (m_ended || m_inFlight)
             return std::nullopt;
-        return start(m_nextPage);
+        return start(m_nextPage, PageOrigin::Next);
     }
 
     // Applies a page of rows; false (and nothing changes) when the reply is stale.
@@ -79,10 +94,10 @@ public:
     const QString &filter() const { return m_filter; }
 
 private:
-    Request start(int page)
+    Request start(int page, PageOrigin origin)
     {
         m_inFlight = true;
-        return Request{page, ++m_serial, m_search, m_filter};
+        return Request{page, ++m_serial, m_search, m_filter, origin};
     }
 
     int m_pageSize;

@@ -1,6 +1,8 @@
 #include "core/ui/PagedListView.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/ElidedLabel.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/SingleTap.h"
 
 #include <QEvent>
@@ -52,6 +54,18 @@ void letGo(QWidget *w)
 }
 
 } // namespace
+
+std::function<void(bool)> withoutLoader(std::function<void(bool)> loading)
+{
+    return [loading = std::move(loading)](bool on) {
+        if (on)
+            return;
+        if (loading)
+            loading(false);
+        else
+            LoaderController::instance().setLoading(false);
+    };
+}
 
 // The scroll area of the list. It holds no widget of its own: the view places the built items
 // in its viewport and sets the scroll bar's range from the items' heights.
@@ -114,10 +128,10 @@ PagedListView::PagedListView(QWidget *parent)
     QWidget *port = m_scroll->viewport();
     m_loaderRow = busyBar(QStringLiteral("loaderRow"), port);
     m_loaderRow->setFixedHeight(kLoaderHeight);
-    m_empty = new QLabel(port);
+    m_empty = new ElidedLabel(port);
     m_empty->setObjectName(QStringLiteral("emptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
+    m_empty->setOneLine(false);
     m_empty->hide();
     m_retry = new QPushButton(QStringLiteral("TRY AGAIN"), port);
     m_retry->setObjectName(QStringLiteral("retryButton"));
@@ -318,24 +332,14 @@ QString PagedListView::emptyText() const
 
 void PagedListView::setEmptyTextOneLine(bool oneLine)
 {
-    m_emptyOneLine = oneLine;
-    m_empty->setWordWrap(!oneLine);
-    // One line takes the list's width, not the width of its whole text.
-    m_empty->setSizePolicy(oneLine ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
-    fitEmptyText();
+    m_empty->setOneLine(oneLine);
 }
 
 void PagedListView::fitEmptyText()
 {
     // A first page that failed says so while the list has no text of its own yet.
-    const QString text = m_failed && m_entries.isEmpty() && m_emptyText.isEmpty() ? QStringLiteral("Something went wrong")
-                                                                                  : m_emptyText;
-    if (!m_emptyOneLine) {
-        m_empty->setText(text);
-        return;
-    }
-    const int width = m_scroll->viewport()->width() - 2 * m_empty->margin();
-    m_empty->setText(m_empty->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, width)));
+    m_empty->setFullText(m_failed && m_entries.isEmpty() && m_emptyText.isEmpty() ? QStringLiteral("Something went wrong")
+                                                                                  : m_emptyText);
 }
 
 void PagedListView::setReceived(bool received)
@@ -365,9 +369,14 @@ bool PagedListView::isLoadingMore() const
     return m_loaderRow->isVisibleTo(m_loaderRow->parentWidget());
 }
 
+void PagedListView::setMoreExpected(bool more)
+{
+    m_moreExpected = more;
+}
+
 void PagedListView::pullToRefresh()
 {
-    if (m_refreshing)
+    if (m_refreshing || !m_pullEnabled)
         return;
     m_refreshing = true;
     m_refreshIndicator->show();
@@ -389,7 +398,8 @@ void PagedListView::checkFilled()
         m_checkPending = false;
         if (m_placePending)
             place();
-        if (isVisible() && !m_endHeld && !m_entries.isEmpty() && contentHeight() <= m_scroll->viewport()->height())
+        if (isVisible() && m_moreExpected && !m_endHeld && !m_entries.isEmpty()
+            && contentHeight() <= m_scroll->viewport()->height())
             Q_EMIT endReached();
     });
 }
@@ -403,7 +413,7 @@ void PagedListView::scrolled(int value)
 {
     const QScrollBar *bar = m_scroll->verticalScrollBar();
     if (bar->maximum() > 0 && value >= bar->maximum() - nearEnd) {
-        if (!m_endHeld)
+        if (!m_endHeld && m_moreExpected)
             Q_EMIT endReached();
     } else {
         m_endHeld = false;
@@ -414,7 +424,7 @@ void PagedListView::updateEmptyText()
 {
     const bool offerRetry = m_failed && m_entries.isEmpty();
     fitEmptyText();
-    m_empty->setVisible((m_received || offerRetry) && m_entries.isEmpty() && !m_empty->text().isEmpty());
+    m_empty->setVisible((m_received || offerRetry) && m_entries.isEmpty() && !m_empty->fullText().isEmpty());
     m_retry->setVisible(offerRetry);
     schedulePlace(false);
 }
@@ -528,7 +538,8 @@ void PagedListView::place()
     const int width = port->width();
     const int shownHeight = port->height();
     bool changed = std::exchange(m_remeasure, false);
-    if (width != m_width) {
+    const bool widthChanged = width != m_width;
+    if (widthChanged) {
         // The built items are measured again at the new width; the others keep the heights they
         // had as estimates until they are built.
         m_width = width;
@@ -625,6 +636,9 @@ void PagedListView::place()
     } else {
         m_empty->setGeometry(0, 0, width, shownHeight);
     }
+    // A hidden text gets no resize event: it is cut to the new width here.
+    if (widthChanged && m_empty->isHidden())
+        fitEmptyText();
     if (changed)
         port->update();
     m_placing = false;
@@ -645,15 +659,13 @@ void PagedListView::paintDividers(QPaintEvent *event)
 
 bool PagedListView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_emptyOneLine)
-        fitEmptyText();
     if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const QScrollBar *bar = m_scroll->verticalScrollBar();
         const int dy = wheel->angleDelta().y();
         if (dy > 0 && bar->value() == bar->minimum())
             pullToRefresh();
-        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty()) {
+        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty() && m_moreExpected) {
             m_endHeld = false;
             Q_EMIT endReached();
         }

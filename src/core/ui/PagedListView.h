@@ -11,13 +11,13 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
 namespace core {
 
+class ElidedLabel;
 class RowScroller;
 
 // One item of a list: a listing row, a group's header or a panel between rows. Its widget is
@@ -42,10 +42,11 @@ struct ListItem {
 // and no item is shown, the empty text ("Something went wrong" while the list has none yet) and
 // "TRY AGAIN", which asks for the list again as a pull does.
 //
-// It asks for more (endReached) when the list is scrolled to within nearEnd pixels of its end,
-// when the wheel turns on down at the very end, and when a page has been added and the rows do
-// not fill the list yet. Turning the wheel up at the very top stands for pulling the list down:
-// the indicator shows for the refresh pause, then refreshRequested.
+// While more rows are expected (setMoreExpected), it asks for more (endReached) when the list is
+// scrolled to within nearEnd pixels of its end, when the wheel turns on down at the very end, and
+// when a page has been added and the rows do not fill the list yet. Turning the wheel up at the
+// very top stands for pulling the list down (unless the pull is switched off): the indicator
+// shows for the refresh pause, then refreshRequested.
 //
 // Object names: "pagedList" (the scroll area), "emptyText", "loaderRow", "refreshIndicator",
 // "retryButton".
@@ -100,10 +101,17 @@ public:
     void setLoadingMore(bool loading);
     bool isLoadingMore() const;
 
+    // Whether the last reply said there may be more rows (by default, yes): only then does the
+    // end of the list ask for more.
+    void setMoreExpected(bool more);
+    bool moreExpected() const { return m_moreExpected; }
+
     // Pulling the list down: the indicator shows, and after the refresh pause refreshRequested.
-    // A pull while one is pending does nothing.
+    // A pull while one is pending does nothing, and so does every pull of a list without one.
     void pullToRefresh();
     bool isRefreshing() const { return m_refreshing; }
+    void setPullEnabled(bool enabled) { m_pullEnabled = enabled; }
+    bool pullEnabled() const { return m_pullEnabled; }
 
     // Asks for more when the rows do not fill the list yet (after the layout has settled).
     void checkFilled();
@@ -150,9 +158,8 @@ private:
     void paintDividers(QPaintEvent *event);
 
     RowScroller *m_scroll;
-    QLabel *m_empty;
+    ElidedLabel *m_empty;
     QString m_emptyText;
-    bool m_emptyOneLine = false;
     QProgressBar *m_loaderRow;
     QProgressBar *m_refreshIndicator;
     QList<Entry> m_entries;
@@ -166,6 +173,8 @@ private:
     bool m_received = false;
     bool m_failed = false;
     bool m_refreshing = false;
+    bool m_pullEnabled = true;
+    bool m_moreExpected = true;
     bool m_checkPending = false;
     bool m_endHeld = false;
     bool m_placing = false;
@@ -179,12 +188,57 @@ private:
     int m_pendingOffset = 0;
 };
 
+// Which origins of a page request show the loader; the others only take it down at their end.
+// A listing states its differences:  constexpr core::PageLoader kLoader{.next = false};
+struct PageLoader {
+    bool open = true;
+    bool search = true;
+    bool filter = true;
+    bool next = true;
+    bool pull = false;
+    bool added = true;
+    bool edited = true;
+    bool deleted = true;
+    bool returned = true;
+
+    constexpr bool shows(PageOrigin origin) const
+    {
+        switch (origin) {
+        case PageOrigin::Open:
+            return open;
+        case PageOrigin::Search:
+            return search;
+        case PageOrigin::Filter:
+            return filter;
+        case PageOrigin::Next:
+            return next;
+        case PageOrigin::Pull:
+            return pull;
+        case PageOrigin::Added:
+            return added;
+        case PageOrigin::Edited:
+            return edited;
+        case PageOrigin::Deleted:
+            return deleted;
+        case PageOrigin::Returned:
+            return returned;
+        }
+        return true;
+    }
+};
+
+// The loader of a request sent without it: `loading` (by default the shared flag) is only ever
+// taken down, at the request's end.
+std::function<void(bool)> withoutLoader(std::function<void(bool)> loading = {});
+
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
 // next one when the view reaches its end, and page 0 again on a pull to refresh or when the lists
-// are asked to load again (core::ListReload). The screen hands each reply back with apply() or
-// fail() (sendPage does both for the common road). A row's widget is built when the row comes
-// into view, from the row as the listing holds it then.
+// are asked to load again (core::ListReload). Each request carries its origin (core::PageOrigin),
+// and the listing's loader table (setLoader) says which origins show the loader. The screen hands
+// each reply back with apply() or fail() (sendPage does both for the common road, and follows the
+// table). A row's widget is built when the row comes into view, from the row as the listing holds
+// it then.
 //
 //   m_listing = std::make_unique<core::PagedListing<Row>>(view, 10,
 //       [this](const Row &row, int index) { return new RowWidget(row, index); },
@@ -216,13 +270,19 @@ public:
     PagedListing(const PagedListing &) = delete;
     PagedListing &operator=(const PagedListing &) = delete;
 
+    // Which origins show the loader.
+    void setLoader(const PageLoader &loader) { m_loader = loader; }
+    const PageLoader &loader() const { return m_loader; }
+    bool showsLoader(const Request &request) const { return m_loader.shows(request.origin); }
+
     // The first page for the search and filter; whatever is in flight becomes stale.
-    void reload(const QString &search = QString(), const QString &filter = QString())
+    void reload(const QString &search = QString(), const QString &filter = QString(),
+                PageOrigin origin = PageOrigin::Open)
     {
-        start(m_list.reload(search, filter));
+        start(m_list.reload(search, filter, origin));
     }
     // Page 0 again with the search and filter in force; its rows replace the shown ones.
-    void refresh() { start(m_list.refresh()); }
+    void refresh(PageOrigin origin = PageOrigin::Pull) { start(m_list.refresh(origin)); }
     // The next page, when more are expected and none is on its way.
     void next()
     {
@@ -248,6 +308,7 @@ public:
             return false;
         if (m_view) {
             m_view->setLoadingMore(false);
+            m_view->setMoreExpected(m_list.hasMore());
             m_view->setReceived(true);
             m_view->setFailed(false);
             if (request.page == 0)
@@ -327,8 +388,10 @@ private:
     {
         if (m_view) {
             m_view->setLoadingMore(request.page > 0);
-            if (request.page == 0)
+            if (request.page == 0) {
                 m_view->setFailed(false);
+                m_view->setMoreExpected(true);
+            }
         }
         m_load(request);
     }
@@ -338,6 +401,7 @@ private:
     RowWidget m_rowWidget;
     Load m_load;
     Layout m_layout;
+    PageLoader m_loader;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -345,8 +409,9 @@ private:
 // the listing, and every other exit (offline, a refused form, status 0 or 2, another status, a
 // failure) hands the page back as failed, so it is asked for again and no loader stays up. A
 // reply to a request that is no longer current is dropped whole. The screen's own road callbacks
-// run for current replies only; onSuccess sees the reply just before its rows are shown. The
-// listing must live as long as `screen`.
+// run for current replies only; onSuccess sees the reply just before its rows are shown. Whether
+// the request shows the loader (the road's, or the screen's own setLoading) is the listing's
+// table's word for the request's origin. The listing must live as long as `screen`.
 template <class M, class Row>
 void sendPage(PagedListing<Row> &listing, QWidget *screen, const QString &address, const FormMap &form,
               const typename PagedListing<Row>::Request &request, std::function<QList<Row>(const M &)> rowsOf,
@@ -355,6 +420,8 @@ void sendPage(PagedListing<Row> &listing, QWidget *screen, const QString &addres
     PagedListing<Row> *l = &listing;
     if (!form.ok())
         l->fail(request);
+    if (!l->showsLoader(request))
+        road.setLoading = withoutLoader(std::move(road.setLoading));
     road.onOffline = [l, request, screen, user = road.onOffline] {
         l->fail(request);
         if (user)

@@ -6,6 +6,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
@@ -171,6 +172,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
 
     m_search = new SearchField(options.searchDelayMs, this);
+    m_search->setEnterKeepsFocus(options.enterKeepsFocus);
     column->addWidget(m_search);
     m_search->setVisible(options.showSearch && !options.searchBehindIcon);
     if (options.searchBehindIcon) {
@@ -194,13 +196,14 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_body->setSpacing(0);
     m_view = new PagedListView(this);
     m_view->setBottomSpace(80); // room for the Add button over the last row
+    m_view->setPullEnabled(options.pullToRefresh);
     m_body->addWidget(m_view, 1);
     column->addLayout(m_body, 1);
     QWidget *port = m_view->scrollArea()->viewport();
-    m_noData = new QLabel(port);
+    m_noData = new ElidedLabel(port);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
-    m_noData->setWordWrap(true);
+    m_noData->setOneLine(options.noDataOneLine);
     m_permission = new QLabel(port);
     m_permission->setObjectName(QStringLiteral("permissionText"));
     m_permission->setAlignment(Qt::AlignCenter);
@@ -275,12 +278,6 @@ void PickerScreen::refuseList(const QString &message)
     CommonWidget::showInformationDialog(this, message);
 }
 
-void PickerScreen::hideLoaderOnly(bool on)
-{
-    if (!on)
-        LoaderController::instance().setLoading(false);
-}
-
 void PickerScreen::setRows(const QStringList &names, const QStringList &details)
 {
     showRows(names, details, Placing::Keep);
@@ -316,7 +313,7 @@ void PickerScreen::setReceived(bool received)
 
 void PickerScreen::setNoDataMessage(const QString &text)
 {
-    m_noData->setText(text);
+    m_noData->setFullText(text);
 }
 
 void PickerScreen::setPermissionMessage(const QString &text)
@@ -490,7 +487,7 @@ void PickerScreen::placeMessages()
     // At the top of the list, one under the other.
     const int width = m_view->scrollArea()->viewport()->width();
     int top = 8;
-    for (QLabel *label : {m_noData, m_permission}) {
+    for (QLabel *label : {static_cast<QLabel *>(m_noData), m_permission}) {
         if (label->isHidden())
             continue;
         const int height = std::max(label->heightForWidth(width - 24), label->sizeHint().height());
@@ -531,7 +528,8 @@ bool PickerScreen::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_pullFrom && !m_pulled && mouse->globalPosition().y() - *m_pullFrom >= kPullDistance) {
+        if (m_pullFrom && !m_pulled && m_options.pullToRefresh
+            && mouse->globalPosition().y() - *m_pullFrom >= kPullDistance) {
             m_pulled = true;
             refreshList();
         }

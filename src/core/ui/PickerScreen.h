@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace core {
 
+class ElidedLabel;
 class SearchField;
 
 // The frame of a picker or master list: a top bar (back arrow and title), the search bar, the
@@ -46,7 +47,11 @@ class SearchField;
 // ("mark_<i>", property "marked") at the right of each row, filled for the marked row.
 //
 // Pulling the list down from its top (a drag, or the wheel turned up at the top) starts the
-// refresh: the indicator turns for the refresh pause, then refreshRequested().
+// refresh: the indicator turns for the refresh pause, then refreshRequested(); a list without a
+// refresh (Options::pullToRefresh) takes no pull.
+//
+// The end of the list (endReached) asks for more only while the last reply of requestPage() or
+// requestList() held a whole page.
 //
 // The rows are items of a core::PagedListView: only the rows in and near the shown part are
 // built. A first page shows from the top; a later page is added under the rows shown, and rows
@@ -90,6 +95,9 @@ public:
             QString refreshSearch;        // the search text of the pull-down refresh
         } requests = {};
         bool tapEndsSearch = false; // a tap outside the controls ends the search field's editing
+        bool enterKeepsFocus = false; // Enter in the search field leaves it focused
+        bool pullToRefresh = true;  // false: a pull (a drag or the wheel at the top) does nothing
+        bool noDataOneLine = false; // the no-data text on one line, cut with an ellipsis (else it wraps)
         // A row's own content in place of the badge and the name (a card of several lines, row
         // actions of its own); the row still takes the tap and carries the icons by the rights.
         std::function<QWidget *(int index, QWidget *parent)> rowContent = {};
@@ -229,8 +237,6 @@ private:
     void closeSearch(bool cancel);
     void updateVisibility();
     void placeAdd();
-    // Ends a request shown without the loader: the shared loader is only ever hidden.
-    static void hideLoaderOnly(bool on);
 
     Options m_options;
     SearchField *m_search;
@@ -240,7 +246,7 @@ private:
     QPushButton *m_cancelSearch = nullptr;
     PagedListView *m_view;
     QVBoxLayout *m_body;
-    QLabel *m_noData;
+    ElidedLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_add;
     std::function<void()> m_onAdd;
@@ -279,10 +285,11 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
         list.fail(request);
     Road<Reply> road;
     if (!showLoader)
-        road.setLoading = &PickerScreen::hideLoaderOnly;
+        road.setLoading = withoutLoader();
     road.onSuccess = [this, &list, request, name, detail, onApplied](const Reply &m) {
         if (!list.apply(request, m.rows))
             return;
+        m_view->setMoreExpected(list.hasMore());
         Permissions rights = m_rights;
         rights.apply(m.arrPermissions);
         setNoDataMessage(m.message);

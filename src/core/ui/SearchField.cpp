@@ -46,8 +46,11 @@ SearchField::SearchField(int delayMs, QWidget *parent)
         }
         m_timer->start(Durations::ms(m_delayMs));
     });
-    // The keyboard's done action only ends the editing.
-    connect(m_edit, &QLineEdit::returnPressed, m_edit, [this] { m_edit->clearFocus(); });
+    // The keyboard's done action only ends the editing, where it does anything.
+    connect(m_edit, &QLineEdit::returnPressed, m_edit, [this] {
+        if (!m_enterKeepsFocus)
+            m_edit->clearFocus();
+    });
     passOn(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
 }
 

@@ -10,7 +10,9 @@ namespace core {
 
 // The search bar of a listing: a search icon, a one-line field (hint "Search") and a clear icon.
 // A user's edit settles after `delayMs` (scaled by core::Durations; 0 settles at once), and only
-// the last edit of a burst is reported. Texts the program sets are not reported.
+// the last edit of a burst is reported. Texts the program sets are not reported. Enter (the
+// keyboard's done action) ends the editing, or, with setEnterKeepsFocus(true), leaves the field
+// focused as it is.
 class SearchField : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     // The clear icon acts on a single tap only; a double tap on it does nothing.
     void takeSingleTapsOnly();
 
+    void setEnterKeepsFocus(bool keeps) { m_enterKeepsFocus = keeps; }
+    bool enterKeepsFocus() const { return m_enterKeepsFocus; }
+
     void setClearVisible(bool visible);
     bool clearVisible() const;
 
@@ -42,6 +47,7 @@ private:
     QTimer *m_timer = nullptr;
     int m_delayMs;
     bool m_clearVisible = false;
+    bool m_enterKeepsFocus = false;
 };
 
 } // namespace core
