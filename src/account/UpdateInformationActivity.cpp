@@ -11,7 +11,6 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/ScreenParts.h"
 
 #include <QLabel>
@@ -148,7 +147,6 @@ void UpdateInformationActivity::callUpdateInformationApi()
 
 void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationResponseModel &reply)
 {
-    core::LoaderController::instance().setLoading(false);
     if (reply.status != 1) {
         notAccepted(this, reply);
         return;
@@ -163,7 +161,6 @@ void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationRespo
 
 void UpdateInformationActivity::onUpdateInfoError(const core::FetchDataException &error)
 {
-    core::LoaderController::instance().setLoading(false);
     requestFailed(this, QStringLiteral("onUpdateInfoError   "), error);
 }
 

@@ -198,7 +198,7 @@ void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader
 {
     core::Road<GetBeamLoadListingForBhidanResponseModel> road;
     if (!showLoader)
-        road.setLoading = &core::ui::hideLoaderOnly;
+        road.setLoading = core::withoutLoader();
     road.onSuccess = [this](const GetBeamLoadListingForBhidanResponseModel &m) { apply(m); };
     core::send<GetBeamLoadListingForBhidanResponseModel>(
         this, core::Constant::getUser(),

@@ -14,7 +14,6 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -273,7 +272,6 @@ void BeamStockMainActivity::openFilter()
 
 void BeamStockMainActivity::openReport()
 {
-    core::LoaderController::instance().setLoading(false);
     pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
                                               {QString(), QString(), QStringLiteral("beam"), QString(), QString(),
                                                QString(), QString()}));

@@ -12,7 +12,6 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"

@@ -136,10 +136,7 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
                                     m_selectedDate.date().toString(QStringLiteral("yyyy-MM-dd"))};
     core::Road<GetAllLaboursResponseModel> road;
     if (!showLoader)
-        road.setLoading = [](bool on) {
-            if (!on)
-                core::LoaderController::instance().setLoading(false);
-        };
+        road.setLoading = core::withoutLoader();
     auto current = [this, asked] { return asked == m_dayRequest; };
     road.onSuccess = [this, current](const GetAllLaboursResponseModel &m) {
         if (!current())

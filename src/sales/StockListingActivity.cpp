@@ -194,7 +194,6 @@ void StockListingActivity::openReport()
     if (!nav || m_pushed)
         return;
     m_pushed = true;
-    core::LoaderController::instance().setLoading(false);
     nav->push(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
                                           {QString(), QString(), QStringLiteral("grey"), QString(), QString(), QString(),
                                            QString()}),

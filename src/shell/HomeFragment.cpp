@@ -462,10 +462,9 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
 
     core::Road<HomeResponseModel> road;
     if (!showLoader)
-        road.setLoading = [](bool) { core::LoaderController::instance().setLoading(false); };
+        road.setLoading = core::withoutLoader();
     road.onOffline = [this] {
         core::CommonWidget::noInternetDialogNew(this);
-        core::LoaderController::instance().setLoading(false);
     };
     // Whatever the status, the tab has heard from the service; a reply made for another filter,
     // or older than the figures shown, changes nothing.

@@ -14,7 +14,6 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -83,10 +82,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     core::addQuickActionsButton(this, bar, QStringLiteral("Yarn"));
     connect(m_searchButton, &QToolButton::clicked, this, &MenuYarnStockListing::openSearch);
     connect(m_filter, &QToolButton::clicked, this, &MenuYarnStockListing::navigateToFilter);
-    connect(m_pdf, &QToolButton::clicked, this, [this] {
-        core::LoaderController::instance().setLoading(false);
-        navigateToPdf();
-    });
+    connect(m_pdf, &QToolButton::clicked, this, &MenuYarnStockListing::navigateToPdf);
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setEnterKeepsFocus(true);

@@ -3,7 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/EditHistoryModels.h"
 #include "core/api/Road.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/LoaderController.h"
 
 #include <QWidget>
 #include <functional>
@@ -56,7 +56,7 @@ protected:
     {
         core::Road<M> road;
         if (!showLoader)
-            road.setLoading = &core::ui::hideLoaderOnly;
+            road.setLoading = core::withoutLoader();
         road.onSuccess = [this, card](const M &m) {
             QList<std::function<QWidget *()>> created;
             int i = 0;

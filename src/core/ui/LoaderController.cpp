@@ -84,4 +84,16 @@ void LoaderController::update(bool before)
         Q_EMIT isLoadingChanged(isLoading());
 }
 
+std::function<void(bool)> withoutLoader(std::function<void(bool)> loading)
+{
+    return [loading = std::move(loading)](bool on) {
+        if (on)
+            return;
+        if (loading)
+            loading(false);
+        else
+            LoaderController::instance().setLoading(false);
+    };
+}
+
 } // namespace core

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace core {
@@ -62,5 +64,9 @@ private:
     bool m_held = false;
     int m_inFlight = 0;
 };
+
+// The loader of a request sent without it (a Road's setLoading): `loading` (by default the shared
+// flag) is only ever taken down, at the request's end.
+std::function<void(bool)> withoutLoader(std::function<void(bool)> loading = {});
 
 } // namespace core

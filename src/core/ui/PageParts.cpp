@@ -1,7 +1,6 @@
 #include "core/ui/PageParts.h"
 
 #include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
 #include "core/ui/TopBar.h"
 
 #include <QFrame>
@@ -166,12 +165,6 @@ QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString 
     row->addWidget(add);
     column->addLayout(row);
     return add;
-}
-
-void hideLoaderOnly(bool on)
-{
-    if (!on)
-        core::LoaderController::instance().setLoading(false);
 }
 
 } // namespace core::ui

@@ -56,7 +56,4 @@ QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text
 // tool tip, alone at the right of its own row at the foot of `column`.
 QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip);
 
-// Hides the shared loader at the end of a request that did not show it.
-void hideLoaderOnly(bool on);
-
 } // namespace core::ui

@@ -55,18 +55,6 @@ void letGo(QWidget *w)
 
 } // namespace
 
-std::function<void(bool)> withoutLoader(std::function<void(bool)> loading)
-{
-    return [loading = std::move(loading)](bool on) {
-        if (on)
-            return;
-        if (loading)
-            loading(false);
-        else
-            LoaderController::instance().setLoading(false);
-    };
-}
-
 // The scroll area of the list. It holds no widget of its own: the view places the built items
 // in its viewport and sets the scroll bar's range from the items' heights.
 class RowScroller : public QScrollArea

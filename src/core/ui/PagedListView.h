@@ -3,6 +3,7 @@
 #include "core/api/ListReload.h"
 #include "core/api/Road.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/PagedList.h"
 
 #include <QList>
@@ -226,10 +227,6 @@ struct PageLoader {
         return true;
     }
 };
-
-// The loader of a request sent without it: `loading` (by default the shared flag) is only ever
-// taken down, at the request's end.
-std::function<void(bool)> withoutLoader(std::function<void(bool)> loading = {});
 
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
