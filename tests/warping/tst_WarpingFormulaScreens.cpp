@@ -5,6 +5,7 @@
 #include "core/ui/Snackbar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "support/FormDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
 #include "warping/BeamRowsTable.h"
@@ -505,40 +506,14 @@ private Q_SLOTS:
 
     // The save's answers: status 0 shows the message and keeps the form and its save; status 2
     // ends the session; offline sends nothing and opens the no-internet dialog.
-    void saveAnswers_data()
-    {
-        QTest::addColumn<int>("status"); // -1: offline
-        QTest::addColumn<QString>("top");
-        QTest::newRow("status 0") << 0 << "ShowInformation";
-        QTest::newRow("status 2") << 2 << "placeholder:Login";
-        QTest::newRow("offline") << -1 << "NoInternetConformationDialog";
-    }
+    void saveAnswers_data() { testsupport::saveAnswersTable(); }
     void saveAnswers()
     {
-        QFETCH(int, status);
-        QFETCH(QString, top);
-        f->fake().clearScripts();
-        f->fake().reply("users", "createWarpingFormula", {{"status", status < 0 ? 1 : status}, {"message", "Name already used"}});
-        open(new CreateWarpingActivity);
-        fillExample();
-        f->env().setOnline(status >= 0);
-        d.click("save");
-        QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QCOMPARE(f->fake().count("createWarpingFormula"), status >= 0 ? 1 : 0);
-        if (status == 2) {
-            QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
-            QVERIFY(!closedWith.contains(QVariant(true))); // removed, not saved
-            return;
-        }
-        if (status == 0)
-            QCOMPARE(f->nav()->findChild<QLabel *>("informationMessage")->text(), QString("Name already used"));
-        f->env().setOnline(true);
-        f->nav()->close(f->nav()->top());
-        QTRY_COMPARE(f->nav()->top(), static_cast<QWidget *>(form.data()));
-        QVERIFY(closedWith.isEmpty());
-        d.click("save");
-        QVERIFY(f->fake().waitForRequest("createWarpingFormula", status >= 0 ? 2 : 1));
+        testsupport::checkSaveAnswer(*f, d, "createWarpingFormula", [this]() -> QWidget * {
+            open(new CreateWarpingActivity);
+            fillExample();
+            return form;
+        }, closedWith);
     }
 };
 
