@@ -327,9 +327,11 @@ void DashboardActivity::placeInfoButton()
     }
     m_info->move(place.topLeft());
     m_info->raise();
-    if (m_drawer->isVisible())
+    // An open drawer stays above the button, also when the shell is hidden under a page: its
+    // children show again (and the add buttons move this one) before the drawer does.
+    if (m_drawer->isVisibleTo(this))
         m_drawer->raise();
-    if (m_endDrawer->isVisible())
+    if (m_endDrawer->isVisibleTo(this))
         m_endDrawer->raise();
     if (m_isShowLoader)
         m_loader->raise();

@@ -16,6 +16,7 @@
 #include "shell/QuickActionsActivity.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -181,6 +182,35 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dash->endDrawer()->isOpen());
         QCOMPARE(f.nav->depth(), 1);
+    }
+
+    // The menu left open under a page stays above the info button when the page closes: the
+    // tab's add button shows (and moves the info button up) before the drawer shows again.
+    void openMenuStaysOverTheInfoButton_data()
+    {
+        QTest::addColumn<bool>("startSide");
+        QTest::newRow("menu") << true;
+        QTest::newRow("quick actions") << false;
+    }
+    void openMenuStaysOverTheInfoButton()
+    {
+        QFETCH(bool, startSide);
+        QVERIFY(open("1"));
+        auto *add = new QPushButton(dash->widParentScreen());
+        add->setObjectName("addButton");
+        add->setGeometry(0, 0, 20, 20);
+        add->show();
+        dash->resize(dash->size() + QSize(0, 1)); // the shell watches the add buttons it has seen
+        core::SideDrawer *drawer = startSide ? dash->drawer() : dash->endDrawer();
+        startSide ? dash->openDrawer() : dash->openEndDrawer();
+        QVERIFY(drawer->isOpen());
+        f.nav->push(new QWidget);
+        QTRY_VERIFY(!dash->isVisible());
+        QVERIFY(f.nav->pop());
+        QTRY_VERIFY(dash->isVisible());
+        auto *info = dash->findChild<QToolButton *>("infoButton");
+        QWidget *top = dash->childAt(info->geometry().center());
+        QVERIFY2(top && top != info && !info->isAncestorOf(top), "the info button stands over the open drawer");
     }
 
     void menuOpensFromTheHomeTab()
