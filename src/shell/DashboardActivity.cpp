@@ -10,6 +10,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "shell/HomeFragment.h"
@@ -327,6 +328,20 @@ void DashboardActivity::placeInfoButton()
     }
     m_info->move(place.topLeft());
     m_info->raise();
+    // The tab's lists leave room under their last row for the buttons that float over them, so
+    // that the last card's icons can be scrolled clear of the info button too.
+    if (m_widParentScreen) {
+        for (core::PagedListView *view : m_widParentScreen->findChildren<core::PagedListView *>()) {
+            if (!view->isVisibleTo(this))
+                continue;
+            const QRect r(view->mapTo(this, QPoint(0, 0)), view->size());
+            if (r.left() >= place.right() || r.right() <= place.left() || r.bottom() <= place.top())
+                continue;
+            const int room = r.bottom() - place.top() + margin;
+            if (room > view->bottomSpace())
+                view->setBottomSpace(room);
+        }
+    }
     // An open drawer stays above the button, also when the shell is hidden under a page: its
     // children show again (and the add buttons move this one) before the drawer does.
     if (m_drawer->isVisibleTo(this))

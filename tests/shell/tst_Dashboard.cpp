@@ -9,6 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "shell/HomeFragment.h"
@@ -211,6 +212,28 @@ private Q_SLOTS:
         auto *info = dash->findChild<QToolButton *>("infoButton");
         QWidget *top = dash->childAt(info->geometry().center());
         QVERIFY2(top && top != info && !info->isAncestorOf(top), "the info button stands over the open drawer");
+    }
+
+    void listsLeaveRoomForTheInfoButton()
+    {
+        // A tab's list with its round add button at the lower right: the info button stands above
+        // the add button, and the list's room under its last row reaches up past the info button.
+        QVERIFY(open("1"));
+        QWidget *tab = dash->widParentScreen();
+        auto *view = new core::PagedListView(tab);
+        view->setGeometry(tab->rect());
+        view->setBottomSpace(88);
+        view->show();
+        auto *add = new QPushButton(tab);
+        add->setObjectName("addButton");
+        add->setGeometry(tab->width() - 80, tab->height() - 80, 56, 56);
+        add->show();
+        dash->resize(dash->size() + QSize(0, 1)); // the shell watches the add buttons it has seen
+        auto *info = dash->findChild<QToolButton *>("infoButton");
+        const QRect list(view->mapTo(dash, QPoint(0, 0)), view->size());
+        QTRY_VERIFY(info->geometry().bottom() < add->mapTo(dash, QPoint(0, 0)).y());
+        QTRY_VERIFY2(view->bottomSpace() > list.bottom() - info->geometry().top(),
+                     "the last row can be scrolled clear of the info button");
     }
 
     void menuOpensFromTheHomeTab()

@@ -87,6 +87,7 @@ public:
 
     // Room under the last item (and the loader row).
     void setBottomSpace(int pixels);
+    int bottomSpace() const { return m_bottomSpace; }
 
     void setEmptyText(const QString &text);
     QString emptyText() const;
