@@ -312,8 +312,9 @@ void GetAllPaidPayments::updateView()
     for (int i = 0; i < 2; ++i)
         m_tabButtons[i]->setStyleSheet(i == m_tab ? QStringLiteral("color: #212121; font-weight: bold;")
                                                   : QStringLiteral("color: #9e9e9e;"));
-    m_monthView->setVisible(m_monthRights.shown(kRights).rows);
-    m_historyView->parentWidget()->setVisible(true);
+    // The stack shows its current page only; a page made visible here would stand over the other.
+    m_monthView->setVisible(m_tab == 0 && m_monthRights.shown(kRights).rows);
+    m_historyView->parentWidget()->setVisible(m_tab == 1);
     m_historyView->setVisible(m_historyRights.shown(kRights).rows);
     m_years->setVisible(m_historyRights.shown(kRights).rows);
     m_add->setVisible(m_tab == 0 && m_monthRights.shown(kRights).add);

@@ -142,6 +142,23 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth").left(4), lastYear);
     }
 
+    void onlyTheTabShownIsVisible()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        f.fake->reply("users", "getLabourPaymentHistory", historyReply());
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        QTRY_VERIFY(shown("name_0"));
+        ScreenFixture::click(f.find<QPushButton>("tab_1"));
+        QTRY_COMPARE(screen->historyRows().size(), 1);
+        QTRY_VERIFY(shown("paymentName_0"));
+        QVERIFY2(!shown("name_0"), "the month tab's cards show under the history");
+        ScreenFixture::click(f.find<QPushButton>("tab_0"));
+        QTRY_VERIFY(shown("name_0"));
+        QVERIFY2(!shown("paymentName_0"), "the history shows over the month tab");
+    }
+
     void monthPickerMovesTheMonth()
     {
         f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
