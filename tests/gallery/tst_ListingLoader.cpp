@@ -26,7 +26,7 @@ struct Row
     const char *option; // its list operation
     Origin origin;
     bool loader;        // the loader shows while the page is out
-    int list = 0;       // which of the lists shown (the screen's tabs may show several)
+    int list = 0;       // which of the lists shown
 };
 
 const Row kTable[] = {
@@ -35,7 +35,7 @@ const Row kTable[] = {
     {"OrdersListingActivity", "getWarpingOrders", Pull, false},
     {"OrdersListingActivity", "getWarpingOrders", Next, true},
     {"GetAllPaidPayments", "getAllPaidPayments", Pull, false},
-    {"GetAllPaidPayments history", "getLabourPaymentHistory", Pull, true, 1},
+    {"GetAllPaidPayments history", "getLabourPaymentHistory", Pull, true},
     {"PaymentHistoryDetailsActivity", "getLabourPaymentHistory", Pull, true},
     {"GetAllExpenses", "getAllExpenses", Pull, false},
     {"GetAllExpenses", "getAllExpenses", Next, true},
