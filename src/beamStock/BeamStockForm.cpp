@@ -175,8 +175,9 @@ void BeamStockForm::buildForm()
     column->addWidget(m_serial);
     m_meter = new core::ErrorField(QStringLiteral("meterProduction"), QStringLiteral("Meter Production"),
                                    text(row.meterHint), QStringLiteral("Please enter meter production"), this);
-    core::LineEditFilter::install(m_meter->edit(),
-                                  core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::TenDigits));
+    // Meters carry decimals (stored entries and the listing show them), so the field takes the
+    // meter rule with one point.
+    core::LineEditFilter::install(m_meter->edit(), core::MeterAndRpmSingleDotFormatter());
     column->addWidget(m_meter);
     for (core::ErrorField *field : {m_serial, m_meter}) {
         connect(field->edit(), &QLineEdit::textChanged, field, [field](const QString &t) {
@@ -351,6 +352,8 @@ void BeamStockForm::showLocks()
 
 void BeamStockForm::setChoice(StockChoice choice)
 {
+    // A picked choice writes all five values from now on.
+    m_storedFlags.reset();
     m_choice = choice;
     showChoice();
 }
@@ -551,7 +554,7 @@ void BeamStockForm::fill(const GetBeamStockDetailsResponseModel &reply)
         m_serial->setText(e.serialNumber);
         m_meter->setText(e.meter);
         m_warpOther->setChoice(e.warpOther, QString());
-        m_stockValue = e.stock;
+        m_storedFlags = ChoiceFlags{e.stock, e.bp, e.br, e.bc, e.stockOther};
         const int values[] = {e.stock, e.bp, e.br, e.bc, e.stockOther};
         for (int i = 0; i < 5; ++i) {
             if (values[i] == 1)
@@ -633,7 +636,7 @@ QString BeamStockForm::record() const
     e.meter = m_meter->text();
     e.warpOther = m_warpOther->chosenName();
     e.choice = m_choice;
-    e.stockValue = m_stockValue;
+    e.storedFlags = m_storedFlags;
     if (m_mode == Mode::Add || (!m_entryDateText.isEmpty() && !m_entryTimeText.isEmpty()))
         e.stockDate = m_entryDateText + u' ' + m_entryTimeText;
     else if (!m_storedStockDate.isEmpty())

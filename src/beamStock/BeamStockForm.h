@@ -63,6 +63,7 @@ public:
     void backToChooseWarpNumber(const QString &name, const QString &warpOtherId);
     void backFromMachineListing(const QString &machineName, const QString &machineId, int rowIndex);
     void selectedOrderNumber(const QString &orderNo, const QString &warpingOrderId, const QString &pipeQty);
+    // The user picks a choice.
     void setChoice(StockChoice choice);
     void setWarpingStatus(const QString &statusId);
     void setEntryTime(const QTime &time);
@@ -112,7 +113,8 @@ private:
     QDate m_beamLoadDay;
     QString m_beamLoadDate;
     StockChoice m_choice = StockChoice::Stock;
-    int m_stockValue = 1;
+    // The stored entry's choice values, kept until the user picks a choice.
+    std::optional<ChoiceFlags> m_storedFlags;
     QString m_warpingStatusId = QStringLiteral("1");
     QString m_warpingOrderId;
 

@@ -120,7 +120,9 @@ QString warpingStatusName(const QString &statusId)
 
 QString beamStockRecord(const BeamStockEntry &e, RecordShape shape)
 {
-    const auto is = [&e](StockChoice c) { return flag(e.choice == c); };
+    const auto is = [&e](StockChoice c, int ChoiceFlags::*stored) {
+        return e.storedFlags ? QString::number((*e.storedFlags).*stored) : flag(e.choice == c);
+    };
     const QString serial = e.serialNumber.trimmed();
     const QString meter = e.meter.trimmed();
     core::JsonRow row;
@@ -128,14 +130,14 @@ QString beamStockRecord(const BeamStockEntry &e, RecordShape shape)
     switch (shape) {
     case RecordShape::Stock:
     case RecordShape::EditStock:
-        row.addRaw(QLatin1String("stock"), is(StockChoice::Stock))
+        row.addRaw(QLatin1String("stock"), is(StockChoice::Stock, &ChoiceFlags::stock))
             .add(QLatin1String("warp_other"), e.warpOther)
-            .addRaw(QLatin1String("bp"), is(StockChoice::BP))
-            .addRaw(QLatin1String("bc"), is(StockChoice::BL))
-            .addRaw(QLatin1String("br"), is(StockChoice::BR));
+            .addRaw(QLatin1String("bp"), is(StockChoice::BP, &ChoiceFlags::bp))
+            .addRaw(QLatin1String("bc"), is(StockChoice::BL, &ChoiceFlags::bc))
+            .addRaw(QLatin1String("br"), is(StockChoice::BR, &ChoiceFlags::br));
         if (shape == RecordShape::Stock)
-            row.addRaw(QLatin1String("other"), is(StockChoice::Other));
-        row.addRaw(QLatin1String("stock_other"), is(StockChoice::Other))
+            row.addRaw(QLatin1String("other"), is(StockChoice::Other, &ChoiceFlags::stockOther));
+        row.addRaw(QLatin1String("stock_other"), is(StockChoice::Other, &ChoiceFlags::stockOther))
             .add(QLatin1String("stock_date"), e.stockDate)
             .add(QLatin1String("beam_load_date"), e.beamLoadDate)
             .add(QLatin1String("machine_name"), e.machineName)
@@ -148,7 +150,8 @@ QString beamStockRecord(const BeamStockEntry &e, RecordShape shape)
         if (shape == RecordShape::Warping)
             row.add(QLatin1String("warp_other"), e.warpOther).addRaw(QLatin1String("stock"), QStringLiteral("1"));
         else
-            row.addRaw(QLatin1String("stock"), QString::number(e.stockValue)).add(QLatin1String("warp_other"), e.warpOther);
+            row.addRaw(QLatin1String("stock"), e.storedFlags ? QString::number(e.storedFlags->stock) : QStringLiteral("1"))
+                .add(QLatin1String("warp_other"), e.warpOther);
         row.add(QLatin1String("stock_date"), e.stockDate)
             .add(QLatin1String("item_name"), e.itemName)
             .add(QLatin1String("item_id"), e.itemId)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The request and reply models of the lot-number and warp/other pickers, the beam stock listing,
 // its entry form and the beam load screens; and the two JSON texts the client builds (the beam
 // stock entry record and the bhidan rows).
@@ -149,6 +151,16 @@ enum class StockChoice { Stock, BP, BR, BL, Other };
 // The record's shape: the add form's and the edit form's, each on a plain or a warping unit.
 enum class RecordShape { Stock, EditStock, Warping, EditWarping };
 
+// The five choice values of a stored entry, as the service sent them.
+struct ChoiceFlags
+{
+    int stock = 0;
+    int bp = 0;
+    int br = 0;
+    int bc = 0;
+    int stockOther = 0;
+};
+
 // The entry as the form holds it.
 struct BeamStockEntry
 {
@@ -157,8 +169,10 @@ struct BeamStockEntry
     QString meter;
     QString warpOther;
     StockChoice choice = StockChoice::Stock;
-    // The edit form's stock flag as received (the warping shape sends it back).
-    int stockValue = 1;
+    // An edited entry's choice values as received: they go back in place of `choice` until the
+    // user picks a choice, since a stored entry may hold no 1, two 1s or a 2, which no choice
+    // writes. The warping shape sends its "stock" back (1 when the entry came without one).
+    std::optional<ChoiceFlags> storedFlags;
     QString stockDate; // "yyyy-MM-dd HH:mm:ss"
     QString beamLoadDate;
     QString machineName;

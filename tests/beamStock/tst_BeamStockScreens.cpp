@@ -67,6 +67,15 @@ QJsonObject record(const testsupport::RecordedRequest &r)
     return QJsonDocument::fromJson(r.value("dataSet").toUtf8()).object();
 }
 
+// "stock", "bp", "br", "bc" and "stock_other" of a record; -1 for one that is not a JSON number.
+QList<int> choiceValues(const QJsonObject &o)
+{
+    QList<int> values;
+    for (const char *key : {"stock", "bp", "br", "bc", "stock_other"})
+        values << (o.value(QLatin1String(key)).isDouble() ? o.value(QLatin1String(key)).toInt() : -1);
+    return values;
+}
+
 } // namespace
 
 // The beam stock listing and its add and edit forms.
@@ -180,6 +189,18 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("status_0")->text(), QStringLiteral("Status: Pending"));
     }
 
+    // The red dot shows only while a filter is sent: a stored "filterShow" left by another list
+    // lights nothing over a list asked for without a filter.
+    void filterMarker()
+    {
+        core::AppPreferences::setIsFilterShow(true);
+        auto p = openListing(listing(stockRows(1)));
+        QVERIFY(!p->filterMarked());
+        QCOMPARE(f.fake->last("getAllBeamStock").value("jsonFilters"), QString());
+        p->sendFilterJson(QStringLiteral("{\"stock\":[\"1\"]}"), true);
+        QVERIFY(p->filterMarked());
+    }
+
     // Later pages keep the search and the filter; a search starts again at page 0.
     void pagesKeepSearchAndFilter()
     {
@@ -282,7 +303,7 @@ private Q_SLOTS:
         auto form = openAdd();
         fill(form);
         QTest::keyClicks(f.find<QLineEdit>("meterProduction"), "a.5");
-        QCOMPARE(f.find<QLineEdit>("meterProduction")->text(), QStringLiteral("12005"));
+        QCOMPARE(f.find<QLineEdit>("meterProduction")->text(), QStringLiteral("1200.5"));
         f.find<QRadioButton>("choice_BL")->click();
         form->backFromMachineListing(QStringLiteral("M-4"), QStringLiteral("4"), 0);
         f.find<QRadioButton>("choice_Stock")->click();
@@ -295,6 +316,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("insertBeamStock"));
         const QJsonObject o = record(f.fake->last("insertBeamStock"));
         QCOMPARE(o.value("serial_number").toString(), QStringLiteral("SN9"));
+        QCOMPARE(o.value("meter").toString(), QStringLiteral("1200.5"));
         QCOMPARE(o.value("stock").toInt(), 1);
         QCOMPARE(o.value("machine_id").toString(), QStringLiteral("4"));
         QCOMPARE(o.value("beam_load_date").toString(), QString());
@@ -302,6 +324,37 @@ private Q_SLOTS:
         QCOMPARE(o.value("item_id").toString(), QStringLiteral("21"));
         QTRY_VERIFY(!form);
         QCOMPARE(f.fake->count("insertBeamStock"), 1);
+    }
+
+    // Meter Production takes a meter with one point and two decimals, on both forms; a stored
+    // meter with a point can be typed again.
+    void meterTakesOnePoint_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("decimal") << false << "1520.5" << "1520.5";
+        QTest::newRow("second point and letters") << false << "1520.5.5abc" << "1520.55";
+        QTest::newRow("third decimal") << false << "12.345" << "12.34";
+        QTest::newRow("eleventh digit") << false << "12345678901" << "1234567890";
+        QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5";
+        QTest::newRow("edit: second point") << true << "1.2.3" << "1.23";
+    }
+    void meterTakesOnePoint()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QPointer<BeamStockForm> form = edit ? openEdit(details(entry({{"meter", "1520.5"}}), {})) : openAdd();
+        auto *meter = f.find<QLineEdit>("meterProduction");
+        if (edit) {
+            QCOMPARE(meter->text(), QStringLiteral("1520.5"));
+            meter->selectAll();
+            QTest::keyClick(meter, Qt::Key_Delete);
+        }
+        QTest::keyClicks(meter, typed);
+        QCOMPARE(meter->text(), shown);
+        QCOMPARE(QJsonDocument::fromJson(form->record().toUtf8()).object().value("meter").toString(), shown);
     }
 
     // A failed or refused save leaves the form usable, with everything typed.
@@ -389,6 +442,41 @@ private Q_SLOTS:
         QCOMPARE(o.value("beam_load_date").toString(), QStringLiteral("0"));
         QCOMPARE(o.value("bc").toInt(), 1);
         QCOMPARE(o.value("item_id").toString(), QStringLiteral("23"));
+    }
+
+    // The five choice values go back as they came, even those no choice writes (no 1, two 1s, a
+    // 2), until the user picks a choice; the form shows the last value that is 1.
+    void editKeepsTheStoredChoiceValues_data()
+    {
+        QTest::addColumn<QList<int>>("stored"); // stock, bp, br, bc, stock_other
+        QTest::addColumn<int>("shown");
+        QTest::newRow("all zeros") << QList<int>{0, 0, 0, 0, 0} << int(StockChoice::Stock);
+        QTest::newRow("two 1s") << QList<int>{0, 1, 0, 1, 0} << int(StockChoice::BL);
+        QTest::newRow("a 2") << QList<int>{0, 2, 0, 0, 0} << int(StockChoice::Stock);
+        QTest::newRow("one 1") << QList<int>{0, 0, 1, 0, 0} << int(StockChoice::BR);
+    }
+    void editKeepsTheStoredChoiceValues()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, shown);
+        auto form = openEdit(details(entry({{"stock", stored[0]}, {"bp", stored[1]}, {"br", stored[2]},
+                                            {"bc", stored[3]}, {"stock_other", stored[4]}}),
+                                     {}));
+        QCOMPARE(int(form->choice()), shown);
+        f.fake->reply("users", "insertBeamStock", QJsonObject{{"status", 1}});
+        form->backFromMachineListing(QStringLiteral("M-4"), QStringLiteral("4"), 0);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("insertBeamStock"));
+        QCOMPARE(choiceValues(record(f.fake->last("insertBeamStock"))), stored);
+    }
+
+    // A picked choice writes all five values, also the one shown.
+    void editPickedChoiceWritesTheValues()
+    {
+        auto form = openEdit(details(entry({{"stock", 0}, {"bp", 1}, {"br", 0}, {"bc", 1}, {"stock_other", 2}}), {}));
+        QCOMPARE(form->choice(), StockChoice::BL);
+        f.find<QRadioButton>("choice_BL")->click();
+        QCOMPARE(choiceValues(QJsonDocument::fromJson(form->record().toUtf8()).object()), (QList<int>{0, 0, 0, 1, 0}));
     }
 
     // The stored moment goes back as it came, in whichever shape the service wrote it; one that

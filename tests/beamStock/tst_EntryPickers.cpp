@@ -239,6 +239,24 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addYarnLot"), 0);
         QVERIFY(f.find<QWidget>("CreateLotNumberDialog"));
     }
+
+    // A warp/other name of blanks only is refused like an empty one: its error shows and nothing
+    // is sent.
+    void blankWarpNameShowsTheError()
+    {
+        open(EntryKind::WarpOther, page(lots(1, 0, "WARP_OTHER_ID")));
+        ScreenFixture::click(f.find<QPushButton>("addButton"));
+        QTRY_VERIFY(f.find<QWidget>("CreateWarpDialog"));
+        auto *field = f.find<QWidget>("CreateWarpDialog")->findChild<core::ErrorField *>();
+        QTest::keyClicks(field->edit(), "   ");
+        QCOMPARE(field->text(), QStringLiteral("   "));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(field->iconShown() && field->messageShown());
+        QCOMPARE(f.find<QLabel>("warpOtherError")->text(), QStringLiteral("Please enter warp/other"));
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("addBeamStockWarpOther"), 0);
+        QVERIFY(f.find<QWidget>("CreateWarpDialog"));
+    }
 };
 
 QTEST_MAIN(tst_EntryPickers)
