@@ -27,6 +27,8 @@ namespace jobWork {
 
 namespace {
 constexpr int kCapNoticeMs = 2000;
+const QString kShortError = QStringLiteral("Enter a valid missing quantity");
+const QString kClaimError = QStringLiteral("Enter a valid damage");
 
 core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
                             const QString &hint, const QString &error, const QString &text)
@@ -85,13 +87,12 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     m_issue->setChoice(inputs.issueTypeName, inputs.issueTypeId);
     column->addWidget(m_issue);
     m_short = textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
-                        QStringLiteral("Enter a valid missing quantity"), inputs.shortQty);
+                        kShortError, inputs.shortQty);
     m_balance = core::ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
     m_balanceLabel = findChild<QLabel *>(QStringLiteral("balanceQuantityLabel"));
     core::ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
     m_bill = core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
-    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), QStringLiteral("Enter a valid damage"),
-                        inputs.claim);
+    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError, inputs.claim);
     core::LineEditFilter::install(m_claim->edit(), amountFilter());
     m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
     m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
@@ -121,7 +122,11 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         pointError(m_claim, t);
         update();
     });
-    connect(m_issue, &core::ui::ChoiceField::changed, this, &ReceiveBootaCutting::update);
+    connect(m_issue, &core::ui::ChoiceField::changed, this, [this] {
+        if (!hasIssue())
+            m_typeCleared = true;
+        update();
+    });
     connect(m_issue, &core::ui::ChoiceField::opened, this, [this] {
         core::Navigator::of(this)->push(new IssueListingActivity(
             [self = QPointer<ReceiveBootaCutting>(this)](const QString &name, const QString &id) {
@@ -138,19 +143,24 @@ bool ReceiveBootaCutting::hasIssue() const
     return !m_issue->chosenName().isEmpty();
 }
 
+bool ReceiveBootaCutting::figuresCount() const
+{
+    return hasIssue() || m_typeCleared;
+}
+
+// The claim and the short quantity: the fields while a short type is chosen, and as they stand
+// once the user has cleared one; a receipt that came without a type keeps its stored ones (its
+// fields are hidden), a new receipt without one sends none.
 QString ReceiveBootaCutting::claimText() const
 {
-    // The claim counts only while its short type is chosen (its field shows only then); an edit
-    // without one keeps the receipt's stored claim.
-    if (hasIssue())
+    if (figuresCount())
         return m_claim->text().trimmed();
     return m_edit ? m_in.claim.trimmed() : QString();
 }
 
 QString ReceiveBootaCutting::shortText() const
 {
-    // As the claim: the field while a short type is chosen, else the stored quantity of an edit.
-    if (hasIssue())
+    if (figuresCount())
         return m_short->text().trimmed();
     return m_edit ? m_in.shortQty.trimmed() : QString();
 }
@@ -223,13 +233,16 @@ void ReceiveBootaCutting::submit()
         m_remark->setError(true);
         ok = false;
     }
-    if (hasIssue()) {
-        for (core::ErrorField *f : {m_short, m_claim}) {
-            const QString t = f->text().trimmed();
-            if (!t.isEmpty() && !arithmetic::isNumberText(t)) {
-                f->setError(true);
-                ok = false;
-            }
+    // A figure left hidden behind a cleared type is still sent; its error cannot be seen, so a
+    // notice says it.
+    const std::pair<core::ErrorField *, QString> figures[] = {{m_short, kShortError}, {m_claim, kClaimError}};
+    for (const auto &[f, message] : figures) {
+        const QString t = f->text().trimmed();
+        if (figuresCount() && !t.isEmpty() && !arithmetic::isNumberText(t)) {
+            f->setError(true);
+            if (!hasIssue())
+                core::showSnackbar(this, message, core::Durations::snackbarShort);
+            ok = false;
         }
     }
     if (!ok) {

@@ -65,6 +65,8 @@ private:
     void update();
     void capReceived(const QString &text);
     bool hasIssue() const;
+    // Whether the two short fields are sent as they stand (a type chosen, or one cleared).
+    bool figuresCount() const;
     QString claimText() const;
     QString shortText() const;
     double pending() const;
@@ -75,6 +77,8 @@ private:
     double m_pendingBase;
     QString m_cap; // the most "Quantity Received" takes (arithmetic::receiptCap)
     bool m_capNotice = false;
+    // The user cleared a chosen short type.
+    bool m_typeCleared = false;
     core::ui::DateRow *m_date;
     core::ErrorField *m_received;
     QLabel *m_pending;

@@ -387,19 +387,43 @@ private Q_SLOTS:
         QCOMPARE(r.value("boota_cutting_received_id"), QStringLiteral("31"));
     }
 
-    // A receipt stored with a claim and a short quantity but no short type goes back with both,
-    // and its payable takes the claim off (30 at 2 less 15); with a short type the fields hold them.
+    // A receipt stored with a claim of 15 and a short of 2 (a bill of 30 at 2): without a short
+    // type it goes back with both and pays 45; once the user has chosen a type, or cleared one,
+    // the two fields go as they stand, shown or not. A claim left hidden that is not a number
+    // stops the save with a notice.
     void editKeepsTheStoredClaimAndShort_data()
     {
-        QTest::addColumn<QString>("issueName");
+        QTest::addColumn<bool>("storedType");
+        QTest::addColumn<bool>("pick");  // the user chooses "Damage" (3)
+        QTest::addColumn<bool>("clear"); // then the user clears the type
+        QTest::addColumn<QString>("claim"); // the claim field's text before the save
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("shortQty");
         QTest::addColumn<QString>("issueId");
-        QTest::newRow("no short type") << "" << "";
-        QTest::newRow("short type") << "Damage" << "3";
+        QTest::addColumn<QString>("payable"); // empty: nothing is sent
+        QTest::newRow("no type") << false << false << false << "15" << "15" << "2" << "" << "45";
+        QTest::newRow("no type, picked, claim emptied")
+            << false << true << false << "" << "" << "2" << "3" << "60";
+        QTest::newRow("no type, picked and cleared") << false << true << true << "15" << "15" << "2" << "" << "45";
+        QTest::newRow("no type, picked, claim emptied, cleared")
+            << false << true << true << "" << "" << "2" << "" << "60";
+        QTest::newRow("type kept") << true << false << false << "15" << "15" << "2" << "3" << "45";
+        QTest::newRow("type kept, claim emptied") << true << false << false << "" << "" << "2" << "3" << "60";
+        QTest::newRow("type cleared") << true << false << true << "15" << "15" << "2" << "" << "45";
+        QTest::newRow("type cleared, claim emptied") << true << false << true << "" << "" << "2" << "" << "60";
+        QTest::newRow("type cleared, claim ending in a point")
+            << true << false << true << "5." << "" << "" << "" << "";
     }
     void editKeepsTheStoredClaimAndShort()
     {
-        QFETCH(QString, issueName);
+        QFETCH(bool, storedType);
+        QFETCH(bool, pick);
+        QFETCH(bool, clear);
+        QFETCH(QString, claim);
+        QFETCH(QString, damage);
+        QFETCH(QString, shortQty);
         QFETCH(QString, issueId);
+        QFETCH(QString, payable);
         ReceiveInputs in;
         in.quantity = "120";
         in.rate = "2";
@@ -412,20 +436,43 @@ private Q_SLOTS:
         in.remark = "r";
         in.claim = "15";
         in.shortQty = "2";
-        in.issueTypeName = issueName;
-        in.issueTypeId = issueId;
+        if (storedType) {
+            in.issueTypeName = "Damage";
+            in.issueTypeId = "3";
+        }
         f.fake->reply("users", "editReceiveBootaCutting", QJsonObject{{"status", 1}});
-        f.nav->push(new ReceiveBootaCutting(in));
+        auto *form = new ReceiveBootaCutting(in);
+        f.nav->push(form);
         QCOMPARE(text("totalBillAmount"), QStringLiteral("60"));
         QCOMPARE(text("totalPayable"), QStringLiteral("45"));
+        if (pick)
+            form->backToSetIssue("Damage", "3");
+        auto *claimEdit = f.find<QLineEdit>("claim");
+        if (claim != claimEdit->text()) {
+            QVERIFY(claimEdit->isVisibleTo(form));
+            claimEdit->selectAll();
+            QTest::keyClick(claimEdit, Qt::Key_Delete);
+            QTest::keyClicks(claimEdit, claim);
+            QCOMPARE(claimEdit->text(), claim);
+        }
+        if (clear)
+            ScreenFixture::click(f.find<QWidget>("shortClear"));
         ScreenFixture::click(f.find<QPushButton>("submit"));
+        if (payable.isEmpty()) {
+            auto *bar = f.window->findChild<QLabel *>("snackbar");
+            QVERIFY(bar);
+            QCOMPARE(bar->text(), QStringLiteral("Enter a valid damage"));
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("editReceiveBootaCutting"), 0);
+            return;
+        }
         QVERIFY(f.fake->waitForRequest("editReceiveBootaCutting"));
         const auto r = f.fake->last("editReceiveBootaCutting");
-        QCOMPARE(r.value("damage_amount"), QStringLiteral("15"));
-        QCOMPARE(r.value("short_qty"), QStringLiteral("2"));
+        QCOMPARE(r.value("damage_amount"), damage);
+        QCOMPARE(r.value("short_qty"), shortQty);
         QCOMPARE(r.value("issue_type_id"), issueId);
         QCOMPARE(r.value("total_bill_amount"), QStringLiteral("60"));
-        QCOMPARE(r.value("total_payable"), QStringLiteral("45"));
+        QCOMPARE(r.value("total_payable"), payable);
     }
 
     // "Quantity Received" takes at most what is pending before this receipt: the remaining
@@ -640,6 +687,152 @@ private Q_SLOTS:
         f.nav->push(types);
         QTRY_VERIFY(types->findChild<QWidget *>("row_0"));
         QVERIFY(!types->findChild<QLabel *>("rowDetail_0"));
+    }
+
+    // The edit flag governs the tap on a card of each job work list: "0" opens the card's form,
+    // "1" does nothing, while the card's own button still opens the next list.
+    void editFlagGovernsTheCardTap_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("opens");  // the screen a tap on the card opens, or empty
+        QTest::addColumn<QString>("button"); // the card's button, or empty
+        QTest::addColumn<QString>("buttonOpens");
+        QTest::newRow("job work, edit 0") << "getBootaCuttingListing" << "0" << "SendItemForBootaCuttingActivity"
+                                          << "" << "";
+        QTest::newRow("job work, edit 1") << "getBootaCuttingListing" << "1" << "" << "receive_0"
+                                          << "ReceiveBootaCuttingListing";
+        QTest::newRow("receipts, edit 0") << "receiveBootaCuttingsListing" << "0" << "ReceiveBootaCutting" << "" << "";
+        QTest::newRow("receipts, edit 1") << "receiveBootaCuttingsListing" << "1" << "" << "refinished_0"
+                                          << "RefinishedListing";
+        QTest::newRow("re-finished, edit 0") << "getAllReFinshedRequests" << "0" << "CreateRefinished" << "" << "";
+        QTest::newRow("re-finished, edit 1") << "getAllReFinshedRequests" << "1" << "" << "" << "";
+    }
+    void editFlagGovernsTheCardTap()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, edit);
+        QFETCH(QString, opens);
+        QFETCH(QString, button);
+        QFETCH(QString, buttonOpens);
+        const QJsonObject row{{"boota_cutting_id", "101"}, {"boota_cutting_received_id", "7"}, {"refinishedId", "4"},
+                              {"qty_send", "10"}, {"received_qty", "4"}, {"qty", "2"}, {"challan_no", "JW-1"}};
+        const QJsonArray rights{ScreenFixture::rights("0", edit, "0", "0")};
+        f.fake->reply("users", option, ScreenFixture::listReply({row}, rights));
+        for (const char *next : {"getBootaCuttingListing", "receiveBootaCuttingsListing", "getAllReFinshedRequests"})
+            if (option != QLatin1String(next))
+                f.fake->reply("users", next, ScreenFixture::listReply({}, rights));
+        QWidget *listing = option == "getBootaCuttingListing" ? static_cast<QWidget *>(new BootaCuttingListing)
+                           : option == "receiveBootaCuttingsListing"
+                               ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
+                               : new RefinishedListing("101", "7");
+        f.nav->push(listing);
+        QTRY_VERIFY(f.find<QWidget>("card_0"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        ScreenFixture::click(f.find<QWidget>("card_0"));
+        if (!opens.isEmpty()) {
+            QTRY_COMPARE(f.nav->top()->objectName(), opens);
+            return;
+        }
+        QTest::qWait(50);
+        QCOMPARE(f.nav->top(), listing);
+        if (!button.isEmpty()) {
+            ScreenFixture::click(f.find<QWidget>(button));
+            QTRY_COMPARE(f.nav->top()->objectName(), buttonOpens);
+        }
+    }
+
+    // The vendor dialog asks for both names: an empty one and one of blanks have messages of
+    // their own, both can show at once, and one typed letter takes its field's error away.
+    void vendorNameMessages_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("companyMessage"); // empty: no error
+        QTest::addColumn<QString>("contactMessage");
+        QTest::newRow("both empty") << "" << "" << "Enter company name" << "Enter contact person name";
+        QTest::newRow("empty and blanks") << "" << "   " << "Enter company name" << "Enter valid contact person name";
+        QTest::newRow("blanks and empty") << "  " << "" << "Enter valid company name" << "Enter contact person name";
+        QTest::newRow("contact missing") << "Shree" << "" << "" << "Enter contact person name";
+        QTest::newRow("both given") << " Shree " << "Mohan" << "" << "";
+    }
+    void vendorNameMessages()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, contact);
+        QFETCH(QString, companyMessage);
+        QFETCH(QString, contactMessage);
+        f.fake->reply("users", "savePartyForBootaCuttings", QJsonObject{{"status", 1}});
+        auto *dialog = new AddVendorDialog({}, "Add", {});
+        f.nav->push(dialog);
+        type("companyName", company);
+        type("contactPersonName", contact);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        const bool sent = companyMessage.isEmpty() && contactMessage.isEmpty();
+        if (sent) {
+            QVERIFY(f.fake->waitForRequest("savePartyForBootaCuttings"));
+            QCOMPARE(f.fake->last("savePartyForBootaCuttings").value("party_company_name"), QStringLiteral("Shree"));
+            return;
+        }
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count("savePartyForBootaCuttings"), 0);
+        const std::pair<QString, QString> fields[] = {{"companyName", companyMessage}, {"contactPersonName", contactMessage}};
+        for (const auto &[field, message] : fields) {
+            QCOMPARE(errorShown(field), !message.isEmpty());
+            if (!message.isEmpty())
+                QCOMPARE(f.find<QLabel>(field + "Error")->text(), message);
+        }
+        type(companyMessage.isEmpty() ? "contactPersonName" : "companyName", "M");
+        QVERIFY(!errorShown(companyMessage.isEmpty() ? "contactPersonName" : "companyName"));
+    }
+
+    // The re-finished form asks for a quantity in both modes and for a remark when editing; blanks
+    // count as nothing; a field's error goes with the first non-blank text typed.
+    void refinishedBlankFields_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<bool>("quantityError");
+        QTest::addColumn<bool>("remarkError");
+        QTest::newRow("create, blank quantity") << false << "  " << "ok" << true << false;
+        QTest::newRow("create, blank remark is sent") << false << " 5 " << "  " << false << false;
+        QTest::newRow("edit, blank remark") << true << "5" << "  " << false << true;
+        QTest::newRow("edit, both blank") << true << " " << " " << true << true;
+        QTest::newRow("edit, both given") << true << "5" << "ok" << false << false;
+    }
+    void refinishedBlankFields()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, quantity);
+        QFETCH(QString, remark);
+        QFETCH(bool, quantityError);
+        QFETCH(bool, remarkError);
+        const QString option = edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished");
+        f.fake->reply("users", option, QJsonObject{{"status", 1}});
+        f.nav->push(edit ? new CreateRefinished("11", "31", "4", "Edit", QString(), QString())
+                         : new CreateRefinished("11", "31", QString(), "Create", QString(), QString()));
+        type("quantity", quantity);
+        type("remark", remark);
+        ScreenFixture::click(f.find<QPushButton>("submit"));
+        if (!quantityError && !remarkError) {
+            QVERIFY(f.fake->waitForRequest(option));
+            const auto r = f.fake->last(option);
+            QCOMPARE(r.value("qty"), QStringLiteral("5"));
+            QCOMPARE(r.value("reason"), remark.trimmed());
+            QCOMPARE(r.value("refinishedId"), edit ? QStringLiteral("4") : QString());
+            return;
+        }
+        QTest::qWait(50);
+        QCOMPARE(f.fake->count(option), 0);
+        QCOMPARE(errorShown("quantity"), quantityError);
+        QCOMPARE(errorShown("remark"), remarkError);
+        if (quantityError)
+            QCOMPARE(f.find<QLabel>("quantityError")->text(), QStringLiteral("Enter a valid quantity"));
+        if (remarkError)
+            QCOMPARE(f.find<QLabel>("remarkError")->text(), QStringLiteral("Enter a valid remarks"));
+        type(quantityError ? "quantity" : "remark", "7");
+        QVERIFY(!errorShown(quantityError ? "quantity" : "remark"));
     }
 
     void listingErrorsLeaveNoLoader_data()
