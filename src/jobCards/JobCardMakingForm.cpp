@@ -4,6 +4,8 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
@@ -99,8 +101,12 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     m_repeat = new core::ErrorField(QStringLiteral("repeat"), QStringLiteral("Repeat"), QStringLiteral("Repeat"),
                                     QStringLiteral("Enter repeat number"), this);
     pair(body, m_repeat, nullptr);
-    for (core::ErrorField *f : {m_pick, m_repeat})
+    // Whole numbers: a desktop keyboard ignores the digits hint, so the filter keeps to digits.
+    for (core::ErrorField *f : {m_pick, m_repeat}) {
         f->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+        core::LineEditFilter::install(f->edit(),
+                                      core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::TenDigits));
+    }
 
     m_table = new QWidget(this);
     m_table->setObjectName(QStringLiteral("rowsTable"));

@@ -201,11 +201,12 @@ private Q_SLOTS:
         QTRY_COMPARE(f.find<QLineEdit>("jobCardNo")->text(), QStringLiteral("JC-51"));
         QVERIFY(f.find<QLineEdit>("jobCardNo")->isReadOnly());
         QTest::keyClicks(f.find<QLineEdit>("pick"), "  ");
+        QCOMPARE(f.find<QLineEdit>("pick")->text(), QString());
         ScreenFixture::click(f.find<QPushButton>("save"));
         for (const char *field : {"design", "lotNumber", "machine", "pick", "borderHeater", "repeat"})
             QVERIFY2(errorShown(field), field);
         QVERIFY(!errorShown("jobCardNo"));
-        QCOMPARE(errorText("pickError"), QStringLiteral("Enter valid pick"));
+        QCOMPARE(errorText("pickError"), QStringLiteral("Enter pick"));
         QCOMPARE(f.fake->count("addJobCard"), 0);
 
         // A slow reply for the first design loses to the design chosen after it.
@@ -257,6 +258,38 @@ private Q_SLOTS:
         QCOMPARE(sent.value("job_date").size(), 19);
         f.fake->answerHeld();
         QTRY_VERIFY(!formAlive || !f.nav->contains(formAlive));
+    }
+
+    // Pick and Repeat take whole numbers of at most ten digits on both forms.
+    void pickAndRepeatTakeWholeNumbers_data()
+    {
+        QTest::addColumn<bool>("standalone");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        for (bool standalone : {false, true}) {
+            const char *form = standalone ? "standalone" : "item-wise";
+            for (const char *field : {"pick", "repeat"}) {
+                QTest::addRow("%s %s: points and letters", form, field) << standalone << field << "56.0.0abc" << "5600";
+                QTest::addRow("%s %s: 21 digits", form, field)
+                    << standalone << field << "123456789012345678901" << "1234567890";
+                QTest::addRow("%s %s: blanks and signs", form, field) << standalone << field << " -6 +" << "6";
+            }
+        }
+    }
+    void pickAndRepeatTakeWholeNumbers()
+    {
+        QFETCH(bool, standalone);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget *form = standalone ? static_cast<QWidget *>(new JobCardMakingFormStandalone)
+                                   : static_cast<QWidget *>(new JobCardMakingForm);
+        f.nav->push(form);
+        auto *edit = form->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
     }
 
     // A design chosen while the number is still on its way gets its rows.
@@ -485,6 +518,66 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("row_0"));
         QTRY_VERIFY(!pickerAlive || !f.nav->contains(pickerAlive));
         QCOMPARE(answer, (QVariantMap{{"name", "Red 12"}, {"id", "4"}, {"row", 3}}));
+    }
+
+    // A master's delete asks first (Cancel sends nothing), sends its own operation with its own
+    // id key, and fetches the records again without the loader, with the search the field shows.
+    void masterDelete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("idKey");
+        QTest::newRow("colour") << "colour" << "getColoursMaster" << "deleteColoursMaster" << "coloursMasterId";
+        QTest::newRow("shade") << "shade" << "getShadesMaster" << "deleteShadesMaster" << "shadeMasterId";
+        QTest::newRow("feeder") << "feeder" << "getFeederMaster" << "deleteFeederMaster" << "feederMasterId";
+    }
+    void masterDelete()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, list);
+        QFETCH(QString, option);
+        QFETCH(QString, idKey);
+        const QJsonObject rows = ScreenFixture::listReply(
+            QJsonArray{QJsonObject{{idKey, 4}, {"name", "A1"}}, QJsonObject{{idKey, 6}, {"name", "A2"}}},
+            {ScreenFixture::rights("1", "1", "0", "0")});
+        f.fake->reply("users", list, rows);
+        MasterListing *picker = nullptr;
+        if (kind == QLatin1String("colour"))
+            picker = new ColourListingActivity(0);
+        else if (kind == QLatin1String("shade"))
+            picker = new ShadeListingActivity(0);
+        else
+            picker = new FeederListingActivity(0);
+        f.nav->push(picker);
+        QTRY_COMPARE(picker->rows().size(), 2);
+        QVERIFY(!f.find<QWidget>("edit_1")); // edit flag "1": the delete icon only
+        QTest::keyClicks(picker->frame()->searchField()->edit(), "A");
+        QVERIFY(f.fake->waitForRequest(list, 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(f.find<QWidget>("delete_1"));
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        QTRY_VERIFY(f.find<QPushButton>("cancelButton"));
+        ScreenFixture::click(f.find<QPushButton>("cancelButton"));
+        QTRY_VERIFY(!f.find<QPushButton>("cancelButton"));
+        QCOMPARE(f.nav->top(), static_cast<QWidget *>(picker));
+        QCOMPARE(f.fake->count(option), 0);
+        f.fake->reply("users", option, QJsonObject{{"status", 1}});
+        f.fake->script("users", list, FakeReply::held(rows));
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
+        ScreenFixture::click(f.find<QPushButton>("confirmButton"));
+        QVERIFY(f.fake->waitForRequest(option));
+        const auto sent = f.fake->last(option);
+        QCOMPARE(sent.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
+                                           idKey, "unit_id"}));
+        QCOMPARE(sent.value(idKey), QStringLiteral("6"));
+        QVERIFY(f.fake->waitForRequest(list, 3));
+        QCOMPARE(f.fake->last(list).value("searchText"), QStringLiteral("A"));
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        f.fake->answerHeld();
+        QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(picker));
+        QCOMPARE(f.fake->count(option), 1);
     }
 
     void masterDialog()
