@@ -62,7 +62,7 @@ public:
         // multiple-yarn and rapier create screens; create warping: weight, denier, meter, ends.
         SevenDigitsEightDecimals,
         // No ".."; ^\d{0,10}$. Serial number dialog; machine rows of the daily costing forms;
-        // beam stock forms: "Meter Production".
+        // job card forms: "Pick", "Repeat".
         TenDigits,
     };
     explicit SingleDigitFormatter(Variant variant);
@@ -91,7 +91,7 @@ public:
 };
 
 // No "..", ^(?!0(\.0{0,2})?$)\d{0,10}(\.\d{0,2})?$ (0, "0.", 0.0 and 0.00 refused). Efficiency
-// create and edit: "RPM", "Meter".
+// create and edit: "RPM", "Meter"; beam stock forms: "Meter Production".
 class MeterAndRpmSingleDotFormatter : public InputFormatter
 {
 public:
