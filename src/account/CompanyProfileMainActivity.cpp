@@ -1,5 +1,6 @@
 #include "account/CompanyProfileMainActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "account/FieldRules.h"
@@ -328,7 +329,7 @@ void CompanyProfileMainActivity::refreshState()
     if (m_save)
         m_save->setEnabled(m_userType == QLatin1String("2") && m_detailsLoaded && !m_fetching);
     const bool none = m_stateName.isEmpty();
-    m_stateBox->setText(none ? QStringLiteral("Select state") : m_stateName);
+    m_stateBox->setText(none ? QStringLiteral("Select state") : core::buttonText(m_stateName));
     m_stateBox->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; background: #f4f6f8;"
                                              " border: 1px solid #d5dae0; border-radius: 10px; color: %1; }")
                                   .arg(none ? QStringLiteral("#9aa1a9") : QStringLiteral("#191919")));

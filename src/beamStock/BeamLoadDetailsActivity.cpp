@@ -1,5 +1,6 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/ui/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/api/Constant.h"
@@ -171,9 +172,9 @@ QWidget *BeamLoadDetailsActivity::optionsPanel()
     auto *options = new QWidget(body);
     options->setObjectName(QStringLiteral("options"));
     auto *lines = new QVBoxLayout(options);
-    m_bhidanOption = new QRadioButton(m_bhidanLabel, options);
+    m_bhidanOption = new QRadioButton(core::buttonText(m_bhidanLabel), options);
     m_bhidanOption->setObjectName(QStringLiteral("bhidanOption"));
-    m_revertOption = new QRadioButton(m_revertLabel, options);
+    m_revertOption = new QRadioButton(core::buttonText(m_revertLabel), options);
     m_revertOption->setObjectName(QStringLiteral("revertOption"));
     auto *group = new QButtonGroup(options);
     group->addButton(m_bhidanOption);

@@ -1,5 +1,6 @@
 #include "bookMasters/ChooseTagActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/PickerFrame.h"
 #include "bookMasters/BookMasterModels.h"
@@ -195,7 +196,7 @@ void ChooseTagActivity::showChips()
         auto *flow = new core::ui::FlowLayout(chips);
         flow->setContentsMargins(12, 8, 12, 80); // room for the add button
         for (int i = 0; i < m_suggestions.size(); ++i) {
-            auto *b = new QPushButton(m_suggestions.at(i), chips);
+            auto *b = new QPushButton(core::buttonText(m_suggestions.at(i)), chips);
             b->setObjectName(QStringLiteral("chip_%1").arg(i));
             b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 0.2); border: none;"
                                             " border-radius: 14px; padding: 6px 14px; }"));

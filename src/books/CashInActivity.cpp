@@ -1,5 +1,6 @@
 #include "books/CashInActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
@@ -486,7 +487,7 @@ void BookEntryForm::backToCashInForAmountUnit(const QString &name, const QString
     m_unitName = name;
     m_unitId = unitId;
     const bool none = name.isEmpty();
-    m_unit->setText(none ? text(rowOf(m_start.kind).unitPlaceholder) : name);
+    m_unit->setText(none ? text(rowOf(m_start.kind).unitPlaceholder) : core::buttonText(name));
     m_unit->setStyleSheet(none ? QStringLiteral("color: #a0a9ae;") : QStringLiteral("color: #0f4c5c; font-weight: bold;"));
 }
 
@@ -549,7 +550,7 @@ void BookEntryForm::showSuggestions()
     const bool shown = m_edit ? !m_remarks->text().isEmpty() : m_suggestionsShown;
     int i = 0;
     for (const QString &s : m_suggestions) {
-        auto *chip = new QPushButton(s, m_chips);
+        auto *chip = new QPushButton(core::buttonText(s), m_chips);
         chip->setObjectName(QStringLiteral("chip_%1").arg(i));
         chip->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; border-radius: 12px; padding: 4px 10px; }"));
         connect(chip, &QPushButton::clicked, this, [this, s] { m_remarks->setText(s); });

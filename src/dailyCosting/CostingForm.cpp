@@ -1,5 +1,6 @@
 #include "dailyCosting/CostingForm.h"
 
+#include "core/text/Characters.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
@@ -536,8 +537,8 @@ void CostingForm::refreshFigures()
     QString item = m_itemName;
     if (m_editForm)
         item = m_rows.isEmpty() ? QString() : m_rows.last().itemName;
-    m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : item);
-    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : m_labourName);
+    m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : core::buttonText(item));
+    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : core::buttonText(m_labourName));
     core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
                         QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)

@@ -1,5 +1,6 @@
 #include "dailyCosting/FilterDialog.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -209,9 +210,9 @@ void FilterDialog::refreshView()
     setPlaceholderLook(m_date, m_filter.fromDate.isEmpty());
     m_from->setText(shown(m_filter.fromDate, today));
     m_to->setText(shown(m_filter.toDate, today));
-    m_item->setText(m_filter.itemName);
+    m_item->setText(core::buttonText(m_filter.itemName));
     setPlaceholderLook(m_item, m_filter.itemName == kSelectItemName);
-    m_machine->setText(m_filter.machineNo);
+    m_machine->setText(core::buttonText(m_filter.machineNo));
     setPlaceholderLook(m_machine, m_filter.machineNo == kSelectMachineNo);
 }
 
@@ -409,7 +410,7 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
     for (int i = 0; i < rows.size(); ++i) {
         const auto [first, second] = rows.at(i);
         shown.append({[this, i, items, first = first, second = second] {
-                          auto *b = new QPushButton(items ? second : first);
+                          auto *b = new QPushButton(core::buttonText(items ? second : first));
                           b->setObjectName(QStringLiteral("row_%1").arg(i));
                           b->setFlat(true);
                           b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));

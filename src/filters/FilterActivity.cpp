@@ -9,7 +9,6 @@
 #include "core/ui/TopBar.h"
 #include "filters/FilterModels.h"
 #include "filters/FilterPanes.h"
-#include "items/ListModels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -191,7 +190,6 @@ FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind,
     case 's':
         loadParties(QString());
         loadBeamValues();
-        loadItemNames(QString());
         loadLots();
         break;
     case 'm':
@@ -357,7 +355,7 @@ void FilterActivity::search(const QString &type, const QString &text)
     case 3: loadParties(text); break;
     case 4: loadCategories(text); break;
     case 5: loadPaymentModes(text); break;
-    case 6: loadItemNames(text); break;
+    case 6: break; // the quality rows are the quantity rows of the beam stock values, which a search does not reload
     case 7: loadLots(); break;
     case 8: case 10: case 11: loadBeamValues(); break;
     case 12: case 14: loadEfficiency(); break;
@@ -459,17 +457,6 @@ void FilterActivity::loadBeamValues()
                    setRows(Source::Warps, filterRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
                                                      &GetBeamStockWarpFiltersData::warpOther));
                }));
-}
-
-void FilterActivity::loadItemNames(const QString &searchText)
-{
-    items::GetItemNamesListingRequestModel model;
-    model.session = core::Session::fromPreferences();
-    model.searchText = searchText;
-    model.itemBelongsTo = QStringLiteral("2");
-    // The quality ticks come from the quantity rows the pane shows; the item names are asked for
-    // as the service expects and not shown.
-    core::send(this, core::Constant::getUser(), model.getMapData(), core::Road<items::GetItemNamesListingResponseModel>{});
 }
 
 void FilterActivity::loadEfficiency()

@@ -72,7 +72,6 @@ private:
     void loadPaymentModes(const QString &searchText);
     void loadLots();
     void loadBeamValues();
-    void loadItemNames(const QString &searchText);
     void loadEfficiency();
     void loadIfEmpty(const QString &type);
     void setRows(Source source, const QList<FilterRow> &rows);

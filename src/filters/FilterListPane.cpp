@@ -332,11 +332,10 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     column->addWidget(m_view, 1);
     if (paneRow.reloadsAtEnd) {
         // The end of the list asks for the source again (the same rows come back); it asks
-        // again once the reader has left the end and come back to it.
-        connect(m_view, &core::PagedListView::endReached, this, [this] {
-            m_view->holdEnd();
-            m_hub->search(QLatin1String(m_paneRow.type), m_search->text());
-        });
+        // again once the reader has left the end and come back to it, never for the wheel
+        // turning on at the end.
+        connect(m_view, &core::PagedListView::endReached, this,
+                [this] { m_hub->search(QLatin1String(m_paneRow.type), m_search->text()); });
     }
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));

@@ -107,7 +107,7 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
 
 namespace {
 
-// A card that reports a tap outside its buttons.
+// A card that reports a tap (core::TapTracker) outside its buttons.
 class Card : public core::ui::RoundedFrame
 {
 public:
@@ -118,11 +118,24 @@ public:
     std::function<void()> onTap;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_taps.press(event);
+        event->ignore();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_taps.move(event);
+        event->ignore();
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap)
+        if (m_taps.release(event, this) && onTap)
             onTap();
     }
+
+private:
+    core::TapTracker m_taps;
 };
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TutorialOverlay.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -30,7 +30,6 @@ namespace {
 
 const char *const kMarks[] = {"Single", "Multiple", "RapierFragment", "WarpingFragment"};
 const char *const kTabs[] = {"General Machine", "Multiple Yarn Machine", "Rapier", "Warping"};
-constexpr int kSwipe = 80; // pixels of sideways travel that turn the page
 
 } // namespace
 
@@ -64,8 +63,9 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     }
     column->addLayout(tabs);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->installEventFilter(this);
     column->addWidget(m_pages, 1);
+    // A swipe over the pages turns them as the tabs do.
+    m_swipe = new core::PageSwipe(m_pages, 4, [this] { return m_page; }, [this](int index) { onPageChanged(index); });
 
     connect(m_searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &MainListingActivity::cancelSearch);
@@ -104,7 +104,10 @@ void MainListingActivity::changePage(int index)
 {
     if (index < 0 || index > 3)
         return;
-    onPageChanged(index);
+    if (index == m_page)
+        onPageChanged(index); // the tab tapped again stays the selected one
+    else
+        m_swipe->slideTo(index);
 }
 
 void MainListingActivity::swipe(int direction)
@@ -207,21 +210,6 @@ void MainListingActivity::initializeData()
             steps.append({m_searchButton, QStringLiteral("Use specific keywords or phrases to narrow down your search results and find exactly what you're looking for.")});
         core::TutorialOverlay::start(this, steps);
     });
-}
-
-bool MainListingActivity::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pages) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_pressX = int(static_cast<QMouseEvent *>(event)->position().x());
-        else if (event->type() == QEvent::MouseButtonRelease && m_pressX >= 0) {
-            const int travel = int(static_cast<QMouseEvent *>(event)->position().x()) - m_pressX;
-            m_pressX = -1;
-            if (std::abs(travel) >= kSwipe)
-                swipe(travel < 0 ? 1 : -1);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace formula

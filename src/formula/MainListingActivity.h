@@ -12,6 +12,7 @@ class QStackedWidget;
 class QToolButton;
 
 namespace core {
+class PageSwipe;
 class SearchField;
 }
 
@@ -51,9 +52,6 @@ public:
     // A swipe across the pages: one page on (+1) or back (-1).
     void swipe(int direction);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void onPageChanged(int index);
     void runSearch(const QString &text);
@@ -69,7 +67,7 @@ private:
     QPointer<QWidget> m_listing;
     core::Permissions m_searchRights; // the search shows once its view right is granted
     int m_page = -1;
-    int m_pressX = -1;
+    core::PageSwipe *m_swipe = nullptr;
 };
 
 } // namespace formula

@@ -3,6 +3,7 @@
 #include "help/SupportPageActivity.h"
 #include "help/VideoPlayers.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -272,7 +273,7 @@ void FAQListingActivity::showCategories()
         delete item;
     }
     for (int i = 0; i < m_categoryList.size(); ++i) {
-        auto *tab = new QPushButton(m_categoryList.at(i).categoryName, m_tabs);
+        auto *tab = new QPushButton(core::buttonText(m_categoryList.at(i).categoryName), m_tabs);
         tab->setObjectName(QStringLiteral("categoryTab%1").arg(i));
         tab->setCursor(Qt::PointingHandCursor);
         const bool current = i == qMax(0, m_selectedCategoryIndex);

@@ -1,5 +1,6 @@
 #include "items/AddItemDialog.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
@@ -118,7 +119,7 @@ public:
     }
     void setValue(const QString &value)
     {
-        m_open->setText(value.isEmpty() ? m_placeholder : value);
+        m_open->setText(value.isEmpty() ? m_placeholder : core::buttonText(value));
         m_open->setLayoutDirection(value.isEmpty() ? Qt::RightToLeft : Qt::LeftToRight);
         m_open->setIcon(value.isEmpty() ? core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)) : QIcon());
         m_clear->setVisible(!value.isEmpty());

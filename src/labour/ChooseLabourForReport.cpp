@@ -1,5 +1,6 @@
 #include "labour/ChooseLabourForReport.h"
 
+#include "core/text/Characters.h"
 #include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -88,7 +89,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto *h = new QHBoxLayout(content);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *badge = textLine(row.fullName.left(1), QStringLiteral("badge_%1").arg(index), content,
+    auto *badge = textLine(core::firstCharacter(row.fullName), QStringLiteral("badge_%1").arg(index), content,
                            QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(32, 32);

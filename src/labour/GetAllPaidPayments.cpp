@@ -1,5 +1,6 @@
 #include "labour/GetAllPaidPayments.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -244,7 +245,7 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(12, 8, 12, 8);
-    auto *badge = textLine(row.fullName.left(1), QStringLiteral("badge_%1").arg(index), card,
+    auto *badge = textLine(core::firstCharacter(row.fullName), QStringLiteral("badge_%1").arg(index), card,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 18px; font-weight: bold;"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);

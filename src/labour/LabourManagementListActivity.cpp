@@ -1,5 +1,6 @@
 #include "labour/LabourManagementListActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -62,7 +63,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         auto *content = new QWidget(parent);
         auto *line = new QHBoxLayout(content);
         line->setContentsMargins(0, 0, 0, 0);
-        auto *badge = new QLabel(name.left(1), content);
+        auto *badge = new QLabel(core::firstCharacter(name), content);
         badge->setObjectName(QStringLiteral("badge_%1").arg(index));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(32, 32);

@@ -1,5 +1,6 @@
 #include "labour/PaymentHistoryDetailsActivity.h"
 
+#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -54,7 +55,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = textLine(labourName.trimmed().left(1), QStringLiteral("badge"), header,
+    auto *badge = textLine(core::firstCharacter(labourName.trimmed()), QStringLiteral("badge"), header,
                        QStringLiteral("background: #0f4c5c; color: white; border-radius: 22px; font-weight: bold;"
                                       " font-size: 18px;"));
     badge->setFixedSize(44, 44);

@@ -1,5 +1,6 @@
 #include "reports/ReportDialogs.h"
 
+#include "core/text/Characters.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
@@ -339,7 +340,7 @@ void ReportFilterDialog::refill()
                                                        bordered ? QLatin1String("1px solid #BDBDBD") : QLatin1String("none")));
                           auto *h = new QHBoxLayout(line);
                           h->setContentsMargins(6, 4, 6, 4);
-                          auto *box = new QCheckBox(row.name, line);
+                          auto *box = new QCheckBox(core::buttonText(row.name), line);
                           box->setObjectName(QStringLiteral("check"));
                           box->setChecked(ticked);
                           if (bordered) {
@@ -417,7 +418,7 @@ void ChoicePopup::refill()
         if (m_kind == Kind::Duration && o.id == core::filterJson::kDateRange && m_rangeStart.isValid() && m_rangeEnd.isValid())
             label = m_rangeStart.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
                     + m_rangeEnd.toString(QStringLiteral("dd-MM-yyyy"));
-        auto *radio = new QRadioButton(label);
+        auto *radio = new QRadioButton(core::buttonText(label));
         radio->setObjectName(QStringLiteral("option_") + o.id);
         radio->setChecked(o.id == m_current);
         // The current choice's row has a light tint.
@@ -442,7 +443,7 @@ void ChoicePopup::refillStockTypes()
     const QList<PopupOption> types = options(m_kind, QString());
     for (int i = 0; i < types.size(); ++i) {
         const QString id = types.at(i).id;
-        auto *box = new QRadioButton(types.at(i).name, boxes);
+        auto *box = new QRadioButton(core::buttonText(types.at(i).name), boxes);
         box->setObjectName(QStringLiteral("option_") + id);
         box->setChecked(id == m_current);
         box->setStyleSheet(id == m_current

@@ -1,5 +1,6 @@
 #include "warping/BeamRowsTable.h"
 
+#include "core/text/Characters.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
@@ -310,7 +311,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
 void BeamRowsTable::showQuality(Row &row)
 {
     const bool chosen = !row.qualityName.isEmpty();
-    row.quality->setText(chosen ? row.qualityName : QStringLiteral("Select"));
+    row.quality->setText(chosen ? core::buttonText(row.qualityName) : QStringLiteral("Select"));
     row.quality->setStyleSheet(chosen ? QString() : QStringLiteral("QPushButton { color: #9e9e9e; }"));
     core::ui::showDropDownArrow(row.quality, !chosen);
     row.clear->setVisible(chosen);

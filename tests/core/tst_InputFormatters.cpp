@@ -427,6 +427,32 @@ private Q_SLOTS:
         QCOMPARE(f.formatEditUpdate(TextEditValue(), newValue), result);
     }
 
+    // A one-line field's line breaks and tabs: one blank each, the selection moving along.
+    void oneLine_data()
+    {
+        QTest::addColumn<TextEditValue>("newValue");
+        QTest::addColumn<TextEditValue>("result");
+        const auto at = &TextEditValue::collapsed;
+        QTest::newRow("line break and tab") << at("Line one\nLine two\tcol2", 22) << at("Line one Line two col2", 22);
+        QTest::newRow("CR LF is one break") << at("a\r\nb", 4) << at("a b", 3);
+        QTest::newRow("caret between CR and LF") << at("a\r\nb", 2) << at("a b", 2);
+        QTest::newRow("CR alone") << at("a\rb", 3) << at("a b", 3);
+        QTest::newRow("two breaks, two blanks") << at("a\n\nb", 0) << at("a  b", 0);
+        QTest::newRow("vertical tab and form feed") << at("a\vb\fc", 5) << at("a b c", 5);
+        QTest::newRow("next line, line and paragraph separators")
+            << at(QString::fromUtf16(u"a\u0085b\u2028c\u2029"), 6) << at("a b c ", 6);
+        QTest::newRow("selection over CR LF") << TextEditValue{"ab\r\ncd", 1, 6} << TextEditValue{"ab cd", 1, 5};
+        QTest::newRow("nothing to change") << at(QString::fromUtf16(u"a b\u00A0c"), 3)
+                                           << at(QString::fromUtf16(u"a b\u00A0c"), 3);
+        QTest::newRow("empty") << at("", 0) << at("", 0);
+    }
+    void oneLine()
+    {
+        QFETCH(TextEditValue, newValue);
+        QFETCH(TextEditValue, result);
+        QCOMPARE(InputFormatter::oneLine().formatEditUpdate(TextEditValue(), newValue), result);
+    }
+
     // Filters of one field run in order, each on the result of the one before.
     void chain_data()
     {

@@ -1,6 +1,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
@@ -172,6 +174,48 @@ private Q_SLOTS:
         edit.setText(before);
         edit.insert(inserted);
         QCOMPARE(edit.text(), text);
+    }
+
+    // A pasted line break or tab shows, and is sent, as a blank: on a field with a rule, on a
+    // field with only a length limit, and on a field the screen gave nothing (it gets the rule
+    // when it is first shown).
+    void pastedLineBreaks_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain field") << "none" << "" << "Line one\nLine two\tcol2" << "Line one Line two col2";
+        QTest::newRow("plain field, CR LF") << "none" << "Remark: " << "a\r\nb" << "Remark: a b";
+        QTest::newRow("length limit counts the blanks") << "max6" << "" << "ab\r\ncd\nef" << "ab cd ";
+        QTest::newRow("a rule that takes line breaks") << "anything" << "x" << "\ty\n" << "x y ";
+        QTest::newRow("a rule that refuses them") << "description" << "ab" << "c\nd" << "ab";
+        QTest::newRow("nothing to turn") << "none" << "a" << "b c" << "ab c";
+    }
+    void pastedLineBreaks()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        Field f;
+        if (rule == u"max6")
+            LineEditFilter::setMaxLength(&f.edit, 6);
+        else if (rule == u"anything")
+            LineEditFilter::install(&f.edit, InputFormatter::accepting([](const QString &) { return true; }));
+        else if (rule != u"none")
+            install(&f.edit, rule);
+        f.edit.show();
+        f.edit.setText(before);
+        f.edit.end(false);
+        f.clearSpies();
+        QGuiApplication::clipboard()->setText(pasted);
+        f.edit.paste();
+        QCOMPARE(f.edit.text(), text);
+        if (text != before) {
+            QCOMPARE(f.edited.size(), 1);
+            QCOMPARE(f.edited.first().first().toString(), text);
+        }
     }
 
     void inputMethodCommit()

@@ -4,8 +4,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +36,15 @@ class tst_PageSwipe : public QObject
         page->setObjectName(QStringLiteral("page_%1").arg(i));
         auto *column = new QVBoxLayout(page);
         column->addWidget(new QLabel(QStringLiteral("Page %1").arg(i), page));
+        // A strip of tabs wider than the page, which scrolls sideways.
+        auto *strip = new QScrollArea(page);
+        strip->setObjectName(QStringLiteral("strip"));
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setFixedHeight(80);
+        auto *tabs = new QWidget(strip);
+        tabs->setFixedSize(2400, 50);
+        strip->setWidget(tabs);
+        column->addWidget(strip);
         button = new QPushButton(QStringLiteral("Row"), page);
         connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
         column->addWidget(button);
@@ -54,6 +66,8 @@ class tst_PageSwipe : public QObject
     }
     bool settled() { return QTest::qWaitFor([this] { return !swipe->moving() && !cover(); }, 2000); }
     QWidget *cover() const { return area->findChild<QWidget *>("pageSwipeCover"); }
+    QScrollArea *strip() const { return page->findChild<QScrollArea *>("strip"); }
+    QPoint inWindow(QWidget *w, const QPoint &at) const { return w->mapTo(window.get(), at); }
 
 private Q_SLOTS:
     void initTestCase() { core::Durations::setScale(0.01); }
@@ -120,6 +134,57 @@ private Q_SLOTS:
         QVERIFY(settled());
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         QCOMPARE(clicks, 1);
+    }
+
+    // Over a strip that can still scroll that way, a wheel turn or a drag scrolls the strip and
+    // leaves the page; at the strip's end the page turns.
+    void aStripScrollsFirst_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("stripAtItsEnd");
+        QTest::addColumn<int>("endPage");
+        QTest::addColumn<bool>("stripMoved");
+        QTest::newRow("sideways wheel") << "sideways" << false << 1 << true;
+        QTest::newRow("wheel with shift") << "shift" << false << 1 << true;
+        QTest::newRow("sideways wheel, strip at its end") << "sideways" << true << 2 << false;
+        QTest::newRow("wheel with shift, strip at its end") << "shift" << true << 2 << false;
+        QTest::newRow("drag on the strip") << "drag" << false << 1 << false;
+        QTest::newRow("drag on the strip, strip at its end") << "drag" << true << 2 << false;
+        QTest::newRow("drag of its scroll bar") << "bar" << false << 1 << true;
+    }
+    void aStripScrollsFirst()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, stripAtItsEnd);
+        QFETCH(int, endPage);
+        QFETCH(bool, stripMoved);
+        QVERIFY(open());
+        showPage(1);
+        QTRY_VERIFY(strip()->isVisible() && strip()->horizontalScrollBar()->maximum() > 0);
+        QPointer<QScrollBar> bar = strip()->horizontalScrollBar(); // goes with its page
+        if (stripAtItsEnd)
+            bar->setValue(bar->maximum());
+        const int before = bar->value();
+        QWidget *port = strip()->viewport();
+        const QPoint middle = inWindow(port, port->rect().center());
+        // A turn of the wheel that the window system sends goes on from the strip's tabs to its
+        // viewport; a test's turn would not, so it goes to the viewport.
+        const auto turn = [port](const QPoint &delta, Qt::KeyboardModifiers modifiers) {
+            const QPointF at = port->rect().center();
+            QWheelEvent e(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(port, &e);
+        };
+        if (gesture == QLatin1String("sideways"))
+            turn(QPoint(-120, 0), {});
+        else if (gesture == QLatin1String("shift"))
+            turn(QPoint(0, -120), Qt::ShiftModifier);
+        else if (gesture == QLatin1String("drag"))
+            testsupport::dragInWindow(window.get(), middle, QPoint(-450, 0), 6);
+        else // the handle, from the left end of the bar to the right
+            testsupport::dragInWindow(window.get(), inWindow(bar, QPoint(30, bar->height() / 2)), QPoint(450, 0), 6);
+        QCOMPARE(index, endPage);
+        QCOMPARE(bar && bar->value() != before, stripMoved);
+        QVERIFY(settled());
     }
 
     void wheel_data()

@@ -425,6 +425,15 @@ private Q_SLOTS:
                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1"}));
+        // Once: the turns that follow while it is on its way, and after it failed again, ask for
+        // it only once more.
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1"}));
+        QTest::qWait(20);
+        b.listing->fail(b.asked.last());
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
+        QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
+        QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1", "1"}));
     }
 
     void wheelUpAtTheTopRefreshes()
@@ -590,8 +599,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("firstPage"); // rows of the first reply
         QTest::addColumn<int>("height");    // of the list
-        QTest::addColumn<int>("asked");     // endReached after the wheel turns at the end
-        QTest::newRow("whole page, rows fill the list") << kPage << 200 << 3;
+        QTest::addColumn<int>("asked");     // endReached by the reply, the way to the end and three wheel turns there
+        QTest::newRow("whole page, rows fill the list") << kPage << 200 << 1;
+        QTest::newRow("whole page, list too long for them") << kPage << 600 << 1;
         QTest::newRow("short page, rows fill the list") << 2 << 100 << 0;
         QTest::newRow("short page, list too long for them") << 2 << 600 << 0;
     }
@@ -600,15 +610,14 @@ private Q_SLOTS:
         QFETCH(int, firstPage);
         QFETCH(int, height);
         Bench b(height);
+        QSignalSpy ends(b.view, &PagedListView::endReached);
         b.listing->reload();
         QVERIFY(b.listing->apply(b.asked.last(), rows(0, firstPage)));
         QCOMPARE(b.view->moreExpected(), firstPage == kPage);
         QTest::qWait(20); // the check whether the rows fill the list
-        QSignalSpy ends(b.view, &PagedListView::endReached);
         QScrollBar *bar = b.bar();
         if (bar->maximum() > 0)
             bar->setValue(bar->maximum());
-        ends.clear();
         for (int turn = 0; turn < 3; ++turn) {
             QWheelEvent down(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {},
                              {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);

@@ -1,9 +1,11 @@
 #include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/TopBar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -128,6 +130,50 @@ private Q_SLOTS:
         QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(100, 30));
         QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(300, 30));
         QCOMPARE(tapped.count(), 1);
+    }
+
+    // A press and release is a tap only while the pointer stayed within the drag distance: a card,
+    // a row and a control made tappable alike.
+    void aDragIsNoTap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("moves"); // sideways, from the press, one per move; the release at the last
+        QTest::addColumn<bool>("tap");
+        const int near = QApplication::startDragDistance() - 1;
+        const int far = QApplication::startDragDistance() + 1;
+        for (const char *kind : {"card", "row", "onTap"}) {
+            const QByteArray k(kind);
+            QTest::newRow(QByteArray(k + ", still").constData()) << QString(kind) << QList<int>{0} << true;
+            QTest::newRow(QByteArray(k + ", within the drag distance").constData()) << QString(kind) << QList<int>{near} << true;
+            QTest::newRow(QByteArray(k + ", dragged").constData()) << QString(kind) << QList<int>{far, 3 * far} << false;
+            QTest::newRow(QByteArray(k + ", dragged and back").constData()) << QString(kind) << QList<int>{3 * far, 0} << false;
+        }
+    }
+    void aDragIsNoTap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, moves);
+        int taps = 0;
+        std::unique_ptr<QWidget> w;
+        if (kind == QLatin1String("card")) {
+            auto *c = new ui::TapCard("card_0");
+            connect(c, &ui::TapCard::tapped, [&taps] { ++taps; });
+            w.reset(c);
+        } else if (kind == QLatin1String("row")) {
+            w = std::make_unique<TapRow>([&taps] { ++taps; });
+        } else {
+            w = std::make_unique<QLabel>("Box");
+            onTap(w.get(), [&taps] { ++taps; });
+        }
+        w->resize(300, 60);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint start(100, 30);
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, start);
+        for (int dx : moves)
+            QTest::mouseMove(w.get(), start + QPoint(dx, 0));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, start + QPoint(moves.last(), 0));
+        QTEST(taps == 1, "tap");
     }
 
     // A tap on any label of a card reaches the card, whatever the label shows.

@@ -122,7 +122,6 @@ class tst_FilterScreens : public QObject
                                                              QJsonObject{{"paymentModeId", "4"}, {"name", "Cash"}}})},
             {"getPartyListingFilters", rowsReply("arrData", parties(), "No party found")},
             {"getAllLots", rowsReply("arrData", lots())},
-            {"getItemNames", rowsReply("arrData", {})},
             {"getBeamStockFieldsValuesFilters", beamValues()},
             {"getEfficiencyFilters",
              {{"status", 1},
@@ -152,7 +151,7 @@ private Q_SLOTS:
         QTest::newRow("books") << "" << "1" << QStringList{"Date", "Entry Type", "Party", "Category", "Payment Mode"}
                                << QStringList{"getCategoryListing", "getPaymentModesListing"};
         QTest::newRow("stock") << "stock" << "1" << QStringList{"Date", "Entry Type", "Party", "Quality", "Lot Number"}
-                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters", "getItemNames", "getAllLots"};
+                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters", "getAllLots"};
         QTest::newRow("beam") << "beam" << "1"
                               << QStringList{"Date", "Serial Number", "Choose Stock/BP/BR/BL", "Quality", "Warp Other"}
                               << QStringList{"getBeamStockFieldsValuesFilters"};
@@ -194,7 +193,6 @@ private Q_SLOTS:
         QCOMPARE(party.value("page"), QStringLiteral("0"));
         QVERIFY(!party.has("appVersion"));
         QCOMPARE(f.fake->last("getBeamStockFieldsValuesFilters").value("appVersion"), QStringLiteral("2.1.0"));
-        QCOMPARE(f.fake->last("getItemNames").value("item_belongs_to"), QStringLiteral("2"));
         QVERIFY(!f.fake->last("getAllLots").has("appVersion"));
 
         f.stop();
@@ -304,6 +302,46 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 2 : 0));
         QCOMPARE(list(hub)->shownRows().size(), 80);
+    }
+
+    // Over a list too short to scroll, the wheel turned on at its end asks for the values at most
+    // once.
+    void shortQuantityListAsksOnce()
+    {
+        FilterActivity *hub = open("beam");
+        hub->selectType("10");
+        QTRY_COMPARE(list(hub)->shownRows().size(), 3);
+        QWidget *port = list(hub)->findChild<QScrollArea *>("pagedList")->viewport();
+        QCOMPARE(port->parentWidget()->findChild<QScrollBar *>()->maximum(), 0);
+        QTest::qWait(50);
+        const int before = f.fake->count("getBeamStockFieldsValuesFilters");
+        for (int turn = 0; turn < 4; ++turn) {
+            QWheelEvent down(QPointF(10, 10), port->mapToGlobal(QPointF(10, 10)), {}, {0, -120}, Qt::NoButton, {},
+                             Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(port, &down);
+            QTest::qWait(30);
+        }
+        QVERIFY(f.fake->count("getBeamStockFieldsValuesFilters") <= before + 1);
+        QCOMPARE(list(hub)->shownRows().size(), 3);
+    }
+
+    // The stock kind's Quality pane: its rows are the quantities of the beam stock values and its
+    // ticks come from the stored choice; no item names are asked for, by opening or by a search.
+    void qualityAsksForNoItemNames()
+    {
+        AppPreferences::setJsonQuality(R"([{"qualityId":"31","name":"Cotton"}])");
+        FilterActivity *hub = open("stock");
+        QCOMPARE(count(hub, "6"), QStringLiteral("1"));
+        hub->selectType("6");
+        QTRY_COMPARE(list(hub)->shownRows().size(), 3);
+        QCOMPARE(ticked(hub), QStringList({"Cotton"}));
+        QLineEdit *edit = list(hub)->searchField()->edit();
+        edit->setFocus();
+        QTest::keyClicks(edit, "co");
+        QTRY_COMPARE(list(hub)->shownRows().size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getItemNames"), 0);
+        QCOMPARE(f.nav->top(), hub);
     }
 
     void noDataText()
@@ -496,6 +534,44 @@ private Q_SLOTS:
         QTRY_VERIFY(poppedYet);
         QCOMPARE(AppPreferences::getStartDate(), QStringLiteral("05-03-2024"));
         QCOMPARE(AppPreferences::getEndDate(), QString());
+    }
+
+    // "Single Day", by its row or by its radio button, reports nothing until a day is confirmed:
+    // the choice before it stays, also when the calendar is cancelled.
+    void singleDayWaitsForItsDay_data()
+    {
+        QTest::addColumn<bool>("byRadio");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("row, cancelled") << false << false;
+        QTest::newRow("radio, cancelled") << true << false;
+        QTest::newRow("radio, confirmed") << true << true;
+    }
+    void singleDayWaitsForItsDay()
+    {
+        QFETCH(bool, byRadio);
+        QFETCH(bool, confirmed);
+        AppPreferences::setDateSelectedId("3");
+        FilterActivity *hub = open("");
+        auto *pane = qobject_cast<FilterDateActivity *>(hub->pane());
+        QVERIFY(pane);
+        if (byRadio)
+            QTest::mouseClick(pane->findChild<QRadioButton *>("radio6"), Qt::LeftButton);
+        else
+            pane->choose("6");
+        auto *day = f.find<core::DatePickerDialog>("datePicker");
+        QTRY_VERIFY(day);
+        QCOMPARE(hub->dateId(), QStringLiteral("3"));
+        QCOMPARE(hub->startDate(), QString());
+        QCOMPARE(pane->label("6"), QStringLiteral("Single Day"));
+        if (confirmed) {
+            day->calendar()->setSelectedDate(QDate(2024, 3, 5));
+            day->confirm();
+        } else {
+            day->cancel();
+        }
+        QTRY_VERIFY(!f.find<core::DatePickerDialog>("datePicker"));
+        QCOMPARE(hub->dateId(), confirmed ? QStringLiteral("6") : QStringLiteral("3"));
+        QCOMPARE(hub->startDate(), confirmed ? QStringLiteral("05-03-2024") : QString());
     }
 
     void failures_data()

@@ -18,6 +18,7 @@
 #include "formula/ListingReplies.h"
 #include "support/AppFixture.h"
 #include "support/FakeDesktop.h"
+#include "support/PointerDrag.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
 
@@ -518,6 +519,44 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+W") << int(Qt::Key_W) << 3;
         QTest::newRow("Ctrl+Shift+G") << int(Qt::Key_G) << 0;
     }
+    // A drag that starts on a card turns the hub's page (or, too short, slides it back) and opens
+    // nothing; a tap on the card opens it.
+    void aDragFromACardTurnsThePage_data()
+    {
+        QTest::addColumn<double>("share"); // of the page's width, to the left
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("past half") << 0.75 << "Multiple";
+        QTest::newRow("a little") << 0.1 << "Single";
+    }
+    void aDragFromACardTurnsThePage()
+    {
+        QFETCH(double, share);
+        for (const FormulaKind k : {FormulaKind::General, FormulaKind::Multiple, FormulaKind::Warping})
+            f->fake().reply("users", listOption(k), page(k, 0, 2));
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->open(new MainListingActivity);
+        auto *hub = qobject_cast<MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
+        QTest::qWait(20);
+        QWidget *window = hub->window();
+        QWidget *pages = find<QWidget>("pages");
+        QWidget *card = find<QWidget>("card_0");
+        const QPoint on(60, card->height() / 2); // on the card's lines, clear of its buttons
+        const QPoint from = card->mapTo(window, on);
+        const QStringList routes = f->routeNames();
+        testsupport::dragInWindow(window, from, QPoint(-int(pages->width() * share), 0), 8);
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+        QTEST(hub->currentMark(), "mark");
+        QCOMPARE(f->routeNames(), routes);
+        if (hub->currentMark() == QLatin1String("Single")) {
+            QTRY_VERIFY(!find<QWidget>("pageSwipeCover"));
+            testsupport::dragInWindow(window, find<QWidget>("card_0")->mapTo(window, on), QPoint(), 1); // a tap
+            QTRY_VERIFY(f->routeNames().size() > routes.size());
+        }
+    }
+
     void hubShortcutsTurnThePage()
     {
         QFETCH(int, key);

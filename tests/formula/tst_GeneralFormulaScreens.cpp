@@ -490,6 +490,32 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
+    // A refused save brings its error into view, wherever the form was scrolled to: with
+    // Efficiency empty and the view at the bottom (where the figures read "Infinity"), the
+    // efficiency field and its message come into view.
+    void refusedSaveShowsItsError()
+    {
+        openCreate();
+        typeAll(typedFormula);
+        clear("efficiency");
+        edit("efficiency")->clearFocus();
+        auto *scroll = form->findChild<QScrollArea *>("form");
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const auto inView = [scroll](QWidget *w) {
+            const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            return scroll->viewport()->rect().contains(r);
+        };
+        QVERIFY(!inView(edit("efficiency")));
+        clickSave();
+        QCOMPARE(message("efficiency"), QStringLiteral("Enter efficiency"));
+        QTRY_VERIFY(inView(edit("efficiency")));
+        QVERIFY(inView(form->findChild<QLabel *>("efficiency_error")));
+        settle();
+        QCOMPARE(fake->count(), 0);
+    }
+
     // A save that fails leaves the form as the user left it, and saving works again. A failed
     // edit shows no error screen.
     void failedSaveKeepsEntries_data()

@@ -2,6 +2,7 @@
 
 #include "core/text/EcmaRegExp.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace core {
@@ -118,6 +119,40 @@ InputFormatter InputFormatter::lengthLimit(int maxLength)
         const int size = int(text.size());
         return TextEditValue{text, qMin(newValue.selectionBase, size),
                              qMin(newValue.selectionExtent, size)};
+    });
+}
+
+InputFormatter InputFormatter::oneLine()
+{
+    return InputFormatter([](const TextEditValue &, const TextEditValue &newValue) {
+        const QString &text = newValue.text;
+        const auto breaks = [](QChar c) {
+            switch (c.unicode()) {
+            case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case 0x85: case 0x2028: case 0x2029:
+                return true;
+            default:
+                return false;
+            }
+        };
+        if (std::none_of(text.begin(), text.end(), breaks))
+            return newValue;
+        QString result;
+        result.reserve(text.size());
+        // Where each offset of the text lands in the result.
+        QList<int> mapped(text.size() + 1);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            mapped[i] = int(result.size());
+            const QChar c = text.at(i);
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                result += u' ';
+                mapped[++i] = int(result.size()); // between CR and LF: after the blank
+            } else {
+                result += breaks(c) ? QChar(u' ') : c;
+            }
+        }
+        mapped[text.size()] = int(result.size());
+        const auto at = [&](int offset) { return mapped.at(qBound(0, offset, int(text.size()))); };
+        return TextEditValue{result, at(newValue.selectionBase), at(newValue.selectionExtent)};
     });
 }
 

@@ -48,6 +48,11 @@ public:
     static TextEditValue judgeEdit(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
                                    const TextEditValue &newValue);
 
+    // A one-line field's rule (LineEditFilter puts it on every field): each line break (CR LF, CR, LF, vertical tab,
+    // form feed, U+0085, U+2028, U+2029) and each tab becomes one blank, so that what the field
+    // sends is what it shows; the selection moves with the characters.
+    static InputFormatter oneLine();
+
     // Keep only the characters matching an ECMAScript pattern (allow), or remove those that
     // match it (deny); the selection moves with the characters that stay.
     static InputFormatter allow(const QString &ecmaPattern);

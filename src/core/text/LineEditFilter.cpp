@@ -1,8 +1,39 @@
 #include "core/text/LineEditFilter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace core {
+
+namespace {
+
+// Gives every one-line field that has no filter of its own, as it is first shown, a filter with
+// an empty chain: it too turns a pasted line break or tab into a blank.
+class EveryOneLineField : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !edit->validator())
+                LineEditFilter::install(edit, {});
+        return false;
+    }
+};
+
+void coverEveryOneLineField()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new EveryOneLineField(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(coverEveryOneLineField)
 
 LineEditFilter *LineEditFilter::install(QLineEdit *edit, QList<InputFormatter> chain)
 {
@@ -39,7 +70,7 @@ LineEditFilter::LineEditFilter(QLineEdit *edit, QList<InputFormatter> chain, int
     , m_edit(edit)
     , m_chain(std::move(chain))
     , m_maxLength(maxLength)
-    , m_judged(m_chain)
+    , m_judged(m_chain + QList<InputFormatter>{InputFormatter::oneLine()})
     , m_committed(valueOf(edit))
 {
     if (m_maxLength >= 0)

@@ -13,7 +13,12 @@
 #include "core/ui/ShowInformation.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QMetaObject>
+#include <QVariant>
+
+#include <utility>
 
 namespace core {
 
@@ -84,10 +89,81 @@ void CommonWidget::noInternetDialogNew(QWidget *screen, std::function<void()> re
     }
 }
 
+namespace {
+
+const char *const kTagField = "errorTagField";
+
+// The error tags shown in this turn of the event loop, gathered per scroll area: once the turn's
+// layouts are done, the first of them (the highest on the form) and its field come into view. A
+// refused save so always shows its error, whichever part of the form was in view; a field that
+// shows its error as it is typed into is in view already, and nothing moves.
+class ErrorsInView : public QObject
+{
+public:
+    explicit ErrorsInView(QScrollArea *scroll)
+        : QObject(scroll)
+        , m_scroll(scroll)
+    {
+        setObjectName(QStringLiteral("errorsInView"));
+    }
+
+    static void shown(QWidget *tag)
+    {
+        QScrollArea *scroll = nullptr;
+        for (QWidget *w = tag->parentWidget(); w && !scroll; w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea *>(w);
+        if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(tag))
+            return;
+        auto *self = dynamic_cast<ErrorsInView *>(
+            scroll->findChild<QObject *>(QStringLiteral("errorsInView"), Qt::FindDirectChildrenOnly));
+        if (!self)
+            self = new ErrorsInView(scroll);
+        self->add(tag);
+    }
+
+private:
+    void add(QWidget *tag)
+    {
+        m_tags.append(tag);
+        if (m_tags.size() == 1)
+            QMetaObject::invokeMethod(this, [this] { bringFirstIntoView(); }, Qt::QueuedConnection);
+    }
+    void bringFirstIntoView()
+    {
+        const QList<QPointer<QWidget>> tags = std::exchange(m_tags, {});
+        QWidget *form = m_scroll->widget();
+        if (!form)
+            return;
+        QWidget *first = nullptr;
+        int top = 0;
+        for (const QPointer<QWidget> &tag : tags) {
+            if (!tag || !tag->isVisibleTo(form))
+                continue;
+            const int y = tag->mapTo(form, QPoint(0, 0)).y();
+            if (!first || y < top) {
+                first = tag;
+                top = y;
+            }
+        }
+        if (!first)
+            return;
+        m_scroll->ensureWidgetVisible(first, 20, 20);
+        if (auto *field = qobject_cast<QWidget *>(first->property(kTagField).value<QObject *>());
+            field && form->isAncestorOf(field))
+            m_scroll->ensureWidgetVisible(field, 20, 20);
+    }
+
+    QScrollArea *m_scroll;
+    QList<QPointer<QWidget>> m_tags;
+};
+
+} // namespace
+
 QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName)
 {
     auto *tag = new QLabel(field->parentWidget());
     tag->setObjectName(objectName);
+    tag->setProperty(kTagField, QVariant::fromValue<QObject *>(field));
     tag->setStyleSheet(QStringLiteral("QLabel { background: white; color: #d32f2f; font-weight: bold;"
                                       " border: 1px solid rgba(128,128,128,51); border-radius: 8px; padding: 6px; }"));
     tag->setWordWrap(true);
@@ -98,8 +174,11 @@ QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName)
 void CommonWidget::setShowError(QWidget *tag, bool visible, const QString &text)
 {
     if (auto *label = qobject_cast<QLabel *>(tag)) {
+        const bool appears = visible && label->isHidden();
         label->setText(text);
         label->setVisible(visible);
+        if (appears)
+            ErrorsInView::shown(label);
     }
 }
 

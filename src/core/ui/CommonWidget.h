@@ -38,6 +38,9 @@ public:
     static void noInternetDialogNew(QWidget *screen, std::function<void()> refresh = {});
     // The error tag stacked over a form field: red bold text in a white rounded box.
     static QWidget *getShowError(QWidget *field, const QString &objectName);
+    // Shows or hides the tag with `text`. The first tag that appears on a scrolling form (the
+    // highest of those that appear together) is brought into view with its field, so a refused
+    // save always shows its error.
     static void setShowError(QWidget *tag, bool visible, const QString &text);
     // Loader overlays over `parent`.
     static LoaderOverlay *isLoader(QWidget *parent);

@@ -1,3 +1,4 @@
+#include "core/text/Characters.h"
 #include "core/ui/EntryParts.h"
 
 #include "core/ui/Icons.h"
@@ -32,7 +33,7 @@ core::ui::TapCard *tapCard(const QString &name, const QString &background)
 
 QLabel *letterMark(const QString &name, QWidget *parent)
 {
-    auto *mark = new core::ui::RoundBadge(name.left(1).toUpper(), QColor(0x0f, 0x4c, 0x5c), Qt::white, 40, parent);
+    auto *mark = new core::ui::RoundBadge(core::firstCharacter(name).toUpper(), QColor(0x0f, 0x4c, 0x5c), Qt::white, 40, parent);
     QFont font = mark->font();
     font.setBold(true);
     font.setPixelSize(16);

@@ -3,10 +3,13 @@
 #include "core/app/Durations.h"
 #include "core/ui/SideDrawer.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QEasingCurve>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 #include <QWidget>
@@ -25,6 +28,52 @@ QEasingCurve ease()
 }
 constexpr int kFlickMs = 250; // a drag let go this soon after the press is a flick
 constexpr int kWheelStep = 120;
+
+// Whether `slider` can still move along `orientation` the way `towardsMaximum` says.
+bool canMove(const QAbstractSlider *slider, Qt::Orientation orientation, bool towardsMaximum)
+{
+    if (!slider || slider->orientation() != orientation || !slider->isEnabled() || slider->minimum() == slider->maximum())
+        return false;
+    const bool up = towardsMaximum != slider->invertedAppearance();
+    return up ? slider->value() < slider->maximum() : slider->value() > slider->minimum();
+}
+
+// What, from `under` up to `top`, can still scroll sideways: towards its right end
+// (`towardsMaximum`) or its left end. A scroll bar or a slider moves by itself; a scroll area by
+// its horizontal bar (then `area` is set).
+QAbstractSlider *sidewaysScroller(QWidget *under, const QWidget *top, bool towardsMaximum, bool *area = nullptr)
+{
+    for (QWidget *w = under; w; w = w->parentWidget()) {
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w); canMove(slider, Qt::Horizontal, towardsMaximum)) {
+            if (area)
+                *area = false;
+            return slider;
+        }
+        if (auto *scroll = qobject_cast<QAbstractScrollArea *>(w);
+            scroll && scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+            && canMove(scroll->horizontalScrollBar(), Qt::Horizontal, towardsMaximum)) {
+            if (area)
+                *area = true;
+            return scroll->horizontalScrollBar();
+        }
+        if (w == top)
+            break;
+    }
+    return nullptr;
+}
+
+// Whether the press lands on a slider or scroll bar that moves (its handle is dragged, its track
+// pages), between `under` and `top`.
+bool onSlider(QWidget *under, const QWidget *top)
+{
+    for (QWidget *w = under; w; w = w->parentWidget()) {
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w); slider && slider->isEnabled() && slider->minimum() < slider->maximum())
+            return true;
+        if (w == top)
+            break;
+    }
+    return false;
+}
 } // namespace
 
 // The page that leaves, drawn over the area at its offset. While it is pulled the side it
@@ -122,7 +171,7 @@ bool PageSwipe::eventFilter(QObject *watched, QEvent *event)
         return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && release();
     case QEvent::Wheel: {
         auto *e = static_cast<QWheelEvent *>(event);
-        return wheel(static_cast<QWidget *>(watched), e->angleDelta(), e->modifiers());
+        return wheel(static_cast<QWidget *>(watched), e->globalPosition(), e->angleDelta(), e->modifiers());
     }
     case QEvent::Resize:
         if (watched == m_area && m_cover)
@@ -158,6 +207,9 @@ bool PageSwipe::press(QWidget *under, const QPoint &global, ulong timestamp)
     const QPoint at = m_area->mapFromGlobal(global);
     if (at.x() < SideDrawer::kEdgeDragWidth || at.x() >= m_area->width() - SideDrawer::kEdgeDragWidth)
         return false;
+    // A scroll bar or a slider takes its own drag.
+    if (onSlider(under, m_area))
+        return false;
     m_tracking = true;
     m_pressed = under;
     m_start = global;
@@ -179,6 +231,12 @@ bool PageSwipe::move(const QPoint &global)
         }
         if (qAbs(dx) <= slop)
             return false;
+        // A strip under the press that can still scroll that way keeps the drag: content pulled
+        // to the left moves on towards its right end.
+        if (sidewaysScroller(m_pressed, m_area, dx < 0)) {
+            m_tracking = false;
+            return false;
+        }
         startPull();
     }
     setOffset(dx);
@@ -241,16 +299,32 @@ bool PageSwipe::release()
     return true;
 }
 
-bool PageSwipe::wheel(QWidget *under, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers)
+bool PageSwipe::wheel(QWidget *under, const QPointF &global, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers)
 {
     const bool sideways = angleDelta.x() != 0 && angleDelta.y() == 0;
     if (!(modifiers & Qt::ShiftModifier) && !sideways)
         return false;
     if (!over(under))
         return false;
+    const int delta = angleDelta.x() != 0 ? angleDelta.x() : angleDelta.y();
+    // Turned down or to the left, a strip moves towards its right end; while one under the
+    // pointer can still move that way, the turn is its own.
+    bool area = false;
+    if (QAbstractSlider *bar = delta != 0 ? sidewaysScroller(under, m_area, delta < 0, &area) : nullptr) {
+        if (sideways || !area)
+            return false;
+        // A scroll area reads a turn with Shift held as one up or down: it gets it as the
+        // sideways turn it stands for.
+        QWheelEvent turned(bar->mapFromGlobal(global), global, QPoint(), QPoint(delta, 0), Qt::NoButton,
+                           modifiers & ~Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        m_sending = true;
+        QApplication::sendEvent(bar, &turned);
+        m_sending = false;
+        return true;
+    }
     if (moving())
         return true;
-    m_wheel += angleDelta.x() != 0 ? angleDelta.x() : angleDelta.y();
+    m_wheel += delta;
     if (qAbs(m_wheel) < kWheelStep)
         return true;
     // Turned down (or to the left): the next page.

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 
 #include <functional>
@@ -20,7 +21,9 @@ namespace core {
 // or a sideways turn, turns one page. The screen keeps its pages: `turnTo(index)` makes page
 // `index` the one shown (at once, as a tab does); the page that leaves then slides out over
 // kSlideMs with an ease curve and uncovers it. A screen's tabs call slideTo() for the same slide.
-// A press within the drawers' edge strip (core::SideDrawer::kEdgeDragWidth) is left to them.
+// A press within the drawers' edge strip (core::SideDrawer::kEdgeDragWidth) is left to them, and
+// so are a press on a scroll bar or a slider, and a drag or a wheel turn over an area that can still
+// scroll that way (a scroll area, a scroll bar, a slider).
 class PageSwipe : public QObject
 {
     Q_OBJECT
@@ -43,7 +46,7 @@ private:
     bool press(QWidget *under, const QPoint &global, ulong timestamp);
     bool move(const QPoint &global);
     bool release();
-    bool wheel(QWidget *under, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers);
+    bool wheel(QWidget *under, const QPointF &global, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers);
     bool over(QWidget *under) const;
     void startPull();
     void setOffset(int offset);

@@ -387,24 +387,30 @@ void PagedListView::checkFilled()
         if (m_placePending)
             place();
         if (isVisible() && m_moreExpected && !m_endHeld && !m_entries.isEmpty()
-            && contentHeight() <= m_scroll->viewport()->height())
+            && contentHeight() <= m_scroll->viewport()->height()) {
+            m_endAsked = true;
             Q_EMIT endReached();
+        }
     });
 }
 
 void PagedListView::holdEnd()
 {
     m_endHeld = true;
+    m_endAsked = false; // a turn of the wheel at the end may ask again
 }
 
 void PagedListView::scrolled(int value)
 {
     const QScrollBar *bar = m_scroll->verticalScrollBar();
     if (bar->maximum() > 0 && value >= bar->maximum() - nearEnd) {
-        if (!m_endHeld && m_moreExpected)
+        if (!m_endHeld && !m_endAsked && m_moreExpected) {
+            m_endAsked = true;
             Q_EMIT endReached();
+        }
     } else {
         m_endHeld = false;
+        m_endAsked = false;
     }
 }
 
@@ -653,8 +659,10 @@ bool PagedListView::eventFilter(QObject *watched, QEvent *event)
         const int dy = wheel->angleDelta().y();
         if (dy > 0 && bar->value() == bar->minimum())
             pullToRefresh();
-        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty() && m_moreExpected) {
-            m_endHeld = false;
+        else if (dy < 0 && bar->value() == bar->maximum() && !m_entries.isEmpty() && m_moreExpected && !m_endAsked) {
+            // Once on coming to the end: the turns that follow while the reader stays there ask
+            // for nothing more.
+            m_endAsked = true;
             Q_EMIT endReached();
         }
     }

@@ -45,7 +45,8 @@ struct ListItem {
 //
 // While more rows are expected (setMoreExpected), it asks for more (endReached) when the list is
 // scrolled to within nearEnd pixels of its end, when the wheel turns on down at the very end, and
-// when a page has been added and the rows do not fill the list yet. Turning the wheel up at the
+// when a page has been added and the rows do not fill the list yet; at the end it asks once, until
+// the reader scrolls away from it and back (or a later page failed), however often the wheel turns. Turning the wheel up at the
 // very top stands for pulling the list down (unless the pull is switched off): the indicator
 // shows for the refresh pause, then refreshRequested.
 //
@@ -179,6 +180,7 @@ private:
     bool m_moreExpected = true;
     bool m_checkPending = false;
     bool m_endHeld = false;
+    bool m_endAsked = false; // since the reader came to the end (or a later page failed)
     bool m_placing = false;
     bool m_placePending = false;
     bool m_remeasure = false;

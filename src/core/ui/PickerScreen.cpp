@@ -1,3 +1,4 @@
+#include "core/text/Characters.h"
 #include "core/ui/PickerScreen.h"
 
 #include "core/api/ListReload.h"
@@ -54,8 +55,11 @@ public:
         if (options.rowContent) {
             row->addWidget(options.rowContent(index, this), 1);
         } else if (options.showAvatar) {
-            auto *badge = new ui::RoundBadge(name.left(1), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32, this);
+            auto *badge = new ui::RoundBadge(firstCharacter(name), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32, this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
+            QFont bold = badge->font();
+            bold.setBold(true);
+            badge->setFont(bold);
             row->addWidget(badge);
         }
         if (!options.rowContent) {
@@ -115,10 +119,20 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_taps.press(event);
+        event->ignore();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_taps.move(event);
+        event->ignore();
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         // The end of a pull on the list is no tap on the row it ended on.
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !*m_pulled)
+        if (m_taps.release(event, this) && !*m_pulled)
             m_tap();
         else
             event->ignore();
@@ -131,6 +145,7 @@ private:
     int m_index;
     const bool *m_pulled;
     std::function<void()> m_tap;
+    TapTracker m_taps;
 };
 
 // How far the list must be pulled down from its top to refresh.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -29,20 +30,61 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return false;
-        if (m_action)
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        const bool tap = m_taps.track(event, static_cast<QWidget *>(watched));
+        if (tap && m_action)
             m_action();
-        return true;
+        return release;
     }
 
 private:
     std::function<void()> m_action;
+    TapTracker m_taps;
 };
 
 } // namespace
+
+void TapTracker::press(const QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    m_moved = false;
+    m_start = event->globalPosition().toPoint();
+}
+
+void TapTracker::move(const QMouseEvent *event)
+{
+    if (m_pressed && !m_moved
+        && (event->globalPosition().toPoint() - m_start).manhattanLength() >= QApplication::startDragDistance())
+        m_moved = true;
+}
+
+bool TapTracker::release(const QMouseEvent *event, const QWidget *widget)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    move(event);
+    const QPoint at = widget->mapFromGlobal(event->globalPosition().toPoint());
+    return std::exchange(m_pressed, false) && !m_moved && widget->rect().contains(at);
+}
+
+bool TapTracker::track(const QEvent *event, const QWidget *widget)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        press(static_cast<const QMouseEvent *>(event));
+        return false;
+    case QEvent::MouseMove:
+        move(static_cast<const QMouseEvent *>(event));
+        return false;
+    case QEvent::MouseButtonRelease:
+        return release(static_cast<const QMouseEvent *>(event), widget);
+    default:
+        return false;
+    }
+}
 
 std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action)
 {

@@ -2,14 +2,36 @@
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <utility>
 
 class QAbstractButton;
+class QMouseEvent;
 class QWidget;
 
 namespace core {
+
+// Tells a tap from a drag: a press and release of the left button is a tap only when the pointer
+// stayed within the platform's drag distance (QApplication::startDragDistance()) of the press and
+// was let go over the widget; a longer move is a drag or a swipe, never a tap. The widget hands it
+// its press, moves and release.
+class TapTracker
+{
+public:
+    void press(const QMouseEvent *event);
+    void move(const QMouseEvent *event);
+    // Whether the release ends a tap on `widget`; the press is over either way.
+    bool release(const QMouseEvent *event, const QWidget *widget);
+    // Hands the tracker whatever mouse event `event` is; true where it ends a tap on `widget`.
+    bool track(const QEvent *event, const QWidget *widget);
+
+private:
+    QPoint m_start;
+    bool m_pressed = false;
+    bool m_moved = false;
+};
 
 // Notes that `signal` of `from` acts only by emitting `forwarded` of `to`: a control's tap passed
 // on as a frame's signal, which the screen holding the frame answers. A check for controls
@@ -46,8 +68,8 @@ std::function<void()> singleTaps(QObject *owner, QObject *context, std::function
 // double-tap time has passed after a single tap. Rows built again while a tap waits do not lose it.
 std::function<void(int)> singleTapsByIndex(QObject *owner, std::function<void(int)> action);
 
-// Makes a widget that is no button (a box, a read-only field) answer a tap: a mouse release on it
-// runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
+// Makes a widget that is no button (a box, a read-only field) answer a tap: the release of a tap
+// on it (TapTracker) runs `action` and is taken. The widget shows the pointing hand; the filter is its child, named
 // "tapFilter".
 void onTap(QWidget *widget, std::function<void()> action);
 

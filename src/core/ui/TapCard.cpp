@@ -26,14 +26,18 @@ void TapCard::showEvent(QShowEvent *event)
 
 void TapCard::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_taps.press(event);
+}
+
+void TapCard::mouseMoveEvent(QMouseEvent *event)
+{
+    m_taps.move(event);
+    event->ignore(); // the list under the card sees the move too
 }
 
 void TapCard::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (tap)
+    if (m_taps.release(event, this))
         Q_EMIT tapped();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/RoundedFrame.h"
+#include "core/ui/SingleTap.h"
 
 #include <QString>
 
@@ -8,7 +9,8 @@ class QGridLayout;
 
 namespace core::ui {
 
-// A card of a list: a light rounded frame that reports a tap anywhere on it but its buttons.
+// A card of a list: a light rounded frame that reports a tap (TapTracker) anywhere on it but its
+// buttons.
 class TapCard : public RoundedFrame
 {
     Q_OBJECT
@@ -22,11 +24,12 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QGridLayout *m_grid;
-    bool m_pressed = false;
+    TapTracker m_taps;
 };
 
 } // namespace core::ui

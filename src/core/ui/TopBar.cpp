@@ -134,9 +134,21 @@ void TapRow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void TapRow::mousePressEvent(QMouseEvent *event)
+{
+    m_taps.press(event);
+    QWidget::mousePressEvent(event); // the list under the row sees the press too
+}
+
+void TapRow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_taps.move(event);
+    event->ignore();
+}
+
 void TapRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+    if (m_taps.release(event, this) && m_onTap)
         m_onTap();
 }
 

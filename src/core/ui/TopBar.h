@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/SingleTap.h"
+
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -54,7 +56,7 @@ void backOnSingleTap(QToolButton *back, QWidget *screen);
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
                             const QColor &color = QColor(0x21, 0x21, 0x21));
 
-// A list row that reports a left click released on itself, its labels included.
+// A list row that reports a tap (TapTracker) on itself, its labels included.
 class TapRow : public QWidget
 {
 public:
@@ -62,10 +64,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     std::function<void()> m_onTap;
+    TapTracker m_taps;
 };
 
 } // namespace core
