@@ -373,9 +373,14 @@ void EfficiencyForm::updateDate()
     m_date->setText(shownDate());
 }
 
+QString EfficiencyForm::referenceHigher() const
+{
+    return !m_higherKnown && m_higherFailed ? QStringLiteral("0") : m_higher;
+}
+
 void EfficiencyForm::updateBoxes()
 {
-    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), m_higher);
+    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), referenceHigher());
     if (m_kind == Kind::Create) {
         m_actual->setText(arithmetic::createShown(v.actual));
         m_efficiency->setText(arithmetic::createShown(v.efficiency));
@@ -491,6 +496,7 @@ void EfficiencyForm::callGetHigherEfficiency()
         strDate = QDate::currentDate().toString(kIsoDay) + u' ';
     const quint64 serial = ++m_higherSerial;
     m_higherKnown = false;
+    m_higherFailed = false;
     m_higher.clear();
     updateBoxes();
     GetHigherTimeRequestModel model{core::Session::fromPreferences(), strDate};
@@ -510,6 +516,15 @@ void EfficiencyForm::callGetHigherEfficiency()
         m_saveAfterHigher = false;
         return true;
     };
+    // A refusal or a failure leaves the day without a higher time: the boxes and the next save
+    // count with the power time, so Save is never left asking again.
+    auto failed = [this, ended] {
+        if (!ended())
+            return false;
+        m_higherFailed = true;
+        updateBoxes();
+        return true;
+    };
     road.onSuccess = [this, current](const GetHigherTimeResponseModel &m) {
         if (!current())
             return;
@@ -520,17 +535,17 @@ void EfficiencyForm::callGetHigherEfficiency()
         if (std::exchange(m_saveAfterHigher, false))
             save(m_pendingMode);
     };
-    road.onRefused = [this, ended](const GetHigherTimeResponseModel &m) {
-        if (ended())
+    road.onRefused = [this, failed](const GetHigherTimeResponseModel &m) {
+        if (failed())
             core::CommonWidget::showInformationDialog(this, m.message);
     };
-    road.onOtherStatus = [ended](const GetHigherTimeResponseModel &) { ended(); };
+    road.onOtherStatus = [failed](const GetHigherTimeResponseModel &) { failed(); };
     road.onOffline = [this, ended] {
         if (ended())
             core::CommonWidget::noInternetDialogNew(this);
     };
-    road.onError = [this, ended](const core::FetchDataException &) {
-        if (ended())
+    road.onError = [this, failed](const core::FetchDataException &) {
+        if (failed())
             core::CommonWidget::gotoErrorScreen(this);
     };
     core::send<GetHigherTimeResponseModel>(this, core::Constant::getUser(), form, road);
@@ -617,7 +632,7 @@ void EfficiencyForm::save(SaveMode mode)
     }
     if (!checkFields())
         return;
-    if (!m_higherKnown) {
+    if (!m_higherKnown && !m_higherFailed) {
         // The actual efficiency needs the day's higher time: ask for it, and save once it came.
         m_pendingMode = mode;
         m_saveAfterHigher = true;
@@ -633,7 +648,7 @@ void EfficiencyForm::save(SaveMode mode)
 
 EfficiencyValues EfficiencyForm::currentValues() const
 {
-    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), m_higher);
+    const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), referenceHigher());
     const bool create = m_kind == Kind::Create;
     EfficiencyValues e;
     e.itemName = m_itemName;

@@ -42,7 +42,8 @@ namespace efficiency {
 // Both forms: every save passes one SaveGate released at the reply; a power time of 0 minutes is
 // the power time's error (nothing not finite is ever sent); a higher time of 0 minutes counts as
 // the power time; a save waits for the higher time of the shown day (fetched when the form opens,
-// when a day is picked and after Save & Create New) and goes on once it came; the edit form that
+// when a day is picked and after Save & Create New) and goes on once it came; a day whose higher
+// time the service refused or failed counts with the power time, as "0"; the edit form that
 // could not load its entry says so on Update and fetches it again.
 //
 // Object names: "dateRow", "dateText", "itemBox", "machineBox" (ErrorFields over read-only
@@ -62,6 +63,8 @@ public:
 
     Kind kind() const { return m_kind; }
     QString higherTime() const { return m_higher; }
+    // The higher time the boxes and a save count with.
+    QString referenceHigher() const;
     QString dateText() const { return m_dateText; }
     QString shift() const { return m_shift; }
     bool loaded() const { return m_loaded; }
@@ -113,6 +116,9 @@ private:
     QString m_shift = QStringLiteral("Day");
     QString m_higher;
     bool m_higherKnown = false;
+    // The service refused or failed the shown day's higher time: the power time is the reference,
+    // as for a higher time of "0", until a later fetch answers.
+    bool m_higherFailed = false;
     bool m_higherInFlight = false;
     quint64 m_higherSerial = 0;
     bool m_saveAfterHigher = false;

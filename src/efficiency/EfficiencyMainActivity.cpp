@@ -142,9 +142,6 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     dateLine->addWidget(previous);
     auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
                                           QStringLiteral("calendarButton"), m_dateRow, ink);
-    m_date = new QLabel(m_dateRow);
-    m_date->setObjectName(QStringLiteral("dateText"));
-    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto openPicker = [this] {
         core::DatePickerDialog::open(this, m_shownDate, m_openedOn.addDays(-kRangeDays), m_openedOn.addDays(kRangeDays),
                                      [self = QPointer<EfficiencyMainActivity>(this)](const QDate &d) {
@@ -154,7 +151,16 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     };
     connect(calendar, &QToolButton::clicked, this, openPicker);
     dateLine->addWidget(calendar);
-    dateLine->addWidget(m_date);
+    // The date itself opens the picker, as its calendar icon does.
+    auto *dateTap = new core::TapRow(openPicker, m_dateRow);
+    dateTap->setObjectName(QStringLiteral("dateTap"));
+    auto *dateTapLine = new QHBoxLayout(dateTap);
+    dateTapLine->setContentsMargins(0, 0, 0, 0);
+    m_date = new QLabel(dateTap);
+    m_date->setObjectName(QStringLiteral("dateText"));
+    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    dateTapLine->addWidget(m_date);
+    dateLine->addWidget(dateTap);
     auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"), QStringLiteral("nextDay"),
                                       m_dateRow, ink);
     next->setIcon(QIcon(core::iconPixmap(QStringLiteral("arrow_back"), 24, ink).transformed(QTransform().rotate(180))));

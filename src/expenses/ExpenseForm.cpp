@@ -312,10 +312,13 @@ void ExpenseForm::save()
         road.gate = &m_gate;
         road.setLoading = setBusy;
         road.onSuccess = [this](const AddExpenseResponseModel &m) { onAccepted(m.expenseId); };
-        // Closed before the answer: the listing still uploads the bill of the saved entry.
-        road.onLateSuccess = [opener = m_opener, bill = m_billImage](const AddExpenseResponseModel &m) {
-            if (opener && !bill.isEmpty() && !m.expenseId.isEmpty())
-                opener->uploadImageToExpensePage(m.expenseId, bill);
+        // Closed before the answer: the window, which outlives the form and the listing's tab,
+        // uploads the bill of the saved entry, whatever is on screen by then.
+        road.onLateSuccess = [window = QPointer<QWidget>(core::Navigator::of(this)),
+                              bill = m_billImage](const AddExpenseResponseModel &m) {
+            if (!window || bill.isEmpty() || m.expenseId.isEmpty())
+                return;
+            GetAllExpenses::uploadBill(window, m.expenseId, bill, [] { core::road::savedAfterClose(); });
         };
         core::send<AddExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
     } else {
@@ -333,8 +336,11 @@ void ExpenseForm::onAccepted(const QString &expenseId)
     if (m_save)
         m_save->setEnabled(false);
     core::Navigator *nav = core::Navigator::of(this);
-    if (m_kind == Kind::Add && !m_billImage.isEmpty() && m_opener && !expenseId.isEmpty()) {
-        m_opener->uploadImageToExpensePage(expenseId, m_billImage);
+    if (m_kind == Kind::Add && !m_billImage.isEmpty() && !expenseId.isEmpty()) {
+        if (m_opener)
+            m_opener->uploadImageToExpensePage(expenseId, m_billImage);
+        else if (nav)
+            GetAllExpenses::uploadBill(nav, expenseId, m_billImage, [] { core::road::savedAfterClose(); });
         if (nav)
             nav->close(this, false);
         return;

@@ -38,7 +38,9 @@ class GetAllExpenses;
 //
 // Save, Enter and Ctrl+S all go through one SaveGate; a second save while one is under way is
 // dropped. Status 1 closes with true; with a bill image the add form hands it to the listing
-// (uploadImageToExpensePage) and closes with false. Status 0 shows the message; 2 goes to login.
+// (uploadImageToExpensePage) and closes with false; a status 1 that comes after the form closed
+// uploads the bill for the window, whether the listing is still open or not. Status 0 shows the
+// message; 2 goes to login.
 //
 // Object names: "remarksBox", "amountBox" (ErrorFields; their edits "remarks", "amount"), "dateBox", "remarksCounter", "save",
 // "attachBill", "billName", "back".

@@ -383,19 +383,28 @@ void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QS
 
 void GetAllExpenses::callUploadMedia(const QString &image, const QString &expenseId)
 {
+    uploadBill(this, expenseId, image, [this] {
+        m_permissionMessage = core::AppPreferences::getPermissionMsg();
+        reload();
+    });
+}
+
+void GetAllExpenses::uploadBill(QWidget *owner, const QString &expenseId, const QString &image,
+                                std::function<void()> uploaded)
+{
     UploadExpenseBillRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(),
                                         expenseId};
     core::Road<UploadExpenseBillResponseModel> road;
     road.uploadFile = image;
     // No loader while the image travels.
     road.setLoading = [](bool) {};
-    road.onSuccess = [this](const UploadExpenseBillResponseModel &) {
-        m_permissionMessage = core::AppPreferences::getPermissionMsg();
-        reload();
+    road.onSuccess = [uploaded = std::move(uploaded)](const UploadExpenseBillResponseModel &) {
+        if (uploaded)
+            uploaded();
     };
     // Status 0 and others: nothing is shown, nothing reloads.
     road.onRefused = [](const UploadExpenseBillResponseModel &) {};
-    core::send<UploadExpenseBillResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<UploadExpenseBillResponseModel>(owner, core::Constant::getUser(), model.getMapData(), road);
 }
 
 } // namespace expenses

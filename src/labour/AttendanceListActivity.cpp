@@ -265,6 +265,8 @@ void AttendanceListActivity::sendDataToServer()
     MarkAttendanceRequestModel model{core::Session::fromPreferences(), json};
     core::Road<MarkAttendanceResponseModel> road;
     road.gate = &m_gate;
+    // No loader for a save: the gate alone holds a second one back.
+    road.setLoading = core::withoutLoader();
     road.onSuccess = [this](const MarkAttendanceResponseModel &) {
         core::CommonWidget::showInformationDialog(this, QStringLiteral("Labour attendance has been marked successfully."));
     };

@@ -10,6 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
@@ -83,7 +84,9 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     historyColumn->addWidget(m_years);
     historyColumn->addWidget(m_historyView, 1);
     m_pages->addWidget(historyPage);
+    m_pages->setObjectName(QStringLiteral("pages"));
     column->addWidget(m_pages, 1);
+    m_swipe = new core::PageSwipe(m_pages, 2, [this] { return m_tab; }, [this](int tab) { openTab(tab); });
 
     m_add = new QPushButton(this);
     m_add->setIcon(core::icon(QStringLiteral("add"), Qt::white));
@@ -172,6 +175,14 @@ void GetAllPaidPayments::callGetLabourPaymentHistoryApi(const HistoryRequest &re
 }
 
 void GetAllPaidPayments::showTab(int tab)
+{
+    if (tab == m_tab)
+        openTab(tab);
+    else
+        m_swipe->slideTo(tab);
+}
+
+void GetAllPaidPayments::openTab(int tab)
 {
     m_tab = tab;
     updateView();

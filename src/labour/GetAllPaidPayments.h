@@ -12,6 +12,10 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
+namespace core {
+class PageSwipe;
+}
+
 namespace labour {
 
 class YearSelector;
@@ -21,7 +25,7 @@ class YearSelector;
 // labour's payment history. "Payment History" lists the payments of the year the chips mark
 // ("All Time" or a year). The month button opens the month-year picker, the PDF icon the
 // payments report, the add button and Ctrl+I (by the add and view rights) the payment form;
-// Ctrl+A and Ctrl+P switch the tabs.
+// Ctrl+A and Ctrl+P switch the tabs, and so does a swipe over the pages.
 //
 // A tab change asks for its tab once. The history always asks for the year the chips mark; a
 // reply to an older request of a list is dropped.
@@ -50,7 +54,9 @@ public:
 private:
     using MonthRequest = core::PagedList<GetAllPaidPaymentsArrData>::Request;
     using HistoryRequest = core::PagedList<GetLabourPaymentHistoryArrData>::Request;
+    // The tab shown is asked for again; another slides in (as a swipe brings it) and is asked for.
     void showTab(int tab);
+    void openTab(int tab);
     void loadHistory();
     QString historyYear() const;
     void callGetAllPaidPaymentsApiFunction(const MonthRequest &request);
@@ -70,6 +76,7 @@ private:
     QLabel *m_monthLabel;
     QPushButton *m_tabButtons[2];
     QStackedWidget *m_pages;
+    core::PageSwipe *m_swipe;
     core::PagedListView *m_monthView;
     core::PagedListView *m_historyView;
     YearSelector *m_years;

@@ -249,14 +249,18 @@ void PaymentHistoryDetailsActivity::callDeleteLabourPaymentApi(const QString &la
 
 void PaymentHistoryDetailsActivity::callGeneratePaymentReceiptPDF(const QString &paymentId)
 {
-    // One receipt request at a time; every end of the request lets the next one go.
+    // One receipt request at a time; every end of the request lets the next one go. Its download
+    // runs on, and the newest receipt is the one kept.
     if (!m_receiptGate.tryEnter())
         return;
     GenerateReceiptPdfRequestModel model{core::Session::fromPreferences(), paymentId};
     core::Road<GeneratePaymentReceiptPdfResponseModel> road;
     road.gate = &m_receiptGate;
     road.onSuccess = [this](const GeneratePaymentReceiptPdfResponseModel &m) {
-        core::PdfDownload::downloadAndOpen(this, m.pdfURL, QStringLiteral("Receipt"));
+        delete m_receiptDownload;
+        m_receiptDownload = new QWidget(this);
+        m_receiptDownload->setObjectName(QStringLiteral("receiptDownload"));
+        core::PdfDownload::downloadAndOpen(m_receiptDownload, m.pdfURL, QStringLiteral("Receipt"));
     };
     core::send<GeneratePaymentReceiptPdfResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }

@@ -67,6 +67,9 @@ private:
     QString m_paymentCount;
     core::Permissions m_rights;
     core::SaveGate m_receiptGate;
+    // The hidden holder of the newest receipt's download: a newer receipt deletes it, which drops
+    // the older download before it writes "Receipt.pdf".
+    QPointer<QWidget> m_receiptDownload;
     QPointer<core::ConfirmationDialog> m_confirm;
 
     QLabel *m_totalTitle;

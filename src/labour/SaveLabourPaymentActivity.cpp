@@ -21,6 +21,7 @@
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/MonthYearPicker.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -244,11 +245,17 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     dateLine->addWidget(calendar);
     column->addWidget(dateRow);
 
-    column->addWidget(new QLabel(QStringLiteral("Select Labour"), this));
-    auto [labourRow, labourLine] = box(QStringLiteral("labourBox"), &m_labourBox, [this] { openPicker(); });
-    m_labourClear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear labour"), QStringLiteral("labourClear"),
-                                         labourRow);
-    connect(m_labourClear, &QToolButton::clicked, this, [this] {
+    // The labour: a read-only box that opens the picker, with the error icon and tag of every
+    // field; at its right a clear icon while a labour is chosen, else a drop-down arrow.
+    m_labour = new core::ErrorField(QStringLiteral("labour"), QStringLiteral("Select Labour"),
+                                    QStringLiteral("Select labour"), QStringLiteral("Select Labour"), this);
+    m_labour->edit()->setReadOnly(true);
+    m_labour->edit()->setFocusPolicy(Qt::NoFocus);
+    m_labour->edit()->setCursor(Qt::PointingHandCursor);
+    core::onTap(m_labour->edit(), [this] { openPicker(); });
+    m_labourClear = m_labour->edit()->addAction(QIcon(), QLineEdit::TrailingPosition);
+    m_labourClear->setObjectName(QStringLiteral("labourClear"));
+    connect(m_labourClear, &QAction::triggered, this, [this] {
         if (m_labourName.isEmpty()) {
             openPicker();
             return;
@@ -256,13 +263,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         m_labourName.clear();
         updateView();
     });
-    labourLine->addWidget(m_labourClear);
-    column->addWidget(labourRow);
-    m_labourError = new QLabel(QStringLiteral("Select Labour"), this);
-    m_labourError->setObjectName(QStringLiteral("labourError"));
-    m_labourError->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold;"));
-    m_labourError->hide();
-    column->addWidget(m_labourError);
+    column->addWidget(m_labour);
 
     m_amountBlock = new QWidget(this);
     auto *amountColumn = new QVBoxLayout(m_amountBlock);
@@ -328,11 +329,10 @@ void SaveLabourPaymentActivity::updateView()
 {
     const QDate d = core::DateText::readServiceDate(dateText());
     m_dateBox->setText(d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText);
-    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select labour") : m_labourName);
-    m_labourBox->setStyleSheet(m_labourName.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());
-    core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                        QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour")
-                                                                         : QStringLiteral("Clear labour"));
+    m_labour->setText(m_labourName);
+    m_labourClear->setIcon(core::icon(m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+                                      QColor(0x21, 0x21, 0x21)));
+    m_labourClear->setToolTip(m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     m_amountBlock->setVisible(!m_labourName.isEmpty());
     m_monthBox->setText(month::label(m_paymentMonth));
 }
@@ -352,7 +352,7 @@ void SaveLabourPaymentActivity::selectLabour(const QString &labourId, const QStr
     m_labourName = fullName;
     m_labourId = labourId;
     m_limitAmount = salary;
-    m_labourError->hide();
+    m_labour->setError(false);
     updateView();
 }
 
@@ -392,7 +392,7 @@ void SaveLabourPaymentActivity::handleButtonPress()
     const QString amount = m_amount->text();
     bool ok = true;
     if (m_labourName.isEmpty()) {
-        m_labourError->show();
+        m_labour->setError(true);
         ok = false;
     }
     const QString error = amountError(amount);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -120,9 +121,8 @@ private:
     QPointer<WarningDialogPayments> m_warning;
 
     QLabel *m_dateBox;
-    QLabel *m_labourBox;
-    QToolButton *m_labourClear;
-    QLabel *m_labourError;
+    core::ErrorField *m_labour;
+    QAction *m_labourClear;
     QWidget *m_amountBlock;
     core::ErrorField *m_amount;
     QPlainTextEdit *m_notes;

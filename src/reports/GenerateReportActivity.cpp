@@ -207,19 +207,37 @@ QStringList storedValues(const QString &json, const char *key)
     return out;
 }
 
+// What a stored selection names a row of `source` by: the beam values and the beam-load choices
+// by their shown text, the others by id.
+QString storedValue(Source source, const ChoiceRow &row)
+{
+    switch (source) {
+    case Source::Serials:
+    case Source::Qtys:
+    case Source::Items:
+    case Source::Warps:
+    case Source::BeamLoadItems:
+    case Source::BeamLoadMachines:
+        return row.name;
+    default:
+        return row.id;
+    }
+}
+
 } // namespace
 
 void GenerateReportActivity::setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored,
-                                     const char *storedKey, bool byName)
+                                     const char *storedKey)
 {
     // A value the stored selection names ticks its rows in the first reply that carries it, and
-    // never again: a tick the user took away stays away however often the source answers.
+    // never again: a tick the user took away stays away however often the source answers, and
+    // also when the dialog's own choice has been stored since.
     const QStringList values = storedValues(stored, storedKey);
-    QStringList &applied = m_storedApplied[int(source)];
+    QStringList &applied = m_storedApplied[tickIndex(source)];
     QStringList &ticks = ticked(source);
     QStringList now;
     for (const ChoiceRow &r : rows) {
-        const QString value = byName ? r.name : r.id;
+        const QString value = storedValue(source, r);
         if (!values.contains(value) || applied.contains(value))
             continue;
         if (!now.contains(value))
@@ -229,6 +247,18 @@ void GenerateReportActivity::setRows(Source source, const QList<ChoiceRow> &rows
     }
     applied += now;
     m_rows[int(source)] = rows;
+}
+
+void GenerateReportActivity::userTicked(Source source, const QStringList &before, const QList<ChoiceRow> &shown)
+{
+    const QStringList &ticks = ticked(source);
+    QStringList &applied = m_storedApplied[tickIndex(source)];
+    for (const QList<ChoiceRow> *list : {&shown, static_cast<const QList<ChoiceRow> *>(&rows(source))})
+        for (const ChoiceRow &r : *list) {
+            const QString value = storedValue(source, r);
+            if (before.contains(r.id) != ticks.contains(r.id) && !applied.contains(value))
+                applied.append(value);
+        }
 }
 
 void GenerateReportActivity::loadParties(const QString &text)
@@ -244,7 +274,7 @@ void GenerateReportActivity::loadParties(const QString &text)
                core::latestOnly<M>(m_serials, int(Source::Parties), this, [this](const M &m) {
                    setRows(Source::Parties, choiceRows(m.rows, &filters::GetPartyListingFiltersArrData::partyId,
                                                        &filters::GetPartyListingFiltersArrData::name),
-                           m_partyJson, "id", false);
+                           m_partyJson, "id");
                }));
 }
 
@@ -260,7 +290,7 @@ void GenerateReportActivity::loadCategories(const QString &text)
                core::latestOnly<M>(m_serials, int(Source::Categories), this, [this](const M &m) {
                    setRows(Source::Categories, choiceRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
                                                           &bookMasters::GetCategoryListingArrData::name),
-                           m_categoryJson, "id", false);
+                           m_categoryJson, "id");
                }));
 }
 
@@ -277,7 +307,7 @@ void GenerateReportActivity::loadPaymentModes(const QString &text)
                    setRows(Source::PaymentModes,
                            choiceRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
                                       &bookMasters::GetPaymentModesListingArrData::name),
-                           m_paymentModeJson, "id", false);
+                           m_paymentModeJson, "id");
                }));
 }
 
@@ -290,7 +320,7 @@ void GenerateReportActivity::loadLots()
                core::latestOnly<M>(m_serials, int(Source::Lots), this, [this](const M &m) {
                    setRows(Source::Lots, choiceRows(m.rows, &filters::GetLotListingFiltersArrData::lotId,
                                                     &filters::GetLotListingFiltersArrData::name),
-                           m_lotJson, "lotId", false);
+                           m_lotJson, "lotId");
                }));
 }
 
@@ -304,14 +334,14 @@ void GenerateReportActivity::loadBeamValues()
         setRows(Source::Serials,
                 choiceRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
                            &GetBeamStockArrSerialNumberData::serialNumber),
-                m_serialJson, "serial_number", true);
+                m_serialJson, "serial_number");
         setRows(Source::Qtys, choiceRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId, &GetBeamStockArrQtyFiltersData::qty),
-                m_qtyJson, "qty", true);
+                m_qtyJson, "qty");
         setRows(Source::Items, choiceRows(m.arrItemsFilters, &GetItemFiltersData::beamId, &GetItemFiltersData::qty),
-                m_qtyJson, "qty", true);
+                m_qtyJson, "qty");
         setRows(Source::Warps, choiceRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
                                           &GetBeamStockWarpFiltersData::warpOther),
-                m_warpJson, "warp_other", true);
+                m_warpJson, "warp_other");
     });
     // These choices never show the loader, and a failure or an ended session passes silently.
     road.setLoading = [](bool) {};
@@ -330,10 +360,10 @@ void GenerateReportActivity::loadEfficiency()
                core::latestOnly<M>(m_serials, int(Source::ItemNames), this, [this](const M &m) {
                    setRows(Source::ItemNames,
                            choiceRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId, &GetItemNameFilterArrData::itemName),
-                           m_itemNameJson, "item_name", false);
+                           m_itemNameJson, "item_name");
                    setRows(Source::Machines,
                            choiceRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId, &GetMachineFilterArrData::machine),
-                           m_machineJson, "efficiencyId", false);
+                           m_machineJson, "efficiencyId");
                }));
 }
 
@@ -345,7 +375,7 @@ void GenerateReportActivity::loadBeamLoadItems()
                core::latestOnly<M>(m_serials, int(Source::BeamLoadItems), this, [this](const M &m) {
                    setRows(Source::BeamLoadItems,
                            choiceRows(m.rows, &GetItemsForBeamLoadArrData::itemId, &GetItemsForBeamLoadArrData::itemName),
-                           m_beamLoadItemJson, "item_name", true);
+                           m_beamLoadItemJson, "item_name");
                    rebuild();
                }));
 }
@@ -359,7 +389,7 @@ void GenerateReportActivity::loadBeamLoadMachines(const QString &filterJson)
                    setRows(Source::BeamLoadMachines,
                            choiceRows(m.rows, &GetMachineForBeamLoadArrData::machineId,
                                       &GetMachineForBeamLoadArrData::machineNo),
-                           m_beamLoadMachineJson, "machine_no", true);
+                           m_beamLoadMachineJson, "machine_no");
                    rebuild();
                }));
 }

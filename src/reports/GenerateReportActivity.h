@@ -82,6 +82,9 @@ public:
     QList<ChoiceRow> &rows(Source source) { return m_rows[int(source)]; }
     QStringList &ticked(Source source);
     void search(Source source, const QString &text);
+    // The user ticked or unticked rows of `source` (its ticks were `before`; `shown` the dialog's
+    // rows): a stored value of a row that changed ticks it no more.
+    void userTicked(Source source, const QStringList &before, const QList<ChoiceRow> &shown);
 
     // ---- the state ----
     const ReportChoices &choices() const { return m_choices; }
@@ -127,8 +130,7 @@ private:
     void loadBeamLoadItems();
     void loadBeamLoadMachines(const QString &filterJson);
     void jsonItemsAndMachineForBeamLoadCombined();
-    void setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored, const char *storedKey,
-                 bool byName);
+    void setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored, const char *storedKey);
     void jsonCombined(const QString &mode);
     void sendPdf(const Dispatch &d);
     void clearStored();
@@ -154,7 +156,7 @@ private:
     QHash<QString, bool> m_chosen;
     QList<ChoiceRow> m_rows[12];
     QStringList m_ticks[11]; // the ticked ids; the two quality sources share one list
-    QStringList m_storedApplied[12]; // per source: the stored values that have ticked their rows
+    QStringList m_storedApplied[11]; // per tick list: the stored values that have ticked their rows
     QHash<int, quint64> m_serials;
     // The stored selections that tick the rows of each source when they arrive.
     QString m_partyJson, m_categoryJson, m_paymentModeJson, m_lotJson, m_serialJson, m_qtyJson, m_warpJson,

@@ -251,7 +251,9 @@ void ReportFilterDialog::tap(const ChoiceRow &row)
     if (!m_screen)
         return;
     const bool serial = m_source == Source::Serials;
+    const QStringList before = m_screen->ticked(m_source);
     toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row, memberOf(m_source).exclusiveAll);
+    m_screen->userTicked(m_source, before, m_original);
     handBack();
     refill();
 }
@@ -259,7 +261,9 @@ void ReportFilterDialog::tap(const ChoiceRow &row)
 void ReportFilterDialog::clearAll()
 {
     if (m_screen) {
+        const QStringList before = m_screen->ticked(m_source);
         m_screen->ticked(m_source).clear();
+        m_screen->userTicked(m_source, before, m_original);
         handBack();
     }
     if (auto *nav = core::Navigator::of(this))

@@ -1,6 +1,8 @@
 #include "items/ScreenFixture.h"
 
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
@@ -153,6 +155,26 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getEfficiencyListing").value("page"), QStringLiteral("0"));
     }
 
+    // The date opens the picker as its calendar icon does.
+    void theDateAndItsIconOpenThePicker_data()
+    {
+        QTest::addColumn<QString>("tapped");
+        QTest::newRow("calendar icon") << "calendarButton";
+        QTest::newRow("date text") << "dateText";
+    }
+    void theDateAndItsIconOpenThePicker()
+    {
+        QFETCH(QString, tapped);
+        auto *screen = openListing(rows(1));
+        QTRY_COMPARE(screen->rows().size(), 1);
+        QVERIFY(!f.nav->findChild<core::DatePickerDialog *>());
+        auto *target = f.find<QWidget>(tapped);
+        QVERIFY(target);
+        QTRY_VERIFY(target->isVisible());
+        ScreenFixture::click(target);
+        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+    }
+
     void staleReplyIsDropped()
     {
         auto *screen = openListing(rows(3));
@@ -234,6 +256,61 @@ private Q_SLOTS:
         const auto sent = f.fake->last("addEfficiency");
         QCOMPARE(sent.value("actual"), QStringLiteral("100.00000000"));
         QVERIFY(sent.value("date").startsWith("2024-03-07 "));
+    }
+
+    // A day whose higher time is refused or fails counts with the power time, as "0" does: Save
+    // sends once and does not ask for the higher time again.
+    void refusedOrFailedHigherTimeSavesWithThePowerTime_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<FakeReply>("reply");
+        const FakeReply refused = FakeReply::json({{"status", 0}, {"message", "No higher time for the day"}});
+        const FakeReply failed = FakeReply::raw("<html>down</html>", 500);
+        const FakeReply other = FakeReply::json({{"status", 5}});
+        QTest::newRow("create, refused") << false << refused;
+        QTest::newRow("create, failed") << false << failed;
+        QTest::newRow("create, other status") << false << other;
+        QTest::newRow("edit, refused") << true << refused;
+        QTest::newRow("edit, failed") << true << failed;
+    }
+    void refusedOrFailedHigherTimeSavesWithThePowerTime()
+    {
+        QFETCH(bool, edit);
+        QFETCH(FakeReply, reply);
+        f.fake->clearScripts();
+        f.fake->reply("users", "addEfficiency", {{"status", 1}, {"message", "ok"}});
+        f.fake->reply("users", "editEfficiency", {{"status", 1}, {"message", "ok"}});
+        f.fake->script("users", "getEfficiencyHigherTime", reply);
+        f.fake->reply("users", "getEfficiencyDetails",
+                      {{"status", 1},
+                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
+                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
+                                                          {"rpm", "420"}, {"remarks", "0"}}}}});
+        EfficiencyForm *form = nullptr;
+        if (edit)
+            form = new EditEfficiencyActivity("100", "0", {}, "0");
+        else
+            form = new CreateEfficiencyActivity({}, QString());
+        f.nav->push(form);
+        QVERIFY(f.fake->waitForRequest("getEfficiencyHigherTime"));
+        if (edit)
+            QTRY_VERIFY(form->loaded());
+        else
+            fill(form, "7.5", "8");
+        QTRY_COMPARE(form->actualText(), form->efficiencyText());
+        f.settle();
+        const int asked = f.fake->count("getEfficiencyHigherTime");
+        const QString option = edit ? "editEfficiency" : "addEfficiency";
+        for (int i = 0; i < 3; ++i)
+            form->save();
+        QTRY_COMPARE(f.fake->count(option), 1);
+        f.settle();
+        QCOMPARE(f.fake->count(option), 1);
+        QCOMPARE(f.fake->count("getEfficiencyHigherTime"), asked);
+        const auto sent = f.fake->last(option);
+        QCOMPARE(sent.value("actual"), edit ? QStringLiteral("97.91666666666666") : QStringLiteral("97.91666667"));
+        QCOMPARE(sent.value("actual"), sent.value("efficiency"));
     }
 
     void editShowsAndSendsShortestValues()
@@ -386,6 +463,51 @@ private Q_SLOTS:
         f.settle();
         QVERIFY(!form->findChild<QPushButton *>("update"));
         QVERIFY(!form->findChild<QWidget *>("delete"));
+    }
+
+    // The listing's delete icon asks first: Cancel sends nothing, the confirmation deletes the
+    // row's entry and the list loads again.
+    void listingDeleteGoesThroughItsDialog()
+    {
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        QTRY_VERIFY(f.find<QWidget>("delete_1") && f.find<QWidget>("delete_1")->isVisible());
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        core::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        dialog->cancel();
+        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        f.settle();
+        QCOMPARE(f.fake->count("deleteEfficiency"), 0);
+        const int loads = f.fake->count("getEfficiencyListing");
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        dialog->confirm();
+        QVERIFY(f.fake->waitForRequest("deleteEfficiency"));
+        QCOMPARE(f.fake->last("deleteEfficiency").value("efficiencyId"), QStringLiteral("101"));
+        QTRY_COMPARE(f.fake->count("getEfficiencyListing"), loads + 1);
+        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+    }
+
+    // An entry stored without its efficiency can still be updated (a departure: the described
+    // form refuses it without a word, which leaves Update dead).
+    void anEntryWithoutItsStoredEfficiencyUpdates()
+    {
+        f.fake->reply("users", "getEfficiencyDetails",
+                      {{"status", 1},
+                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
+                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
+                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
+                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", ""}}}}});
+        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        f.nav->push(form);
+        QTRY_VERIFY(form->loaded());
+        QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
+        ScreenFixture::click(form->findChild<QPushButton *>("update"));
+        QVERIFY(f.fake->waitForRequest("editEfficiency"));
+        const auto sent = f.fake->last("editEfficiency");
+        QCOMPARE(sent.value("efficiencyId"), QStringLiteral("100"));
+        QCOMPARE(sent.value("efficiency"), QStringLiteral("97.91666666666666"));
     }
 
     void editDeleteClosesWithTrue()

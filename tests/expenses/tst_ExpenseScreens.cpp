@@ -282,6 +282,45 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getAllExpenses"), 2);
     }
 
+    // The save's answer comes after the form was closed and the listing's tab left: the bill still
+    // goes up with the new expense's id.
+    void aLateSaveUploadsTheBillAfterTheListingIsGone()
+    {
+        QTemporaryDir dir;
+        const QString image = dir.filePath("bill.png");
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("PNGDATA");
+        }
+        QPointer<GetAllExpenses> listing = openListing({group("2024-03-20")});
+        QTRY_COMPARE(listing->groups().size(), 1);
+        listing->addExpense();
+        QPointer<ExpenseForm> form;
+        QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
+        form->userImage(image);
+        QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
+        QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
+        f.fake->script("users", "addExpenseDetails",
+                       FakeReply::json({{"status", 1}, {"message", "ok"}, {"expenseId", "31"}}).after(300));
+        f.fake->reply("users", "uploadExpenseBill", {{"status", 1}, {"message", "ok"}});
+        form->save();
+        QVERIFY(f.fake->waitForRequest("addExpenseDetails"));
+        QVERIFY(f.nav->close(form)); // as Escape does
+        QTRY_VERIFY(!form);
+        QVERIFY(f.nav->close(listing));
+        QTRY_VERIFY(!listing);
+        QVERIFY(f.fake->waitForRequest("uploadExpenseBill"));
+        const auto up = f.fake->last("uploadExpenseBill");
+        QCOMPARE(up.value("expenseId"), QString("31"));
+        bool hasFile = false;
+        for (const auto &part : up.parts)
+            hasFile = hasFile || (part.name == QLatin1String("file") && part.data == "PNGDATA");
+        QVERIFY(hasFile);
+        f.settle();
+        QCOMPARE(f.fake->count("uploadExpenseBill"), 1);
+    }
+
     void rowTapOpensEditWithRowAndRightThenReloads()
     {
         auto *listing = openListing({group("2024-03-20", "77")}, {ScreenFixture::rights("0", "0", "1", "0")});

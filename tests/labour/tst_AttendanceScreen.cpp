@@ -113,8 +113,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::ctrl(Qt::Key_S, screen);
         QVERIFY(f.fake->waitForRequest("markAttendance"));
-        // No confirmation before the service has answered.
+        // No confirmation before the service has answered, and no loader over the day's rows.
         QVERIFY(!f.find<QLabel>("informationMessage"));
+        QVERIFY(!core::LoaderController::of(screen).isLoading());
         QTRY_COMPARE(text("informationMessage"), QString("Labour attendance has been marked successfully."));
         QCOMPARE(f.fake->count("markAttendance"), 1);
         const QJsonArray sent = QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();

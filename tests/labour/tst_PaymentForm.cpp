@@ -64,9 +64,17 @@ private Q_SLOTS:
         QTRY_COMPARE(form->paymentTypeCount(), 1);
         QVERIFY(!shown("amount"));
         ScreenFixture::click(f.find<QPushButton>("save"));
+        // The labour's error is the red icon and its tag, as every field's.
+        auto *labour = f.find<core::ErrorField>("labourBox");
+        QVERIFY(labour);
+        QVERIFY(labour->iconShown());
+        QVERIFY(shown("labourErrorIcon"));
         QVERIFY(shown("labourError"));
+        QCOMPARE(text("labourError"), QString("Select Labour"));
         form->selectLabour("31", "Ramesh", "1000");
+        QVERIFY(!labour->iconShown());
         QVERIFY(!shown("labourError"));
+        QCOMPARE(f.find<QLineEdit>("labour")->text(), QString("Ramesh"));
         QVERIFY(shown("amount"));
         typeAmount("abc");
         ScreenFixture::click(f.find<QPushButton>("save"));

@@ -262,6 +262,31 @@ private Q_SLOTS:
         core::platform::setDesktop(nullptr);
     }
 
+    void theLaterReceiptIsKeptWhenTheEarlierDownloadIsSlower()
+    {
+        auto *desktop = FakeDesktop::install();
+        f.fake->reply("users", "getLabourPaymentHistory", history({payment("501"), payment("502")}));
+        f.fake->reply("users", "generatePaymentReceipt",
+                      QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/r.pdf")}});
+        f.fake->script("files/r.pdf", "", FakeReply::raw("%PDF-1.4\n% earlier\n%%EOF\n", 200, "application/pdf").after(300));
+        f.fake->script("files/r.pdf", "", FakeReply::raw("%PDF-1.4\n% later\n%%EOF\n", 200, "application/pdf"));
+        auto *screen = open();
+        QTRY_COMPARE(screen->historyRows().size(), 2);
+        ScreenFixture::click(f.find<QPushButton>("receipt_0"));
+        QTRY_COMPARE(downloads("files/r.pdf"), 1);
+        ScreenFixture::click(f.find<QPushButton>("receipt_1"));
+        QTRY_COMPARE(downloads("files/r.pdf"), 2);
+        const QString path = desktop->documentsFolder() + "/Receipt.pdf";
+        QTRY_COMPARE(desktop->files, QStringList{path});
+        // Past the earlier answer: it wrote and opened nothing.
+        QTest::qWait(500);
+        QCOMPARE(desktop->files.size(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("later"));
+        core::platform::setDesktop(nullptr);
+    }
+
     void theReportIconOpensThisLaboursReport()
     {
         f.fake->reply("users", "getLabourPaymentHistory", history({}));

@@ -1,9 +1,11 @@
 #include "items/ScreenFixture.h"
 
 #include "core/ui/PagedListView.h"
+#include "core/ui/PageSwipe.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "support/PointerDrag.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -140,6 +142,29 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f.fake->count("getAllPaidPayments"), 2);
         QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth").left(4), lastYear);
+    }
+
+    // A swipe over the pages turns the tabs as a tap does: a drag, or a wheel turn with Shift.
+    void aSwipeTurnsTheTabs()
+    {
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        f.fake->reply("users", "getLabourPaymentHistory", historyReply());
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        auto *pages = f.find<QWidget>("pages");
+        QVERIFY(pages);
+        const QPoint middle = pages->mapTo(f.window.get(), pages->rect().center());
+        testsupport::dragInWindow(f.window.get(), middle, QPoint(-pages->width() * 3 / 4, 0), 6);
+        QCOMPARE(screen->currentTab(), 1);
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
+        auto *swipe = screen->findChild<core::PageSwipe *>();
+        QVERIFY(swipe);
+        QTRY_VERIFY(!swipe->moving());
+        QTRY_VERIFY(shown("paymentName_0"));
+        testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, 120), Qt::ShiftModifier);
+        QCOMPARE(screen->currentTab(), 0);
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
     }
 
     void onlyTheTabShownIsVisible()

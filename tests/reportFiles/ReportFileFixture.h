@@ -112,4 +112,37 @@ struct ReportFileFixture
         text.remove(blanks);
         return text;
     }
+    // The character maps of the PDF `bytes` (its ToUnicode streams, inflated), which say what
+    // text each drawn glyph stands for when the page is copied or searched. A reader may spell a
+    // ligature out again (QPdfDocument does), so a glyph that stands for "ﬃ" shows only here.
+    static QByteArray unicodeMaps(const QByteArray &bytes)
+    {
+        static const QRegularExpression stream(QStringLiteral("(?<!end)stream\\r?\\n"));
+        QByteArray maps;
+        const QString latin = QString::fromLatin1(bytes);
+        for (auto it = stream.globalMatch(latin); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype begin = m.capturedEnd();
+            const qsizetype end = bytes.indexOf("endstream", begin);
+            if (end < 0)
+                break;
+            const QByteArray data = bytes.mid(begin, end - begin);
+            const qsizetype object = bytes.lastIndexOf(" obj", m.capturedStart());
+            const bool deflated = bytes.mid(object, m.capturedStart() - object).contains("/FlateDecode");
+            // qUncompress reads zlib data after a four-byte size hint; it grows past a short one.
+            const QByteArray text = deflated ? qUncompress(QByteArray("\x00\x01\x00\x00", 4) + data) : data;
+            if (text.contains("beginbfrange") || text.contains("beginbfchar"))
+                maps += text;
+        }
+        return maps;
+    }
+    // Whether any glyph of the PDF `bytes` stands for one of the Latin ligatures U+FB00 to U+FB06.
+    static bool hasLigatureGlyphs(const QByteArray &bytes)
+    {
+        const QByteArray maps = unicodeMaps(bytes).toUpper();
+        for (const char *ligature : {"<FB00>", "<FB01>", "<FB02>", "<FB03>", "<FB04>", "<FB05>", "<FB06>"})
+            if (maps.contains(ligature))
+                return true;
+        return false;
+    }
 };

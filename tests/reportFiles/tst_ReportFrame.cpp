@@ -3,6 +3,7 @@
 #include "core/ui/LoaderController.h"
 #include "support/ShownPdf.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QTemporaryDir>
@@ -263,6 +264,26 @@ private Q_SLOTS:
         QTest::newRow("100") << 100 << QSizeF(1280, 800) << 3 << 10;
         QTest::newRow("wider and taller than A4") << 100 << QSizeF(4000, 2400) << 2 << 10;
     }
+    // The text of a report reads back as it was written: no "ﬃ" in "Office" or "Efficiency",
+    // so a copy or a search finds the words.
+    void textReadsWithoutLigatures()
+    {
+        QJsonArray rows;
+        rows.append(QJsonObject{{"name", "Office fluff"}, {"datetime", "2024-03-05 10:00:00"}, {"amount", "Efficiency"}});
+        const QByteArray pdf = drawTable(testTable(), reportRows(rows), QSizeF(1280, 800));
+        QBuffer buffer;
+        buffer.setData(pdf);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QPdfDocument doc;
+        doc.load(&buffer);
+        QCOMPARE(doc.pageCount(), 1);
+        const QString text = doc.getAllText(0).text();
+        for (const char *word : {"Office", "fluff", "Efficiency"})
+            QVERIFY2(text.contains(QLatin1String(word)), word);
+        QVERIFY(!ReportFileFixture::unicodeMaps(pdf).isEmpty());
+        QVERIFY(!ReportFileFixture::hasLigatureGlyphs(pdf));
+    }
+
     void pages()
     {
         QFETCH(int, rows);

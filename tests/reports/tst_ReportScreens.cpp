@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -300,19 +301,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedKey");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("afterGenerate"); // ticked by hand, a Generate, then unticked
         QTest::newRow("parties") << QString() << int(Source::Parties) << "getPartyListingFilters"
-                                 << rowsReply(parties({"7"})) << "party" << R"([{"id":"7"}])" << "7";
+                                 << rowsReply(parties({"7"})) << "party" << R"([{"id":"7"}])" << "7" << false;
         QTest::newRow("lots") << "stock" << int(Source::Lots) << "getAllLots"
-                              << rowsReply({QJsonObject{{"lotId", "21"}, {"name", "L1"}}}) << "lot" << R"([{"lotId":"21"}])" << "21";
+                              << rowsReply({QJsonObject{{"lotId", "21"}, {"name", "L1"}}}) << "lot" << R"([{"lotId":"21"}])" << "21" << false;
         QTest::newRow("qualities") << "stock" << int(Source::Qtys) << "getBeamStockFieldsValuesFilters"
                                    << QJsonObject{{"status", 1}, {"arrQtyFilters", QJsonArray{QJsonObject{{"beamId", "3"}, {"qty", "40"}}}}}
-                                   << "qty" << R"([{"qty":"40"}])" << "3";
+                                   << "qty" << R"([{"qty":"40"}])" << "3" << false;
         QTest::newRow("warp/other") << "beam" << int(Source::Warps) << "getBeamStockFieldsValuesFilters"
                                     << QJsonObject{{"status", 1}, {"arrWarpFilters", QJsonArray{QJsonObject{{"beamId", "4"}, {"warp_other", "W"}}}}}
-                                    << "warp" << R"([{"warp_other":"W"}])" << "4";
+                                    << "warp" << R"([{"warp_other":"W"}])" << "4" << false;
         QTest::newRow("machines") << "efficiency" << int(Source::Machines) << "getEfficiencyFilters"
                                   << QJsonObject{{"status", 1}, {"arrMachineData", QJsonArray{QJsonObject{{"efficiencyId", "9"}, {"machine", "M9"}}}}}
-                                  << "machine" << R"([{"efficiencyId":"9"}])" << "9";
+                                  << "machine" << R"([{"efficiencyId":"9"}])" << "9" << false;
+        QTest::newRow("categories after a Generate")
+            << QString() << int(Source::Categories) << "getCategoryListing"
+            << rowsReply({QJsonObject{{"categoryId", "4"}, {"name", "Rent"}}}) << "categoryPdf" << QString() << "4" << true;
+        QTest::newRow("payment modes after a Generate")
+            << QString() << int(Source::PaymentModes) << "getPaymentModesListing"
+            << rowsReply({QJsonObject{{"paymentModeId", "6"}, {"name", "Cash"}}}) << "paymentPdf" << QString() << "6" << true;
+        QTest::newRow("beam-load items after a Generate")
+            << "beam_load" << int(Source::BeamLoadItems) << "getItemsForBeamLoad"
+            << rowsReply({QJsonObject{{"itemId", "5"}, {"item_name", "Cotton"}}}) << "item_name" << QString() << "5" << true;
+        QTest::newRow("beam-load machines after a Generate")
+            << "beam_load" << int(Source::BeamLoadMachines) << "getMachinesForBeamLoad"
+            << rowsReply({QJsonObject{{"machine_id", "9"}, {"machine_no", "M-9"}}}) << "machine_no" << QString() << "9" << true;
     }
     void storedSelectionTicksOnce()
     {
@@ -323,13 +337,27 @@ private Q_SLOTS:
         QFETCH(QString, storedKey);
         QFETCH(QString, stored);
         QFETCH(QString, id);
+        QFETCH(bool, afterGenerate);
         const Source s = Source(source);
-        AppPreferences::setText(storedKey, stored);
+        if (!afterGenerate)
+            AppPreferences::setText(storedKey, stored);
         f.fake->reply(kUsers, option, reply);
         auto *screen = open(kind);
+        // The beam-load machines are asked for once the machine-wise report is chosen.
+        if (s == Source::BeamLoadMachines)
+            screen->chooseBeamLoadType(2);
         QTRY_COMPARE(screen->rows(s).size(), 1);
-        QCOMPARE(screen->ticked(s), QStringList{id});
         auto *dialog = ReportFilterDialog::open(screen, s);
+        if (afterGenerate) {
+            QVERIFY(screen->ticked(s).isEmpty());
+            dialog->tap(dialog->shown().at(0));
+            QCOMPARE(screen->ticked(s), QStringList{id});
+            // The dialog has stored its choice; a Generate reads the stored choices again.
+            QVERIFY(AppPreferences::text(storedKey, QString()).contains(QLatin1String("\"") + id + u'"'));
+            screen->generateExcel();
+        } else {
+            QCOMPARE(screen->ticked(s), QStringList{id});
+        }
         dialog->tap(dialog->shown().at(0));
         QVERIFY(screen->ticked(s).isEmpty());
         const int before = f.fake->count(option);
@@ -338,9 +366,40 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(option, before + 2));
         QTest::qWait(50);
         QVERIFY(screen->ticked(s).isEmpty());
+        if (afterGenerate)
+            return;
         // Opening leaves the stored selection as it was and empties "categoryPdf".
         QCOMPARE(AppPreferences::text(storedKey, QString()), stored);
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
+    }
+
+    // The serial numbers' dialog has no search, its All ticks every row the screen holds now, and
+    // without rows it shows no "No data found".
+    void serialNumberDialog()
+    {
+        auto serial = [](const char *id, const char *number) {
+            return QJsonObject{{"beamId", id}, {"serial_number", number}};
+        };
+        f.fake->reply(kUsers, QStringLiteral("getBeamStockFieldsValuesFilters"),
+                      QJsonObject{{"status", 1},
+                                  {"arrSerialNumbersData", QJsonArray{serial("0", "All"), serial("5", "S-5"), serial("6", "S-6")}}});
+        auto *screen = open(QStringLiteral("beam"));
+        QTRY_COMPARE(screen->rows(Source::Serials).size(), 3);
+        auto *dialog = ReportFilterDialog::open(screen, Source::Serials);
+        QCOMPARE(dialog->title(), QStringLiteral("Select Serial Number"));
+        QVERIFY(!dialog->findChild<QLineEdit *>());
+        // The screen's rows have grown since the dialog opened: All takes them all.
+        screen->rows(Source::Serials).append({QStringLiteral("7"), QStringLiteral("S-7")});
+        dialog->tap(dialog->shown().at(0));
+        QCOMPARE(screen->ticked(Source::Serials), (QStringList{"0", "5", "6", "7"}));
+        QCOMPARE(screen->choices().serialNumbers.size(), 4);
+        dialog->tap(dialog->shown().at(0));
+        QVERIFY(screen->ticked(Source::Serials).isEmpty());
+        f.nav->close(dialog);
+        screen->rows(Source::Serials).clear();
+        auto *empty = ReportFilterDialog::open(screen, Source::Serials);
+        f.settle();
+        QVERIFY(!empty->findChild<QLabel *>(QStringLiteral("noData")));
     }
 
     void dialogHandsBackWhatIsTicked()

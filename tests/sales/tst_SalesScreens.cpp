@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
@@ -436,9 +437,29 @@ private Q_SLOTS:
         QCOMPARE(sent.value("gst"), QStringLiteral("24ABCDE1234F1Z5"));
     }
 
+    // Khata "3" shows five columns and the sales as "Total Stock"; any other two columns and the
+    // stock as "Total Value".
+    void greyStockLayoutsAndDetails_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<QString>("totalLabel");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("five columns") << "3" << "Total Stock" << "900"
+                                      << QStringList{"Item", "Stock", "Qty\n Send", "Rec. Qty", "Salable Stock"}
+                                      << QStringList{"Poplin", "120", "9", "40", "80"};
+        QTest::newRow("two columns") << "1" << "Total Value" << "1,000" << QStringList{"Item Name", "Stock"}
+                                     << QStringList{"Poplin", "120"};
+    }
     void greyStockLayoutsAndDetails()
     {
-        core::AppPreferences::setKhataId("3");
+        QFETCH(QString, khata);
+        QFETCH(QString, totalLabel);
+        QFETCH(QString, total);
+        QFETCH(QStringList, heads);
+        QFETCH(QStringList, cells);
+        core::AppPreferences::setKhataId(khata);
         core::AppPreferences::setPermissionMsg("No right");
         QJsonObject reply = ScreenFixture::listReply(
             {QJsonObject{{"name", "Poplin"}, {"stock", "120"}, {"item_id", "37"}, {"item_prefix", "RP-"},
@@ -453,10 +474,14 @@ private Q_SLOTS:
         auto *screen = new StockListingActivity;
         f.nav->push(screen);
         QTRY_COMPARE(screen->rows().size(), 1);
-        QCOMPARE(text("totalValueLabel"), QStringLiteral("Total Stock"));
-        QCOMPARE(text("totalValue"), QStringLiteral("900"));
-        QCOMPARE(text("cell_0_4"), QStringLiteral("80"));
-        QCOMPARE(text("head_2"), QStringLiteral("Qty\n Send"));
+        QCOMPARE(text("totalValueLabel"), totalLabel);
+        QCOMPARE(text("totalValue"), total);
+        for (int c = 0; c < heads.size(); ++c) {
+            QCOMPARE(text(QStringLiteral("head_%1").arg(c)), heads.at(c));
+            QTRY_COMPARE(text(QStringLiteral("cell_0_%1").arg(c)), cells.at(c));
+        }
+        QVERIFY(!f.find<QLabel>(QStringLiteral("head_%1").arg(heads.size())));
+        QVERIFY(!f.find<QLabel>(QStringLiteral("cell_0_%1").arg(heads.size())));
         screen->openDetails(0);
         auto *details = f.find<GreyStockDetailsPage>("GreyStockDetailsPage");
         QVERIFY(details);
@@ -466,6 +491,57 @@ private Q_SLOTS:
         auto *permission = details->findChild<QLabel *>("permissionText");
         QTRY_VERIFY(permission->isVisibleTo(details));
         QCOMPARE(permission->text(), QStringLiteral("No right"));
+    }
+
+    // A delete icon asks first: Cancel sends nothing, the confirmation deletes the row's id and
+    // the list loads again.
+    void deletesGoThroughTheirDialogs_data()
+    {
+        QTest::addColumn<bool>("parties");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("sale") << false << "deleteSale" << "saleId" << "701";
+        QTest::newRow("sales party") << true << "deleteSalesParty" << "partyId" << "301";
+    }
+    void deletesGoThroughTheirDialogs()
+    {
+        QFETCH(bool, parties);
+        QFETCH(QString, option);
+        QFETCH(QString, key);
+        QFETCH(QString, id);
+        f.fake->reply("users", option, {{"status", 1}, {"message", "Deleted"}});
+        QString listOption;
+        if (parties) {
+            listOption = "getSalesParty";
+            f.fake->reply("users", listOption, ScreenFixture::listReply(this->parties(2), allRights()));
+            f.nav->push(new SalesPartyListingActivity({}));
+        } else {
+            listOption = "getSales";
+            QJsonArray sales;
+            for (const char *saleId : {"700", "701"})
+                sales.append(QJsonObject{{"saleId", saleId}, {"rates", "42.50"}, {"sale_date", "2026-12-15"},
+                                         {"partyName", "Om Sai"}, {"salesItems", QJsonArray{}}});
+            f.fake->reply("users", listOption, ScreenFixture::listReply(sales, allRights()));
+            f.nav->push(new SalesListingActivity);
+        }
+        QVERIFY(f.fake->waitForRequest(listOption));
+        QTRY_VERIFY(f.find<QWidget>("delete_1") && f.find<QWidget>("delete_1")->isVisible());
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        core::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        dialog->cancel();
+        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        f.settle();
+        QCOMPARE(f.fake->count(option), 0);
+        const int loads = f.fake->count(listOption);
+        ScreenFixture::click(f.find<QWidget>("delete_1"));
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        dialog->confirm();
+        QVERIFY(f.fake->waitForRequest(option));
+        QCOMPARE(f.fake->last(option).value(key), id);
+        QTRY_COMPARE(f.fake->count(listOption), loads + 1);
+        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
     }
 };
 

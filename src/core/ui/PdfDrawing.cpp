@@ -34,6 +34,9 @@ QFont pdfFont(double points, bool bold)
     QFont f(robotoFamily());
     f.setPointSizeF(std::max(1.0, points));
     f.setBold(bold);
+    // Latin text is drawn glyph by glyph, without the font's ligatures: a ligature glyph stands for
+    // one character ("ﬃ") in the PDF, so "Efficiency" would copy and search as "Eﬃciency".
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

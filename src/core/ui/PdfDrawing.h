@@ -14,7 +14,8 @@ class QPdfWriter;
 namespace core {
 
 // Roboto (compiled into the client; the bold face for `bold`) at `points` points, 1 at least: the
-// text of every PDF the client draws, so that a page looks the same whatever fonts the machine has.
+// text of every PDF the client draws, so that a page looks the same whatever fonts the machine has;
+// drawn without ligatures, so that its words copy and search as they are spelt.
 QFont pdfFont(double points, bool bold = false);
 
 // A writer of A4 portrait pages into `out`, measured in points (72 per inch), with `margins`.
