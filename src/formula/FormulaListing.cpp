@@ -6,6 +6,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
@@ -15,6 +16,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/ElidedLabel.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
@@ -22,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -223,12 +224,7 @@ void FormulaListing::reload()
 void FormulaListing::hostLoader(bool on)
 {
     // The host that holds this listing draws the loader; a page of its own shows none.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (w->metaObject()->indexOfMethod("isLoaderShow(bool)") >= 0) {
-            QMetaObject::invokeMethod(w, "isLoaderShow", Q_ARG(bool, on));
-            return;
-        }
-    }
+    core::showHostLoader(this, on);
 }
 
 std::function<void(bool)> FormulaListing::loader(bool quiet)
@@ -307,20 +303,36 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
                 return openRow(i);
     };
     box->onTap = m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open);
-    int line = 0;
-    for (const auto &[label, value] : row.lines) {
-        auto *text = new QLabel(box);
-        text->setObjectName(QStringLiteral("line_%1_%2").arg(index).arg(line++));
-        text->setTextFormat(Qt::PlainText);
+    QHBoxLayout *firstLine = nullptr;
+    for (int line = 0; line < row.lines.size(); ++line) {
+        const auto &[label, value] = row.lines.at(line);
         // A label without its colon stands above its value.
-        text->setText(label.isEmpty() || label.endsWith(u' ') ? QString(label + value) : QString(label + u'\n' + value));
+        const QString shown =
+            label.isEmpty() || label.endsWith(u' ') ? QString(label + value) : QString(label + u'\n' + value);
+        // The first two lines side by side: each one line, cut with an ellipsis where it is long.
+        const bool paired = row.pairedFirstLine && line < 2;
+        QLabel *text = paired ? new core::ElidedLabel(box) : new QLabel(box);
+        text->setObjectName(QStringLiteral("line_%1_%2").arg(index).arg(line));
+        text->setTextFormat(Qt::PlainText);
+        if (paired)
+            static_cast<core::ElidedLabel *>(text)->setFullText(shown);
+        else
+            text->setText(shown);
         if (label.isEmpty()) {
             QFont f = text->font();
             f.setBold(true);
             text->setFont(f);
             core::ui::setTextColor(text, QColor(0x0d, 0x2c, 0x54));
         }
-        outer->addWidget(text);
+        if (!paired) {
+            outer->addWidget(text);
+        } else {
+            if (!firstLine) {
+                firstLine = new QHBoxLayout;
+                outer->addLayout(firstLine);
+            }
+            firstLine->addWidget(text, 1);
+        }
     }
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
@@ -442,6 +454,20 @@ void FormulaListing::deleteWarpingFormula(int index, const QString &id)
     deleteRecord(index, id);
 }
 
+std::function<void()> FormulaListing::offlineAsksNothing()
+{
+    // The dialog's retry only redraws the listing: the delete or the PDF is asked for again
+    // from its card, and no page is asked for.
+    QPointer<FormulaListing> self(this);
+    return [self] {
+        if (self)
+            core::CommonWidget::noInternetDialogNew(self, [self] {
+                if (self)
+                    self->update();
+            });
+    };
+}
+
 void FormulaListing::deleteRow(const QString &id)
 {
     core::Road<core::ResponseEnvelope> road;
@@ -452,6 +478,7 @@ void FormulaListing::deleteRow(const QString &id)
         if (m_kind.reloadAfterDelete)
             reload();
     };
+    road.onOffline = offlineAsksNothing();
     m_kind.sendRemove(this, m_kind.remove(core::Session::fromPreferences(), id), road);
 }
 
@@ -470,6 +497,7 @@ void FormulaListing::requestPdf(int index)
         else
             core::PdfDownload::downloadAndOpen(this, m.pdfURL, QLatin1String(m_kind.pdfFileName));
     };
+    road.onOffline = offlineAsksNothing();
     m_kind.sendPdf(this, m_kind.pdf(core::Session::fromPreferences(), rows().at(index).id), road);
 }
 

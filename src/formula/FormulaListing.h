@@ -176,6 +176,8 @@ private:
     void hostLoader(bool on);
     // The road's loader: none when `quiet`, the shared counted one on the hub, the host's else.
     std::function<void(bool)> loader(bool quiet = false);
+    // Offline at a delete or PDF: the no-internet dialog, whose retry asks for nothing.
+    std::function<void()> offlineAsksNothing();
 
     const FormulaListingKind &m_kind;
     core::PagedListView *m_view;

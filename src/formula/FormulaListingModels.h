@@ -61,6 +61,8 @@ struct FormulaRow {
     QString orderId; // warping rows: "warping_order_id"
     QString orderNo; // warping rows: "order_no"
     QList<QPair<QString, QString>> lines; // label, value
+    // The card's first two lines share its first line, half each (the name and Machine RPM).
+    bool pairedFirstLine = false;
     QJsonObject raw;
 };
 

@@ -206,9 +206,7 @@ void GeneralFormulaForm::sendDataToServer()
         road.gate = &m_gate;
         road.onSuccess = done;
         road.setLoading = loading;
-        // A failed edit shows nothing: the road has printed the failure and cleared the loader,
-        // and the entries stay for another try.
-        road.onError = [](const core::FetchDataException &) {};
+        // A failed edit opens the error screen, as a failed create does; the entries stay.
         core::send(this, core::Constant::getUser(), model.getMapData(), road);
     } else {
         CreateFormulaRequestModel model;

@@ -202,7 +202,12 @@ void MultipleFormulaForm::onGetMultipleFormulaDetailsSuccess(const GetMultipleFo
 
 QWidget *MultipleFormulaForm::input(const char *key)
 {
-    return core::FormulaScreen::input(inputRows, key);
+    QWidget *cell = core::FormulaScreen::input(inputRows, key);
+    // Name keeps a fifth of the window free under it when it takes the focus, WARP WT END 30 %.
+    const QLatin1String k(key);
+    if (k == QLatin1String("name") || k == QLatin1String("warp_wt_end"))
+        core::parts::setFocusRoom(field(k)->edit(), k == QLatin1String("name") ? 0.20 : 0.30);
+    return cell;
 }
 
 QWidget *MultipleFormulaForm::figure(const char *key, const char *label)

@@ -27,6 +27,7 @@ FormulaRow rapierRow(const QJsonObject &o)
                  {QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)},
                  {QStringLiteral("Total Saree: "), r.total_saree},
                  {QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}};
+    row.pairedFirstLine = true;
     return row;
 }
 

@@ -53,8 +53,9 @@ void ItemFormState::addMoreFunction()
 {
     WeftRow row;
     row.feeder = weftRows.isEmpty() ? A::firstFeeder() : A::nextFeeder(weftRows.constLast().feeder);
+    // The row stands where the first of the removed rows stood.
     if (isEdit() && !removedRows.isEmpty())
-        row.takenOver = removedRows.takeLast();
+        row.takenOver = removedRows.takeFirst();
     weftRows.append(row);
 }
 
@@ -62,11 +63,12 @@ bool ItemFormState::removeLastRow()
 {
     if (!canRemoveLastRow())
         return false;
+    // The row stood before every row removed so far: the list stays in the loaded order.
     const WeftRow row = weftRows.takeLast();
     if (row.stored)
-        removedRows.append(*row.stored);
+        removedRows.prepend(*row.stored);
     else if (row.takenOver)
-        removedRows.append(*row.takenOver);
+        removedRows.prepend(*row.takenOver);
     return true;
 }
 

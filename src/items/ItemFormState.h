@@ -94,8 +94,8 @@ struct ItemFormState
     QString shadeName;
 
     QList<WeftRow> weftRows;
-    // Stored rows taken off the end of the table with Remove Last, the last taken last; the next
-    // save sends them as deleted, unless a row added again takes its place (and its id).
+    // Stored rows taken off the end of the table with Remove Last, in the order they were loaded;
+    // the next save sends them as deleted, unless a row added again takes its place (and its id).
     QList<GetItemDetailsArrDataSet> removedRows;
 
     bool isYarn() const { return kind == ItemKind::Yarn; }

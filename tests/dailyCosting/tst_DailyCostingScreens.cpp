@@ -697,6 +697,32 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getCostingTotals", 2));
     }
 
+    // The edit form changes a day only by deleting rows: with the edit right or without, it shows
+    // no SAVE, "Add More" or "Remove Last", also while its last row is incomplete.
+    void editFormOffersNoSaveNorRowActions_data()
+    {
+        QTest::addColumn<QString>("editPermission");
+        QTest::newRow("edit allowed") << "0";
+        QTest::newRow("edit denied") << "1";
+    }
+    void editFormOffersNoSaveNorRowActions()
+    {
+        QFETCH(QString, editPermission);
+        QJsonObject complete = machineRow("2026-12-05", "40", "5");
+        complete.insert("dailyCostingId", "11");
+        QJsonObject incomplete = machineRow("2026-12-05", "40", "");
+        incomplete.insert("dailyCostingId", "12");
+        f.fake->reply("users", "getDailyCostingDetails",
+                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{complete, incomplete}}});
+        auto *form = new EditMultipleCostingActivity("2026-12-05", editPermission, "0", "7");
+        f.nav->push(form);
+        QTRY_COMPARE(form->rows().size(), 2);
+        QTRY_VERIFY(f.find<QWidget>("serial_1"));
+        QVERIFY(!f.find<QWidget>("saveButton"));
+        QVERIFY(!shown("addMore"));
+        QVERIFY(!shown("removeLast"));
+    }
+
     // The rapier rows' hints: the edit form has its own for the saree and cut cells.
     void rapierHintsPerForm()
     {

@@ -3,6 +3,7 @@
 #include "core/app/MyApp.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace formula;
@@ -412,6 +414,68 @@ private Q_SLOTS:
         QVERIFY(!hub->isSearchShown());
         // The tutorial flag was false: nothing written.
         QVERIFY(!AppPreferences::getIsShowTutorialForFormula());
+    }
+
+    // Enter in a search field keeps the focus there and sends nothing: the search goes on typing
+    // alone. The hub's field and the warping unit's own.
+    void enterInTheSearchFieldSendsNothing_data()
+    {
+        QTest::addColumn<bool>("unitListing");
+        QTest::newRow("formula hub") << false;
+        QTest::newRow("warping unit listing") << true;
+    }
+    void enterInTheSearchFieldSendsNothing()
+    {
+        QFETCH(bool, unitListing);
+        const QString option = unitListing ? "getWarpingFormulaListing" : "getFormulaData";
+        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        if (unitListing) {
+            f->open(new core::PlaceholderPage("Home"));
+            f->nav()->push(new UnitWarpingFormulaListingActivity);
+        } else {
+            f->open(new MainListingActivity);
+        }
+        QVERIFY(f->fake().waitForRequest(option));
+        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
+        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, "ab");
+        QVERIFY(f->fake().waitForRequest(option, 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        const int sent = f->fake().count();
+        const int depth = f->nav()->depth();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(int(core::Durations::ms(300)) + 50);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+        QCOMPARE(f->fake().count(), sent);
+        QCOMPARE(f->nav()->depth(), depth);
+    }
+
+    // Under a dashboard host the unit listing's first page shows the host's loader, and the host
+    // takes it down with the reply.
+    void unitListingUnderADashboardHost()
+    {
+        struct Host : QWidget, core::UnitWarpingFormulaListingInterface
+        {
+            QList<bool> calls;
+            void isLoaderShow(bool show) override { calls << show; }
+        };
+        f->fake().script("users", "getWarpingFormulaListing", FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->open(new core::PlaceholderPage("Home"));
+        auto *host = new Host;
+        auto *layout = new QVBoxLayout(host);
+        auto *unit = new UnitWarpingFormulaListingActivity(QString(), host);
+        layout->addWidget(unit);
+        f->nav()->push(host);
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
+        QTRY_COMPARE(host->calls, QList<bool>{true});
+        QVERIFY(!core::LoaderController::instance().isLoading()); // the host's loader, not the shared one
+        QTRY_COMPARE(unit->listing()->rows().size(), 2);
+        QTRY_COMPARE(host->calls, (QList<bool>{true, false}));
     }
 
     // Without the search right there is no search icon, and Ctrl+Shift+S still shows and hides

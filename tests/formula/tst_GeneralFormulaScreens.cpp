@@ -516,31 +516,36 @@ private Q_SLOTS:
         QCOMPARE(fake->count(), 0);
     }
 
-    // A save that fails leaves the form as the user left it, and saving works again. A failed
-    // edit shows no error screen.
+    // A save that fails leaves the form as the user left it, and saving works again. A request
+    // that fails opens the error screen, on the edit screen as on the create screen.
     void failedSaveKeepsEntries_data()
     {
         QTest::addColumn<bool>("editScreen");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("create, HTTP error") << false << "http";
-        QTest::newRow("create, refused") << false << "status0";
-        QTest::newRow("create, offline") << false << "offline";
-        QTest::newRow("create, not JSON") << false << "garbage";
-        QTest::newRow("edit, HTTP error") << true << "http";
-        QTest::newRow("edit, refused") << true << "status0";
-        QTest::newRow("edit, not JSON") << true << "garbage";
+        for (const bool editScreen : {false, true}) {
+            const char *screen = editScreen ? "edit" : "create";
+            for (const char *failure : {"HTTP 500", "not JSON", "truncated", "empty", "array", "wrong type",
+                                        "refused", "offline"})
+                QTest::addRow("%s, %s", screen, failure) << editScreen << QString::fromLatin1(failure);
+        }
     }
     void failedSaveKeepsEntries()
     {
         QFETCH(bool, editScreen);
         QFETCH(QString, failure);
         const QString option = editScreen ? "editFormula" : "createFormula";
+        const QHash<QString, FakeReply> failed{
+            {"HTTP 500", FakeReply::raw("<html>busy</html>", 500)},
+            {"not JSON", FakeReply::raw("Service busy", 200)},
+            {"truncated", FakeReply::raw("{\"status\":", 200)},
+            {"empty", FakeReply::raw("", 200)},
+            {"array", FakeReply::raw("[{\"status\":1}]", 200)},
+            {"wrong type", FakeReply::raw("{\"status\":\"1\"}", 200)},
+        };
         fake->clearScripts();
-        if (failure == "http")
-            fake->script("users", option, FakeReply::raw("<html>busy</html>", 500));
-        else if (failure == "garbage")
-            fake->script("users", option, FakeReply::raw("{\"status\":", 200));
-        else if (failure == "status0")
+        if (failed.contains(failure))
+            fake->script("users", option, failed.value(failure));
+        else if (failure == "refused")
             fake->reply("users", option, {{"status", 0}, {"message", "Formula name already exists"}});
         editScreen ? openEdit() : openCreate();
         if (!editScreen)
@@ -556,25 +561,18 @@ private Q_SLOTS:
             QTRY_VERIFY(qobject_cast<core::NoInternetConformationDialog *>(nav->top()));
         } else {
             QVERIFY(fake->waitForRequest(option));
-            if (failure == "status0") {
+            if (failure == "refused") {
                 QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
                 QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(),
                          QString("Formula name already exists"));
-            } else if (!editScreen) {
+            } else {
                 QTRY_VERIFY(qobject_cast<core::ErrorScreen *>(nav->top()));
             }
         }
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         if (auto *loader = form->findChild<core::LoaderOverlay *>("loader"))
             QTRY_VERIFY(!loader->isVisible());
-        // A failed edit only takes its loader down: no error screen, no message.
-        const bool quiet = editScreen && (failure == "http" || failure == "garbage");
-        if (quiet) {
-            QTest::qWait(20);
-            QCOMPARE(nav->top(), static_cast<QWidget *>(form.data()));
-        } else {
-            nav->pop();
-        }
+        nav->pop();
         QTRY_COMPARE(nav->top(), static_cast<QWidget *>(form.data()));
         QVERIFY(closedWith.isEmpty());
 

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace formula;
@@ -124,6 +126,38 @@ private Q_SLOTS:
     {
         f.reset();
         core::LoaderController::instance().setLoading(false);
+    }
+
+    // A field that takes the focus is scrolled into view with a share of the window free under
+    // it: a quarter, WARP WT END 30 %.
+    void focusKeepsRoomBelowTheField_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("room");
+        QTest::newRow("warp wt denier") << "warp_wt_denier" << 0.25;
+        QTest::newRow("warp wt end") << "warp_wt_end" << 0.30;
+    }
+    void focusKeepsRoomBelowTheField()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, room);
+        // A low window, so that the field stands too near the list's bottom at first.
+        QWidget *window = nav()->window();
+        window->resize(480, 500);
+        openCreate();
+        QTRY_COMPARE(window->height(), 500);
+        auto *scroll = form->findChild<QScrollArea *>("form");
+        QLineEdit *field = d.edit(key);
+        d.edit("name")->setFocus();
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y()
+                < int(window->height() * room));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // Measured from the caret's box, as the scroll area measures a line edit.
+        const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int free = scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
+        QCOMPARE(free, int(window->height() * room));
     }
 
     // What the service receives after a user typed the worked example into the create screen.

@@ -123,6 +123,13 @@ private Q_SLOTS:
         QVERIFY(!find<QToolButton>("delete_0")->isVisible());
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
         QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Rapier 0"));
+        QCOMPARE(find<QLabel>("line_0_1")->text(), QStringLiteral("Machine RPM: 500"));
+        // The name and Machine RPM share the card's first line, the name at the left.
+        QLabel *name = find<QLabel>("line_0_0");
+        QLabel *rpm = find<QLabel>("line_0_1");
+        QCOMPARE(rpm->y(), name->y());
+        QVERIFY(rpm->x() >= name->x() + name->width());
+        QVERIFY(find<QLabel>("line_0_2")->y() >= name->y() + name->height());
         QCOMPARE(find<QLabel>("line_0_2")->text(), QStringLiteral("Sale Rate: 630.228126"));
         QCOMPARE(find<QLabel>("line_0_3")->text(), QStringLiteral("Total Saree: 1846.85"));
         QCOMPARE(find<QLabel>("line_0_4")->text(), QStringLiteral("Expected Profit: 10.000000"));
@@ -164,6 +171,37 @@ private Q_SLOTS:
         QCOMPARE(l->rows().at(1).id, QStringLiteral("r2"));
         QCOMPARE(f->fake().count("getRapiers"), 1);
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // Offline at a delete or a PDF: nothing is sent, and the no-internet dialog's retry asks the
+    // service for nothing, neither the card's action nor a page of the list.
+    void offlineActionRetryAsksNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("PDF") << "pdf";
+    }
+    void offlineActionRetryAsksNothing()
+    {
+        QFETCH(QString, action);
+        formula::FormulaListing *l = openListing(rapierPage(0, 10));
+        QVERIFY(l);
+        QTRY_VERIFY(find<QToolButton>(action + "_1")->isVisible());
+        f->env().setOnline(false);
+        QTest::mouseClick(find<QToolButton>(action + "_1"), Qt::LeftButton);
+        if (action == "delete") {
+            QTRY_VERIFY(f->top() != l);
+            QTest::keyClick(f->top(), Qt::Key_Return);
+        }
+        QVERIFY(f->waitForTop("NoInternetConformationDialog"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        f->env().setOnline(true);
+        QTRY_COMPARE(f->top(), static_cast<QWidget *>(l));
+        QTest::qWait(core::Durations::ms(500));
+        QCOMPARE(f->fake().count("getRapiers"), 1);
+        QCOMPARE(f->fake().count("deleteRapier"), 0);
+        QCOMPARE(f->fake().count("generateRapierPDF"), 0);
+        QCOMPARE(l->rows().size(), 10);
     }
 
     // Ctrl+I opens the create screen once; a tap on a card opens its formula with the edit right.

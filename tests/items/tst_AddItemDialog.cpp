@@ -89,6 +89,32 @@ private Q_SLOTS:
         QCOMPARE(d->state().weftRows.size(), 3);
     }
 
+    // The total pick, and with it Job Charges and Final DCV, follow Remove Last at once; an added
+    // empty row changes neither.
+    void removeLastTakesItsPickOutOfTheCharges()
+    {
+        auto d = open("create");
+        type(f.find<QLineEdit>("cut"), "1");
+        type(f.find<QLineEdit>("pick_0"), "60");
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("pick_1"));
+        type(f.find<QLineEdit>("pick_1"), "40");
+        QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("12.00")); // 100 x 0.12
+        QCOMPARE(f.find<QLabel>("finalDcv")->text(), QStringLiteral("12.00000000"));
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        ScreenFixture::click(f.find<QPushButton>("addMore"));
+        QTRY_VERIFY(f.find<QLineEdit>("pick_2"));
+        QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("12.00"));
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        ScreenFixture::click(f.find<QPushButton>("removeLast"));
+        QTRY_COMPARE(d->state().weftRows.size(), 2);
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        ScreenFixture::click(f.find<QPushButton>("removeLast"));
+        QTRY_COMPARE(d->state().weftRows.size(), 1);
+        QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("7.20")); // 60 x 0.12
+        QCOMPARE(f.find<QLabel>("finalDcv")->text(), QStringLiteral("7.20000000"));
+    }
+
     void warpYarnChoiceLeavesTheWeftRows()
     {
         auto d = open("create");

@@ -327,6 +327,13 @@ private Q_SLOTS:
             << "edit remove add remove"
             << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103
                        + "]}");
+        // Removed rows are listed in the order they were loaded, whatever order they were removed in.
+        QTest::newRow("edit, two removed")
+            << "edit remove remove"
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow
+                       + R"(,{"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
+                         R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"},)"
+                       + deleted103 + "]}");
         QTest::newRow("edit, two removed, one added")
             << "edit remove remove add"
             << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + R"(,{"id":"102","yarn_id":"0",)"

@@ -1,3 +1,4 @@
+#include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
@@ -318,6 +319,39 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel *>("weftError")->text(), QString("*Please fill all the required fields."));
         settle();
         QCOMPARE(f->fake().count("createRaiper"), 0);
+    }
+
+    // The edit's load answers: status 0 shows the message, status 2 ends the session, offline
+    // opens the no-internet dialog. The form stays empty, and leaving the dialog asks nothing again.
+    void loadAnswers_data() { testsupport::saveAnswersTable(); }
+    void loadAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, top);
+        if (status >= 0) {
+            f->fake().clearScripts();
+            f->fake().reply("users", "getRaiperDetails", {{"status", status}, {"message", "Formula not found"}});
+        }
+        f->env().setOnline(status >= 0);
+        open(new EditRapierFormulaActivity("51", "0"));
+        QVERIFY(f->waitForTop(top));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f->fake().count("getRaiperDetails"), status >= 0 ? 1 : 0);
+        if (status == 2) {
+            QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
+            QVERIFY(!closedWith.contains(QVariant(true))); // removed, not saved
+            return;
+        }
+        if (status == 0) {
+            QCOMPARE(nav()->findChild<QLabel *>("informationMessage")->text(), QString("Formula not found"));
+            nav()->close(nav()->top());
+        }
+        f->env().setOnline(true);
+        QTRY_COMPARE(nav()->top(), static_cast<QWidget *>(form.data()));
+        QTest::qWait(core::Durations::ms(500));
+        QCOMPARE(f->fake().count("getRaiperDetails"), status >= 0 ? 1 : 0);
+        QCOMPARE(d.shown("name"), QString());
+        QCOMPARE(d.shown("machine_rpm"), QString());
     }
 
     // The save's answers: status 0 shows the message and keeps the form and its save; status 2

@@ -11,6 +11,9 @@
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingFormulaForm.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -453,6 +456,70 @@ private Q_SLOTS:
         QCOMPARE(sent.value("warping_formula_id"), QString("31"));
         QVERIFY(sent.value("jsonWeftData").startsWith(R"({"items":[{"id":"201","srno":"19")"));
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // "Remove Item" takes a stored row off the table only: the update sends it with its loaded
+    // values and "isDeleted" "1", and the rows left with their current texts.
+    void removeItemThenUpdateSendsTheRowAsDeleted()
+    {
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
+        d.type("meter_1", "9"); // an edit of the row that is then taken off: not sent
+        QVERIFY(d.visible("removeItem"));
+        d.tap("removeItem");
+        QTRY_COMPARE(form->rowsTable()->count(), 1);
+        QVERIFY(!d.visible("removeItem"));
+        QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
+        d.click("save");
+        QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
+        const QJsonArray items = QJsonDocument::fromJson(f->fake().last("updateWarpingFormula").value("jsonWeftData").toUtf8())
+                                     .object().value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        const QJsonObject kept = items.at(0).toObject();
+        QCOMPARE(kept.value("id").toString(), QString("201"));
+        QCOMPARE(kept.value("meter_production").toString(), QString("500"));
+        QCOMPARE(kept.value("isDeleted").toString(), QString("0"));
+        QCOMPARE(QJsonDocument(items.at(1).toObject()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"col1":"20.0","col2":"40.0","denier":"150","ends":"2400","id":"202",)"
+                            R"("isDeleted":"1","meter_production":"500","quality":"Silk","srno":"2"})"));
+        QTRY_COMPARE(closedWith, QList<QVariant>{true});
+    }
+
+    // The details load's answers: status 0 shows the message over an empty table, status 2 ends
+    // the session; offline opens the no-internet dialog, and the load is asked for again once the
+    // connection is back.
+    void loadAnswers_data() { testsupport::saveAnswersTable(); }
+    void loadAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, top);
+        if (status >= 0) {
+            f->fake().clearScripts();
+            f->fake().reply("users", "getWarpingFormulaDetails", {{"status", status}, {"message", "Formula not found"}});
+        }
+        f->env().setOnline(status >= 0);
+        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        QVERIFY(f->waitForTop(top));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCOMPARE(f->fake().count("getWarpingFormulaDetails"), status >= 0 ? 1 : 0);
+        if (status == 2) {
+            QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
+            QVERIFY(!closedWith.contains(QVariant(true))); // removed, not saved
+            return;
+        }
+        if (status == 0) {
+            QCOMPARE(f->nav()->findChild<QLabel *>("informationMessage")->text(), QString("Formula not found"));
+            f->nav()->close(f->nav()->top());
+            QTRY_COMPARE(f->nav()->top(), form.data());
+            QTest::qWait(50);
+            QCOMPARE(form->rowsTable()->count(), 0);
+            QCOMPARE(f->fake().count("getWarpingFormulaDetails"), 1);
+            return;
+        }
+        f->env().setOnline(true);
+        QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
+        QTRY_COMPARE(f->nav()->top(), form.data());
+        QTRY_COMPARE(form->rowsTable()->count(), 2);
     }
 
     // A load that failed is asked for again when the error screen is left.
