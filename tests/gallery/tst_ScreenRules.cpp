@@ -377,9 +377,10 @@ void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &
     QVERIFY2(edit, "the field went on the tap");
     QWidget *now = edit->window()->focusWidget();
     const QString focusNow = now ? describe(now) : QStringLiteral("nothing");
+    const QString fault = rule.tap == Tap::KeepsFocus ? QStringLiteral(": the tap took the focus away")
+                                                      : QStringLiteral(": the field kept the focus");
     QVERIFY2(focused(edit) == (rule.tap == Tap::KeepsFocus),
-             qPrintable(what + QStringLiteral(", the focus now at ") + focusNow + (rule.tap == Tap::KeepsFocus ? QStringLiteral(": the tap took the focus away")
-                                                            : QStringLiteral(": the field kept the focus"))));
+             qPrintable(what + QStringLiteral(", the focus now at ") + focusNow + fault));
 }
 
 void tst_ScreenRules::checkSave(gallery::Stage &stage, QWidget *top, const Rule &rule)
@@ -397,16 +398,16 @@ void tst_ScreenRules::checkSave(gallery::Stage &stage, QWidget *top, const Rule 
         // How the button looks when the save's request reaches the service, its reply not yet read.
         QPointer<QAbstractButton> b(button);
         int seen = 0;
-        bool greyed = false;
+        bool grey = false;
         const auto heard = connect(&fake, &testsupport::FakeService::requestReceived, this, [&] {
             if (seen++ == 0)
-                greyed = b && !b->isEnabled();
+                grey = b && !b->isEnabled();
         });
         button->click();
         const bool went = QTest::qWaitFor([&] { return seen > 0; }, 5000);
         disconnect(heard);
         QVERIFY2(went, qPrintable(name + QStringLiteral(": no save went out")));
-        QVERIFY2(greyed, qPrintable(name + QStringLiteral(" is not greyed while its save is out")));
+        QVERIFY2(grey, qPrintable(name + QStringLiteral(" is not greyed while its save is out")));
         stage.settle();
         if (stage.fixture().top() != top)
             return;
