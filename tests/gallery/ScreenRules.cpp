@@ -212,7 +212,7 @@ const Rule kRules[] = {
     {"UpdateCodes page"},
     {"UpdateCodes dialog"},
     // rapier
-    {.shot = "RapierListingActivity", .empty = OneLine, .pull = true, .panel = true},
+    {.shot = "RapierListingActivity", .empty = OneLine, .pull = true},
     {.shot = "RapierCostFormulaActivity", .panel = true},
     {.shot = "EditRapierFormulaActivity", .panel = true},
     // reports
