@@ -27,6 +27,9 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
         o.rights.addNeedsView = false;
     }
     o.showMark = true;
+    // Neither list is pulled to refresh; the empty list's message stands on one line.
+    o.pullToRefresh = false;
+    o.noDataOneLine = true;
     // A row is a choice only: the replies grant edit and delete, but nothing here edits or deletes.
     o.editIcons = false;
     o.deleteIcons = false;

@@ -15,6 +15,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/DialogCard.h"
 
 #include <QLineEdit>
@@ -46,14 +47,15 @@ struct Row
     const char *saveMethod; // the Ctrl+S binding
     int maxLength;
     bool loader; // the dialog shows its own loader
+    bool tapTakesFocus; // a tap in the dialog outside a control takes the focus off the field
 };
 
 constexpr Row kRows[] = {
     {EntryKind::Lot, "ChooseLotNumberActivity", "Choose Lot Number", "chooseLotAdd", "lotId", "CreateLotNumberDialog",
-     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10, true},
+     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10, true, false},
     {EntryKind::WarpOther, "ChooseWarpListing", "Choose Warp/Other", "chooseWarpOther", "warpOtherId",
      "CreateWarpDialog", "Add Warp/Other", "warpOther", "Warp/Other", "Enter Warp/Other", "Please enter warp/other",
-     "addWarpOther", 25, false},
+     "addWarpOther", 25, false, true},
 };
 
 const Row &rowOf(EntryKind kind)
@@ -203,6 +205,8 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     keys.attach(this);
     keys.bind(row.saveMethod, this, [this] { save(); });
     core::bindIntents(this, row.dialog, [this] { save(); });
+    if (row.tapTakesFocus)
+        core::tapTakesFocusAway(this);
     QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
 }
 

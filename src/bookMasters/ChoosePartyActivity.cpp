@@ -1,6 +1,7 @@
 #include "bookMasters/ChoosePartyActivity.h"
 
 #include "core/ui/PickerFrame.h"
+#include "core/ui/SideDrawer.h"
 #include "bookMasters/NameDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
@@ -29,6 +30,8 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
     options.singleTaps = true;
     options.enterKeepsFocus = true;
     m_frame = core::pickerFrame::build(this, kScreen, options);
+    // The quick actions with no caller tag; no control of the picker opens them.
+    core::addQuickActions(this, QString());
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
     core::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
     core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });

@@ -1,6 +1,7 @@
 #include "bookMasters/ChooseSerialNumberActivity.h"
 
 #include "core/ui/PickerFrame.h"
+#include "core/ui/SideDrawer.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -24,9 +25,12 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Serial Number");
+    options.noDataOneLine = true;
     options.showSearch = false;
     options.singleTaps = true;
     m_frame = core::pickerFrame::build(this, kScreen, options, true);
+    // The quick actions with no caller tag; no control of the picker opens them.
+    core::addQuickActions(this, QString());
     core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
     connect(m_frame, &core::PickerScreen::editTapped, this,
             [this](int index) { openDialog(QStringLiteral("Edit"), index); });

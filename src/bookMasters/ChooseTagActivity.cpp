@@ -3,6 +3,7 @@
 #include "core/text/Characters.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/PickerFrame.h"
+#include "core/ui/SideDrawer.h"
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
@@ -106,6 +107,8 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     options.tapEndsSearch = true;
     options.singleTaps = true;
     m_frame = core::pickerFrame::build(this, row.screen, options);
+    // The quick actions with no caller tag; no control of the picker opens them.
+    core::addQuickActions(this, QString());
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px 12px 0 12px; }"));

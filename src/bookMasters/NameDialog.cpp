@@ -45,22 +45,23 @@ struct Row
     int maxLength;
     Filter filter;
     bool pointEndsRefused; // a name ending in "." is refused, and shows the error while typed
+    bool tapTakesFocus;    // a tap on the card outside the field takes the focus off it
 };
 
 constexpr Row kRows[] = {
     {NameKind::Party, "AddPartyDialog", "Add Party", "partyName", "Party Name", "Enter Party Name",
-     "Please enter party name", "Add Party", 50, Filter::PartyName, false},
+     "Please enter party name", "Add Party", 50, Filter::PartyName, false, false},
     {NameKind::AmountUnit, "CreateAmountUnitDialog", "Add Amount Unit", "amountUnit", "Amount Unit",
-     "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", 10, Filter::AmountUnit, true},
+     "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", 10, Filter::AmountUnit, true, true},
     {NameKind::Category, "AddNewCategoryDialog", "Add Category", "categoryName", "Category Name",
-     "Enter Category Name", "Please enter category name", "Save", 50, Filter::None, false},
+     "Enter Category Name", "Please enter category name", "Save", 50, Filter::None, false, true},
     {NameKind::PaymentMode, "AddNewPaymentModeDialog", "Add Payment Mode", "paymentModeName", "Payment Mode Name",
-     "Enter payment mode Name", "Please enter payment mode name", "Save", 50, Filter::None, false},
+     "Enter payment mode Name", "Please enter payment mode name", "Save", 50, Filter::None, false, true},
     {NameKind::SerialNumber, "AddSerialNumberDialog", "Add Serial Number", "serialNumber", "Serial Number",
-     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", 10, Filter::SerialNumber, false},
+     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", 10, Filter::SerialNumber, false, false},
     {NameKind::EditSerialNumber, "AddSerialNumberDialog", "Edit Serial Number", "serialNumber", "Serial Number",
      "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", 10, Filter::SerialNumber,
-     false},
+     false, false},
 };
 
 const Row &rowOf(NameKind kind)
@@ -160,6 +161,10 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
         keys.bind("addParty", this, [this] { save(); });
     }
     core::bindIntents(this, row.screen, [this] { save(); });
+    // Once the focus is off the field, Enter no longer reaches the dialog until the field is
+    // clicked again.
+    if (row.tapTakesFocus)
+        core::tapTakesFocusAway(this);
     QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
 }
 

@@ -124,6 +124,8 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     connect(m_searchIcon, &QToolButton::clicked, this, &BookListingFragment::openSearch);
     connect(m_cancel, &QPushButton::clicked, this, &BookListingFragment::cancelSearch);
     connect(m_search->edit(), &QLineEdit::returnPressed, m_search->edit(), [e = m_search->edit()] { e->clearFocus(); });
+    // A tap anywhere on the hub outside the field takes the focus from it.
+    core::tapTakesFocusAway(this);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         core::Log::print(text.isEmpty()

@@ -121,7 +121,8 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     m_save = new QPushButton(QStringLiteral("Save"), this);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px 24px; font-weight: bold; }"));
+                                         " padding: 10px 24px; font-weight: bold; }"
+                                         " QPushButton:disabled { background: #b0bec5; }"));
     bottom->addWidget(m_save, m_edit ? 1 : 0);
     connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
     if (!m_edit) {
@@ -437,6 +438,11 @@ void BookEntryForm::save(bool createNew)
     }
     core::Road<BookEntryResponseModel> road;
     road.gate = &m_gate;
+    // Save is greyed while a save, its own or a create-new, is out; "Save & Create New" stays active.
+    road.setBusy = [save = QPointer<QPushButton>(m_save)](bool busy) {
+        if (save)
+            save->setEnabled(!busy);
+    };
     road.onSuccess = [this, createNew](const BookEntryResponseModel &) {
         if (!createNew) {
             core::Navigator::of(this)->close(this, true);

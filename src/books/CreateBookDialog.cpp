@@ -10,6 +10,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,8 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     count(m_field->text());
     connect(m_field->edit(), &QLineEdit::textChanged, this, count);
     connect(m_field->edit(), &QLineEdit::returnPressed, m_field->edit(), [e = m_field->edit()] { e->clearFocus(); });
+    // A tap on the dialog outside the field takes the focus from it.
+    core::tapTakesFocusAway(this);
 
     auto *submit = new QPushButton(m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"), this);
     submit->setObjectName(QStringLiteral("save"));

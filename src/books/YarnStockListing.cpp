@@ -14,6 +14,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/TapCard.h"
 
@@ -68,6 +69,8 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setEnterKeepsFocus(true);
+    // A tap on the page outside the search field takes the focus from it.
+    core::tapTakesFocusAway(this);
     m_search->setObjectName(QStringLiteral("searchBar"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(

@@ -118,6 +118,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->addWidget(m_headerSlot);
 
     m_list = new core::PagedListView(this);
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this);
 

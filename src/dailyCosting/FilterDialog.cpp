@@ -14,6 +14,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SingleTap.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QHBoxLayout>
@@ -343,6 +344,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     column->addWidget(search);
 
     m_rows = new core::PagedListView(this);
+    // The list has no pull to refresh.
+    m_rows->setPullEnabled(false);
     column->addWidget(m_rows, 1);
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("noDataText"));
@@ -360,6 +363,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
             nav->close(this, false);
     });
     column->addWidget(close);
+    // A tap on the picker outside a control takes the focus from the search field.
+    core::tapTakesFocusAway(this);
     callApi(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TopBar.h"
@@ -324,6 +325,8 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
 
     m_view = new core::PagedListView(this);
     m_view->setObjectName(QStringLiteral("rows"));
+    // The panes' lists are not pulled to refresh.
+    m_view->setPullEnabled(false);
     QWidget *port = m_view->scrollArea()->viewport();
     QPalette white = port->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -337,7 +340,8 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         connect(m_view, &core::PagedListView::endReached, this,
                 [this] { m_hub->search(QLatin1String(m_paneRow.type), m_search->text()); });
     }
-    m_noData = new QLabel(this);
+    // The no-data line: one line, cut with an ellipsis.
+    m_noData = new core::ElidedLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
@@ -380,7 +384,7 @@ void FilterListPane::refresh()
                       QString(), i});
     }
     m_view->setItems(std::move(items), core::PagedListView::Keep::Place);
-    m_noData->setText(m_hub->noDataText());
+    m_noData->setFullText(m_hub->noDataText());
     m_noData->setVisible(m_paneRow.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
 }
 

@@ -10,6 +10,7 @@ class QLabel;
 class QVBoxLayout;
 
 namespace core {
+class ElidedLabel;
 class PagedListView;
 class SearchField;
 }
@@ -110,7 +111,7 @@ private:
     const ListPaneRow &m_paneRow;
     core::SearchField *m_search;
     core::PagedListView *m_view;
-    QLabel *m_noData;
+    core::ElidedLabel *m_noData;
     QList<FilterRow> m_shown;
 };
 

@@ -164,6 +164,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     setObjectName(QLatin1String(m_kind.screen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_view->setEmptyTextOneLine(true);
     column->addWidget(m_view, 1);
     column->addWidget(m_permissionMessage, 1);
     m_permissionMessage->setObjectName(QStringLiteral("permissionMessage"));
@@ -191,8 +192,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
-    // The general machine's page carries the quick actions with no caller tag.
-    if (m_kind.kind == FormulaKind::General)
+    // The general, multiple-yarn and warping pages carry the quick actions with no caller tag
+    // (the unit warping listing carries them on its own frame).
+    if (m_kind.kind != FormulaKind::UnitWarping && m_kind.kind != FormulaKind::Rapier)
         core::addQuickActions(this, QString());
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
 }

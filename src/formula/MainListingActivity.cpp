@@ -10,6 +10,7 @@
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
@@ -49,6 +50,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     column->addWidget(m_header.frame);
     // Its own quick actions, where the "Warping" tile only closes the panel.
     core::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
+    // A tap on the hub's background takes the focus from the search field.
+    core::tapTakesFocusAway(this);
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);

@@ -505,6 +505,8 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("emptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
+    // A long message wraps within the page.
+    m_empty->setWordWrap(true);
     m_empty->hide();
     column->insertWidget(0, m_empty);
 

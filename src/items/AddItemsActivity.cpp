@@ -8,7 +8,7 @@ namespace items {
 AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &callerTag, int rowIndex, QWidget *parent)
     : ItemNameListScreen({"AddItemsActivity", "addItemDailyCosting", QStringLiteral("Item Names"), QString(),
                           QStringLiteral("7"), true, true,
-                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces},
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces, true},
                          parent)
     , m_listener(std::move(listener))
     , m_callerTag(callerTag)

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -91,8 +92,14 @@ void AddMachineDialog::callSaveMachineApiFunction()
         m_gate.release();
         return;
     }
+    // The button is drawn enabled only while no save is out.
+    const auto busy = [save = QPointer<QPushButton>(m_save)](bool on) {
+        if (save)
+            save->setEnabled(!on);
+    };
     core::Road<SaveMachineResponseModel> road;
     road.gate = &m_gate;
+    road.setBusy = busy;
     const auto done = [this] {
         m_gate.finish();
         core::closeSaved(this, m_listener);
@@ -104,6 +111,7 @@ void AddMachineDialog::callSaveMachineApiFunction()
         model.machineId = m_machineId;
         core::Road<EditMachineResponseModel> edit;
         edit.gate = &m_gate;
+        edit.setBusy = busy;
         edit.setLoading = [](bool) {}; // a rename shows no loader
         edit.onSuccess = [done](const EditMachineResponseModel &) { done(); };
         core::send<EditMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), edit);

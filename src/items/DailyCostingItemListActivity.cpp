@@ -1,6 +1,7 @@
 #include "items/DailyCostingItemListActivity.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/SideDrawer.h"
 #include <QWidget>
 
 namespace items {
@@ -9,10 +10,12 @@ DailyCostingItemListActivity::DailyCostingItemListActivity(DailyCostingItemListI
                                                            QWidget *parent)
     : ItemNameListScreen({"DailyCostingItemListActivity", "createItemList", QStringLiteral("Item Master"), kind,
                           QStringLiteral("19"), false, false,
-                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace},
+                          core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace, true},
                          parent)
     , m_listener(std::move(listener))
 {
+    // The quick actions with no caller tag; no control of the list opens them.
+    core::addQuickActions(this, QString());
 }
 
 void DailyCostingItemListActivity::pick(const GetItemNamesListingArrData &row)

@@ -29,6 +29,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Machine Number");
+    options.noDataOneLine = true;
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, true, QString()};
     options.tapEndsSearch = true;

@@ -29,10 +29,12 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Shortage List");
+    options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.showAvatar = false;
     options.requests = {true, kBlank, true, false, kBlank};
-    options.tapEndsSearch = true;
+    // A tap outside the search field leaves the focus where it is.
+    options.tapEndsSearch = false;
     options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,
                                 {kScreen, "addItem", options,

@@ -54,6 +54,7 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
 {
     core::PickerScreen::Options options;
     options.title = kind.title;
+    options.noDataOneLine = true;
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, true, QString()};
     options.tapEndsSearch = true;

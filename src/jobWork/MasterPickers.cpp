@@ -51,6 +51,8 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     if (!Traits::rights)
         options.rights = core::kWithoutRights;
     options.noDataOneLine = true;
+    // Enter starts nothing and leaves the focus in the search field.
+    options.enterKeepsFocus = true;
     // No row offers a delete: the client has no operation that deletes a vendor (whatever the
     // delete right says) and the type pickers have no delete icon.
     options.deleteIcons = false;

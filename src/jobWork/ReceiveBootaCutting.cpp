@@ -110,6 +110,9 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         capReceived(t);
         update();
     });
+    // Enter leaves a one-line field.
+    for (core::ErrorField *f : {m_received, m_partySerial, m_short, m_claim})
+        connect(f->edit(), &QLineEdit::returnPressed, f->edit(), &QWidget::clearFocus);
     connect(m_remark, &core::ErrorField::textChanged, this, [this](const QString &t) {
         if (!t.trimmed().isEmpty())
             m_remark->setError(false);

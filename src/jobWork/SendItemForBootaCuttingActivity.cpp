@@ -107,7 +107,10 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
             f->setError(!t.isEmpty() && t.endsWith(u'.'));
             updateCost();
         });
+    // Enter in the quantity moves on to the rate; in the serial number and the rate it leaves the field.
     connect(m_quantity->edit(), &QLineEdit::returnPressed, m_rate->edit(), qOverload<>(&QWidget::setFocus));
+    for (core::ErrorField *f : {m_serial, m_rate})
+        connect(f->edit(), &QLineEdit::returnPressed, f->edit(), &QWidget::clearFocus);
     connect(button, &QPushButton::clicked, this, &SendItemForBootaCuttingActivity::send);
 
     const auto bound = [self = QPointer<SendItemForBootaCuttingActivity>(this)](auto fn) {

@@ -9,6 +9,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
@@ -93,7 +94,8 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     m_view = new core::PagedListView(this);
     column->addWidget(m_view, 1);
     connect(m_view, &core::PagedListView::refreshRequested, this, [this] { callGetAllLaboursApi(false); });
-    m_noData = new QLabel(this);
+    // The empty day's message: one line, cut with an ellipsis.
+    m_noData = new core::ElidedLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
@@ -325,7 +327,7 @@ void AttendanceListActivity::updateView()
     m_forward->setEnabled(!grey);
     m_dateRow->setVisible(view);
     m_view->setVisible(view);
-    m_noData->setText(m_replyMessage);
+    m_noData->setFullText(m_replyMessage);
     m_noData->setVisible(shown.noData);
     m_permission->setText(m_permissionMessage);
     m_permission->setVisible(shown.permissionMessage);

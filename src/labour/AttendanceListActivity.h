@@ -13,6 +13,7 @@ class QToolButton;
 class QWidget;
 
 namespace core {
+class ElidedLabel;
 class PagedListView;
 }
 
@@ -72,7 +73,7 @@ private:
     QLabel *m_dateText;
     QToolButton *m_forward;
     core::PagedListView *m_view;
-    QLabel *m_noData;
+    core::ElidedLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_save = nullptr;
 };

@@ -40,6 +40,8 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     column->setSpacing(0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labours");
+    options.noDataOneLine = true;
+    options.enterKeepsFocus = true;
     options.searchDelayMs = kSearchPause;
     options.editIcons = false;
     options.deleteIcons = false;

@@ -39,6 +39,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     options.rights.view = core::Gate::Always;
     options.rights.noDataNeedsView = false;
     options.requests.enabled = true;
+    options.pullToRefresh = false;
     m_frame = new core::PickerScreen(options, this);
     // A dialog: the search bar heads it, "Close" ends it.
     if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))

@@ -9,6 +9,7 @@
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
 #include "core/prefs/FilterJson.h"
@@ -44,21 +45,22 @@ struct DialogMember
     bool allBorder;      // the all row has a thin grey border ...
     int allWeight;       // ... and its name this weight (400 the ordinary type)
     double widthShare;   // the card's width, a share of the window's
+    bool dropsFocus;     // Enter in the search and a tap outside the controls take the focus away
 };
 
 const DialogMember kMembers[] = {
-    {Source::Parties, "Select Party", "id", "name", true, false, true, 500, 0.4},
-    {Source::Categories, "Select Category Filter", "id", "name", true, false, true, 400, 0.4},
-    {Source::PaymentModes, "Select Payment Mode Filter", "id", "name", true, false, true, 400, 0.4},
-    {Source::Lots, "Select Lot Number", "lotId", "name", true, false, true, 600, 0.4},
-    {Source::Qtys, "Select Quality", "qualityId", "name", true, false, true, 500, 0.4},
-    {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false, true, 600, 0.4},
-    {Source::Items, "Select Quality", "beamId", "qty", true, false, true, 600, 0.4},
-    {Source::Warps, "Select Warp/Other", "beamId", "warp_other", true, false, true, 600, 0.4},
-    {Source::ItemNames, "Select Items", "id", "name", true, false, true, 400, 0.4},
-    {Source::Machines, "Select Machine", "id", "name", true, false, true, 400, 0.4},
-    {Source::BeamLoadItems, "Select Items", "id", "", true, true, false, 400, 0.5},
-    {Source::BeamLoadMachines, "Select Machine", "id", "", true, true, false, 400, 0.5},
+    {Source::Parties, "Select Party", "id", "name", true, false, true, 500, 0.4, true},
+    {Source::Categories, "Select Category Filter", "id", "name", true, false, true, 400, 0.4, true},
+    {Source::PaymentModes, "Select Payment Mode Filter", "id", "name", true, false, true, 400, 0.4, true},
+    {Source::Lots, "Select Lot Number", "lotId", "name", true, false, true, 600, 0.4, true},
+    {Source::Qtys, "Select Quality", "qualityId", "name", true, false, true, 500, 0.4, true},
+    {Source::Serials, "Select Serial Number", "beamId", "serial_number", false, false, true, 600, 0.4, true},
+    {Source::Items, "Select Quality", "beamId", "qty", true, false, true, 600, 0.4, true},
+    {Source::Warps, "Select Warp/Other", "beamId", "warp_other", true, false, true, 600, 0.4, true},
+    {Source::ItemNames, "Select Items", "id", "name", true, false, true, 400, 0.4, true},
+    {Source::Machines, "Select Machine", "id", "name", true, false, true, 400, 0.4, true},
+    {Source::BeamLoadItems, "Select Items", "id", "", true, true, false, 400, 0.5, false},
+    {Source::BeamLoadMachines, "Select Machine", "id", "", true, true, false, 400, 0.5, false},
 };
 
 // A chosen row's light tint.
@@ -158,15 +160,21 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
             if (b->toolTip().isEmpty())
                 b->setToolTip(b->defaultAction() ? b->defaultAction()->toolTip() : QStringLiteral("Clear"));
         connect(m_search, &QLineEdit::textChanged, this, &ReportFilterDialog::setSearchText);
+        if (memberOf(source).dropsFocus)
+            connect(m_search, &QLineEdit::returnPressed, m_search, &QWidget::clearFocus);
         col->addWidget(m_search);
     }
     m_list = new core::PagedListView(this);
+    // The list is not pulled to refresh.
+    m_list->setPullEnabled(false);
     // The rows lie on the white of the card.
     m_list->scrollArea()->viewport()->setStyleSheet(QStringLiteral("#qt_scrollarea_viewport { background: white; }"));
     col->addWidget(m_list, 1);
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
     col->addWidget(clear, 0, Qt::AlignRight);
+    if (memberOf(source).dropsFocus)
+        core::tapTakesFocusAway(this);
     refill();
 }
 

@@ -80,6 +80,8 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     }
 
     m_frame.list = m_list = new core::PagedListView(this);
+    // Only the no-data text is cut to one line.
+    m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     auto *bottom = new QVBoxLayout;

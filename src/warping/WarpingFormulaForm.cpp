@@ -96,6 +96,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
 {
     const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+    m_save = frame.save;
     using core::parts::row;
     QVBoxLayout *column = frame.column;
 
@@ -315,12 +316,21 @@ void WarpingFormulaForm::sendDataToServer()
         static_cast<WarpingFormulaRequestFields &>(model) = fields;
         model.warpingFormulaId = m_formulaId;
         model.stored = m_stored;
-        sendSave<UpdateWarpingFormulaResponseModel>(model.getMapData());
+        sendSave<UpdateWarpingFormulaResponseModel>(model.getMapData(), saveBusy());
     } else {
         CreateWarpingFormulaRequestModel model;
         static_cast<WarpingFormulaRequestFields &>(model) = fields;
-        sendSave<CreateWarpingFormulaResponseModel>(model.getMapData());
+        sendSave<CreateWarpingFormulaResponseModel>(model.getMapData(), saveBusy());
     }
+}
+
+std::function<void(bool)> WarpingFormulaForm::saveBusy()
+{
+    // SAVE (or Update) is drawn grey and takes no tap while its save is out.
+    return [save = m_save](bool busy) {
+        if (save)
+            save->setEnabled(!busy);
+    };
 }
 
 void WarpingFormulaForm::selectedOrderNumber(const QString &orderNo, const QString &orderId, const QString &pipeQty)

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QPushButton;
@@ -81,6 +82,7 @@ private:
     void askDeleteRow(int index);
     void callApiForDeleteWarpingFormulaItem(const QString &rowId);
     void notify(const QString &text);
+    std::function<void(bool)> saveBusy();
 
     const WarpingFormulaVariant &m_variant;
     const QString m_formulaId;
@@ -91,6 +93,7 @@ private:
     core::ui::ChoiceField *m_lot = nullptr;
     core::ui::ChoiceField *m_party = nullptr;
     QPushButton *m_date = nullptr;
+    QPointer<QPushButton> m_save;
     BeamRowsTable *m_rows = nullptr;
     core::parts::DescriptionCell *m_description = nullptr;
     QString m_orderId;

@@ -23,6 +23,7 @@ core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, co
     options.singleTaps = singleTaps;
     options.rights = rights;
     options.title = title;
+    options.noDataOneLine = true;
     options.showSearch = false;
     options.showAvatar = avatar;
     options.editIcons = false;

@@ -403,9 +403,12 @@ private Q_SLOTS:
         f.fake->answerHeld();
         QTest::qWait(100);
         QCOMPARE(names->rows().size(), 2);
+        // The list has no pull to refresh: a pull asks for nothing.
+        const int asked = f.fake->count("getAllLaboursData");
         names->frame()->refreshList();
-        QTRY_COMPARE(f.fake->count("getAllLaboursData"), 4);
-        QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("L12"));
+        QTest::qWait(100);
+        QCOMPARE(f.fake->count("getAllLaboursData"), asked);
+        QVERIFY(!names->frame()->listView()->pullEnabled());
     }
 
     // ---- the export screen ----

@@ -6,6 +6,7 @@
 
 #include "Gallery.h"
 
+#include "books/BookModels.h"
 #include "core/api/Road.h"
 #include "core/app/MyHomePage.h"
 #include "core/net/NoInternetConformationDialog.h"
@@ -56,7 +57,17 @@ public:
     }
 
 protected:
-    void callGetEditHistory(bool) override {}
+    // Opened with the history above; a pull asks for a book entry's history, as the book's
+    // history page does.
+    void callGetEditHistory(bool showLoader) override
+    {
+        sendHistory<books::GetEditHistoryResponseModel>(
+            books::EditHistoryRequestModel{core::Session::fromPreferences(), QStringLiteral("1")}.getMapData(), showLoader,
+            [](const books::GetInitialDataArrData &r, const QString &name) {
+                return core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
+                                              r.datetime, r.amount, QString());
+            });
+    }
 };
 
 const gallery::Area area("core", {

@@ -261,7 +261,8 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
     save->setObjectName(QStringLiteral("save"));
     save->setFocusPolicy(Qt::NoFocus);
     save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                       " border-radius: 8px; padding: 10px; }")
+                                       " border-radius: 8px; padding: 10px; }"
+                                       " QPushButton:disabled { background: #b0bec5; }")
                             .arg(teal));
     line->addWidget(save);
     *button = save;

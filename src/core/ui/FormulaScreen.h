@@ -147,12 +147,14 @@ protected:
     void fillStoredRows(WeftRowsEditor *weft, const QList<WeftRow> &rows);
 
     // Sends a save's form on the common road, through the save gate; status 1 is saved().
+    // `busy`, when given, hears when the save goes out and when it has ended.
     template <class M>
-    void sendSave(const core::FormMap &form)
+    void sendSave(const core::FormMap &form, std::function<void(bool)> busy = {})
     {
         QPointer<FormulaScreen> self(this);
         core::Road<M> road;
         road.gate = &m_gate;
+        road.setBusy = std::move(busy);
         road.onSuccess = [self](const M &) {
             if (self)
                 self->saved();

@@ -17,6 +17,7 @@ core::PickerScreen::Options pickerOptions(const QString &title)
     options.title = title;
     options.searchDelayMs = kSearchPause;
     options.rights = core::kWithoutRights;
+    options.noDataOneLine = true;
     return options;
 }
 

@@ -1,0 +1,418 @@
+// Every shot of the gallery against its row of the screen rules (ScreenRules.cpp): a shot that
+// shows a list, a search field, a one-line field, a side panel or a Save button must have a row,
+// and then follows it: its empty text on one line or wrapped, its lists' pull on or off, the
+// quick-actions panel, what Enter does in its fields, what a tap outside them does, and its Save
+// greyed while the save is out. Two rules hold on every screen and need no row: a list whose pull
+// is on asks for something when pulled, and wheel notches at the end of a list that does not
+// scroll ask for more at most once.
+
+#include "Gallery.h"
+#include "ScreenRules.h"
+
+#include "core/ui/ElidedLabel.h"
+#include "core/ui/PagedListView.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/SideDrawer.h"
+#include "support/AppFixture.h"
+#include "support/FakeService.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QWidget>
+
+using screenrules::Rule;
+using screenrules::Tap;
+using screenrules::Text;
+
+namespace {
+
+template <class T>
+QList<T *> shown(QWidget *top)
+{
+    QList<T *> out;
+    for (T *w : top->findChildren<T *>()) {
+        if (w->isVisibleTo(top))
+            out.append(w);
+    }
+    return out;
+}
+
+bool insideSearch(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const core::SearchField *>(p))
+            return true;
+    }
+    return false;
+}
+
+// The one-line fields a user types in, the search fields aside.
+QList<QLineEdit *> oneLineFields(QWidget *top)
+{
+    QList<QLineEdit *> out;
+    for (QLineEdit *e : shown<QLineEdit>(top)) {
+        if (!e->isReadOnly() && e->isEnabled() && !insideSearch(e) && !qobject_cast<QAbstractSpinBox *>(e->parent())
+            && !qobject_cast<QComboBox *>(e->parent()))
+            out.append(e);
+    }
+    return out;
+}
+
+bool isSave(const QAbstractButton *b)
+{
+    static const QRegularExpression save(QStringLiteral("^\\s*save\\b"), QRegularExpression::CaseInsensitiveOption);
+    return save.match(QString(b->text()).remove(QLatin1Char('&'))).hasMatch();
+}
+
+QList<QAbstractButton *> saveButtons(QWidget *top)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *b : shown<QAbstractButton>(top)) {
+        if (isSave(b))
+            out.append(b);
+    }
+    return out;
+}
+
+// What of the rules' matter a shot shows; empty when nothing.
+QStringList features(QWidget *top)
+{
+    QStringList out;
+    if (!shown<core::PagedListView>(top).isEmpty())
+        out << QStringLiteral("a list");
+    if (!shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton")))
+        out << QStringLiteral("a search field");
+    if (!oneLineFields(top).isEmpty())
+        out << QStringLiteral("a one-line field");
+    if (!top->findChildren<core::SideDrawer *>().isEmpty())
+        out << QStringLiteral("a side panel");
+    if (!saveButtons(top).isEmpty())
+        out << QStringLiteral("a Save button");
+    return out;
+}
+
+QStringList names(const char *list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+core::SearchField *shownSearch(QWidget *top)
+{
+    const auto fields = shown<core::SearchField>(top);
+    return fields.isEmpty() ? nullptr : fields.first();
+}
+
+// The field of that name: the search field for "search", else a line edit of that object name,
+// or the first line edit inside a widget of that name (an ErrorField).
+QLineEdit *fieldNamed(gallery::Stage &stage, QWidget *top, const QString &name)
+{
+    if (name == u"search") {
+        if (!shownSearch(top)) {
+            if (auto *open = top->findChild<QAbstractButton *>(QStringLiteral("searchButton")); open && open->isVisibleTo(top)) {
+                open->click();
+                stage.settle();
+            }
+        }
+        core::SearchField *search = shownSearch(top);
+        return search ? search->edit() : nullptr;
+    }
+    for (QWidget *w : top->findChildren<QWidget *>(name)) {
+        if (!w->isVisibleTo(top))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit;
+        if (auto *edit = w->findChild<QLineEdit *>())
+            return edit;
+    }
+    return nullptr;
+}
+
+bool focused(QWidget *w)
+{
+    return w->window()->focusWidget() == w;
+}
+
+// Whether a press at this widget lands on nothing that takes it: no control, no list, no card.
+bool blank(QWidget *w, QWidget *top)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QAbstractButton *>(p) || qobject_cast<QLineEdit *>(p) || qobject_cast<QAbstractSpinBox *>(p)
+            || qobject_cast<QComboBox *>(p) || qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p)
+            || qobject_cast<core::PagedListView *>(p) || qobject_cast<QScrollBar *>(p))
+            return false;
+        // A card that answers a tap (core::onTap) shows the pointing hand.
+        if (p->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly)
+            && p->cursor().shape() == Qt::PointingHandCursor)
+            return false;
+        if (auto *label = qobject_cast<QLabel *>(p); label && label->textInteractionFlags() != Qt::NoTextInteraction)
+            return false;
+        if (p == top)
+            break;
+    }
+    return true;
+}
+
+// Taps the first empty part of `top` found on a grid and returns what it tapped; null when there
+// is none.
+QWidget *tapBlank(QWidget *top)
+{
+    for (int y = 8; y < top->height(); y += 12) {
+        for (int x = 8; x < top->width(); x += 24) {
+            const QPoint p(x, y);
+            QWidget *w = top->childAt(p);
+            if (!w)
+                w = top;
+            if (!blank(w, top))
+                continue;
+            const QPoint at = w->mapFrom(top, p);
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void wheelDown(QWidget *viewport)
+{
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+// Types "field=text;..." into the fields of that name.
+void fill(gallery::Stage &stage, QWidget *top, const char *spec)
+{
+    for (const QString &pair : QString::fromUtf8(spec).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        QLineEdit *edit = fieldNamed(stage, top, name);
+        QVERIFY2(edit, qPrintable(QStringLiteral("no field ") + name));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, pair.section(QLatin1Char('='), 1));
+    }
+}
+
+// The list whose own text `label` is, if any.
+core::PagedListView *listOf(QWidget *label)
+{
+    for (QWidget *p = label->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *view = qobject_cast<core::PagedListView *>(p))
+            return view;
+    }
+    return nullptr;
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+} // namespace
+
+class tst_ScreenRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyShot_data();
+    void everyShot();
+
+private:
+    void checkEmptyText(QWidget *top, const Rule &rule);
+    void checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule);
+    void checkPanel(QWidget *top, const Rule &rule);
+    void checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule);
+    void checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule);
+    void checkSave(gallery::Stage &stage, QWidget *top, const Rule &rule);
+};
+
+void tst_ScreenRules::everyShot_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<gallery::Shot> &shots = gallery::shots();
+    for (int i = 0; i < shots.size(); ++i)
+        QTest::addRow("%s", qPrintable(shots.at(i).name)) << i;
+}
+
+void tst_ScreenRules::everyShot()
+{
+    QFETCH(int, index);
+    const gallery::Shot &shot = gallery::shots().at(index);
+    gallery::Stage stage;
+    shot.open(stage);
+    QWidget *top = stage.fixture().top();
+    QVERIFY2(top, "the screen did not come up");
+    const Rule *rule = screenrules::ruleFor(shot.name);
+    const QStringList has = features(top);
+    if (!rule && !has.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("no row in the screen rules, and it shows ") + has.join(QStringLiteral(", "))));
+    // The checks that change nothing come first; the taps and Save last.
+    if (rule)
+        checkEmptyText(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    checkLists(stage, top, rule);
+    if (QTest::currentTestFailed() || !rule)
+        return;
+    checkPanel(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    checkEnter(stage, top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    checkTap(stage, top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    checkSave(stage, top, *rule);
+}
+
+void tst_ScreenRules::checkEmptyText(QWidget *top, const Rule &rule)
+{
+    if (rule.empty == Text::Unsaid)
+        return;
+    QStringList labelNames{QStringLiteral("emptyText"), QStringLiteral("noDataText")};
+    if (*rule.emptyLabel)
+        labelNames = {QString::fromLatin1(rule.emptyLabel)};
+    int checked = 0;
+    for (QLabel *label : top->findChildren<QLabel *>()) {
+        if (!labelNames.contains(label->objectName()))
+            continue;
+        // A list's own empty text counts where the screen gives it one.
+        if (auto *view = listOf(label); view && label->objectName() == u"emptyText" && view->emptyText().isEmpty())
+            continue;
+        ++checked;
+        auto *elided = dynamic_cast<core::ElidedLabel *>(label);
+        const QString what = describe(label);
+        if (rule.empty == Text::OneLine)
+            QVERIFY2(elided && elided->oneLine(), qPrintable(what + " is not on one line with an ellipsis"));
+        else
+            QVERIFY2(label->wordWrap() && (!elided || !elided->oneLine()), qPrintable(what + " does not wrap"));
+    }
+    QVERIFY2(checked > 0, "the row says how the empty text shows, and there is none");
+}
+
+void tst_ScreenRules::checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule)
+{
+    testsupport::FakeService &fake = stage.fixture().fake();
+    for (const QPointer<core::PagedListView> view : shown<core::PagedListView>(top)) {
+        if (rule)
+            QVERIFY2(view->pullEnabled() == rule->pull,
+                     qPrintable(QStringLiteral("a list's pull is ") + (view->pullEnabled() ? u"on" : u"off")));
+        if (view->pullEnabled()) {
+            const int before = fake.count();
+            view->pullToRefresh();
+            QVERIFY2(QTest::qWaitFor([&] { return fake.count() > before; }, 2000), "a pull asks for nothing");
+            stage.settle();
+        }
+        if (!view)
+            continue;
+        QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+        if (bar->maximum() > 0)
+            continue;
+        const int before = fake.count();
+        for (int i = 0; i < 3 && view; ++i) {
+            wheelDown(view->scrollArea()->viewport());
+            stage.settle();
+        }
+        QVERIFY2(fake.count() - before <= 1,
+                 qPrintable(QStringLiteral("three wheel notches at the end asked %1 times").arg(fake.count() - before)));
+    }
+}
+
+void tst_ScreenRules::checkPanel(QWidget *top, const Rule &rule)
+{
+    const auto drawers = top->findChildren<core::SideDrawer *>(QStringLiteral("endDrawer"));
+    QVERIFY2(drawers.isEmpty() != rule.panel,
+             rule.panel ? "no quick-actions panel" : "a quick-actions panel that its row does not have");
+}
+
+void tst_ScreenRules::checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule)
+{
+    for (const bool keeps : {true, false}) {
+        for (const QString &name : names(keeps ? rule.keeps : rule.drops)) {
+            QPointer<QLineEdit> edit = fieldNamed(stage, top, name);
+            QVERIFY2(edit, qPrintable(QStringLiteral("no field ") + name));
+            edit->setFocus(Qt::OtherFocusReason);
+            QVERIFY2(focused(edit), qPrintable(name + QStringLiteral(" takes no focus")));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QVERIFY2(edit, qPrintable(name + QStringLiteral(" went on Enter")));
+            QVERIFY2(focused(edit) == keeps,
+                     qPrintable(name + (keeps ? QStringLiteral(" lost the focus") : QStringLiteral(" kept the focus"))));
+            stage.settle();
+            if (!edit || stage.fixture().top() != top)
+                return;
+            edit->clearFocus();
+        }
+    }
+}
+
+void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule)
+{
+    if (rule.tap == Tap::Unsaid)
+        return;
+    const auto fields = oneLineFields(top);
+    QPointer<QLineEdit> edit = fields.isEmpty() ? fieldNamed(stage, top, QStringLiteral("search")) : fields.first();
+    QVERIFY2(edit, "no field to tap away from");
+    edit->setFocus(Qt::OtherFocusReason);
+    QVERIFY(focused(edit));
+    QPointer<QWidget> tapped = tapBlank(top);
+    QVERIFY2(tapped, "no empty part to tap");
+    const QString what = describe(tapped) + QStringLiteral(" tapped, ") + describe(edit);
+    // A single tap counts once the double-tap time has passed.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QVERIFY2(edit, "the field went on the tap");
+    QWidget *now = edit->window()->focusWidget();
+    const QString focusNow = now ? describe(now) : QStringLiteral("nothing");
+    const QString fault = rule.tap == Tap::KeepsFocus ? QStringLiteral(": the tap took the focus away")
+                                                      : QStringLiteral(": the field kept the focus");
+    QVERIFY2(focused(edit) == (rule.tap == Tap::KeepsFocus),
+             qPrintable(what + QStringLiteral(", the focus now at ") + focusNow + fault));
+}
+
+void tst_ScreenRules::checkSave(gallery::Stage &stage, QWidget *top, const Rule &rule)
+{
+    const QStringList greyed = names(rule.greyed);
+    if (greyed.isEmpty())
+        return;
+    fill(stage, top, rule.fill);
+    if (QTest::currentTestFailed())
+        return;
+    testsupport::FakeService &fake = stage.fixture().fake();
+    for (const QString &name : greyed) {
+        auto *button = top->findChild<QAbstractButton *>(name);
+        QVERIFY2(button && button->isVisibleTo(top) && button->isEnabled(), qPrintable(QStringLiteral("no Save ") + name));
+        // How the button looks when the save's request reaches the service, its reply not yet read.
+        QPointer<QAbstractButton> b(button);
+        int seen = 0;
+        bool grey = false;
+        const auto heard = connect(&fake, &testsupport::FakeService::requestReceived, this, [&] {
+            if (seen++ == 0)
+                grey = b && !b->isEnabled();
+        });
+        button->click();
+        const bool went = QTest::qWaitFor([&] { return seen > 0; }, 5000);
+        disconnect(heard);
+        QVERIFY2(went, qPrintable(name + QStringLiteral(": no save went out")));
+        QVERIFY2(grey, qPrintable(name + QStringLiteral(" is not greyed while its save is out")));
+        stage.settle();
+        if (stage.fixture().top() != top)
+            return;
+    }
+}
+
+QTEST_MAIN(tst_ScreenRules)
+#include "tst_ScreenRules.moc"
