@@ -1,6 +1,7 @@
 #include "account/SettingsActivity.h"
 
 #include "core/ui/PageParts.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -33,14 +34,18 @@ public:
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
+    bool event(QEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (m_taps.track(event, this)) {
             m_tapped();
+            return true;
+        }
+        return QFrame::event(event);
     }
 
 private:
     std::function<void()> m_tapped;
+    core::TapTracker m_taps;
 };
 
 QString typeOf(const QString &option)

@@ -1,6 +1,6 @@
 #include "account/TapLine.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 
 namespace account {
 
@@ -16,14 +16,14 @@ TapLine::TapLine(const QString &lead, const QString &action, const QString &name
     setAccessibleName(lead + action);
 }
 
-void TapLine::mouseReleaseEvent(QMouseEvent *event)
+bool TapLine::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (m_taps.track(event, this)) {
         event->accept();
         Q_EMIT tapped();
-        return;
+        return true;
     }
-    QLabel::mouseReleaseEvent(event);
+    return QLabel::event(event);
 }
 
 } // namespace account

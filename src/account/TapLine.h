@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/SingleTap.h"
+
 #include <QLabel>
 
 namespace account {
@@ -16,7 +18,10 @@ Q_SIGNALS:
     void tapped();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    core::TapTracker m_taps;
 };
 
 } // namespace account

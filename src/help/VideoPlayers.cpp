@@ -180,10 +180,11 @@ void VideoSurface::update()
     m_error->setVisible(m_player->hasFailed());
 }
 
-void VideoSurface::mouseReleaseEvent(QMouseEvent *event)
+bool VideoSurface::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (m_taps.track(event, this))
         Q_EMIT tapped();
+    return QWidget::event(event);
 }
 
 void VideoSurface::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/SingleTap.h"
+
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -57,7 +59,7 @@ Q_SIGNALS:
     void doubleTapped(bool rightHalf);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -68,6 +70,7 @@ private:
     QWidget *m_view;
     QProgressBar *m_spinner;
     QLabel *m_error;
+    core::TapTracker m_taps;
 };
 
 // The answer's video played in place: a black box with the control bar (slider, play and pause,

@@ -250,18 +250,17 @@ bool HomePanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table->viewport()) {
         if (event->type() == QEvent::Resize)
             m_empty->setGeometry(m_table->viewport()->rect());
-        else if (event->type() == QEvent::MouseButtonRelease
-                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        else if (m_viewportTaps.track(event, m_table->viewport()))
             Q_EMIT tapped();
     }
     return QFrame::eventFilter(watched, event);
 }
 
-void HomePanel::mouseReleaseEvent(QMouseEvent *event)
+bool HomePanel::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (m_taps.track(event, this))
         Q_EMIT tapped();
-    QFrame::mouseReleaseEvent(event);
+    return QFrame::event(event);
 }
 
 } // namespace shell

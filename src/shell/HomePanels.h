@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/SingleTap.h"
 #include "shell/HomeModels.h"
 
 #include <QFrame>
@@ -48,7 +49,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void setRows(const QList<QStringList> &rows, bool showEmpty);
@@ -61,6 +62,9 @@ private:
     QLabel *m_empty;
     QList<QLabel *> m_totals;
     QString m_emptyText;
+    // A press and release without a drag, on the panel and on its table.
+    core::TapTracker m_taps;
+    core::TapTracker m_viewportTaps;
 };
 
 } // namespace shell
