@@ -302,7 +302,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
         QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
         f.fake->script("users", "addExpenseDetails",
-                       FakeReply::json({{"status", 1}, {"message", "ok"}, {"expenseId", "31"}}).after(300));
+                       FakeReply::held({{"status", 1}, {"message", "ok"}, {"expenseId", "31"}}));
         f.fake->reply("users", "uploadExpenseBill", {{"status", 1}, {"message", "ok"}});
         form->save();
         QVERIFY(f.fake->waitForRequest("addExpenseDetails"));
@@ -310,6 +310,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!form);
         QVERIFY(f.nav->close(listing));
         QTRY_VERIFY(!listing);
+        f.fake->answerHeld();
         QVERIFY(f.fake->waitForRequest("uploadExpenseBill"));
         const auto up = f.fake->last("uploadExpenseBill");
         QCOMPARE(up.value("expenseId"), QString("31"));
