@@ -4,6 +4,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
@@ -110,10 +111,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     body->addWidget(m_table);
     if (m_standalone) {
         auto *buttons = new QHBoxLayout;
-        m_remove = new QPushButton(QStringLiteral("Remove Item"), this);
-        m_remove->setObjectName(QStringLiteral("removeItem"));
-        auto *more = new QPushButton(QStringLiteral("Add More"), this);
-        more->setObjectName(QStringLiteral("addMore"));
+        m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
+        auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
         buttons->addWidget(m_remove);
         buttons->addStretch(1);
         buttons->addWidget(more);
@@ -125,8 +124,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     } else {
         rebuildWeft();
     }
-    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
-    save->setObjectName(QStringLiteral("save"));
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), this);
     body->addWidget(save);
     body->addStretch(1);
 

@@ -48,6 +48,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labour Management");
+    options.roundAdd = true;
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;
