@@ -49,6 +49,8 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labour Management");
     options.roundAdd = true;
+    options.areaBar = true;
+    options.titleCentred = true;
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;

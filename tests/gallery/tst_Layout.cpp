@@ -154,11 +154,6 @@ bool scrollToEnds(QWidget *route)
         bar->setValue(bar->maximum());
         scrolled = true;
     }
-    if (scrolled) {
-        // A list builds the rows that come into sight.
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
     return scrolled;
 }
 
@@ -331,8 +326,10 @@ private Q_SLOTS:
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
             // Scrolled to their ends, the lists leave their last rows' controls free as well.
-            if (scrollToEnds(top))
+            if (scrollToEnds(top)) {
+                stage.settle(); // the rows that came into sight, and a next page asked for
                 found << unknown("covered at the end", shot.name, covered(top));
+            }
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
             found << unknown("platform", shot.name, platformDrawn(top));

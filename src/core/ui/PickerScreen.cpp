@@ -12,6 +12,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SingleTap.h"
 
@@ -151,9 +152,16 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                      " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
+    if (options.areaBar) {
+        bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } #topBar QLabel, #topBar QToolButton"
+                                          " { color: white; font-weight: bold; }")
+                               .arg(TopBarLook().background.name()));
+        bar->setMinimumHeight(56);
+    } else {
+        bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
+                                          " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
+                                          " { color: white; font-weight: bold; }"));
+    }
     auto *barRow = new QHBoxLayout(bar);
     m_barRow = barRow;
     auto *back = new QToolButton(bar);

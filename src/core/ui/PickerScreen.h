@@ -74,6 +74,9 @@ public:
         QString title;
         bool titleCentred = false;   // the title in the middle of the bar (else after the arrow)
         bool roundAdd = false;       // the round add button, the caption its tool tip (else the pill)
+        // The bar of the area's other screens (core::topBar's band, square corners) instead of the
+        // lists' teal band with curved lower corners.
+        bool areaBar = false;
         int searchDelayMs = 0;       // the search bar's pause (0: every edit searches)
         bool hideNamelessRows = false; // a row whose name is empty is not drawn (it still counts)
         bool showAvatar = true;
