@@ -8,6 +8,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "support/AppFixture.h"
 
@@ -105,8 +106,10 @@ QStringList crushed(QWidget *route)
 // lets the pointer through counts by its own children).
 void coverers(QWidget *over, const QRect &area, QWidget *route, QList<QWidget *> &out)
 {
-    // An open side panel lies over the whole screen on purpose, its barrier included.
-    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over))
+    // An open side panel lies over the whole screen on purpose, its barrier included, and so does
+    // the loader while a request runs.
+    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over)
+        || qobject_cast<core::LoaderOverlay *>(over))
         return;
     const QRect r(over->mapTo(route, QPoint(0, 0)), over->size());
     if (!r.intersects(area))
