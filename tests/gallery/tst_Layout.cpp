@@ -277,16 +277,16 @@ struct Known
     const char *finding; // a part of the finding's text
     const char *reason;
 };
-const Known kKnown[] = {
-    {"", "", "", ""},
-};
+// None at present: a finding that cannot be mended yet gets a row here with its reason, rather
+// than a looser rule.
+const QList<Known> kKnown = {};
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
 {
     QStringList out;
     for (const QString &finding : findings) {
-        const bool known = std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known &k) {
-            return *k.rule && QLatin1String(k.rule) == QLatin1String(rule)
+        const bool known = std::any_of(kKnown.begin(), kKnown.end(), [&](const Known &k) {
+            return QLatin1String(k.rule) == QLatin1String(rule)
                 && (QLatin1String(k.shot) == QLatin1String("*") || QLatin1String(k.shot) == shot)
                 && finding.contains(QLatin1String(k.finding));
         });
