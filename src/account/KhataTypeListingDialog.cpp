@@ -3,8 +3,8 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/PickerScreen.h"
-#include "core/ui/SizeConfig.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,9 +45,7 @@ core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool w
     QPalette pal = card->palette();
     pal.setColor(QPalette::Window, Qt::white);
     card->setPalette(pal);
-    core::SizeConfig::init(card);
-    card->setFixedSize(std::max(320, int(core::SizeConfig::screenWidth * widthShare)),
-                       std::max(240, int(core::SizeConfig::screenHeight * heightShare)));
+    core::PopupFrame::setWindowShare(card, widthShare, heightShare);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);
     auto *frame = new core::PickerScreen(chooserOptions(title, withAdd), card);

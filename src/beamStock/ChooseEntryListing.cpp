@@ -1,5 +1,6 @@
 #include "beamStock/ChooseEntryListing.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/PickerFrame.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -193,8 +194,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
         if (!t.trimmed().isEmpty())
             m_field->setError(false);
     });
-    auto *submit = new QPushButton(text(row.dialogTitle), this);
-    submit->setObjectName(QStringLiteral("save"));
+    auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.dialogTitle), QStringLiteral("save"), this);
     column->addWidget(submit);
     if (row.loader)
         m_loader = core::CommonWidget::isMenuLoader(this);

@@ -5,9 +5,11 @@
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/nav/PopupFrame.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SingleTap.h"
@@ -106,6 +108,11 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     auto *column = new QVBoxLayout(this);
     QToolButton *close = core::buildDialogCard(this, column, text(row.title));
     close->setToolTip(QStringLiteral("Close"));
+    // The card's share of the window: the party dialog's is larger for its type choice.
+    if (kind == NameKind::Party)
+        core::PopupFrame::setWindowShare(this, 0.45, 0.50);
+    else if (kind == NameKind::AmountUnit || kind == NameKind::Category || kind == NameKind::PaymentMode)
+        core::PopupFrame::setWindowShare(this, 0.35, 0.40);
 
     m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
     core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
@@ -144,8 +151,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
         choosePartyType(m_partyType);
     }
 
-    auto *submit = new QPushButton(text(row.button), this);
-    submit->setObjectName(QStringLiteral("save"));
+    auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.button), QStringLiteral("save"), this);
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

@@ -92,7 +92,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_cancel = new QPushButton(QStringLiteral("Cancel"), m_rightPlace);
     m_cancel->setObjectName(QStringLiteral("cancelSearch"));
     m_cancel->setFlat(true);
-    m_cancel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; border: none; padding: 0; }"));
     right->addWidget(m_searchIcon);
     right->addWidget(m_cancel);
     row->addWidget(m_rightPlace);

@@ -56,7 +56,11 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
     m_add = core::entry::roundAddButton(this);
-    column->addWidget(m_add, 0, Qt::AlignRight);
+    auto *foot = new QHBoxLayout;
+    foot->setContentsMargins(16, 8, 16, 16);
+    foot->addStretch(1);
+    foot->addWidget(m_add);
+    column->addLayout(foot);
     showRights();
 
     m_listing = std::make_unique<Listing>(

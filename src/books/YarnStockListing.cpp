@@ -89,6 +89,8 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     });
 
     m_list = new core::PagedListView(this);
+    // A fifth of the window free under the last entry, clear of the buttons at the foot.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::entry::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
     m_permission->setAlignment(Qt::AlignCenter);
@@ -98,7 +100,11 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     m_add->setObjectName(QStringLiteral("addEntry"));
     m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
                                         " padding: 10px 18px; font-weight: bold; }"));
-    column->addWidget(m_add, 0, Qt::AlignRight);
+    auto *foot = new QHBoxLayout;
+    foot->setContentsMargins(16, 8, 16, 16);
+    foot->addStretch(1);
+    foot->addWidget(m_add);
+    column->addLayout(foot);
     connect(m_add, &QPushButton::clicked, this, &YarnStockListing::openAdd);
 
     m_listing = std::make_unique<Listing>(

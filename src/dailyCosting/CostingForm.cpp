@@ -1,6 +1,7 @@
 #include "dailyCosting/CostingForm.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
@@ -816,10 +817,8 @@ void CostingForm::openSerialDialog(int row)
     column->addWidget(counter, 0, Qt::AlignRight);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName(QStringLiteral("serialCancel"));
-    auto *update = new QPushButton(QStringLiteral("Update"), dialog);
-    update->setObjectName(QStringLiteral("serialUpdate"));
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("serialCancel"), dialog);
+    auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("serialUpdate"), dialog);
     buttons->addWidget(cancel);
     buttons->addWidget(update);
     column->addLayout(buttons);

@@ -173,8 +173,10 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
-    // Room under the last card, so that the add button leaves its actions free.
+    // Room under the last card, a tenth of the window at least, so that the add button leaves
+    // its actions free.
     m_view->setBottomSpace(88);
+    m_view->setBottomShare(0.10);
 
     m_add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);

@@ -12,6 +12,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -182,8 +183,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     else
         buildItemForm(body);
 
-    m_save = new QPushButton(m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"), body);
-    m_save->setObjectName(QStringLiteral("save"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"), QStringLiteral("save"), body);
     bodyColumn->addWidget(m_save);
     bodyColumn->addStretch(1);
     scroll->setWidget(body);
@@ -297,16 +297,14 @@ void AddItemDialog::buildItemForm(QWidget *body)
     column->addWidget(tableScroll);
 
     auto *bar = new QHBoxLayout;
-    m_removeLast = new QPushButton(QStringLiteral("Remove Last"), body);
-    m_removeLast->setObjectName(QStringLiteral("removeLast"));
+    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Last"), QStringLiteral("removeLast"), body);
     bar->addWidget(m_removeLast);
     m_weftErrorLabel = new QLabel(QStringLiteral("*Please fill all the required fields."), body);
     m_weftErrorLabel->setObjectName(QStringLiteral("weftError"));
     m_weftErrorLabel->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; }"));
     m_weftErrorLabel->hide();
     bar->addWidget(m_weftErrorLabel, 1, Qt::AlignCenter);
-    auto *addMore = new QPushButton(QStringLiteral("Add More"), body);
-    addMore->setObjectName(QStringLiteral("addMore"));
+    auto *addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
     bar->addWidget(addMore);
     column->addLayout(bar);
     m_weftNotice = new QLabel(QStringLiteral("Please enter a value after decimal point in WEFT table."), body);

@@ -2,11 +2,13 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/nav/PopupFrame.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/SingleTap.h"
@@ -46,6 +48,7 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
     const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
     auto *column = new QVBoxLayout(this);
     QToolButton *close = core::buildDialogCard(this, column, title);
+    core::PopupFrame::setWindowShare(this, 0.35, 0.40);
 
     m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
                                   QStringLiteral("Enter Machine Number"),
@@ -59,8 +62,7 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
             m_name->setError(false);
     });
 
-    m_save = new QPushButton(title, this);
-    m_save->setObjectName(QStringLiteral("save"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, title, QStringLiteral("save"), this);
     column->addWidget(m_save);
 
     // The close icon, the save button and the error icon act on a single tap only.

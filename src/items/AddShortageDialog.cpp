@@ -2,11 +2,13 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/nav/PopupFrame.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
@@ -46,6 +48,7 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
     auto *column = new QVBoxLayout(this);
     QToolButton *close =
         core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
+    core::PopupFrame::setWindowShare(this, 0.40, 0.40);
 
     m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
                                    QStringLiteral("Please enter valid shortage"), this);
@@ -56,8 +59,7 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
     connect(m_value->edit(), &QLineEdit::textChanged, this,
             [this](const QString &t) { m_value->setError(!t.isEmpty() && t.endsWith(u'.')); });
 
-    auto *save = new QPushButton(m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"), this);
-    save->setObjectName(QStringLiteral("save"));
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"), QStringLiteral("save"), this);
     column->addWidget(save);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
@@ -81,8 +82,7 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     });
     // Finishing the edit takes the focus off the field.
     connect(m_name->edit(), &QLineEdit::editingFinished, m_name->edit(), &QWidget::clearFocus);
-    auto *button = new QPushButton(title, this);
-    button->setObjectName(QStringLiteral("save"));
+    auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, title, QStringLiteral("save"), this);
     column->addWidget(button);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

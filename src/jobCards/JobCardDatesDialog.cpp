@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -70,8 +71,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
                 m_taka->setError(false);
         });
     }
-    auto *button = new QPushButton(kind.button, this);
-    button->setObjectName(QStringLiteral("save"));
+    auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, kind.button, QStringLiteral("save"), this);
     column->addWidget(button);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

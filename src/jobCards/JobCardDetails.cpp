@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -99,8 +100,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card Details"));
     auto *top = new QHBoxLayout;
     top->addStretch(1);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     top->addWidget(m_cancel);
     body->addLayout(top);
 
@@ -143,10 +143,8 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     }
     body->addWidget(m_table);
 
-    m_start = new QPushButton(QStringLiteral("Start"), this);
-    m_start->setObjectName(QStringLiteral("start"));
-    m_end = new QPushButton(QStringLiteral("End"), this);
-    m_end->setObjectName(QStringLiteral("end"));
+    m_start = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Start"), QStringLiteral("start"), this);
+    m_end = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("End"), QStringLiteral("end"), this);
     body->addWidget(m_start);
     body->addWidget(m_end);
     body->addStretch(1);

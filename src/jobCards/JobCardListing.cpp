@@ -4,6 +4,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/net/PdfDownload.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "jobCards/JobCardDetails.h"
 #include "jobCards/JobCardMakingForm.h"
@@ -87,8 +88,7 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
     put(4, 0, QStringLiteral("Start Date"), text::showDateTime(row.startDateTime), QStringLiteral("startDate"));
     put(4, 1, QStringLiteral("End Date"), text::showDateTime(row.endDateTime), QStringLiteral("endDate"));
     put(5, 0, QStringLiteral("Taka No"), row.tankaNo, QStringLiteral("takaNo"));
-    auto *pdf = new QPushButton(QStringLiteral("Generate PDF"), c);
-    pdf->setObjectName(QStringLiteral("generatePdf_") + n);
+    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Generate PDF"), QStringLiteral("generatePdf_") + n, c);
     g->addWidget(pdf, 5, 1);
     if (row.jobStatusName == kCancelled) {
         auto *mark = new QLabel(c);

@@ -6,6 +6,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
@@ -116,10 +117,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     body->addWidget(m_table);
     if (m_standalone) {
         auto *buttons = new QHBoxLayout;
-        m_remove = new QPushButton(QStringLiteral("Remove Item"), this);
-        m_remove->setObjectName(QStringLiteral("removeItem"));
-        auto *more = new QPushButton(QStringLiteral("Add More"), this);
-        more->setObjectName(QStringLiteral("addMore"));
+        m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
+        auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
         buttons->addWidget(m_remove);
         buttons->addStretch(1);
         buttons->addWidget(more);
@@ -131,8 +130,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     } else {
         rebuildWeft();
     }
-    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
-    save->setObjectName(QStringLiteral("save"));
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), this);
     body->addWidget(save);
     body->addStretch(1);
 

@@ -5,6 +5,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/SingleTap.h"
@@ -45,8 +46,7 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     // While typing, the error shows exactly when the text ends with a full stop.
     connect(m_name->edit(), &QLineEdit::textChanged, this,
             [this](const QString &t) { m_name->setError(!t.isEmpty() && t.endsWith(u'.')); });
-    auto *save = new QPushButton(texts.title, card);
-    save->setObjectName(QStringLiteral("save"));
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, texts.title, QStringLiteral("save"), card);
     column->addWidget(save);
 
     // The cross, the error icon and the button take single taps only; Enter and Ctrl+S save at once.

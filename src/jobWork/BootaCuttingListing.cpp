@@ -5,6 +5,7 @@
 #include "core/text/DateText.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
@@ -68,8 +69,7 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
     put(4, 0, QStringLiteral("Pending Quantity"), row.pendingQty + kPcs, QStringLiteral("pendingQuantity"));
     put(4, 1, QStringLiteral("Received Total"),
         (row.receivedTotal.isEmpty() ? QStringLiteral("0") : row.receivedTotal) + kPcs, QStringLiteral("receivedTotal"));
-    auto *receive = new QPushButton(QStringLiteral("Receive"), c);
-    receive->setObjectName(QStringLiteral("receive_") + n);
+    auto *receive = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Receive"), QStringLiteral("receive_") + n, c);
     g->addWidget(receive, 5, 1);
     connect(receive, &QPushButton::clicked, this, [this, row] {
         core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));

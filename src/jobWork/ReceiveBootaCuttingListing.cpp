@@ -6,11 +6,14 @@
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/ReceiveBootaCutting.h"
 #include "jobWork/RefinishedListing.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <utility>
 #include <QHBoxLayout>
@@ -46,6 +49,7 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
 {
     setObjectName(QStringLiteral("ReceiveBootaCuttingListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Receive"), true);
+    core::setBandLook(findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
     // The receipts' empty text wraps when long.
     m_frame.list->setEmptyTextOneLine(false);
     auto *strip = new QHBoxLayout(m_frame.strip);
@@ -109,8 +113,7 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
         QStringLiteral("balanceQuantity"), kRed);
     put(6, 0, QStringLiteral("Total Payable"), row.totalPayable, QStringLiteral("totalPayable"));
     put(6, 1, QStringLiteral("Claim"), row.damageAmount, QStringLiteral("claim"));
-    auto *refinished = new QPushButton(QStringLiteral("Re-Finished (RF)"), c);
-    refinished->setObjectName(QStringLiteral("refinished_") + n);
+    auto *refinished = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Re-Finished (RF)"), QStringLiteral("refinished_") + n, c);
     g->addWidget(refinished, 7, 1);
     connect(refinished, &QPushButton::clicked, this, [this, row] {
         openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId));

@@ -10,8 +10,10 @@
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/TopBar.h"
 
 #include <QColor>
+#include <QFrame>
 #include <QGridLayout>
 #include <utility>
 #include <QPointer>
@@ -29,6 +31,7 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
 {
     setObjectName(QStringLiteral("RefinishedListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
+    core::setBandLook(findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
     // The back arrow always closes with true.
     if (auto *back = findChild<QToolButton *>(QStringLiteral("back"))) {
         back->disconnect();

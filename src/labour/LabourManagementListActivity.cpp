@@ -49,6 +49,9 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Labour Management");
+    options.roundAdd = true;
+    options.areaBar = true;
+    options.titleCentred = true;
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.requests.enabled = true;

@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
@@ -93,9 +94,7 @@ TitledAlert::TitledAlert(const QString &title, const QString &text, QWidget *par
     auto *body = new QLabel(text, this);
     body->setObjectName(QStringLiteral("alertText"));
     body->setWordWrap(true);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("alertOk"));
-    ok->setFlat(true);
+    auto *ok = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("OK"), QStringLiteral("alertOk"), this);
     column->addWidget(head);
     column->addWidget(body);
     auto *buttons = new QHBoxLayout;

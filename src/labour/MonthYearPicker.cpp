@@ -1,6 +1,7 @@
 #include "labour/MonthYearPicker.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
@@ -50,23 +51,21 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     auto *grid = new QGridLayout;
     grid->setSpacing(0);
     for (int m = 1; m <= 12; ++m) {
-        auto *cell = new QPushButton(month::label(QDate(2000, m, 1)).left(3), this);
-        cell->setObjectName(QStringLiteral("month_%1").arg(m));
+        auto *cell = core::ui::kindButton(core::ui::ButtonKind::Text, month::label(QDate(2000, m, 1)).left(3), QStringLiteral("month_%1").arg(m), this);
         cell->setFlat(true);
         cell->setMinimumHeight(36);
         const bool marked = m == m_month;
         cell->setProperty("marked", marked);
-        cell->setStyleSheet(marked ? QStringLiteral("QPushButton { background: rgba(15, 76, 92, 51); border-radius: 8px;"
-                                                    " font-weight: bold; }")
-                                   : QString());
+        if (marked)
+            cell->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 51); border-radius: 8px;"
+                                               " font-weight: bold; }"));
         connect(cell, &QPushButton::clicked, this, [this, m] { pickMonth(m); });
         grid->addWidget(cell, (m - 1) / 3, (m - 1) % 3);
     }
     column->addLayout(grid);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     cancel->setFlat(true);
     buttons->addWidget(cancel);
     column->addLayout(buttons);

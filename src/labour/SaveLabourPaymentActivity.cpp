@@ -10,6 +10,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/DateText.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -96,10 +97,9 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     m_errorTag->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold;"));
     column->addWidget(m_errorTag);
     auto *buttons = new QHBoxLayout;
-    auto *saveButton = new QPushButton(QStringLiteral("Save"), this);
-    saveButton->setObjectName(QStringLiteral("warningSave"));
-    auto *without = new QPushButton(QStringLiteral("Save Without Remark"), this);
-    without->setObjectName(QStringLiteral("saveWithoutRemark"));
+    auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
+    auto *without = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Save Without Remark"),
+                                         QStringLiteral("saveWithoutRemark"), this);
     buttons->addWidget(saveButton);
     buttons->addWidget(without);
     column->addLayout(buttons);

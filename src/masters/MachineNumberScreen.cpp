@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -47,10 +48,8 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     scroll->setWidget(box);
     page->addWidget(scroll, 1);
     auto *buttons = new QHBoxLayout;
-    auto *more = new QPushButton(QStringLiteral("Add More"), this);
-    more->setObjectName(QStringLiteral("addMore"));
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("save"));
+    auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("save"), this);
     buttons->addWidget(more);
     buttons->addWidget(save);
     page->addLayout(buttons);
@@ -198,8 +197,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
         names->setParent(dialog);
         column->addWidget(names);
     }
-    auto *close = new QPushButton(QStringLiteral("Close"), dialog);
-    close->setObjectName(QStringLiteral("closeDuplicates"));
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Close"), QStringLiteral("closeDuplicates"), dialog);
     column->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, dialog, [dialog] { core::Navigator::of(dialog)->close(dialog); });
     core::showSafeDialog(this, dialog, true);

@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DateRangeDialog.h"
@@ -109,8 +110,8 @@ void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
 
 QPushButton *clearAllButton(QWidget *dialog)
 {
-    auto *b = new QPushButton(core::icon(QStringLiteral("close")), QStringLiteral("CLEAR ALL"), dialog);
-    b->setObjectName(QStringLiteral("clearAll"));
+    auto *b = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("CLEAR ALL"), QStringLiteral("clearAll"), dialog);
+    b->setIcon(core::icon(QStringLiteral("close")));
     return b;
 }
 

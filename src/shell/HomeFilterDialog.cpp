@@ -5,6 +5,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
@@ -72,10 +73,8 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
 
     // Button bar
     auto *buttons = new QHBoxLayout;
-    auto *reset = new QPushButton(QStringLiteral("Reset"), this);
-    reset->setObjectName(QStringLiteral("resetButton"));
-    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
-    save->setObjectName(QStringLiteral("saveButton"));
+    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("resetButton"), this);
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
     for (QPushButton *b : {reset, save})
         b->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(reset);

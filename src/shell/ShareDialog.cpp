@@ -1,5 +1,6 @@
 #include "shell/ShareDialog.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Snackbar.h"
 
 #include "core/api/Logger.h"
@@ -34,8 +35,7 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(shown);
-    auto *copy = new QPushButton(QStringLiteral("Copy to clipboard"), this);
-    copy->setObjectName(QStringLiteral("copyButton"));
+    auto *copy = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Copy to clipboard"), QStringLiteral("copyButton"), this);
     connect(copy, &QPushButton::clicked, this, &ShareDialog::copyToClipboard);
     column->addWidget(copy);
     auto *targets = new QHBoxLayout;
@@ -48,8 +48,7 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
                 {WhatsApp, "shareWhatsApp", "WhatsApp"},
                 {Reddit, "shareReddit", "Reddit"}};
     for (const auto &row : rows) {
-        auto *b = new QPushButton(QString::fromLatin1(row.label), this);
-        b->setObjectName(QString::fromLatin1(row.name));
+        auto *b = core::ui::kindButton(core::ui::ButtonKind::Outlined, QString::fromLatin1(row.label), QString::fromLatin1(row.name), this);
         const Target t = row.target;
         connect(b, &QPushButton::clicked, this, [this, t] { shareTo(t); });
         targets->addWidget(b);

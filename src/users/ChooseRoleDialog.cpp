@@ -1,6 +1,7 @@
 #include "users/ChooseRoleDialog.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/PickerScreen.h"
 
 #include <QPushButton>
@@ -22,14 +23,12 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     setObjectName(QStringLiteral("ChooseRoleDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#ChooseRoleDialog { background: white; border-radius: 14px; }"));
-    // A square half the window's height.
-    const int side = core::Navigator::instance() ? std::max(320, core::Navigator::instance()->height() / 2) : 360;
-    setFixedSize(side, side);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Select Role");
+    options.titleCentred = true;
     options.showSearch = false;
     options.showAvatar = false;
     options.closeIcon = true;
@@ -42,8 +41,7 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     // The card ends with "Close"; the title bar carries no icon of its own.
     if (auto *x = m_frame->findChild<QToolButton *>(QStringLiteral("close")))
         x->hide();
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
     column->addWidget(close);
 
     connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
@@ -51,6 +49,13 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
 
     // Asked once the dialog stands on its route, so what the request opens lies over it.
     QTimer::singleShot(0, this, &ChooseRoleDialog::callGetUserRolesApiFunction);
+}
+
+QSize ChooseRoleDialog::sizeHint() const
+{
+    // A square half the window's height.
+    const int side = parentWidget() ? parentWidget()->height() / 2 : 360;
+    return QSize(side, side);
 }
 
 void ChooseRoleDialog::callGetUserRolesApiFunction()

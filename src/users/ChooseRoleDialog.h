@@ -34,6 +34,7 @@ public:
 
     const QList<GetUserRoleArrData> &rows() const { return m_list.rows(); }
     core::PickerScreen *frame() const { return m_frame; }
+    QSize sizeHint() const override;
 
 private:
     void pick(int index);

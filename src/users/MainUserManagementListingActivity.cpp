@@ -31,6 +31,8 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Add Member");
+    options.titleCentred = true;
+    options.roundAdd = true;
     options.showSearch = false;
     options.editIcons = false; // a tap on the card opens the edit form
     options.rights.addNeedsView = false;

@@ -35,6 +35,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
 {
     core::PickerScreen::Options options;
     options.title = QStringLiteral("Roles");
+    options.roundAdd = true;
     options.showSearch = false;
     options.showAvatar = false;
     options.rights.view = core::Gate::Always;

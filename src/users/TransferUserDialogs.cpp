@@ -5,6 +5,7 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -44,8 +45,7 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
 {
     setObjectName(QStringLiteral("TransferUserDialog"));
     styleCard(this);
-    if (core::Navigator *nav = core::Navigator::instance())
-        setFixedWidth(std::max(320, nav->width() * 46 / 100)); // 27 % margins on each side
+    core::PopupFrame::setWindowShare(this, 0.46, 0); // 27 % margins on each side
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     auto *text = new QLabel(message, this);
@@ -126,8 +126,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
 {
     setObjectName(QStringLiteral("TransferUserOtpDialog"));
     styleCard(this);
-    if (core::Navigator *nav = core::Navigator::instance())
-        setFixedSize(std::max(340, nav->width() * 43 / 100), std::max(200, nav->height() * 33 / 100));
+    core::PopupFrame::setWindowShare(this, 0.43, 0.33);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     auto *codeRow = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -72,6 +73,7 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(in.name));
         edit->setPlaceholderText(in.hint);
+        core::ui::setFieldLook(edit);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         core::LineEditFilter::install(edit, core::DecimalTextInputFormatter());
         connect(edit, &QLineEdit::textChanged, this, &CalculatorActivity::refresh);

@@ -1,5 +1,6 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/app/Durations.h"
@@ -9,7 +10,9 @@
 #include "support/TestEnv.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
 
@@ -117,6 +120,60 @@ private Q_SLOTS:
         QVERIFY(dialog->rect().contains(label->geometry()));
         QVERIFY(dialog->rect().contains(ok->geometry()));
         QVERIFY(label->geometry().bottom() < ok->geometry().top());
+    }
+
+    // A dialog whose content grows after it opened (a row shown, a message set, a field added)
+    // takes the size it now needs: nothing inside is squeezed below its size hint.
+    void dialogGrowsWithItsContent_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shared"); // the card has a share of the window
+        for (const bool shared : {false, true}) {
+            const char *suffix = shared ? " (card with a share)" : "";
+            QTest::newRow(qPrintable(QStringLiteral("a hidden row shown") + suffix)) << "show" << shared;
+            QTest::newRow(qPrintable(QStringLiteral("a long message set") + suffix)) << "message" << shared;
+            QTest::newRow(qPrintable(QStringLiteral("fields added") + suffix)) << "add" << shared;
+        }
+    }
+    void dialogGrowsWithItsContent()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shared);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->addWidget(new QLineEdit(content));
+        auto *row = new QLineEdit(content);
+        row->setMinimumHeight(40);
+        row->hide();
+        column->addWidget(row);
+        auto *message = new QLabel(content);
+        message->setWordWrap(true);
+        column->addWidget(message);
+        if (shared)
+            PopupFrame::setWindowShare(content, 0.4, 0.2);
+        showSafeDialog(nav->top(), content);
+        // The entrance has ended: from now on only the content's own change places the card.
+        QTRY_VERIFY(content->isVisible() && !content->graphicsEffect());
+        if (shared)
+            QCOMPARE(content->size(), QSize(320, 120));
+        if (change == u"show") {
+            row->show();
+        } else if (change == u"message") {
+            message->setText(QStringLiteral("Enter a valid amount for the payment of this month ").repeated(6));
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                auto *field = new QLineEdit(content);
+                field->setMinimumHeight(36);
+                column->addWidget(field);
+            }
+        }
+        QTRY_VERIFY2(content->height() >= content->sizeHint().height() && content->width() >= content->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1x%2 < %3x%4").arg(content->width()).arg(content->height())
+                                    .arg(content->sizeHint().width()).arg(content->sizeHint().height())));
+        if (message->isVisible() && !message->text().isEmpty())
+            QVERIFY(message->height() >= message->heightForWidth(message->width()));
+        QVERIFY(row->isHidden() || row->height() >= 40);
+        nav->close(content);
     }
 
     void safeDialogCountAndBarrier()

@@ -16,6 +16,29 @@ PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options,
     setAttribute(Qt::WA_NoSystemBackground);
     content->setParent(this);
     content->show();
+    // A row shown or a message added inside the dialog changes its size hint: place it again.
+    content->installEventFilter(this);
+}
+
+namespace {
+const char *const kWindowShare = "vornaWindowShare";
+}
+
+void PopupFrame::setWindowShare(QWidget *content, double width, double height)
+{
+    content->setProperty(kWindowShare, QSizeF(width, height));
+}
+
+QSizeF PopupFrame::windowShare(const QWidget *content)
+{
+    return content->property(kWindowShare).toSizeF();
+}
+
+bool PopupFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        place();
+    return QWidget::eventFilter(watched, event);
 }
 
 QEasingCurve PopupFrame::entranceCurve()
@@ -61,6 +84,9 @@ void PopupFrame::place()
     if (!m_content)
         return;
     QSize size = m_content->sizeHint().expandedTo(m_content->minimumSize());
+    const QSizeF share = windowShare(m_content);
+    size = size.expandedTo(QSize(int(share.width() * width()), int(share.height() * height())))
+               .boundedTo(m_content->maximumSize());
     if (m_content->maximumWidth() < QWIDGETSIZE_MAX || m_content->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
         size.setWidth(std::min(width(), m_content->maximumWidth()));
     // Wrapped text grows taller as the popup gets narrower than its hint: give it at least the

@@ -21,6 +21,11 @@ public:
     // The ease-in-out-back curve of the entrance: cubic Bezier (0.68, -0.55), (0.265, 1.55).
     static QEasingCurve entranceCurve();
 
+    // The card size a dialog takes as shares of the window (0..1 each; 0: its own size). The
+    // card is never smaller than its content's size hint.
+    static void setWindowShare(QWidget *content, double width, double height);
+    static QSizeF windowShare(const QWidget *content);
+
 Q_SIGNALS:
     void barrierTapped();
 
@@ -28,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void place();

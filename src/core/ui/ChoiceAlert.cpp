@@ -1,6 +1,7 @@
 #include "core/ui/ChoiceAlert.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ConfirmationDialog.h"
 
@@ -47,8 +48,7 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     for (int i = 0; i < buttons.size(); ++i) {
-        auto *b = new QPushButton(buttons.at(i), this);
-        b->setObjectName(QStringLiteral("alertButton_%1").arg(i));
+        auto *b = core::ui::kindButton(core::ui::ButtonKind::Text, buttons.at(i), QStringLiteral("alertButton_%1").arg(i), this);
         connect(b, &QPushButton::clicked, this, [this, i] { core::Navigator::of(this)->close(this, i); });
         row->addWidget(b);
         m_buttons.append(b);

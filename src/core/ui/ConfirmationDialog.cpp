@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
@@ -72,10 +73,8 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     column->addWidget(text);
     column->addStretch(1);
 
-    m_confirmButton = new QPushButton(QString::fromLatin1(m_row.confirmText), this);
-    m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
-    m_cancelButton = new QPushButton(QString::fromLatin1(m_row.cancelText), this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_confirmButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(m_row.confirmText), QStringLiteral("confirmButton"), this);
+    m_cancelButton = core::ui::kindButton(core::ui::ButtonKind::Outlined, QString::fromLatin1(m_row.cancelText), QStringLiteral("cancelButton"), this);
     QFont buttonFont(QStringLiteral("Avenir_Light"));
     auto *row = new QHBoxLayout;
     const bool shareRow = kind == ConfirmationKind::DeleteAccountDialog;

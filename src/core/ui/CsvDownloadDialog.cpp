@@ -3,6 +3,7 @@
 #include "core/api/Logger.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/platform/Platform.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,7 @@ CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &mes
     , m_bar(new QLabel(QStringLiteral("Download"), this))
 {
     setObjectName(QStringLiteral("csvDownloadDialog"));
+    PopupFrame::setWindowShare(this, 0.40, 0.18);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 18, 0, 0);
     column->setSpacing(12);

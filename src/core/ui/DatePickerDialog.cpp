@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 
 #include <QCalendarWidget>
@@ -71,10 +72,8 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     auto *buttons = new QHBoxLayout;
     m_buttons = buttons;
     buttons->addStretch(1);
-    auto *cancelButton = new QPushButton(texts.cancel, this);
-    cancelButton->setObjectName(QStringLiteral("dateCancel"));
-    auto *okButton = new QPushButton(texts.done, this);
-    okButton->setObjectName(QStringLiteral("dateOk"));
+    auto *cancelButton = ui::kindButton(ui::ButtonKind::Text, texts.cancel, QStringLiteral("dateCancel"), this);
+    auto *okButton = ui::kindButton(ui::ButtonKind::Text, texts.done, QStringLiteral("dateOk"), this);
     buttons->addWidget(cancelButton);
     buttons->addWidget(okButton);
     column->addLayout(buttons);
@@ -114,8 +113,7 @@ void DatePickerDialog::setReset(std::function<void()> onReset)
     m_onReset = std::move(onReset);
     if (findChild<QPushButton *>(QStringLiteral("dateReset")))
         return;
-    auto *resetButton = new QPushButton(QStringLiteral("RESET"), this);
-    resetButton->setObjectName(QStringLiteral("dateReset"));
+    auto *resetButton = ui::kindButton(ui::ButtonKind::Text, QStringLiteral("RESET"), QStringLiteral("dateReset"), this);
     m_buttons->insertWidget(0, resetButton);
     connect(resetButton, &QPushButton::clicked, this, &DatePickerDialog::reset);
 }

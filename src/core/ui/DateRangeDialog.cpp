@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
@@ -41,8 +42,7 @@ public:
         title->setFont(f);
         auto *text = new QLabel(QStringLiteral("End date cannot be before start date."), this);
         text->setObjectName(QStringLiteral("rangeAlertText"));
-        auto *ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("rangeAlertOk"));
+        auto *ok = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("OK"), QStringLiteral("rangeAlertOk"), this);
         column->addWidget(title);
         column->addWidget(text);
         column->addWidget(ok, 0, Qt::AlignRight);
@@ -131,10 +131,10 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("rangeCancel"));
+    auto *cancelButton = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("rangeCancel"), this);
     cancelButton->setFocusPolicy(Qt::NoFocus);
     m_apply->setObjectName(QStringLiteral("rangeApply"));
+    ui::setButtonKind(m_apply, ui::ButtonKind::Text);
     m_apply->setDefault(true);
     buttons->addWidget(cancelButton);
     buttons->addWidget(m_apply);

@@ -16,6 +16,8 @@ QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString
     dialog->setAttribute(Qt::WA_StyledBackground);
     dialog->setStyleSheet(QStringLiteral("#%1 { background: #f5f7f8; border-radius: 12px; }").arg(dialog->objectName()));
     dialog->setMinimumWidth(380);
+    // A card larger than its content (a share of the window) keeps the content at its top.
+    column->setAlignment(Qt::AlignTop);
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));

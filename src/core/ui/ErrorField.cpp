@@ -2,6 +2,7 @@
 
 #include "core/text/PlainTextEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
@@ -16,6 +17,9 @@
 #include <QVBoxLayout>
 
 namespace core {
+
+using ui::setFieldBoxLook;
+using ui::setInnerFieldLook;
 
 ErrorField::ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
                        QWidget *parent)
@@ -50,7 +54,7 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
         column->addWidget(caption);
     }
     auto *box = new QFrame(this);
-    box->setFrameShape(QFrame::StyledPanel);
+    setFieldBoxLook(box, !wrapped);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(6, 2, 6, 2);
     if (wrapped) {
@@ -67,7 +71,7 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
         m_edit = new QLineEdit(box);
         m_edit->setObjectName(name);
         m_edit->setPlaceholderText(hint);
-        m_edit->setFrame(false);
+        setInnerFieldLook(m_edit);
         connect(m_edit, &QLineEdit::textChanged, this, &ErrorField::textChanged);
         row->addWidget(m_edit, 1);
     }
@@ -79,8 +83,10 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     m_iconButton->hide();
     row->addWidget(m_iconButton);
     column->addWidget(box);
+    // The tag stands over the field, at the lower right of its box beside the icon: showing it
+    // moves nothing of the form.
     m_tag = CommonWidget::getShowError(box, name + QStringLiteral("Error"));
-    column->addWidget(m_tag);
+    box->installEventFilter(this);
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
 }
 
@@ -90,8 +96,35 @@ void ErrorField::takeSingleTapsOnly()
     onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
+namespace {
+
+// Lays the tag over the lower right of `box`, left of the error icon where it shows: on one line
+// where its whole text fits the box, else wrapped to the box's width.
+void placeTag(QWidget *tag, const QWidget *box, const QWidget *icon)
+{
+    auto *label = qobject_cast<QLabel *>(tag);
+    if (!label || label->isHidden())
+        return;
+    const QRect field = box->geometry();
+    const int right = field.right() - 6 - (icon->isHidden() ? 0 : icon->sizeHint().width() + 4);
+    const int room = std::max(40, right - field.left());
+    label->setWordWrap(false);
+    QSize size = label->sizeHint();
+    if (size.width() > room) {
+        label->setWordWrap(true);
+        size = QSize(room, label->heightForWidth(room));
+    }
+    const int top = std::max(0, field.bottom() + 1 - size.height());
+    label->setGeometry(right - size.width(), top, size.width(), size.height());
+    label->raise();
+}
+
+} // namespace
+
 bool ErrorField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_iconButton->parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeTag(m_tag, m_iconButton->parentWidget(), m_iconButton);
     // Enter leaves a wrapped field and adds no line.
     if (watched == m_area && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -143,6 +176,7 @@ void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);
     CommonWidget::setShowError(m_tag, m_message, m_text);
+    placeTag(m_tag, m_iconButton->parentWidget(), m_iconButton);
 }
 
 } // namespace core

@@ -5,6 +5,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/ScreenParts.h"
@@ -52,10 +53,8 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     column->addWidget(text);
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
-    auto *logout = new QPushButton(QStringLiteral("Logout"), this);
-    logout->setObjectName(QStringLiteral("logoutButton"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *logout = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Logout"), QStringLiteral("logoutButton"), this);
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
     for (QPushButton *b : {logout, cancel}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(std::max(36, int(SizeConfig::screenHeight * 0.06)));

@@ -1,5 +1,6 @@
 #include "core/ui/PageParts.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 
@@ -58,11 +59,7 @@ QPushButton *mainButton(const QString &text, const QString &name, int width, QWi
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedWidth(width);
-    button->setMinimumHeight(44);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #1f3a5f; color: white; border: none; border-radius: 10px; font-weight: bold; }"
-        "QPushButton:disabled { background: #b0b6bd; color: #f0f0f0; }"));
+    setButtonKind(button, ButtonKind::Bar);
     return button;
 }
 
@@ -157,8 +154,7 @@ QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString 
     auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(add, icon, Qt::white, toolTip, 28);
-    add->setFixedSize(56, 56);
-    add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 28px; background: #3f51b5; }"));
+    setButtonKind(add, ButtonKind::RoundAdd);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 8, 16, 16);
     row->addStretch(1);

@@ -306,6 +306,17 @@ void PagedListView::setBottomSpace(int pixels)
     place();
 }
 
+void PagedListView::setBottomShare(double share)
+{
+    m_bottomShare = share;
+    place();
+}
+
+int PagedListView::bottomSpace() const
+{
+    return std::max(m_bottomSpace, int(m_bottomShare * window()->height()));
+}
+
 void PagedListView::setEmptyText(const QString &text)
 {
     m_emptyText = text;
@@ -480,7 +491,7 @@ int PagedListView::indexAt(int y) const
 int PagedListView::contentHeight() const
 {
     updateTops();
-    return m_tops.last() + (m_loaderRow->isHidden() ? 0 : kLoaderHeight) + m_bottomSpace;
+    return m_tops.last() + (m_loaderRow->isHidden() ? 0 : kLoaderHeight) + bottomSpace();
 }
 
 void PagedListView::build(Entry &e)

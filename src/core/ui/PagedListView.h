@@ -88,7 +88,10 @@ public:
 
     // Room under the last item (and the loader row).
     void setBottomSpace(int pixels);
-    int bottomSpace() const { return m_bottomSpace; }
+    // The same as a share of the window's height, kept as the window resizes (the larger of the
+    // two holds).
+    void setBottomShare(double share);
+    int bottomSpace() const;
 
     void setEmptyText(const QString &text);
     QString emptyText() const;
@@ -172,6 +175,7 @@ private:
     int m_measuredCount = 0;
     int m_width = -1;
     int m_bottomSpace = 0;
+    double m_bottomShare = 0;
     QPushButton *m_retry;
     bool m_received = false;
     bool m_failed = false;

@@ -29,7 +29,9 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = topBar(column, this, title, &back);
+    TopBarLook look;
+    look.centred = false; // the title at the left, the share button at the right
+    QHBoxLayout *bar = topBar(column, this, title, &back, look);
     setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, [this] {

@@ -6,12 +6,14 @@
 #include "core/api/Logger.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SingleTap.h"
 
@@ -165,9 +167,16 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                      " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
+    if (options.areaBar) {
+        bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } #topBar QLabel, #topBar QToolButton"
+                                          " { color: white; font-weight: bold; }")
+                               .arg(TopBarLook().background.name()));
+        bar->setMinimumHeight(56);
+    } else {
+        bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
+                                          " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
+                                          " { color: white; font-weight: bold; }"));
+    }
     auto *barRow = new QHBoxLayout(bar);
     m_barRow = barRow;
     auto *back = new QToolButton(bar);
@@ -182,6 +191,8 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     barRow->addWidget(back);
     m_title = new QLabel(options.title, bar);
     m_title->setObjectName(QStringLiteral("title"));
+    if (options.titleCentred)
+        m_title->setAlignment(Qt::AlignCenter);
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
     onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
@@ -210,7 +221,9 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(0);
     m_view = new PagedListView(this);
-    m_view->setBottomSpace(80); // room for the Add button over the last row
+    // Room for the Add button over the last row: 15 % of the window, 80 px at least.
+    m_view->setBottomSpace(80);
+    m_view->setBottomShare(0.15);
     m_view->setPullEnabled(options.pullToRefresh);
     m_body->addWidget(m_view, 1);
     column->addLayout(m_body, 1);
@@ -235,8 +248,13 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QString(), this);
     m_add->setObjectName(QStringLiteral("addButton"));
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
-                                        " padding: 8px 18px; }"));
+    if (options.roundAdd) {
+        ui::setButtonKind(m_add, ui::ButtonKind::RoundAdd);
+        m_add->setIconSize(QSize(28, 28));
+    } else {
+        m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
+                                            " padding: 8px 18px; }"));
+    }
     onClick(m_add, this, options.singleTaps, [this] {
         if (m_onAdd)
             m_onAdd();
@@ -338,7 +356,13 @@ void PickerScreen::setPermissionMessage(const QString &text)
 
 void PickerScreen::setAdd(const QString &caption, std::function<void()> handler)
 {
-    m_add->setText(caption);
+    m_addCaption = caption;
+    if (m_options.roundAdd) {
+        m_add->setToolTip(caption);
+        m_add->setAccessibleName(caption);
+    } else {
+        m_add->setText(caption);
+    }
     m_onAdd = std::move(handler);
     placeAdd();
     updateVisibility();
@@ -351,7 +375,7 @@ Shown PickerScreen::shown() const
 
 bool PickerScreen::addShown() const
 {
-    return m_onAdd && !m_add->text().isEmpty() && shown().add;
+    return m_onAdd && !m_addCaption.isEmpty() && shown().add;
 }
 
 void PickerScreen::setMarked(int index)
@@ -519,7 +543,8 @@ void PickerScreen::resizeEvent(QResizeEvent *event)
 
 void PickerScreen::placeAdd()
 {
-    m_add->adjustSize();
+    if (!m_options.roundAdd)
+        m_add->adjustSize();
     m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
 }
 

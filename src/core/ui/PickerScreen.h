@@ -72,6 +72,11 @@ class PickerScreen : public QWidget
 public:
     struct Options {
         QString title;
+        bool titleCentred = false;   // the title in the middle of the bar (else after the arrow)
+        bool roundAdd = false;       // the round add button, the caption its tool tip (else the pill)
+        // The bar of the area's other screens (core::topBar's band, square corners) instead of the
+        // lists' teal band with curved lower corners.
+        bool areaBar = false;
         int searchDelayMs = 0;       // the search bar's pause (0: every edit searches)
         bool hideNamelessRows = false; // a row whose name is empty is not drawn (it still counts)
         bool showAvatar = true;
@@ -249,6 +254,7 @@ private:
     ElidedLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_add;
+    QString m_addCaption;
     std::function<void()> m_onAdd;
     std::function<QWidget *()> m_footer;
     QStringList m_names;

@@ -1,6 +1,7 @@
 #include "core/ui/PlaceholderPage.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ScreenParts.h"
 
 #include <QLabel>
@@ -23,8 +24,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     note->setAlignment(Qt::AlignCenter);
     m_column->addWidget(note);
     m_column->addStretch(1);
-    auto *back = new QPushButton(QStringLiteral("Back"), this);
-    back->setObjectName(QStringLiteral("placeholderBack"));
+    auto *back = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Back"), QStringLiteral("placeholderBack"), this);
     connect(back, &QPushButton::clicked, this, [this] {
         if (auto *nav = Navigator::of(this); nav && nav->depth() > 1)
             nav->close(this);

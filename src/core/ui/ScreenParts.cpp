@@ -1,5 +1,6 @@
 #include "core/ui/ScreenParts.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/SizeConfig.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ QPushButton *buildNoticePage(QWidget *page, const QString &image, int imagePerce
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);
     }
-    auto *button = new QPushButton(QStringLiteral("TRY AGAIN"), page);
+    auto *button = kindButton(ButtonKind::Bar, QStringLiteral("TRY AGAIN"), QString(), page);
     button->setMinimumSize(std::max(120, int(SizeConfig::screenWidth * 0.15)),
                            std::max(32, int(SizeConfig::screenHeight * 0.05)));
     button->setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,7 @@
 #include "core/ui/SearchField.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 
@@ -27,6 +28,7 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     row->addWidget(icon);
     m_edit->setObjectName(QStringLiteral("searchField"));
     m_edit->setPlaceholderText(QStringLiteral("Search"));
+    ui::setInnerFieldLook(m_edit);
     row->addWidget(m_edit, 1);
     m_clear->setObjectName(QStringLiteral("searchClear"));
     setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear search"), 20);

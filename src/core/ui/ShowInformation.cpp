@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
@@ -26,8 +27,7 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     auto *text = ui::boldLabel(message, this);
     text->setObjectName(QStringLiteral("informationMessage"));
     column->addWidget(text);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
+    auto *ok = ui::kindButton(ui::ButtonKind::Bar, QStringLiteral("Ok"), QStringLiteral("okButton"), this);
     ok->setFocusPolicy(Qt::NoFocus);
     ok->setMinimumWidth(std::max(80, int(SizeConfig::screenHeight * 0.12)));
     column->addWidget(ok, 0, Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 
 #include <QHBoxLayout>
@@ -141,8 +142,7 @@ TimeWheelDialog::TimeWheelDialog(const QTime &initial, Picked onDone, Options op
         addWheel(m_seconds, "secondWheel", QStringLiteral("sec"));
     }
     column->addLayout(wheels);
-    auto *doneButton = new QPushButton(QStringLiteral("Done"), this);
-    doneButton->setObjectName(QStringLiteral("timeDone"));
+    auto *doneButton = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Done"), QStringLiteral("timeDone"), this);
     doneButton->setFocusPolicy(Qt::NoFocus);
     column->addWidget(doneButton, 0, Qt::AlignHCenter);
     connect(doneButton, &QPushButton::clicked, this, &TimeWheelDialog::done);

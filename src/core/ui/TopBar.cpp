@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +72,49 @@ QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QStrin
 QHBoxLayout *topBarRow(QFrame *bar)
 {
     return qobject_cast<QHBoxLayout *>(bar->layout());
+}
+
+void setBandLook(QFrame *bar, double heightShare)
+{
+    const QString name = bar->objectName();
+    bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; border-bottom-left-radius: 16px;"
+                                      " border-bottom-right-radius: 16px; } #%1 QLabel, #%1 QToolButton"
+                                      " { color: white; font-weight: bold; }").arg(name));
+    // The band follows the window's height: placed once it shows, and again at each resize.
+    class BandHeight : public QObject
+    {
+    public:
+        BandHeight(QFrame *bar, double share)
+            : QObject(bar)
+            , m_bar(bar)
+            , m_share(share)
+        {
+            bar->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_bar && event->type() == QEvent::Show && m_window != m_bar->window()) {
+                if (m_window)
+                    m_window->removeEventFilter(this);
+                m_window = m_bar->window();
+                m_window->installEventFilter(this);
+                fit();
+            } else if (watched == m_window && event->type() == QEvent::Resize) {
+                fit();
+            }
+            return false;
+        }
+
+    private:
+        void fit() { m_bar->setMinimumHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
+
+        QFrame *m_bar;
+        QPointer<QWidget> m_window;
+        double m_share;
+    };
+    new BandHeight(bar, heightShare);
 }
 
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)

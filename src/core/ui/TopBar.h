@@ -33,6 +33,10 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
 QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QString &name = QStringLiteral("topBar"));
 QHBoxLayout *topBarRow(QFrame *bar);
 
+// Makes a bar of topBar() a band `heightShare` of the window's height tall, with curved lower
+// corners, as the listings whose band is a share of the window have it.
+void setBandLook(QFrame *bar, double heightShare);
+
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QPushButton;
+class QWidget;
+
+namespace core::ui {
+
+// The kinds of button the screens draw; no screen shows a button in the platform's own look.
+enum class ButtonKind {
+    Bar,      // the filled dark bar of a form's main action, white bold text
+    Pill,     // the rounded "+ Add" pill of a list's bar
+    RoundAdd, // the round blue add button floating at a list's foot, an icon alone
+    Outlined, // the secondary action beside a bar: dark outline and text on white
+    Text,     // a plain text action in the dark colour, no frame
+};
+
+// Dresses `button` as `kind` (colours, corners, pointing cursor); its size stays the caller's,
+// except the round add button, which is a 56 px circle.
+void setButtonKind(QAbstractButton *button, ButtonKind kind);
+
+// A push button of `kind` with its text and object name.
+QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent);
+
+} // namespace core::ui

@@ -1,0 +1,350 @@
+// Every screen and dialog of the gallery is laid out whole: nothing is squeezed below its minimum
+// size, nothing covers a button, nothing reaches outside its parent, no label is cut although its
+// text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
+// window they are given, and a dialog whose content grows keeps room for it.
+
+#include "Gallery.h"
+
+#include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
+#include "core/ui/ElidedLabel.h"
+#include "core/ui/LoaderOverlay.h"
+#include "core/ui/SideDrawer.h"
+#include "support/AppFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A part that Qt's own composite widgets build (a calendar's month buttons, a spin box's field,
+// a scroll area's viewport): laid out and drawn by its owner, not by a screen.
+bool internal(const QWidget *w, const QWidget *route)
+{
+    for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
+        if (p->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+        if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+                       || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
+                       || qobject_cast<const QLineEdit *>(p)))
+            return true;
+        if (qobject_cast<const QScrollBar *>(p))
+            return true;
+    }
+    return false;
+}
+
+// The widget by its name, after the nearest named widget that holds it.
+QString nameOf(const QWidget *w)
+{
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QWidget *owner = w->parentWidget();
+    while (owner && owner->objectName().isEmpty())
+        owner = owner->parentWidget();
+    return owner ? owner->objectName() + u'/' + name : name;
+}
+
+// The widgets of `route` a user sees: shown, with some size, and not Qt's own parts.
+QList<QWidget *> shownWidgets(QWidget *route)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route))
+            continue;
+        out << w;
+    }
+    return out;
+}
+
+// The part of `w` that its parents up to `route` do not clip, in the route's coordinates.
+QRect unclipped(const QWidget *w, const QWidget *route)
+{
+    QRect r(w->mapTo(route, QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != route; p = p->parentWidget())
+        r &= QRect(p->mapTo(route, QPoint(0, 0)), p->size());
+    return r & route->rect();
+}
+
+// The least size the layouts owe a widget: its minimum size where it has one, else its minimum
+// size hint; nothing along a direction its size policy lets shrink to nothing.
+QSize leastSize(const QWidget *w)
+{
+    const QSize hint = w->minimumSizeHint();
+    QSize least(w->minimumWidth() > 0 ? w->minimumWidth() : std::max(0, hint.width()),
+                w->minimumHeight() > 0 ? w->minimumHeight() : std::max(0, hint.height()));
+    if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+        least.setWidth(w->minimumWidth());
+    if (w->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+        least.setHeight(w->minimumHeight());
+    return least.boundedTo(w->maximumSize());
+}
+
+QStringList crushed(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        const QSize least = leastSize(w);
+        if (w->width() + 1 < least.width() || w->height() + 1 < least.height())
+            out << QStringLiteral("%1 is %2x%3, below its least %4x%5")
+                       .arg(nameOf(w)).arg(w->width()).arg(w->height()).arg(least.width()).arg(least.height());
+    }
+    return out;
+}
+
+// The widgets stacked above `w` within `route` that take the pointer over `area` (a widget that
+// lets the pointer through counts by its own children).
+void coverers(QWidget *over, const QRect &area, QWidget *route, QList<QWidget *> &out)
+{
+    // An open side panel lies over the whole screen on purpose, its barrier included, and so does
+    // the loader while a request runs.
+    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over)
+        || qobject_cast<core::LoaderOverlay *>(over))
+        return;
+    const QRect r(over->mapTo(route, QPoint(0, 0)), over->size());
+    if (!r.intersects(area))
+        return;
+    if (!over->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        out << over;
+        return;
+    }
+    for (QObject *child : over->children())
+        if (auto *cw = qobject_cast<QWidget *>(child))
+            coverers(cw, area, route, out);
+}
+
+QStringList covered(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button || !button->isEnabledTo(route))
+            continue;
+        const QRect area = unclipped(button, route).adjusted(1, 1, -1, -1);
+        if (area.isEmpty())
+            continue; // scrolled out of sight
+        QList<QWidget *> above;
+        for (QWidget *level = button; level && level != route; level = level->parentWidget()) {
+            const QObjectList siblings = level->parentWidget() ? level->parentWidget()->children() : QObjectList();
+            for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i)
+                if (auto *sibling = qobject_cast<QWidget *>(siblings.at(i)))
+                    coverers(sibling, area, route, above);
+        }
+        for (QWidget *cover : std::as_const(above))
+            out << nameOf(cover) + QStringLiteral(" covers ") + nameOf(button);
+    }
+    return out;
+}
+
+// Scrolls every shown scroll area of `route` to its end; false when none can scroll.
+bool scrollToEnds(QWidget *route)
+{
+    bool scrolled = false;
+    for (QAbstractScrollArea *area : route->findChildren<QAbstractScrollArea *>()) {
+        QScrollBar *bar = area->verticalScrollBar();
+        if (!area->isVisibleTo(route) || bar->maximum() <= 0)
+            continue;
+        bar->setValue(bar->maximum());
+        scrolled = true;
+    }
+    return scrolled;
+}
+
+QStringList outside(QWidget *route)
+{
+    QStringList out;
+    const QRect window = route->window()->rect();
+    if (!window.contains(QRect(route->mapTo(route->window(), QPoint(0, 0)), route->size())))
+        out << nameOf(route) + QStringLiteral(" reaches outside the window");
+    for (QWidget *w : shownWidgets(route)) {
+        QWidget *parent = w->parentWidget();
+        if (!parent || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // A scroll area's content scrolls inside its viewport.
+        if (parent->objectName() == u"qt_scrollarea_viewport")
+            continue;
+        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(w->geometry()))
+            out << QStringLiteral("%1 at %2,%3 %4x%5 reaches outside %6 (%7x%8)")
+                       .arg(nameOf(w)).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                       .arg(nameOf(parent)).arg(parent->width()).arg(parent->height());
+    }
+    return out;
+}
+
+QStringList cutLabels(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *label = dynamic_cast<core::ElidedLabel *>(w);
+        if (!label || !label->oneLine() || label->text() == label->fullText())
+            continue;
+        if (label->fontMetrics().horizontalAdvance(label->fullText()) <= label->contentsRect().width())
+            out << nameOf(label) + QStringLiteral(" cuts \"") + label->fullText() + QStringLiteral("\" although it fits");
+    }
+    return out;
+}
+
+// A button or field that no style sheet dresses is drawn in the platform's own look. An icon
+// alone on a flat tool button draws nothing of the platform's but the icon.
+QStringList platformDrawn(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        const auto *tool = qobject_cast<QToolButton *>(w);
+        if (!tool && !qobject_cast<QPushButton *>(w) && !qobject_cast<QLineEdit *>(w))
+            continue;
+        if (tool && tool->autoRaise() && tool->text().isEmpty())
+            continue;
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && tool->autoRaise())
+            continue;
+        if (!w->testAttribute(Qt::WA_StyleSheetTarget))
+            out << nameOf(w) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
+                    + QStringLiteral(") is drawn in the platform's look");
+    }
+    return out;
+}
+
+// The card sizes the dialogs are given, as shares of the window's width and height (0: the
+// content decides).
+const QMap<QString, QSizeF> &cardShares()
+{
+    static const QMap<QString, QSizeF> shares{
+        {QStringLiteral("AddShortageDialog"), {0.40, 0.40}},
+        {QStringLiteral("AddMachineDialog"), {0.35, 0.40}},
+        {QStringLiteral("NameDialog AddPartyDialog"), {0.45, 0.50}},
+        {QStringLiteral("NameDialog CreateAmountUnitDialog"), {0.35, 0.40}},
+        {QStringLiteral("NameDialog AddNewCategoryDialog"), {0.35, 0.40}},
+        {QStringLiteral("NameDialog AddNewPaymentModeDialog"), {0.35, 0.40}},
+        {QStringLiteral("CSVDownloadDialog"), {0.40, 0.18}},
+        {QStringLiteral("KhataTypeListingDialog"), {0.95, 0.90}},
+        {QStringLiteral("UnitsListingDialog"), {0.95, 0.80}},
+        {QStringLiteral("TransferUserDialog"), {0.46, 0}},
+        {QStringLiteral("TransferUserOtpDialog"), {0.43, 0.33}},
+        // A square half the window's height.
+        {QStringLiteral("ChooseRoleDialog"), {0.5 * gallery::kHeight / gallery::kWidth, 0.5}},
+    };
+    return shares;
+}
+
+QStringList offShare(QWidget *route, const QString &shot)
+{
+    const QSizeF share = cardShares().value(shot);
+    QWidget *frame = route->parentWidget();
+    if (share.isNull() || !frame)
+        return {};
+    const double w = double(route->width()) / frame->width();
+    const double h = double(route->height()) / frame->height();
+    const auto off = [](double is, double given) { return given > 0 && std::abs(is - given) > 0.05 * given; };
+    if (off(w, share.width()) || off(h, share.height()))
+        return {QStringLiteral("the card is %1 x %2 of the window, not %3 x %4")
+                    .arg(w, 0, 'f', 2).arg(h, 0, 'f', 2).arg(share.width(), 0, 'f', 2).arg(share.height(), 0, 'f', 2)};
+    return {};
+}
+
+// Shows every part of a dialog that waits hidden (a field's message, a row that a choice brings)
+// and lets the dialog place itself again: its content keeps at least its size hint.
+QStringList squeezedAfterGrowth(QWidget *route)
+{
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (!w->isWindow() && w->isHidden() && !internal(w, route) && w->parentWidget()
+            && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0)
+            w->show();
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QSize hint = route->sizeHint().boundedTo(route->parentWidget()->size()).boundedTo(route->maximumSize());
+    if (route->width() < hint.width() || route->height() < hint.height())
+        return {QStringLiteral("the content is %1x%2 after it grew, below its size hint %3x%4")
+                    .arg(route->width()).arg(route->height()).arg(hint.width()).arg(hint.height())};
+    return {};
+}
+
+// Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
+struct Known
+{
+    const char *rule;
+    const char *shot; // a shot name, or "*" for every shot
+    const char *finding; // a part of the finding's text
+    const char *reason;
+};
+// None at present: a finding that cannot be mended yet gets a row here with its reason, rather
+// than a looser rule.
+const QList<Known> kKnown = {};
+
+QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
+{
+    QStringList out;
+    for (const QString &finding : findings) {
+        const bool known = std::any_of(kKnown.begin(), kKnown.end(), [&](const Known &k) {
+            return QLatin1String(k.rule) == QLatin1String(rule)
+                && (QLatin1String(k.shot) == QLatin1String("*") || QLatin1String(k.shot) == shot)
+                && finding.contains(QLatin1String(k.finding));
+        });
+        if (!known)
+            out << QString::fromLatin1(rule) + QStringLiteral(": ") + finding;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Layout : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyShot_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<gallery::Shot> &shots = gallery::shots();
+        QVERIFY(!shots.isEmpty());
+        for (int i = 0; i < shots.size(); ++i)
+            QTest::newRow(qPrintable(QString(shots[i].area + u' ' + shots[i].name))) << i;
+        for (auto it = cardShares().begin(); it != cardShares().end(); ++it)
+            QVERIFY2(std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == it.key(); }),
+                     qPrintable(it.key() + QStringLiteral(" has a share but no shot")));
+    }
+
+    void everyShot()
+    {
+        QFETCH(int, index);
+        const gallery::Shot &shot = gallery::shots().at(index);
+        QStringList found;
+        bool shown = false;
+        gallery::take(shot, [&](gallery::Stage &stage) {
+            core::Navigator *nav = stage.fixture().nav();
+            QWidget *top = nav->top();
+            shown = top;
+            if (!top)
+                return;
+            found << unknown("crushed", shot.name, crushed(top));
+            found << unknown("covered", shot.name, covered(top));
+            // Scrolled to their ends, the lists leave their last rows' controls free as well.
+            if (scrollToEnds(top)) {
+                stage.settle(); // the rows that came into sight, and a next page asked for
+                found << unknown("covered at the end", shot.name, covered(top));
+            }
+            found << unknown("outside", shot.name, outside(top));
+            found << unknown("cut", shot.name, cutLabels(top));
+            found << unknown("platform", shot.name, platformDrawn(top));
+            if (nav->isPopup(top)) {
+                found << unknown("share", shot.name, offShare(top, shot.name));
+                found << unknown("grown", shot.name, squeezedAfterGrowth(top));
+            }
+        });
+        QVERIFY2(shown, "the screen did not come up");
+        QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(tst_Layout)
+#include "tst_Layout.moc"
