@@ -452,25 +452,16 @@ void FAQDetailsActivity::vote(bool like, const QString &supportId)
         }
     };
     // The button takes taps again whatever the outcome: the end of the request frees it.
-    auto flight = std::make_shared<std::shared_ptr<core::road::Flight>>();
-    auto setLoading = [this, like, flight](bool on) {
-        (like ? m_isLikeEnabled : m_isUnlikeEnabled) = !on;
-        if (on) {
-            *flight = core::road::Flight::start(this);
-        } else if (*flight) {
-            (*flight)->end();
-            flight->reset();
-        }
-    };
+    auto setBusy = [this, like](bool on) { (like ? m_isLikeEnabled : m_isUnlikeEnabled) = !on; };
     if (like) {
         core::Road<LikeSupportDetailsResponseModel> road;
         road.onSuccess = done;
-        road.setLoading = setLoading;
+        road.setBusy = setBusy;
         core::send(this, core::Constant::getUser(), request.getMapData(), road);
     } else {
         core::Road<UnlikeSupportDetailsResponseModel> road;
         road.onSuccess = done;
-        road.setLoading = setLoading;
+        road.setBusy = setBusy;
         core::send(this, core::Constant::getUser(), request.getMapData(), road);
     }
 }

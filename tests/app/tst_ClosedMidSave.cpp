@@ -1,4 +1,5 @@
 #include "items/ScreenFixture.h"
+#include "help/FakeStreamPlayer.h"
 
 #include "bookMasters/NameDialog.h"
 #include "books/BookModels.h"
@@ -12,6 +13,7 @@
 #include "core/ui/ShowInformation.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "help/HelpScreens.h"
 #include "items/AddItemDialog.h"
 #include "items/AddMachineDialog.h"
 #include "items/AddShortageDialog.h"
@@ -22,6 +24,7 @@
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnStockModels.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +64,8 @@ void type(QLineEdit *e, const QString &text)
 
 // One form with a save: how it opens over the page below, and the save it sends. `below` opens
 // the page under it when that is not the plain page; `late` checks what the late answer must
-// still bring about.
+// still bring about. `save`: whether the request records an entry (a vote records none, so its
+// late answer lets no list know).
 struct Form
 {
     const char *name;
@@ -72,6 +76,7 @@ struct Form
     QJsonObject answer;
     std::function<QWidget *(ScreenFixture &)> below;
     std::function<void(ScreenFixture &)> late;
+    bool save = true;
 };
 
 QList<Form> forms()
@@ -257,21 +262,43 @@ QList<Form> forms()
                          hasFile = hasFile || part.name == QLatin1String("file");
                      QVERIFY(hasFile);
                  }});
+    // The votes of a help answer: the road's loader, the button's own state apart.
+    for (const bool like : {true, false}) {
+        list.append({like ? "help: like" : "help: unlike", "1",
+                     [](ScreenFixture &f) -> QWidget * {
+                         testsupport::FakeStreamPlayer::install();
+                         f.fake->reply("users", "getHelpAndSupportsDetails",
+                                       {{"status", 1}, {"liked", "0"}, {"serverUrl", "https://media.example/"},
+                                        {"arrData", QJsonArray{QJsonObject{{"supportId", "10"}, {"video_url", "v/a.mp4"},
+                                                                           {"description", "Open the menu"}}}}});
+                         auto *page = new help::FAQDetailsActivity("How to add a unit", "10");
+                         f.nav->push(page);
+                         [&] { QTRY_VERIFY(f.find<QWidget>("like0")); }();
+                         [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                         return page;
+                     },
+                     like ? "like0" : "unlike0", like ? "likeSupportDetails" : "unlikeSupportDetails", saved, {}, {},
+                     false});
+    }
     return list;
 }
 
 } // namespace
 
-// Every form with a save, closed while its save is on its way: the loader comes down with it,
-// the page below takes a click at once, and the late answer still lets the lists know (and a
-// bill handed over still goes up).
+// Every form with a save, and the help answer with its votes, closed while its request is on its
+// way: the loader comes down with it, the page below takes a click at once, and the late answer
+// of a save still lets the lists know (and a bill handed over still goes up).
 class tst_ClosedMidSave : public QObject
 {
     Q_OBJECT
     ScreenFixture f;
 
 private Q_SLOTS:
-    void cleanup() { f.stop(); }
+    void cleanup()
+    {
+        f.stop();
+        testsupport::FakeStreamPlayer::uninstall();
+    }
 
     void closedWhileSaving_data()
     {
@@ -304,7 +331,7 @@ private Q_SLOTS:
         f.fake->script("users", form.option, FakeReply::held(form.answer));
         QSignalSpy reloads(&core::ListReload::instance(), &core::ListReload::requested);
 
-        auto *save = f.find<QPushButton>(form.saveButton);
+        auto *save = f.find<QAbstractButton>(form.saveButton);
         QVERIFY2(save, qPrintable(form.saveButton));
         QTRY_VERIFY(save->isEnabled());
         ScreenFixture::click(save);
@@ -328,7 +355,12 @@ private Q_SLOTS:
 
         // The late status 1: the lists load again, nothing opens over the page, the loader stays down.
         f.fake->answerHeld();
-        QTRY_VERIFY(reloads.count() >= 1);
+        if (form.save) {
+            QTRY_VERIFY(reloads.count() >= 1);
+        } else {
+            QTest::qWait(50); // the late answer arrives
+            QCOMPARE(reloads.count(), 0);
+        }
         if (form.late)
             form.late(f);
         QCOMPARE(f.nav->top(), below);
@@ -338,7 +370,15 @@ private Q_SLOTS:
 
     // The same forms, left open while their save gets no answer in time: the message that the
     // entry may have been saved stands alone over the form, with no error screen to dismiss.
-    void timedOutSaveShowsOnlyTheMessage_data() { closedWhileSaving_data(); }
+    void timedOutSaveShowsOnlyTheMessage_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Form> all = forms();
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).save)
+                QTest::newRow(all.at(i).name) << i;
+        }
+    }
     void timedOutSaveShowsOnlyTheMessage()
     {
         QFETCH(int, index);

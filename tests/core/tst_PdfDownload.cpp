@@ -116,7 +116,13 @@ private Q_SLOTS:
         QTest::newRow("numbered device") << "lpt9.csv" << "_lpt9.csv";
         QTest::newRow("device with a superscript") << QStringLiteral("COM\u00b9.pdf") << QStringLiteral("_COM\u00b9.pdf");
         QTest::newRow("printer with a superscript") << QStringLiteral("LPT\u00b3") << QStringLiteral("_LPT\u00b3");
+        QTest::newRow("device zero") << "COM0.csv" << "_COM0.csv";
+        QTest::newRow("printer zero") << "lpt0" << "_lpt0";
+        // Windows drops the blanks before the dot: the name is still the device's.
+        QTest::newRow("device with a blank before the dot") << "CON .txt.csv" << "_CON .txt.csv";
+        QTest::newRow("numbered device with blanks before the dot") << "com1  .pdf" << "_com1  .pdf";
         QTest::newRow("device inside a name") << "Console.pdf" << "Console.pdf";
+        QTest::newRow("device and a word") << "CON x.pdf" << "CON x.pdf";
         QTest::newRow("no device ten") << "COM10.csv" << "COM10.csv";
         // The part before the extension is cut to 100 characters and 200 bytes of UTF-8, at the
         // end of a whole character.

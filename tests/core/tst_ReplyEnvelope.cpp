@@ -48,6 +48,9 @@ private Q_SLOTS:
         QTest::newRow("rows") << QByteArray(R"({"status":1,"arrData":[{"a":1},{"b":2}]})") << true << 1 << "" << 2 << "";
         QTest::newRow("number as text") << QByteArray(R"({"status":1,"pdfURL":12})") << true << 1 << "" << 0 << "12";
         QTest::newRow("fraction as text") << QByteArray(R"({"status":1,"pdfURL":12.5})") << true << 1 << "" << 0 << "12.5";
+        // The JSON reader keeps no sign of how a number was written: a whole real reads as a whole number.
+        QTest::newRow("whole real as text") << QByteArray(R"({"status":1,"pdfURL":185400.0})") << true << 1 << "" << 0
+                                            << "185400";
         QTest::newRow("status as text") << QByteArray(R"({"status":"1"})") << false << 0 << "" << 0 << "";
         QTest::newRow("status fraction") << QByteArray(R"({"status":1.5})") << false << 0 << "" << 0 << "";
         QTest::newRow("arrData not a list") << QByteArray(R"({"status":1,"arrData":{"a":1}})") << false << 0 << "" << 0 << "";

@@ -46,14 +46,19 @@ public:
         return count;
     }
 
-    void sendProbe(bool validForm = true, const QString &option = QStringLiteral("probe"))
+    // An empty `option` sends none; `fields` follow the session token.
+    void sendProbe(bool validForm = true, const QString &option = QStringLiteral("probe"),
+                   const QList<std::pair<QString, QString>> &fields = {})
     {
         if (!gate.tryEnter())
             return;
-        FormMap form = FormBuilder("ProbeRequestModel")
-                           .add("option", option)
-                           .required("sessionToken", validForm ? QStringLiteral("tok") : QString())
-                           .build();
+        FormBuilder builder("ProbeRequestModel");
+        if (!option.isEmpty())
+            builder.add("option", option);
+        builder.required("sessionToken", validForm ? QStringLiteral("tok") : QString());
+        for (const auto &[key, value] : fields)
+            builder.add(key, value);
+        FormMap form = builder.build();
         Road<ProbeResponseModel> road;
         road.gate = &gate;
         road.onSuccess = [this](const ProbeResponseModel &) { ++successes; };
@@ -181,14 +186,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ownErrorPolicy");
         QTest::addColumn<bool>("opensErrorScreen");
         QTest::addColumn<bool>("inDoubt");
-        QTest::newRow("save") << "addShortage" << false << false << true;
-        QTest::newRow("save with its own error policy") << "addShortage" << true << false << true;
+        QTest::addColumn<QString>("fromSignUp"); // sent as "fromSignUp" when not empty
+        QTest::newRow("save") << "addShortage" << false << false << true << "";
+        QTest::newRow("save with its own error policy") << "addShortage" << true << false << true << "";
         // Its handler still runs, but the message is not covered by an error screen.
-        QTest::newRow("save whose handler opens the error screen") << "addShortage" << true << true << true;
-        QTest::newRow("read") << "getShortage" << false << false << false;
-        QTest::newRow("read whose handler opens the error screen") << "getShortage" << true << true << false;
-        QTest::newRow("sign-in") << "login" << false << false << false;
-        QTest::newRow("one-time password") << "validateOTP" << false << false << false;
+        QTest::newRow("save whose handler opens the error screen") << "addShortage" << true << true << true << "";
+        QTest::newRow("read") << "getShortage" << false << false << false << "";
+        QTest::newRow("read whose handler opens the error screen") << "getShortage" << true << true << false << "";
+        // The steps of signing in and up: no list to look at.
+        QTest::newRow("sign-in") << "login" << false << false << false << "";
+        QTest::newRow("one-time password") << "validateOTP" << false << false << false << "";
+        QTest::newRow("sign-up's one-time password") << "validateOTPSignUp" << true << true << false << "";
+        QTest::newRow("new code") << "resendOTP" << false << false << false << "";
+        QTest::newRow("sign-up (no option)") << "" << true << true << false << "";
+        QTest::newRow("update information") << "updateUserLoginData" << true << true << false << "";
+        QTest::newRow("first unit") << "saveUnit" << true << true << false << "1";
+        // A unit added later, and a member's transfer, are saves.
+        QTest::newRow("added unit") << "saveUnit" << true << true << true << "0";
+        QTest::newRow("member transfer") << "validateOTPAndTransfer" << true << true << true << "";
     }
     void saveThatTimedOutMayHaveBeenSaved()
     {
@@ -196,11 +211,15 @@ private Q_SLOTS:
         QFETCH(bool, ownErrorPolicy);
         QFETCH(bool, opensErrorScreen);
         QFETCH(bool, inDoubt);
+        QFETCH(QString, fromSignUp);
         screen->ownErrorPolicy = ownErrorPolicy;
         screen->errorPolicyOpensErrorScreen = opensErrorScreen;
         QSignalSpy reloads(&ListReload::instance(), &ListReload::requested);
         fake->script("users", option, FakeReply::held(QJsonObject{{"status", 1}}));
-        screen->sendProbe(true, option);
+        QList<std::pair<QString, QString>> fields;
+        if (!fromSignUp.isEmpty())
+            fields.append({QStringLiteral("fromSignUp"), fromSignUp});
+        screen->sendProbe(true, option, fields);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->gate.busy(), 5000);
         QCOMPARE(reloads.count(), inDoubt ? 1 : 0);
         QCOMPARE(screen->errors, ownErrorPolicy ? 1 : 0);
@@ -345,6 +364,26 @@ private Q_SLOTS:
         QCOMPARE(loader.requestsInFlight(), 0);
         QCOMPARE(screen->successes, 1);
         QCOMPARE(other->successes, 1);
+    }
+
+    // A flight ends when it is destroyed, whether or not anything ended it: one that is dropped
+    // on some path cannot hold the loader up for good.
+    void droppedFlightEndsItsCount()
+    {
+        auto &loader = LoaderController::instance();
+        auto ended = road::Flight::start(screen);
+        auto dropped = road::Flight::start(screen);
+        auto other = road::Flight::start(screen);
+        QCOMPARE(loader.requestsInFlight(), 3);
+        dropped.reset();
+        QCOMPARE(loader.requestsInFlight(), 2);
+        ended->end();
+        ended.reset(); // an ended flight is not counted off twice
+        QCOMPARE(loader.requestsInFlight(), 1);
+        QVERIFY(loader.isLoading());
+        other.reset();
+        QCOMPARE(loader.requestsInFlight(), 0);
+        QVERIFY(!loader.isLoading());
     }
 
     void heldLoaderAndRequestsAreApart()

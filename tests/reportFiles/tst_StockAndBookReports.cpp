@@ -172,6 +172,9 @@ private Q_SLOTS:
         QTest::newRow("device") << "con" << "Books";
         QTest::newRow("device with extension") << "LPT1.txt" << "Books";
         QTest::newRow("device with a superscript") << QStringLiteral("com\u00b2") << "Books";
+        QTest::newRow("device with a blank before the dot") << "CON .txt" << "Books";
+        QTest::newRow("device zero") << "COM0" << "Books";
+        QTest::newRow("printer zero with extension") << "lpt0.doc" << "Books";
         QTest::newRow("device inside a name") << "Console" << "Console";
         QTest::newRow("nothing left") << "/:." << "Books";
         QTest::newRow("empty") << "" << "Books";

@@ -59,15 +59,20 @@ bool isSave(const FormMap &form, const SaveGate *gate)
 {
     if (!gate)
         return false;
-    // Reads and the steps of signing in record no entry: their time-out needs no warning.
+    // Reads and the steps of signing in record no entry that a list could show: their time-out
+    // needs no warning. The sign-up form is the one form sent without an option, and the first
+    // unit is saved as a step of signing up.
     const QString option = form.value(QStringLiteral("option"));
-    static const QLatin1String notSaves[] = {QLatin1String("get"), QLatin1String("login"),
-                                             QLatin1String("validateOTP"), QLatin1String("resendOTP")};
-    for (const QLatin1String &prefix : notSaves) {
-        if (option.startsWith(prefix))
+    if (option.isEmpty() || option.startsWith(QLatin1String("get")))
+        return false;
+    static const QLatin1String signIn[] = {QLatin1String("login"), QLatin1String("validateOTP"),
+                                           QLatin1String("validateOTPSignUp"), QLatin1String("resendOTP"),
+                                           QLatin1String("updateUserLoginData")};
+    for (const QLatin1String &step : signIn) {
+        if (option == step)
             return false;
     }
-    return true;
+    return !(option == QLatin1String("saveUnit") && form.value(QStringLiteral("fromSignUp")) == QLatin1String("1"));
 }
 
 QString saveInDoubtMessage()

@@ -31,7 +31,8 @@ struct Road {
     // (it must not touch the screen).
     std::function<void(const M &)> onLateSuccess;
     // The screen's loader in place of the shared one, which the road raises by default; an empty
-    // function for none. It belongs to the screen: it is called only while the screen exists.
+    // function for none. It belongs to the screen: it is called only while the screen exists, so
+    // it never raises the window's loader (a screen's button state goes in setBusy).
     std::function<void(bool)> setLoading;
     // The screen's own state while the request is out (a save button greyed): on at the start,
     // off at every end while the screen exists. The loader stays the road's business.
@@ -49,11 +50,16 @@ struct Road {
 
 namespace road {
 // One request on the loader that covers its screen (core::LoaderController::of): counted from
-// start() until the first end().
+// start() until the first end(), or until it is destroyed, so that a flight dropped on any path
+// cannot hold the loader up. Only the road starts flights.
 class Flight
 {
 public:
     static std::shared_ptr<Flight> start(const QWidget *screen);
+    Flight() = default;
+    Flight(const Flight &) = delete;
+    Flight &operator=(const Flight &) = delete;
+    ~Flight() { end(); }
     void end();
 
 private:
@@ -64,7 +70,8 @@ bool online(QWidget *screen, const std::function<void()> &onOffline);
 void showMessage(QWidget *screen, const QString &message);
 void showErrorScreen(QWidget *screen);
 void sessionEnded(QWidget *screen);
-// Whether `form` with `gate` is a save: a request that may change what the service holds.
+// Whether `form` with `gate` is a save: a request that may record an entry that a list shows (not
+// a read, nor a step of signing in).
 bool isSave(const FormMap &form, const SaveGate *gate);
 // A save that got no answer in time: every list on screen loads again, and the message says that
 // the entry may have been saved, so that sending it again is the user's choice.

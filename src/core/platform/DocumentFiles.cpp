@@ -66,9 +66,10 @@ QString boundedStem(const QString &stem)
 
 bool isDeviceName(const QString &name)
 {
-    // The part before the first dot; the superscript digits name devices too.
+    // The part before the first dot, without the blanks Windows drops from it ("CON .txt" is the
+    // device too); the superscript digits and 0 name devices as well.
     const qsizetype dot = name.indexOf(u'.');
-    const QStringView stem = QStringView(name).left(dot < 0 ? name.size() : dot);
+    const QString stem = trimmedName(name.left(dot < 0 ? name.size() : dot));
     static const QLatin1String plain[] = {QLatin1String("CON"), QLatin1String("PRN"), QLatin1String("AUX"),
                                           QLatin1String("NUL")};
     for (const QLatin1String &device : plain)
@@ -78,7 +79,7 @@ bool isDeviceName(const QString &name)
                               || stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive)))
         return false;
     const char16_t n = stem[3].unicode();
-    return (n >= u'1' && n <= u'9') || n == u'\u00b9' || n == u'\u00b2' || n == u'\u00b3';
+    return (n >= u'0' && n <= u'9') || n == u'\u00b9' || n == u'\u00b2' || n == u'\u00b3';
 }
 
 QString cleanFileName(const QString &name)

@@ -16,8 +16,8 @@ inline constexpr int maxNameChars = 100;
 inline constexpr int maxNameBytes = 200;
 QString cleanFileName(const QString &name);
 
-// Whether Windows takes `name` (whatever its case and its extension) for a device: CON, PRN, AUX,
-// NUL, COM1 to COM9, COM¹ to COM³, LPT1 to LPT9, LPT¹ to LPT³.
+// Whether Windows takes `name` (whatever its case, its extension and blanks before the dot) for a
+// device: CON, PRN, AUX, NUL, COM0 to COM9, COM¹ to COM³, LPT0 to LPT9, LPT¹ to LPT³.
 bool isDeviceName(const QString &name);
 
 // The documents folder, "/" and the cleaned `fileName`; empty when there is no documents folder.
