@@ -93,6 +93,8 @@ UnitsListingDialog::UnitsListingDialog(const QString &, QWidget *parent)
     m_frame = unitChooserFrame(this, QStringLiteral("Units"), true, 0.8, 0.95);
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
+    // The lists are asked to load again (a save answered late or in doubt, as an added unit can be).
+    connect(m_frame, &core::PickerScreen::refreshRequested, this, &UnitsListingDialog::callGetUnitsApi);
     m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { openAddUnit(); });
     // Loaded once the dialog stands in the navigator, so that what the load opens (the
     // no-internet dialog, a message) comes above it.
@@ -167,10 +169,19 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
     core::Road<ChangeUnitResponseModel> road;
     road.gate = &m_changeGate;
     road.onSuccess = [this, unit](const ChangeUnitResponseModel &) { onChangeUnitSuccess(unit); };
+    // The switcher was closed while the change was out, and the service has made it: the client
+    // follows, or it would go on working in a unit the service no longer holds for it.
+    road.onLateSuccess = [unit](const ChangeUnitResponseModel &) { adoptUnit(unit, core::Navigator::instance()); };
     core::send(this, core::Constant::getUser(), model.getMapData(), road);
 }
 
 void UnitsListingDialog::onChangeUnitSuccess(const GetUnitsArrData &unit)
+{
+    m_currentUnitId = unit.id;
+    adoptUnit(unit, core::Navigator::of(this));
+}
+
+void UnitsListingDialog::adoptUnit(const GetUnitsArrData &unit, core::Navigator *nav)
 {
     // The service has agreed: only now does the chosen unit become the current one, before the
     // new dashboard reads it.
@@ -178,8 +189,6 @@ void UnitsListingDialog::onChangeUnitSuccess(const GetUnitsArrData &unit)
     AppPreferences::setUnitName(unit.name);
     AppPreferences::setKhataId(unit.khataType);
     AppPreferences::setKhataName(unit.khataTypeName);
-    m_currentUnitId = unit.id;
-    core::Navigator *nav = core::Navigator::of(this);
     if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
         nav->pushAndRemoveUntil(dashboard);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace core {
+class Navigator;
 class PickerScreen;
 }
 
@@ -15,9 +16,10 @@ namespace account {
 // The unit switcher: the company's units ("getUnits"), the current one marked. A tap on a unit
 // asks "Change Unit"; on "Yes" the service is told ("changeUnit") and, only once it has agreed,
 // the unit is stored as the current one and a new dashboard replaces every route. A change that is
-// refused, fails or cannot be sent leaves the client in the unit it was in. The Add button opens
-// the add-unit dialog and a unit saved there reloads the list. The close icon closes the switcher
-// with false.
+// refused, fails or cannot be sent leaves the client in the unit it was in; one the service agrees
+// to after the switcher was closed is taken up all the same. The Add button opens the add-unit
+// dialog and a unit saved there reloads the list, as does a request to load the lists again. The
+// close icon closes the switcher with false.
 class UnitsListingDialog : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     core::PickerScreen *frame() const { return m_frame; }
 
 private:
+    // `unit` becomes the current unit and a new dashboard replaces every route of `nav`.
+    static void adoptUnit(const GetUnitsArrData &unit, core::Navigator *nav);
+
     core::PickerScreen *m_frame;
     core::PagedList<GetUnitsArrData> m_list;
     core::Permissions m_rights;

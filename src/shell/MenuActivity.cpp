@@ -10,6 +10,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/Pictures.h"
@@ -339,6 +340,9 @@ void MenuActivity::callGetCompanyDetailsApiFunction()
     account::GetCompanyDetailsRequestModel model;
     model.session = core::Session::fromPreferences();
     core::Road<account::GetCompanyDetailsResponseModel> r;
+    // Nothing of the company shows in the menu: the request goes without the window's loader,
+    // which would cover the open drawer until the answer.
+    r.setLoading = core::withoutLoader();
     r.onSuccess = [this](const account::GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
     core::send(this, core::Constant::getUser(), model.getMapData(), r);
 }

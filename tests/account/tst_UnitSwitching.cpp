@@ -2,6 +2,7 @@
 #include "core/nav/PopupFrame.h"
 #include "account/UnitsListingDialog.h"
 #include "core/app/MyApp.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
@@ -316,6 +317,77 @@ private Q_SLOTS:
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("9"));
+    }
+
+    // The switcher closed (Escape) while the change was out: a late agreement is taken up, so the
+    // client works in the unit the service now holds for it; a late refusal changes nothing.
+    void lateAnswerToAChange_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("agreed") << 1;
+        QTest::newRow("refused") << 0;
+    }
+    void lateAnswerToAChange()
+    {
+        QFETCH(int, status);
+        QVERIFY(openSwitcher());
+        f->fake().script("users", "changeUnit", FakeReply::held({{"status", status}, {"message", "Unit is inactive"}}));
+        QVERIFY(changeTo(2));
+        QVERIFY(f->fake().waitForRequest("changeUnit"));
+        QTRY_COMPARE(f->topName(), QStringLiteral("UnitsListingDialog"));
+        QVERIFY(core::BackKeyHandler::popRoute(f->nav()));
+        QVERIFY(f->waitForTop("placeholder:Menu"));
+        expectUnitUnchanged();
+        f->fake().answerHeld();
+        if (status == 1) {
+            QVERIFY(f->waitForTop("placeholder:Dashboard"));
+            QCOMPARE(f->nav()->depth(), 1);
+            QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("9"));
+            QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("Saree Unit"));
+            QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("3"));
+            QCOMPARE(AppPreferences::getKhataName(), QStringLiteral("Saree / Cut"));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(f->topName(), QStringLiteral("placeholder:Menu"));
+            expectUnitUnchanged();
+        }
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // A unit saved whose answer came late or not at all: the switcher loads its list again, as
+    // every list on screen does.
+    void listLoadsAgainAfterAnUnsureSave_data()
+    {
+        QTest::addColumn<bool>("timedOut");
+        QTest::newRow("no answer in time") << true;
+        QTest::newRow("answered after the add dialog closed") << false;
+    }
+    void listLoadsAgainAfterAnUnsureSave()
+    {
+        QFETCH(bool, timedOut);
+        auto *add = openFilledAddDialog();
+        QVERIFY(add);
+        f->fake().script("users", "saveUnit", FakeReply::held({{"status", 1}, {"unit_id", "10"}}));
+        f->fake().reply("users", "getUnits",
+                        unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
+        click(add->findChild<QPushButton *>("saveButton"));
+        QVERIFY(f->fake().waitForRequest("saveUnit"));
+        if (timedOut) {
+            QVERIFY(f->waitForTop("ShowInformation"));
+            f->nav()->pop();
+            QVERIFY(f->waitForTop("AddUnitsDialog"));
+            click(f->find<QToolButton>("close"));
+        } else {
+            QVERIFY(core::BackKeyHandler::popRoute(f->nav()));
+            QVERIFY(f->waitForTop("UnitsListingDialog"));
+            f->fake().answerHeld();
+        }
+        QVERIFY(f->fake().waitForRequest("getUnits", 2));
+        QVERIFY(f->waitForTop("UnitsListingDialog"));
+        QTRY_COMPARE(f->topAs<account::UnitsListingDialog>()->rows().size(), 2);
+        QCOMPARE(f->find<QLabel>("rowName_1")->text(), QStringLiteral("New Unit (Saree / Cut)"));
+        QTRY_COMPARE(marks(), (QList<bool>{true, false}));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
     }
 
     void closeIconClosesWithFalse()

@@ -15,9 +15,11 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
+#include "core/ui/TutorialOverlay.h"
 #include "core/text/DateText.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +176,59 @@ private Q_SLOTS:
     {
         f.stop();
         core::platform::setSpeechInput(nullptr);
+    }
+
+    // ---- first-run tutorial ----
+
+    // The books hub and a book's entries each offer the tutorial while the stored flag is true,
+    // clear it at once, and show their steps in order; without the flag, nothing shows.
+    void tutorial_data()
+    {
+        QTest::addColumn<bool>("hub");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList hub{"Here, you'll find various books organized into different categories.",
+                              "This is your personal space where you can manage and organize your books privately."};
+        const QStringList entries{"Here, you can refine your book data to view specific information.",
+                                  "Here, you can view PDF documents seamlessly."};
+        QTest::newRow("hub, flag set") << true << true << hub;
+        QTest::newRow("hub, no flag") << true << false << QStringList();
+        QTest::newRow("entries, flag set") << false << true << entries;
+        QTest::newRow("entries, no flag") << false << false << QStringList();
+    }
+    void tutorial()
+    {
+        QFETCH(bool, hub);
+        QFETCH(bool, flag);
+        QFETCH(QStringList, messages);
+        core::AppPreferences::setIsShowTutorialForForBooks(flag);
+        f.fake->reply("users", "getModulePermissions",
+                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
+        const auto open = [&] {
+            if (hub)
+                f.nav->push(new BookListingFragment({}));
+            else
+                openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}));
+        };
+        open();
+        QVERIFY(!core::AppPreferences::getIsShowTutorialForBooks());
+        QStringList shown;
+        if (!messages.isEmpty()) {
+            QPointer<core::TutorialOverlay> o;
+            QTRY_VERIFY((o = f.window->findChild<core::TutorialOverlay *>()));
+            for (int i = 0; i < messages.size() && o; ++i) {
+                shown << o->findChild<QLabel *>("tutorialMessage")->text();
+                QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+            }
+            QTRY_VERIFY(!o);
+        }
+        QCOMPARE(shown, messages);
+        // Offered once: the next opening shows nothing.
+        f.nav->pop();
+        open();
+        QTest::qWait(50);
+        QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
     }
 
     // ---- book lists ----
@@ -700,6 +755,34 @@ private Q_SLOTS:
         ScreenFixture::click(picker->findChild<QPushButton *>("dateCancel"));
         QTRY_VERIFY(!picker);
         QCOMPARE(text("dateRow"), shown);
+    }
+
+    // The edit form's calendar opens on the entry's own day, not on today, so "Done" without a
+    // move keeps the entry's day; after a pick it opens on the day picked.
+    void editCalendarOpensOnTheEntrysDay()
+    {
+        auto *form = openEditForm(entry(3, "2024-03-05"));
+        const auto openCalendar = [this] {
+            ScreenFixture::click(f.find<QPushButton>("dateRow"));
+            QPointer<core::DatePickerDialog> picker;
+            [&] { QTRY_VERIFY((picker = f.find<core::DatePickerDialog>("datePicker"))); }();
+            return picker;
+        };
+        QPointer<core::DatePickerDialog> picker = openCalendar();
+        QVERIFY(picker);
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 5));
+        picker->confirm();
+        QTRY_VERIFY(!picker);
+        QCOMPARE(form->dateTimeToSend(), QStringLiteral("2024-03-05 14:30:15"));
+        picker = openCalendar();
+        QVERIFY(picker);
+        picker->calendar()->setSelectedDate(QDate(2024, 3, 9));
+        picker->confirm();
+        QTRY_VERIFY(!picker);
+        QCOMPARE(form->dateTimeToSend(), QStringLiteral("2024-03-09 14:30:15"));
+        picker = openCalendar();
+        QVERIFY(picker);
+        QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 9));
     }
 
     // An entry without its day shows today and sends today, not a blank date.

@@ -538,15 +538,28 @@ private Q_SLOTS:
         QTRY_COMPARE(f.nav->top(), home.data());
     }
 
+    // The stored flag set (by sign-up) gives the three steps once and is cleared; unset, nothing.
+    void tutorialOnceAfterSignUp_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("flag set") << true;
+        QTest::newRow("no flag") << false;
+    }
     void tutorialOnceAfterSignUp()
     {
-        core::AppPreferences::setIsShowTutorialForHome(true);
+        QFETCH(bool, flag);
+        core::AppPreferences::setIsShowTutorialForHome(flag);
         QPointer<HomeFragment> home = openLoaded();
         QVERIFY(!core::AppPreferences::getIsShowTutorialForHome());
+        if (!flag) {
+            QTest::qWait(50);
+            QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
+            return;
+        }
         QPointer<core::TutorialOverlay> o;
         QTRY_VERIFY((o = f.window->findChild<core::TutorialOverlay *>()));
         QStringList messages;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3 && o; ++i) {
             messages << o->findChild<QLabel *>("tutorialMessage")->text();
             QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
         }

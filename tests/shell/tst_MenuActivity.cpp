@@ -10,6 +10,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/platform/Platform.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
@@ -233,6 +234,33 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!AppPreferences::contains("jobFeederRowsDefault"));
         QCOMPARE(f.nav->top(), dash);
+    }
+
+    // The company details show nothing in the menu: while they are out, the window's loader stays
+    // down and the drawer's entries answer.
+    void companyDetailsLeaveTheDrawerUsable()
+    {
+        QVERIFY(start());
+        auto *overlay = new core::LoaderOverlay(f.window.get());
+        overlay->followSharedLoader();
+        overlay->setGeometry(f.window->rect());
+        f.fake->clearScripts();
+        f.fake->script("users", "getCompanyDetails",
+                       FakeReply::held({{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"state_id", "24"},
+                                                                                           {"stateName", "Gujarat"}}}}}));
+        f.fake->reply("users", "getMenuDetails", menuReply({}, {}, {}));
+        auto *menu = openMenu();
+        QVERIFY(f.fake->waitForRequest("getCompanyDetails"));
+        QTRY_VERIFY(!menu->isLoading());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!overlay->isVisible());
+        tap(menu, "attendance");
+        QCOMPARE(f.nav->top()->objectName(), QStringLiteral("placeholder:Attendance"));
+        // The answer is still stored.
+        f.fake->answerHeld();
+        QTRY_COMPARE(AppPreferences::text("stateName", "-"), QStringLiteral("Gujarat"));
+        QCOMPARE(AppPreferences::text("state_id", "-"), QStringLiteral("24"));
+        QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
     void failuresOfTheMenuDetails_data()

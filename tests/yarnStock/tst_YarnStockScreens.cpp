@@ -232,13 +232,24 @@ private Q_SLOTS:
         QVERIFY(list->filterMarked());
     }
 
-    // An empty reply after a search offers to clear it, which also drops the filter.
+    // An empty reply after a search offers to clear it, which also drops the filter this list
+    // sends; a filter stored by an earlier visit (maybe of another list) and not sent here stays.
+    void noResultsClearSearch_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("filter sent by this list") << true;
+        QTest::newRow("filter stored earlier, not sent") << false;
+    }
     void noResultsClearSearch()
     {
+        QFETCH(bool, sent);
+        const QString stored = QStringLiteral(R"([{"id":"8","name":"Mehta","isSelected":true}])");
+        core::AppPreferences::setIsFilterShow(true);
+        core::AppPreferences::setText("party", stored);
         auto *list = openListing(stockReply(QJsonArray{entry(1)}));
         QTRY_COMPARE(list->rows().size(), 1);
-        list->sendFilterJson(R"({"lot":["7"]})", true);
-        core::AppPreferences::setIsFilterShow(true);
+        if (sent)
+            list->sendFilterJson(R"({"lot":["7"]})", true);
         f.fake->reply("users", "getAllYarnStocks", stockReply(QJsonArray{}));
         list->openSearch();
         QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "zz");
@@ -251,7 +262,8 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllYarnStocks").value("searchText"), QString());
         QCOMPARE(f.fake->last("getAllYarnStocks").value("jsonFilters"), QString());
         QVERIFY(!list->filterMarked());
-        QVERIFY(!core::AppPreferences::getIsFilterShow());
+        QCOMPARE(core::AppPreferences::getIsFilterShow(), !sent);
+        QCOMPARE(core::AppPreferences::text("party", "none"), sent ? QStringLiteral("none") : stored);
         QTRY_VERIFY(shown("noData"));
         QCOMPARE(text("noData"), QStringLiteral("No yarn stock found"));
     }
