@@ -170,8 +170,12 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
     road.gate = &m_changeGate;
     road.onSuccess = [this, unit](const ChangeUnitResponseModel &) { onChangeUnitSuccess(unit); };
     // The switcher was closed while the change was out, and the service has made it: the client
-    // follows, or it would go on working in a unit the service no longer holds for it.
-    road.onLateSuccess = [unit](const ChangeUnitResponseModel &) { adoptUnit(unit, core::Navigator::instance()); };
+    // follows, or it would go on working in a unit the service no longer holds for it. Not after
+    // the session it was sent in has ended (a logout meanwhile): no dashboard over the login.
+    road.onLateSuccess = [unit, token = model.session.sessionToken](const ChangeUnitResponseModel &) {
+        if (!token.isEmpty() && AppPreferences::getSessionToken() == token)
+            adoptUnit(unit, core::Navigator::instance());
+    };
     core::send(this, core::Constant::getUser(), model.getMapData(), road);
 }
 

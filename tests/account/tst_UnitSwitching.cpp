@@ -5,6 +5,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/PlaceholderPage.h"
@@ -324,12 +325,15 @@ private Q_SLOTS:
     void lateAnswerToAChange_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("agreed") << 1;
-        QTest::newRow("refused") << 0;
+        QTest::addColumn<bool>("loggedOut");
+        QTest::newRow("agreed") << 1 << false;
+        QTest::newRow("refused") << 0 << false;
+        QTest::newRow("agreed after a logout") << 1 << true;
     }
     void lateAnswerToAChange()
     {
         QFETCH(int, status);
+        QFETCH(bool, loggedOut);
         QVERIFY(openSwitcher());
         f->fake().script("users", "changeUnit", FakeReply::held({{"status", status}, {"message", "Unit is inactive"}}));
         QVERIFY(changeTo(2));
@@ -338,8 +342,16 @@ private Q_SLOTS:
         QVERIFY(core::BackKeyHandler::popRoute(f->nav()));
         QVERIFY(f->waitForTop("placeholder:Menu"));
         expectUnitUnchanged();
+        if (loggedOut) {
+            core::CommonWidget::gotoLoginPage(f->nav());
+            QVERIFY(f->waitForTop("placeholder:Login"));
+        }
         f->fake().answerHeld();
-        if (status == 1) {
+        if (loggedOut) {
+            QTest::qWait(50);
+            QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
+            QVERIFY(AppPreferences::getUnitId() != QLatin1String("9"));
+        } else if (status == 1) {
             QVERIFY(f->waitForTop("placeholder:Dashboard"));
             QCOMPARE(f->nav()->depth(), 1);
             QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("9"));
