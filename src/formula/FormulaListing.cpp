@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QResizeEvent>
@@ -107,37 +106,6 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
 }
 
 namespace {
-
-// A card that reports a tap (core::TapTracker) outside its buttons.
-class Card : public core::ui::RoundedFrame
-{
-public:
-    Card()
-        : RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 10)
-    {
-    }
-    std::function<void()> onTap;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_taps.press(event);
-        event->ignore();
-    }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        m_taps.move(event);
-        event->ignore();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (m_taps.release(event, this) && onTap)
-            onTap();
-    }
-
-private:
-    core::TapTracker m_taps;
-};
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
@@ -293,7 +261,8 @@ void FormulaListing::applyPermissions()
 QWidget *FormulaListing::card(const FormulaRow &row, int index)
 {
     const QString n = QString::number(index);
-    auto *box = new Card;
+    // A tap (no drag) on the card outside its buttons opens the formula.
+    auto *box = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 10);
     box->setObjectName(QStringLiteral("card_") + n);
     core::ui::setTextColor(box, QColor(0x61, 0x61, 0x61));
     auto *outer = new QVBoxLayout;
@@ -306,7 +275,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
             if (rows().at(i).id == id)
                 return openRow(i);
     };
-    box->onTap = m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open);
+    core::onTap(box, m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open));
     QHBoxLayout *firstLine = nullptr;
     for (int line = 0; line < row.lines.size(); ++line) {
         const auto &[label, value] = row.lines.at(line);

@@ -414,7 +414,9 @@ void PagedListView::holdEnd()
 void PagedListView::scrolled(int value)
 {
     const QScrollBar *bar = m_scroll->verticalScrollBar();
-    if (bar->maximum() > 0 && value >= bar->maximum() - nearEnd) {
+    // Near the end only once the reader has scrolled: rows and the room under them that overfill
+    // the view by a few pixels are not yet the end (rows that do not fill it ask by themselves).
+    if (bar->maximum() > 0 && value > 0 && value >= bar->maximum() - nearEnd) {
         if (!m_endHeld && !m_endAsked && m_moreExpected) {
             m_endAsked = true;
             Q_EMIT endReached();
