@@ -124,7 +124,8 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kScreen));
-    core::ui::whitePage(this);
+    // A tap outside the text fields leaves the focus where it is.
+    core::ui::whitePage(this, core::ui::PageTap::KeepsFocus);
     setCompanyProfileListener(listener);
     getLocalData();
 
@@ -133,7 +134,7 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
 
     auto *area = new QWidget(this);
     auto *areaColumn = core::ui::pageColumn(area);
-    auto *column = core::ui::scrollingColumn(areaColumn, area);
+    auto *column = core::ui::scrollingColumn(areaColumn, area, core::ui::PageTap::KeepsFocus);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
     column->addWidget(getAddPictureLayout());

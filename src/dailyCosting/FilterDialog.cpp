@@ -9,6 +9,7 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
@@ -354,10 +355,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     column->addWidget(m_empty);
 
     // The Close bar: closes the picker, handing nothing back.
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("close"));
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("close"), this);
     close->setMinimumHeight(40);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: #0d2c6c; color: white; border-radius: 6px; }"));
     connect(close, &QPushButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this, false);

@@ -162,9 +162,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
-    // The general, multiple-yarn and warping pages carry the quick actions with no caller tag
-    // (the unit warping listing carries them on its own frame).
-    if (m_kind.kind != FormulaKind::UnitWarping && m_kind.kind != FormulaKind::Rapier)
+    // Each kind's page carries the quick actions with no caller tag (the unit warping listing
+    // carries them on its own frame).
+    if (m_kind.kind != FormulaKind::UnitWarping)
         core::addQuickActions(this, QString());
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
 }

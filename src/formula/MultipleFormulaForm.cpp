@@ -89,7 +89,8 @@ MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, 
     const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
 
-    m_weft = new core::WeftRowsEditor(numberFilter(edit), 1, this);
+    // Enter in a weft cell only ends the typing there; elsewhere on the form it saves.
+    m_weft = new core::WeftRowsEditor(numberFilter(edit), 1, this, core::WeftRowsEditor::CellEnter::DropsFocus);
     connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });
 
     QVBoxLayout *column = frame.column;

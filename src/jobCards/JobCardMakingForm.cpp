@@ -73,7 +73,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     , m_opened(QDateTime::currentDateTime())
 {
     setObjectName(standalone ? QStringLiteral("JobCardMakingFormStandalone") : QStringLiteral("JobCardMakingForm"));
-    QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card"));
+    // A tap outside the text fields leaves the focus where it is.
+    QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card"), core::ui::PageTap::KeepsFocus);
 
     m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"), QStringLiteral("Job Card No"),
                                     QStringLiteral("Enter job card number"), this);

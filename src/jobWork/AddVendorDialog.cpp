@@ -47,7 +47,9 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
     , m_stateId(vendor.stateId)
 {
     setObjectName(QStringLiteral("AddVendorDialog"));
-    QVBoxLayout *column = core::ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"));
+    // A tap outside the fields leaves the focus where it is.
+    QVBoxLayout *column = core::ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"),
+                                         core::ui::PageTap::KeepsFocus);
     using core::LineEditFilter;
     m_companyName = field(column, this, QStringLiteral("companyName"), QStringLiteral("Company Name"),
                           QStringLiteral("Enter company name"), vendor.partyCompanyName);

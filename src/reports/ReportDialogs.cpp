@@ -10,12 +10,12 @@
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/SearchField.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
 #include "core/prefs/FilterJson.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -148,21 +148,21 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     auto *col = new QVBoxLayout(this);
     titleBar(col, this, title());
     if (memberOf(source).search) {
-        m_search = new QLineEdit(this);
+        // Every edit searches at once; the clear cross shows while there is a text.
+        m_search = new core::SearchField(0, this);
         m_search->setObjectName(QStringLiteral("dialogSearch"));
-        m_search->setPlaceholderText(QStringLiteral("Search"));
-        core::LineEditFilter::setMaxLength(m_search, 50);
-        m_search->setClearButtonEnabled(true);
-        m_search->addAction(core::icon(QStringLiteral("search")), QLineEdit::LeadingPosition)->setToolTip(QStringLiteral("Search"));
-        for (QAction *a : m_search->actions())
-            if (a->toolTip().isEmpty() || a->objectName() == QLatin1String("_q_qlineeditclearaction"))
-                a->setToolTip(QStringLiteral("Clear"));
-        for (QToolButton *b : m_search->findChildren<QToolButton *>())
-            if (b->toolTip().isEmpty())
-                b->setToolTip(b->defaultAction() ? b->defaultAction()->toolTip() : QStringLiteral("Clear"));
-        connect(m_search, &QLineEdit::textChanged, this, &ReportFilterDialog::setSearchText);
-        if (memberOf(source).dropsFocus)
-            connect(m_search, &QLineEdit::returnPressed, m_search, &QWidget::clearFocus);
+        core::LineEditFilter::setMaxLength(m_search->edit(), 50);
+        m_search->setEnterKeepsFocus(!memberOf(source).dropsFocus);
+        connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+            m_search->setClearVisible(!text.isEmpty());
+            setSearchText(text);
+        });
+        connect(m_search, &core::SearchField::clearTapped, this, [this] {
+            m_search->clearText();
+            m_search->setClearVisible(false);
+            m_search->edit()->clearFocus();
+            setSearchText(QString());
+        });
         col->addWidget(m_search);
     }
     m_list = new core::PagedListView(this);

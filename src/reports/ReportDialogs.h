@@ -7,11 +7,11 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QVBoxLayout;
 
 namespace core {
 class PagedListView;
+class SearchField;
 }
 
 // The dialogs and pop-ups of the report screen. Each works on the screen's own lists and hands
@@ -52,7 +52,7 @@ private:
     Source m_source;
     QList<ChoiceRow> m_original;
     QList<ChoiceRow> m_shown;
-    QLineEdit *m_search = nullptr;
+    core::SearchField *m_search = nullptr;
     core::PagedListView *m_list = nullptr;
 };
 

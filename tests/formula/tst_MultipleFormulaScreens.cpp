@@ -465,6 +465,33 @@ private Q_SLOTS:
         QVERIFY(d.visible("addMore"));
     }
 
+    // Enter in a weft cell takes the focus from it, gives it to no other field and saves
+    // nothing, also on a form that would save; Enter in a head field still saves.
+    void enterInWeftCell_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("pick") << "pick_0";
+        QTest::newRow("wt %") << "weft_item_total_1";
+        QTest::newRow("rate") << "weft_yarn_amount_1";
+    }
+    void enterInWeftCell()
+    {
+        QFETCH(QString, cell);
+        openCreate();
+        typeExample();
+        QLineEdit *edit = d.edit(cell);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        d.pressEnter();
+        settle();
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
+        QCOMPARE(f->fake().count("createFormulaMultiple"), 0);
+        d.edit("expected_profit")->setFocus();
+        d.pressEnter();
+        QVERIFY(f->fake().waitForRequest("createFormulaMultiple"));
+    }
+
     // Filters of the rate and charge fields, for a text put in whole.
     void filters_data()
     {

@@ -154,11 +154,15 @@ QStringList panelsWithoutOpener(QWidget *route)
         if (covered)
             continue;
         const bool start = drawer->objectName() == u"drawer";
-        const QRect shown = screen->visibleRegion().boundingRect();
+        // The edge shows where a press there, halfway down the part of the screen in the window,
+        // lands on the screen or on what it holds (its own cards and lists paint over it).
+        const QPoint origin = screen->mapTo(window, QPoint(0, 0));
+        const QRect inWindow = QRect(origin, screen->size()) & window->rect();
+        const QPoint edge(origin.x() + (start ? 5 : screen->width() - 6), inWindow.center().y());
+        QWidget *under = inWindow.isEmpty() ? nullptr : window->childAt(edge);
         bool opened = false;
-        if (start ? shown.left() == 0 : shown.right() == screen->width() - 1) {
-            const QPoint edge(start ? 5 : screen->width() - 6, shown.center().y());
-            testsupport::dragInWindow(window, screen->mapTo(window, edge), QPoint(start ? 600 : -600, 0), 6);
+        if (under && (under == screen || screen->isAncestorOf(under))) {
+            testsupport::dragInWindow(window, edge, QPoint(start ? 600 : -600, 0), 6);
             opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
         }
         for (auto *button : screen->findChildren<QAbstractButton *>()) {

@@ -6,6 +6,7 @@
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/Notice.h"
+#include "core/ui/SearchField.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
 #include "reports/GenerateReportActivity.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 using namespace reports;
 using core::AppPreferences;
@@ -424,6 +426,37 @@ private Q_SLOTS:
         dialog->clearAll();
         QVERIFY(screen->choices().parties.isEmpty());
         QVERIFY(screen->ticked(Source::Parties).isEmpty());
+    }
+
+    // The dialog's search narrows its rows and asks the service at every edit; the clear cross
+    // shows while the field holds a text, and a tap on it empties the field, shows every row
+    // again, asks with no text and takes the focus from the field.
+    void dialogSearchField()
+    {
+        const QString option = QStringLiteral("getPartyListingFilters");
+        f.fake->reply(kUsers, option, rowsReply(parties({"1", "2", "12"})));
+        auto *screen = open(QString());
+        QTRY_COMPARE(screen->rows(Source::Parties).size(), 3);
+        auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
+        auto *search = dialog->findChild<core::SearchField *>(QStringLiteral("dialogSearch"));
+        QVERIFY(search);
+        QVERIFY(!search->clearVisible());
+        const int before = f.fake->count(option);
+        search->edit()->setFocus();
+        QTest::keyClicks(search->edit(), QStringLiteral("1"));
+        QCOMPARE(dialog->shown().size(), 2);
+        QVERIFY(search->isVisible() && search->clearVisible());
+        QVERIFY(f.fake->waitForRequest(option, before + 1));
+        QCOMPARE(f.fake->last(option).value(QStringLiteral("searchText")), QStringLiteral("1"));
+        auto *clear = search->findChild<QToolButton *>(QStringLiteral("searchClear"));
+        QVERIFY(clear && clear->isVisible());
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(search->text(), QString());
+        QVERIFY(!search->clearVisible());
+        QCOMPARE(dialog->shown().size(), 3);
+        QVERIFY(!search->edit()->hasFocus());
+        QVERIFY(f.fake->waitForRequest(option, before + 2));
+        QCOMPARE(f.fake->last(option).value(QStringLiteral("searchText")), QString());
     }
 
     void categoryDialogStoresItsChoice()

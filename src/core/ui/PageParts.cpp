@@ -18,13 +18,13 @@
 
 namespace core::ui {
 
-void whitePage(QWidget *page)
+void whitePage(QWidget *page, PageTap tap)
 {
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, Qt::white);
     page->setPalette(pal);
-    page->setFocusPolicy(Qt::ClickFocus);
+    page->setFocusPolicy(tap == PageTap::TakesFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 QVBoxLayout *pageColumn(QWidget *page)
@@ -35,21 +35,21 @@ QVBoxLayout *pageColumn(QWidget *page)
     return column;
 }
 
-QScrollArea *scrollArea(QWidget *body, QWidget *parent)
+QScrollArea *scrollArea(QWidget *body, QWidget *parent, PageTap tap)
 {
     auto *scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    whitePage(body);
+    whitePage(body, tap);
     scroll->setWidget(body);
     return scroll;
 }
 
-QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent)
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent, PageTap tap)
 {
     auto *body = new QWidget;
-    pageColumn->addWidget(scrollArea(body, parent), 1);
+    pageColumn->addWidget(scrollArea(body, parent, tap), 1);
     return new QVBoxLayout(body);
 }
 
@@ -83,12 +83,12 @@ QLineEdit *textField(const QString &name, const QString &hint)
     return edit;
 }
 
-QVBoxLayout *page(QWidget *screen, const QString &title)
+QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap)
 {
-    whitePage(screen);
+    whitePage(screen, tap);
     QVBoxLayout *column = pageColumn(screen);
     column->addWidget(core::topBar(title, screen, true));
-    QVBoxLayout *body = scrollingColumn(column, screen);
+    QVBoxLayout *body = scrollingColumn(column, screen, tap);
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(10);
     return body;

@@ -16,16 +16,20 @@ class QWidget;
 // buttons and fields of a form, cells and boxes of values, and the round add button.
 namespace core::ui {
 
-// A white page that takes the focus when it is tapped outside its fields.
-void whitePage(QWidget *page);
+// What a tap on a page outside its fields does with the focus: the page takes it (the field
+// being typed in lets it go), or the focus stays where it is.
+enum class PageTap { TakesFocus, KeepsFocus };
+
+// A white page; a tap outside its fields does what `tap` says.
+void whitePage(QWidget *page, PageTap tap = PageTap::TakesFocus);
 // The page's own column: no margins, no spacing; the parts of the page are stacked in it.
 QVBoxLayout *pageColumn(QWidget *page);
-// The scrolling part of a page: `body` made a white page inside a frameless scroll area that
-// never takes the focus itself. The caller lays out `body`.
-QScrollArea *scrollArea(QWidget *body, QWidget *parent);
+// The scrolling part of a page: `body` made a white page (`tap` as in whitePage) inside a
+// frameless scroll area that never takes the focus itself. The caller lays out `body`.
+QScrollArea *scrollArea(QWidget *body, QWidget *parent, PageTap tap = PageTap::TakesFocus);
 // The scrolling body below a page's fixed parts: a new body in a scroll area that takes the rest
 // of `pageColumn`. Returns the body's column.
-QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent);
+QVBoxLayout *scrollingColumn(QVBoxLayout *pageColumn, QWidget *parent, PageTap tap = PageTap::TakesFocus);
 // The dark main button of a form, `width` pixels wide; it never takes the focus itself.
 QPushButton *mainButton(const QString &text, const QString &name, int width, QWidget *parent);
 // A main button that submits the form of `screen`: a click first takes the focus away from the
@@ -35,8 +39,9 @@ QPushButton *submitButton(const QString &text, const QString &name, int width, Q
 // A frameless line edit for a form field, with its object name and hint.
 QLineEdit *textField(const QString &name, const QString &hint);
 // The page of a pushed screen: the top bar with the back arrow ("back") and the centred
-// title, and the scrolling column below it, which is returned.
-QVBoxLayout *page(QWidget *screen, const QString &title);
+// title, and the scrolling column below it, which is returned. A tap outside the fields does
+// what `tap` says.
+QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap = PageTap::TakesFocus);
 
 // A cell of a card: the bold label above the value ("<name>" holds the value).
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent,

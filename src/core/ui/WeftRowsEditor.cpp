@@ -1,5 +1,6 @@
 #include "core/ui/WeftRowsEditor.h"
 
+#include "core/keyboard/IntentMap.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
@@ -57,9 +58,10 @@ QVBoxLayout *column(QWidget *w)
 
 } // namespace
 
-WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QObject *parent)
+WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QObject *parent, CellEnter enter)
     : QObject(parent)
     , m_number(number)
+    , m_enter(enter)
 {
     // The weft table.
     m_weftTable = new QWidget;
@@ -286,6 +288,9 @@ QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::
     e->setStyleSheet(cellStyle);
     e->setText(text);
     core::LineEditFilter::install(e, filter);
+    // The cell takes Enter before the form's save does.
+    if (m_enter == CellEnter::DropsFocus)
+        core::bindIntent(e, core::Intent::SaveIntent, [e] { e->clearFocus(); });
     connect(e, &QLineEdit::textChanged, this, [this, e, clearsError](const QString &t) {
         if (m_filling)
             return;

@@ -33,8 +33,12 @@ class WeftRowsEditor : public QObject
 {
     Q_OBJECT
 public:
+    // What Enter in a row's cell does: what it does on the rest of the form (its save), or it
+    // takes the focus from the cell, and no other cell takes it.
+    enum class CellEnter { AsForm, DropsFocus };
+
     // `number` filters PICK, DENIER, WIDTH and the rate; WT % takes ThreeDigitFormatter.
-    WeftRowsEditor(const core::InputFormatter &number, int rows, QObject *parent);
+    WeftRowsEditor(const core::InputFormatter &number, int rows, QObject *parent, CellEnter enter = CellEnter::AsForm);
     ~WeftRowsEditor() override;
 
     QWidget *weftTable() const { return m_weftTable; }
@@ -88,6 +92,7 @@ private:
     void showState();
 
     core::InputFormatter m_number;
+    const CellEnter m_enter;
     QList<Row> m_rows;
     bool m_error = false;
     enum class Zero { None, Pick, Weight } m_zero = Zero::None;
