@@ -479,11 +479,12 @@ private Q_SLOTS:
         QFETCH(QString, cell);
         openCreate();
         typeExample();
-        QLineEdit *edit = d.edit(cell);
+        const QPointer<QLineEdit> edit = d.edit(cell);
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
         d.pressEnter();
         settle();
+        QVERIFY2(edit, "the form closed on Enter");
         QVERIFY(!edit->hasFocus());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
         QCOMPARE(f->fake().count("createFormulaMultiple"), 0);
