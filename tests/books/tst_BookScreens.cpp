@@ -1,4 +1,5 @@
 #include "support/PointerDrag.h"
+#include "support/SnackbarTexts.h"
 #include "items/ScreenFixture.h"
 
 #include "books/BookListingFragment.h"
@@ -1028,10 +1029,10 @@ private Q_SLOTS:
         QPointer<BookEntryForm> form = qobject_cast<BookEntryForm *>(f.nav->top());
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
+        testsupport::SnackbarTexts shown;
         ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
         QVERIFY(f.fake->waitForRequest("bookEntry"));
-        QTRY_VERIFY(core::currentSnackbar(form));
-        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Book entry saved successfully."));
+        QTRY_COMPARE(shown.texts(), QStringList{QStringLiteral("Book entry saved successfully.")});
         QTest::keyClicks(f.find<QLineEdit>("amount"), "7");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("bookEntry", 2));
