@@ -7,6 +7,7 @@
 #include "core/ui/LoaderController.h"
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/ShowInformation.h"
+#include "support/SingleTapCheck.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -224,13 +225,12 @@ private Q_SLOTS:
         QWidget *shown = nav->top();
         auto *b = shown->findChild<QPushButton *>(button);
         QVERIFY(b);
-        const int interval = Durations::ms(QApplication::doubleClickInterval());
         // A double tap as the window system delivers it: a click, then a double-click press and
         // its release.
         QTest::mouseClick(b, Qt::LeftButton);
         QTest::mouseDClick(b, Qt::LeftButton);
         QTest::mouseRelease(b, Qt::LeftButton);
-        QTest::qWait(3 * interval + 20);
+        testsupport::waitPastDoubleTap();
         // Not QCOMPARE: a closed dialog is gone and cannot be printed.
         QVERIFY2(nav->top() == shown, "a double tap closed it");
         QVERIFY(!LoaderController::instance().isLoading());

@@ -1,5 +1,6 @@
 #include "core/app/Durations.h"
 #include "core/ui/SingleTap.h"
+#include "support/SingleTapCheck.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,11 +15,7 @@ class tst_SingleTap : public QObject
 {
     Q_OBJECT
 
-    static void waitPastDoubleTap()
-    {
-        QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
-        QCoreApplication::processEvents();
-    }
+    static void waitPastDoubleTap() { testsupport::waitPastDoubleTap(); }
     static int timers(QObject *o) { return int(o->findChildren<QTimer *>(QStringLiteral("singleTapTimer")).size()); }
 
 private Q_SLOTS:

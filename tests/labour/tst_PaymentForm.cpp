@@ -4,6 +4,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "support/SingleTapCheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,8 +125,7 @@ private Q_SLOTS:
         // A quick double tap counts as no tap.
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
-        QCoreApplication::processEvents();
+        testsupport::waitPastDoubleTap();
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
         ScreenFixture::click(f.find<QPushButton>("saveWithoutRemark"));

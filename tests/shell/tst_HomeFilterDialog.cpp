@@ -200,7 +200,7 @@ private Q_SLOTS:
         else
             QTest::keyClick(d, Qt::Key_Return);
         QCOMPARE(saved, (QList<QStringList>{{"2024-05-10", "2024-05-01"}}));
-        QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+        testsupport::waitPastDoubleTap();
         QCOMPARE(saved.size(), 1);
         QVERIFY(guard().isIdle());
     }

@@ -1,4 +1,5 @@
 #include "support/FormDriver.h"
+#include "support/SingleTapCheck.h"
 
 #include "core/app/Durations.h"
 
@@ -75,9 +76,7 @@ void FormDriver::click(const QString &buttonName) const
 void FormDriver::tap(const QString &buttonName) const
 {
     click(buttonName);
-    // qWait sleeps after its last round of events: one more round runs the timer that came due.
-    QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
-    QCoreApplication::processEvents();
+    waitPastDoubleTap();
 }
 
 void FormDriver::pressEnter() const

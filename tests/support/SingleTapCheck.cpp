@@ -6,16 +6,20 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace testsupport {
 
 namespace {
 
-// Waits past the double-tap time, then lets a timer that fell due in the last sleep run.
-void waitPastDoubleTap()
+// Whether a tap waits out its double-tap time (core::singleTaps' timers).
+bool tapWaiting()
 {
-    QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
-    QCoreApplication::processEvents();
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        for (const QTimer *timer : top->findChildren<QTimer *>(QStringLiteral("singleTapTimer")))
+            if (timer->isActive())
+                return true;
+    return false;
 }
 
 void check(QWidget *control, const std::function<int()> &acted)
@@ -52,6 +56,14 @@ protected:
 };
 
 } // namespace
+
+void waitPastDoubleTap()
+{
+    QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+    QTRY_VERIFY2(!tapWaiting(), "a tap still waits out its double-tap time");
+    // qWait sleeps after its last round of events: one more round runs what came due.
+    QCoreApplication::processEvents();
+}
 
 std::function<int()> visibilityChanges(QWidget *widget)
 {

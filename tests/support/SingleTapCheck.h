@@ -16,6 +16,10 @@ namespace testsupport {
 // The check fails the running test through QTest; it returns false when it did.
 bool singleTapsOnly(QWidget *control, const std::function<int()> &acted);
 
+// Waits past the double-tap time, and then until no tap anywhere in the window still waits it out
+// (a loaded machine can run such a timer well after its time), so that the next tap counts alone.
+void waitPastDoubleTap();
+
 // An `acted` for a tap that turns something over (an error message shown or hidden): how often
 // `widget` was shown or hidden from now on. A flag turned over twice counts 2, not 0.
 std::function<int()> visibilityChanges(QWidget *widget);

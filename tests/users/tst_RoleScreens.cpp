@@ -62,10 +62,7 @@ class tst_RoleScreens : public QObject
                                                                   {"view_permission", view}}}}};
     }
 
-    static void waitPastDoubleTap()
-    {
-        QTest::qWait(3 * core::Durations::ms(QApplication::doubleClickInterval()) + 20);
-    }
+    static void waitPastDoubleTap() { testsupport::waitPastDoubleTap(); }
 
     QPointer<RolesPermissionScreen> openPermissions()
     {
