@@ -5,7 +5,9 @@
 #include "support/TestEnv.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -24,6 +26,18 @@ struct Window {
         window.show();
     }
 };
+
+// Set in the child process of poolThreadEndingAtExit.
+constexpr char holdPoolThread[] = "VORNA_HOLD_POOL_THREAD";
+
+// Keeps the thread that made it in its last clean-up until the process ends.
+struct HeldAtThreadEnd {
+    ~HeldAtThreadEnd()
+    {
+        QSemaphore never;
+        never.acquire();
+    }
+};
 } // namespace
 
 // The snack bar and the floating notices at the foot of the window.
@@ -32,15 +46,6 @@ class tst_Notices : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The raster engine fills long runs of spans (the busy bar's) on the global thread pool. Its
-    // threads are let go here, not at exit: a detached thread's last clean-up could still be
-    // running when the leak check looks, and its thread data would read as leaked.
-    void cleanupTestCase()
-    {
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(50);
-    }
-
     void snackbarStylesAndTimes_data()
     {
         QTest::addColumn<int>("duration");
@@ -122,6 +127,33 @@ private Q_SLOTS:
         Notice::dismissAll(w.page);
         QVERIFY(Notice::shown(w.nav).isEmpty());
         QVERIFY(!Notice::dismissCurrent(w.page));
+    }
+
+    // The busy bar's long runs of spans are filled on the global thread pool. When the application
+    // ends the pool is waited for, but a pool thread can still be in its last clean-up when the
+    // sanitized build's leak check looks: what that thread still holds is no leak. The child
+    // process, which inherits the sanitizer settings, leaves one pool thread there for good and
+    // must end cleanly.
+    void poolThreadEndingAtExit()
+    {
+        if (qEnvironmentVariableIsSet(holdPoolThread)) {
+            QThreadPool::globalInstance()->start([] {
+                static thread_local HeldAtThreadEnd held;
+                Q_UNUSED(held);
+            });
+            return;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(holdPoolThread), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("poolThreadEndingAtExit")});
+        QVERIFY(child.waitForFinished(-1));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : tst_Notices::poolThreadEndingAtExit()"), output.constData());
     }
 
     void noticeGoesByItself()
