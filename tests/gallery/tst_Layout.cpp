@@ -146,13 +146,13 @@ QStringList covered(QWidget *route)
     return out;
 }
 
-// Scrolls every shown scroll area of `route` to its end; false when none can scroll.
+// Scrolls every shown scroll area of `route` to its end; false when none moved.
 bool scrollToEnds(QWidget *route)
 {
     bool scrolled = false;
     for (QAbstractScrollArea *area : route->findChildren<QAbstractScrollArea *>()) {
         QScrollBar *bar = area->verticalScrollBar();
-        if (!area->isVisibleTo(route) || bar->maximum() <= 0)
+        if (!area->isVisibleTo(route) || bar->value() == bar->maximum())
             continue;
         bar->setValue(bar->maximum());
         scrolled = true;
@@ -328,11 +328,15 @@ private Q_SLOTS:
                 return;
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
-            // Scrolled to their ends, the lists leave their last rows' controls free as well.
-            if (scrollToEnds(top)) {
+            // Scrolled to their ends, the lists leave their last rows' controls free as well. The
+            // end may ask for a further page: the lists go to their new ends until none grows.
+            bool scrolled = false;
+            for (int i = 0; i < 5 && scrollToEnds(top); ++i) {
+                scrolled = true;
                 stage.settle(); // the rows that came into sight, and a next page asked for
-                found << unknown("covered at the end", shot.name, covered(top));
             }
+            if (scrolled)
+                found << unknown("covered at the end", shot.name, covered(top));
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
             found << unknown("platform", shot.name, platformDrawn(top));
