@@ -92,6 +92,8 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     });
 
     m_list = new core::PagedListView(this);
+    // A fifth of the window free under the last card, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);

@@ -181,6 +181,8 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setObjectName(QStringLiteral("table"));
     m_list->setEmptyTextOneLine(true);
+    // A fifth of the window free under the last row, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
 

@@ -116,6 +116,8 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
 
     m_list = new core::PagedListView(this);
     m_list->setEmptyText(QStringLiteral("No Record Found"));
+    // A fifth of the window free under the last month, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this);
     m_placeholder = new QWidget(this);

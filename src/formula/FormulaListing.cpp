@@ -115,6 +115,64 @@ QToolButton *iconButton(const QString &icon, const QString &tip, const QString &
     return b;
 }
 
+const QColor kLabelInk(0x0d, 0x2c, 0x54);
+const QColor kValueInk(0x61, 0x61, 0x61);
+
+// One text of a card ("<name>"): its label in dark blue and its value in grey.
+QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
+{
+    auto *cell = new QWidget(card);
+    cell->setObjectName(name);
+    if (t.look == CardText::Look::Heading) {
+        auto *column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        const QList<QPair<QString, QColor>> parts{{t.label, kLabelInk}, {t.value, kValueInk}};
+        for (const auto &[text, ink] : parts) {
+            auto *l = new core::ElidedLabel(text, cell);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(Qt::AlignCenter);
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            core::ui::setTextColor(l, ink);
+            column->addWidget(l);
+        }
+        return cell;
+    }
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    if (!t.label.isEmpty()) {
+        // The label stands whole; the value takes the rest of the line.
+        auto *label = new QLabel(t.label, cell);
+        label->setTextFormat(Qt::PlainText);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        core::ui::setTextColor(label, kLabelInk);
+        line->addWidget(label, 0, Qt::AlignTop);
+    }
+    QLabel *value = nullptr;
+    if (t.look == CardText::Look::Wraps) {
+        value = new QLabel(t.value, cell);
+        value->setWordWrap(true);
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    } else {
+        auto *oneLine = new core::ElidedLabel(t.value, cell);
+        // The value takes what the label leaves of the line.
+        oneLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value = oneLine;
+    }
+    value->setTextFormat(Qt::PlainText);
+    if (t.look == CardText::Look::Title) {
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        core::ui::setTextColor(value, kLabelInk);
+    } else {
+        core::ui::setTextColor(value, kValueInk);
+    }
+    line->addWidget(value, 1, Qt::AlignTop);
+    return cell;
+}
+
 } // namespace
 
 FormulaListing::FormulaListing(FormulaKind kind, const QString &searchText, QWidget *parent)
@@ -276,36 +334,14 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
                 return openRow(i);
     };
     core::onTap(box, m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open));
-    QHBoxLayout *firstLine = nullptr;
-    for (int line = 0; line < row.lines.size(); ++line) {
-        const auto &[label, value] = row.lines.at(line);
-        // A label without its colon stands above its value.
-        const QString shown =
-            label.isEmpty() || label.endsWith(u' ') ? QString(label + value) : QString(label + u'\n' + value);
-        // The first two lines side by side: each one line, cut with an ellipsis where it is long.
-        const bool paired = row.pairedFirstLine && line < 2;
-        QLabel *text = paired ? new core::ElidedLabel(box) : new QLabel(box);
-        text->setObjectName(QStringLiteral("line_%1_%2").arg(index).arg(line));
-        text->setTextFormat(Qt::PlainText);
-        if (paired)
-            static_cast<core::ElidedLabel *>(text)->setFullText(shown);
-        else
-            text->setText(shown);
-        if (label.isEmpty()) {
-            QFont f = text->font();
-            f.setBold(true);
-            text->setFont(f);
-            core::ui::setTextColor(text, QColor(0x0d, 0x2c, 0x54));
-        }
-        if (!paired) {
-            outer->addWidget(text);
-        } else {
-            if (!firstLine) {
-                firstLine = new QHBoxLayout;
-                outer->addLayout(firstLine);
-            }
-            firstLine->addWidget(text, 1);
-        }
+    int at = 0;
+    for (const QList<CardText> &line : row.lines) {
+        // One text across the card, or two side by side, half each.
+        auto *texts = new QHBoxLayout;
+        texts->setSpacing(12);
+        for (const CardText &t : line)
+            texts->addWidget(cardText(t, QStringLiteral("line_%1_%2").arg(index).arg(at++), box), 1);
+        outer->addLayout(texts);
     }
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);

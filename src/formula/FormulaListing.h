@@ -119,7 +119,8 @@ void pdfAs(QWidget *screen, const core::FormMap &form, core::Road<GenerateGenera
 // the formula hub set the shared loading flag; the warping unit's own listing tells the nearest
 // host with an invokable isLoaderShow(bool) instead (none: no loader).
 // Object names: the kind's screen name; the list's (PagedListView); "permissionMessage",
-// "addButton"; per card i: "card_<i>", "line_<i>_<n>", "pdf_<i>", "delete_<i>".
+// "addButton"; per card i: "card_<i>", "line_<i>_<n>" (its n-th text, the label and the value),
+// "pdf_<i>", "delete_<i>".
 class FormulaListing : public QWidget,
                        public core::DeleteCostFormulaInterface,
                        public core::DeleteMultipleFormulaDialogInterface,

@@ -50,6 +50,7 @@ GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &
 
 FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
 {
+    using Look = CardText::Look;
     FormulaRow row;
     row.raw = o;
     if (isWarping(kind)) {
@@ -57,21 +58,22 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
         row.id = w.warping_formula_id;
         row.orderId = w.warping_order_id;
         row.orderNo = w.order_no;
-        row.lines = {{QStringLiteral("Date: "), w.warping_date},       {QStringLiteral("Serial Number: "), w.serial_number},
-                     {QStringLiteral("Party: "), w.party},             {QStringLiteral("Lot Number: "), w.party_lot},
-                     {QStringLiteral("Weight: "), w.weight},           {QStringLiteral("Balance Weight: "), w.total_balance},
-                     {QStringLiteral("Denier: "), w.denier},           {QStringLiteral("Total Denier: "), w.total_denier}};
+        row.lines = {{{QStringLiteral("Date: "), w.warping_date}, {QStringLiteral("Serial Number: "), w.serial_number}},
+                     {{QStringLiteral("Party: "), w.party}},
+                     {{QStringLiteral("Lot Number: "), w.party_lot}, {QStringLiteral("Weight: "), w.weight, Look::Wraps}},
+                     {{QStringLiteral("Balance Weight: "), w.total_balance}},
+                     {{QStringLiteral("Denier: "), w.denier}},
+                     {{QStringLiteral("Total Denier: "), w.total_denier, Look::Wraps}}};
         if (kind == FormulaKind::UnitWarping)
-            row.lines.prepend({QStringLiteral("Order Number"), w.order_no});
+            row.lines.prepend({{QStringLiteral("Order Number"), w.order_no, Look::Heading}});
         return row;
     }
     const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
     row.id = m.formulaId;
-    row.lines = {{QString(), m.name},
-                 {QStringLiteral("Machine RPM: "), m.machine_rpm},
-                 {QStringLiteral("Sale Rate: "), m.sale_rate},
-                 {QStringLiteral("Expected Profit: "), m.expected_profit},
-                 {QStringLiteral("Profit Amount: "), m.profit_amount}};
+    row.lines = {{{QString(), m.name, Look::Title}, {QStringLiteral("Machine RPM: "), m.machine_rpm}},
+                 {{QStringLiteral("Sale Rate: "), m.sale_rate}},
+                 {{QStringLiteral("Expected Profit: "), m.expected_profit}},
+                 {{QStringLiteral("Profit Amount: "), m.profit_amount}}};
     return row;
 }
 

@@ -55,14 +55,26 @@ struct GetMultipleFormulaArrData {
     static GetMultipleFormulaArrData fromMap(const QJsonObject &o);
 };
 
+// One text of a formula card: a label and its value, and how the two show.
+struct CardText {
+    enum class Look {
+        OneLine, // the label, then the value on the same line, cut with an ellipsis
+        Wraps,   // the label, then the value, which wraps
+        Title,   // the value alone in bold: the formula's name
+        Heading, // the label centred above the value
+    };
+    QString label;
+    QString value;
+    Look look = Look::OneLine;
+};
+
 // A row of any formula listing: its id, the texts of its card and the row as it came.
 struct FormulaRow {
     QString id;
     QString orderId; // warping rows: "warping_order_id"
     QString orderNo; // warping rows: "order_no"
-    QList<QPair<QString, QString>> lines; // label, value
-    // The card's first two lines share its first line, half each (the name and Machine RPM).
-    bool pairedFirstLine = false;
+    // The card's lines, top to bottom: one text across the card, or two side by side, half each.
+    QList<QList<CardText>> lines;
     QJsonObject raw;
 };
 

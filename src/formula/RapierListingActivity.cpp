@@ -22,12 +22,10 @@ FormulaRow rapierRow(const QJsonObject &o)
     FormulaRow row;
     row.raw = o;
     row.id = r.rapierId;
-    row.lines = {{QString(), r.name},
-                 {QStringLiteral("Machine RPM: "), r.machine_rpm},
-                 {QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)},
-                 {QStringLiteral("Total Saree: "), r.total_saree},
-                 {QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}};
-    row.pairedFirstLine = true;
+    row.lines = {{{QString(), r.name, CardText::Look::Title}, {QStringLiteral("Machine RPM: "), r.machine_rpm}},
+                 {{QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)}},
+                 {{QStringLiteral("Total Saree: "), r.total_saree}},
+                 {{QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}}};
     return row;
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
@@ -27,12 +28,14 @@
 #include "items/ShortageListingActivity.h"
 
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,13 +60,53 @@ struct KindTexts
 constexpr KindTexts kItemTexts{"Add Item Name", "Edit Item Name", "Item Name", "Enter Item Name"};
 constexpr KindTexts kYarnTexts{"Add Yarn Name", "Edit Yarn Name", "Yarn Name", "Enter Yarn Name"};
 
-QLabel *figure(QWidget *parent, const QString &name)
+const QString kFigureInk = QStringLiteral("#212121");
+const QString kPlaceholderInk = QStringLiteral("#9e9e9e");
+
+// A read-only figure ("<name>", set in *label): one line in the white box of a field, as tall as
+// the fields beside it.
+QWidget *figure(QWidget *parent, const QString &name, QLabel **label)
 {
-    auto *l = new QLabel(parent);
+    auto *box = new QFrame(parent);
+    core::ui::setFieldBoxLook(box);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 0, 10, 0);
+    auto *l = new QLabel(box);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #eceff1; border-radius: 6px; padding: 6px; }"));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
+    row->addWidget(l, 1);
+    *label = l;
+    return box;
+}
+
+// A button that fills the white box of a field (a chooser): flat, its text at the left, greyed
+// while it shows its placeholder.
+void setBoxButtonLook(QPushButton *button, bool placeholder)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 6px; border: none;"
+                                         " background: transparent; color: %1; }")
+                              .arg(placeholder ? kPlaceholderInk : kFigureInk));
+}
+
+// `button` in the white box of a field, as tall as the fields beside it.
+QFrame *fieldBox(QPushButton *button, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    core::ui::setFieldBoxLook(box);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(4, 0, 4, 0);
+    button->setParent(box);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    row->addWidget(button, 1);
+    return box;
+}
+
+// The figure's text, or its placeholder, greyed, while it has none.
+void showFigure(QLabel *label, const QString &text, const QString &placeholder)
+{
+    label->setText(text.isEmpty() ? placeholder : text);
+    // The box's style sheet rules its children's colours: the ink is a rule of the label's own.
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.isEmpty() ? kPlaceholderInk : kFigureInk));
 }
 
 QWidget *labelled(QWidget *parent, const QString &caption, QWidget *content)
@@ -103,14 +146,17 @@ public:
         : QWidget(parent)
         , m_placeholder(placeholder)
     {
+        // The white box of a field: the name or the placeholder, the arrow or the clear icon.
+        core::ui::setFieldBoxLook(this);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
+        row->setContentsMargins(4, 0, 4, 0);
         m_open = new QPushButton(this);
         m_open->setObjectName(name);
-        m_open->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
+        m_open->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         m_open->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
         row->addWidget(m_open, 1);
         m_clear = new QToolButton(this);
+        m_clear->setAutoRaise(true);
         m_clear->setObjectName(name + QStringLiteral("Clear"));
         core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear"), 18);
         row->addWidget(m_clear);
@@ -121,6 +167,7 @@ public:
     void setValue(const QString &value)
     {
         m_open->setText(value.isEmpty() ? m_placeholder : core::buttonText(value));
+        setBoxButtonLook(m_open, value.isEmpty());
         m_open->setLayoutDirection(value.isEmpty() ? Qt::RightToLeft : Qt::LeftToRight);
         m_open->setIcon(value.isEmpty() ? core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)) : QIcon());
         m_clear->setVisible(!value.isEmpty());
@@ -258,6 +305,8 @@ void AddItemDialog::buildItemForm(QWidget *body)
 {
     auto *column = static_cast<QVBoxLayout *>(body->layout());
     auto *warp = new QGridLayout;
+    warp->setColumnStretch(0, 1);
+    warp->setColumnStretch(1, 1);
     m_warpYarn = new Chooser(QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), body,
                              [this] { openWarpYarnPicker(); }, [this] {
                                  m_state.clearWarpYarn();
@@ -270,31 +319,31 @@ void AddItemDialog::buildItemForm(QWidget *body)
     // ENDS cannot be left by a click elsewhere while it ends with a point.
     m_ends->edit()->installEventFilter(this);
     warp->addWidget(m_ends, 0, 1);
-    m_warpDenier = figure(body, QStringLiteral("warpDenier"));
-    warp->addWidget(labelled(body, QStringLiteral("Denier"), m_warpDenier), 1, 0);
+    warp->addWidget(labelled(body, QStringLiteral("Denier"), figure(body, QStringLiteral("warpDenier"), &m_warpDenier)), 1, 0);
     m_shortage = new Chooser(QStringLiteral("shortage"), QStringLiteral("Shortage"), body,
                              [this] { openShortagePicker(); }, [this] {
                                  m_state.clearShortage();
                                  refreshFigures();
                              });
     warp->addWidget(labelled(body, QStringLiteral("Shortage"), m_shortage), 1, 1);
-    m_warpRate = figure(body, QStringLiteral("warpRate"));
-    warp->addWidget(labelled(body, QStringLiteral("Rate"), m_warpRate), 2, 0);
-    m_warpAmount = figure(body, QStringLiteral("warpAmount"));
-    warp->addWidget(labelled(body, QStringLiteral("Warp Amount"), m_warpAmount), 2, 1);
-    m_weight = figure(body, QStringLiteral("weight"));
-    warp->addWidget(labelled(body, QStringLiteral("Weight"), m_weight), 3, 0, 1, 2);
+    warp->addWidget(labelled(body, QStringLiteral("Rate"), figure(body, QStringLiteral("warpRate"), &m_warpRate)), 2, 0);
+    warp->addWidget(labelled(body, QStringLiteral("Warp Amount"), figure(body, QStringLiteral("warpAmount"), &m_warpAmount)),
+                    2, 1);
+    warp->addWidget(labelled(body, QStringLiteral("Weight"), figure(body, QStringLiteral("weight"), &m_weight)), 3, 0, 1, 2);
     column->addLayout(warp);
 
     column->addWidget(new QLabel(QStringLiteral("WEFT"), body));
-    auto *tableScroll = new QScrollArea(body);
-    tableScroll->setWidgetResizable(true);
-    tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableScroll->setMinimumHeight(160);
+    m_tableScroll = new QScrollArea(body);
+    m_tableScroll->setObjectName(QStringLiteral("weftTable"));
+    m_tableScroll->setWidgetResizable(true);
+    m_tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table = new QWidget;
     m_grid = new QGridLayout(m_table);
-    tableScroll->setWidget(m_table);
-    column->addWidget(tableScroll);
+    m_tableScroll->setWidget(m_table);
+    column->addWidget(m_tableScroll);
+    // The table is as tall as its rows (and the sideways bar while it shows): no row is drawn
+    // taller than its cells.
+    connect(m_tableScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AddItemDialog::fitWeftTable);
 
     auto *bar = new QHBoxLayout;
     m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Last"), QStringLiteral("removeLast"), body);
@@ -327,31 +376,33 @@ void AddItemDialog::buildItemForm(QWidget *body)
     });
 
     auto *charges = new QGridLayout;
-    m_jobCharges = figure(body, QStringLiteral("jobCharges"));
-    charges->addWidget(labelled(body, QStringLiteral("Job Charges"), m_jobCharges), 0, 0);
+    charges->setColumnStretch(0, 1);
+    charges->setColumnStretch(1, 1);
+    charges->addWidget(labelled(body, QStringLiteral("Job Charges"), figure(body, QStringLiteral("jobCharges"), &m_jobCharges)),
+                       0, 0);
     m_warpingCharges = addField(body, QStringLiteral("warpingCharges"), QStringLiteral("Warping Charges"),
                                 QStringLiteral("Enter Value"), QStringLiteral("Enter valid costing"),
                                 &ItemFormState::warpingCharges, true);
     core::LineEditFilter::install(m_warpingCharges->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     charges->addWidget(m_warpingCharges, 0, 1);
-    m_warpingAmount = figure(body, QStringLiteral("warpingAmount"));
-    charges->addWidget(labelled(body, QStringLiteral("Warping Amount"), m_warpingAmount), 1, 0);
+    charges->addWidget(
+        labelled(body, QStringLiteral("Warping Amount"), figure(body, QStringLiteral("warpingAmount"), &m_warpingAmount)), 1, 0);
     m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
                         QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
     core::LineEditFilter::setMaxLength(m_prefix->edit(), 5);
     // The prefix is written in capitals, whatever the keyboard's case.
     core::LineEditFilter::install(m_prefix->edit(), core::InputFormatter(&capitals));
     charges->addWidget(m_prefix, 1, 1);
-    m_finalDcv = figure(body, QStringLiteral("finalDcv"));
+    QWidget *finalDcv = labelled(body, QStringLiteral("Final DCV"), figure(body, QStringLiteral("finalDcv"), &m_finalDcv));
     if (m_state.worksWithCut()) {
         m_cut = addField(body, QStringLiteral("cut"), QStringLiteral("Cut"), QStringLiteral("Enter Value"),
                          QStringLiteral("Enter valid cut"), &ItemFormState::cut, true);
         core::LineEditFilter::setMaxLength(m_cut->edit(), 10);
         core::LineEditFilter::install(m_cut->edit(), FieldFilters::cut());
         charges->addWidget(m_cut, 2, 0);
-        charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 1);
+        charges->addWidget(finalDcv, 2, 1);
     } else {
-        charges->addWidget(labelled(body, QStringLiteral("Final DCV"), m_finalDcv), 2, 0);
+        charges->addWidget(finalDcv, 2, 0);
     }
     column->addLayout(charges);
 }
@@ -370,8 +421,11 @@ void AddItemDialog::rebuildWeftTable()
              << QStringLiteral("Warp\nWeight") << QString();
     for (int c = 0; c < headings.size(); ++c) {
         auto *h = new QLabel(headings.at(c), m_table);
+        h->setObjectName(QStringLiteral("weftHeading_%1").arg(c));
         h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        // The delete icons' column has an empty heading, drawn as no box.
+        if (!headings.at(c).isEmpty())
+            h->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid #b0bec5; padding: 2px 6px; }"));
         m_grid->addWidget(h, 0, c);
     }
     for (int i = 0; i < m_state.weftRows.size(); ++i) {
@@ -383,6 +437,7 @@ void AddItemDialog::rebuildWeftTable()
             auto *e = new QLineEdit(text, m_table);
             e->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
             e->setPlaceholderText(hint);
+            core::ui::setFieldLook(e);
             e->setAlignment(Qt::AlignCenter);
             e->setReadOnly(readOnly);
             e->setMinimumWidth(90);
@@ -402,27 +457,30 @@ void AddItemDialog::rebuildWeftTable()
         if (feeders)
             cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
         auto *yarn = new QPushButton(row.yarnName.isEmpty() ? QStringLiteral("Yarn name") : row.yarnName, m_table);
+        setBoxButtonLook(yarn, row.yarnName.isEmpty());
         if (row.yarnName.isEmpty()) {
             yarn->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
             yarn->setLayoutDirection(Qt::RightToLeft);
         }
         yarn->setObjectName(QStringLiteral("weftYarn_%1").arg(i));
         connect(yarn, &QPushButton::clicked, this, [this, i] { openWeftYarnPicker(i); });
-        m_grid->addWidget(yarn, r, c++);
+        m_grid->addWidget(fieldBox(yarn, m_table), r, c++);
         cell(QStringLiteral("pick"), row.pick, QStringLiteral("Enter Pick"), false, &WeftRow::pick);
         cell(QStringLiteral("weftDenier"), row.denier, QStringLiteral("Enter Denier"), true, &WeftRow::denier);
         cell(QStringLiteral("width"), row.width, QStringLiteral("Enter Width"), false, &WeftRow::width);
         auto *shortage = new QPushButton(m_table);
         shortage->setObjectName(QStringLiteral("weftShortage_%1").arg(i));
         connect(shortage, &QPushButton::clicked, this, &AddItemDialog::openShortagePicker);
-        m_grid->addWidget(shortage, r, c++);
+        m_grid->addWidget(fieldBox(shortage, m_table), r, c++);
         cell(QStringLiteral("weftRate"), row.rate, QStringLiteral("Rate"), true, &WeftRow::rate);
-        auto *amount = new QLabel(m_table);
-        amount->setObjectName(QStringLiteral("amount_%1").arg(i));
-        m_grid->addWidget(amount, r, c++);
-        auto *weight = new QLabel(m_table);
-        weight->setObjectName(QStringLiteral("weftWeight_%1").arg(i));
-        m_grid->addWidget(weight, r, c++);
+        for (const QString &name : {QStringLiteral("amount_%1").arg(i), QStringLiteral("weftWeight_%1").arg(i)}) {
+            auto *shown = new QLabel(m_table);
+            shown->setObjectName(name);
+            core::ui::setFieldBoxLook(shown);
+            shown->setContentsMargins(6, 0, 6, 0);
+            shown->setAlignment(Qt::AlignCenter);
+            m_grid->addWidget(shown, r, c++);
+        }
         // A stored row is deleted on the service; a row added here goes with Remove Last.
         if (m_state.isEdit() && row.stored) {
             auto *del = new QToolButton(m_table);
@@ -434,6 +492,16 @@ void AddItemDialog::rebuildWeftTable()
             m_grid->addWidget(del, r, c);
         }
     }
+    fitWeftTable();
+}
+
+void AddItemDialog::fitWeftTable()
+{
+    if (!m_tableScroll)
+        return;
+    QScrollBar *sideways = m_tableScroll->horizontalScrollBar();
+    const int bar = sideways->maximum() > 0 ? sideways->sizeHint().height() : 0;
+    m_tableScroll->setFixedHeight(m_table->sizeHint().height() + 2 * m_tableScroll->frameWidth() + bar);
 }
 
 void AddItemDialog::enterInCell(QWidget *cell, const QString &kind)
@@ -479,8 +547,8 @@ void AddItemDialog::refreshFigures()
         return;
     m_warpYarn->setValue(m_state.warpYarnName);
     m_shortage->setValue(m_state.shortageName);
-    m_warpDenier->setText(m_state.warpYarnDenier.isEmpty() ? QStringLiteral("Denier") : m_state.warpYarnDenier);
-    m_warpRate->setText(m_state.warpYarnRate.isEmpty() ? QStringLiteral("Rate") : m_state.warpYarnRate);
+    showFigure(m_warpDenier, m_state.warpYarnDenier, QStringLiteral("Denier"));
+    showFigure(m_warpRate, m_state.warpYarnRate, QStringLiteral("Rate"));
     m_warpAmount->setText(A::shownFigure(m_state.calculateDCVValue(), A::Decimals::WarpAmountShown));
     m_weight->setText(A::shownFigure(m_state.calculateWeightValue(), A::Decimals::WarpWeightShown));
     m_jobCharges->setText(toFixed(m_state.calculateJobCharges(), A::Decimals::JobChargesShown));
@@ -491,8 +559,10 @@ void AddItemDialog::refreshFigures()
             l->setText(toFixed(m_state.calculateDCV(i), A::Decimals::RowShown));
         if (auto *l = m_table->findChild<QLabel *>(QStringLiteral("weftWeight_%1").arg(i)))
             l->setText(toFixed(m_state.calculateWeight(i), A::Decimals::RowShown));
-        if (auto *b = m_table->findChild<QPushButton *>(QStringLiteral("weftShortage_%1").arg(i)))
+        if (auto *b = m_table->findChild<QPushButton *>(QStringLiteral("weftShortage_%1").arg(i))) {
             b->setText(m_state.shortageName.isEmpty() ? QStringLiteral("Enter Shortage") : m_state.shortageName);
+            setBoxButtonLook(b, m_state.shortageName.isEmpty());
+        }
     }
     m_removeLast->setVisible(m_state.canRemoveLastRow());
     m_weftErrorLabel->setVisible(m_weftError);

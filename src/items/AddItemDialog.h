@@ -11,6 +11,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QLineEdit;
+class QScrollArea;
 
 namespace core {
 class ErrorField;
@@ -77,6 +78,8 @@ private:
     void buildItemForm(QWidget *body);
     void buildYarnForm(QWidget *body);
     void rebuildWeftTable();
+    // The table as tall as its rows.
+    void fitWeftTable();
     void refreshFigures();
     void fillWidgets();
     void setWeftError(bool on);
@@ -116,6 +119,7 @@ private:
     QLabel *m_weftNotice = nullptr;
     QPushButton *m_removeLast = nullptr;
     QPushButton *m_save = nullptr;
+    QScrollArea *m_tableScroll = nullptr;
     QWidget *m_table = nullptr;
     QGridLayout *m_grid = nullptr;
 };

@@ -466,10 +466,18 @@ private Q_SLOTS:
     }
 
     // Rows that do not fill the list cannot be scrolled: the next page is asked for at once, until
-    // a page ends the paging.
+    // a page ends the paging; the room under the rows is no row.
+    void rowsThatDoNotFillAskForMore_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room that overfills the list") << 900;
+    }
     void rowsThatDoNotFillAskForMore()
     {
+        QFETCH(int, room);
         Bench b(1000);
+        b.view->setBottomSpace(room);
         b.listing->reload();
         b.listing->apply(b.asked.last(), rows(0, kPage));
         QTRY_COMPARE(b.pages(), (QStringList{"0", "1"}));

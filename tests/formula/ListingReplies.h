@@ -2,12 +2,15 @@
 
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/PlaceholderPage.h"
 #include "formula/FormulaListing.h"
 #include "support/AppFixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 #include <functional>
 
@@ -45,6 +48,50 @@ inline formula::FormulaListing *openListing(AppFixture &f, const char *option, c
     if (!l || !QTest::qWaitFor([l] { return l->listView()->received(); }))
         return nullptr;
     return l;
+}
+
+// The whole text of the card text `name` under `root` (its label, then its value, under it where
+// it stands under the label); "<none>" when there is no such text.
+inline QString cardText(const QWidget *root, const QString &name)
+{
+    const auto *cell = root->findChild<QWidget *>(name);
+    if (!cell)
+        return QStringLiteral("<none>");
+    QStringList parts;
+    for (const QLabel *l : cell->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const auto *elided = dynamic_cast<const core::ElidedLabel *>(l);
+        parts << (elided ? elided->fullText() : l->text());
+    }
+    return parts.join(qobject_cast<QVBoxLayout *>(cell->layout()) ? QStringLiteral("\n") : QString());
+}
+
+// The texts of card `index` line by line: the texts that stand side by side, left to right.
+// Empty when a text overlaps the line above it or a line's texts overlap.
+inline QList<QStringList> cardLines(const QWidget *root, int index)
+{
+    QList<QStringList> lines;
+    QRect last;          // the text before
+    int lineBottom = -1; // of the line above
+    int bottom = -1;     // of the line so far
+    for (int n = 0;; ++n) {
+        const QString name = QStringLiteral("line_%1_%2").arg(index).arg(n);
+        const auto *cell = root->findChild<QWidget *>(name);
+        if (!cell)
+            return lines;
+        const QRect r(cell->mapTo(cell->window(), QPoint(0, 0)), cell->size());
+        if (n > 0 && r.top() == last.top()) {
+            if (r.left() <= last.right())
+                return {};
+            lines.last() << cardText(root, name);
+        } else {
+            lineBottom = bottom;
+            if (r.top() <= lineBottom)
+                return {};
+            lines << QStringList{cardText(root, name)};
+        }
+        bottom = std::max(bottom, r.bottom());
+        last = r;
+    }
 }
 
 inline QByteArray pdfBytes() { return "%PDF-1.4\n%%EOF\n"; }

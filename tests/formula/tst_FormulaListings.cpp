@@ -36,6 +36,7 @@ using namespace formula;
 using core::AppPreferences;
 using testsupport::AppFixture;
 using testsupport::FakeReply;
+using testsupport::listing::cardText;
 using testsupport::listing::pdfBytes;
 using testsupport::listing::permission;
 
@@ -267,8 +268,8 @@ private Q_SLOTS:
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
         QVERIFY(!find<QToolButton>("delete_0")->isVisible());
         QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
-        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Formula 0"));
-        QCOMPARE(find<QLabel>("line_0_1")->text(), QStringLiteral("Machine RPM: 1200"));
+        QCOMPARE(cardText(f->nav(), "line_0_0"), QStringLiteral("Formula 0"));
+        QCOMPARE(cardText(f->nav(), "line_0_1"), QStringLiteral("Machine RPM: 1200"));
         // An empty list of rights keeps them; a denied view shows the stored message.
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {}));
         l->reload();
@@ -282,6 +283,34 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("permissionMessage")->text(), QStringLiteral("You have no access"));
         QVERIFY(!find<QWidget>("pagedList")->isVisible());
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
+    }
+
+    // Each card's texts line by line, side by side where they share a line.
+    void cardLines_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QStringList>>("lines");
+        QTest::newRow("general") << int(FormulaKind::General)
+                                 << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"}, {"Sale Rate: 40.5"},
+                                                       {"Expected Profit: 8"}, {"Profit Amount: 3"}};
+        QTest::newRow("multiple") << int(FormulaKind::Multiple)
+                                  << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"}, {"Sale Rate: 40.5"},
+                                                        {"Expected Profit: 8"}, {"Profit Amount: 3"}};
+        const QList<QStringList> warping{{"Date: 2024-03-05", "Serial Number: S0"}, {"Party: Party 0"},
+                                         {"Lot Number: L0", "Weight: 12.5"}, {"Balance Weight: 6"},
+                                         {"Denier: 70"}, {"Total Denier: 140"}};
+        QTest::newRow("warping") << int(FormulaKind::Warping) << warping;
+        QTest::newRow("unit warping") << int(FormulaKind::UnitWarping)
+                                      << QList<QStringList>{{"Order Number\nORD0"}} + warping;
+    }
+    void cardLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<QStringList>, lines);
+        const FormulaKind k = FormulaKind(kind);
+        QVERIFY(openListing(k, page(k, 0, 2)));
+        QTRY_VERIFY(find<QToolButton>("pdf_0") && find<QToolButton>("pdf_0")->isVisible());
+        QCOMPARE(testsupport::listing::cardLines(f->nav(), 0), lines);
     }
 
     void deleteRemovesTheRowById()
@@ -514,8 +543,8 @@ private Q_SLOTS:
         f->nav()->push(new UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
         QVERIFY(!core::LoaderController::instance().isLoading()); // a page of its own shows no loader
-        QTRY_VERIFY(find<QLabel>("line_0_0"));
-        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Order Number\nORD0"));
+        QTRY_VERIFY(find<QWidget>("line_0_0"));
+        QCOMPARE(cardText(f->nav(), "line_0_0"), QStringLiteral("Order Number\nORD0"));
         QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
         QTest::mouseClick(find<QToolButton>("backButton"), Qt::LeftButton);
         QCOMPARE(f->routeNames(), QStringList{"placeholder:Dashboard"});

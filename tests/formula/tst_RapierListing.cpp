@@ -122,17 +122,10 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
         QVERIFY(!find<QToolButton>("delete_0")->isVisible());
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
-        QCOMPARE(find<QLabel>("line_0_0")->text(), QStringLiteral("Rapier 0"));
-        QCOMPARE(find<QLabel>("line_0_1")->text(), QStringLiteral("Machine RPM: 500"));
         // The name and Machine RPM share the card's first line, the name at the left.
-        QLabel *name = find<QLabel>("line_0_0");
-        QLabel *rpm = find<QLabel>("line_0_1");
-        QCOMPARE(rpm->y(), name->y());
-        QVERIFY(rpm->x() >= name->x() + name->width());
-        QVERIFY(find<QLabel>("line_0_2")->y() >= name->y() + name->height());
-        QCOMPARE(find<QLabel>("line_0_2")->text(), QStringLiteral("Sale Rate: 630.228126"));
-        QCOMPARE(find<QLabel>("line_0_3")->text(), QStringLiteral("Total Saree: 1846.85"));
-        QCOMPARE(find<QLabel>("line_0_4")->text(), QStringLiteral("Expected Profit: 10.000000"));
+        QCOMPARE(testsupport::listing::cardLines(f->nav(), 0),
+                 (QList<QStringList>{{"Rapier 0", "Machine RPM: 500"}, {"Sale Rate: 630.228126"},
+                                     {"Total Saree: 1846.85"}, {"Expected Profit: 10.000000"}}));
 
         l->search("ab");
         QVERIFY(f->fake().waitForRequest("getRapiers", 2));

@@ -9,6 +9,7 @@
 #include "core/nav/PopupFrame.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
 #include "support/AppFixture.h"
 
@@ -29,10 +30,13 @@
 namespace {
 
 // A part that Qt's own composite widgets build (a calendar's month buttons, a spin box's field,
-// a scroll area's viewport): laid out and drawn by its owner, not by a screen.
-bool internal(const QWidget *w, const QWidget *route)
+// a scroll area's viewport): laid out and drawn by its owner, not by a screen. With
+// `scrolledContent`, what a screen shows in a scroll area (a list's rows) is the screen's own.
+bool internal(const QWidget *w, const QWidget *route, bool scrolledContent = false)
 {
     for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
+        if (scrolledContent && p != w && p->objectName() == u"qt_scrollarea_viewport")
+            continue;
         if (p->objectName().startsWith(QLatin1String("qt_")))
             return true;
         if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
@@ -56,11 +60,11 @@ QString nameOf(const QWidget *w)
 }
 
 // The widgets of `route` a user sees: shown, with some size, and not Qt's own parts.
-QList<QWidget *> shownWidgets(QWidget *route)
+QList<QWidget *> shownWidgets(QWidget *route, bool scrolledContent = false)
 {
     QList<QWidget *> out;
     for (QWidget *w : route->findChildren<QWidget *>()) {
-        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route))
+        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route, scrolledContent))
             continue;
         out << w;
     }
@@ -123,10 +127,13 @@ void coverers(QWidget *over, const QRect &area, QWidget *route, QList<QWidget *>
             coverers(cw, area, route, out);
 }
 
-QStringList covered(QWidget *route)
+// The buttons of `route` that something above them takes the pointer from; with `scrolledContent`,
+// those in its lists and scrolled pages as well (scrolled to their ends, where the room under the
+// last row lets a floating button cover none of them).
+QStringList covered(QWidget *route, bool scrolledContent = false)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route)) {
+    for (QWidget *w : shownWidgets(route, scrolledContent)) {
         auto *button = qobject_cast<QAbstractButton *>(w);
         if (!button || !button->isEnabledTo(route))
             continue;
@@ -146,13 +153,13 @@ QStringList covered(QWidget *route)
     return out;
 }
 
-// Scrolls every shown scroll area of `route` to its end; false when none can scroll.
+// Scrolls every shown scroll area of `route` to its end; false when none moved.
 bool scrollToEnds(QWidget *route)
 {
     bool scrolled = false;
     for (QAbstractScrollArea *area : route->findChildren<QAbstractScrollArea *>()) {
         QScrollBar *bar = area->verticalScrollBar();
-        if (!area->isVisibleTo(route) || bar->maximum() <= 0)
+        if (!area->isVisibleTo(route) || bar->value() == bar->maximum())
             continue;
         bar->setValue(bar->maximum());
         scrolled = true;
@@ -328,11 +335,18 @@ private Q_SLOTS:
                 return;
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
-            // Scrolled to their ends, the lists leave their last rows' controls free as well.
-            if (scrollToEnds(top)) {
-                stage.settle(); // the rows that came into sight, and a next page asked for
-                found << unknown("covered at the end", shot.name, covered(top));
+            // Scrolled to their ends, the lists leave their last rows' controls free as well. The
+            // sample replies answer every page alike: the lists hold what they have as their last
+            // page, and go to their ends until the rows that came into sight settle.
+            for (core::PagedListView *view : top->findChildren<core::PagedListView *>())
+                view->setMoreExpected(false);
+            bool scrolled = false;
+            for (int i = 0; i < 5 && scrollToEnds(top); ++i) {
+                scrolled = true;
+                stage.settle();
             }
+            if (scrolled)
+                found << unknown("covered at the end", shot.name, covered(top, true));
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
             found << unknown("platform", shot.name, platformDrawn(top));

@@ -115,6 +115,34 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("finalDcv")->text(), QStringLiteral("7.20000000"));
     }
 
+    // The weft headings are as tall as their texts need ("Warp\nWeight" on two lines), however
+    // few rows the table holds: the table takes no room that a heading would have to fill.
+    void weftHeadingsKeepTheirHeight_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("three rows") << 3;
+    }
+    void weftHeadingsKeepTheirHeight()
+    {
+        QFETCH(int, rows);
+        auto d = open("create");
+        for (int i = 1; i < rows; ++i) {
+            QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+            ScreenFixture::click(f.find<QPushButton>("addMore"));
+            QTRY_VERIFY(f.find<QLineEdit>(QStringLiteral("pick_%1").arg(i)));
+        }
+        QLabel *weight = nullptr;
+        for (QLabel *h : d->findChildren<QLabel *>()) {
+            if (h->objectName().startsWith(QLatin1String("weftHeading_")) && h->text() == QLatin1String("Warp\nWeight"))
+                weight = h;
+        }
+        QVERIFY(weight);
+        QTRY_VERIFY(weight->isVisible());
+        QTRY_COMPARE(weight->height(), weight->sizeHint().height());
+        QCOMPARE(f.find<QLabel>("weftHeading_0")->height(), weight->height());
+    }
+
     void warpYarnChoiceLeavesTheWeftRows()
     {
         auto d = open("create");

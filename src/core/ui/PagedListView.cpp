@@ -392,13 +392,14 @@ void PagedListView::checkFilled()
         return;
     m_checkPending = true;
     // Once the items of this turn are in and measured: the height they ask for against the
-    // list's own.
+    // list's own. The room under them is no row: rows that leave the list partly empty above it
+    // ask for more.
     QTimer::singleShot(0, this, [this] {
         m_checkPending = false;
         if (m_placePending)
             place();
         if (isVisible() && m_moreExpected && !m_endHeld && !m_entries.isEmpty()
-            && contentHeight() <= m_scroll->viewport()->height()) {
+            && contentHeight() - bottomSpace() <= m_scroll->viewport()->height()) {
             m_endAsked = true;
             Q_EMIT endReached();
         }
