@@ -1,6 +1,6 @@
 // Every screen and dialog of the gallery is laid out whole: nothing is squeezed below its minimum
-// size, nothing covers a button, nothing reaches outside its parent, no label is cut although its
-// text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
+// size, nothing covers a button, buttons side by side do not touch, nothing reaches outside its
+// parent, no label is cut although its text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
 // window they are given, and a dialog whose content grows keeps room for it.
 
 #include "Gallery.h"
@@ -194,6 +194,32 @@ QStringList cutLabels(QWidget *route)
     return out;
 }
 
+// Push buttons side by side in one parent stand apart: two buttons whose edges meet read as one.
+QStringList touching(QWidget *route)
+{
+    constexpr int kLeastGap = 4;
+    QList<QPushButton *> buttons;
+    for (QWidget *w : shownWidgets(route))
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            buttons << b;
+    QStringList out;
+    for (QPushButton *a : std::as_const(buttons)) {
+        for (QPushButton *b : std::as_const(buttons)) {
+            if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x())
+                continue;
+            const QRect ra = a->geometry();
+            const QRect rb = b->geometry();
+            const int overlap = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top());
+            if (overlap * 2 < std::min(ra.height(), rb.height()))
+                continue; // not on one line
+            const int gap = rb.left() - ra.right() - 1;
+            if (gap >= 0 && gap < kLeastGap)
+                out << QStringLiteral("%1 and %2 stand %3 px apart").arg(nameOf(a), nameOf(b)).arg(gap);
+        }
+    }
+    return out;
+}
+
 // A button or field that no style sheet dresses is drawn in the platform's own look. An icon
 // alone on a flat tool button draws nothing of the platform's but the icon.
 QStringList platformDrawn(QWidget *route)
@@ -335,6 +361,7 @@ private Q_SLOTS:
             }
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
+            found << unknown("touching", shot.name, touching(top));
             found << unknown("platform", shot.name, platformDrawn(top));
             if (nav->isPopup(top)) {
                 found << unknown("share", shot.name, offShare(top, shot.name));
