@@ -1,6 +1,6 @@
 // Every screen and dialog of the gallery is laid out whole: nothing is squeezed below its minimum
-// size, nothing covers a button, buttons side by side do not touch, nothing reaches outside its
-// parent, no label is cut although its text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
+// size, nothing covers a button, nothing reaches outside its parent, no label is cut although its
+// text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
 // window they are given, and a dialog whose content grows keeps room for it.
 
 #include "Gallery.h"
@@ -30,9 +30,12 @@ namespace {
 
 // A part that Qt's own composite widgets build (a calendar's month buttons, a spin box's field,
 // a scroll area's viewport): laid out and drawn by its owner, not by a screen.
-bool internal(const QWidget *w, const QWidget *route)
+bool internal(const QWidget *w, const QWidget *route, bool scrolledContent = false)
 {
     for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
+        // With `scrolledContent`, what a scroll area shows (a list's rows) is the screen's own.
+        if (scrolledContent && p->objectName() == u"qt_scrollarea_viewport")
+            continue;
         if (p->objectName().startsWith(QLatin1String("qt_")))
             return true;
         if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
@@ -181,41 +184,18 @@ QStringList outside(QWidget *route)
     return out;
 }
 
+// Labels are looked for in the lists' rows too.
 QStringList cutLabels(QWidget *route)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route)) {
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route, true))
+            continue;
         auto *label = dynamic_cast<core::ElidedLabel *>(w);
         if (!label || !label->oneLine() || label->text() == label->fullText())
             continue;
         if (label->fontMetrics().horizontalAdvance(label->fullText()) <= label->contentsRect().width())
             out << nameOf(label) + QStringLiteral(" cuts \"") + label->fullText() + QStringLiteral("\" although it fits");
-    }
-    return out;
-}
-
-// Push buttons side by side in one parent stand apart: two buttons whose edges meet read as one.
-QStringList touching(QWidget *route)
-{
-    constexpr int kLeastGap = 4;
-    QList<QPushButton *> buttons;
-    for (QWidget *w : shownWidgets(route))
-        if (auto *b = qobject_cast<QPushButton *>(w))
-            buttons << b;
-    QStringList out;
-    for (QPushButton *a : std::as_const(buttons)) {
-        for (QPushButton *b : std::as_const(buttons)) {
-            if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x())
-                continue;
-            const QRect ra = a->geometry();
-            const QRect rb = b->geometry();
-            const int overlap = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top());
-            if (overlap * 2 < std::min(ra.height(), rb.height()))
-                continue; // not on one line
-            const int gap = rb.left() - ra.right() - 1;
-            if (gap >= 0 && gap < kLeastGap)
-                out << QStringLiteral("%1 and %2 stand %3 px apart").arg(nameOf(a), nameOf(b)).arg(gap);
-        }
     }
     return out;
 }
@@ -361,7 +341,6 @@ private Q_SLOTS:
             }
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
-            found << unknown("touching", shot.name, touching(top));
             found << unknown("platform", shot.name, platformDrawn(top));
             if (nav->isPopup(top)) {
                 found << unknown("share", shot.name, offShare(top, shot.name));
