@@ -12,7 +12,7 @@ namespace core::ui {
 
 namespace {
 
-// Watches the scroll bar and sets the header's right margin; lives as long as the header.
+// Follows the list's viewport and sets the header's right margin; lives as long as the header.
 class RowsWatch : public QObject
 {
 public:
