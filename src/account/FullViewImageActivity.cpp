@@ -147,12 +147,18 @@ void FullViewImageActivity::arrange()
         place(m_placeholder, m_placeholder->pixmap().size(), QSizeF(width() * 0.45, screenH * 0.56), rect, true);
     if (m_local)
         place(m_local, m_localImage.size(), QSizeF(width(), screenH * 0.56), rect, true);
+    // The service's picture too fills the width at 56 % of the height, as the picked file does: a
+    // small logo drawn at its own size left the page empty.
     if (m_network)
-        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.70), rect, false);
+        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.56), rect, true);
 }
 
 bool FullViewImageActivity::eventFilter(QObject *watched, QEvent *event)
 {
+    // The viewer takes its size after the page's own resize (and only once it shows): the
+    // pictures follow the viewer.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        arrange();
     if (watched == m_view->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         const double current = m_view->transform().m11();

@@ -7,6 +7,7 @@
 #include "core/platform/Platform.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
@@ -190,7 +191,8 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     name->setObjectName(QStringLiteral("name_") + n);
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
     top->addWidget(name, 1);
-    auto *time = new ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), 1, box);
+    // One line, cut only when the row has no room for it.
+    auto *time = new core::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);
     time->setObjectName(QStringLiteral("time_") + n);
     time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     time->setStyleSheet(QStringLiteral("color: #6b7280;"));

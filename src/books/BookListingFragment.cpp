@@ -2,6 +2,7 @@
 
 #include "books/BookMasterListing.h"
 #include "books/BookModels.h"
+#include "core/app/Durations.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -78,6 +79,9 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     row->addWidget(m_title, 1);
     m_search = new core::SearchField(kSearchDelayMs, bar);
     m_search->setObjectName(QStringLiteral("searchBar"));
+    // On the dark bar the search bar stands on its own white ground, so its hint reads as a hint.
+    m_search->setAttribute(Qt::WA_StyledBackground);
+    m_search->setStyleSheet(QStringLiteral("#searchBar { background: white; border-radius: 8px; }"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     m_search->hide();
     row->addWidget(m_search, 1);
@@ -238,7 +242,7 @@ void BookListingFragment::openSearch()
             auto *fade = new QGraphicsOpacityEffect(m_search);
             m_search->setGraphicsEffect(fade);
             auto *anim = new QPropertyAnimation(fade, "opacity", m_search);
-            anim->setDuration(500);
+            anim->setDuration(core::Durations::ms(500));
             anim->setStartValue(0.0);
             anim->setEndValue(1.0);
             connect(anim, &QPropertyAnimation::finished, m_search, [s = m_search] { s->setGraphicsEffect(nullptr); });

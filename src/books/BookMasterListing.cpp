@@ -1,5 +1,6 @@
 #include "books/BookMasterListing.h"
 
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/PageParts.h"
 #include "books/CreateBookDialog.h"
@@ -121,7 +122,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     auto *card = core::entry::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
     auto *line = new QHBoxLayout;
     card->grid()->addLayout(line, 0, 0);
-    line->addWidget(core::entry::letterMark(book.name, card));
+    core::ui::addBadge(line, core::entry::letterMark(book.name, card));
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(book.name, card);
     name->setObjectName(QStringLiteral("bookName_") + n);

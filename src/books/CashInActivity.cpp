@@ -1,6 +1,7 @@
 #include "books/CashInActivity.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
@@ -116,8 +117,7 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     QVBoxLayout *body = core::entry::scrollColumn(column, this, 16);
     buildBody(body);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(16, 8, 16, 12);
+    QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
     m_save = new QPushButton(QStringLiteral("Save"), this);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"

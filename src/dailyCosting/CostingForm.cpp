@@ -246,12 +246,17 @@ void CostingForm::build()
     labourLine->setContentsMargins(60, 0, 60, 0);
     auto *labourColumn = new QVBoxLayout;
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
-    auto *labourRow = new QHBoxLayout;
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
-    m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"), QStringLiteral("labourClear"), page);
-    labourRow->addWidget(m_labourBox, 1);
-    labourRow->addWidget(m_labourClear);
-    labourColumn->addLayout(labourRow);
+    // The icon sits inside the box at its right end; the name keeps clear of it.
+    m_labourBox->setStyleSheet(m_labourBox->styleSheet()
+                               + QStringLiteral(" QPushButton { padding-left: 28px; padding-right: 28px; }"));
+    m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
+                                         QStringLiteral("labourClear"), m_labourBox);
+    auto *inBox = new QHBoxLayout(m_labourBox);
+    inBox->setContentsMargins(0, 0, 2, 0);
+    inBox->addStretch(1);
+    inBox->addWidget(m_labourClear, 0, Qt::AlignVCenter);
+    labourColumn->addWidget(m_labourBox);
     auto *rateColumn = new QVBoxLayout;
     rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
     auto *rateRow = new QHBoxLayout;

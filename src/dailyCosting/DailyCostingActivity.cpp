@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingActivity.h"
 
+#include "core/ui/ListHeader.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
@@ -120,6 +121,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_list = new core::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
+    core::ui::keepOverRows(m_headerSlot, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this);
 
     m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
@@ -280,8 +281,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     }
 
     // Bottom bar.
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(24, 8, 24, 12);
+    QHBoxLayout *buttons = core::ui::buttonRow({24, 8, 24, 12});
     auto button = [this, buttons](const QString &text, const QString &name, int stretch) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(name);

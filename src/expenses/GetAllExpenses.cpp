@@ -1,6 +1,7 @@
 #include "expenses/GetAllExpenses.h"
 
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ListHeader.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/SideDrawer.h"
@@ -119,6 +120,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     // A fifth of the window free under the last month, so that the add button covers none of it.
     m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
+    core::ui::keepOverRows(m_header, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this);
     m_placeholder = new QWidget(this);
     column->addWidget(m_placeholder, 1);

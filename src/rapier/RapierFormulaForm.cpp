@@ -94,6 +94,11 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     const core::parts::ScreenFrame frame =
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel),
                    {.save = true});
+    // The rapier forms stand on white, under their fields and around them.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
 
     m_weft = new core::WeftRowsEditor(numberFilter(variant.edit), variant.startRows, this);
     connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });

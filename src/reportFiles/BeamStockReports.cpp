@@ -90,7 +90,9 @@ PdfTable beamStockPdfTable()
                                   {QStringLiteral("warp_other"), kShort},
                                   {QStringLiteral("serial_number"), kShort}});
     const double m = 0.002;
-    t.columns = {column(QStringLiteral("Date"), 0.025, date(QStringLiteral("stock_date")), 0),
+    // The date keeps the same room from its lines as every other column, in a column wide enough
+    // to hold it on one line with that room.
+    t.columns = {column(QStringLiteral("Date"), 0.03, date(QStringLiteral("stock_date")), m),
                  column(QStringLiteral("Serial Number"), 0.04, key(QStringLiteral("serial_number")), m),
                  column(QStringLiteral("MP"), 0.025, key(QStringLiteral("meter")), m),
                  column(QStringLiteral("Quality"), 0.04, key(QStringLiteral("item_name")), m, true),

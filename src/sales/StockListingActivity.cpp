@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ListHeader.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/LoaderController.h"
@@ -76,6 +77,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
+    core::ui::keepOverRows(m_header, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

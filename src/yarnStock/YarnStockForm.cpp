@@ -1,5 +1,6 @@
 #include "yarnStock/YarnStockForm.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -173,8 +174,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
         });
     }
 
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(16, 8, 16, 12);
+    QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
     m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
     m_save->setObjectName(m_edit ? QStringLiteral("update") : QStringLiteral("save"));
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"

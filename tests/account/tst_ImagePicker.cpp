@@ -3,11 +3,16 @@
 #include "account/FullViewImageActivity.h"
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerHandler.h"
+#include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "support/AppFixture.h"
 
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -189,6 +194,48 @@ private Q_SLOTS:
         }
         f->nav()->findChild<QToolButton *>("back")->click();
         QTRY_COMPARE(f->nav()->depth(), 0);
+    }
+
+    // A picture fills the width of the page at 56 % of its height, the service's as the picked
+    // file's, centred in the viewer, and follows the window as it is resized.
+    void fullViewPictureFollowsTheWindow_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("side");
+        QTest::newRow("file, wide window") << false << QSize(1200, 600) << 336;
+        QTest::newRow("file, tall window") << false << QSize(600, 1200) << 600;
+        QTest::newRow("service's, wide window") << true << QSize(1200, 600) << 336;
+        QTest::newRow("service's, tall window") << true << QSize(600, 1200) << 600;
+    }
+    void fullViewPictureFollowsTheWindow()
+    {
+        QFETCH(bool, network);
+        QFETCH(QSize, window);
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("p.png");
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
+        f->fake().script("images/logo.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue, 8), 200, "image/png"));
+        auto *page = new FullViewImageActivity(network ? "images/logo.png" : "", f->fake().baseUrl(),
+                                               network ? QString() : file);
+        f->open(page);
+        if (network)
+            QVERIFY(QTest::qWaitFor([page] { return page->property("networkLoaded").toBool(); }));
+        f->app().window()->resize(window);
+        QTRY_COMPARE(page->size(), window);
+        QApplication::processEvents();
+        auto *view = page->findChild<QGraphicsView *>("viewer");
+        QVERIFY(view);
+        const QList<QGraphicsItem *> items = view->scene()->items();
+        QCOMPARE(items.size(), 1);
+        const QRectF shown = items.first()->sceneBoundingRect();
+        QCOMPARE(qRound(shown.width()), side);
+        QCOMPARE(qRound(shown.height()), side);
+        const QPointF middle = view->mapToScene(view->viewport()->rect().center());
+        QVERIFY2(std::abs(shown.center().x() - middle.x()) <= 1 && std::abs(shown.center().y() - middle.y()) <= 1,
+                 qPrintable(QStringLiteral("picture centred at %1,%2, viewer's middle %3,%4")
+                                .arg(shown.center().x()).arg(shown.center().y()).arg(middle.x()).arg(middle.y())));
     }
 
     void onlyWebAddressesAreFetched_data()

@@ -4,6 +4,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/SideDrawer.h"
@@ -303,6 +304,35 @@ private Q_SLOTS:
         QCOMPARE(name(0), QStringLiteral("Imran "));
         QTEST(f->find<QLabel>("text_0")->text(), "text");
         QTEST(f->find<QLabel>("time_0")->text(), "time");
+    }
+
+    // The time at a row's top right shows whole wherever the row has room for it, beside a
+    // short name and a long one.
+    void timeShowsWholeWhereItFits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("a week") << "Imran" << 7 << "1 week ago";
+        QTest::newRow("weeks") << "Imran" << 14 << "2 weeks ago";
+        QTest::newRow("months") << "Imran" << 364 << "12 months ago";
+        QTest::newRow("beside a long name") << "Maheshwari Venkataraman Subramanian Iyer" << 7 << "1 week ago";
+    }
+    void timeShowsWholeWhereItFits()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, daysAgo);
+        QFETCH(QString, time);
+        const QString createdOn =
+            QDateTime::currentDateTime().addDays(-daysAgo).addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QJsonObject row = notification(name, createdOn);
+        QVERIFY(open({{"status", 1}, {"allNotifications", QJsonArray{row}}}));
+        auto *label = dynamic_cast<core::ElidedLabel *>(f->find<QLabel>("time_0"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->width() > 0);
+        QCOMPARE(label->fullText(), time);
+        QCOMPARE(label->text(), time);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(time));
     }
 
     // The sender's picture replaces the placeholder once it has come.

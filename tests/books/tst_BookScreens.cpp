@@ -576,6 +576,19 @@ private Q_SLOTS:
 
     // ---- entry forms ----
 
+    // The two save buttons at the foot stand apart, not edge to edge.
+    void saveButtonsStandApart()
+    {
+        openNewForm();
+        auto *save = f.find<QPushButton>("save");
+        auto *again = f.find<QPushButton>("saveAndCreateNew");
+        QVERIFY(save && again);
+        QTRY_VERIFY(save->isVisible() && again->isVisible());
+        const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
+            - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
+        QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
+    }
+
     // Enter, Save and "Save & Create New" share one gate: a burst sends one entry.
     void newEntryOneSaveInFlight()
     {

@@ -176,6 +176,44 @@ private Q_SLOTS:
         QCOMPARE(text("cell_0_0_7"), QStringLiteral("1320.0")); // (10 - 2.5 -> 8) x 30 x 5.5
     }
 
+    // The header's cells stand over the rows' cells, with the list's scroll bar shown or not.
+    void headerColumnsStandOverTheRows_data()
+    {
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<int>("dayCount");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("barShown");
+        QTest::newRow("one day, no scroll bar") << "1" << 1 << 7 << false;
+        QTest::newRow("ten days, scroll bar") << "1" << 10 << 7 << true;
+        QTest::newRow("saree and cut, scroll bar") << "3" << 10 << 8 << true;
+    }
+    void headerColumnsStandOverTheRows()
+    {
+        QFETCH(QString, khata);
+        QFETCH(int, dayCount);
+        QFETCH(int, columns);
+        QFETCH(bool, barShown);
+        core::AppPreferences::setKhataId(khata);
+        f.fake->reply("users", "getAllDailyCosting",
+                      ScreenFixture::listReply(days(dayCount, QDate(2026, 12, 20)), allRights()));
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QTRY_COMPARE(listing->rows().size(), dayCount);
+        auto *area = f.find<QScrollArea>("pagedList");
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), barShown);
+        QApplication::processEvents();
+        for (int c = 0; c < columns; ++c) {
+            auto *head = f.find<QLabel>(QStringLiteral("headerCell_%1").arg(c));
+            auto *cell = f.find<QLabel>(QStringLiteral("cell_0_0_%1").arg(c));
+            QVERIFY(head && cell);
+            const QRect h(head->mapToGlobal(QPoint(0, 0)), head->size());
+            const QRect r(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+            QVERIFY2(h.left() == r.left() && h.right() == r.right(),
+                     qPrintable(QStringLiteral("column %1: header %2..%3, row %4..%5")
+                                    .arg(c).arg(h.left()).arg(h.right()).arg(r.left()).arg(r.right())));
+        }
+    }
+
     void filterTravelsWithEveryPageAndRefresh()
     {
         const QDate today = QDate::currentDate();

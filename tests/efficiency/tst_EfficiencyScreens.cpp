@@ -220,6 +220,19 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
     }
 
+    // The two save buttons at the foot stand apart, not edge to edge.
+    void saveButtonsStandApart()
+    {
+        f.nav->push(new CreateEfficiencyActivity({}, QString()));
+        auto *save = f.find<QPushButton>("save");
+        auto *again = f.find<QPushButton>("saveAndCreateNew");
+        QVERIFY(save && again);
+        QTRY_VERIFY(save->isVisible() && again->isVisible());
+        const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
+            - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
+        QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
+    }
+
     void zeroPowerTimeIsAnError()
     {
         auto *form = new CreateEfficiencyActivity({}, QString());

@@ -188,10 +188,13 @@ QStringList outside(QWidget *route)
     return out;
 }
 
+// Labels are looked for in the lists' rows too.
 QStringList cutLabels(QWidget *route)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route)) {
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route, true))
+            continue;
         auto *label = dynamic_cast<core::ElidedLabel *>(w);
         if (!label || !label->oneLine() || label->text() == label->fullText())
             continue;

@@ -294,7 +294,7 @@ private Q_SLOTS:
         double width = 0;
         for (const PdfColumn &c : entries.columns)
             width += c.width;
-        QCOMPARE(qRound(width * 100), 31);
+        QCOMPARE(qRound(width * 1000), 315);
         QCOMPARE(entries.columns[8].heading, QStringLiteral("BL"));
         QCOMPARE(entries.columns[8].value(rowOf({{"bc", "5"}, {"bl", "6"}})), QStringLiteral("5"));
         for (BeamGroup g : {BeamGroup::SerialNumber, BeamGroup::Quality, BeamGroup::WarpOther}) {

@@ -1,5 +1,6 @@
 #include "core/ui/ButtonKinds.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace core::ui {
@@ -53,6 +54,14 @@ QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &nam
     button->setObjectName(name);
     setButtonKind(button, kind);
     return button;
+}
+
+QHBoxLayout *buttonRow(const QMargins &margins)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(margins);
+    row->setSpacing(kButtonGap);
+    return row;
 }
 
 } // namespace core::ui

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -23,5 +25,12 @@ void setButtonKind(QAbstractButton *button, ButtonKind kind);
 
 // A push button of `kind` with its text and object name.
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent);
+
+// The gap between buttons that stand side by side (a form's "Save" and "Save & Create New").
+inline constexpr int kButtonGap = 12;
+
+// A row for buttons side by side, with `margins` around it: they keep kButtonGap apart,
+// whichever layout the row goes into (a row's own spacing would follow its parent's, often 0).
+QHBoxLayout *buttonRow(const QMargins &margins);
 
 } // namespace core::ui

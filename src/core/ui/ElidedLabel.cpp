@@ -1,6 +1,9 @@
 #include "core/ui/ElidedLabel.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace core {
 
@@ -38,8 +41,9 @@ QSize ElidedLabel::sizeHint() const
     if (!m_oneLine)
         return hint;
     const QMargins m = contentsMargins();
-    const int whole = fontMetrics().horizontalAdvance(m_full) + m.left() + m.right() + 2 * margin()
-        + std::max(0, indent());
+    // The text's width rounded up: a width rounded down is a fraction short, and the text is cut.
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_full)));
+    const int whole = text + m.left() + m.right() + 2 * margin() + std::max(0, indent());
     return {whole, hint.height()};
 }
 

@@ -234,11 +234,11 @@ QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<vo
 {
     auto *menuButton = new QToolButton(parent);
     menuButton->setObjectName(QStringLiteral("entryMenu"));
-    menuButton->setToolTip(QStringLiteral("More"));
-    menuButton->setIcon(moreIcon());
+    // The dots in the bar's white, as large as the bar's other icons.
+    setIconButton(menuButton, QStringLiteral("more_vert"), Qt::white, QStringLiteral("More"));
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 4px; }"
+    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
                                              " QToolButton::menu-indicator { image: none; }"));
     auto keep = menuButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);

@@ -49,7 +49,8 @@ public:
         , m_tap([tap = taps.row, index] { tap(index); })
     {
         setObjectName(QStringLiteral("row_%1").arg(index));
-        setFrameShape(QFrame::StyledPanel);
+        // The list's divider parts the rows; a frame of their own would draw a second line.
+        setFrameShape(QFrame::NoFrame);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 6, 10, 6);
@@ -62,7 +63,7 @@ public:
             QFont bold = badge->font();
             bold.setBold(true);
             badge->setFont(bold);
-            row->addWidget(badge);
+            ui::addBadge(row, badge);
         }
         if (!options.rowContent) {
             auto *label = new QLabel(name, this);

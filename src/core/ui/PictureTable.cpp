@@ -81,9 +81,10 @@ constexpr Row kRows[] = {
     // --- items ----------------------------------------------------------------------------
 
     // --- formula --------------------------------------------------------------------------
-    {"assets/images/arrow_left.png", "arrow_back"},
 
     // --- dailyCosting ---------------------------------------------------------------------
+    // The arrow of the costing form's SAVE points on, not back: a back arrow reads as leaving.
+    {"assets/images/arrow_left.png", "arrow_forward"},
 
     // --- rapier ---------------------------------------------------------------------------
 

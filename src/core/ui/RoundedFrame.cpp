@@ -1,6 +1,9 @@
 #include "core/ui/RoundedFrame.h"
 
+#include <QBoxLayout>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -89,6 +92,12 @@ void RoundBadge::paintEvent(QPaintEvent *event)
         p.drawEllipse(QRectF(rect()));
     }
     QLabel::paintEvent(event);
+}
+
+void addBadge(QBoxLayout *line, QWidget *badge)
+{
+    line->addWidget(badge);
+    line->addSpacing(std::max(0, kBadgeGap - std::max(0, line->spacing())));
 }
 
 } // namespace core::ui

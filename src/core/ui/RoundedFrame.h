@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+class QBoxLayout;
+
 namespace core::ui {
 
 // A frame that paints itself as a rounded card: its background, a one-pixel border and the
@@ -59,5 +61,11 @@ protected:
 private:
     QColor m_fill;
 };
+
+// The room between a row's letter badge and the text beside it.
+inline constexpr int kBadgeGap = 12;
+
+// Adds `badge` to `line` with kBadgeGap after it, whatever spacing the line has.
+void addBadge(QBoxLayout *line, QWidget *badge);
 
 } // namespace core::ui
