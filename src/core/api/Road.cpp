@@ -1,6 +1,7 @@
 #include "core/api/Road.h"
 
 #include "core/api/ListReload.h"
+#include "core/nav/Navigator.h"
 #include "core/net/InternetChecker.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
@@ -53,6 +54,11 @@ void sessionEnded(QWidget *screen)
 {
     if (screen)
         CommonWidget::gotoLoginPage(screen);
+}
+
+bool gone(const QWidget *screen)
+{
+    return !screen || Navigator::inClosedRoute(screen);
 }
 
 bool isSave(const FormMap &form, const SaveGate *gate)

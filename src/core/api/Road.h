@@ -67,6 +67,9 @@ private:
     bool m_ended = false;
 };
 bool online(QWidget *screen, const std::function<void()> &onOffline);
+// Whether `screen` is gone for its replies: deleted, or in a route that has been closed and only
+// waits to be deleted.
+bool gone(const QWidget *screen);
 void showMessage(QWidget *screen, const QString &message);
 void showErrorScreen(QWidget *screen);
 void sessionEnded(QWidget *screen);
@@ -136,7 +139,7 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
             gate->release();
     };
     auto ok = [s, r, save](const M &m) {
-        if (!s) {
+        if (road::gone(s)) {
             if (save && m.status == 1) {
                 road::savedAfterClose();
                 if (r.onLateSuccess)
@@ -170,7 +173,7 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     auto fail = [s, onError = r.onError, save](const FetchDataException &e) {
         Log::print(e.toString());
         const bool inDoubt = save && e.isTimeOut();
-        if (!s) {
+        if (road::gone(s)) {
             if (inDoubt)
                 road::saveInDoubt(nullptr);
             return;

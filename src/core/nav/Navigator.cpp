@@ -15,6 +15,9 @@ namespace {
 // Which route comes to the front; off unless QT_LOGGING_RULES="vorna.nav.debug=true".
 Q_LOGGING_CATEGORY(lcNav, "vorna.nav", QtInfoMsg)
 
+// Marks the frame and content of a route that has been closed.
+const char *const kClosedRoute = "vornaClosedRoute";
+
 QList<QPointer<Navigator>> &navigators()
 {
     static QList<QPointer<Navigator>> list;
@@ -198,9 +201,21 @@ void Navigator::add(Route route, bool animate)
     Q_EMIT routesChanged();
 }
 
+bool Navigator::inClosedRoute(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p->property(kClosedRoute).toBool())
+            return true;
+    return false;
+}
+
 void Navigator::removeAt(int index, const QVariant &value, bool callHandler)
 {
     Route route = m_routes.takeAt(index);
+    // Gone for everything that still holds it until it is deleted (a reply on its way).
+    for (QWidget *w : {route.frame.data(), route.content.data()})
+        if (w)
+            w->setProperty(kClosedRoute, true);
     if (route.frame) {
         route.frame->hide();
         route.frame->deleteLater();

@@ -60,6 +60,8 @@ public:
     bool contains(const QWidget *w) const;
     // The route content holding `w`, or nullptr.
     QWidget *routeOf(const QWidget *w) const;
+    // Whether `w` lies in a route that has been closed and waits to be deleted.
+    static bool inClosedRoute(const QWidget *w);
 
 Q_SIGNALS:
     void routesChanged();
