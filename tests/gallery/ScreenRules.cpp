@@ -1,6 +1,8 @@
 // The screen rules, one row per shot of the gallery (see ScreenRules.h). Rows name the gallery's
 // shots, area by area in the order of tools/gallery; a column left out is the rule's default:
-// nothing said, no pull, no panel.
+// nothing said, no pull, no panel. Every row says its title bar and add button ("NoBar" and
+// "NoAdd" where the screen has none); a title that the description does not give is left out,
+// and where it does not say where the title stands, the row holds where the screen puts it.
 
 #include "ScreenRules.h"
 
