@@ -70,7 +70,7 @@ const Rule kRules[] = {
     // books
     {.shot = "BookListingFragment", .title = "Books", .align = Centred, .bar = Family, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus},
     {.shot = "BookListingFragment Personal", .title = "Books", .align = Centred, .bar = Family, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus},
-    {.shot = "BookListingFragment Search", .align = Centred, .bar = Family, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus},
+    {.shot = "BookListingFragment Search", .bar = Family, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus},
     {.shot = "BookMasterListing Groups", .bar = NoBar, .add = Round, .pull = true},
     {.shot = "BookMasterListing Personal", .bar = NoBar, .add = Round, .pull = true},
     {.shot = "CreateBookDialog", .title = "Create New Book", .align = Left, .bar = NoBar, .add = NoAdd, .tap = TakesFocus},
