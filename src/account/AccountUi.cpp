@@ -1,5 +1,6 @@
 
 #include "core/ui/ScreenParts.h"
+#include "core/ui/TopBar.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -35,6 +36,7 @@ QWidget *titleHeader(const QString &name, const QString &title, const QString &t
     header->setObjectName(name);
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } QLabel { color: white; }").arg(name));
+    core::setBarKind(header, core::BarKind::Pushed);
     auto *row = new QVBoxLayout(header);
     auto *label = core::ui::boldLabel(title, header);
     label->setObjectName(titleName);

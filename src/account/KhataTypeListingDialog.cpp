@@ -25,6 +25,8 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
     if (withAdd) {
         o.rights.add = core::Gate::Always;
         o.rights.addNeedsView = false;
+        // The units' add is the round button at the foot, an icon alone.
+        o.roundAdd = true;
     }
     o.showMark = true;
     // Neither list is pulled to refresh; the empty list's message stands on one line.

@@ -38,7 +38,7 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
 QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
 {
     m_header = ui::titleHeader(QStringLiteral("selectUnitHeader"), QStringLiteral("Please Add Your Unit"),
-                               QStringLiteral("selectUnitTitle"), this);
+                               QStringLiteral("title"), this);
     return m_header;
 }
 

@@ -59,7 +59,7 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
 QWidget *UpdateInformationActivity::getAddTopBarLayout()
 {
     m_header = ui::titleHeader(QStringLiteral("updateInfoHeader"), QStringLiteral("Update Information"),
-                               QStringLiteral("updateInfoTitle"), this);
+                               QStringLiteral("title"), this);
     return m_header;
 }
 

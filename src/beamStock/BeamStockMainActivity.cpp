@@ -52,7 +52,10 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back);
+    // The listing's band: 12 % of the window, curved lower corners.
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                           QStringLiteral("searchButton"), this, Qt::white);

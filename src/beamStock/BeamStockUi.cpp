@@ -14,10 +14,11 @@
 
 namespace beamStock::ui {
 
-QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
+QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back,
+                    const core::TopBarLook &look)
 {
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = core::topBar(column, screen, title, &left);
+    QHBoxLayout *bar = core::topBar(column, screen, title, &left, look);
     left->setObjectName(QStringLiteral("back"));
     core::setIconButton(left, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     if (back)

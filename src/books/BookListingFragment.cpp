@@ -57,6 +57,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
                                       " QToolButton { background: transparent; border: none; }"));
+    core::setBarKind(bar, core::BarKind::Family);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 8, 8);
     auto *left = new QToolButton(bar);
@@ -74,7 +75,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     row->addWidget(left);
     m_title = new QLabel(QStringLiteral("Books"), bar);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setAlignment(Qt::AlignCenter);
+    core::keepTitleCentred(m_title, bar);
     m_title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     row->addWidget(m_title, 1);
     m_search = new core::SearchField(kSearchDelayMs, bar);

@@ -11,6 +11,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -98,8 +99,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     column->addWidget(m_permission, 1);
     m_add = new QPushButton(QStringLiteral("+ Add Entry"), this);
     m_add->setObjectName(QStringLiteral("addEntry"));
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
-                                        " padding: 10px 18px; font-weight: bold; }"));
+    core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
     auto *foot = new QHBoxLayout;
     foot->setContentsMargins(16, 8, 16, 16);
     foot->addStretch(1);

@@ -105,7 +105,10 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
+    // The form's band: 12 % of the window, curved lower corners.
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back, look);
     core::setUpBackArrow(back);
     // The edit form's back arrow, Update button, item and machine boxes and shift boxes take
     // single taps only.

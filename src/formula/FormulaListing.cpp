@@ -9,6 +9,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
@@ -206,8 +207,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
 
     m_add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
-    m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; border-radius: 28px; }"));
+    core::ui::setButtonKind(m_add, core::ui::ButtonKind::RoundAdd, QColor(0xe9, 0x1e, 0x63));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 

@@ -5,6 +5,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/TopBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     h.frame->setObjectName(QStringLiteral("header"));
     h.frame->setStyleSheet(QStringLiteral("#header { background: #0d2c54; } #header QLabel { color: white; }"
                                           " #header QToolButton, #header QPushButton { color: white; border: none; }"));
+    core::setBarKind(h.frame, core::BarKind::Family);
     auto *column = new QVBoxLayout(h.frame);
     auto *row = h.row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
@@ -31,7 +33,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
                         quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
-    label->setAlignment(Qt::AlignCenter);
+    core::keepTitleCentred(label, h.frame);
     QFont f = label->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);

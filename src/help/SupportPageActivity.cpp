@@ -84,7 +84,10 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Support"), &back);
+    // The form's band: 12 % of the window, curved lower corners.
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    core::topBar(column, this, QStringLiteral("Support"), &back, look);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     core::onSingleTap(back, this, [this] { closeForm(); });

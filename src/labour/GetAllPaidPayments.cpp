@@ -7,6 +7,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -93,9 +94,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_add->setIconSize(QSize(28, 28));
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setToolTip(QStringLiteral("Add payment"));
-    m_add->setFixedSize(52, 52);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #e91e63; color: white; border-radius: 26px;"
-                                        " }"));
+    core::ui::setButtonKind(m_add, core::ui::ButtonKind::RoundAdd, QColor(0xe9, 0x1e, 0x63));
     auto *addRow = new QHBoxLayout;
     addRow->addStretch(1);
     addRow->addWidget(m_add);

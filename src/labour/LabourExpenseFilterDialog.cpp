@@ -61,7 +61,7 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setSpacing(8);
 
     auto *head = new QHBoxLayout;
-    head->addWidget(textLine(QStringLiteral("Filter"), QStringLiteral("filterTitle"), this,
+    head->addWidget(textLine(QStringLiteral("Filter"), QStringLiteral("title"), this,
                              QStringLiteral("font-weight: bold; font-size: 17px;")),
                     1);
     auto *cross = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);

@@ -102,7 +102,7 @@ void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
     });
     bar->addWidget(close);
     auto *text = new QLabel(title, dialog);
-    text->setObjectName(QStringLiteral("dialogTitle"));
+    text->setObjectName(QStringLiteral("title"));
     text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
     bar->addWidget(text, 1);
     col->addLayout(bar);

@@ -24,7 +24,7 @@ namespace reports {
 // search field, the rows with their check boxes and "CLEAR ALL". A row whose id is "0" or whose
 // name is "all" stands for every row. What is handed back is exactly the rows shown ticked.
 //
-// Object names: "reportFilterDialog", "dialogTitle", "dialogClose", "dialogSearch", "row_<i>",
+// Object names: "reportFilterDialog", "title", "dialogClose", "dialogSearch", "row_<i>",
 // "noData", "clearAll".
 class ReportFilterDialog : public QWidget
 {

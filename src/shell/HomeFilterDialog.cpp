@@ -54,6 +54,7 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     // Title row
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Filter"), this);
+    title->setObjectName(QStringLiteral("title"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     auto *closeIcon = new QToolButton(this);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));

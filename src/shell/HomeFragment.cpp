@@ -9,6 +9,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/SingleTap.h"
@@ -207,6 +208,7 @@ QWidget *HomeFragment::getTopBar()
     QPalette pal = bar->palette();
     pal.setColor(QPalette::Window, kDarkBlue);
     bar->setPalette(pal);
+    core::setBarKind(bar, core::BarKind::Family);
     auto *row = new QHBoxLayout(bar);
     m_menuButton = new QToolButton(bar);
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
@@ -222,7 +224,7 @@ QWidget *HomeFragment::getTopBar()
         b->setFocusPolicy(Qt::NoFocus);
     }
     auto *title = new QLabel(QStringLiteral("Home"), bar);
-    title->setObjectName(QStringLiteral("homeTitle"));
+    title->setObjectName(QStringLiteral("title"));
     title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 18px;"));
     row->addWidget(m_menuButton);
     row->addStretch(1);

@@ -7,6 +7,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -44,6 +45,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("quickTopBar"));
     bar->setMinimumHeight(56);
+    core::setBarKind(bar, core::BarKind::Pushed);
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("back"));

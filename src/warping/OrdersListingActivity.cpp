@@ -72,7 +72,10 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    core::topBar(column, this, QStringLiteral("Orders"), &left);
+    // The listing's band: 12 % of the window, curved lower corners.
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    core::topBar(column, this, QStringLiteral("Orders"), &left, look);
     if (m_openerTag == kHome) {
         core::backArrowClosesOnSingleTap(left, this, true);
     } else {

@@ -72,7 +72,10 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back);
+    // The title stands beside the back arrow.
+    core::TopBarLook look;
+    look.centred = false;
+    core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back, look);
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     // Every control of the form acts on a single tap only; a double tap does nothing.

@@ -12,6 +12,7 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
@@ -120,8 +121,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_add = new QPushButton(QStringLiteral("+ Add Stock"), this);
     m_add->setObjectName(QStringLiteral("addStock"));
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
-                                        " padding: 10px 18px; font-weight: bold; }"));
+    core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
     auto *addRow = new QHBoxLayout;
     addRow->setContentsMargins(12, 6, 12, 12);
     addRow->addStretch();

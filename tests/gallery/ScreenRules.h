@@ -2,8 +2,9 @@
 
 // The rules that many screens follow, one column each, in one table that names every screen and
 // dialog of the gallery (tools/gallery) that has a list, a search field, a one-line field, a side
-// panel or a Save button. Each row says what its screen is meant to do; tst_ScreenRules builds
-// every shot and checks it against its row, and fails on such a shot that has no row.
+// panel, a Save button, a title bar or an add button. Each row says what its screen is meant to
+// do; tst_ScreenRules builds every shot and checks it against its row, and fails on such a shot
+// that has no row.
 
 #include <QString>
 
@@ -23,9 +24,40 @@ enum class Tap : char {
     KeepsFocus, // the field keeps it
 };
 
+// Where a screen's title stands in its bar, by its drawn text.
+enum class Align : char {
+    Unsaid,
+    Centred, // in the middle of the bar
+    Left,    // at the left, after the bar's left icon
+};
+
+// The kind of a screen's title bar (core::BarKind, the bar's property "barKind").
+enum class Bar : char {
+    Unsaid,
+    None,   // no title bar
+    Band,   // the blue band, square corners
+    Family, // the band in the colour of a family of screens
+    Pushed, // the dark bar of a pushed screen
+    Curved, // a band with curved lower corners
+};
+
+// A screen's add button (the button's property "buttonKind").
+enum class Add : char {
+    Unsaid,
+    None,  // none shown
+    Pill,  // the "+ Add" pill
+    Round, // the round add button
+};
+
 struct Rule
 {
     const char *shot;               // the gallery's shot
+    // The title's text, exactly; "" not checked; "/.../" a pattern, for titles made from data.
+    const char *title = "";
+    Align align = Align::Unsaid;    // where the title stands in its bar
+    Bar bar = Bar::Unsaid;          // the title bar's kind
+    int share = 0;                  // a band's height in hundredths of the window's (0: not checked)
+    Add add = Add::Unsaid;          // the add button's kind
     Text empty = Text::Unsaid;      // its list's empty text ("emptyText", "noDataText", or `emptyLabel`)
     const char *emptyLabel = "";    // another label that shows the empty text, by object name
     bool pull = false;              // its lists refresh on a pull (each list shown; else their pull is off)

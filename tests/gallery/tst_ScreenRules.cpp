@@ -1,8 +1,9 @@
 // Every shot of the gallery against its row of the screen rules (ScreenRules.cpp): a shot that
 // shows a list, a search field, a one-line field, a side panel or a Save button must have a row,
 // and then follows it: its empty text on one line or wrapped, its lists' pull on or off, the
-// quick-actions panel, what Enter does in its fields, what a tap outside them does, and its Save
-// greyed while the save is out. Two rules hold on every screen and need no row: a list whose pull
+// quick-actions panel, what Enter does in its fields, what a tap outside them does, its Save
+// greyed while the save is out, its title (text, place in the bar, the bar's kind and height) and
+// the kind of its add button. A shot with a title bar or an add button needs a row too. Two rules hold on every screen and need no row: a list whose pull
 // is on asks for something when pulled, and wheel notches at the end of a list that does not
 // scroll ask for more at most once.
 
@@ -20,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,11 +29,17 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
+using screenrules::Add;
+using screenrules::Align;
+using screenrules::Bar;
 using screenrules::Rule;
 using screenrules::Tap;
 using screenrules::Text;
@@ -86,6 +94,81 @@ QList<QAbstractButton *> saveButtons(QWidget *top)
     return out;
 }
 
+// The title bars a shot shows (those that name their kind), the highest first; of two at one
+// height, the one drawn over the other (a side panel's over its screen's).
+QList<QWidget *> titleBars(QWidget *top)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : shown<QWidget>(top)) {
+        if (w->property("barKind").isValid())
+            out.prepend(w);
+    }
+    std::stable_sort(out.begin(), out.end(), [top](QWidget *a, QWidget *b) {
+        return a->mapTo(top, QPoint()).y() < b->mapTo(top, QPoint()).y();
+    });
+    return out;
+}
+
+// The add buttons a shot shows, by kind ("pill", "roundAdd").
+QList<QAbstractButton *> addButtons(QWidget *top, const QString &kind)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *b : shown<QAbstractButton>(top)) {
+        if (b->property("buttonKind").toString() == kind)
+            out.append(b);
+    }
+    return out;
+}
+
+// The title of a shot: the label "title" in its first title bar, else the first label "title".
+QLabel *titleOf(QWidget *top, QWidget *bar)
+{
+    if (bar) {
+        for (QLabel *label : bar->findChildren<QLabel *>(QStringLiteral("title"))) {
+            if (label->isVisibleTo(top))
+                return label;
+        }
+    }
+    for (QLabel *label : shown<QLabel>(top)) {
+        if (label->objectName() == u"title")
+            return label;
+    }
+    return nullptr;
+}
+
+// How far the middle of the label's drawn text stands from the middle of `bar`, in pixels.
+int offCentre(QLabel *label, QWidget *bar)
+{
+    const QRect box = label->contentsRect();
+    const int width = std::min(QFontMetrics(label->font()).horizontalAdvance(label->text()), box.width());
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int x = box.left();
+    if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+    else if (align & Qt::AlignRight)
+        x = box.right() + 1 - width;
+    const int middle = label->mapTo(bar, QPoint(x + width / 2, 0)).x();
+    return middle - bar->width() / 2;
+}
+
+const char *barName(Bar bar)
+{
+    switch (bar) {
+    case Bar::Band:
+        return "band";
+    case Bar::Family:
+        return "family";
+    case Bar::Pushed:
+        return "pushed";
+    case Bar::Curved:
+        return "curved";
+    case Bar::Unsaid:
+    case Bar::None:
+        break;
+    }
+    return "";
+}
+
 // What of the rules' matter a shot shows; empty when nothing.
 QStringList features(QWidget *top)
 {
@@ -100,6 +183,10 @@ QStringList features(QWidget *top)
         out << QStringLiteral("a side panel");
     if (!saveButtons(top).isEmpty())
         out << QStringLiteral("a Save button");
+    if (!titleBars(top).isEmpty())
+        out << QStringLiteral("a title bar");
+    if (!addButtons(top, QStringLiteral("pill")).isEmpty() || !addButtons(top, QStringLiteral("roundAdd")).isEmpty())
+        out << QStringLiteral("an add button");
     return out;
 }
 
@@ -232,6 +319,8 @@ private Q_SLOTS:
 
 private:
     void checkEmptyText(QWidget *top, const Rule &rule);
+    void checkTitle(QWidget *top, const Rule &rule);
+    void checkAdd(QWidget *top, const Rule &rule);
     void checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule);
     void checkPanel(QWidget *top, const Rule &rule);
     void checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule);
@@ -262,6 +351,14 @@ void tst_ScreenRules::everyShot()
     // The checks that change nothing come first; the taps and Save last.
     if (rule)
         checkEmptyText(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    if (rule)
+        checkTitle(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    if (rule)
+        checkAdd(top, *rule);
     if (QTest::currentTestFailed())
         return;
     checkLists(stage, top, rule);
@@ -302,6 +399,79 @@ void tst_ScreenRules::checkEmptyText(QWidget *top, const Rule &rule)
             QVERIFY2(label->wordWrap() && (!elided || !elided->oneLine()), qPrintable(what + " does not wrap"));
     }
     QVERIFY2(checked > 0, "the row says how the empty text shows, and there is none");
+}
+
+void tst_ScreenRules::checkTitle(QWidget *top, const Rule &rule)
+{
+    const QList<QWidget *> bars = titleBars(top);
+    QWidget *bar = bars.isEmpty() ? nullptr : bars.first();
+    if (rule.bar == Bar::None) {
+        if (bar)
+            QFAIL(qPrintable(QStringLiteral("a title bar that its row does not have: ") + describe(bar)));
+    } else if (rule.bar != Bar::Unsaid) {
+        QVERIFY2(bar, qPrintable(QStringLiteral("no title bar, the row has the ") + barName(rule.bar)));
+        const QString kind = bar->property("barKind").toString();
+        QVERIFY2(kind == QLatin1String(barName(rule.bar)),
+                 qPrintable(QStringLiteral("the title bar is the %1, the row has the %2").arg(kind, barName(rule.bar))));
+    }
+    if (rule.share > 0) {
+        QVERIFY2(bar, "no title bar to measure");
+        const int wanted = top->window()->height() * rule.share / 100;
+        QVERIFY2(std::abs(bar->height() - wanted) <= 2,
+                 qPrintable(QStringLiteral("the title bar is %1 px high, not %2 % of the window (%3 px)")
+                                .arg(bar->height())
+                                .arg(rule.share)
+                                .arg(wanted)));
+    }
+    if (!*rule.title && rule.align == Align::Unsaid)
+        return;
+    QLabel *title = titleOf(top, bar);
+    QVERIFY2(title, "no title");
+    if (*rule.title) {
+        const QString wanted = QString::fromUtf8(rule.title);
+        if (wanted.size() > 1 && wanted.startsWith(QLatin1Char('/')) && wanted.endsWith(QLatin1Char('/'))) {
+            const QRegularExpression pattern(QRegularExpression::anchoredPattern(wanted.mid(1, wanted.size() - 2)));
+            QVERIFY2(pattern.match(title->text()).hasMatch(),
+                     qPrintable(QStringLiteral("the title \"%1\" is not of the form %2").arg(title->text(), wanted)));
+        } else {
+            QCOMPARE(title->text(), wanted);
+        }
+    }
+    if (rule.align == Align::Unsaid)
+        return;
+    QWidget *frame = bar ? bar : title->parentWidget();
+    // A title in the middle stands within a few pixels of the bar's middle, whatever the bar
+    // carries at its sides; one at the left stands in the bar's left part.
+    const int off = offCentre(title, frame);
+    if (rule.align == Align::Centred)
+        QVERIFY2(std::abs(off) <= 12,
+                 qPrintable(QStringLiteral("the title stands %1 px off the middle of its bar").arg(off)));
+    else
+        QVERIFY2(off < -frame->width() / 8,
+                 qPrintable(QStringLiteral("the title stands %1 px off the middle, not at the left").arg(off)));
+}
+
+void tst_ScreenRules::checkAdd(QWidget *top, const Rule &rule)
+{
+    if (rule.add == Add::Unsaid)
+        return;
+    const int pills = addButtons(top, QStringLiteral("pill")).size();
+    const int rounds = addButtons(top, QStringLiteral("roundAdd")).size();
+    switch (rule.add) {
+    case Add::None:
+        QVERIFY2(pills + rounds == 0, "an add button that its row does not have");
+        break;
+    case Add::Pill:
+        QVERIFY2(pills > 0 && rounds == 0,
+                 rounds > 0 ? "the round add button where the row has the pill" : "no add pill");
+        break;
+    case Add::Round:
+        QVERIFY2(rounds > 0 && pills == 0,
+                 pills > 0 ? "the add pill where the row has the round add button" : "no round add button");
+        break;
+    case Add::Unsaid:
+        break;
+    }
 }
 
 void tst_ScreenRules::checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule)

@@ -584,7 +584,7 @@ private Q_SLOTS:
         AppPreferences::setJsonPdfCategory(QStringLiteral("kept"));
         auto *dialog = ReportFilterDialog::open(screen, Source::PaymentModes);
         QCOMPARE(dialog->title(), QStringLiteral("Select Payment Mode Filter"));
-        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Select Payment Mode Filter"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Select Payment Mode Filter"));
         const QSize window = screen->window()->size();
         QCOMPARE(dialog->width(), std::max(360, int(window.width() * 0.4)));
         QCOMPARE(dialog->height(), std::max(320, int(window.height() * 0.6)));
@@ -630,7 +630,7 @@ private Q_SLOTS:
         openPopup(screen, QStringLiteral("Choose\nStock/BP/BR/BL"));
         auto *chooser = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
         QVERIFY(chooser);
-        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Choose Stock Type"));
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Choose Stock Type"));
         QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("chooseLabel"))->text(), QStringLiteral("Choose Stock/BP/BR/BL"));
         // Three lines: "Stock" and "BP", "BR" and "BL", "Other"; none is marked at first.
         const QStringList names{"Stock", "BP", "BR", "BL", "Other"};

@@ -7,7 +7,7 @@ namespace core::ui {
 
 namespace {
 
-QString sheet(ButtonKind kind)
+QString sheet(ButtonKind kind, const QColor &fill)
 {
     switch (kind) {
     case ButtonKind::Bar:
@@ -17,12 +17,14 @@ QString sheet(ButtonKind kind)
             "QAbstractButton:disabled { background: #b0b6bd; color: #f0f0f0; }");
     case ButtonKind::Pill:
         return QStringLiteral(
-            "QAbstractButton { background: white; color: #1f3a5f; border: none; border-radius: 14px; font-weight: bold;"
-            " padding: 4px 14px; }"
-            "QAbstractButton:disabled { color: #9e9e9e; }");
+            "QAbstractButton { background: %1; color: white; border: none; border-radius: 18px; font-weight: bold;"
+            " padding: 8px 18px; }"
+            "QAbstractButton:disabled { background: #b0b6bd; }")
+            .arg(fill.isValid() ? fill.name() : QStringLiteral("#0f4c5c"));
     case ButtonKind::RoundAdd:
-        return QStringLiteral("QAbstractButton { background: #3f51b5; border: none; border-radius: 28px; }"
-                              "QAbstractButton:disabled { background: #b0b6bd; }");
+        return QStringLiteral("QAbstractButton { background: %1; border: none; border-radius: 28px; }"
+                              "QAbstractButton:disabled { background: #b0b6bd; }")
+            .arg(fill.isValid() ? fill.name() : QStringLiteral("#3f51b5"));
     case ButtonKind::Outlined:
         return QStringLiteral(
             "QAbstractButton { background: white; color: #1f3a5f; border: 1px solid #1f3a5f; border-radius: 10px;"
@@ -36,11 +38,30 @@ QString sheet(ButtonKind kind)
     return {};
 }
 
+// The kind's name, kept on the button as its property "buttonKind" for checks over every screen.
+const char *kindName(ButtonKind kind)
+{
+    switch (kind) {
+    case ButtonKind::Bar:
+        return "bar";
+    case ButtonKind::Pill:
+        return "pill";
+    case ButtonKind::RoundAdd:
+        return "roundAdd";
+    case ButtonKind::Outlined:
+        return "outlined";
+    case ButtonKind::Text:
+        return "text";
+    }
+    return "";
+}
+
 } // namespace
 
-void setButtonKind(QAbstractButton *button, ButtonKind kind)
+void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
 {
-    button->setStyleSheet(sheet(kind));
+    button->setProperty("buttonKind", QString::fromLatin1(kindName(kind)));
+    button->setStyleSheet(sheet(kind, fill));
     button->setCursor(Qt::PointingHandCursor);
     if (kind == ButtonKind::RoundAdd)
         button->setFixedSize(56, 56);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMargins>
 #include <QString>
 
@@ -13,15 +14,17 @@ namespace core::ui {
 // The kinds of button the screens draw; no screen shows a button in the platform's own look.
 enum class ButtonKind {
     Bar,      // the filled dark bar of a form's main action, white bold text
-    Pill,     // the rounded "+ Add" pill of a list's bar
+    Pill,     // the rounded "+ Add" pill floating at a list's foot: a plus icon and its text
     RoundAdd, // the round blue add button floating at a list's foot, an icon alone
     Outlined, // the secondary action beside a bar: dark outline and text on white
     Text,     // a plain text action in the dark colour, no frame
 };
 
-// Dresses `button` as `kind` (colours, corners, pointing cursor); its size stays the caller's,
-// except the round add button, which is a 56 px circle.
-void setButtonKind(QAbstractButton *button, ButtonKind kind);
+// Dresses `button` as `kind` (colours, corners, pointing cursor) and names the kind in its
+// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text"); its size stays the
+// caller's, except the round add button, which is a 56 px circle. `fill`, when valid, is the
+// colour of a round add button or a pill where a family of screens has its own.
+void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill = {});
 
 // A push button of `kind` with its text and object name.
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent);

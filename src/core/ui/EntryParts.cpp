@@ -1,6 +1,8 @@
 #include "core/text/Characters.h"
 #include "core/ui/EntryParts.h"
 
+#include "core/ui/ButtonKinds.h"
+
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
@@ -46,8 +48,7 @@ QPushButton *roundAddButton(QWidget *parent)
     auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Create New Book"), 28);
-    add->setFixedSize(52, 52);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; border-radius: 26px; }"));
+    ui::setButtonKind(add, ui::ButtonKind::RoundAdd, QColor(0x0f, 0x4c, 0x5c));
     return add;
 }
 

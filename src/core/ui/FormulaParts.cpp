@@ -9,6 +9,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
+#include "core/ui/TopBar.h"
 
 #include <QApplication>
 #include <QColor>
@@ -223,6 +224,7 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
                            .arg(teal));
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     bar->setMinimumHeight(48);
+    core::setBarKind(bar, core::BarKind::Curved);
     auto *line = new QHBoxLayout(bar);
     auto *placeholder = new QWidget(bar);
     placeholder->setFixedSize(32, 32);

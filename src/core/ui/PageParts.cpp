@@ -132,8 +132,7 @@ QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
     auto *add = new QPushButton(parent);
     add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
-    add->setFixedSize(52, 52);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; border-radius: 26px; }"));
+    setButtonKind(add, ButtonKind::RoundAdd, QColor(0x1f, 0x3a, 0x5f));
     row->addWidget(add);
     column->addLayout(row);
     return add;

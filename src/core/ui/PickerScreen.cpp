@@ -173,10 +173,12 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
                                           " { color: white; font-weight: bold; }")
                                .arg(TopBarLook().background.name()));
         bar->setMinimumHeight(56);
+        setBarKind(bar, BarKind::Band);
     } else {
         bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
                                           " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
                                           " { color: white; font-weight: bold; }"));
+        setBarKind(bar, BarKind::Curved);
     }
     auto *barRow = new QHBoxLayout(bar);
     m_barRow = barRow;
@@ -193,7 +195,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_title = new QLabel(options.title, bar);
     m_title->setObjectName(QStringLiteral("title"));
     if (options.titleCentred)
-        m_title->setAlignment(Qt::AlignCenter);
+        keepTitleCentred(m_title, bar);
     barRow->addWidget(m_title, 1);
     column->addWidget(bar);
     onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
@@ -253,8 +255,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
         ui::setButtonKind(m_add, ui::ButtonKind::RoundAdd);
         m_add->setIconSize(QSize(28, 28));
     } else {
-        m_add->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 18px;"
-                                            " padding: 8px 18px; }"));
+        ui::setButtonKind(m_add, ui::ButtonKind::Pill);
     }
     onClick(m_add, this, options.singleTaps, [this] {
         if (m_onAdd)

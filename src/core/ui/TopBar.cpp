@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 namespace core {
 
@@ -22,7 +24,107 @@ void closeRoute(QWidget *screen, const QVariant &popValue = {})
         nav->close(screen, popValue);
 }
 
+// A band that follows the window's height: placed once it shows, and again at each resize.
+class BandHeight : public QObject
+{
+public:
+    BandHeight(QWidget *bar, double share)
+        : QObject(bar)
+        , m_bar(bar)
+        , m_share(share)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Show && m_window != m_bar->window()) {
+            if (m_window)
+                m_window->removeEventFilter(this);
+            m_window = m_bar->window();
+            m_window->installEventFilter(this);
+            fit();
+        } else if (watched == m_window && event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() { m_bar->setMinimumHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
+
+    QWidget *m_bar;
+    QPointer<QWidget> m_window;
+    double m_share;
+};
+
+// The margins of keepTitleCentred(), fitted again whenever the bar or the label changes size.
+class TitleCentring : public QObject
+{
+public:
+    TitleCentring(QLabel *title, QWidget *bar)
+        : QObject(title)
+        , m_title(title)
+        , m_bar(bar)
+    {
+        title->installEventFilter(this);
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((watched == m_title || watched == m_bar)
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Move))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QRect box(m_title->mapTo(m_bar, QPoint()), m_title->size());
+        const int text = m_title->fontMetrics().horizontalAdvance(m_title->text());
+        // Positive: the label's box stands left of the bar's middle, so its text moves right.
+        const int shift = m_bar->width() - box.left() - box.right() - 1;
+        const int room = std::max(0, box.width() - text);
+        const int margin = std::min(std::abs(shift), room);
+        const QMargins wanted = shift > 0 ? QMargins(margin, 0, 0, 0) : QMargins(0, 0, margin, 0);
+        if (m_title->contentsMargins() != wanted)
+            m_title->setContentsMargins(wanted);
+    }
+
+    QLabel *m_title;
+    QWidget *m_bar;
+};
+
 } // namespace
+
+void keepTitleCentred(QLabel *title, QWidget *bar)
+{
+    title->setAlignment(Qt::AlignCenter);
+    new TitleCentring(title, bar);
+}
+
+void setBarKind(QWidget *bar, BarKind kind)
+{
+    const char *name = "band";
+    switch (kind) {
+    case BarKind::Band:
+        break;
+    case BarKind::Family:
+        name = "family";
+        break;
+    case BarKind::Pushed:
+        name = "pushed";
+        break;
+    case BarKind::Curved:
+        name = "curved";
+        break;
+    }
+    bar->setProperty("barKind", QString::fromLatin1(name));
+}
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
                     const TopBarLook &look)
@@ -30,10 +132,19 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } QLabel { color: white; font-weight: bold; }"
+    const QString corners = look.heightShare > 0
+                                ? QStringLiteral(" border-bottom-left-radius: 16px; border-bottom-right-radius: 16px;")
+                                : QString();
+    bar->setStyleSheet(QStringLiteral("#topBar { background: %1;%2 } QLabel { color: white; font-weight: bold; }"
                                       " QToolButton { color: white; border: none; }")
-                           .arg(look.background.name()));
+                           .arg(look.background.name(), corners));
     bar->setMinimumHeight(56);
+    if (look.heightShare > 0) {
+        setBarKind(bar, BarKind::Curved);
+        followWindowHeight(bar, look.heightShare);
+    } else {
+        setBarKind(bar, look.background == TopBarLook().background ? BarKind::Band : BarKind::Family);
+    }
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 6, 12, 6);
     if (left) {
@@ -44,7 +155,7 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     auto *label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("title"));
     if (look.centred)
-        label->setAlignment(Qt::AlignCenter);
+        keepTitleCentred(label, bar);
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     label->setFont(f);
@@ -59,12 +170,13 @@ QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QStrin
     bar->setObjectName(name);
     bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } #%1 QLabel, #%1 QToolButton"
                                       " { color: white; font-weight: bold; }").arg(name));
+    setBarKind(bar, BarKind::Pushed);
     auto *row = new QHBoxLayout(bar);
     row->addWidget(backArrow(screen, bar));
     auto *label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("title"));
     if (centred)
-        label->setAlignment(Qt::AlignCenter);
+        keepTitleCentred(label, bar);
     row->addWidget(label, 1);
     return bar;
 }
@@ -80,40 +192,12 @@ void setBandLook(QFrame *bar, double heightShare)
     bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; border-bottom-left-radius: 16px;"
                                       " border-bottom-right-radius: 16px; } #%1 QLabel, #%1 QToolButton"
                                       " { color: white; font-weight: bold; }").arg(name));
-    // The band follows the window's height: placed once it shows, and again at each resize.
-    class BandHeight : public QObject
-    {
-    public:
-        BandHeight(QFrame *bar, double share)
-            : QObject(bar)
-            , m_bar(bar)
-            , m_share(share)
-        {
-            bar->installEventFilter(this);
-        }
+    setBarKind(bar, BarKind::Curved);
+    followWindowHeight(bar, heightShare);
+}
 
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (watched == m_bar && event->type() == QEvent::Show && m_window != m_bar->window()) {
-                if (m_window)
-                    m_window->removeEventFilter(this);
-                m_window = m_bar->window();
-                m_window->installEventFilter(this);
-                fit();
-            } else if (watched == m_window && event->type() == QEvent::Resize) {
-                fit();
-            }
-            return false;
-        }
-
-    private:
-        void fit() { m_bar->setMinimumHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
-
-        QFrame *m_bar;
-        QPointer<QWidget> m_window;
-        double m_share;
-    };
+void followWindowHeight(QWidget *bar, double heightShare)
+{
     new BandHeight(bar, heightShare);
 }
 

@@ -10,10 +10,27 @@
 
 class QFrame;
 class QHBoxLayout;
+class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
 namespace core {
+
+// The kinds of title bar the screens draw. Each bar names its kind in its property "barKind"
+// ("band", "family", "pushed", "curved"), and its title is the label "title", so that checks
+// over every screen can read them.
+enum class BarKind {
+    Band,   // the blue band of a list or form screen, square corners
+    Family, // the same band in the colour a family of screens has for its own
+    Pushed, // the dark bar of a pushed screen
+    Curved, // a band with curved lower corners
+};
+void setBarKind(QWidget *bar, BarKind kind);
+
+// Keeps `title`, a label of `bar` whose text is centred, in the middle of the bar whatever stands
+// at its sides (a back arrow at one end only, a row of buttons at the other): the label takes
+// inner margins that make up the difference, as far as its text leaves room.
+void keepTitleCentred(QLabel *title, QWidget *bar);
 
 // The blue band at the top of a list or form screen, added to `column`: a tool button at the left
 // (made only when `left` is given, for the caller to dress), the title in the middle ("title"),
@@ -24,6 +41,9 @@ struct TopBarLook
 {
     QColor background = QColor(0x3f, 0x51, 0xb5);
     bool centred = true;
+    // When above 0: the band is this share of the window's height tall, with curved lower corners
+    // (BarKind::Curved).
+    double heightShare = 0;
 };
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left = nullptr,
                     const TopBarLook &look = {});
@@ -34,8 +54,11 @@ QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QStrin
 QHBoxLayout *topBarRow(QFrame *bar);
 
 // Makes a bar of topBar() a band `heightShare` of the window's height tall, with curved lower
-// corners, as the listings whose band is a share of the window have it.
+// corners, as the listings whose band is a share of the window have it (BarKind::Curved).
 void setBandLook(QFrame *bar, double heightShare);
+
+// Makes `bar` follow the window's height: `heightShare` of it, 48 px at least.
+void followWindowHeight(QWidget *bar, double heightShare);
 
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
