@@ -17,6 +17,7 @@ constexpr Tap KeepsFocus = Tap::KeepsFocus;
 const Rule kRules[] = {
     // account
     {"LoginPage"},
+    {"LoginPage errors"},
     {.shot = "SignUpPage", .tap = TakesFocus},
     {.shot = "LoginOtpActivity", .tap = TakesFocus},
     {.shot = "ValidOtpActivity", .tap = TakesFocus},
@@ -26,6 +27,7 @@ const Rule kRules[] = {
     {"AddUnitsDialog"},
     {.shot = "KhataTypeListingDialog", .empty = OneLine},
     {.shot = "CompanyProfileMainActivity", .panel = true, .tap = KeepsFocus},
+    {.shot = "CompanyProfileMainActivity errors", .panel = true, .tap = KeepsFocus},
     {"MasterDataCountryStateDialog"},
     {.shot = "NotificationActivity", .pull = true, .panel = true},
     // beamStock
@@ -188,6 +190,7 @@ const Rule kRules[] = {
     {.shot = "GetAllPaidPayments history", .pull = true},
     {.shot = "GetAllPaidPayments month picker", .pull = true},
     {"SaveLabourPaymentActivity"},
+    {"SaveLabourPaymentActivity errors"},
     {"SaveLabourPaymentActivity edit"},
     {"WarningDialogPayments"},
     {.shot = "PaymentHistoryDetailsActivity", .pull = true},

@@ -24,6 +24,9 @@
 #include "core/nav/Navigator.h"
 #include "support/AppFixture.h"
 
+#include <QLineEdit>
+#include <string_view>
+
 namespace {
 
 using gallery::Stage;
@@ -48,6 +51,12 @@ public:
 
 const gallery::Area area("account", {
     {"LoginPage", [](Stage &s) { s.page(new account::LoginPage); }},
+    {"LoginPage errors", [](Stage &s) {
+        auto *login = new account::LoginPage;
+        s.page(login);
+        s.settle();
+        login->callLoginApi();
+    }},
     {"SignUpPage", [](Stage &s) { s.page(new account::SignUpPage); }},
     {"LoginOtpActivity", [](Stage &s) {
         s.page(new account::LoginOtpActivity(QStringLiteral("77"), QStringLiteral("temp"), QStringLiteral("login")));
@@ -64,6 +73,16 @@ const gallery::Area area("account", {
     {"CompanyProfileMainActivity", [](Stage &s) {
         static Opener opener;
         s.pushed(new account::CompanyProfileMainActivity(&opener));
+    }},
+    {"CompanyProfileMainActivity errors", [](Stage &s) {
+        static Opener opener;
+        auto *profile = new account::CompanyProfileMainActivity(&opener);
+        s.pushed(profile);
+        s.settle();
+        for (const char *name : {"businessNameField", "pinCodeField"})
+            if (auto *field = profile->findChild<QLineEdit *>(QLatin1String(name)))
+                field->setText(name == std::string_view("pinCodeField") ? QStringLiteral("39") : QString());
+        profile->callUpdateCompanyProfileApiFunction();
     }},
     {"MasterDataCountryStateDialog", [](Stage &s) {
         auto *opener = new Opener;
