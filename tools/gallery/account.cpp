@@ -5,6 +5,7 @@
 #include "account/AddUnitsDialog.h"
 #include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
+#include "account/FormField.h"
 #include "account/FullViewImageActivity.h"
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerDialogInterface.h"
@@ -25,7 +26,6 @@
 #include "support/AppFixture.h"
 
 #include <QLineEdit>
-#include <string_view>
 
 namespace {
 
@@ -79,10 +79,14 @@ const gallery::Area area("account", {
         auto *profile = new account::CompanyProfileMainActivity(&opener);
         s.pushed(profile);
         s.settle();
-        for (const char *name : {"businessNameField", "pinCodeField"})
-            if (auto *field = profile->findChild<QLineEdit *>(QLatin1String(name)))
-                field->setText(name == std::string_view("pinCodeField") ? QStringLiteral("39") : QString());
-        profile->callUpdateCompanyProfileApiFunction();
+        // The checks of a refused save, as a user who may not save the profile cannot start one.
+        if (auto *pin = profile->findChild<QLineEdit *>(QStringLiteral("pinCodeField")))
+            pin->setText(QStringLiteral("39"));
+        if (auto *name = profile->findChild<QLineEdit *>(QStringLiteral("businessNameField")))
+            name->clear();
+        for (const char *field : {"businessNameFormField", "pinCodeFormField"})
+            if (auto *f = profile->findChild<account::FormField *>(QLatin1String(field)))
+                f->showError();
     }},
     {"MasterDataCountryStateDialog", [](Stage &s) {
         auto *opener = new Opener;

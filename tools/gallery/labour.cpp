@@ -108,7 +108,11 @@ const gallery::Area area("labour", {
         auto *form = new labour::SaveLabourPaymentActivity(labour::PaymentFormValues{});
         s.dialog(new QWidget, form, false);
         s.settle();
-        form->handleButtonPress();
+        form->handleButtonPress(); // no labour chosen
+        s.settle();
+        form->selectLabour(QStringLiteral("9"), QStringLiteral("Ramesh Patel"), QStringLiteral("17000"));
+        s.settle();
+        form->handleButtonPress(); // no amount
     }},
     {"SaveLabourPaymentActivity edit", [](Stage &s) {
         s.dialog(new QWidget, new labour::SaveLabourPaymentActivity({QStringLiteral("31"), QStringLiteral("9"), QStringLiteral("2026-12-05"),
