@@ -18,6 +18,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
@@ -28,6 +29,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -267,7 +269,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     m_stateBox = new QPushButton(form);
     m_stateBox->setObjectName(QStringLiteral("stateBox"));
     m_stateBox->setFocusPolicy(Qt::NoFocus);
-    m_stateBox->setMinimumHeight(36);
+    core::ui::setFieldButtonLook(m_stateBox);
     m_stateBox->setCursor(Qt::PointingHandCursor);
     m_stateBox->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
     m_stateBox->setLayoutDirection(Qt::RightToLeft);
@@ -331,9 +333,9 @@ void CompanyProfileMainActivity::refreshState()
         m_save->setEnabled(m_userType == QLatin1String("2") && m_detailsLoaded && !m_fetching);
     const bool none = m_stateName.isEmpty();
     m_stateBox->setText(none ? QStringLiteral("Select state") : core::buttonText(m_stateName));
-    m_stateBox->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; background: #f4f6f8;"
-                                             " border: 1px solid #d5dae0; border-radius: 10px; color: %1; }")
-                                  .arg(none ? QStringLiteral("#9aa1a9") : QStringLiteral("#191919")));
+    QPalette palette = m_stateBox->palette();
+    palette.setColor(QPalette::ButtonText, none ? QColor(0x9a, 0xa1, 0xa9) : QColor(0x19, 0x19, 0x19));
+    m_stateBox->setPalette(palette);
 }
 
 void CompanyProfileMainActivity::refresh()

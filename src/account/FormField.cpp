@@ -1,6 +1,7 @@
 #include "account/FormField.h"
 
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 
 #include <QHBoxLayout>
@@ -30,12 +31,15 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
 
     m_box = new QWidget(this);
     m_box->setObjectName(name + QStringLiteral("Box"));
-    m_box->setAttribute(Qt::WA_StyledBackground);
-    m_box->setStyleSheet(QStringLiteral("#%1 { background: #f4f6f8; border: 1px solid #d5dae0; border-radius: 10px; }")
-                             .arg(m_box->objectName()));
+    // The kit's field box, one field height; a field of taller cells (the code boxes) keeps its
+    // own height inside it.
+    core::ui::setFieldBoxLook(m_box, edit->minimumHeight() <= core::ui::kFieldHeight - 8);
     auto *row = new QHBoxLayout(m_box);
-    row->setContentsMargins(10, 4, 6, 4);
+    row->setContentsMargins(6, 2, 6, 2);
     edit->setParent(m_box);
+    edit->setFrame(false);
+    if (edit->styleSheet().isEmpty())
+        core::ui::setInnerFieldLook(edit);
     row->addWidget(edit, 1);
     m_icon = new QToolButton(m_box);
     m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
@@ -48,8 +52,8 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     row->addWidget(m_icon);
     column->addWidget(m_box);
 
-    m_tag = core::CommonWidget::getShowError(edit, name + QStringLiteral("Error"));
-    column->addWidget(m_tag, 0, Qt::AlignRight);
+    // The tag stands over the box's lower right, beside the icon: showing it moves nothing.
+    m_tag = core::CommonWidget::getShowError(m_box, name + QStringLiteral("Error"), m_icon);
 
     connect(m_icon, &QToolButton::clicked, this, &FormField::iconTapped);
     connect(edit, &QLineEdit::textChanged, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "core/nav/BoundCallback.h"
 #include "core/ui/ChoiceField.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
@@ -85,8 +86,7 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
     box->setObjectName(name);
     box->setIcon(core::icon(iconName, QColor(0x42, 0x42, 0x42)));
     box->setToolTip(toolTip);
-    box->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
-                                      " border-radius: 6px; background: white; }"));
+    core::ui::setFieldButtonLook(box);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/Characters.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FlowLayout.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -268,6 +269,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_remarks = new QLineEdit(page);
     m_remarks->setObjectName(QStringLiteral("remarks"));
     m_remarks->setPlaceholderText(text(row.remarksHint));
+    core::ui::setFieldLook(m_remarks);
     core::LineEditFilter::install(m_remarks, core::InputFormatter::lengthLimit(kMaxRemarks));
     m_mic = new QToolButton(page);
     m_mic->setObjectName(QStringLiteral("microphone"));

@@ -9,6 +9,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DropDownArrow.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -149,8 +150,9 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     // 1. Date.
     auto *dateRow = new QWidget(page);
     dateRow->setObjectName(QStringLiteral("dateRow"));
+    core::ui::setFieldBoxLook(dateRow);
     auto *dateLine = new QHBoxLayout(dateRow);
-    dateLine->setContentsMargins(0, 0, 0, 0);
+    dateLine->setContentsMargins(8, 0, 8, 0);
     auto *calendar = new QLabel(dateRow);
     core::setIconLabel(calendar, QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5), 20);
     dateLine->addWidget(calendar);
@@ -251,6 +253,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     m_remarks = new QLineEdit(page);
     m_remarks->setObjectName(QStringLiteral("remarks"));
     m_remarks->setPlaceholderText(QStringLiteral("Enter remarks"));
+    core::ui::setFieldLook(m_remarks);
     core::LineEditFilter::setMaxLength(m_remarks, kRemarksMax);
     fields->addWidget(m_remarks);
 

@@ -3,6 +3,7 @@
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerHandler.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -105,8 +106,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     fields->addWidget(new QLabel(QStringLiteral("Date"), page));
     auto *dateRow = new QWidget(page);
     dateRow->setObjectName(QStringLiteral("dateRow"));
-    dateRow->setAttribute(Qt::WA_StyledBackground);
-    dateRow->setStyleSheet(QStringLiteral("#dateRow { border: 1px solid #9e9e9e; border-radius: 6px; }"));
+    core::ui::setFieldBoxLook(dateRow);
     dateRow->setCursor(Qt::PointingHandCursor);
     auto *dateLine = new QHBoxLayout(dateRow);
     dateLine->setContentsMargins(8, 4, 8, 4);

@@ -4,6 +4,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -57,8 +58,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     m_time->setIcon(core::icon(QStringLiteral("schedule"), QColor(0x42, 0x42, 0x42)));
     m_time->setLayoutDirection(Qt::RightToLeft);
     m_time->setToolTip(QStringLiteral("Choose time"));
-    m_time->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
-                                         " border-radius: 6px; background: white; }"));
+    core::ui::setFieldButtonLook(m_time);
     column->addWidget(m_time);
     setTime(m_chosenTime);
     if (kind.end) {

@@ -1,6 +1,7 @@
 #include "jobCards/JobCardWidgets.h"
 
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
@@ -29,8 +30,7 @@ DayField::DayField(const QString &name, QWidget *parent)
     setIcon(core::icon(QStringLiteral("calendar_today"), kIconColour));
     setLayoutDirection(Qt::RightToLeft);
     setToolTip(QStringLiteral("Choose date"));
-    setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
-                                 " border-radius: 6px; background: white; }"));
+    core::ui::setFieldButtonLook(this);
     setDay(m_centre);
     connect(this, &QPushButton::clicked, this, &DayField::open);
 }

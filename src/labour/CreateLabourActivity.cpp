@@ -12,6 +12,7 @@
 #include "core/text/Util.h"
 #include "core/text/DateText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -48,8 +49,7 @@ QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::func
 {
     auto *box = new core::TapRow(std::move(onTap), parent);
     box->setObjectName(name + QStringLiteral("Row"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1Row { border: 1px solid #9e9e9e; border-radius: 6px; }").arg(name));
+    core::ui::setFieldBoxLook(box);
     box->setCursor(Qt::PointingHandCursor);
     auto *line = new QHBoxLayout(box);
     line->setContentsMargins(8, 6, 8, 6);

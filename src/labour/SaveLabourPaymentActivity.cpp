@@ -11,6 +11,7 @@
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/DateText.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
@@ -92,10 +93,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     remarkRow->addWidget(m_remark, 1);
     remarkRow->addWidget(m_errorIcon);
     column->addLayout(remarkRow);
-    m_errorTag = new QLabel(this);
-    m_errorTag->setObjectName(QStringLiteral("remarkError"));
-    m_errorTag->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold;"));
-    column->addWidget(m_errorTag);
+    m_errorTag = core::CommonWidget::getShowError(m_remark, QStringLiteral("remarkError"));
     auto *buttons = new QHBoxLayout;
     auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
     auto *without = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Save Without Remark"),
@@ -172,9 +170,9 @@ void WarningDialogPayments::reArm()
 void WarningDialogPayments::updateError()
 {
     m_errorIcon->setVisible(m_showRemarkErrorIcon);
-    m_errorTag->setText(m_remark->toPlainText().isEmpty() ? QStringLiteral("Enter remark")
-                                                          : QStringLiteral("Enter valid remark"));
-    m_errorTag->setVisible(m_showRemarkError);
+    core::CommonWidget::setShowError(m_errorTag, m_showRemarkError,
+                                     m_remark->toPlainText().isEmpty() ? QStringLiteral("Enter remark")
+                                                                       : QStringLiteral("Enter valid remark"));
 }
 
 void WarningDialogPayments::paintEvent(QPaintEvent *)
@@ -221,8 +219,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
         auto *row = new core::TapRow(std::move(onTap), this);
         row->setObjectName(name + QStringLiteral("Row"));
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#%1Row { border: 1px solid #9e9e9e; border-radius: 6px; }").arg(name));
+        core::ui::setFieldBoxLook(row);
         row->setCursor(Qt::PointingHandCursor);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 6, 8, 6);

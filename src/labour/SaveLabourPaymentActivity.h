@@ -50,7 +50,7 @@ private:
     WarningDialogInterface m_paymentForm;
     QPlainTextEdit *m_remark;
     QToolButton *m_errorIcon;
-    QLabel *m_errorTag;
+    QWidget *m_errorTag;
     bool m_showRemarkErrorIcon = false;
     bool m_showRemarkError = false;
     bool m_canSaveWithoutRemark = true;

@@ -12,6 +12,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DropDownArrow.h"
@@ -96,8 +97,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
                                          QStringLiteral("font-weight: bold;")));
     auto *dateBox = new QWidget(page);
     dateBox->setObjectName(QStringLiteral("dateBox"));
-    dateBox->setAttribute(Qt::WA_StyledBackground);
-    dateBox->setStyleSheet(QStringLiteral("#dateBox { border: 1px solid #9e9e9e; border-radius: 6px; }"));
+    core::ui::setFieldBoxLook(dateBox);
     auto *dateLine = new QHBoxLayout(dateBox);
     dateLine->setContentsMargins(8, 6, 8, 6);
     m_date = core::entry::label(QString(), QStringLiteral("dateText"), dateBox);

@@ -145,7 +145,6 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     codeRow->addStretch(1);
     column->addLayout(codeRow);
     m_errorTag = core::CommonWidget::getShowError(m_code, QStringLiteral("otpError"));
-    column->addWidget(m_errorTag, 0, Qt::AlignHCenter);
     column->addStretch(1);
     auto *buttons = new QHBoxLayout;
     auto *validate = new QPushButton(QStringLiteral("Validate OTP"), this);

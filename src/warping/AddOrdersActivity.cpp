@@ -7,6 +7,7 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -77,6 +78,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     m_number->setFocusPolicy(Qt::NoFocus);
     m_number->setStyleSheet(QStringLiteral("QLineEdit { background: #eceff1; border: 1px solid #cfd8dc;"
                                            " border-radius: 6px; padding: 6px; }"));
+    m_number->setFixedHeight(core::ui::kFieldHeight);
     column->addWidget(numberCell);
 
     m_party = new ChoiceField(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party"),

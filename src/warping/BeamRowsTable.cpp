@@ -35,6 +35,8 @@ QLineEdit *textCell(QWidget *parent, const QString &hint, const QString &text)
     e->setAlignment(Qt::AlignCenter);
     e->setPlaceholderText(hint);
     e->setStyleSheet(cellStyle);
+    // A cell of the beam rows' table, not a field of the form around it.
+    e->setProperty("tableCell", true);
     return e;
 }
 

@@ -10,6 +10,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
@@ -133,8 +134,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     m_date->setLayoutDirection(Qt::RightToLeft);
     m_date->setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
     m_date->setToolTip(QStringLiteral("Choose date"));
-    m_date->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 7px; border: 1px solid #b0bec5;"
-                                         " border-radius: 6px; background: white; color: black; }"));
+    core::ui::setFieldButtonLook(m_date);
     connect(m_date, &QPushButton::clicked, this, &WarpingFormulaForm::openDate);
     dateColumn->addWidget(m_date);
     dateColumn->addStretch(1);

@@ -29,6 +29,7 @@ constexpr Add Round = Add::Round;
 const Rule kRules[] = {
     // account
     {.shot = "LoginPage", .bar = NoBar, .add = NoAdd},
+    {.shot = "LoginPage errors", .bar = NoBar, .add = NoAdd},
     {.shot = "SignUpPage", .bar = NoBar, .add = NoAdd, .tap = TakesFocus},
     {.shot = "LoginOtpActivity", .bar = NoBar, .add = NoAdd, .tap = TakesFocus},
     {.shot = "ValidOtpActivity", .bar = NoBar, .add = NoAdd, .tap = TakesFocus},
@@ -38,6 +39,7 @@ const Rule kRules[] = {
     {.shot = "AddUnitsDialog", .title = "Units", .align = Left, .bar = NoBar, .add = NoAdd},
     {.shot = "KhataTypeListingDialog", .title = "Khata Type", .align = Left, .bar = Curved, .add = NoAdd, .empty = OneLine},
     {.shot = "CompanyProfileMainActivity", .title = "Company Profile", .align = Left, .bar = Pushed, .add = NoAdd, .panel = true, .tap = KeepsFocus},
+    {.shot = "CompanyProfileMainActivity errors", .title = "Company Profile", .align = Left, .bar = Pushed, .add = NoAdd, .panel = true, .tap = KeepsFocus},
     {.shot = "SettingsActivity", .title = "Settings", .align = Centred, .bar = Pushed, .add = NoAdd},
     {.shot = "MasterDataCountryStateDialog", .bar = NoBar, .add = NoAdd},
     {.shot = "NotificationActivity", .title = "Notifications", .align = Left, .bar = Pushed, .add = NoAdd, .pull = true, .panel = true},
@@ -208,6 +210,7 @@ const Rule kRules[] = {
     {.shot = "GetAllPaidPayments history", .title = "Payments", .align = Centred, .bar = Band, .add = NoAdd, .pull = true},
     {.shot = "GetAllPaidPayments month picker", .bar = NoBar, .add = NoAdd, .pull = true},
     {.shot = "SaveLabourPaymentActivity", .title = "Add Payment", .align = Left, .bar = NoBar, .add = NoAdd},
+    {.shot = "SaveLabourPaymentActivity errors", .title = "Add Payment", .align = Left, .bar = NoBar, .add = NoAdd},
     {.shot = "SaveLabourPaymentActivity edit", .title = "Edit Payment", .align = Left, .bar = NoBar, .add = NoAdd},
     {.shot = "WarningDialogPayments", .bar = NoBar, .add = NoAdd},
     {.shot = "PaymentHistoryDetailsActivity", .title = "Payment History", .align = Centred, .bar = Band, .add = NoAdd, .pull = true},

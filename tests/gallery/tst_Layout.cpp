@@ -1,27 +1,36 @@
 // Every screen and dialog of the gallery is laid out whole: nothing is squeezed below its minimum
 // size, nothing covers a button, nothing reaches outside its parent, no label is cut although its
 // text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
-// window they are given, and a dialog whose content grows keeps room for it.
+// window they are given, and a dialog whose content grows keeps room for it. The one-line fields of
+// a screen are all one height and one box each, and every field's error tag, shown, stands over its
+// field and shows its whole text.
 
 #include "Gallery.h"
+
+#include "account/FormField.h"
 
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/ErrorField.h"
+#include "core/ui/SearchField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -224,6 +233,167 @@ QStringList platformDrawn(QWidget *route)
     return out;
 }
 
+// The widgets of `route` a user sees, those inside scrolling forms included, without the parts
+// that Qt's composite widgets and item views build and draw themselves.
+QList<QWidget *> formWidgets(QWidget *route)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(route) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        bool part = false;
+        for (const QWidget *p = w->parentWidget(); p && p != route && !part; p = p->parentWidget())
+            part = qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+                || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
+                || qobject_cast<const QLineEdit *>(p) || qobject_cast<const QScrollBar *>(p)
+                || qobject_cast<const QAbstractItemView *>(p);
+        if (!part && !qobject_cast<QScrollBar *>(w))
+            out << w;
+    }
+    return out;
+}
+
+bool isFieldBox(const QWidget *w)
+{
+    return w->property("fieldBox").toBool() && !w->property("wrappedBox").toBool();
+}
+
+// A style sheet that takes the border away.
+bool noBorder(const QString &sheet)
+{
+    static const QRegularExpression none(QStringLiteral("border\\s*:\\s*(none|0)"));
+    return sheet.contains(none);
+}
+
+// A style sheet that draws a border of its own.
+bool drawsBorder(const QString &sheet)
+{
+    static const QRegularExpression border(QStringLiteral("border\\s*:\\s*\\d+px"));
+    return sheet.contains(border) && !noBorder(sheet);
+}
+
+// Whether a line edit draws a box of its own.
+bool framed(const QLineEdit *edit)
+{
+    return edit->hasFrame() && !noBorder(edit->styleSheet());
+}
+
+// The box a user sees around a one-line field: the kit's field box that holds it, else a tight
+// bordered frame just around it (up to two levels up), else the field itself.
+QWidget *boxOf(QWidget *field, QWidget *route)
+{
+    for (QWidget *p = field; p && p != route; p = p->parentWidget())
+        if (isFieldBox(p))
+            return p;
+    int level = 0;
+    for (QWidget *p = field->parentWidget(); p && p != route && level < 2; p = p->parentWidget(), ++level)
+        if (drawsBorder(p->styleSheet()) && p->height() <= field->height() + 24)
+            return p;
+    return field;
+}
+
+// The one-line fields, drop-downs and date fields of the form on `route`, as the boxes that draw
+// them. Search bars, the cells of a table of rows and fields of several lines are not form fields.
+QList<QWidget *> fieldBoxes(QWidget *route)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *w : formWidgets(route)) {
+        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w);
+        if (!field)
+            continue;
+        bool notOfTheForm = false;
+        for (const QWidget *p = w; p && p != route && !notOfTheForm; p = p->parentWidget())
+            notOfTheForm = qobject_cast<const core::SearchField *>(p) || p->property("tableCell").toBool();
+        if (notOfTheForm)
+            continue;
+        QWidget *box = qobject_cast<QLineEdit *>(w) ? boxOf(w, route) : w;
+        if (!boxes.contains(box))
+            boxes << box;
+    }
+    return boxes;
+}
+
+QStringList fieldHeights(QWidget *route)
+{
+    QMap<int, QStringList> byHeight;
+    for (QWidget *box : fieldBoxes(route))
+        byHeight[box->height()] << nameOf(box);
+    if (byHeight.size() < 2)
+        return {};
+    QStringList heights;
+    for (auto it = byHeight.begin(); it != byHeight.end(); ++it)
+        heights << QStringLiteral("%1 px: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+    return {QStringLiteral("the fields are of %1 heights: ").arg(byHeight.size()) + heights.join(QStringLiteral("; "))};
+}
+
+QStringList boxesInBoxes(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : formWidgets(route)) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit && !isFieldBox(w))
+            continue;
+        QWidget *outer = nullptr;
+        for (QWidget *p = w->parentWidget(); p && p != route && !outer; p = p->parentWidget())
+            if (isFieldBox(p))
+                outer = p;
+        // A framed line edit in a kit box, a kit box in another, or a framed line edit in a tight
+        // bordered frame of a screen's own.
+        if (outer && (isFieldBox(w) || framed(edit)))
+            out << nameOf(w) + QStringLiteral(" draws a field box inside ") + nameOf(outer);
+        else if (!outer && edit && framed(edit) && boxOf(edit, route) != edit)
+            out << nameOf(edit) + QStringLiteral(" draws a field box inside ") + nameOf(boxOf(edit, route));
+    }
+    return out;
+}
+
+// Shows the error of every field that has one (a field's own message, as its check would show
+// it), so that every tag of the form is seen with its text.
+void showEveryError(QWidget *route)
+{
+    for (auto *field : route->findChildren<core::ErrorField *>())
+        if (field->isVisibleTo(route))
+            field->setError(true);
+    for (auto *field : route->findChildren<account::FormField *>())
+        if (field->isVisibleTo(route))
+            field->showError();
+}
+
+// The error tags shown on `route` that do not show their whole text, or that take a row of the
+// form instead of standing over their field.
+QStringList cutTags(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : formWidgets(route)) {
+        auto *tag = qobject_cast<QLabel *>(w);
+        if (!tag || !tag->property("errorTagField").isValid() || tag->text().isEmpty())
+            continue;
+        const QString name = nameOf(tag) + QStringLiteral(" \"") + tag->text() + u'"';
+        if (QLayout *layout = tag->parentWidget() ? tag->parentWidget()->layout() : nullptr;
+            layout && layout->indexOf(tag) >= 0)
+            out << name + QStringLiteral(" takes a row of the form");
+        // Scrolled partly out of sight is not cut; standing out of what holds it is.
+        if (!tag->parentWidget()->rect().contains(tag->geometry()))
+            out << name + QStringLiteral(" is cut by ") + nameOf(tag->parentWidget());
+        const QRect whole(tag->mapTo(route, QPoint(0, 0)), tag->size());
+        const QRect room = tag->contentsRect();
+        const QFontMetrics metrics(tag->font());
+        const QRect need = tag->wordWrap()
+            ? metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, tag->text())
+            : QRect(QPoint(0, 0), metrics.size(Qt::TextSingleLine, tag->text()));
+        if (need.width() > room.width() + 1 || need.height() > room.height() + 1)
+            out << name + QStringLiteral(" needs %1x%2 for its text but has %3x%4")
+                              .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+        if (auto *field = qobject_cast<QWidget *>(tag->property("errorTagField").value<QObject *>())) {
+            const QRect over(field->mapTo(route, QPoint(0, 0)), field->size());
+            if (!whole.intersects(over))
+                out << name + QStringLiteral(" does not stand over its field");
+        }
+    }
+    return out;
+}
+
 // The card sizes the dialogs are given, as shares of the window's width and height (0: the
 // content decides).
 const QMap<QString, QSizeF> &cardShares()
@@ -287,9 +457,13 @@ struct Known
     const char *finding; // a part of the finding's text
     const char *reason;
 };
-// None at present: a finding that cannot be mended yet gets a row here with its reason, rather
-// than a looser rule.
-const QList<Known> kKnown = {};
+// A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
+const QList<Known> kKnown = {
+    {"field heights", "AddItemDialog create", "pick_0",
+     "the item form's weft rows are drawn by the item form itself, which is being reworked apart"},
+    {"field heights", "AddItemDialog Edit", "pick_0",
+     "the item form's weft rows are drawn by the item form itself, which is being reworked apart"},
+};
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
 {
@@ -353,6 +527,13 @@ private Q_SLOTS:
             found << unknown("outside", shot.name, outside(top));
             found << unknown("cut", shot.name, cutLabels(top));
             found << unknown("platform", shot.name, platformDrawn(top));
+            found << unknown("field heights", shot.name, fieldHeights(top));
+            found << unknown("box in box", shot.name, boxesInBoxes(top));
+            // The tags the shot shows, then every field's.
+            found << unknown("tag", shot.name, cutTags(top));
+            showEveryError(top);
+            QApplication::processEvents();
+            found << unknown("tag", shot.name, cutTags(top));
             if (nav->isPopup(top)) {
                 found << unknown("share", shot.name, offShare(top, shot.name));
                 found << unknown("grown", shot.name, squeezedAfterGrowth(top));

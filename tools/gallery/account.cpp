@@ -5,6 +5,7 @@
 #include "account/AddUnitsDialog.h"
 #include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
+#include "account/FormField.h"
 #include "account/FullViewImageActivity.h"
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerDialogInterface.h"
@@ -23,6 +24,8 @@
 #include "core/ui/PlaceholderPage.h"
 #include "core/nav/Navigator.h"
 #include "support/AppFixture.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -48,6 +51,12 @@ public:
 
 const gallery::Area area("account", {
     {"LoginPage", [](Stage &s) { s.page(new account::LoginPage); }},
+    {"LoginPage errors", [](Stage &s) {
+        auto *login = new account::LoginPage;
+        s.page(login);
+        s.settle();
+        login->callLoginApi();
+    }},
     {"SignUpPage", [](Stage &s) { s.page(new account::SignUpPage); }},
     {"LoginOtpActivity", [](Stage &s) {
         s.page(new account::LoginOtpActivity(QStringLiteral("77"), QStringLiteral("temp"), QStringLiteral("login")));
@@ -64,6 +73,20 @@ const gallery::Area area("account", {
     {"CompanyProfileMainActivity", [](Stage &s) {
         static Opener opener;
         s.pushed(new account::CompanyProfileMainActivity(&opener));
+    }},
+    {"CompanyProfileMainActivity errors", [](Stage &s) {
+        static Opener opener;
+        auto *profile = new account::CompanyProfileMainActivity(&opener);
+        s.pushed(profile);
+        s.settle();
+        // The checks of a refused save, as a user who may not save the profile cannot start one.
+        if (auto *pin = profile->findChild<QLineEdit *>(QStringLiteral("pinCodeField")))
+            pin->setText(QStringLiteral("39"));
+        if (auto *name = profile->findChild<QLineEdit *>(QStringLiteral("businessNameField")))
+            name->clear();
+        for (const char *field : {"businessNameFormField", "pinCodeFormField"})
+            if (auto *f = profile->findChild<account::FormField *>(QLatin1String(field)))
+                f->showError();
     }},
     {"MasterDataCountryStateDialog", [](Stage &s) {
         auto *opener = new Opener;

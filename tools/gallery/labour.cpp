@@ -104,6 +104,16 @@ const gallery::Area area("labour", {
     {"SaveLabourPaymentActivity", [](Stage &s) {
         s.dialog(new QWidget, new labour::SaveLabourPaymentActivity(labour::PaymentFormValues{}), false);
     }},
+    {"SaveLabourPaymentActivity errors", [](Stage &s) {
+        auto *form = new labour::SaveLabourPaymentActivity(labour::PaymentFormValues{});
+        s.dialog(new QWidget, form, false);
+        s.settle();
+        form->handleButtonPress(); // no labour chosen
+        s.settle();
+        form->selectLabour(QStringLiteral("9"), QStringLiteral("Ramesh Patel"), QStringLiteral("17000"));
+        s.settle();
+        form->handleButtonPress(); // no amount
+    }},
     {"SaveLabourPaymentActivity edit", [](Stage &s) {
         s.dialog(new QWidget, new labour::SaveLabourPaymentActivity({QStringLiteral("31"), QStringLiteral("9"), QStringLiteral("2026-12-05"),
                                                         QStringLiteral("edit"), QStringLiteral("501"), QStringLiteral("2500"),

@@ -12,6 +12,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/ShowInformation.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -159,15 +160,154 @@ private:
 
 } // namespace
 
-QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName)
+namespace {
+
+// Lays an error tag over the lower right of its field and keeps it there: it watches the field
+// and every widget between the field and the tag's host for moves, resizes, showing, hiding and
+// new parents.
+class TagPlacer : public QObject
 {
-    auto *tag = new QLabel(field->parentWidget());
+public:
+    TagPlacer(QLabel *tag, QWidget *field, QWidget *beside)
+        : QObject(tag)
+        , m_tag(tag)
+        , m_field(field)
+        , m_beside(beside)
+    {
+        setObjectName(QStringLiteral("tagPlacer"));
+        // The tag goes with its field.
+        connect(field, &QObject::destroyed, tag, &QObject::deleteLater);
+        watch();
+    }
+
+    static TagPlacer *of(const QWidget *tag)
+    {
+        return tag ? tag->findChild<TagPlacer *>(QStringLiteral("tagPlacer"), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    void setWanted(bool wanted)
+    {
+        m_wanted = wanted;
+        place();
+    }
+
+    void place()
+    {
+        if (!m_field)
+            return;
+        QWidget *host = hostOf(m_field);
+        if (m_tag->parentWidget() != host) {
+            m_tag->setParent(host);
+            watch();
+        }
+        const bool shown = m_wanted && host != m_field && m_field->isVisibleTo(host);
+        if (!shown) {
+            m_tag->hide();
+            return;
+        }
+        const QRect box(m_field->mapTo(host, QPoint(0, 0)), m_field->size());
+        const int icon = m_beside && m_beside->isVisibleTo(m_field) ? m_beside->sizeHint().width() + 4 : 0;
+        const int right = std::min(host->width(), box.right() + 1 - 6 - icon);
+        const int room = std::max(40, std::min(right, box.width() - 6 - icon));
+        // On one line where its whole text fits the field, else wrapped to the field's width and
+        // as tall as its lines.
+        m_tag->setWordWrap(false);
+        QSize size = m_tag->sizeHint();
+        if (size.width() > room) {
+            m_tag->setWordWrap(true);
+            size = QSize(room, m_tag->heightForWidth(room));
+        }
+        const int top = std::max(0, std::min(box.bottom() + 1, host->height()) - size.height());
+        m_tag->setGeometry(std::max(0, right - size.width()), top, size.width(), size.height());
+        m_tag->show();
+        m_tag->raise();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            if (m_wanted && !m_placing) {
+                m_placing = true;
+                place();
+                m_placing = false;
+            }
+            if (event->type() == QEvent::ParentChange)
+                watch();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Where the tag stands: the form that scrolls around the field, else the screen or dialog
+    // that holds it, else the field's outermost widget.
+    static QWidget *hostOf(QWidget *field)
+    {
+        for (QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
+            const QWidget *p = w->parentWidget();
+            if (p && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                return w;
+        }
+        if (Navigator *nav = Navigator::of(field))
+            if (QWidget *route = nav->routeOf(field))
+                return route;
+        QWidget *top = field;
+        while (top->parentWidget() && !top->isWindow())
+            top = top->parentWidget();
+        return top;
+    }
+
+    void watch()
+    {
+        for (const QPointer<QWidget> &w : std::as_const(m_watched))
+            if (w)
+                w->removeEventFilter(this);
+        m_watched.clear();
+        if (!m_field)
+            return;
+        // The host too: when it is taken into a screen, the tag moves into that screen's form.
+        const QWidget *host = m_tag->parentWidget();
+        for (QWidget *w = m_field; w; w = w->parentWidget()) {
+            w->installEventFilter(this);
+            m_watched << w;
+            if (w == host)
+                break;
+        }
+        if (m_beside) {
+            m_beside->installEventFilter(this);
+            m_watched << m_beside;
+        }
+    }
+
+    QLabel *m_tag;
+    QPointer<QWidget> m_field;
+    QPointer<QWidget> m_beside;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_wanted = false;
+    bool m_placing = false;
+};
+
+} // namespace
+
+QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName, QWidget *beside)
+{
+    auto *tag = new QLabel(field->parentWidget() ? field->parentWidget() : field);
     tag->setObjectName(objectName);
     tag->setProperty(kTagField, QVariant::fromValue<QObject *>(field));
     tag->setStyleSheet(QStringLiteral("QLabel { background: white; color: #d32f2f; font-weight: bold;"
                                       " border: 1px solid rgba(128,128,128,51); border-radius: 8px; padding: 6px; }"));
+    tag->setAttribute(Qt::WA_TransparentForMouseEvents);
     tag->setWordWrap(true);
     tag->hide();
+    new TagPlacer(tag, field, beside);
     return tag;
 }
 
@@ -176,8 +316,11 @@ void CommonWidget::setShowError(QWidget *tag, bool visible, const QString &text)
     if (auto *label = qobject_cast<QLabel *>(tag)) {
         const bool appears = visible && label->isHidden();
         label->setText(text);
-        label->setVisible(visible);
-        if (appears)
+        if (TagPlacer *placer = TagPlacer::of(label))
+            placer->setWanted(visible);
+        else
+            label->setVisible(visible);
+        if (appears && !label->isHidden())
             ErrorsInView::shown(label);
     }
 }

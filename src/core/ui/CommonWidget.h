@@ -36,8 +36,13 @@ public:
     // Remembers how to rebuild `screen` and opens the no-internet dialog over it. Without a
     // `refresh`, the screen's invokable refresh() (if it has one) is called.
     static void noInternetDialogNew(QWidget *screen, std::function<void()> refresh = {});
-    // The error tag stacked over a form field: red bold text in a white rounded box.
-    static QWidget *getShowError(QWidget *field, const QString &objectName);
+    // The error tag stacked over a form field: red bold text in a white rounded box, laid over
+    // the field's lower right corner (left of `beside`, the field's error icon, while that shows).
+    // It takes no room in the form, so showing it moves nothing; it follows the field as the form
+    // moves or scrolls, hides while the field is hidden, grows to as many lines as its text needs
+    // (never wider than the field) and stands inside the form or dialog that holds the field, so
+    // none of its text is cut. The pointer goes through it to the field.
+    static QWidget *getShowError(QWidget *field, const QString &objectName, QWidget *beside = nullptr);
     // Shows or hides the tag with `text`. The first tag that appears on a scrolling form (the
     // highest of those that appear together) is brought into view with its field, so a refused
     // save always shows its error.

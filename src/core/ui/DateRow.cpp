@@ -3,6 +3,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DropDownArrow.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 
 #include <QColor>
@@ -21,8 +22,7 @@ DateRow::DateRow(QWidget *parent)
     setObjectName(QStringLiteral("dateRow"));
     setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
     setToolTip(QStringLiteral("Choose date"));
-    setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid #cfd8dc;"
-                                 " border-radius: 6px; background: white; }"));
+    core::ui::setFieldButtonLook(this);
     core::ui::showDropDownArrow(this);
     setDate(QString());
     connect(this, &QPushButton::clicked, this, &DateRow::open);

@@ -1,5 +1,6 @@
 #include "core/text/Characters.h"
 #include "core/ui/EntryParts.h"
+#include "core/ui/FieldLook.h"
 
 #include "core/ui/ButtonKinds.h"
 
@@ -327,8 +328,7 @@ QPushButton *boxButton(const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #c9d1d6; border-radius: 6px;"
-                                    " padding: 8px; text-align: left; color: #1d2a30; }"));
+    core::ui::setFieldButtonLook(b);
     return b;
 }
 

@@ -85,8 +85,7 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     column->addWidget(box);
     // The tag stands over the field, at the lower right of its box beside the icon: showing it
     // moves nothing of the form.
-    m_tag = CommonWidget::getShowError(box, name + QStringLiteral("Error"));
-    box->installEventFilter(this);
+    m_tag = CommonWidget::getShowError(box, name + QStringLiteral("Error"), m_iconButton);
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
 }
 
@@ -96,35 +95,8 @@ void ErrorField::takeSingleTapsOnly()
     onSingleTap(m_iconButton, this, [this] { toggleMessage(); });
 }
 
-namespace {
-
-// Lays the tag over the lower right of `box`, left of the error icon where it shows: on one line
-// where its whole text fits the box, else wrapped to the box's width.
-void placeTag(QWidget *tag, const QWidget *box, const QWidget *icon)
-{
-    auto *label = qobject_cast<QLabel *>(tag);
-    if (!label || label->isHidden())
-        return;
-    const QRect field = box->geometry();
-    const int right = field.right() - 6 - (icon->isHidden() ? 0 : icon->sizeHint().width() + 4);
-    const int room = std::max(40, right - field.left());
-    label->setWordWrap(false);
-    QSize size = label->sizeHint();
-    if (size.width() > room) {
-        label->setWordWrap(true);
-        size = QSize(room, label->heightForWidth(room));
-    }
-    const int top = std::max(0, field.bottom() + 1 - size.height());
-    label->setGeometry(right - size.width(), top, size.width(), size.height());
-    label->raise();
-}
-
-} // namespace
-
 bool ErrorField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_iconButton->parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        placeTag(m_tag, m_iconButton->parentWidget(), m_iconButton);
     // Enter leaves a wrapped field and adds no line.
     if (watched == m_area && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -176,7 +148,6 @@ void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);
     CommonWidget::setShowError(m_tag, m_message, m_text);
-    placeTag(m_tag, m_iconButton->parentWidget(), m_iconButton);
 }
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "core/ui/FieldLook.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace core::ui {
@@ -13,6 +14,7 @@ void setFieldLook(QLineEdit *edit)
 {
     edit->setStyleSheet(QStringLiteral("QLineEdit { %1 padding: 0 10px; } QLineEdit:focus { border-color: #1f3a5f; }")
                             .arg(kBox));
+    edit->setProperty("fieldBox", true);
     edit->setFixedHeight(kFieldHeight);
 }
 
@@ -22,8 +24,18 @@ void setFieldBoxLook(QWidget *box, bool oneLine)
     box->setProperty("fieldBox", true);
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("[fieldBox=\"true\"] { %1 }").arg(kBox));
+    box->setProperty("wrappedBox", !oneLine);
     if (oneLine)
         box->setFixedHeight(kFieldHeight);
+}
+
+void setFieldButtonLook(QPushButton *button)
+{
+    button->setProperty("fieldBox", true);
+    button->setStyleSheet(QStringLiteral("QPushButton { %1 text-align: left; padding: 0 10px; }"
+                                         " QPushButton:focus { border-color: #1f3a5f; }")
+                              .arg(kBox));
+    button->setFixedHeight(kFieldHeight);
 }
 
 void setInnerFieldLook(QLineEdit *edit)

@@ -1,4 +1,5 @@
 #include "core/ui/FormulaParts.h"
+#include "core/ui/FieldLook.h"
 
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
@@ -49,6 +50,7 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
     m_edit = new QLineEdit(box);
     m_edit->setObjectName(shape.key);
     m_edit->setStyleSheet(inputStyle);
+    m_edit->setFixedHeight(core::ui::kFieldHeight);
     m_edit->setPlaceholderText(shape.hint);
     core::LineEditFilter::install(m_edit, filter);
     m_icon = new QToolButton(box);
@@ -60,8 +62,7 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
     line->addWidget(m_edit, 1);
     line->addWidget(m_icon);
     column->addWidget(box);
-    m_tag = core::CommonWidget::getShowError(box, shape.key + QStringLiteral("_error"));
-    column->addWidget(m_tag);
+    m_tag = core::CommonWidget::getShowError(m_edit, shape.key + QStringLiteral("_error"));
 
     connect(m_edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
     connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this](int, int caret) { onCaretMoved(caret); });
@@ -162,6 +163,7 @@ QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet(figureStyle);
+    box->setFixedHeight(core::ui::kFieldHeight);
     column->addWidget(box);
     *out = box;
     return cell;

@@ -286,6 +286,8 @@ QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::
     e->setAlignment(Qt::AlignRight);
     e->setPlaceholderText(QStringLiteral("Enter Value"));
     e->setStyleSheet(cellStyle);
+    // A cell of the rows' table, not a field of the form around it.
+    e->setProperty("tableCell", true);
     e->setText(text);
     core::LineEditFilter::install(e, filter);
     // The cell takes Enter before the form's save does.
