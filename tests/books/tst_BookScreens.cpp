@@ -1,3 +1,4 @@
+#include "support/ButtonGap.h"
 #include "support/PointerDrag.h"
 #include "support/SnackbarTexts.h"
 #include "items/ScreenFixture.h"
@@ -580,13 +581,7 @@ private Q_SLOTS:
     void saveButtonsStandApart()
     {
         openNewForm();
-        auto *save = f.find<QPushButton>("save");
-        auto *again = f.find<QPushButton>("saveAndCreateNew");
-        QVERIFY(save && again);
-        QTRY_VERIFY(save->isVisible() && again->isVisible());
-        const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
-            - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
-        QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
+        testsupport::saveButtonsStandApart(f.nav->top());
     }
 
     // Enter, Save and "Save & Create New" share one gate: a burst sends one entry.

@@ -8,6 +8,7 @@
 #include "core/ui/SearchField.h"
 #include "efficiency/EfficiencyForm.h"
 #include "efficiency/EfficiencyMainActivity.h"
+#include "support/ButtonGap.h"
 #include "support/SingleTapCheck.h"
 
 #include <QCheckBox>
@@ -224,13 +225,7 @@ private Q_SLOTS:
     void saveButtonsStandApart()
     {
         f.nav->push(new CreateEfficiencyActivity({}, QString()));
-        auto *save = f.find<QPushButton>("save");
-        auto *again = f.find<QPushButton>("saveAndCreateNew");
-        QVERIFY(save && again);
-        QTRY_VERIFY(save->isVisible() && again->isVisible());
-        const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
-            - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
-        QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
+        testsupport::saveButtonsStandApart(f.nav->top());
     }
 
     void zeroPowerTimeIsAnError()

@@ -9,6 +9,7 @@
 #include "support/SaveAnswers.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
+#include "support/SnackbarTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -188,9 +189,11 @@ private Q_SLOTS:
         } else {
             d.type(key, text);
         }
+        testsupport::SnackbarTexts shown;
         d.tap("save");
         if (failing.isEmpty()) {
-            QTRY_VERIFY(form->window()->findChild<QLabel *>("snackbar"));
+            // The form may be gone with its save by now; its message was shown.
+            QTRY_COMPARE(shown.texts(), QStringList{QStringLiteral("Please enter a value after decimal point in WEFT Info")});
             QVERIFY(f->fake().waitForRequest("createRaiper"));
             QVERIFY(f->fake().last("createRaiper").value("jsonWeftData").contains("\"pick\":\"20.\""));
             return;

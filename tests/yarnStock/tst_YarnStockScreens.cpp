@@ -8,6 +8,7 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "support/ButtonGap.h"
 #include "support/SingleTapCheck.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockDetailActivity.h"
@@ -653,20 +654,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!shut);
     }
 
-    // One request for a double tap, for Enter with Ctrl+Shift+S, and Save works again after a failure.
     // The two save buttons at the foot stand apart, not edge to edge.
     void saveButtonsStandApart()
     {
         openAddForm();
-        auto *save = f.find<QPushButton>("save");
-        auto *again = f.find<QPushButton>("saveAndCreateNew");
-        QVERIFY(save && again);
-        QTRY_VERIFY(save->isVisible() && again->isVisible());
-        const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
-            - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
-        QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
+        testsupport::saveButtonsStandApart(f.nav->top());
     }
 
+    // One request for a double tap, for Enter with Ctrl+Shift+S, and Save works again after a failure.
     void addSavesOnce()
     {
         auto *form = openAddForm();
