@@ -1,6 +1,7 @@
 #include "bookMasters/ChooseTagActivity.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/PickerFrame.h"
 #include "core/ui/SideDrawer.h"
@@ -199,10 +200,8 @@ void ChooseTagActivity::showChips()
         auto *flow = new core::ui::FlowLayout(chips);
         flow->setContentsMargins(12, 8, 12, 80); // room for the add button
         for (int i = 0; i < m_suggestions.size(); ++i) {
-            auto *b = new QPushButton(core::buttonText(m_suggestions.at(i)), chips);
-            b->setObjectName(QStringLiteral("chip_%1").arg(i));
-            b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 0.2); border: none;"
-                                            " border-radius: 14px; padding: 6px 14px; }"));
+            auto *b = core::ui::kindButton(core::ui::ButtonKind::Chip, core::buttonText(m_suggestions.at(i)),
+                                           QStringLiteral("chip_%1").arg(i), chips);
             core::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
             flow->addWidget(b);
         }

@@ -558,9 +558,8 @@ void BookEntryForm::showSuggestions()
     const bool shown = m_edit ? !m_remarks->text().isEmpty() : m_suggestionsShown;
     int i = 0;
     for (const QString &s : m_suggestions) {
-        auto *chip = new QPushButton(core::buttonText(s), m_chips);
-        chip->setObjectName(QStringLiteral("chip_%1").arg(i));
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; border-radius: 12px; padding: 4px 10px; }"));
+        auto *chip = core::ui::kindButton(core::ui::ButtonKind::Chip, core::buttonText(s), QStringLiteral("chip_%1").arg(i),
+                                          m_chips);
         connect(chip, &QPushButton::clicked, this, [this, s] { m_remarks->setText(s); });
         chips->addWidget(chip);
         ++i;

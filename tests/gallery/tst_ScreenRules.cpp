@@ -280,9 +280,9 @@ void wheelDown(QWidget *viewport)
 }
 
 // Types "field=text;..." into the fields of that name.
-void fill(gallery::Stage &stage, QWidget *top, const char *spec)
+void fill(gallery::Stage &stage, QWidget *top, const char *entries)
 {
-    for (const QString &pair : QString::fromUtf8(spec).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &pair : QString::fromUtf8(entries).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         QLineEdit *edit = fieldNamed(stage, top, name);
         QVERIFY2(edit, qPrintable(QStringLiteral("no field ") + name));

@@ -21,9 +21,10 @@ namespace core {
 // The limit belongs to the field: installing another chain keeps it.
 //
 // Every chain ends with the one-line rule (InputFormatter::oneLine), ahead of the length limit: a
-// pasted line break or tab that the field's own rule lets through becomes a blank. A field that the screens build without a filter gets an empty chain when
-// it is first shown (an application-wide filter does it for every QLineEdit without a validator),
-// so the rule holds for every one-line field.
+// pasted line break or tab that the field's own rule lets through becomes a blank. A field that
+// the screens build without a filter gets an empty chain when it is first shown (an
+// application-wide filter does it for every QLineEdit without a validator), so the rule holds for
+// every one-line field.
 //
 // The filter sits in the line edit's validator slot, which is where the line edit asks about an
 // edit before committing it; the field must have no other validator. It is owned by the field.

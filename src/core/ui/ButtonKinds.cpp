@@ -34,6 +34,9 @@ QString sheet(ButtonKind kind, const QColor &fill)
         return QStringLiteral("QAbstractButton { background: transparent; color: #1f3a5f; border: none; font-weight: bold;"
                               " padding: 6px 10px; }"
                               "QAbstractButton:disabled { color: #9e9e9e; }");
+    case ButtonKind::Chip:
+        return QStringLiteral("QAbstractButton { background: rgba(15, 76, 92, 0.2); color: #212121; border: none;"
+                              " border-radius: 14px; padding: 6px 14px; }");
     }
     return {};
 }
@@ -52,6 +55,8 @@ const char *kindName(ButtonKind kind)
         return "outlined";
     case ButtonKind::Text:
         return "text";
+    case ButtonKind::Chip:
+        return "chip";
     }
     return "";
 }

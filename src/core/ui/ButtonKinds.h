@@ -18,10 +18,11 @@ enum class ButtonKind {
     RoundAdd, // the round blue add button floating at a list's foot, an icon alone
     Outlined, // the secondary action beside a bar: dark outline and text on white
     Text,     // a plain text action in the dark colour, no frame
+    Chip,     // a rounded suggestion chip that puts its text in a field: dark text on a light ground
 };
 
 // Dresses `button` as `kind` (colours, corners, pointing cursor) and names the kind in its
-// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text"); its size stays the
+// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text", "chip"); its size stays the
 // caller's, except the round add button, which is a 56 px circle. `fill`, when valid, is the
 // colour of a round add button or a pill where a family of screens has its own.
 void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill = {});
