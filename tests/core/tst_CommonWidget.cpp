@@ -240,6 +240,37 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->depth(), 1);
     }
 
+    // The error screen and the no-internet dialog keep their picture and "TRY AGAIN" at their
+    // shares of the window, also after it is resized.
+    void noticePagesFollowTheWindow_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<int>("picturePercent");
+        QTest::newRow("error screen") << false << 15;
+        QTest::newRow("no-internet dialog") << true << 20;
+    }
+    void noticePagesFollowTheWindow()
+    {
+        QFETCH(bool, offline);
+        QFETCH(int, picturePercent);
+        if (offline) {
+            env->setOnline(false);
+            CommonWidget::noInternetDialogNew(nav->top());
+        } else {
+            CommonWidget::gotoErrorScreen(nav->top());
+        }
+        QWidget *shown = nav->top();
+        auto *button = shown->findChild<QPushButton *>("tryAgainButton");
+        auto *picture = shown->findChild<QLabel *>("noticeImage");
+        QVERIFY(button && picture);
+        for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+            window->resize(size);
+            nav->resize(size);
+            QTRY_COMPARE(button->size(), QSize(size.width() * 15 / 100, size.height() * 5 / 100));
+            QCOMPARE(picture->pixmap().height(), size.height() * picturePercent / 100);
+        }
+    }
+
     void errorScreenClosesWithTrue()
     {
         QVariant value;
