@@ -8,7 +8,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
-#include "core/ui/SizeConfig.h"
+#include "core/nav/PopupFrame.h"
+#include "core/ui/ButtonKinds.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -170,9 +171,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("AddUnitsDialog"));
     core::ui::whitePage(this);
-    core::SizeConfig::init(this);
-    const int width = std::max(340, int(core::SizeConfig::screenWidth * 0.8));
-    setFixedSize(width, std::max(320, int(core::SizeConfig::screenHeight * 0.4)));
+    core::PopupFrame::setWindowShare(this, 0.80, 0.40);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -193,12 +192,14 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     barRow->addWidget(title, 1);
     column->addWidget(bar);
 
-    m_form = new UnitForm(QStringLiteral("0"), false, std::min(370, width - 40), this);
+    m_form = new UnitForm(QStringLiteral("0"), false, 370, this);
     column->addSpacing(12);
     column->addWidget(m_form, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    auto *save = core::ui::mainButton(QStringLiteral("SAVE"), QStringLiteral("saveButton"), width, this);
+    // Across the foot of the card.
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
+    save->setFocusPolicy(Qt::NoFocus);
     column->addWidget(save);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

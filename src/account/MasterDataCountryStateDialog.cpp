@@ -36,6 +36,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
 
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setClearVisible(true);
+    m_search->setClearFaintWhileEmpty(true);
     core::LineEditFilter::install(m_search->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     column->addWidget(m_search);

@@ -144,6 +144,22 @@ private Q_SLOTS:
         QVERIFY(search()->text().isEmpty());
     }
 
+    // The clear icon stays in place and takes taps while the field is empty, drawn transparent.
+    void clearIconIsFaintWhileTheTextIsBlank()
+    {
+        QVERIFY(open(FakeReply::json(states({"Gujarat"}))));
+        auto *clear = f->nav()->findChild<QToolButton *>("searchClear");
+        QVERIFY(clear->isVisible());
+        QCOMPARE(clear->property("faint").toBool(), true);
+        QTest::keyClicks(search(), " ");
+        QCOMPARE(clear->property("faint").toBool(), true);
+        QTest::keyClicks(search(), "k");
+        QCOMPARE(clear->property("faint").toBool(), false);
+        clear->click();
+        QCOMPARE(clear->property("faint").toBool(), true);
+        QVERIFY(clear->isVisible());
+    }
+
     void refusedReplyKeepsTheRows()
     {
         QVERIFY(open(FakeReply::json(states({"Gujarat", "Goa"}))));

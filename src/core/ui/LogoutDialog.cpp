@@ -39,7 +39,6 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LogoutDialog"));
-    SizeConfig::init(parent ? parent : this);
     setFixedWidth(400);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
@@ -57,7 +56,7 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
     for (QPushButton *b : {logout, cancel}) {
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(std::max(36, int(SizeConfig::screenHeight * 0.06)));
+        followWindowSize(b, [b](const QSize &window) { b->setFixedHeight(std::max(36, int(window.height() * 0.06))); });
         row->addWidget(b, 1);
     }
     column->addLayout(row);

@@ -54,6 +54,25 @@ SearchField::SearchField(int delayMs, QWidget *parent)
             m_edit->clearFocus();
     });
     passOn(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { drawClear(); });
+}
+
+void SearchField::setClearFaintWhileEmpty(bool faint)
+{
+    m_clearFaint = faint;
+    drawClear();
+}
+
+void SearchField::drawClear()
+{
+    if (!m_clearFaint)
+        return;
+    const bool faint = m_edit->text().trimmed().isEmpty();
+    if (m_clear->property("faint").toBool() == faint && !m_clear->icon().isNull())
+        return;
+    m_clear->setProperty("faint", faint);
+    setIconButton(m_clear, QStringLiteral("close"), faint ? QColor(Qt::transparent) : QColor(0x75, 0x75, 0x75),
+                  QStringLiteral("Clear search"), 20);
 }
 
 QString SearchField::text() const

@@ -34,6 +34,8 @@ public:
 
     void setClearVisible(bool visible);
     bool clearVisible() const;
+    // The shown clear icon is drawn transparent while the trimmed text is empty; it still takes taps.
+    void setClearFaintWhileEmpty(bool faint);
 
 Q_SIGNALS:
     // The text the user settled on.
@@ -48,6 +50,8 @@ private:
     int m_delayMs;
     bool m_clearVisible = false;
     bool m_enterKeepsFocus = false;
+    bool m_clearFaint = false;
+    void drawClear();
 };
 
 } // namespace core

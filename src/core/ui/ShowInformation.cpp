@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SingleTap.h"
@@ -19,8 +20,8 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShowInformation"));
-    SizeConfig::init(parent ? parent : this);
-    setFixedWidth(std::max(260, int(SizeConfig::blockSizeHorizontal * 30)));
+    // 30 % of the window wide; the popup frame gives the card its share.
+    PopupFrame::setWindowShare(this, 0.30, 0);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);
@@ -29,7 +30,7 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     column->addWidget(text);
     auto *ok = ui::kindButton(ui::ButtonKind::Bar, QStringLiteral("Ok"), QStringLiteral("okButton"), this);
     ok->setFocusPolicy(Qt::NoFocus);
-    ok->setMinimumWidth(std::max(80, int(SizeConfig::screenHeight * 0.12)));
+    followWindowSize(ok, [ok](const QSize &window) { ok->setMinimumWidth(std::max(80, int(window.height() * 0.12))); });
     column->addWidget(ok, 0, Qt::AlignHCenter);
     onSingleTap(ok, this, [this] { closeWithTrue(); });
     bindIntent(this, Intent::SaveIntent, [this] { closeWithTrue(); });
