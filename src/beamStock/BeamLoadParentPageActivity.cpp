@@ -19,9 +19,9 @@ namespace beamStock {
 
 namespace {
 const char *const kScreen = "BeamLoadParentPageActivity";
-const QString kShown = QStringLiteral("QPushButton { background: #0f4c5c; color: white; border: 1px solid #0f4c5c;"
+const QString kShown = QStringLiteral("QPushButton { background: #3f51b5; color: white; border: 1px solid #3f51b5;"
                                       " border-radius: 6px; padding: 8px; font-weight: bold; }");
-const QString kOther = QStringLiteral("QPushButton { background: white; color: #0f4c5c; border: 1px solid #0f4c5c;"
+const QString kOther = QStringLiteral("QPushButton { background: white; color: #3f51b5; border: 1px solid #3f51b5;"
                                       " border-radius: 6px; padding: 8px; font-weight: bold; }");
 } // namespace
 

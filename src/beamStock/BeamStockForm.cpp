@@ -1,6 +1,7 @@
 #include "beamStock/BeamStockForm.h"
 
 #include "core/nav/BoundCallback.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ChoiceField.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/PageParts.h"
@@ -87,6 +88,7 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
     box->setIcon(core::icon(iconName, QColor(0x42, 0x42, 0x42)));
     box->setToolTip(toolTip);
     core::ui::setFieldButtonLook(box);
+    core::ui::showDropDownArrow(box);
     return box;
 }
 

@@ -10,6 +10,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Icons.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SingleTap.h"
@@ -44,6 +45,7 @@ struct Row
     const char *hint;
     const char *error;
     const char *button;
+    const char *buttonIcon; // an icon beside the button's text, or none
     int maxLength;
     Filter filter;
     bool pointEndsRefused; // a name ending in "." is refused, and shows the error while typed
@@ -52,17 +54,17 @@ struct Row
 
 constexpr Row kRows[] = {
     {NameKind::Party, "AddPartyDialog", "Add Party", "partyName", "Party Name", "Enter Party Name",
-     "Please enter party name", "Add Party", 50, Filter::PartyName, false, false},
+     "Please enter party name", "Add Party", "person_add", 50, Filter::PartyName, false, false},
     {NameKind::AmountUnit, "CreateAmountUnitDialog", "Add Amount Unit", "amountUnit", "Amount Unit",
-     "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", 10, Filter::AmountUnit, true, true},
+     "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", "", 10, Filter::AmountUnit, true, true},
     {NameKind::Category, "AddNewCategoryDialog", "Add Category", "categoryName", "Category Name",
-     "Enter Category Name", "Please enter category name", "Save", 50, Filter::None, false, true},
+     "Enter Category Name", "Please enter category name", "Save", "", 50, Filter::None, false, true},
     {NameKind::PaymentMode, "AddNewPaymentModeDialog", "Add Payment Mode", "paymentModeName", "Payment Mode Name",
-     "Enter payment mode Name", "Please enter payment mode name", "Save", 50, Filter::None, false, true},
+     "Enter payment mode Name", "Please enter payment mode name", "Save", "", 50, Filter::None, false, true},
     {NameKind::SerialNumber, "AddSerialNumberDialog", "Add Serial Number", "serialNumber", "Serial Number",
-     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", 10, Filter::SerialNumber, false, false},
+     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", "numbers", 10, Filter::SerialNumber, false, false},
     {NameKind::EditSerialNumber, "AddSerialNumberDialog", "Edit Serial Number", "serialNumber", "Serial Number",
-     "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", 10, Filter::SerialNumber,
+     "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", "numbers", 10, Filter::SerialNumber,
      false, false},
 };
 
@@ -152,6 +154,8 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     }
 
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.button), QStringLiteral("save"), this);
+    if (*row.buttonIcon)
+        submit->setIcon(core::icon(QLatin1String(row.buttonIcon), Qt::white));
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

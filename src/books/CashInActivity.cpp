@@ -1,6 +1,7 @@
 #include "books/CashInActivity.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FlowLayout.h"
 #include "core/ui/FieldLook.h"
@@ -213,6 +214,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_timeButton = core::entry::boxButton(QStringLiteral("timeRow"), page);
     m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), QColor(0x0f, 0x4c, 0x5c)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
+    core::ui::showDropDownArrow(m_dateButton);
+    core::ui::showDropDownArrow(m_timeButton);
     when->addWidget(m_dateButton, 1);
     when->addWidget(m_timeButton, 1);
     body->addLayout(when);
