@@ -150,6 +150,20 @@ private Q_SLOTS:
         }
     }
 
+    // Nothing acts at the right end of the hub's bar: the back arrow is its one button.
+    void hubBarHoldsOnlyTheBackArrow()
+    {
+        auto *hub = new GSMCalculationActivity;
+        f.nav->push(hub);
+        auto *bar = hub->findChild<QWidget *>(QStringLiteral("topBar"));
+        QVERIFY(bar);
+        QStringList buttons;
+        for (const QAbstractButton *b : bar->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(hub))
+                buttons << b->objectName();
+        QCOMPARE(buttons, QStringList{QStringLiteral("backButton")});
+    }
+
     // The hub rows, the back arrow, the PDF icon and an empty part of a calculator take single
     // taps only: a double tap opens, closes, writes and moves nothing.
     void doubleTapDoesNothing_data()
