@@ -405,8 +405,9 @@ private Q_SLOTS:
         QCOMPARE(text("takaNo"), taka);
         QVERIFY(shown("startDateTime"));
         QVERIFY(!shown("endDateTime"));
-        QVERIFY(shown("jobDateCalendar"));
-        QVERIFY(!f.find<QLabel>("jobDateCalendar")->pixmap().isNull());
+        auto *calendar = f.find<QLabel>("jobDateCalendar");
+        QVERIFY(calendar && shown("jobDateCalendar"));
+        QVERIFY(!calendar->pixmap().isNull());
         QVERIFY(f.find<QLabel>("jobDate")->findChildren<QAbstractButton *>().isEmpty());
     }
 
