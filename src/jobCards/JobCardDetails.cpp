@@ -8,6 +8,8 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/Icons.h"
+#include "core/ui/WindowShare.h"
 #include "jobCards/JobCardDatesDialog.h"
 #include "jobCards/JobCardText.h"
 #include "core/ui/PageParts.h"
@@ -45,12 +47,20 @@ QHBoxLayout *line(QVBoxLayout *body)
     return row;
 }
 
+// The empty right half of a row with one box: a widget, not a stretch, since a box layout leaves
+// out the spacing beside a stretch and the box would end past the left boxes of two-box rows.
+void emptyHalf(QHBoxLayout *row, QWidget *parent)
+{
+    row->addWidget(new QWidget(parent), 1);
+}
+
 QLabel *tableCell(const QString &text, const QString &name, bool heading, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setWordWrap(true);
-    l->setMinimumHeight(30);
+    // A twentieth of the window's height, more only where a long text wraps.
+    core::followWindowShare(l, 0, 0.05, core::ShareFit::AtLeast);
     l->setStyleSheet(heading ? QStringLiteral("font-weight: bold; border: 1px solid #cfd8dc; padding: 6px; background: #eceff1;")
                              : QStringLiteral("border: 1px solid #cfd8dc; padding: 6px;"));
     return l;
@@ -106,9 +116,18 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
 
     QHBoxLayout *r = line(body);
     box(r, QStringLiteral("Job Card No"), QStringLiteral("jobCardNo"), this);
-    r->addStretch(1);
+    emptyHalf(r, this);
     r = line(body);
-    box(r, QStringLiteral("Date"), QStringLiteral("jobDate"), this);
+    QLabel *date = box(r, QStringLiteral("Date"), QStringLiteral("jobDate"), this);
+    // The calendar is a picture in the box: the date cannot be changed here.
+    auto *inside = new QHBoxLayout(date);
+    inside->setContentsMargins(0, 0, 6, 0);
+    inside->addStretch(1);
+    auto *calendar = new QLabel(date);
+    calendar->setObjectName(QStringLiteral("jobDateCalendar"));
+    calendar->setStyleSheet(QStringLiteral("background: transparent; padding: 0;"));
+    core::setIconLabel(calendar, QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42), 20);
+    inside->addWidget(calendar);
     box(r, QStringLiteral("Lot Number"), QStringLiteral("lotNumber"), this)->setWordWrap(false);
     r = line(body);
     box(r, QStringLiteral("Design No"), QStringLiteral("design"), this);
@@ -118,7 +137,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     box(r, QStringLiteral("Border Heater"), QStringLiteral("borderHeater"), this)->setWordWrap(false);
     r = line(body);
     box(r, QStringLiteral("Repeat"), QStringLiteral("repeat"), this);
-    r->addStretch(1);
+    emptyHalf(r, this);
     r = line(body);
     box(r, QStringLiteral("Start Date & Time"), QStringLiteral("startDateTime"), this, &m_startBox);
     box(r, QStringLiteral("End Date & Time"), QStringLiteral("endDateTime"), this, &m_endBox);
@@ -128,9 +147,14 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
         p.setRetainSizeWhenHidden(true);
         half->setSizePolicy(p);
     }
-    r = line(body);
-    box(r, QStringLiteral("Taka No"), QStringLiteral("takaNo"), this, &m_takaBox);
-    r->addStretch(1);
+    // The taka number's row, which shows only with a taka number.
+    m_takaBox = new QWidget(this);
+    auto *taka = new QHBoxLayout(m_takaBox);
+    taka->setContentsMargins(0, 0, 0, 0);
+    taka->setSpacing(12);
+    box(taka, QStringLiteral("Taka No"), QStringLiteral("takaNo"), m_takaBox);
+    emptyHalf(taka, m_takaBox);
+    body->addWidget(m_takaBox);
 
     m_table = new QWidget(this);
     m_table->setObjectName(QStringLiteral("feederTable"));

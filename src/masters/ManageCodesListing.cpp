@@ -4,11 +4,14 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
 #include "masters/UpdateCodes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -34,6 +37,7 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
     options.showAvatar = false;
     options.hideNamelessRows = true; // a series of another module takes no room
     options.deleteIcons = false;
+    options.editIcons = false; // the card carries its own
     options.rowContent = [this](int index, QWidget *row) { return getAddListingItemsLayout(index, row); };
     m_frame = new core::PickerScreen(options, this);
     column->addWidget(m_frame);
@@ -43,7 +47,6 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
     connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::PickerScreen::refreshRequested, this,
             &ManageCodesListing::callGetCodeSeriesListingApiFunction);
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) { openEditor(i, false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { openEditor(i, true); });
 
     callGetCodeSeriesListingApiFunction();
@@ -52,16 +55,23 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
 QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent)
 {
     const GetCodeSeriesListingArrData &row = rows().at(index);
-    auto *card = new QWidget(parent);
-    card->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A white card: the four texts and the edit icon by the edit right. A tap elsewhere on it
+    // reaches the row.
+    auto *card = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8, parent);
     auto *line = new QHBoxLayout(card);
-    line->setContentsMargins(0, 0, 0, 0);
+    line->setContentsMargins(12, 6, 6, 6);
     const QStringList texts{row.moduleName, row.prefix, row.code, row.sufix};
     const char *const names[] = {"moduleName", "prefix", "code", "sufix"};
     for (int i = 0; i < texts.size(); ++i) {
         auto *label = new QLabel(texts.at(i), card);
         label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[i])).arg(index));
         line->addWidget(label, i == 0 ? 2 : 1);
+    }
+    if (m_frame->shown().edit) {
+        auto *edit = core::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"),
+                                          QStringLiteral("edit_%1").arg(index), card, QColor(0x0f, 0x4c, 0x5c));
+        connect(edit, &QToolButton::clicked, this, [this, index] { openEditor(index, false); });
+        line->addWidget(edit);
     }
     return card;
 }

@@ -9,11 +9,13 @@
 #include "core/nav/TicksSource.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/WindowShare.h"
 #include "bookMasters/BookMasterModels.h"
 #include "filters/FilterModels.h"
 #include "reports/ReportDataModels.h"
@@ -770,7 +772,7 @@ QWidget *GenerateReportActivity::tile(const QString &label, bool chosen, bool gr
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
     tick->setAlignment(Qt::AlignCenter);
     tick->setStyleSheet(QStringLiteral("border: none;"));
-    tick->setPixmap(core::icon(QStringLiteral("check"), green ? kGreen : QColor(0, 0, 0, 0)).pixmap(18, 18));
+    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? kGreen : QColor(0, 0, 0, 0)).pixmap(20, 20));
     tick->setVisible(chosen);
     tick->setProperty("green", green);
     col->addWidget(tick);
@@ -818,8 +820,7 @@ QWidget *GenerateReportActivity::filterArea()
     auto *line = new QLabel(QStringLiteral("Report will be generated for"));
     line->setStyleSheet(QStringLiteral("font-weight: bold;"));
     head->addWidget(line, 1);
-    auto *reset = new QPushButton(QStringLiteral("Reset"));
-    reset->setObjectName(QStringLiteral("reset"));
+    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("reset"), area);
     connect(reset, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &GenerateReportActivity::reset); });
     head->addWidget(reset);
     col->addLayout(head);
@@ -901,8 +902,13 @@ QWidget *GenerateReportActivity::reportTypes()
     }
     auto *box = new QWidget;
     auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 8, 0, 0);
+    col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
+    // The options stand 2 % of the window's height under the filters, one on the other; each card
+    // is 85 % of the window wide and 6.5 % of it high.
+    auto *gap = new QWidget(box);
+    core::followWindowShare(gap, 0, 0.02);
+    col->addWidget(gap);
     for (int i = 0; i < labels.size(); ++i) {
         const int value = i + 1;
         auto *card = new core::TapRow([this, value] { chooseReportType(value); });
@@ -910,14 +916,16 @@ QWidget *GenerateReportActivity::reportTypes()
         card->setAttribute(Qt::WA_StyledBackground);
         card->setStyleSheet(QStringLiteral("#type_%1 { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }")
                                 .arg(value));
+        core::followWindowShare(card, 0.85, 0.065);
         auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 0, 12, 0);
         auto *radio = new QRadioButton(labels.at(i), card);
         radio->setObjectName(QStringLiteral("radio_%1").arg(value));
         radio->setStyleSheet(QStringLiteral("font-weight: bold;"));
         radio->setChecked(current == value);
         connect(radio, &QRadioButton::clicked, this, [this, value] { chooseReportType(value); });
         row->addWidget(radio);
-        col->addWidget(card);
+        col->addWidget(card, 0, Qt::AlignHCenter);
     }
     return box;
 }

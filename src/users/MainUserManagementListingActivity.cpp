@@ -7,7 +7,9 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "users/MemberForm.h"
@@ -15,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -35,6 +38,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     options.roundAdd = true;
     options.showSearch = false;
     options.editIcons = false; // a tap on the card opens the edit form
+    options.deleteIcons = false; // the card carries its own, at its bottom-right corner
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
     m_frame = listingFrame(this, kScreen, options, "addMember", [this] { addMember(); });
@@ -43,13 +47,6 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
 
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
-        if (index < 0 || index >= rows().size())
-            return;
-        auto *dialog = core::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
-        m_confirm = dialog;
-        core::showSafeDialog(this, dialog, false);
-    });
 
     callGetUserListingApi(true);
 }
@@ -57,11 +54,22 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
 QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWidget *parent)
 {
     const GetUserListingArrData &row = rows().at(index);
+    // The three lines, and the round delete icon (by the delete right) at the bottom right. A tap
+    // elsewhere on the card reaches the row.
     auto *card = new QWidget(parent);
-    card->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *lines = new QVBoxLayout(card);
-    lines->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
+    line->addLayout(lines, 1);
+    if (m_frame->shown().del) {
+        auto *bin = new core::ui::RoundedIconButton(QColor(0xff, 0xcd, 0xd2), 16, 32, card);
+        bin->setObjectName(QStringLiteral("delete_%1").arg(index));
+        core::setIconButton(bin, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
+        bin->setCursor(Qt::PointingHandCursor);
+        connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
+        line->addWidget(bin, 0, Qt::AlignBottom);
+    }
     auto *name = new ElidedLabel(QStringLiteral("Name : ") + row.fullName(), card);
     name->setObjectName(QStringLiteral("name_%1").arg(index));
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -73,6 +81,15 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
     lines->addWidget(mobile);
     lines->addWidget(role);
     return card;
+}
+
+void MainUserManagementListingActivity::askDelete(int index)
+{
+    if (index < 0 || index >= rows().size())
+        return;
+    auto *dialog = core::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
+    m_confirm = dialog;
+    core::showSafeDialog(this, dialog, false);
 }
 
 void MainUserManagementListingActivity::callGetUserListingApi(bool showLoader)

@@ -38,6 +38,8 @@ public:
 
 private:
     QWidget *getAddListItemsLayout(int index, QWidget *parent);
+    // The delete icon of the card `index`: the confirmation for its member.
+    void askDelete(int index);
     void callDeleteUserApiFunction(const QString &memberId);
     void openEdit(int index);
 

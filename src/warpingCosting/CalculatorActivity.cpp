@@ -157,9 +157,10 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Formulas"), &back);
+    // Nothing acts at the bar's right end; the title stays in its middle all the same.
+    core::topBar(column, this, QStringLiteral("Formulas"), &back);
     backButton(back, this);
-    core::addQuickActionsButton(this, bar, QStringLiteral("GSMCalculations"));
+    core::addQuickActions(this, QStringLiteral("GSMCalculations"));
 
     // The forward arrow: the back arrow turned round.
     const QPixmap forward = core::iconPixmap(QStringLiteral("arrow_back"), 24).transformed(QTransform().scale(-1, 1));

@@ -377,6 +377,40 @@ private Q_SLOTS:
         QCOMPARE(form->feederRows().size(), 1);
     }
 
+    // The reply's last row fills the boxes; the taka number's row shows only with a taka number,
+    // and the date's calendar is a picture in its box, no button.
+    void detailsShowTheReply_data()
+    {
+        QTest::addColumn<QString>("taka");
+        QTest::addColumn<bool>("takaShown");
+        QTest::newRow("no taka number") << "" << false;
+        QTest::newRow("a taka number") << "T-9" << true;
+    }
+    void detailsShowTheReply()
+    {
+        QFETCH(QString, taka);
+        QFETCH(bool, takaShown);
+        const QJsonObject row{{"job_card_no", "JC-41"}, {"job_date", "2024-03-05"}, {"tanka_no", taka},
+                              {"start_date_time", "2024-03-05 14:07:00"}, {"end_date_time", "0"}};
+        f.fake->clearScripts();
+        f.fake->reply("users", "getJobCardDetails",
+                      QJsonObject{{"status", 1},
+                                  {"arrData", QJsonArray{row}},
+                                  {"arrFeederData", QJsonArray{QJsonObject{{"feeder", "1"}, {"yarn_name", "Zari"}}}}});
+        f.nav->push(new JobCardMakingForDetails("41", "2024-03-05 14:07:00", "In Progress"));
+        QTRY_COMPARE(text("jobCardNo"), QStringLiteral("JC-41"));
+        QCOMPARE(text("jobDate"), QStringLiteral("05-03-2024"));
+        QCOMPARE(text("cell_0_1"), QStringLiteral("Zari"));
+        QCOMPARE(shown("takaNo"), takaShown);
+        QCOMPARE(text("takaNo"), taka);
+        QVERIFY(shown("startDateTime"));
+        QVERIFY(!shown("endDateTime"));
+        auto *calendar = f.find<QLabel>("jobDateCalendar");
+        QVERIFY(calendar && shown("jobDateCalendar"));
+        QVERIFY(!calendar->pixmap().isNull());
+        QVERIFY(f.find<QLabel>("jobDate")->findChildren<QAbstractButton *>().isEmpty());
+    }
+
     // End waits for the reply; one cancel in flight; a refused cancel leaves the dialog open.
     void detailsCancel()
     {

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/PdfViewerPage.h"
+#include "core/ui/SideDrawer.h"
 #include "support/FakeDesktop.h"
 #include "support/ShownPdf.h"
 #include "support/SingleTapCheck.h"
@@ -148,6 +149,32 @@ private Q_SLOTS:
             f.nav->pop();
             QTRY_COMPARE(f.nav->top(), hub);
         }
+    }
+
+    // Nothing acts at the right end of the hub's bar: the back arrow is its one button. The hub
+    // still carries the quick actions, with its own tag.
+    void hubBarHoldsOnlyTheBackArrow()
+    {
+        QString tag;
+        core::setQuickActionsFactory([&tag](const QString &callerTag) -> QWidget * {
+            tag = callerTag;
+            return new QWidget;
+        });
+        auto *hub = new GSMCalculationActivity;
+        f.nav->push(hub);
+        auto *bar = hub->findChild<QWidget *>(QStringLiteral("topBar"));
+        QVERIFY(bar);
+        QStringList buttons;
+        for (const QAbstractButton *b : bar->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(hub))
+                buttons << b->objectName();
+        auto *drawer = hub->findChild<core::SideDrawer *>();
+        if (drawer)
+            drawer->open();
+        core::setQuickActionsFactory({});
+        QCOMPARE(buttons, QStringList{QStringLiteral("backButton")});
+        QVERIFY(drawer);
+        QTRY_COMPARE(tag, QStringLiteral("GSMCalculations"));
     }
 
     // The hub rows, the back arrow, the PDF icon and an empty part of a calculator take single

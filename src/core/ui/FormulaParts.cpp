@@ -185,7 +185,9 @@ QWidget *row(QWidget *left, QWidget *right, bool halfWidth)
     if (right)
         layout->addWidget(right, 1);
     else if (halfWidth)
-        layout->addStretch(1);
+        // An empty cell, not a stretch: a box layout leaves out the spacing beside a stretch, which
+        // would make the half cell wider than the left cell of a two-cell row.
+        layout->addWidget(new QWidget(w), 1);
     return w;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace core {
+
+// How a widget of followWindowShare() takes its share.
+enum class ShareFit {
+    Exactly, // the widget is as large as its share
+    AtLeast, // the widget is at least as large as its share, larger where its content needs it
+};
+
+// Keeps `widget` at a share of its window's size: `widthShare` of the window's width and
+// `heightShare` of its height, each a fraction (0.85 for 85 %); 0 leaves that side to the layout.
+// The sizes are taken when the widget shows in a window and again whenever that window is
+// resized.
+void followWindowShare(QWidget *widget, double widthShare, double heightShare, ShareFit fit = ShareFit::Exactly);
+
+} // namespace core
