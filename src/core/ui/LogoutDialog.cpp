@@ -10,7 +10,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SingleTap.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/WindowShare.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

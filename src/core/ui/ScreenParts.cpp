@@ -1,7 +1,7 @@
 #include "core/ui/ScreenParts.h"
 
 #include "core/ui/ButtonKinds.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/WindowShare.h"
 
 #include <QLabel>
 #include <QList>

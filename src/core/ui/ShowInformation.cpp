@@ -6,7 +6,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SingleTap.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/WindowShare.h"
 
 #include <QKeyEvent>
 #include <QLabel>

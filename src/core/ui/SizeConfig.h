@@ -1,16 +1,9 @@
 #pragma once
 
-#include <QSize>
-#include <functional>
-
 class QWidget;
 
 namespace core {
 
-// Runs `fit` with the size of `widget`'s window whenever that window is first shown with it or is
-// resized, and at once when the widget already stands in a sized window: for sizes given as a
-// share of the window, which a widget built before it is placed cannot know.
-void followWindowSize(QWidget *widget, std::function<void(const QSize &window)> fit);
 
 // Window measures in the percentage units every layout uses; refreshed by init at each build.
 struct SizeConfig {

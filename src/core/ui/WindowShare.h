@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QSize>
+#include <functional>
+
 class QWidget;
 
 namespace core {
+
+// Runs `fit` with the size of `widget`'s window whenever that window is first shown with it or is
+// resized, and at once when the widget already stands in a sized window: for sizes given as a
+// share of the window, which a widget built before it is placed cannot know.
+void followWindowSize(QWidget *widget, std::function<void(const QSize &window)> fit);
 
 // How a widget of followWindowShare() takes its share.
 enum class ShareFit {
