@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +55,15 @@ namespace N = core::NumberText;
 namespace {
 
 const QString kRequiredMessage = QStringLiteral("*Please fill all the required fields.");
+
+// Shares of the window: the Date, Item, Labour and Rate boxes (create form, edit form), the gap
+// between two boxes side by side, and the height of SAVE.
+constexpr double kBoxShare = 0.30;
+constexpr double kEditBoxShare = 0.40;
+constexpr double kBoxGapShare = 0.10;
+constexpr double kSaveHeightShare = 0.06;
+constexpr int kSaveWidth = 160;
+constexpr int kPageMargin = 24;
 
 // The labels of the totals panel and the day's panel, in the order showDayFigures() fills them.
 const char *const kFigureNames[] = {"totalExpenses",   "perDayExpense",  "perDayExpenseTillNow", "meterProduction",
@@ -184,7 +195,7 @@ void CostingForm::build()
     scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(24, 16, 24, 24);
+    column->setContentsMargins(kPageMargin, 16, kPageMargin, 24);
     column->setSpacing(12);
     scroll->setWidget(page);
     outer->addWidget(scroll, 1);
@@ -199,7 +210,6 @@ void CostingForm::build()
         QStringLiteral("totalsPanel"), QStringLiteral("#e040fb"), QStringLiteral("#6a1b9a"), page));
 
     // Date and item.
-    auto *dateItem = new QHBoxLayout;
     auto *dateColumn = new QVBoxLayout;
     dateColumn->addWidget(caption(QStringLiteral("Date"), page));
     m_dateBox = cellButton(QStringLiteral("dateBox"), QString(), false, page);
@@ -210,10 +220,7 @@ void CostingForm::build()
     itemColumn->addWidget(caption(QStringLiteral("Item"), page));
     m_itemBox = cellButton(QStringLiteral("itemBox"), QString(), false, page);
     itemColumn->addWidget(m_itemBox);
-    dateItem->addLayout(dateColumn, 1);
-    dateItem->addSpacing(24);
-    dateItem->addLayout(itemColumn, 1);
-    column->addLayout(dateItem);
+    column->addLayout(boxPair(dateColumn, itemColumn));
     // Both forms pick the date; the item of an edited day cannot be changed.
     core::onSingleTap(m_dateBox, this, [this] {
         core::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
@@ -241,9 +248,7 @@ void CostingForm::build()
         });
     }
 
-    // Labour and rate.
-    auto *labourLine = new QHBoxLayout;
-    labourLine->setContentsMargins(60, 0, 60, 0);
+    // Labour and rate, under the date and the item.
     auto *labourColumn = new QVBoxLayout;
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
@@ -257,25 +262,27 @@ void CostingForm::build()
     inBox->addStretch(1);
     inBox->addWidget(m_labourClear, 0, Qt::AlignVCenter);
     labourColumn->addWidget(m_labourBox);
+    labourColumn->addStretch(1);
     auto *rateColumn = new QVBoxLayout;
     rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
-    auto *rateRow = new QHBoxLayout;
     m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
+    // The error icon sits inside the box at its right end; the centred text keeps clear of it.
+    m_rate->setTextMargins(28, 0, 28, 0);
     m_rateErrorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
-                                     QStringLiteral("rateErrorIcon"), page, QColor(0xd3, 0x2f, 0x2f));
+                                     QStringLiteral("rateErrorIcon"), m_rate, QColor(0xd3, 0x2f, 0x2f));
     m_rateErrorIcon->hide();
-    rateRow->addWidget(m_rate, 1);
-    rateRow->addWidget(m_rateErrorIcon);
-    rateColumn->addLayout(rateRow);
+    auto *inRate = new QHBoxLayout(m_rate);
+    inRate->setContentsMargins(0, 0, 2, 0);
+    inRate->addStretch(1);
+    inRate->addWidget(m_rateErrorIcon, 0, Qt::AlignVCenter);
+    rateColumn->addWidget(m_rate);
     m_rateError = new QLabel(QStringLiteral("Please add valid rate"), page);
     m_rateError->setObjectName(QStringLiteral("rateError"));
     m_rateError->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     m_rateError->hide();
     rateColumn->addWidget(m_rateError);
-    labourLine->addLayout(labourColumn, 1);
-    labourLine->addSpacing(24);
-    labourLine->addLayout(rateColumn, 1);
-    column->addLayout(labourLine);
+    rateColumn->addStretch(1);
+    column->addLayout(boxPair(labourColumn, rateColumn));
     if (m_editForm) {
         m_labourBox->setEnabled(false);
         m_labourClear->hide();
@@ -326,25 +333,31 @@ void CostingForm::build()
     totalLine->addWidget(m_totalAmount, 21);
     column->addLayout(totalLine);
 
-    auto *actions = new QHBoxLayout;
-    m_removeLast = new QPushButton(QStringLiteral("Remove Last"), page);
-    m_removeLast->setObjectName(QStringLiteral("removeLast"));
-    m_required = new QLabel(kRequiredMessage, page);
+    auto *actionsLine = new QWidget(page);
+    actionsLine->setObjectName(QStringLiteral("rowActions"));
+    auto *actions = new QHBoxLayout(actionsLine);
+    actions->setContentsMargins(0, 0, 0, 0);
+    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Last"),
+                                        QStringLiteral("removeLast"), actionsLine);
+    // With a single row the place of "Remove Last" stays empty.
+    QSizePolicy keepPlace = m_removeLast->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_removeLast->setSizePolicy(keepPlace);
+    m_required = new QLabel(kRequiredMessage, actionsLine);
     m_required->setObjectName(QStringLiteral("requiredMessage"));
     m_required->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     m_required->hide();
-    m_addMore = new QPushButton(QStringLiteral("Add More"), page);
-    m_addMore->setObjectName(QStringLiteral("addMore"));
+    m_addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"),
+                                     actionsLine);
     actions->addWidget(m_removeLast);
     actions->addStretch(1);
     actions->addWidget(m_required);
     actions->addStretch(1);
     actions->addWidget(m_addMore);
-    column->addLayout(actions);
+    column->addWidget(actionsLine);
     if (m_editForm) {
         // A saved day changes only by deleting its rows.
-        m_removeLast->hide();
-        m_addMore->hide();
+        actionsLine->hide();
     } else {
         core::onSingleTap(m_addMore, this, [this] { addMoreFunction(); });
         core::onSingleTap(m_removeLast, this, [this] { removeLast(); });
@@ -358,12 +371,9 @@ void CostingForm::build()
         QStringLiteral("dayPanel"), QStringLiteral("#009688"), QStringLiteral("#1a237e"), page));
 
     if (!m_editForm) {
-        m_save = new QPushButton(QStringLiteral("SAVE"), page);
-        m_save->setObjectName(QStringLiteral("saveButton"));
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
         m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), Qt::white));
-        m_save->setMinimumHeight(44);
-        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; font-weight: bold; "
-                                             "border-radius: 6px; padding: 0 32px; } QPushButton:disabled { background: #9fa8da; }"));
+        m_save->setMinimumWidth(kSaveWidth);
         auto *saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
         saveRow->addWidget(m_save);
@@ -378,6 +388,43 @@ void CostingForm::build()
 
     m_loader = core::CommonWidget::isLoader(this);
     m_loader->setLoading(false);
+}
+
+QHBoxLayout *CostingForm::boxPair(QLayout *left, QLayout *right)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(0);
+    line->addStretch(1);
+    line->addLayout(left);
+    auto *gap = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    line->addSpacerItem(gap);
+    m_boxGaps.append(gap);
+    line->addLayout(right);
+    line->addStretch(1);
+    return line;
+}
+
+void CostingForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToWindow();
+}
+
+void CostingForm::fitToWindow()
+{
+    // Two boxes and their gap never ask for more than the page has beside its margins.
+    const int room = std::max(0, width() - 2 * kPageMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int gap = std::min(int(width() * kBoxGapShare), room / 3);
+    const int box = std::min(int(width() * (m_editForm ? kEditBoxShare : kBoxShare)), (room - gap) / 2);
+    const QList<QWidget *> boxes{m_dateBox, m_itemBox, m_labourBox, m_rate};
+    for (QWidget *w : boxes)
+        w->setFixedWidth(box);
+    for (QSpacerItem *s : std::as_const(m_boxGaps))
+        s->changeSize(gap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (m_save)
+        m_save->setFixedHeight(std::max(44, int(height() * kSaveHeightShare)));
+    if (QLayout *l = m_dateBox->parentWidget()->layout())
+        l->invalidate();
 }
 
 QWidget *CostingForm::headerRow()

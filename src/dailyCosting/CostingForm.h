@@ -11,9 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -72,9 +75,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void build();
+    // Two labelled columns side by side, centred, a gap apart that follows the window.
+    QHBoxLayout *boxPair(QLayout *left, QLayout *right);
+    // The boxes, their gaps and SAVE at their shares of the window.
+    void fitToWindow();
     void rebuildRows();
     QWidget *rowWidget(int index);
     void wireRowCells(QPushButton *serial, QPushButton *machine, int index);
@@ -136,6 +144,7 @@ private:
     QPushButton *m_addMore = nullptr;
     QPushButton *m_save = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
+    QList<QSpacerItem *> m_boxGaps;
     // The figure labels, found once; the rows' total labels and their values, one per row.
     QList<QLabel *> m_figures;
     QList<QLabel *> m_rowTotalLabels;

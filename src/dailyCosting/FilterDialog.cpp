@@ -6,6 +6,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/text/DateText.h"
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
@@ -320,8 +321,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     const bool items = kind == Kind::ItemNames;
     setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 8px; }").arg(objectName()));
-    setMinimumSize(400, 420);
+    setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 10px; }").arg(objectName()));
+    core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.

@@ -45,6 +45,13 @@ constexpr qint64 kRangeDays = 36500;
 constexpr int kRemarksMax = 50;
 constexpr int kScrollTopMs = 1000;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
+// The bottom bar and its buttons, as shares of the window: the bar's height, the buttons' height,
+// and the widths of "Save", "Save & Create New" and "Update".
+constexpr double kBarHeightShare = 0.10;
+constexpr double kButtonHeightShare = 0.065;
+constexpr double kSaveShare = 0.25;
+constexpr double kSaveAndNewShare = 0.55;
+constexpr double kUpdateShare = 0.85;
 
 struct KindTable
 {
@@ -286,29 +293,31 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         });
     }
 
-    // Bottom bar.
-    QHBoxLayout *buttons = core::ui::buttonRow({24, 8, 24, 12});
-    auto button = [this, buttons](const QString &text, const QString &name, int stretch) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setMinimumHeight(40);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
-                                        " font-weight: bold; } QPushButton:disabled { background: #bdbdbd; }"));
-        buttons->addWidget(b, stretch);
+    // Bottom bar, under a thin line; without the edit right it stays, empty.
+    m_bottomBar = new QWidget(this);
+    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    m_bottomBar->setAttribute(Qt::WA_StyledBackground);
+    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { background: white; border-top: 1px solid #e0e0e0; }"));
+    QHBoxLayout *buttons = core::ui::buttonRow({});
+    m_bottomBar->setLayout(buttons);
+    buttons->addStretch(1);
+    auto button = [this, buttons](const QString &text, const QString &name, double widthShare) {
+        auto *b = core::ui::kindButton(core::ui::ButtonKind::Bar, text, name, m_bottomBar);
+        buttons->addWidget(b);
+        m_barButtons.append({b, widthShare});
         return b;
     };
     if (kind == Kind::Create) {
-        auto *s = button(QStringLiteral("Save"), QStringLiteral("save"), 1);
+        auto *s = button(QStringLiteral("Save"), QStringLiteral("save"), kSaveShare);
         connect(s, &QPushButton::clicked, this, [this] { save(SaveMode::Save); });
-        auto *n = button(QStringLiteral("Save && Create New"), QStringLiteral("saveAndCreateNew"), 2);
+        auto *n = button(QStringLiteral("Save && Create New"), QStringLiteral("saveAndCreateNew"), kSaveAndNewShare);
         connect(n, &QPushButton::clicked, this, [this] { save(SaveMode::SaveAndCreateNew); });
     } else if (canSave()) {
-        auto *u = button(QStringLiteral("Update"), QStringLiteral("update"), 1);
+        auto *u = button(QStringLiteral("Update"), QStringLiteral("update"), kUpdateShare);
         tapped(u, [this] { save(SaveMode::Save); });
-    } else {
-        buttons->addSpacing(40);
     }
-    column->addLayout(buttons);
+    buttons->addStretch(1);
+    column->addWidget(m_bottomBar);
 
     // Keys.
     if (kind == Kind::Create) {
@@ -334,6 +343,15 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     } else {
         callGetEfficiencyDetailsApi();
     }
+}
+
+void EfficiencyForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_bottomBar->setFixedHeight(std::max(56, int(height() * kBarHeightShare)));
+    const int buttonHeight = std::max(40, int(height() * kButtonHeightShare));
+    for (const auto &[button, widthShare] : std::as_const(m_barButtons))
+        button->setFixedSize(std::max(80, int(width() * widthShare)), buttonHeight);
 }
 
 bool EfficiencyForm::canSave() const

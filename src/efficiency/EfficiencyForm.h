@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,7 @@ namespace efficiency {
 // | title                   | "Create Efficiency"                   | "Edit Efficiency", delete icon (flag)  |
 // | values at open          | empty; the listing's date             | getEfficiencyDetails, last row         |
 // | buttons                 | "Save", "Save & Create New"           | "Update", only with edit flag "0"      |
+// | their widths (window)   | a quarter, 55 %                       | 85 %                                   |
 // | keys                    | Enter, Ctrl+S                         | Enter (edit flag "0")                  |
 // | back arrow              | calls the listing back, closes true   | closes without a result                |
 // | machine placeholder     | "Select machine number"               | "Select machine"                       |
@@ -87,6 +89,9 @@ public:
     // DeleteEfficiencyDialogInterface.
     void deleteRecord(const QString &efficiencyId) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     bool canSave() const;
     bool checkFields();
@@ -141,6 +146,9 @@ private:
     QRadioButton *m_day = nullptr;
     QRadioButton *m_night = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
+    // The bottom bar and its buttons with their shares of the window's width.
+    QWidget *m_bottomBar = nullptr;
+    QList<std::pair<QPushButton *, double>> m_barButtons;
     QPointer<QWidget> m_deleteDialog;
     bool m_pickerOpen = false;
 };

@@ -42,15 +42,23 @@ constexpr core::RightsRule kRights{.addNeedsView = false};
 constexpr qint64 kRangeDays = 36500;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
 
-// The nine columns: header and share of the width.
+// The nine columns: header and width, in hundredths of the window's width. Together they are
+// 2.8 windows wide, and the table scrolls sideways.
 struct Column
 {
     const char *header;
     int share;
 };
-constexpr Column kColumns[] = {{"Item Name / Machine", 10}, {"Efficiency", 5}, {"Actual", 5},
-                               {"Use Time", 5},            {"Power Time", 7}, {"RPM", 5},
-                               {"Meter", 5},               {"Remarks", 10},   {"Actions", 4}};
+constexpr Column kColumns[] = {{"Item Name / Machine", 50}, {"Efficiency", 25}, {"Actual", 25},
+                               {"Use Time", 25},            {"Power Time", 35}, {"RPM", 25},
+                               {"Meter", 25},               {"Remarks", 50},   {"Actions", 20}};
+constexpr double tableShare()
+{
+    int sum = 0;
+    for (const Column &c : kColumns)
+        sum += c.share;
+    return sum / 100.0;
+}
 
 core::ScreenShortcutHandler &keys()
 {
@@ -71,7 +79,7 @@ QLabel *cell(const QString &text, const QString &name, QWidget *parent, bool bol
 QHBoxLayout *tableLine(QWidget *row)
 {
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 0, 8, 0);
+    line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     return line;
 }
@@ -181,6 +189,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     m_list->setObjectName(QStringLiteral("table"));
     m_list->setEmptyTextOneLine(true);
+    m_list->setRowWidthShare(tableShare());
     // A fifth of the window free under the last row, so that the add button covers none of it.
     m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);

@@ -22,7 +22,7 @@ class SearchField;
 namespace efficiency {
 
 // "Efficiency": the loom efficiency entries of one date and shift as a table closed by a totals
-// row, ten entries a page. The user steps or picks the date, switches Day and Night (kept in
+// row, ten entries a page; the table is 2.8 windows wide and scrolls sideways. The user steps or picks the date, switches Day and Night (kept in
 // "efficiencyDayOrNight"), searches, filters through the filter hub, opens the efficiency report,
 // adds (Ctrl+I), edits (row tap) and deletes (row's delete icon) as the rights allow.
 //

@@ -395,6 +395,32 @@ private Q_SLOTS:
         QCOMPARE(label->text(), text);
     }
 
+    // Items wider than the list are laid out at their share of the window and scroll sideways
+    // all together, which asks for no page; a list without items has nothing to scroll sideways
+    // to, and its empty text stays in the part shown.
+    void itemsWiderThanTheListScrollSideways()
+    {
+        Bench b;
+        b.view->setRowWidthShare(2.5);
+        QScrollBar *sideways = b.view->scrollArea()->horizontalScrollBar();
+        QWidget *port = b.view->scrollArea()->viewport();
+        b.listing->reload();
+        QVERIFY(b.listing->apply(b.asked.last(), rows(0, kPage)));
+        QTRY_COMPARE(sideways->maximum(), 750 - port->width());
+        QCOMPARE(b.view->rowAt(0)->width(), 750);
+        sideways->setValue(sideways->maximum());
+        const QList<int> built = b.view->builtRows();
+        QCOMPARE(built.size(), kPage);
+        for (int i : built)
+            QCOMPARE(b.view->rowAt(i)->x(), port->width() - 750);
+        QCOMPARE(b.pages(), QStringList{"0"});
+        b.listing->reload();
+        QVERIFY(b.listing->apply(b.asked.last(), {}));
+        QTRY_COMPARE(sideways->maximum(), 0);
+        QVERIFY(b.emptyShown());
+        QCOMPARE(b.view->findChild<QLabel *>("emptyText")->geometry(), port->rect());
+    }
+
     void scrollingToTheEndAsksForMore()
     {
         Bench b;

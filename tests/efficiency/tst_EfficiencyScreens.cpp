@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace efficiency;
 using testsupport::FakeReply;
@@ -495,6 +497,27 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("deleteEfficiency").value("efficiencyId"), QStringLiteral("101"));
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), loads + 1);
         QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+    }
+
+    // The table is wider than the window: a row's delete icon, in the last column, lies beyond
+    // the part of the list shown until the list is scrolled sideways to its end, where it asks
+    // as ever.
+    void tableScrollsSideways()
+    {
+        auto *screen = openListing();
+        QTRY_COMPARE(screen->rows().size(), 3);
+        QWidget *del = nullptr;
+        QTRY_VERIFY((del = f.find<QWidget>("delete_0")) && del->isVisible());
+        QScrollArea *area = f.find<core::PagedListView>("table")->scrollArea();
+        QWidget *port = area->viewport();
+        const auto inView = [port](QWidget *w) { return port->rect().contains(QRect(w->mapTo(port, QPoint(0, 0)), w->size())); };
+        QVERIFY(!inView(del));
+        QVERIFY(inView(f.find<QWidget>("cell_0_0")));
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QTRY_VERIFY(inView(del));
+        QVERIFY(!inView(f.find<QWidget>("cell_0_0")));
+        QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
+        QTRY_VERIFY(f.nav->findChild<core::ConfirmationDialog *>());
     }
 
     // An entry stored without its efficiency can still be updated (a departure: the described

@@ -413,6 +413,8 @@ const QMap<QString, QSizeF> &cardShares()
         {QStringLiteral("UnitsListingDialog"), {0.95, 0.80}},
         {QStringLiteral("TransferUserDialog"), {0.46, 0}},
         {QStringLiteral("TransferUserOtpDialog"), {0.43, 0.33}},
+        {QStringLiteral("ItemNameDialog"), {0.40, 0.50}},
+        {QStringLiteral("MachineNumberDialog"), {0.40, 0.50}},
         // A square half the window's height.
         {QStringLiteral("ChooseRoleDialog"), {0.5 * gallery::kHeight / gallery::kWidth, 0.5}},
     };

@@ -67,9 +67,9 @@ public:
     }
 
 protected:
-    void scrollContentsBy(int, int dy) override
+    void scrollContentsBy(int dx, int dy) override
     {
-        viewport()->scroll(0, dy);
+        viewport()->scroll(dx, dy);
         if (!m_view->m_placing)
             m_view->m_scrolled = true;
         m_view->place();
@@ -317,6 +317,20 @@ int PagedListView::bottomSpace() const
     return std::max(m_bottomSpace, int(m_bottomShare * window()->height()));
 }
 
+void PagedListView::setRowWidthShare(double share)
+{
+    m_rowWidthShare = share;
+    m_scroll->setHorizontalScrollBarPolicy(share > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    place();
+}
+
+int PagedListView::rowWidth() const
+{
+    // A list without items has nothing to scroll sideways to.
+    const int shown = m_scroll->viewport()->width();
+    return m_entries.isEmpty() ? shown : std::max(shown, int(m_rowWidthShare * window()->width()));
+}
+
 void PagedListView::setEmptyText(const QString &text)
 {
     m_emptyText = text;
@@ -451,7 +465,7 @@ void PagedListView::schedulePlace(bool remeasure)
 
 int PagedListView::measure(QWidget *w) const
 {
-    const int width = m_width > 0 ? m_width : m_scroll->viewport()->width();
+    const int width = m_width > 0 ? m_width : rowWidth();
     int h = w->hasHeightForWidth() ? w->heightForWidth(width) : -1;
     if (h < 0)
         h = w->sizeHint().height();
@@ -545,12 +559,13 @@ void PagedListView::place()
     QScrollBar *bar = m_scroll->verticalScrollBar();
     const int width = port->width();
     const int shownHeight = port->height();
+    const int itemWidth = rowWidth();
     bool changed = std::exchange(m_remeasure, false);
-    const bool widthChanged = width != m_width;
+    const bool widthChanged = itemWidth != m_width;
     if (widthChanged) {
         // The built items are measured again at the new width; the others keep the heights they
         // had as estimates until they are built.
-        m_width = width;
+        m_width = itemWidth;
         changed = true;
     }
 
@@ -625,12 +640,17 @@ void PagedListView::place()
         bar->setRange(0, maximum);
         bar->setValue(value);
     }
-    // Whatever moved while the bar followed the items, each widget stands where its item is.
+    // Items wider than the list scroll sideways, all of them together.
+    QScrollBar *sideways = m_scroll->horizontalScrollBar();
+    sideways->setPageStep(width);
+    sideways->setRange(0, itemWidth - width);
+    // Whatever moved while the bars followed the items, each widget stands where its item is.
     value = bar->value();
+    const int left = -sideways->value();
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries.at(i);
         if (e.widget)
-            e.widget->setGeometry(0, m_tops.at(i) - value, width, e.height);
+            e.widget->setGeometry(left, m_tops.at(i) - value, itemWidth, e.height);
     }
     m_loaderRow->setGeometry(0, m_tops.last() - value, width, kLoaderHeight);
     if (!m_retry->isHidden()) {

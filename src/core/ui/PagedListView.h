@@ -93,6 +93,12 @@ public:
     void setBottomShare(double share);
     int bottomSpace() const;
 
+    // Items as wide as `share` of the window's width where that is wider than the list (a table
+    // wider than the window): the list then scrolls sideways as well, while the empty text, the
+    // loader row and "TRY AGAIN" keep to the part shown. 0, the default: items are as wide as
+    // the list.
+    void setRowWidthShare(double share);
+
     void setEmptyText(const QString &text);
     QString emptyText() const;
     // The empty text on one line, cut with an ellipsis where it does not fit (by default it wraps).
@@ -161,6 +167,8 @@ private:
     void updateTops() const;
     int indexAt(int y) const;
     int contentHeight() const;
+    // The width the items are laid out at.
+    int rowWidth() const;
     void paintDividers(QPaintEvent *event);
 
     RowScroller *m_scroll;
@@ -176,6 +184,7 @@ private:
     int m_width = -1;
     int m_bottomSpace = 0;
     double m_bottomShare = 0;
+    double m_rowWidthShare = 0;
     QPushButton *m_retry;
     bool m_received = false;
     bool m_failed = false;
