@@ -31,16 +31,17 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
 
     m_box = new QWidget(this);
     m_box->setObjectName(name + QStringLiteral("Box"));
-    // The kit's field box, one field height; a field of taller cells (the code boxes) keeps its
-    // own height inside it.
-    core::ui::setFieldBoxLook(m_box, edit->minimumHeight() <= core::ui::kFieldHeight - 8);
+    // A field that draws a box per character (the code field) is its own look and stands bare;
+    // any other goes into the kit's field box.
+    const bool cells = edit->property("cellBoxes").toBool();
+    if (!cells)
+        core::ui::setFieldBoxLook(m_box);
     auto *row = new QHBoxLayout(m_box);
-    row->setContentsMargins(6, 2, 6, 2);
+    row->setContentsMargins(cells ? 0 : 6, cells ? 0 : 2, cells ? 0 : 6, cells ? 0 : 2);
     edit->setParent(m_box);
     edit->setFrame(false);
     if (edit->styleSheet().isEmpty())
         core::ui::setInnerFieldLook(edit);
-    row->addWidget(edit, 1);
     m_icon = new QToolButton(m_box);
     m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
     m_icon->setIcon(core::icon(QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f)));
@@ -48,7 +49,16 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setCursor(Qt::PointingHandCursor);
     m_icon->setToolTip(QStringLiteral("Show the error"));
+    if (cells) {
+        // The boxes keep their place when the icon comes: its room at the right is kept, and
+        // as much at the left, so that they stay in the middle.
+        QSizePolicy keep = m_icon->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        m_icon->setSizePolicy(keep);
+        row->addSpacing(m_icon->sizeHint().width() + row->spacing());
+    }
     m_icon->hide();
+    row->addWidget(edit, 1);
     row->addWidget(m_icon);
     column->addWidget(m_box);
 

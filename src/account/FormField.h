@@ -9,9 +9,10 @@ class QToolButton;
 
 namespace account {
 
-// A labelled form field in the kit's field box, with the two error flags of the account forms: the
-// red error icon at the box's right end, and the error tag over the box's lower right that a tap
-// on the icon shows or hides. The icon is named <name>ErrorIcon and the tag <name>Error.
+// A labelled form field in the kit's field box (a code field, which draws its own boxes, stands
+// without one), with the two error flags of the account forms: the red error icon at the box's
+// right end, and the error tag over the box's lower right that a tap on the icon shows or hides.
+// The icon is named <name>ErrorIcon and the tag <name>Error.
 class FormField : public QWidget
 {
     Q_OBJECT

@@ -91,7 +91,7 @@ QWidget *OtpScreen::getAddImageLayout()
 QWidget *OtpScreen::getAddTopBarLayout()
 {
     auto *title = core::ui::boldLabel(QStringLiteral("OTP"), nullptr);
-    title->setObjectName(QStringLiteral("otpTitle"));
+    title->setObjectName(QStringLiteral("title"));
     QFont f = title->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
     title->setFont(f);

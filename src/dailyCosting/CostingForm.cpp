@@ -846,7 +846,7 @@ void CostingForm::openSerialDialog(int row)
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
     auto *title = caption(QStringLiteral("Update Serial Number"), dialog);
-    title->setObjectName(QStringLiteral("serialDialogTitle"));
+    title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     column->addWidget(new QLabel(QStringLiteral("Serial Number"), dialog));
     auto *fieldRow = new QHBoxLayout;

@@ -13,10 +13,14 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/ElidedLabel.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/SizeConfig.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QHBoxLayout>
@@ -47,19 +51,22 @@ QString shown(const QString &serviceDate, const QString &empty)
     return d.isValid() ? d.toString(QLatin1String(core::DateText::displayPattern)) : empty;
 }
 
+// A box that opens a calendar or a picker: the kit's field that opens a picker.
 QPushButton *box(const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setMinimumHeight(34);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; text-align: left; padding: 0 8px; }"));
+    core::ui::setFieldButtonLook(b);
+    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
+// The text grey while it is a placeholder, dark otherwise.
 void setPlaceholderLook(QPushButton *b, bool placeholder)
 {
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; text-align: left; padding: 0 8px; color: %1; }")
-                         .arg(placeholder ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+    QPalette palette = b->palette();
+    palette.setColor(QPalette::ButtonText, placeholder ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x21, 0x21, 0x21));
+    b->setPalette(palette);
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -161,8 +168,11 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->addWidget(caption(QStringLiteral("Machine No"), this));
     m_machine = box(QStringLiteral("machineNoBox"), this);
     column->addWidget(m_machine);
-    for (QPushButton *b : {m_item, m_machine})
+    for (QPushButton *b : {m_item, m_machine}) {
+        // The drop-down arrow at the box's right end.
         b->setIcon(core::icon(QStringLiteral("arrow_drop_down")));
+        b->setLayoutDirection(Qt::RightToLeft);
+    }
     connect(m_item, &QPushButton::clicked, this, [this] {
         setFocus();
         core::showSafeDialog(this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
@@ -410,22 +420,41 @@ void NamePickerDialog::callApi(const QString &searchText)
 void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
 {
     const bool items = m_kind == Kind::ItemNames;
+    // The names are drawn at a share of the window's width: item names a little larger.
+    core::SizeConfig::init(this);
+    const int textSize = std::max(12, qRound(core::SizeConfig::blockSizeHorizontal * (items ? 1.2 : 1.1)));
     QList<core::ListItem> shown;
     shown.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const auto [first, second] = rows.at(i);
-        shown.append({[this, i, items, first = first, second = second] {
-                          auto *b = new QPushButton(core::buttonText(items ? second : first));
-                          b->setObjectName(QStringLiteral("row_%1").arg(i));
-                          b->setFlat(true);
-                          b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));
-                          connect(b, &QPushButton::clicked, this, [this, first, second] {
-                              if (m_picked)
-                                  m_picked(first, second);
-                              if (core::Navigator *nav = core::Navigator::of(this))
-                                  nav->close(this);
-                          });
-                          return b;
+        shown.append({[this, i, items, textSize, first = first, second = second] {
+                          // Only the name takes the tap; the rest of the row does nothing.
+                          auto *row = new QWidget;
+                          row->setObjectName(QStringLiteral("row_%1").arg(i));
+                          auto *line = new QHBoxLayout(row);
+                          line->setContentsMargins(8, 8, 8, 8);
+                          auto *tap = new core::TapRow(
+                              [this, first, second] {
+                                  if (m_picked)
+                                      m_picked(first, second);
+                                  if (core::Navigator *nav = core::Navigator::of(this))
+                                      nav->close(this);
+                              },
+                              row);
+                          tap->setObjectName(QStringLiteral("rowName_%1").arg(i));
+                          auto *text = new QHBoxLayout(tap);
+                          text->setContentsMargins(0, 0, 0, 0);
+                          auto *name = new core::ElidedLabel(tap);
+                          name->setObjectName(QStringLiteral("rowText_%1").arg(i));
+                          name->setTextFormat(Qt::PlainText);
+                          QFont font = name->font();
+                          font.setPixelSize(textSize);
+                          name->setFont(font);
+                          name->setFullText(items ? second : first);
+                          text->addWidget(name);
+                          line->addWidget(tap);
+                          line->addStretch(1);
+                          return row;
                       },
                       QString(), i});
     }

@@ -7,6 +7,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/RoundedFrame.h"
 #include "labour/LabourUi.h"
 
 #include <QCheckBox>
@@ -91,10 +92,13 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto *h = new QHBoxLayout(content);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *badge = textLine(core::firstCharacter(row.fullName), QStringLiteral("badge_%1").arg(index), content,
-                           QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setFixedSize(32, 32);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32,
+                                           content);
+    badge->setObjectName(QStringLiteral("badge_%1").arg(index));
+    // The letter in bold, as the picker frame draws its own badges.
+    QFont bold = badge->font();
+    bold.setBold(true);
+    badge->setFont(bold);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *name = textLine(row.fullName, QStringLiteral("rowName_%1").arg(index), content);
     name->setWordWrap(true);
@@ -105,7 +109,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     tick->setChecked(chosen);
     tick->setToolTip(QStringLiteral("Choose ") + row.fullName);
     connect(tick, &QCheckBox::clicked, this, [this, index] { toggle(index); });
-    h->addWidget(badge);
+    core::ui::addBadge(h, badge);
     h->addWidget(name, 1);
     h->addWidget(tick);
     if (chosen)

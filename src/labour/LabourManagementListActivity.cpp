@@ -16,6 +16,7 @@
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/RoundedFrame.h"
 #include "labour/CreateLabourActivity.h"
 
 #include <QHBoxLayout>
@@ -66,12 +67,14 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         auto *content = new QWidget(parent);
         auto *line = new QHBoxLayout(content);
         line->setContentsMargins(0, 0, 0, 0);
-        auto *badge = new QLabel(core::firstCharacter(name), content);
+        auto *badge = new core::ui::RoundBadge(core::firstCharacter(name), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32,
+                                               content);
         badge->setObjectName(QStringLiteral("badge_%1").arg(index));
-        badge->setAlignment(Qt::AlignCenter);
-        badge->setFixedSize(32, 32);
-        badge->setStyleSheet(QStringLiteral("QLabel { background: #0f4c5c; color: white; border-radius: 16px; }"));
-        line->addWidget(badge);
+        // The letter in bold, as the picker frame draws its own badges.
+        QFont bold = badge->font();
+        bold.setBold(true);
+        badge->setFont(bold);
+        core::ui::addBadge(line, badge);
         auto *label = new QLabel(name, content);
         label->setObjectName(QStringLiteral("rowName_%1").arg(index));
         label->setWordWrap(true);

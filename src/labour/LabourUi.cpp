@@ -89,7 +89,7 @@ TitledAlert::TitledAlert(const QString &title, const QString &text, QWidget *par
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 12);
     auto *head = new QLabel(title, this);
-    head->setObjectName(QStringLiteral("alertTitle"));
+    head->setObjectName(QStringLiteral("title"));
     head->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     auto *body = new QLabel(text, this);
     body->setObjectName(QStringLiteral("alertText"));

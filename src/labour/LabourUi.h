@@ -29,7 +29,7 @@ QLabel *textLine(const QString &text, const QString &name, QWidget *parent, cons
 QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
 
 // A modal alert with a title, a text and "OK" (Enter presses it), over the screen that opens it.
-// Object names: "alertTitle", "alertText", "alertOk".
+// Object names: "titledAlert", its heading "title", "alertText", "alertOk".
 class TitledAlert : public QWidget
 {
     Q_OBJECT

@@ -28,7 +28,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 8);
     auto *title = new QLabel(QStringLiteral("Select Month and Year"), this);
-    title->setObjectName(QStringLiteral("pickerTitle"));
+    title->setObjectName(QStringLiteral("title"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     column->addWidget(title);
     auto *yearRow = new QHBoxLayout;

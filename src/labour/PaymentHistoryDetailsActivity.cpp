@@ -12,6 +12,7 @@
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/RoundedFrame.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -55,17 +56,19 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labo
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = textLine(core::firstCharacter(labourName.trimmed()), QStringLiteral("badge"), header,
-                       QStringLiteral("background: #0f4c5c; color: white; border-radius: 22px; font-weight: bold;"
-                                      " font-size: 18px;"));
-    badge->setFixedSize(44, 44);
-    badge->setAlignment(Qt::AlignCenter);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), QColor(0x0f, 0x4c, 0x5c),
+                                           Qt::white, 44, header);
+    badge->setObjectName(QStringLiteral("badge"));
+    QFont badgeFont = badge->font();
+    badgeFont.setBold(true);
+    badgeFont.setPixelSize(18);
+    badge->setFont(badgeFont);
     auto *who = new QVBoxLayout;
     who->addWidget(elidedLine(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;")));
     who->addWidget(textLine(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
     if (!labourTypeName.isEmpty())
         who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
-    headerLine->addWidget(badge);
+    core::ui::addBadge(headerLine, badge);
     headerLine->addLayout(who, 1);
     column->addWidget(header);
 

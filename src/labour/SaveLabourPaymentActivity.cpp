@@ -68,7 +68,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *icon = new QLabel(this);
     icon->setPixmap(core::icon(QStringLiteral("warning"), QColor(0xd3, 0x2f, 0x2f)).pixmap(24, 24));
     auto *title = new QLabel(QStringLiteral("Warning!"), this);
-    title->setObjectName(QStringLiteral("warningTitle"));
+    title->setObjectName(QStringLiteral("title"));
     title->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold; font-size: 16px;"));
     auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), this);
     head->addWidget(icon);

@@ -11,6 +11,7 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
+#include "support/PointerDrag.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -870,8 +871,13 @@ private Q_SLOTS:
         QTest::keyClicks(search, "A-1");
         QCOMPARE(search->text(), QString("A1"));
         QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QString("A1"));
-        QTRY_VERIFY(f.nav->findChild<QPushButton *>("row_0"));
-        ScreenFixture::click(f.nav->findChild<QPushButton *>("row_0"));
+        QTRY_VERIFY(f.nav->findChild<QWidget *>("rowName_0"));
+        // Only the name takes the tap: the empty rest of the row hands nothing back.
+        auto *row = f.nav->findChild<QWidget *>("row_0");
+        const QPoint beside = row->mapTo(row->window(), QPoint(row->width() * 3 / 4, row->height() / 2));
+        testsupport::dragInWindow(row->window(), beside, QPoint(0, 0), 1);
+        QCOMPARE(dialog->choice().itemName, QString("Select Item Name"));
+        ScreenFixture::click(f.nav->findChild<QWidget *>("rowName_0"));
         QTRY_COMPARE(dialog->choice().itemName, QString("Silk"));
         QTRY_VERIFY(!f.nav->findChild<QWidget *>("ItemNameDialog"));
     }

@@ -334,15 +334,18 @@ QStringList boxesInBoxes(QWidget *route)
         auto *edit = qobject_cast<QLineEdit *>(w);
         if (!edit && !isFieldBox(w))
             continue;
+        // A field that draws a box per character (the code field) is boxes itself, and no kit
+        // box may hold it, one of several lines neither.
+        const bool cells = w->property("cellBoxes").toBool();
         QWidget *outer = nullptr;
         for (QWidget *p = w->parentWidget(); p && p != route && !outer; p = p->parentWidget())
-            if (isFieldBox(p))
+            if (isFieldBox(p) || (cells && p->property("fieldBox").toBool()))
                 outer = p;
         // A framed line edit in a kit box, a kit box in another, or a framed line edit in a tight
         // bordered frame of a screen's own.
-        if (outer && (isFieldBox(w) || framed(edit)))
+        if (outer && (isFieldBox(w) || framed(edit) || cells))
             out << nameOf(w) + QStringLiteral(" draws a field box inside ") + nameOf(outer);
-        else if (!outer && edit && framed(edit) && boxOf(edit, route) != edit)
+        else if (!outer && edit && (framed(edit) || cells) && boxOf(edit, route) != edit)
             out << nameOf(edit) + QStringLiteral(" draws a field box inside ") + nameOf(boxOf(edit, route));
     }
     return out;

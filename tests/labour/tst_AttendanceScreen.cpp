@@ -36,6 +36,14 @@ class tst_AttendanceScreen : public QObject
         auto *l = f.find<QLabel>(name);
         return l ? l->text() : QStringLiteral("<none>");
     }
+
+    // The heading of the alert that stands open.
+    QString alertTitle() const
+    {
+        auto *alert = f.find<QWidget>("titledAlert");
+        auto *l = alert ? alert->findChild<QLabel *>("title") : nullptr;
+        return l ? l->text() : QStringLiteral("<none>");
+    }
     bool shown(const QString &name) const
     {
         auto *w = f.find<QWidget>(name);
@@ -142,7 +150,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->rows().size(), 1);
         // The opening moment lies after today's midnight: forward is armed and refuses.
         ScreenFixture::click(f.find<QToolButton>("nextDay"));
-        QTRY_COMPARE(text("alertTitle"), QString("Invalid Selection"));
+        QTRY_COMPARE(alertTitle(), QString("Invalid Selection"));
         QCOMPARE(text("alertText"), QString("You cannot select a future date."));
         f.nav->pop();
         ScreenFixture::click(f.find<QToolButton>("previousDay"));
@@ -164,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(picker->findChild<QLabel *>("selectedDate")->text(), QString("05 Mar, 2024"));
         picker->calendar()->setSelectedDate(QDate::currentDate().addDays(1));
         picker->confirm();
-        QTRY_COMPARE(text("alertTitle"), QString("Invalid Selection"));
+        QTRY_COMPARE(alertTitle(), QString("Invalid Selection"));
         f.nav->pop();
         QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate::currentDate());

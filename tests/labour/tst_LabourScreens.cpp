@@ -417,11 +417,11 @@ private Q_SLOTS:
         auto *picker = f.nav->findChild<core::DatePickerDialog *>();
         picker->calendar()->setSelectedDate(QDate(2024, 3, 4));
         picker->confirm();
-        QTRY_VERIFY(f.find<QLabel>("alertTitle"));
-        QCOMPARE(text("alertTitle"), QString("Invalid Date"));
+        QTRY_VERIFY(f.find<QWidget>("titledAlert"));
+        QCOMPARE(f.find<QWidget>("titledAlert")->findChild<QLabel *>("title")->text(), QString("Invalid Date"));
         QCOMPARE(text("alertText"), QString("Relieving date cannot be before the joining date."));
         ScreenFixture::click(f.find<QPushButton>("alertOk"));
-        QTRY_VERIFY(!f.find<QLabel>("alertTitle"));
+        QTRY_VERIFY(!f.find<QWidget>("titledAlert"));
         QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
         picker->confirm();

@@ -30,6 +30,7 @@ OtpCodeField::OtpCodeField(int length, QWidget *parent)
 {
     LineEditFilter::setMaxLength(this, m_length);
     setFrame(false);
+    setProperty("cellBoxes", true);
     setAlignment(Qt::AlignCenter);
     setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -77,8 +78,10 @@ void OtpCodeField::paintEvent(QPaintEvent *)
     const int current = hasFocus() ? std::min(int(code.size()), m_length - 1) : -1;
     for (int i = 0; i < m_length; ++i) {
         const QRectF r = cellRect(i);
-        p.setPen(QPen(i == current ? QColor(0x1f, 0x3a, 0x5f) : QColor(0xc4, 0xcb, 0xd3), i == current ? 2 : 1));
-        p.setBrush(QColor(0xf4, 0xf6, 0xf8));
+        // Each box looks as the kit's field box: white, a thin grey border, dark where the next
+        // character goes.
+        p.setPen(QPen(i == current ? QColor(0x1f, 0x3a, 0x5f) : QColor(0xb0, 0xbe, 0xc5), i == current ? 2 : 1));
+        p.setBrush(Qt::white);
         p.drawRoundedRect(r, 8, 8);
         if (i < code.size()) {
             p.setPen(palette().color(QPalette::Text));

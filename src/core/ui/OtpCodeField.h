@@ -7,6 +7,8 @@ namespace core {
 // A one-time-password code field: one box per digit of the code. The caret stands in the box
 // the next character goes to; a tap puts the focus into the field with the caret at the end.
 // Filling the last box submits nothing: the form decides when the code is sent.
+// Its boxes are the field's look: it stands in no field box of its own, and carries the property
+// "cellBoxes" so that what holds it draws none around it.
 class OtpCodeField : public QLineEdit
 {
     Q_OBJECT
