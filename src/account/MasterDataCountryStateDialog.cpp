@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SingleTap.h"
@@ -60,12 +61,8 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     stack->addWidget(m_noData, 0, 0);
     column->addWidget(listArea, 1);
 
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
     close->setFocusPolicy(Qt::NoFocus);
-    close->setMinimumHeight(40);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: #1f3a5f; color: white; border: none;"
-                                        " border-radius: 10px; font-weight: bold; }"));
     column->addWidget(close);
 
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) { getStateMaster(text); });
