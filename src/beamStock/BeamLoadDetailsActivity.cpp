@@ -10,6 +10,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -153,7 +154,9 @@ QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QStr
     h->setContentsMargins(12, 0, 12, 0);
     h->setSpacing(0);
     for (int c = 0; c < cells.size(); ++c) {
-        auto *cell = new QLabel(cells.at(c), line);
+        // A day's average stands whole, scrolling sideways where it is wider than its cell.
+        const bool average = !namePrefix.isEmpty() && c == 3;
+        QLabel *cell = average ? new core::ScrollingText(cells.at(c), line) : new QLabel(cells.at(c), line);
         if (!namePrefix.isEmpty())
             cell->setObjectName(namePrefix + QString::number(c));
         cell->setTextFormat(Qt::PlainText);

@@ -18,6 +18,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 
@@ -154,6 +155,9 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
     if (t.look == CardText::Look::Wraps) {
         value = new QLabel(t.value, cell);
         value->setWordWrap(true);
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    } else if (t.look == CardText::Look::Scrolls) {
+        value = new core::ScrollingText(t.value, cell);
         value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     } else {
         auto *oneLine = new core::ElidedLabel(t.value, cell);

@@ -61,8 +61,8 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
         row.lines = {{{QStringLiteral("Date: "), w.warping_date}, {QStringLiteral("Serial Number: "), w.serial_number}},
                      {{QStringLiteral("Party: "), w.party}},
                      {{QStringLiteral("Lot Number: "), w.party_lot}, {QStringLiteral("Weight: "), w.weight, Look::Wraps}},
-                     {{QStringLiteral("Balance Weight: "), w.total_balance}},
-                     {{QStringLiteral("Denier: "), w.denier}},
+                     {{QStringLiteral("Balance Weight: "), w.total_balance, Look::Scrolls}},
+                     {{QStringLiteral("Denier: "), w.denier, Look::Scrolls}},
                      {{QStringLiteral("Total Denier: "), w.total_denier, Look::Wraps}}};
         if (kind == FormulaKind::UnitWarping)
             row.lines.prepend({{QStringLiteral("Order Number"), w.order_no, Look::Heading}});
@@ -70,7 +70,7 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
     }
     const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
     row.id = m.formulaId;
-    row.lines = {{{QString(), m.name, Look::Title}, {QStringLiteral("Machine RPM: "), m.machine_rpm}},
+    row.lines = {{{QString(), m.name, Look::Title}, {QStringLiteral("Machine RPM: "), m.machine_rpm, Look::Scrolls}},
                  {{QStringLiteral("Sale Rate: "), m.sale_rate}},
                  {{QStringLiteral("Expected Profit: "), m.expected_profit}},
                  {{QStringLiteral("Profit Amount: "), m.profit_amount}}};

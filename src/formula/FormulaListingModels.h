@@ -59,6 +59,7 @@ struct GetMultipleFormulaArrData {
 struct CardText {
     enum class Look {
         OneLine, // the label, then the value on the same line, cut with an ellipsis
+        Scrolls, // the label, then the value on the same line, whole, scrolling sideways where it is long
         Wraps,   // the label, then the value, which wraps
         Title,   // the value alone in bold: the formula's name
         Heading, // the label centred above the value

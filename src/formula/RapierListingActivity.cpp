@@ -22,7 +22,8 @@ FormulaRow rapierRow(const QJsonObject &o)
     FormulaRow row;
     row.raw = o;
     row.id = r.rapierId;
-    row.lines = {{{QString(), r.name, CardText::Look::Title}, {QStringLiteral("Machine RPM: "), r.machine_rpm}},
+    using Look = CardText::Look;
+    row.lines = {{{QString(), r.name, Look::Title}, {QStringLiteral("Machine RPM: "), r.machine_rpm, Look::Scrolls}},
                  {{QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)}},
                  {{QStringLiteral("Total Saree: "), r.total_saree}},
                  {{QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}}};

@@ -13,12 +13,15 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/ChoiceField.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
@@ -63,48 +66,38 @@ constexpr KindTexts kYarnTexts{"Add Yarn Name", "Edit Yarn Name", "Yarn Name", "
 const QString kFigureInk = QStringLiteral("#212121");
 const QString kPlaceholderInk = QStringLiteral("#9e9e9e");
 
+// How a read-only figure takes a text too long for its box.
+enum class TooLong { Cut, Scrolls };
+
 // A read-only figure ("<name>", set in *label): one line in the white box of a field, as tall as
-// the fields beside it.
-QWidget *figure(QWidget *parent, const QString &name, QLabel **label)
+// the fields beside it; a long text is cut with an ellipsis or scrolls sideways, whole.
+QWidget *figure(QWidget *parent, const QString &name, QLabel **label, TooLong tooLong)
 {
     auto *box = new QFrame(parent);
     core::ui::setFieldBoxLook(box);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(10, 0, 10, 0);
-    auto *l = new QLabel(box);
+    QLabel *l = tooLong == TooLong::Scrolls ? static_cast<QLabel *>(new core::ScrollingText(box))
+                                            : new core::ElidedLabel(box);
     l->setObjectName(name);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(l, 1);
     *label = l;
     return box;
 }
 
-// A button that fills the white box of a field (a chooser): flat, its text at the left, greyed
-// while it shows its placeholder.
-void setBoxButtonLook(QPushButton *button, bool placeholder)
+void setFigureText(QLabel *label, const QString &text)
 {
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 6px; border: none;"
-                                         " background: transparent; color: %1; }")
-                              .arg(placeholder ? kPlaceholderInk : kFigureInk));
-}
-
-// `button` in the white box of a field, as tall as the fields beside it.
-QFrame *fieldBox(QPushButton *button, QWidget *parent)
-{
-    auto *box = new QFrame(parent);
-    core::ui::setFieldBoxLook(box);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(4, 0, 4, 0);
-    button->setParent(box);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    row->addWidget(button, 1);
-    return box;
+    if (auto *cut = dynamic_cast<core::ElidedLabel *>(label))
+        cut->setFullText(text);
+    else
+        label->setText(text);
 }
 
 // The figure's text, or its placeholder, greyed, while it has none.
 void showFigure(QLabel *label, const QString &text, const QString &placeholder)
 {
-    label->setText(text.isEmpty() ? placeholder : text);
+    setFigureText(label, text.isEmpty() ? placeholder : text);
     // The box's style sheet rules its children's colours: the ink is a rule of the label's own.
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.isEmpty() ? kPlaceholderInk : kFigureInk));
 }
@@ -119,6 +112,22 @@ QWidget *labelled(QWidget *parent, const QString &caption, QWidget *content)
     content->setParent(box);
     column->addWidget(content);
     return box;
+}
+
+// A choice of the form: the picker opens on a single tap of the box, and a quick double tap does
+// nothing. With `onClear` the clear icon empties the choice and `onClear` tells the state;
+// without, there is no clear icon.
+core::ui::ChoiceField *choice(QWidget *parent, const QString &name, const QString &label, const QString &placeholder,
+                              QObject *context, std::function<void()> onOpen, std::function<void()> onClear = {})
+{
+    auto *c = new core::ui::ChoiceField(name, label, placeholder, QString(), parent);
+    c->takeSingleTapsOnly();
+    QObject::connect(c, &core::ui::ChoiceField::opened, context, std::move(onOpen));
+    if (onClear)
+        QObject::connect(c, &core::ui::ChoiceField::changed, context, std::move(onClear));
+    else
+        c->setClearable(false);
+    return c;
 }
 
 bool trailingPoint(const QString &t)
@@ -136,48 +145,6 @@ core::TextEditValue capitals(const core::TextEditValue &, const core::TextEditVa
 }
 
 } // namespace
-
-// A chooser box: the chosen name, or the greyed placeholder; a clear icon while a name is shown.
-class Chooser : public QWidget
-{
-public:
-    Chooser(const QString &name, const QString &placeholder, QWidget *parent, std::function<void()> onOpen,
-            std::function<void()> onClear)
-        : QWidget(parent)
-        , m_placeholder(placeholder)
-    {
-        // The white box of a field: the name or the placeholder, the arrow or the clear icon.
-        core::ui::setFieldBoxLook(this);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(4, 0, 4, 0);
-        m_open = new QPushButton(this);
-        m_open->setObjectName(name);
-        m_open->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_open->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
-        row->addWidget(m_open, 1);
-        m_clear = new QToolButton(this);
-        m_clear->setAutoRaise(true);
-        m_clear->setObjectName(name + QStringLiteral("Clear"));
-        core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear"), 18);
-        row->addWidget(m_clear);
-        QObject::connect(m_open, &QPushButton::clicked, this, std::move(onOpen));
-        core::onSingleTap(m_clear, this, std::move(onClear)); // a double tap clears nothing
-        setValue(QString());
-    }
-    void setValue(const QString &value)
-    {
-        m_open->setText(value.isEmpty() ? m_placeholder : core::buttonText(value));
-        setBoxButtonLook(m_open, value.isEmpty());
-        m_open->setLayoutDirection(value.isEmpty() ? Qt::RightToLeft : Qt::LeftToRight);
-        m_open->setIcon(value.isEmpty() ? core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)) : QIcon());
-        m_clear->setVisible(!value.isEmpty());
-    }
-
-private:
-    QString m_placeholder;
-    QPushButton *m_open;
-    QToolButton *m_clear;
-};
 
 AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &moduleId, const QString &itemId,
                              const QString &mode, const QString &kind, const QString &jobRate, QWidget *parent)
@@ -197,22 +164,13 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     setStyleSheet(QStringLiteral("#AddItemDialog { background: #f5f7f8; }"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("topBar"));
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
-    auto *barRow = new QHBoxLayout(bar);
-    auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    barRow->addWidget(back);
-    auto *title = new QLabel(QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), bar);
-    title->setObjectName(QStringLiteral("title"));
-    barRow->addWidget(title, 1);
-    column->addWidget(bar);
-    // The back arrow, the save button, the clear and the error icons act on a single tap only.
-    core::backOnSingleTap(back, this);
+    // The dark band of the item screens, a share of the window's height, the title after the
+    // back arrow. The back arrow, the save button, the clear and the error icons act on a single
+    // tap only.
+    QToolButton *back = nullptr;
+    core::topBar(column, this, QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), &back,
+                 core::TopBarLook{QColor(0x0f, 0x4c, 0x5c), false, 0.12});
+    core::backArrowClosesOnSingleTap(back, this);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -282,18 +240,18 @@ void AddItemDialog::buildYarnForm(QWidget *body)
     column->addWidget(m_denier);
     if (!m_state.worksWithCut())
         return;
-    m_colour = new Chooser(QStringLiteral("colour"), QStringLiteral("Select Colour"), body,
-                           [this] { openColourPicker(); }, [this] {
-                               m_state.clearColour();
-                               refreshFigures();
-                           });
-    column->addWidget(labelled(body, QStringLiteral("Colour"), m_colour));
-    m_shade = new Chooser(QStringLiteral("shade"), QStringLiteral("Select Shade"), body,
-                          [this] { openShadePicker(); }, [this] {
-                              m_state.clearShade();
-                              refreshFigures();
-                          });
-    column->addWidget(labelled(body, QStringLiteral("Shade Number"), m_shade));
+    m_colour = choice(body, QStringLiteral("colour"), QStringLiteral("Colour"), QStringLiteral("Select Colour"), this,
+                      [this] { openColourPicker(); }, [this] {
+                          m_state.clearColour();
+                          refreshFigures();
+                      });
+    column->addWidget(m_colour);
+    m_shade = choice(body, QStringLiteral("shade"), QStringLiteral("Shade Number"), QStringLiteral("Select Shade"), this,
+                     [this] { openShadePicker(); }, [this] {
+                         m_state.clearShade();
+                         refreshFigures();
+                     });
+    column->addWidget(m_shade);
     m_actualDenier = addField(body, QStringLiteral("actualDenier"), QStringLiteral("Actual Denier"),
                               QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
                               &ItemFormState::actualDenier, true);
@@ -307,29 +265,31 @@ void AddItemDialog::buildItemForm(QWidget *body)
     auto *warp = new QGridLayout;
     warp->setColumnStretch(0, 1);
     warp->setColumnStretch(1, 1);
-    m_warpYarn = new Chooser(QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), body,
-                             [this] { openWarpYarnPicker(); }, [this] {
-                                 m_state.clearWarpYarn();
-                                 refreshFigures();
-                             });
-    warp->addWidget(labelled(body, QStringLiteral("Yarn Name"), m_warpYarn), 0, 0);
+    m_warpYarn = choice(body, QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), QStringLiteral("Yarn Name"), this,
+                        [this] { openWarpYarnPicker(); }, [this] {
+                            m_state.clearWarpYarn();
+                            refreshFigures();
+                        });
+    warp->addWidget(m_warpYarn, 0, 0);
     m_ends = addField(body, QStringLiteral("ends"), QStringLiteral("ENDS"), QStringLiteral("Enter Value"),
                       QStringLiteral("Enter valid ENDS"), &ItemFormState::ends, true);
     core::LineEditFilter::install(m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     // ENDS cannot be left by a click elsewhere while it ends with a point.
     m_ends->edit()->installEventFilter(this);
     warp->addWidget(m_ends, 0, 1);
-    warp->addWidget(labelled(body, QStringLiteral("Denier"), figure(body, QStringLiteral("warpDenier"), &m_warpDenier)), 1, 0);
-    m_shortage = new Chooser(QStringLiteral("shortage"), QStringLiteral("Shortage"), body,
-                             [this] { openShortagePicker(); }, [this] {
-                                 m_state.clearShortage();
-                                 refreshFigures();
-                             });
-    warp->addWidget(labelled(body, QStringLiteral("Shortage"), m_shortage), 1, 1);
-    warp->addWidget(labelled(body, QStringLiteral("Rate"), figure(body, QStringLiteral("warpRate"), &m_warpRate)), 2, 0);
-    warp->addWidget(labelled(body, QStringLiteral("Warp Amount"), figure(body, QStringLiteral("warpAmount"), &m_warpAmount)),
-                    2, 1);
-    warp->addWidget(labelled(body, QStringLiteral("Weight"), figure(body, QStringLiteral("weight"), &m_weight)), 3, 0, 1, 2);
+    const auto shown = [body](const QString &label, const QString &name, QLabel **figureLabel, TooLong tooLong) {
+        return labelled(body, label, figure(body, name, figureLabel, tooLong));
+    };
+    warp->addWidget(shown(QStringLiteral("Denier"), QStringLiteral("warpDenier"), &m_warpDenier, TooLong::Cut), 1, 0);
+    m_shortage = choice(body, QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Shortage"), this,
+                        [this] { openShortagePicker(); }, [this] {
+                            m_state.clearShortage();
+                            refreshFigures();
+                        });
+    warp->addWidget(m_shortage, 1, 1);
+    warp->addWidget(shown(QStringLiteral("Rate"), QStringLiteral("warpRate"), &m_warpRate, TooLong::Scrolls), 2, 0);
+    warp->addWidget(shown(QStringLiteral("Warp Amount"), QStringLiteral("warpAmount"), &m_warpAmount, TooLong::Scrolls), 2, 1);
+    warp->addWidget(shown(QStringLiteral("Weight"), QStringLiteral("weight"), &m_weight, TooLong::Cut), 3, 0, 1, 2);
     column->addLayout(warp);
 
     column->addWidget(new QLabel(QStringLiteral("WEFT"), body));
@@ -378,22 +338,21 @@ void AddItemDialog::buildItemForm(QWidget *body)
     auto *charges = new QGridLayout;
     charges->setColumnStretch(0, 1);
     charges->setColumnStretch(1, 1);
-    charges->addWidget(labelled(body, QStringLiteral("Job Charges"), figure(body, QStringLiteral("jobCharges"), &m_jobCharges)),
-                       0, 0);
+    charges->addWidget(shown(QStringLiteral("Job Charges"), QStringLiteral("jobCharges"), &m_jobCharges, TooLong::Cut), 0, 0);
     m_warpingCharges = addField(body, QStringLiteral("warpingCharges"), QStringLiteral("Warping Charges"),
                                 QStringLiteral("Enter Value"), QStringLiteral("Enter valid costing"),
                                 &ItemFormState::warpingCharges, true);
     core::LineEditFilter::install(m_warpingCharges->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     charges->addWidget(m_warpingCharges, 0, 1);
-    charges->addWidget(
-        labelled(body, QStringLiteral("Warping Amount"), figure(body, QStringLiteral("warpingAmount"), &m_warpingAmount)), 1, 0);
+    charges->addWidget(shown(QStringLiteral("Warping Amount"), QStringLiteral("warpingAmount"), &m_warpingAmount, TooLong::Scrolls),
+                       1, 0);
     m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
                         QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
     core::LineEditFilter::setMaxLength(m_prefix->edit(), 5);
     // The prefix is written in capitals, whatever the keyboard's case.
     core::LineEditFilter::install(m_prefix->edit(), core::InputFormatter(&capitals));
     charges->addWidget(m_prefix, 1, 1);
-    QWidget *finalDcv = labelled(body, QStringLiteral("Final DCV"), figure(body, QStringLiteral("finalDcv"), &m_finalDcv));
+    QWidget *finalDcv = shown(QStringLiteral("Final DCV"), QStringLiteral("finalDcv"), &m_finalDcv, TooLong::Scrolls);
     if (m_state.worksWithCut()) {
         m_cut = addField(body, QStringLiteral("cut"), QStringLiteral("Cut"), QStringLiteral("Enter Value"),
                          QStringLiteral("Enter valid cut"), &ItemFormState::cut, true);
@@ -456,29 +415,29 @@ void AddItemDialog::rebuildWeftTable()
         };
         if (feeders)
             cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
-        auto *yarn = new QPushButton(row.yarnName.isEmpty() ? QStringLiteral("Yarn name") : row.yarnName, m_table);
-        setBoxButtonLook(yarn, row.yarnName.isEmpty());
-        if (row.yarnName.isEmpty()) {
-            yarn->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
-            yarn->setLayoutDirection(Qt::RightToLeft);
-        }
-        yarn->setObjectName(QStringLiteral("weftYarn_%1").arg(i));
-        connect(yarn, &QPushButton::clicked, this, [this, i] { openWeftYarnPicker(i); });
-        m_grid->addWidget(fieldBox(yarn, m_table), r, c++);
+        // The row's yarn, whole on its line; it is chosen again, never cleared.
+        auto *yarn = choice(m_table, QStringLiteral("weftYarn_%1").arg(i), QString(), QStringLiteral("Yarn name"), this,
+                            [this, i] { openWeftYarnPicker(i); });
+        yarn->showNameWhole();
+        yarn->setChoice(row.yarnName, row.yarnId);
+        yarn->setMinimumWidth(140);
+        m_grid->addWidget(yarn, r, c++);
         cell(QStringLiteral("pick"), row.pick, QStringLiteral("Enter Pick"), false, &WeftRow::pick);
         cell(QStringLiteral("weftDenier"), row.denier, QStringLiteral("Enter Denier"), true, &WeftRow::denier);
         cell(QStringLiteral("width"), row.width, QStringLiteral("Enter Width"), false, &WeftRow::width);
-        auto *shortage = new QPushButton(m_table);
-        shortage->setObjectName(QStringLiteral("weftShortage_%1").arg(i));
-        connect(shortage, &QPushButton::clicked, this, &AddItemDialog::openShortagePicker);
-        m_grid->addWidget(fieldBox(shortage, m_table), r, c++);
+        // The item's one shortage, shown in every row; the warp's Shortage clears it.
+        auto *shortage = choice(m_table, QStringLiteral("weftShortage_%1").arg(i), QString(),
+                                QStringLiteral("Enter Shortage"), this, [this] { openShortagePicker(); });
+        m_grid->addWidget(shortage, r, c++);
         cell(QStringLiteral("weftRate"), row.rate, QStringLiteral("Rate"), true, &WeftRow::rate);
         for (const QString &name : {QStringLiteral("amount_%1").arg(i), QStringLiteral("weftWeight_%1").arg(i)}) {
-            auto *shown = new QLabel(m_table);
+            // A figure too long for its cell is cut with an ellipsis.
+            auto *shown = new core::ElidedLabel(m_table);
             shown->setObjectName(name);
             core::ui::setFieldBoxLook(shown);
             shown->setContentsMargins(6, 0, 6, 0);
             shown->setAlignment(Qt::AlignCenter);
+            shown->setMinimumWidth(90);
             m_grid->addWidget(shown, r, c++);
         }
         // A stored row is deleted on the service; a row added here goes with Remove Last.
@@ -540,29 +499,27 @@ void AddItemDialog::refreshFigures()
 {
     using core::NumberText::toFixed;
     if (m_colour)
-        m_colour->setValue(m_state.colourName);
+        m_colour->setChoice(m_state.colourName, m_state.colourId);
     if (m_shade)
-        m_shade->setValue(m_state.shadeName);
+        m_shade->setChoice(m_state.shadeName, m_state.shadeId);
     if (m_state.isYarn())
         return;
-    m_warpYarn->setValue(m_state.warpYarnName);
-    m_shortage->setValue(m_state.shortageName);
+    m_warpYarn->setChoice(m_state.warpYarnName, m_state.warpYarnId);
+    m_shortage->setChoice(m_state.shortageName, m_state.shortageId);
     showFigure(m_warpDenier, m_state.warpYarnDenier, QStringLiteral("Denier"));
     showFigure(m_warpRate, m_state.warpYarnRate, QStringLiteral("Rate"));
-    m_warpAmount->setText(A::shownFigure(m_state.calculateDCVValue(), A::Decimals::WarpAmountShown));
-    m_weight->setText(A::shownFigure(m_state.calculateWeightValue(), A::Decimals::WarpWeightShown));
-    m_jobCharges->setText(toFixed(m_state.calculateJobCharges(), A::Decimals::JobChargesShown));
-    m_warpingAmount->setText(A::shownFigure(m_state.calculateWarpingAmount(), A::Decimals::WarpingAmountShown));
-    m_finalDcv->setText(A::shownFigure(m_state.calculateFinalDCV(), A::Decimals::FinalDcvShown));
+    setFigureText(m_warpAmount, A::shownFigure(m_state.calculateDCVValue(), A::Decimals::WarpAmountShown));
+    setFigureText(m_weight, A::shownFigure(m_state.calculateWeightValue(), A::Decimals::WarpWeightShown));
+    setFigureText(m_jobCharges, toFixed(m_state.calculateJobCharges(), A::Decimals::JobChargesShown));
+    setFigureText(m_warpingAmount, A::shownFigure(m_state.calculateWarpingAmount(), A::Decimals::WarpingAmountShown));
+    setFigureText(m_finalDcv, A::shownFigure(m_state.calculateFinalDCV(), A::Decimals::FinalDcvShown));
     for (int i = 0; i < m_state.weftRows.size(); ++i) {
         if (auto *l = m_table->findChild<QLabel *>(QStringLiteral("amount_%1").arg(i)))
-            l->setText(toFixed(m_state.calculateDCV(i), A::Decimals::RowShown));
+            setFigureText(l, toFixed(m_state.calculateDCV(i), A::Decimals::RowShown));
         if (auto *l = m_table->findChild<QLabel *>(QStringLiteral("weftWeight_%1").arg(i)))
-            l->setText(toFixed(m_state.calculateWeight(i), A::Decimals::RowShown));
-        if (auto *b = m_table->findChild<QPushButton *>(QStringLiteral("weftShortage_%1").arg(i))) {
-            b->setText(m_state.shortageName.isEmpty() ? QStringLiteral("Enter Shortage") : m_state.shortageName);
-            setBoxButtonLook(b, m_state.shortageName.isEmpty());
-        }
+            setFigureText(l, toFixed(m_state.calculateWeight(i), A::Decimals::RowShown));
+        if (auto *c = m_table->findChild<core::ui::ChoiceField *>(QStringLiteral("weftShortage_%1Choice").arg(i)))
+            c->setChoice(m_state.shortageName, m_state.shortageId);
     }
     m_removeLast->setVisible(m_state.canRemoveLastRow());
     m_weftErrorLabel->setVisible(m_weftError);

@@ -15,11 +15,12 @@ class QScrollArea;
 
 namespace core {
 class ErrorField;
+namespace ui {
+class ChoiceField;
+}
 }
 
 namespace items {
-
-class Chooser;
 
 // A yarn as the yarn picker hands it back.
 struct YarnChoice
@@ -104,10 +105,10 @@ private:
     core::ErrorField *m_warpingCharges = nullptr;
     core::ErrorField *m_prefix = nullptr;
     core::ErrorField *m_cut = nullptr;
-    Chooser *m_warpYarn = nullptr;
-    Chooser *m_shortage = nullptr;
-    Chooser *m_colour = nullptr;
-    Chooser *m_shade = nullptr;
+    core::ui::ChoiceField *m_warpYarn = nullptr;
+    core::ui::ChoiceField *m_shortage = nullptr;
+    core::ui::ChoiceField *m_colour = nullptr;
+    core::ui::ChoiceField *m_shade = nullptr;
     QLabel *m_warpDenier = nullptr;
     QLabel *m_warpRate = nullptr;
     QLabel *m_warpAmount = nullptr;

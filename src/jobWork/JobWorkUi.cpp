@@ -1,7 +1,16 @@
+#include "jobWork/JobWorkUi.h"
 
 #include "core/text/DateText.h"
+#include "core/ui/TopBar.h"
+
+#include <QFrame>
 
 namespace jobWork::ui {
+
+void receiptBand(QWidget *screen)
+{
+    core::setBandLook(screen->findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
+}
 
 QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime, const QDateTime &opened,
                        const QDateTime &now)

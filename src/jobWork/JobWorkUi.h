@@ -8,8 +8,13 @@
 #include <QString>
 #include <QWidget>
 
-// What the job work forms share: the moment an entry is sent with, and a save that closes the form.
+// What the job work forms share: the moment an entry is sent with, a save that closes the form,
+// and the band of the receipt and re-finished screens.
 namespace jobWork::ui {
+
+// The top bar of `screen` (core::ui::page or core::ui::listPage) as the receipt and re-finished
+// screens have it: the dark band, 12 % of the window's height, with curved lower corners.
+void receiptBand(QWidget *screen);
 
 // The date and time an entry is sent with: a stored date-time whose date the user kept goes
 // back unchanged ("yyyy-MM-dd HH:mm:ss"); a date the user chose gets the time of `now`; no date

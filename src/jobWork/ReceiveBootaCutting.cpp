@@ -70,6 +70,7 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
 {
     setObjectName(QStringLiteral("ReceiveBootaCutting"));
     QVBoxLayout *column = core::ui::page(this, QStringLiteral("Receive Item"));
+    ui::receiptBand(this);
     m_date = new core::ui::DateRow(this);
     m_date->setDate(inputs.date);
     column->addWidget(m_date);

@@ -11,7 +11,7 @@
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
-#include "core/ui/TopBar.h"
+#include "jobWork/JobWorkUi.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -49,7 +49,7 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
 {
     setObjectName(QStringLiteral("ReceiveBootaCuttingListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Receive"), true);
-    core::setBandLook(findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
+    ui::receiptBand(this);
     // The receipts' empty text wraps when long.
     m_frame.list->setEmptyTextOneLine(false);
     auto *strip = new QHBoxLayout(m_frame.strip);

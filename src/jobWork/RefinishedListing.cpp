@@ -10,7 +10,7 @@
 #include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
-#include "core/ui/TopBar.h"
+#include "jobWork/JobWorkUi.h"
 
 #include <QColor>
 #include <QFrame>
@@ -31,7 +31,7 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
 {
     setObjectName(QStringLiteral("RefinishedListing"));
     m_frame = core::ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
-    core::setBandLook(findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
+    ui::receiptBand(this);
     // The back arrow always closes with true.
     if (auto *back = findChild<QToolButton *>(QStringLiteral("back"))) {
         back->disconnect();

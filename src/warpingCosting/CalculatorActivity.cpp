@@ -5,6 +5,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QTransform>
 #include <functional>
@@ -111,17 +111,13 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     resultBox->setFrameShape(QFrame::StyledPanel);
     auto *resultRow = new QHBoxLayout(resultBox);
     resultRow->addWidget(new QLabel(m_calculator.resultLabel, resultBox));
-    auto *scroll = new QScrollArea(resultBox);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(40);
-    m_result = new QLabel(scroll);
+    m_result = new core::ScrollingText(resultBox);
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_result->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    scroll->setWidget(m_result);
-    resultRow->addWidget(scroll, 1);
+    m_result->setMinimumHeight(40);
+    m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultRow->addWidget(m_result, 1);
     body->addWidget(resultBox);
     refresh();
 }

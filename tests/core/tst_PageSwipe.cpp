@@ -1,5 +1,6 @@
 #include "core/app/Durations.h"
 #include "core/ui/PageSwipe.h"
+#include "core/ui/ScrollingText.h"
 #include "support/PointerDrag.h"
 
 #include <QLabel>
@@ -45,6 +46,11 @@ class tst_PageSwipe : public QObject
         tabs->setFixedSize(2400, 50);
         strip->setWidget(tabs);
         column->addWidget(strip);
+        // A line of text far wider than the page, which scrolls sideways within its place.
+        auto *line = new core::ScrollingText(QStringLiteral("1234567890 ").repeated(60), page);
+        line->setObjectName(QStringLiteral("line"));
+        line->setFixedHeight(30);
+        column->addWidget(line);
         button = new QPushButton(QStringLiteral("Row"), page);
         connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
         column->addWidget(button);
@@ -67,6 +73,7 @@ class tst_PageSwipe : public QObject
     bool settled() { return QTest::qWaitFor([this] { return !swipe->moving() && !cover(); }, 2000); }
     QWidget *cover() const { return area->findChild<QWidget *>("pageSwipeCover"); }
     QScrollArea *strip() const { return page->findChild<QScrollArea *>("strip"); }
+    core::ScrollingText *line() const { return page->findChild<core::ScrollingText *>("line"); }
     QPoint inWindow(QWidget *w, const QPoint &at) const { return w->mapTo(window.get(), at); }
 
 private Q_SLOTS:
@@ -184,6 +191,42 @@ private Q_SLOTS:
             testsupport::dragInWindow(window.get(), inWindow(bar, QPoint(30, bar->height() / 2)), QPoint(450, 0), 6);
         QCOMPARE(index, endPage);
         QCOMPARE(bar && bar->value() != before, stripMoved);
+        QVERIFY(settled());
+    }
+
+    // Over a line of text that can still scroll that way, a drag or a wheel turn scrolls the text
+    // and leaves the page; at the line's end the page turns.
+    void aScrollingTextScrollsFirst_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("lineAtItsEnd");
+        QTest::addColumn<int>("endPage");
+        QTest::newRow("drag") << "drag" << false << 1;
+        QTest::newRow("sideways wheel") << "sideways" << false << 1;
+        QTest::newRow("wheel with shift") << "shift" << false << 1;
+        QTest::newRow("drag, line at its end") << "drag" << true << 2;
+        QTest::newRow("wheel with shift, line at its end") << "shift" << true << 2;
+    }
+    void aScrollingTextScrollsFirst()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, lineAtItsEnd);
+        QFETCH(int, endPage);
+        QVERIFY(open());
+        showPage(1);
+        QTRY_VERIFY(line()->isVisible() && line()->maxOffset() > 0);
+        if (lineAtItsEnd)
+            line()->setOffset(line()->maxOffset());
+        const int before = line()->offset();
+        const QPoint middle = inWindow(line(), line()->rect().center());
+        if (gesture == QLatin1String("drag"))
+            testsupport::dragInWindow(window.get(), middle, QPoint(-450, 0), 6);
+        else
+            testsupport::wheelInWindow(window.get(), middle, gesture == QLatin1String("shift") ? QPoint(0, -120) : QPoint(-120, 0),
+                                       gesture == QLatin1String("shift") ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(index, endPage);
+        if (endPage == 1)
+            QVERIFY(line()->offset() > before);
         QVERIFY(settled());
     }
 

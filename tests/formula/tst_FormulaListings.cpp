@@ -11,6 +11,7 @@
 #include "core/ui/Notice.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/PlaceholderPage.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SearchField.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
@@ -311,6 +312,38 @@ private Q_SLOTS:
         QVERIFY(openListing(k, page(k, 0, 2)));
         QTRY_VERIFY(find<QToolButton>("pdf_0") && find<QToolButton>("pdf_0")->isVisible());
         QCOMPARE(testsupport::listing::cardLines(f->nav(), 0), lines);
+    }
+
+    // A long Machine RPM, Balance Weight or Denier stands whole on its line, scrolling sideways.
+    void longValuesStandWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text"); // the card text that shows it
+        QTest::newRow("general: Machine RPM") << int(FormulaKind::General) << "machine_rpm" << "line_0_1";
+        QTest::newRow("multiple: Machine RPM") << int(FormulaKind::Multiple) << "machine_rpm" << "line_0_1";
+        QTest::newRow("rapier: Machine RPM") << int(FormulaKind::Rapier) << "machine_rpm" << "line_0_1";
+        QTest::newRow("warping: Balance Weight") << int(FormulaKind::Warping) << "total_balance" << "line_0_5";
+        QTest::newRow("warping: Denier") << int(FormulaKind::Warping) << "denier" << "line_0_6";
+    }
+    void longValuesStandWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const FormulaKind k = FormulaKind(kind);
+        const QString whole = QStringLiteral("1234567890").repeated(20);
+        const auto longRow = [k, key, whole](int i) {
+            QJsonObject r = row(k, i);
+            r[key] = whole;
+            return r;
+        };
+        QVERIFY(openListing(k, testsupport::listing::page(longRow, 0, 1)));
+        QTRY_VERIFY(find<QToolButton>("pdf_0") && find<QToolButton>("pdf_0")->isVisible());
+        auto *value = find<QWidget>(text)->findChild<core::ScrollingText *>();
+        QVERIFY(value);
+        QCOMPARE(value->text(), whole);
+        QVERIFY(value->maxOffset() > 0);
     }
 
     void deleteRemovesTheRowById()
@@ -648,6 +681,40 @@ private Q_SLOTS:
             testsupport::dragInWindow(window, find<QWidget>("card_0")->mapTo(window, on), QPoint(), 1); // a tap
             QTRY_VERIFY(f->routeNames().size() > routes.size());
         }
+    }
+
+    // A drag on a card's long Machine RPM scrolls the value and leaves the hub's page; a tap on
+    // the value opens the formula as a tap on the card does.
+    void aDragOnALongValueScrollsIt()
+    {
+        const auto longRow = [](int i) {
+            QJsonObject r = row(FormulaKind::General, i);
+            r[QStringLiteral("machine_rpm")] = QStringLiteral("1234567890").repeated(20);
+            return r;
+        };
+        f->fake().reply("users", listOption(FormulaKind::General), testsupport::listing::page(longRow, 0, 2));
+        for (const FormulaKind k : {FormulaKind::Multiple, FormulaKind::Warping})
+            f->fake().reply("users", listOption(k), page(k, 0, 2));
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->open(new MainListingActivity);
+        auto *hub = qobject_cast<MainListingActivity *>(f->top());
+        QVERIFY(hub);
+        QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
+        QTest::qWait(20);
+        auto *value = find<QWidget>("line_0_1")->findChild<core::ScrollingText *>();
+        QVERIFY(value && value->maxOffset() > 0);
+        QWidget *window = hub->window();
+        const QPoint from = value->mapTo(window, value->rect().center());
+        const QStringList routes = f->routeNames();
+        testsupport::dragInWindow(window, from, QPoint(-int(find<QWidget>("pages")->width() * 0.75), 0), 8);
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
+        QCOMPARE(hub->currentMark(), QStringLiteral("Single"));
+        QVERIFY(!find<QWidget>("pageSwipeCover"));
+        QVERIFY(value->offset() > 0);
+        QCOMPARE(f->routeNames(), routes);
+        testsupport::dragInWindow(window, from, QPoint(), 1); // a tap
+        QTRY_VERIFY(f->routeNames().size() > routes.size());
     }
 
     void hubShortcutsTurnThePage()

@@ -467,10 +467,6 @@ struct Known
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
 const QList<Known> kKnown = {
-    {"field heights", "AddItemDialog create", "pick_0",
-     "the item form's weft rows are drawn by the item form itself, which is being reworked apart"},
-    {"field heights", "AddItemDialog Edit", "pick_0",
-     "the item form's weft rows are drawn by the item form itself, which is being reworked apart"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)

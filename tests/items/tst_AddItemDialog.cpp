@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/ScrollingText.h"
 #include "items/AddItemDialog.h"
 #include "support/SingleTapCheck.h"
 
@@ -45,6 +46,15 @@ class tst_AddItemDialog : public QObject
                                                                      {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
                                                                      {"warping_charges", "5"}, {"item_prefix", "GT"}}}},
                                   {"arrDataSet", QJsonArray{storedRow("501", "60", "1"), storedRow("502", "40", "2")}}});
+    }
+
+    // A tap on the choice `name` (its box, or its name shown whole); the picker it opens is pushed
+    // once the double-tap time has passed.
+    void choose(const QString &name)
+    {
+        const int depth = f.nav->depth();
+        ScreenFixture::click(f.find<QWidget>(name));
+        QTRY_COMPARE(f.nav->depth(), depth + 1);
     }
 
     static void type(QLineEdit *e, const QString &text)
@@ -146,10 +156,10 @@ private Q_SLOTS:
     void warpYarnChoiceLeavesTheWeftRows()
     {
         auto d = open("create");
-        ScreenFixture::click(f.find<QPushButton>("weftYarn_0"));
+        choose("weftYarn_0Shown");
         f.nav->pop();
         d->backToSetYarnName({"Viscose", "21", "180", "150", "L1", "Lot"}, 0);
-        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        choose("warpYarn");
         f.nav->pop();
         d->backToSetYarnName({"Poly", "11", "250", "75", "L2", "Lot"}, 0);
         const WeftRow &row = d->state().weftRows.at(0);
@@ -159,6 +169,30 @@ private Q_SLOTS:
         QCOMPARE(d->state().warpYarnId, QStringLiteral("11"));
         QTRY_COMPARE(f.find<QLineEdit>("weftRate_0")->text(), QStringLiteral("180"));
         QCOMPARE(f.find<QLabel>("warpRate")->text(), QStringLiteral("250"));
+    }
+
+    // The warp's rate and a weft row's yarn stand whole on their line, scrolling sideways where
+    // they are too long; the row's yarn has no clear icon, and its arrow only while it has none.
+    void longValuesStandWhole()
+    {
+        auto d = open("create");
+        const QString rate = QStringLiteral("1234567890").repeated(12);
+        const QString yarn = QStringLiteral("Viscose filament yarn, bright, of the second lot from the north mill");
+        QVERIFY(f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
+        choose("warpYarn");
+        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", rate}, {"denier", "75"}, {"row", 0}});
+        choose("weftYarn_0Shown");
+        f.nav->pop(QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
+        QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
+        for (const auto &[name, whole] : {std::pair{"warpRate", rate}, std::pair{"weftYarn_0Shown", yarn}}) {
+            auto *shown = f.find<core::ScrollingText>(QString::fromLatin1(name));
+            QVERIFY2(shown, name);
+            QTRY_VERIFY(shown->isVisible());
+            QCOMPARE(shown->text(), whole);
+            QVERIFY2(shown->maxOffset() > 0, name);
+        }
+        QVERIFY(!f.find<QWidget>("weftYarn_0Clear")->isVisibleTo(d));
+        QVERIFY(!f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
     }
 
     void clearingAChooserClearsTheIdSent()
@@ -173,12 +207,13 @@ private Q_SLOTS:
         type(f.find<QLineEdit>("pick_0"), "60");
         type(f.find<QLineEdit>("width_0"), "50");
         d->backToDailyCosting("1.05", "3");
-        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
+        choose("warpYarn");
         f.nav->pop();
         d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
         QTRY_VERIFY(f.find<QWidget>("warpYarnClear")->isVisibleTo(d));
         ScreenFixture::click(f.find<QWidget>("warpYarnClear"));
-        QTRY_COMPARE(f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")), true);
+        QTRY_VERIFY(f.find<QLineEdit>("warpYarn")->text().isEmpty());
+        QVERIFY(f.find<QWidget>("warpYarnArrow")->isVisibleTo(d));
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("saveItem"));
         const auto r = f.fake->last("saveItem");
@@ -214,7 +249,7 @@ private Q_SLOTS:
         } else if (control == QLatin1String("warpYarnClear")) {
             d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
             QTRY_VERIFY(f.find<QWidget>("warpYarnClear")->isVisibleTo(d));
-            acted = [this] { return f.find<QPushButton>("warpYarn")->text().startsWith(QStringLiteral("Yarn Name")) ? 1 : 0; };
+            acted = [this] { return f.find<QLineEdit>("warpYarn")->text().isEmpty() ? 1 : 0; };
         } else if (control == QLatin1String("endsErrorIcon")) {
             d->saveItem();
             QTRY_VERIFY(f.find<QWidget>("endsErrorIcon")->isVisibleTo(d));
@@ -400,20 +435,17 @@ private Q_SLOTS:
     void pickersOfOtherAreasAnswerByTheirCloseValue()
     {
         auto d = open("create");
-        ScreenFixture::click(f.find<QPushButton>("weftYarn_0"));
-        QTRY_COMPARE(f.nav->depth(), 2);
+        choose("weftYarn_0Shown");
         f.nav->pop(QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"},
                                {"lotNumber", "L1"}, {"lotName", "Lot"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         QCOMPARE(d->state().warpYarnId, QString());
-        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
-        QTRY_COMPARE(f.nav->depth(), 2);
+        choose("warpYarn");
         f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
         QTRY_COMPARE(d->state().warpYarnId, QStringLiteral("11"));
         QCOMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         // Closed without a choice: nothing changes.
-        ScreenFixture::click(f.find<QPushButton>("warpYarn"));
-        QTRY_COMPARE(f.nav->depth(), 2);
+        choose("warpYarn");
         f.nav->pop();
         QTRY_COMPARE(f.nav->depth(), 1);
         QCOMPARE(d->state().warpYarnId, QStringLiteral("11"));
@@ -423,13 +455,11 @@ private Q_SLOTS:
     {
         auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
         f.nav->pushPopup(d, {});
-        ScreenFixture::click(f.find<QPushButton>("colour"));
-        QTRY_COMPARE(f.nav->depth(), 2);
+        choose("colour");
         f.nav->pop(QVariantMap{{"name", "Red"}, {"id", "4"}, {"row", 0}});
         QTRY_COMPARE(d->state().colourId, QStringLiteral("4"));
-        QCOMPARE(f.find<QPushButton>("colour")->text(), QStringLiteral("Red"));
-        ScreenFixture::click(f.find<QPushButton>("shade"));
-        QTRY_COMPARE(f.nav->depth(), 2);
+        QCOMPARE(f.find<QLineEdit>("colour")->text(), QStringLiteral("Red"));
+        choose("shade");
         f.nav->pop(QVariantMap{{"name", "S-12"}, {"id", "8"}, {"row", 0}});
         QTRY_COMPARE(d->state().shadeId, QStringLiteral("8"));
         QCOMPARE(d->state().colourId, QStringLiteral("4"));

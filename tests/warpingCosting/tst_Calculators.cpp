@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/PdfViewerPage.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SideDrawer.h"
 #include "support/FakeDesktop.h"
 #include "support/ShownPdf.h"
@@ -94,6 +95,10 @@ private Q_SLOTS:
             type(screen->input(i), texts.at(i));
         QCOMPARE(screen->texts(), texts);
         QCOMPARE(screen->resultText(), result);
+        // Shown whole on its line, however long: a long result scrolls sideways.
+        auto *shown = screen->findChild<core::ScrollingText *>(QStringLiteral("result"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), result);
     }
 
     void filterRefusesEdits_data()

@@ -2,6 +2,8 @@
 
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SingleTap.h"
 
 #include <QColor>
@@ -16,6 +18,7 @@ namespace core::ui {
 ChoiceField::ChoiceField(const QString &name, const QString &label, const QString &placeholder, const QString &error,
                          QWidget *parent)
     : QWidget(parent)
+    , m_placeholder(placeholder)
 {
     setObjectName(name + QStringLiteral("Choice"));
     auto *column = new QVBoxLayout(this);
@@ -71,14 +74,49 @@ void ChoiceField::setChoice(const QString &name, const QString &id)
     m_id = id;
     m_field->setText(name);
     m_field->edit()->setCursorPosition(0);
-    m_clear->setVisible(!m_locked && !name.isEmpty());
-    m_arrow->setVisible(!m_locked && name.isEmpty());
+    showChoice();
+}
+
+void ChoiceField::setClearable(bool clearable)
+{
+    m_clearable = clearable;
+    showChoice();
+}
+
+void ChoiceField::showNameWhole()
+{
+    if (m_shown)
+        return;
+    QLineEdit *edit = m_field->edit();
+    QWidget *box = edit->parentWidget();
+    m_shown = new core::ScrollingText(box);
+    m_shown->setObjectName(m_field->edit()->objectName() + QStringLiteral("Shown"));
+    m_shown->setContentsMargins(4, 0, 4, 0);
+    m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_shown->setCursor(Qt::PointingHandCursor);
+    if (auto *row = qobject_cast<QHBoxLayout *>(box->layout()))
+        row->insertWidget(row->indexOf(edit), m_shown, 1);
+    // The line keeps a drag that scrolls it; a tap on it or beside it reaches the box.
+    edit->hide();
+    core::onTap(box, [this] { m_openTap ? m_openTap() : open(); });
+    showChoice();
+}
+
+void ChoiceField::showChoice()
+{
+    m_clear->setVisible(m_clearable && !m_locked && !m_name.isEmpty());
+    m_arrow->setVisible(!m_locked && m_name.isEmpty());
+    if (m_shown) {
+        m_shown->setText(m_name.isEmpty() ? m_placeholder : m_name);
+        const QPalette::ColorRole ink = m_name.isEmpty() ? QPalette::PlaceholderText : QPalette::Text;
+        core::ui::setTextColor(m_shown, m_field->edit()->palette().color(ink));
+    }
 }
 
 void ChoiceField::setLocked(bool locked)
 {
     m_locked = locked;
-    setChoice(m_name, m_id);
+    showChoice();
 }
 
 void ChoiceField::setError(bool on)

@@ -8,6 +8,7 @@ class QToolButton;
 
 namespace core {
 class ErrorField;
+class ScrollingText;
 }
 
 namespace core::ui {
@@ -15,7 +16,7 @@ namespace core::ui {
 // A choice field: the label, the chosen name (or the placeholder, lighter) in a box with the
 // clear icon while something is chosen ("<name>Clear") and a drop-down arrow otherwise, and
 // the error pair of ErrorField. A tap on the box asks for the picker (opened()). The field is
-// "<name>Choice".
+// "<name>Choice". Without a label, the box stands alone (a cell of a table).
 class ChoiceField : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,12 @@ public:
     // The box, its clear icon and its error icon act on a single tap only; a double tap on them
     // does nothing.
     void takeSingleTapsOnly();
+    // A choice that cannot be cleared from the box: no clear icon; the arrow stands while nothing
+    // is chosen.
+    void setClearable(bool clearable);
+    // The chosen name stands whole on its line, scrolling sideways where it is long
+    // (core::ScrollingText, "<name>Shown"), instead of being cut at the end of the box.
+    void showNameWhole();
 
 Q_SIGNALS:
     void opened();
@@ -45,12 +52,17 @@ private:
     void open();
     void clear();
 
+    void showChoice();
+
     core::ErrorField *m_field;
     QToolButton *m_clear;
     QToolButton *m_arrow;
+    core::ScrollingText *m_shown = nullptr;
     QString m_name;
     QString m_id;
+    QString m_placeholder;
     bool m_locked = false;
+    bool m_clearable = true;
     // The taps of the box and of the clear icon while single taps are asked for; none: at once.
     std::function<void()> m_openTap;
     std::function<void()> m_clearTap;

@@ -1,6 +1,7 @@
 #include "core/ui/PageSwipe.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SideDrawer.h"
 
 #include <QAbstractScrollArea>
@@ -39,15 +40,17 @@ bool canMove(const QAbstractSlider *slider, Qt::Orientation orientation, bool to
 }
 
 // What, from `under` up to `top`, can still scroll sideways: towards its right end
-// (`towardsMaximum`) or its left end. A scroll bar or a slider moves by itself; a scroll area by
-// its horizontal bar (then `area` is set).
-QAbstractSlider *sidewaysScroller(QWidget *under, const QWidget *top, bool towardsMaximum, bool *area = nullptr)
+// (`towardsMaximum`) or its left end. A scroll bar, a slider or a line of scrolling text moves by
+// itself; a scroll area by its horizontal bar (then `area` is set).
+QWidget *sidewaysScroller(QWidget *under, const QWidget *top, bool towardsMaximum, bool *area = nullptr)
 {
     for (QWidget *w = under; w; w = w->parentWidget()) {
-        if (auto *slider = qobject_cast<QAbstractSlider *>(w); canMove(slider, Qt::Horizontal, towardsMaximum)) {
+        const auto *text = qobject_cast<ScrollingText *>(w);
+        if (canMove(qobject_cast<QAbstractSlider *>(w), Qt::Horizontal, towardsMaximum)
+            || (text && text->canScroll(towardsMaximum))) {
             if (area)
                 *area = false;
-            return slider;
+            return w;
         }
         if (auto *scroll = qobject_cast<QAbstractScrollArea *>(w);
             scroll && scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
@@ -310,7 +313,7 @@ bool PageSwipe::wheel(QWidget *under, const QPointF &global, const QPoint &angle
     // Turned down or to the left, a strip moves towards its right end; while one under the
     // pointer can still move that way, the turn is its own.
     bool area = false;
-    if (QAbstractSlider *bar = delta != 0 ? sidewaysScroller(under, m_area, delta < 0, &area) : nullptr) {
+    if (QWidget *bar = delta != 0 ? sidewaysScroller(under, m_area, delta < 0, &area) : nullptr) {
         if (sideways || !area)
             return false;
         // A scroll area reads a turn with Shift held as one up or down: it gets it as the

@@ -23,7 +23,7 @@ namespace core {
 // kSlideMs with an ease curve and uncovers it. A screen's tabs call slideTo() for the same slide.
 // A press within the drawers' edge strip (core::SideDrawer::kEdgeDragWidth) is left to them, and
 // so are a press on a scroll bar or a slider, and a drag or a wheel turn over an area that can still
-// scroll that way (a scroll area, a scroll bar, a slider).
+// scroll that way (a scroll area, a scroll bar, a slider, a core::ScrollingText).
 class PageSwipe : public QObject
 {
     Q_OBJECT
