@@ -15,6 +15,7 @@
 #include "core/ui/FieldLook.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Switch.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderOverlay.h"
@@ -23,7 +24,6 @@
 #include "labour/LabourUi.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,8 +190,10 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addWidget(
         dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
 
-    m_active = new QCheckBox(QStringLiteral("Active or not"), page);
+    fields->addWidget(new QLabel(QStringLiteral("Active or not"), page));
+    m_active = new core::ui::Switch(page);
     m_active->setObjectName(QStringLiteral("active"));
+    m_active->setText(QStringLiteral("Active or not"));
     fields->addWidget(m_active);
     fields->addStretch(1);
 
