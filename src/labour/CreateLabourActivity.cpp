@@ -208,6 +208,9 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     }
     m_loader = core::CommonWidget::isLoader(this);
 
+    // The message tags stand over the fields' top right corners.
+    for (core::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
+        f->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
     // A field's error goes once it holds text again.
     for (core::ErrorField *f : {m_name, m_mobile, m_salary}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
