@@ -15,6 +15,7 @@
 #include "core/ui/FieldLook.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/Switch.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderOverlay.h"
@@ -23,7 +24,6 @@
 #include "labour/LabourUi.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,8 +190,10 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addWidget(
         dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
 
-    m_active = new QCheckBox(QStringLiteral("Active or not"), page);
+    fields->addWidget(new QLabel(QStringLiteral("Active or not"), page));
+    m_active = new core::ui::Switch(page);
     m_active->setObjectName(QStringLiteral("active"));
+    m_active->setText(QStringLiteral("Active or not"));
     fields->addWidget(m_active);
     fields->addStretch(1);
 
@@ -206,6 +208,9 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     }
     m_loader = core::CommonWidget::isLoader(this);
 
+    // The message tags stand over the fields' top right corners.
+    for (core::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
+        f->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
     // A field's error goes once it holds text again.
     for (core::ErrorField *f : {m_name, m_mobile, m_salary}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -16,6 +15,9 @@ class QRadioButton;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
+namespace ui {
+class Switch;
+}
 }
 
 namespace labour {
@@ -107,7 +109,7 @@ private:
     QRadioButton *m_monthly;
     QLabel *m_joinBox;
     QLabel *m_relievingBox;
-    QCheckBox *m_active;
+    core::ui::Switch *m_active;
     QPushButton *m_save = nullptr;
     core::LoaderOverlay *m_loader;
 };

@@ -103,6 +103,8 @@ QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, co
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
+    // The columns take their shares of the width and what is left stands in halves at both
+    // sides; the stretches count in half percents.
     const QList<int> shares = shownShares();
     int used = 0;
     for (int s : shares)
@@ -116,7 +118,7 @@ QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, co
         cell->setFixedHeight(kCellHeight);
         cell->setStyleSheet(QStringLiteral("border: 0.5px solid rgba(0, 0, 0, 51);%1")
                                 .arg(header ? QStringLiteral(" font-weight: bold;") : QString()));
-        h->addWidget(cell, shares.value(i, 1));
+        h->addWidget(cell, 2 * shares.value(i, 1));
     }
     h->addStretch(margin);
     return row;

@@ -7,6 +7,8 @@
 #include "labour/LabourUi.h"
 #include "labour/PaymentModels.h"
 
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +17,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace labour {
+
+namespace {
+constexpr int kChipHeight = 30;
+} // namespace
 
 MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget *parent)
     : QWidget(parent)
@@ -48,12 +56,13 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     connect(previous, &QToolButton::clicked, this, [this] { stepYear(-1); });
     connect(next, &QToolButton::clicked, this, [this] { stepYear(1); });
 
+    // Rows of a fixed height, a twentieth of the window's (fitRows()); no spacing.
     auto *grid = new QGridLayout;
     grid->setSpacing(0);
     for (int m = 1; m <= 12; ++m) {
         auto *cell = core::ui::kindButton(core::ui::ButtonKind::Text, month::label(QDate(2000, m, 1)).left(3), QStringLiteral("month_%1").arg(m), this);
         cell->setFlat(true);
-        cell->setMinimumHeight(36);
+        m_cells.append(cell);
         const bool marked = m == m_month;
         cell->setProperty("marked", marked);
         if (marked)
@@ -70,6 +79,34 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     buttons->addWidget(cancel);
     column->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+}
+
+void MonthYearPicker::showEvent(QShowEvent *event)
+{
+    // The rows follow the window the picker is shown in, also as it is resized.
+    if (window() != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window();
+        m_window->installEventFilter(this);
+    }
+    fitRows();
+    QWidget::showEvent(event);
+}
+
+bool MonthYearPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        fitRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MonthYearPicker::fitRows()
+{
+    // Never so low that a month's name is cut.
+    const int height = std::max(32, int(window()->height() * 0.05));
+    for (QPushButton *cell : std::as_const(m_cells))
+        cell->setFixedHeight(height);
 }
 
 MonthYearPicker *MonthYearPicker::open(QWidget *context, const QDate &selected, Picked onPicked)
@@ -122,6 +159,9 @@ YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, 
     for (const QString &option : m_options) {
         auto *chip = new QPushButton(option, strip);
         chip->setObjectName(QStringLiteral("chip_") + option);
+        // Round ends: the corners' radius is half the chip's height.
+        chip->setFixedHeight(kChipHeight);
+        chip->setCursor(Qt::PointingHandCursor);
         connect(chip, &QPushButton::clicked, this, [this, option] { select(option); });
         row->addWidget(chip);
         m_chips.append(chip);
@@ -145,10 +185,22 @@ void YearSelector::restyle()
     for (QPushButton *chip : m_chips) {
         const bool marked = chip->text() == m_selected;
         chip->setProperty("marked", marked);
-        chip->setStyleSheet(marked ? QStringLiteral("QPushButton { background: #1e88e5; color: white; font-weight: bold;"
-                                                    " border-radius: 14px; padding: 4px 14px; }")
-                                   : QStringLiteral("QPushButton { background: white; color: #424242;"
-                                                    " border: 1px solid #e0e0e0; border-radius: 14px; padding: 4px 14px; }"));
+        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; border: none;"
+                                           " border-radius: %4px; padding: 0 14px; }")
+                                .arg(marked ? QStringLiteral("#1e88e5") : QStringLiteral("white"),
+                                     marked ? QStringLiteral("white") : QStringLiteral("#424242"),
+                                     marked ? QStringLiteral("bold") : QStringLiteral("normal"))
+                                .arg(kChipHeight / 2));
+        // The chips not marked lift off the ground with a faint grey shadow.
+        if (marked) {
+            chip->setGraphicsEffect(nullptr);
+        } else if (!chip->graphicsEffect()) {
+            auto *shadow = new QGraphicsDropShadowEffect(chip);
+            shadow->setBlurRadius(6);
+            shadow->setOffset(0, 1);
+            shadow->setColor(QColor(0, 0, 0, 50));
+            chip->setGraphicsEffect(shadow);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,12 +32,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitRows();
+
     int m_year;
     int m_month;
     Picked m_onPicked;
     QLabel *m_yearText;
+    QList<QPushButton *> m_cells;
+    QPointer<QWidget> m_window;
 };
 
 // The year chips of a payment history: "All Time", this year and the five before it. A tapped

@@ -80,20 +80,13 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     message->setWordWrap(true);
     message->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     column->addWidget(message);
-    column->addWidget(new QLabel(QStringLiteral("Remark"), this));
-    auto *remarkRow = new QHBoxLayout;
-    m_remark = new QPlainTextEdit(this);
-    m_remark->setObjectName(QStringLiteral("remark"));
-    m_remark->setPlaceholderText(QStringLiteral("Enter remark"));
-    m_remark->setFixedHeight(80);
-    core::PlainTextEditFilter::setMaxLength(m_remark, kRemarkMax);
-    m_remark->installEventFilter(this);
-    m_errorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Show the error"),
-                                       QStringLiteral("remarkErrorIcon"), this, QColor(0xd3, 0x2f, 0x2f));
-    remarkRow->addWidget(m_remark, 1);
-    remarkRow->addWidget(m_errorIcon);
-    column->addLayout(remarkRow);
-    m_errorTag = core::CommonWidget::getShowError(m_remark, QStringLiteral("remarkError"));
+    // The remark keeps its line breaks (Shift+Enter); its error icon stands at the box's right
+    // edge and its message over the box's top right corner.
+    m_remark = core::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"),
+                                           QStringLiteral("Enter remark"), QStringLiteral("Enter remark"), kRemarkMax, this);
+    m_remark->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
+    m_remark->area()->installEventFilter(this);
+    column->addWidget(m_remark);
     auto *buttons = new QHBoxLayout;
     auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
     auto *without = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Save Without Remark"),
@@ -105,27 +98,16 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     core::onSingleTap(saveButton, this, [this] { save(); });
     core::onSingleTap(without, this, [this] { saveWithoutRemark(); });
     core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_errorIcon, &QToolButton::clicked, this, [this] {
-        m_showRemarkError = !m_showRemarkError;
-        updateError();
-    });
     // Every edit of the remark takes the error away.
-    connect(m_remark, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showRemarkError && !m_showRemarkErrorIcon)
-            return;
-        m_showRemarkError = false;
-        m_showRemarkErrorIcon = false;
-        updateError();
-    });
+    connect(m_remark, &core::ErrorField::textChanged, this, [this] { m_remark->setError(false); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { save(); });
-    updateError();
-    QTimer::singleShot(0, m_remark, [e = m_remark] { e->setFocus(); });
+    QTimer::singleShot(0, m_remark->area(), [e = m_remark->area()] { e->setFocus(); });
 }
 
 bool WarningDialogPayments::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter saves from the remark too (a line break needs Shift+Enter).
-    if (watched == m_remark && event->type() == QEvent::KeyPress) {
+    if (watched == m_remark->area() && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return && !(key->modifiers() & Qt::ShiftModifier)) {
             save();
@@ -137,13 +119,12 @@ bool WarningDialogPayments::eventFilter(QObject *watched, QEvent *event)
 
 void WarningDialogPayments::save()
 {
-    const QString remark = m_remark->toPlainText().trimmed();
+    const QString remark = m_remark->text().trimmed();
     const bool empty = remark.isEmpty();
-    m_showRemarkError = empty;
-    m_showRemarkErrorIcon = empty;
+    m_remark->setMessage(m_remark->text().isEmpty() ? QStringLiteral("Enter remark") : QStringLiteral("Enter valid remark"));
+    m_remark->setError(empty);
     m_canSaveWithoutRemark = empty || m_canSaveWithoutRemark;
-    updateError();
-    if (m_showRemarkError || m_isSaveLocked)
+    if (empty || m_isSaveLocked)
         return;
     m_isSaveLocked = true;
     m_canSaveWithoutRemark = false;
@@ -165,14 +146,6 @@ void WarningDialogPayments::reArm()
 {
     m_isSaveLocked = false;
     m_canSaveWithoutRemark = true;
-}
-
-void WarningDialogPayments::updateError()
-{
-    m_errorIcon->setVisible(m_showRemarkErrorIcon);
-    core::CommonWidget::setShowError(m_errorTag, m_showRemarkError,
-                                     m_remark->toPlainText().isEmpty() ? QStringLiteral("Enter remark")
-                                                                       : QStringLiteral("Enter valid remark"));
 }
 
 void WarningDialogPayments::paintEvent(QPaintEvent *)
@@ -261,6 +234,8 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         updateView();
     });
     column->addWidget(m_labour);
+    // The form's error tags stand under their fields.
+    m_labour->setTagPlacement(core::CommonWidget::TagPlacement::Below);
 
     m_amountBlock = new QWidget(this);
     auto *amountColumn = new QVBoxLayout(m_amountBlock);
@@ -274,6 +249,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         if (!t.trimmed().isEmpty())
             m_amount->setError(false);
     });
+    m_amount->setTagPlacement(core::CommonWidget::TagPlacement::Below);
     amountColumn->addWidget(m_amount);
     column->addWidget(m_amountBlock);
 

@@ -45,14 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void updateError();
-
     WarningDialogInterface m_paymentForm;
-    QPlainTextEdit *m_remark;
-    QToolButton *m_errorIcon;
-    QWidget *m_errorTag;
-    bool m_showRemarkErrorIcon = false;
-    bool m_showRemarkError = false;
+    // The remark, with its error icon and message.
+    core::ErrorField *m_remark;
     bool m_canSaveWithoutRemark = true;
     bool m_isSaveLocked;
 };

@@ -3,7 +3,7 @@
 // text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
 // window they are given, and a dialog whose content grows keeps room for it. The one-line fields of
 // a screen are all one height and one box each, and every field's error tag, shown, stands over its
-// field and shows its whole text.
+// field where its form placed it and shows its whole text.
 
 #include "Gallery.h"
 
@@ -35,6 +35,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -389,9 +391,23 @@ QStringList cutTags(QWidget *route)
             out << name + QStringLiteral(" needs %1x%2 for its text but has %3x%4")
                               .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
         if (auto *field = qobject_cast<QWidget *>(tag->property("errorTagField").value<QObject *>())) {
+            // At the field's right end, where its form asked: its lower edge on the field's lower
+            // edge, across the field's upper edge, or hanging from the field's lower edge.
             const QRect over(field->mapTo(route, QPoint(0, 0)), field->size());
-            if (!whole.intersects(over))
-                out << name + QStringLiteral(" does not stand over its field");
+            const QString placement = tag->property("errorTagPlacement").toString();
+            const bool sideBySide = whole.left() <= over.right() && whole.right() >= over.left();
+            bool placed = false;
+            if (placement == QLatin1String("topRight"))
+                placed = whole.top() < over.top() && whole.bottom() > over.top();
+            else if (placement == QLatin1String("below"))
+                placed = std::abs(whole.top() - (over.bottom() + 1)) <= 1;
+            else
+                placed = whole.intersects(over) && std::abs(whole.bottom() - over.bottom()) <= 1;
+            if (!sideBySide || !placed)
+                out << name + QStringLiteral(" does not stand %1 its field")
+                                  .arg(placement == QLatin1String("topRight") ? QStringLiteral("over the top right of")
+                                       : placement == QLatin1String("below")  ? QStringLiteral("under")
+                                                                              : QStringLiteral("over the lower right of"));
         }
     }
     return out;

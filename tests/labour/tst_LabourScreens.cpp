@@ -6,6 +6,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Switch.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/CreateLabourActivity.h"
@@ -13,7 +14,6 @@
 #include "labour/LaboursListingForPaymentTrack.h"
 
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLineEdit>("name")->text(), QString("Ramesh"));
         QCOMPARE(text("joinDate"), QString("05-03-2024"));
         QVERIFY(f.find<QRadioButton>("typeDaily")->isChecked());
-        QVERIFY(f.find<QCheckBox>("active")->isChecked());
+        QVERIFY(f.find<core::ui::Switch>("active")->isChecked());
     }
 
     void listAddOpensTheEmptyFormAndRestoresTheHomeGuard()
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(form && !form->isEdit());
         QCOMPARE(text("save"), QString("Save"));
         QVERIFY(f.find<QRadioButton>("typeMonthly")->isChecked());
-        QVERIFY(!f.find<QCheckBox>("active")->isChecked());
+        QVERIFY(!f.find<core::ui::Switch>("active")->isChecked());
         QCOMPARE(text("joinDate"), QString("Join date"));
         f.nav->pop();
         f.nav->pop();
@@ -385,8 +385,11 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addLabour"), 1);
         f.nav->pop(); // the message
         f.fake->reply("users", "addLabour", QJsonObject{{"status", 1}});
+        // The switch turns the labour active from the keyboard as well.
+        QTest::keyClick(f.find<core::ui::Switch>("active"), Qt::Key_Space);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("addLabour", 2));
+        QCOMPARE(f.fake->last("addLabour").value("is_active"), QString("1"));
         QTRY_COMPARE(f.nav->depth(), 0);
     }
 

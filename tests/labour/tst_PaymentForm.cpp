@@ -165,6 +165,26 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
     }
 
+    // The remark keeps the line breaks typed with Shift+Enter; Enter saves it.
+    void theRemarkKeepsItsLinesAndEnterSaves()
+    {
+        f.fake->reply("users", "saveLaborPayment", QJsonObject{{"status", 1}});
+        auto *form = open();
+        QTRY_COMPARE(form->paymentTypeCount(), 1);
+        form->selectLabour("31", "Ramesh", "1000");
+        typeAmount("1200");
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(f.find<QWidget>("WarningDialogPayments"));
+        auto *remark = f.find<QPlainTextEdit>("remark");
+        QTest::keyClicks(remark, "Bonus");
+        QTest::keyClick(remark, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(remark, "agreed");
+        QCOMPARE(f.fake->count("saveLaborPayment"), 0);
+        QTest::keyClick(remark, Qt::Key_Return);
+        QVERIFY(f.fake->waitForRequest("saveLaborPayment"));
+        QCOMPARE(f.fake->last("saveLaborPayment").value("remarks"), QString("Bonus\nagreed"));
+    }
+
     void editSendsThePaymentsUnitAndDate()
     {
         f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});

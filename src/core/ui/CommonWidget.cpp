@@ -93,6 +93,7 @@ void CommonWidget::noInternetDialogNew(QWidget *screen, std::function<void()> re
 namespace {
 
 const char *const kTagField = "errorTagField";
+const char *const kTagPlacement = "errorTagPlacement";
 
 // The error tags shown in this turn of the event loop, gathered per scroll area: once the turn's
 // layouts are done, the first of them (the highest on the form) and its field come into view. A
@@ -162,18 +163,33 @@ private:
 
 namespace {
 
-// Lays an error tag over the lower right of its field and keeps it there: it watches the field
+const char *placementName(CommonWidget::TagPlacement placement)
+{
+    switch (placement) {
+    case CommonWidget::TagPlacement::LowerRight:
+        return "lowerRight";
+    case CommonWidget::TagPlacement::TopRight:
+        return "topRight";
+    case CommonWidget::TagPlacement::Below:
+        return "below";
+    }
+    return "";
+}
+
+// Lays an error tag over its field at its placement and keeps it there: it watches the field
 // and every widget between the field and the tag's host for moves, resizes, showing, hiding and
 // new parents.
 class TagPlacer : public QObject
 {
 public:
-    TagPlacer(QLabel *tag, QWidget *field, QWidget *beside)
+    TagPlacer(QLabel *tag, QWidget *field, QWidget *beside, CommonWidget::TagPlacement placement)
         : QObject(tag)
         , m_tag(tag)
         , m_field(field)
         , m_beside(beside)
+        , m_placement(placement)
     {
+        m_tag->setProperty(kTagPlacement, QString::fromLatin1(placementName(placement)));
         setObjectName(QStringLiteral("tagPlacer"));
         // The tag goes with its field.
         connect(field, &QObject::destroyed, tag, &QObject::deleteLater);
@@ -189,6 +205,14 @@ public:
     {
         m_wanted = wanted;
         place();
+    }
+
+    void setPlacement(CommonWidget::TagPlacement placement)
+    {
+        m_placement = placement;
+        m_tag->setProperty(kTagPlacement, QString::fromLatin1(placementName(placement)));
+        if (m_wanted)
+            place();
     }
 
     void place()
@@ -217,7 +241,13 @@ public:
             m_tag->setWordWrap(true);
             size = QSize(room, m_tag->heightForWidth(room));
         }
-        const int top = std::max(0, std::min(box.bottom() + 1, host->height()) - size.height());
+        int top = box.bottom() + 1 - size.height();
+        if (m_placement == CommonWidget::TagPlacement::TopRight)
+            top = box.top() - size.height() / 2;
+        else if (m_placement == CommonWidget::TagPlacement::Below)
+            top = box.bottom() + 1;
+        // Inside the host, whatever the placement asks.
+        top = std::max(0, std::min(top, host->height() - size.height()));
         m_tag->setGeometry(std::max(0, right - size.width()), top, size.width(), size.height());
         m_tag->show();
         m_tag->raise();
@@ -291,13 +321,15 @@ private:
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_beside;
     QList<QPointer<QWidget>> m_watched;
+    CommonWidget::TagPlacement m_placement;
     bool m_wanted = false;
     bool m_placing = false;
 };
 
 } // namespace
 
-QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName, QWidget *beside)
+QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName, QWidget *beside,
+                                    TagPlacement placement)
 {
     auto *tag = new QLabel(field->parentWidget() ? field->parentWidget() : field);
     tag->setObjectName(objectName);
@@ -307,8 +339,14 @@ QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName, Q
     tag->setAttribute(Qt::WA_TransparentForMouseEvents);
     tag->setWordWrap(true);
     tag->hide();
-    new TagPlacer(tag, field, beside);
+    new TagPlacer(tag, field, beside, placement);
     return tag;
+}
+
+void CommonWidget::setTagPlacement(QWidget *tag, TagPlacement placement)
+{
+    if (TagPlacer *placer = TagPlacer::of(tag))
+        placer->setPlacement(placement);
 }
 
 void CommonWidget::setShowError(QWidget *tag, bool visible, const QString &text)

@@ -23,14 +23,14 @@ using ui::setInnerFieldLook;
 
 ErrorField::ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
                        QWidget *parent)
-    : ErrorField(name, label, hint, message, false, parent)
+    : ErrorField(name, label, hint, message, Shape::OneLine, parent)
 {
 }
 
 ErrorField *ErrorField::wrapped(const QString &name, const QString &label, const QString &hint, const QString &message,
                                 int maxLength, QWidget *parent)
 {
-    auto *field = new ErrorField(name, label, hint, message, true, parent);
+    auto *field = new ErrorField(name, label, hint, message, Shape::Paragraph, parent);
     // One paragraph: a typed or pasted line break is refused like a character past the limit.
     PlainTextEditFilter::install(field->m_area, {InputFormatter::accepting([](const QString &t) {
                                      return !t.contains(u'\n') && !t.contains(QChar::ParagraphSeparator);
@@ -39,8 +39,16 @@ ErrorField *ErrorField::wrapped(const QString &name, const QString &label, const
     return field;
 }
 
+ErrorField *ErrorField::multiLine(const QString &name, const QString &label, const QString &hint,
+                                  const QString &message, int maxLength, QWidget *parent)
+{
+    auto *field = new ErrorField(name, label, hint, message, Shape::Lines, parent);
+    PlainTextEditFilter::setMaxLength(field->m_area, maxLength);
+    return field;
+}
+
 ErrorField::ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message,
-                       bool wrapped, QWidget *parent)
+                       Shape shape, QWidget *parent)
     : QWidget(parent)
     , m_text(message)
 {
@@ -53,18 +61,20 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
         caption->setObjectName(name + QStringLiteral("Label"));
         column->addWidget(caption);
     }
+    const bool lines = shape != Shape::OneLine;
     auto *box = new QFrame(this);
-    setFieldBoxLook(box, !wrapped);
+    setFieldBoxLook(box, !lines);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(6, 2, 6, 2);
-    if (wrapped) {
+    if (lines) {
         m_area = new QPlainTextEdit(box);
         m_area->setObjectName(name);
         m_area->setPlaceholderText(hint);
         m_area->setFrameShape(QFrame::NoFrame);
         m_area->setTabChangesFocus(true);
         m_area->setFixedHeight(qMax(72, int(SizeConfig::screenHeight * 0.15)));
-        m_area->installEventFilter(this);
+        if (shape == Shape::Paragraph)
+            m_area->installEventFilter(this);
         connect(m_area, &QPlainTextEdit::textChanged, this, [this] { Q_EMIT textChanged(m_area->toPlainText()); });
         row->addWidget(m_area, 1);
     } else {
@@ -83,10 +93,15 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     m_iconButton->hide();
     row->addWidget(m_iconButton);
     column->addWidget(box);
-    // The tag stands over the field, at the lower right of its box beside the icon: showing it
-    // moves nothing of the form.
+    // The tag stands over the field, at the right of its box beside the icon: showing it moves
+    // nothing of the form.
     m_tag = CommonWidget::getShowError(box, name + QStringLiteral("Error"), m_iconButton);
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
+}
+
+void ErrorField::setTagPlacement(CommonWidget::TagPlacement placement)
+{
+    CommonWidget::setTagPlacement(m_tag, placement);
 }
 
 void ErrorField::takeSingleTapsOnly()

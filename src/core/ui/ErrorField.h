@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/CommonWidget.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,9 @@ namespace core {
 // message over, so the user can hide it and show it again.
 //
 // A wrapped field (wrapped()) holds one paragraph in a box of several lines instead: the text
-// wraps, a line break is never taken, and Enter gives the focus up.
+// wraps, a line break is never taken, and Enter gives the focus up. A field of lines
+// (multiLine()) has the same box and keeps the line breaks typed; what Enter does there is the
+// form's.
 //
 // Object names: the field is `name`, the icon `name + "ErrorIcon"`, the tag `name + "Error"`.
 class ErrorField : public QWidget
@@ -26,10 +30,14 @@ public:
     // A wrapped field of `maxLength` characters at most (none when negative) as typed or pasted.
     static ErrorField *wrapped(const QString &name, const QString &label, const QString &hint, const QString &message,
                                int maxLength, QWidget *parent = nullptr);
+    // A field of several lines, `maxLength` characters at most (none when negative) as typed or
+    // pasted, line breaks included.
+    static ErrorField *multiLine(const QString &name, const QString &label, const QString &hint,
+                                 const QString &message, int maxLength, QWidget *parent = nullptr);
 
-    // The one-line field's input; null on a wrapped field.
+    // The one-line field's input; null on a field of several lines.
     QLineEdit *edit() const { return m_edit; }
-    // The wrapped field's input; null on a one-line field.
+    // The input of a field of several lines; null on a one-line field.
     QPlainTextEdit *area() const { return m_area; }
     QString text() const;
     void setText(const QString &text);
@@ -44,6 +52,8 @@ public:
     void toggleMessage();
     // The error icon turns the message over on a single tap only; a double tap does nothing.
     void takeSingleTapsOnly();
+    // Where the message tag stands on the box (over its lower right corner unless told).
+    void setTagPlacement(CommonWidget::TagPlacement placement);
 
 Q_SIGNALS:
     // Every change of the text, the user's or the program's.
@@ -53,7 +63,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message, bool wrapped,
+    enum class Shape { OneLine, Paragraph, Lines };
+    ErrorField(const QString &name, const QString &label, const QString &hint, const QString &message, Shape shape,
                QWidget *parent);
     void apply();
 
