@@ -96,11 +96,14 @@ int thumbnailHeight(const QWidget *page)
     return std::max(96, page->window()->height() / 4);
 }
 
-// The dark header band of the help pages: the back arrow (which closes `screen`) and the title.
+// The dark header band of the help pages, 12 % of the window's height: the back arrow (which
+// closes `screen`) and the title.
 void header(QVBoxLayout *column, QWidget *screen, const QString &title)
 {
     QToolButton *back = nullptr;
-    core::topBar(column, screen, title, &back);
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    core::topBar(column, screen, title, &back, look);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     core::onSingleTap(back, screen, [screen] {
