@@ -77,13 +77,14 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_bar = new QWidget(this);
-    auto *barRow = new QHBoxLayout(m_bar);
-    QToolButton *back = core::backArrow(this, m_bar, QColor(0x21, 0x21, 0x21));
+    auto *bar = new QWidget(this);
+    auto *barRow = new QHBoxLayout(bar);
+    QToolButton *back = core::backArrow(this, bar, QColor(0x21, 0x21, 0x21));
     core::backOnSingleTap(back, this);
     barRow->addWidget(back);
     barRow->addStretch(1);
-    column->addWidget(m_bar);
+    core::followWindowHeight(bar, 0.12);
+    column->addWidget(bar);
 
     m_scene = new QGraphicsScene(this);
     m_view = new QGraphicsView(m_scene, this);
@@ -133,7 +134,6 @@ void FullViewImageActivity::addLayer(const QString &name)
 void FullViewImageActivity::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_bar->setFixedHeight(std::max(40, int(height() * 0.12)));
     arrange();
 }
 

@@ -34,7 +34,6 @@ private:
     void addLayer(const QString &name);
 
     QString m_file;
-    QWidget *m_bar;
     QGraphicsView *m_view;
     QGraphicsScene *m_scene;
     QGraphicsPixmapItem *m_placeholder = nullptr;

@@ -20,6 +20,8 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
     o.title = title;
     o.showAvatar = false;
     o.closeIcon = true;
+    // The card's bar is as tall as what it holds.
+    o.barShare = 0;
     o.showSearch = false;
     o.rights.view = core::Gate::Always;
     if (withAdd) {

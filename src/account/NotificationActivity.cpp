@@ -125,7 +125,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
 QWidget *NotificationActivity::getAddTopBarLayout()
 {
     QFrame *bar = core::topBar(QStringLiteral("Notifications"), this, false);
-    m_topBar = bar;
+    core::followWindowHeight(bar, 0.12);
     core::backOnSingleTap(bar->findChild<QToolButton *>(QStringLiteral("back")), this);
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
@@ -136,12 +136,6 @@ QWidget *NotificationActivity::getAddTopBarLayout()
         core::topBarRow(bar)->addWidget(open);
     }
     return bar;
-}
-
-void NotificationActivity::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_topBar->setFixedHeight(std::max(48, int(height() * 0.12)));
 }
 
 void NotificationActivity::callGetAllNotificationAPI(const Request &request)

@@ -45,15 +45,11 @@ public:
     core::SideDrawer *quickActions() const { return m_quickActions; }
     const QString &pictureAddressPrefix() const { return m_serverUrl; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     QWidget *getAddTopBarLayout();
     QWidget *getRowLayout(const AllNotificationsArrData &row, int index);
     void showPicture(QLabel *avatar, const QString &address);
 
-    QWidget *m_topBar = nullptr;
     core::PagedListView *m_view = nullptr;
     core::SideDrawer *m_quickActions = nullptr;
     std::unique_ptr<core::PagedListing<AllNotificationsArrData>> m_listing;

@@ -5,6 +5,7 @@
 #include "account/AddUnitsDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/TopBar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +38,10 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
 
 QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
 {
-    m_header = ui::titleHeader(QStringLiteral("selectUnitHeader"), QStringLiteral("Please Add Your Unit"),
-                               QStringLiteral("title"), this);
-    return m_header;
+    QWidget *header = ui::titleHeader(QStringLiteral("selectUnitHeader"), QStringLiteral("Please Add Your Unit"),
+                                      QStringLiteral("title"), this);
+    core::followWindowHeight(header, 0.12);
+    return header;
 }
 
 QWidget *SelectUnitKhataActivity::getUnitNameAndKhataTypeFields()
@@ -57,12 +59,6 @@ QWidget *SelectUnitKhataActivity::getAddLoginButtonLayout()
         callSaveUnitsApiCall();
     });
     return select;
-}
-
-void SelectUnitKhataActivity::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_header->setFixedHeight(std::max(48, int(height() * 0.12)));
 }
 
 void SelectUnitKhataActivity::callSaveUnitsApiCall()

@@ -24,15 +24,11 @@ public:
     UnitForm *form() const { return m_form; }
     Q_INVOKABLE void refresh() {}
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     QWidget *getAddTopBarLayout();
     QWidget *getUnitNameAndKhataTypeFields();
     QWidget *getAddLoginButtonLayout();
 
-    QWidget *m_header = nullptr;
     UnitForm *m_form = nullptr;
 };
 

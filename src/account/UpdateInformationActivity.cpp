@@ -12,6 +12,7 @@
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/TopBar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,9 +59,10 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
 
 QWidget *UpdateInformationActivity::getAddTopBarLayout()
 {
-    m_header = ui::titleHeader(QStringLiteral("updateInfoHeader"), QStringLiteral("Update Information"),
-                               QStringLiteral("title"), this);
-    return m_header;
+    QWidget *header = ui::titleHeader(QStringLiteral("updateInfoHeader"), QStringLiteral("Update Information"),
+                                      QStringLiteral("title"), this);
+    core::followWindowHeight(header, 0.10);
+    return header;
 }
 
 QWidget *UpdateInformationActivity::getAddImageLayout()
@@ -109,7 +111,6 @@ QWidget *UpdateInformationActivity::getAddCreateButtonLayout()
 void UpdateInformationActivity::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_header->setFixedHeight(std::max(48, int(height() * 0.1)));
     ui::fitLogo(m_logo, height());
 }
 

@@ -38,7 +38,6 @@ private:
     QWidget *getAddLastFieldLayout();
     QWidget *getAddCreateButtonLayout();
 
-    QWidget *m_header = nullptr;
     QLabel *m_logo = nullptr;
     QLineEdit *m_firstName = nullptr;
     QLineEdit *m_lastName = nullptr;

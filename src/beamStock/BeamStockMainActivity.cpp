@@ -55,6 +55,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     // The listing's band: 12 % of the window, curved lower corners.
     core::TopBarLook look;
     look.heightShare = 0.12;
+    look.curved = true;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),

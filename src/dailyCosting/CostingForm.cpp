@@ -180,7 +180,11 @@ void CostingForm::build()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    QHBoxLayout *bar = core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"));
+    // The create form's bar is a tenth of the window's height, the edit form's 12 %.
+    core::TopBarLook look;
+    look.heightShare = m_editForm ? 0.12 : 0.10;
+    QHBoxLayout *bar = core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"),
+                                    nullptr, look);
     auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
     core::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);

@@ -103,7 +103,9 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left);
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left, look);
     core::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filter"), this, Qt::white);

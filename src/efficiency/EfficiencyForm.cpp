@@ -116,6 +116,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     // The form's band: 12 % of the window, curved lower corners.
     core::TopBarLook look;
     look.heightShare = 0.12;
+    look.curved = true;
     QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back, look);
     core::setUpBackArrow(back);
     // The edit form's back arrow, Update button, item and machine boxes and shift boxes take

@@ -99,7 +99,9 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back);
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back, look);
     core::backArrowCloses(back, this);
     auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                               QStringLiteral("searchButton"), this, Qt::white);

@@ -122,7 +122,9 @@ FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Filters"), &back);
+    core::TopBarLook look;
+    look.heightShare = 0.10;
+    core::topBar(column, this, QStringLiteral("Filters"), &back, look);
     core::setUpBackArrow(back);
     connect(back, &QToolButton::clicked, this, [this] { closeWith(true); });
 

@@ -13,6 +13,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -96,11 +97,14 @@ int thumbnailHeight(const QWidget *page)
     return std::max(96, page->window()->height() / 4);
 }
 
-// The dark header band of the help pages: the back arrow (which closes `screen`) and the title.
+// The dark header band of the help pages, 12 % of the window's height: the back arrow (which
+// closes `screen`) and the title.
 void header(QVBoxLayout *column, QWidget *screen, const QString &title)
 {
     QToolButton *back = nullptr;
-    core::topBar(column, screen, title, &back);
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    core::topBar(column, screen, title, &back, look);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     core::onSingleTap(back, screen, [screen] {
@@ -156,13 +160,6 @@ void clearLayout(QLayout *layout)
     }
 }
 
-QString chipStyle(bool marked)
-{
-    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 5px; padding: 6px 14px;"
-                          " background: white; color: #212121; }")
-        .arg(marked ? QLatin1String(kDark) : QLatin1String("transparent"));
-}
-
 } // namespace
 
 // ---- FAQListingActivity ----
@@ -177,9 +174,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     auto *categoryRow = new QWidget(this);
     auto *row = new QHBoxLayout(categoryRow);
     row->setContentsMargins(12, 8, 12, 8);
-    m_all = new QPushButton(QStringLiteral("All"), categoryRow);
-    m_all->setObjectName(QStringLiteral("allChip"));
-    m_all->setCursor(Qt::PointingHandCursor);
+    m_all = core::ui::kindButton(core::ui::ButtonKind::Tab, QStringLiteral("All"), QStringLiteral("allChip"), categoryRow);
     core::onSingleTap(m_all, this, [this] { chooseAll(); });
     row->addWidget(m_all);
     auto *strip = new QScrollArea(categoryRow);
@@ -265,7 +260,7 @@ void FAQListingActivity::fetch(const QString &categoryId)
 void FAQListingActivity::showCategories()
 {
     const bool all = m_selectedCategoryIndex == -1;
-    m_all->setStyleSheet(chipStyle(all));
+    core::ui::setMarked(m_all, all);
     // The strip's mark stays on the tab tapped last; it is dark only while a category is chosen.
     while (m_tabRow->count() > 1) {
         QLayoutItem *item = m_tabRow->takeAt(0);
@@ -273,11 +268,10 @@ void FAQListingActivity::showCategories()
         delete item;
     }
     for (int i = 0; i < m_categoryList.size(); ++i) {
-        auto *tab = new QPushButton(core::buttonText(m_categoryList.at(i).categoryName), m_tabs);
-        tab->setObjectName(QStringLiteral("categoryTab%1").arg(i));
-        tab->setCursor(Qt::PointingHandCursor);
+        auto *tab = core::ui::kindButton(core::ui::ButtonKind::Tab, core::buttonText(m_categoryList.at(i).categoryName),
+                                         QStringLiteral("categoryTab%1").arg(i), m_tabs);
         const bool current = i == qMax(0, m_selectedCategoryIndex);
-        tab->setStyleSheet(chipStyle(current && !all));
+        core::ui::setMarked(tab, current && !all);
         core::onSingleTap(tab, this, [this, i] { chooseCategory(i); });
         m_tabRow->insertWidget(i, tab);
     }
@@ -639,12 +633,13 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
     const char *names[2] = {"mostUsedTab", "faqTab"};
     const char *texts[2] = {"Most Used", "FAQ"};
     for (int i = 0; i < 2; ++i) {
-        m_tabs[i] = new QPushButton(QString::fromLatin1(texts[i]), tabs);
-        m_tabs[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_tabs[i] = core::ui::kindButton(core::ui::ButtonKind::PageTab, QString::fromLatin1(texts[i]),
+                                         QString::fromLatin1(names[i]), tabs);
         m_tabs[i]->setMinimumHeight(40);
-        m_tabs[i]->setCursor(Qt::PointingHandCursor);
         row->addWidget(m_tabs[i], 1);
     }
+    // The tab row is 8 % of the window's height.
+    core::followWindowHeight(tabs, 0.08);
     core::onSingleTap(m_tabs[0], this, [this] { switchToMostUsed(); });
     core::onSingleTap(m_tabs[1], this, [this] { switchToFaq(); });
     column->addWidget(tabs);
@@ -703,13 +698,8 @@ void HelpAndSupportActivity::onPageChanged(int index)
     if (index != 0 && index != 1)
         return;
     m_page = index;
-    for (int i = 0; i < 2; ++i) {
-        const bool selected = i == index;
-        m_tabs[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; }")
-                                     .arg(selected ? QLatin1String(kDark) : QLatin1String("white"),
-                                          selected ? QLatin1String("white") : QLatin1String(kDark),
-                                          QLatin1String(kDark)));
-    }
+    for (int i = 0; i < 2; ++i)
+        core::ui::setMarked(m_tabs[i], i == index);
 }
 
 } // namespace help

@@ -312,7 +312,9 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("View"), &back);
+    core::TopBarLook look;
+    look.heightShare = 0.12;
+    core::topBar(column, this, QStringLiteral("View"), &back, look);
     m_header = back->parentWidget();
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));

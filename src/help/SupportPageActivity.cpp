@@ -87,6 +87,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     // The form's band: 12 % of the window, curved lower corners.
     core::TopBarLook look;
     look.heightShare = 0.12;
+    look.curved = true;
     core::topBar(column, this, QStringLiteral("Support"), &back, look);
     back->setObjectName(QStringLiteral("back"));
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));

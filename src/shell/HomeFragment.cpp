@@ -115,8 +115,7 @@ HomeFragment::HomeFragment(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_topBar = getTopBar();
-    column->addWidget(m_topBar);
+    column->addWidget(getTopBar());
 
     m_refreshIndicator = new QProgressBar(this);
     m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
@@ -233,6 +232,7 @@ QWidget *HomeFragment::getTopBar()
     row->addWidget(m_filterButton);
     core::onSingleTap(m_menuButton, this, [this] { openDrawer(); });
     core::onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
+    core::followWindowHeight(bar, 0.12);
     return bar;
 }
 
@@ -411,7 +411,6 @@ void HomeFragment::applySizes()
 {
     core::SizeConfig::init(this);
     const double h = core::SizeConfig::screenHeight;
-    m_topBar->setFixedHeight(std::max(48, int(h * 0.12)));
     m_carousel->setFixedHeight(std::max(200, int(h * 0.32)));
     m_graph->setFixedHeight(std::max(220, int(h * 0.38)));
 }

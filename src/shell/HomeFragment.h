@@ -125,7 +125,6 @@ private:
     quint64 m_loadSerial = 0;
     quint64 m_appliedSerial = 0;
 
-    QWidget *m_topBar = nullptr;
     QToolButton *m_menuButton = nullptr;
     QToolButton *m_filterButton = nullptr;
     QScrollArea *m_scroll = nullptr;

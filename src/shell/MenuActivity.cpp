@@ -15,6 +15,7 @@
 #include "core/ui/LogoutDialog.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
@@ -102,27 +103,34 @@ void MenuActivity::buildLayout()
     column->setContentsMargins(16, 8, 16, 16);
     column->setSpacing(0);
 
-    // Close row.
-    auto *top = new QHBoxLayout;
+    // Close row, a tenth of the window's height.
+    auto *closeRow = new QWidget(content);
+    closeRow->setObjectName(QStringLiteral("menuCloseRow"));
+    auto *top = new QHBoxLayout(closeRow);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addStretch(1);
-    auto *close = flatButton(QStringLiteral("menuClose"), QString(), content);
+    auto *close = flatButton(QStringLiteral("menuClose"), QString(), closeRow);
     close->setIcon(core::icon(QStringLiteral("close"), kInk));
     close->setToolTip(QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     top->addWidget(close);
-    column->addLayout(top);
+    core::followWindowHeight(closeRow, 0.10);
+    column->addWidget(closeRow);
 
-    // Profile band: the picture and three lines.
-    auto *band = new QHBoxLayout;
+    // Profile band, 12 % of the window's height: the picture and three lines.
+    auto *profile = new QWidget(content);
+    profile->setObjectName(QStringLiteral("profileBand"));
+    auto *band = new QHBoxLayout(profile);
+    band->setContentsMargins(0, 0, 0, 0);
     band->setSpacing(12);
-    m_picture = new QLabel(content);
+    m_picture = new QLabel(profile);
     m_picture->setObjectName(QStringLiteral("profilePicture"));
     m_picture->setFixedSize(64, 64);
     m_picture->setPixmap(core::personPlaceholder(64));
-    band->addWidget(m_picture, 0, Qt::AlignTop);
+    band->addWidget(m_picture);
     auto *lines = new QVBoxLayout;
     auto line = [&](const char *name, bool bold) {
-        auto *l = new QLabel(content);
+        auto *l = new QLabel(profile);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -138,9 +146,9 @@ void MenuActivity::buildLayout()
     m_role = line("roleText", false);
     m_mobileText = line("mobileText", false);
     band->addLayout(lines, 1);
+    core::followWindowHeight(profile, 0.12);
+    column->addWidget(profile);
     column->addSpacing(8);
-    column->addLayout(band);
-    column->addSpacing(16);
 
     for (const MenuEntry &entry : menuEntries()) {
         QToolButton *row = addEntry(entry, content);

@@ -44,7 +44,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("quickTopBar"));
-    bar->setMinimumHeight(56);
+    core::followWindowHeight(bar, 0.12);
     core::setBarKind(bar, core::BarKind::Pushed);
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);

@@ -32,6 +32,8 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     options.showSearch = false;
     options.showAvatar = false;
     options.closeIcon = true;
+    // The card's bar is as tall as what it holds.
+    options.barShare = 0;
     // The roles load once; the chooser has no refresh.
     options.pullToRefresh = false;
     options.rights.view = core::Gate::Always;

@@ -75,6 +75,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     // The listing's band: 12 % of the window, curved lower corners.
     core::TopBarLook look;
     look.heightShare = 0.12;
+    look.curved = true;
     core::topBar(column, this, QStringLiteral("Orders"), &left, look);
     if (m_openerTag == kHome) {
         core::backArrowClosesOnSingleTap(left, this, true);

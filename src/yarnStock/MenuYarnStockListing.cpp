@@ -70,6 +70,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock"), &back);
+    core::followWindowHeight(bar->parentWidget(), 0.12);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),

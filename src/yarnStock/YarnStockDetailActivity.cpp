@@ -49,6 +49,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
+    core::followWindowHeight(bar->parentWidget(), 0.12);
     core::backOnSingleTap(back, this);
     auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(deletePermission == QLatin1String("0") && row.byHand());

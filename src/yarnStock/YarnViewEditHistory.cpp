@@ -22,6 +22,8 @@ YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *pa
 {
     // Unlike the book entries' history, this one's back arrow takes single taps only.
     core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
+    // Its bar, unlike the book entries' history's, is 12 % of the window's height.
+    core::followWindowHeight(findChild<QWidget *>(QStringLiteral("topBar")), 0.12);
     core::addQuickActions(this, QString());
     callGetEditHistory(true);
 }

@@ -64,6 +64,11 @@ class tst_HelpScreens : public QObject
         auto *hub = find<HelpAndSupportActivity>("HelpAndSupportActivity");
         return hub && hub->page() ? hub->page()->objectName() : QString();
     }
+    bool marked(const QString &name) const
+    {
+        QWidget *tab = find(name);
+        return tab && tab->property("marked").toBool();
+    }
     void tap(const QString &name)
     {
         auto *w = find<QWidget>(name);
@@ -94,12 +99,14 @@ private Q_SLOTS:
         f.nav->push(new HelpAndSupportActivity);
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
         QCOMPARE(pageName(), QStringLiteral("MostUsedActivity"));
+        QVERIFY(marked("mostUsedTab") && !marked("faqTab"));
         f.settle();
         QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
 
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
         QTRY_COMPARE(pageName(), QStringLiteral("FAQListingActivity"));
+        QVERIFY(marked("faqTab") && !marked("mostUsedTab"));
         QCOMPARE(f.fake->last("getHelpAndSupportsListing").value("category_id"), QStringLiteral("0"));
         // The Most Used page went with its keys: Ctrl+E opens nothing now.
         auto *hub = f.nav->top();
@@ -114,6 +121,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_M, f.nav->top());
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos", 2));
         QTRY_COMPARE(pageName(), QStringLiteral("MostUsedActivity"));
+        QVERIFY(marked("mostUsedTab") && !marked("faqTab"));
 
         // Closed, the hub's keys are gone.
         f.nav->close(f.nav->top());
@@ -219,6 +227,37 @@ private Q_SLOTS:
         QTRY_COMPARE(find<QLabel>("emptyText")->text(), QStringLiteral("Nothing here"));
         QTRY_VERIFY(find<QLabel>("emptyText")->isVisible());
         QCOMPARE(faq->categories().size(), 0);
+    }
+
+    // "All" is marked until a category is chosen; the strip then marks the category tapped last,
+    // and keeps it, unmarked, when "All" is chosen again.
+    void categoryMarksFollowTheChoice_data()
+    {
+        QTest::addColumn<QStringList>("taps");
+        QTest::addColumn<QString>("marks"); // "All", then the strip's tabs: 1 marked, 0 not
+        QTest::newRow("at first") << QStringList{} << "100";
+        QTest::newRow("a category") << QStringList{"categoryTab1"} << "001";
+        QTest::newRow("another category") << QStringList{"categoryTab1", "categoryTab0"} << "010";
+        QTest::newRow("All again") << QStringList{"categoryTab1", "allChip"} << "100";
+    }
+    void categoryMarksFollowTheChoice()
+    {
+        QFETCH(QStringList, taps);
+        QFETCH(QString, marks);
+        const QJsonArray cats{QJsonObject{{"supportCategoryId", "3"}, {"categoryName", "Units"}},
+                              QJsonObject{{"supportCategoryId", "4"}, {"categoryName", "Books"}}};
+        f.fake->clearScripts();
+        f.fake->reply("users", "getHelpAndSupportsListing", faqReply({"Q"}, cats));
+        f.nav->push(new FAQListingActivity);
+        QTRY_VERIFY(find("categoryTab1"));
+        for (int i = 0; i < taps.size(); ++i) {
+            tap(taps.at(i));
+            QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing", i + 2));
+            f.settle();
+        }
+        const QString shown = QString::number(int(marked("allChip"))) + QString::number(int(marked("categoryTab0")))
+            + QString::number(int(marked("categoryTab1")));
+        QCOMPARE(shown, marks);
     }
 
     void answerShowsItsRowsAndOpensTheChat()

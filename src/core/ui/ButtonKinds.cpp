@@ -2,10 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 namespace core::ui {
 
 namespace {
+
+// The dark colour of the tabs: that of the bands over them, unless a family has its own.
+QString tabColour(const QColor &fill)
+{
+    return fill.isValid() ? fill.name() : QStringLiteral("#3f51b5");
+}
 
 QString sheet(ButtonKind kind, const QColor &fill)
 {
@@ -37,6 +44,15 @@ QString sheet(ButtonKind kind, const QColor &fill)
     case ButtonKind::Chip:
         return QStringLiteral("QAbstractButton { background: rgba(15, 76, 92, 0.2); color: #212121; border: none;"
                               " border-radius: 14px; padding: 6px 14px; }");
+    case ButtonKind::Tab:
+        return QStringLiteral("QAbstractButton { background: white; color: #212121; border: 1px solid transparent;"
+                              " border-radius: 5px; padding: 6px 14px; }"
+                              "QAbstractButton[marked=\"true\"] { border-color: %1; }")
+            .arg(tabColour(fill));
+    case ButtonKind::PageTab:
+        return QStringLiteral("QAbstractButton { background: white; color: %1; border: 1px solid %1; padding: 6px 14px; }"
+                              "QAbstractButton[marked=\"true\"] { background: %1; color: white; }")
+            .arg(tabColour(fill));
     }
     return {};
 }
@@ -57,6 +73,10 @@ const char *kindName(ButtonKind kind)
         return "text";
     case ButtonKind::Chip:
         return "chip";
+    case ButtonKind::Tab:
+        return "tab";
+    case ButtonKind::PageTab:
+        return "pageTab";
     }
     return "";
 }
@@ -72,6 +92,18 @@ void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
         button->setFixedSize(56, 56);
     else if (kind == ButtonKind::Bar)
         button->setMinimumHeight(44);
+}
+
+void setMarked(QAbstractButton *tab, bool marked)
+{
+    const QVariant now = tab->property("marked");
+    if (now.isValid() && now.toBool() == marked)
+        return;
+    tab->setProperty("marked", marked);
+    // The style sheet reads the property only when the button is dressed again.
+    tab->style()->unpolish(tab);
+    tab->style()->polish(tab);
+    tab->update();
 }
 
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent)

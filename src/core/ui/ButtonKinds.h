@@ -19,13 +19,22 @@ enum class ButtonKind {
     Outlined, // the secondary action beside a bar: dark outline and text on white
     Text,     // a plain text action in the dark colour, no frame
     Chip,     // a rounded suggestion chip that puts its text in a field: dark text on a light ground
+    Tab,      // a choice of a strip of tabs: dark text in a box with slightly curved corners, which a
+              // thin dark border marks
+    PageTab,  // a tab of the row over a page view: dark fill and white text when marked, else white
+              // with dark text
 };
 
 // Dresses `button` as `kind` (colours, corners, pointing cursor) and names the kind in its
-// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text", "chip"); its size stays the
-// caller's, except the round add button, which is a 56 px circle. `fill`, when valid, is the
-// colour of a round add button or a pill where a family of screens has its own.
+// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text", "chip", "tab", "pageTab");
+// its size stays the caller's, except the round add button, which is a 56 px circle. `fill`, when
+// valid, is the colour of a round add button or a pill where a family of screens has its own, or
+// the dark colour of a tab.
 void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill = {});
+
+// Marks a tab (ButtonKind::Tab, ButtonKind::PageTab) or takes its mark away: its property "marked",
+// by which it is drawn.
+void setMarked(QAbstractButton *tab, bool marked);
 
 // A push button of `kind` with its text and object name.
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent);

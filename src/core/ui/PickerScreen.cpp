@@ -179,6 +179,8 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
                                           " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
                                           " { color: white; font-weight: bold; }"));
         setBarKind(bar, BarKind::Curved);
+        if (options.barShare > 0)
+            followWindowHeight(bar, options.barShare);
     }
     auto *barRow = new QHBoxLayout(bar);
     m_barRow = barRow;

@@ -77,6 +77,8 @@ public:
         // The bar of the area's other screens (core::topBar's band, square corners) instead of the
         // lists' teal band with curved lower corners.
         bool areaBar = false;
+        // The teal band's height as a share of the window's (0: as tall as what it holds).
+        double barShare = 0.12;
         int searchDelayMs = 0;       // the search bar's pause (0: every edit searches)
         bool hideNamelessRows = false; // a row whose name is empty is not drawn (it still counts)
         bool showAvatar = true;

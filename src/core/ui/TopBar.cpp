@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    void fit() { m_bar->setMinimumHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
+    void fit() { m_bar->setFixedHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
 
     QWidget *m_bar;
     QPointer<QWidget> m_window;
@@ -132,19 +132,19 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    const QString corners = look.heightShare > 0
+    const QString corners = look.curved
                                 ? QStringLiteral(" border-bottom-left-radius: 16px; border-bottom-right-radius: 16px;")
                                 : QString();
     bar->setStyleSheet(QStringLiteral("#topBar { background: %1;%2 } QLabel { color: white; font-weight: bold; }"
                                       " QToolButton { color: white; border: none; }")
                            .arg(look.background.name(), corners));
     bar->setMinimumHeight(56);
-    if (look.heightShare > 0) {
+    if (look.curved)
         setBarKind(bar, BarKind::Curved);
-        followWindowHeight(bar, look.heightShare);
-    } else {
+    else
         setBarKind(bar, look.background == TopBarLook().background ? BarKind::Band : BarKind::Family);
-    }
+    if (look.heightShare > 0)
+        followWindowHeight(bar, look.heightShare);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 6, 12, 6);
     if (left) {

@@ -32,19 +32,21 @@ void setBarKind(QWidget *bar, BarKind kind);
 // inner margins that make up the difference, as far as its text leaves room.
 void keepTitleCentred(QLabel *title, QWidget *bar);
 
-// The blue band at the top of a list or form screen, added to `column`: a tool button at the left
-// (made only when `left` is given, for the caller to dress), the title in the middle ("title"),
-// and the row for controls at the right, which is returned.
-// How a top bar looks where a family of screens has its own colour: the band's colour and
-// whether the title is centred or follows the left button.
+// How a top bar of topBar() looks: the band's colour (a family of screens has its own), whether
+// the title is centred or follows the left button, its height and its lower corners.
 struct TopBarLook
 {
     QColor background = QColor(0x3f, 0x51, 0xb5);
     bool centred = true;
-    // When above 0: the band is this share of the window's height tall, with curved lower corners
-    // (BarKind::Curved).
+    // When above 0: the band is this share of the window's height tall (followWindowHeight()).
     double heightShare = 0;
+    // Curved lower corners (BarKind::Curved).
+    bool curved = false;
 };
+
+// The blue band at the top of a list or form screen, added to `column`: a tool button at the left
+// (made only when `left` is given, for the caller to dress), the title in the middle ("title"),
+// and the row for controls at the right, which is returned.
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left = nullptr,
                     const TopBarLook &look = {});
 
@@ -57,7 +59,8 @@ QHBoxLayout *topBarRow(QFrame *bar);
 // corners, as the listings whose band is a share of the window have it (BarKind::Curved).
 void setBandLook(QFrame *bar, double heightShare);
 
-// Makes `bar` follow the window's height: `heightShare` of it, 48 px at least.
+// Makes `bar` follow the window's height: `heightShare` of it, 48 px at least, whatever the
+// layout it stands in has to spare.
 void followWindowHeight(QWidget *bar, double heightShare);
 
 // The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
