@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/WindowShare.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,41 +24,6 @@ void closeRoute(QWidget *screen, const QVariant &popValue = {})
     if (Navigator *nav = Navigator::of(screen))
         nav->close(screen, popValue);
 }
-
-// A band that follows the window's height: placed once it shows, and again at each resize.
-class BandHeight : public QObject
-{
-public:
-    BandHeight(QWidget *bar, double share)
-        : QObject(bar)
-        , m_bar(bar)
-        , m_share(share)
-    {
-        bar->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_bar && event->type() == QEvent::Show && m_window != m_bar->window()) {
-            if (m_window)
-                m_window->removeEventFilter(this);
-            m_window = m_bar->window();
-            m_window->installEventFilter(this);
-            fit();
-        } else if (watched == m_window && event->type() == QEvent::Resize) {
-            fit();
-        }
-        return false;
-    }
-
-private:
-    void fit() { m_bar->setFixedHeight(std::max(48, int(m_bar->window()->height() * m_share))); }
-
-    QWidget *m_bar;
-    QPointer<QWidget> m_window;
-    double m_share;
-};
 
 // The margins of keepTitleCentred(), fitted again whenever the bar or the label changes size.
 class TitleCentring : public QObject
@@ -198,7 +164,9 @@ void setBandLook(QFrame *bar, double heightShare)
 
 void followWindowHeight(QWidget *bar, double heightShare)
 {
-    new BandHeight(bar, heightShare);
+    followWindowSize(bar, [bar, heightShare](const QSize &window) {
+        bar->setFixedHeight(std::max(48, int(window.height() * heightShare)));
+    });
 }
 
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
