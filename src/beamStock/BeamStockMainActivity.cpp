@@ -101,11 +101,8 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     column->addWidget(m_list, 1);
     m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);
-    auto *bottom = new QVBoxLayout;
-    bottom->setContentsMargins(12, 4, 12, 12);
-    m_add = core::ui::addButton(bottom, this);
-    m_add->setToolTip(QStringLiteral("Add Beam Stock"));
-    column->addLayout(bottom);
+    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Beam Stock"),
+                                     QColor(0xe9, 0x1e, 0x63));
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);

@@ -50,18 +50,15 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_list = new core::PagedListView(this);
+    // A fifth of the window free under the last book, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
     m_permission->setObjectName(QStringLiteral("permissionText"));
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
-    m_add = core::entry::roundAddButton(this);
-    auto *foot = new QHBoxLayout;
-    foot->setContentsMargins(16, 8, 16, 16);
-    foot->addStretch(1);
-    foot->addWidget(m_add);
-    column->addLayout(foot);
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Create New Book"), QColor(0x0f, 0x4c, 0x5c));
     showRights();
 
     m_listing = std::make_unique<Listing>(

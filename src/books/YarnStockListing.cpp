@@ -90,7 +90,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     });
 
     m_list = new core::PagedListView(this);
-    // A fifth of the window free under the last entry, clear of the buttons at the foot.
+    // A fifth of the window free under the last entry, so that the add button covers none of it.
     m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::entry::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
@@ -100,11 +100,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     m_add = new QPushButton(QStringLiteral("+ Add Entry"), this);
     m_add->setObjectName(QStringLiteral("addEntry"));
     core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
-    auto *foot = new QHBoxLayout;
-    foot->setContentsMargins(16, 8, 16, 16);
-    foot->addStretch(1);
-    foot->addWidget(m_add);
-    column->addLayout(foot);
+    core::ui::floatAtFoot(m_add);
     connect(m_add, &QPushButton::clicked, this, &YarnStockListing::openAdd);
 
     m_listing = std::make_unique<Listing>(

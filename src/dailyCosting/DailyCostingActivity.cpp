@@ -122,11 +122,13 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 
     m_list = new core::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
+    // A fifth of the window free under the last day, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     core::ui::keepOverRows(m_headerSlot, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this);
 
-    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
 
     m_listing = std::make_unique<Listing>(

@@ -197,7 +197,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
 
-    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

@@ -125,7 +125,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_placeholder = new QWidget(this);
     column->addWidget(m_placeholder, 1);
 
-    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Expense"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Expense"));
     connect(m_add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
 
     if (m_source == kQuick)

@@ -9,10 +9,10 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Notice.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -190,7 +189,6 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     , m_kind(kind)
     , m_view(new core::PagedListView(this))
     , m_permissionMessage(new QLabel(this))
-    , m_add(new QPushButton(this))
 {
     setObjectName(QLatin1String(m_kind.screen));
     auto *column = new QVBoxLayout(this);
@@ -204,14 +202,12 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
-    // Room under the last card, a tenth of the window at least, so that the add button leaves
-    // its actions free.
-    m_view->setBottomSpace(88);
+    // Room under the last card, a tenth of the window and never less than the add button takes,
+    // so that the add button leaves its actions free.
+    m_view->setBottomSpace(core::ui::kFootRoom);
     m_view->setBottomShare(0.10);
 
-    m_add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(m_add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
-    core::ui::setButtonKind(m_add, core::ui::ButtonKind::RoundAdd, QColor(0xe9, 0x1e, 0x63));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), QColor(0xe9, 0x1e, 0x63));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
@@ -229,20 +225,6 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     if (m_kind.kind != FormulaKind::UnitWarping)
         core::addQuickActions(this, QString());
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
-}
-
-void FormulaListing::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeAddButton();
-}
-
-void FormulaListing::placeAddButton()
-{
-    // The round add button floats over the list at the bottom right.
-    constexpr int margin = 24;
-    m_add->move(width() - m_add->width() - margin, height() - m_add->height() - margin);
-    m_add->raise();
 }
 
 void FormulaListing::search(const QString &searchText)
@@ -309,7 +291,6 @@ void FormulaListing::applyPermissions()
     m_view->setVisible(shown.rows);
     m_permissionMessage->setVisible(shown.permissionMessage);
     m_add->setVisible(shown.add);
-    placeAddButton();
     // The delete icons follow the right.
     for (int i = 0; i < m_view->rowCount(); ++i) {
         if (QWidget *row = m_view->rowAt(i)) {

@@ -12,7 +12,6 @@
 #include <memory>
 
 class QLabel;
-class QResizeEvent;
 class QPushButton;
 
 namespace core {
@@ -164,12 +163,7 @@ Q_SIGNALS:
     // A reply brought new rights.
     void permissionsChanged();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    // The add button floats at the bottom right corner.
-    void placeAddButton();
     void callList(const Request &request);
     QWidget *card(const FormulaRow &row, int index);
     void applyPermissions();
@@ -183,7 +177,7 @@ private:
     const FormulaListingKind &m_kind;
     core::PagedListView *m_view;
     QLabel *m_permissionMessage;
-    QPushButton *m_add;
+    QPushButton *m_add = nullptr;
     std::unique_ptr<FormulaPage> m_listing;
     core::Permissions m_permissions;
     bool m_opening = false;   // an edit screen is on its way

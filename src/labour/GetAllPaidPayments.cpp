@@ -7,10 +7,10 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/PageSwipe.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
@@ -89,17 +89,9 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     column->addWidget(m_pages, 1);
     m_swipe = new core::PageSwipe(m_pages, 2, [this] { return m_tab; }, [this](int tab) { openTab(tab); });
 
-    m_add = new QPushButton(this);
-    m_add->setIcon(core::icon(QStringLiteral("add"), Qt::white));
-    m_add->setIconSize(QSize(28, 28));
-    m_add->setObjectName(QStringLiteral("addButton"));
-    m_add->setToolTip(QStringLiteral("Add payment"));
-    core::ui::setButtonKind(m_add, core::ui::ButtonKind::RoundAdd, QColor(0xe9, 0x1e, 0x63));
-    auto *addRow = new QHBoxLayout;
-    addRow->addStretch(1);
-    addRow->addWidget(m_add);
-    addRow->setContentsMargins(0, 0, 16, 16);
-    column->addLayout(addRow);
+    // A fifth of the window free under the last worker, so that the add button covers none of it.
+    m_monthView->setBottomShare(0.20);
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"), QColor(0xe9, 0x1e, 0x63));
     connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

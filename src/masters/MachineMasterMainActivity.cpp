@@ -3,8 +3,10 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/ListScreen.h"
@@ -49,15 +51,13 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
 
-    m_single = new QPushButton(QStringLiteral("Single"), this);
-    m_single->setObjectName(QStringLiteral("single"));
-    m_multiple = new QPushButton(QStringLiteral("Multiple"), this);
-    m_multiple->setObjectName(QStringLiteral("multiple"));
-    for (QPushButton *b : {m_single, m_multiple}) {
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 16px;"
-                                        " padding: 6px 18px; }"));
-        b->hide();
-    }
+    // The choice stands over the Add button, "Multiple" next to it and "Single" on top.
+    m_single = core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Single"), QStringLiteral("single"), this);
+    m_multiple = core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Multiple"), QStringLiteral("multiple"), this);
+    m_single->hide();
+    m_multiple->hide();
+    core::ui::floatAbove(m_multiple, m_frame->findChild<QPushButton *>(QStringLiteral("addButton")));
+    core::ui::floatAbove(m_single, m_multiple);
     connect(m_single, &QPushButton::clicked, this, [this] {
         addMachine();
         setChoiceShown(false);
@@ -75,7 +75,7 @@ void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader
     // Each reply replaces the list; a reply to an older search is dropped.
     m_frame->requestList<items::GetMachinesListingResponseModel>(this, m_list, model.getMapData(), searchText,
                                                                  showLoader, &items::GetMachinesListingArrData::name,
-                                                                 [this](const auto &) { placeChoice(); });
+                                                                 [this](const auto &) { showChoice(); });
 }
 
 void MachineMasterMainActivity::addMachine()
@@ -125,30 +125,14 @@ void MachineMasterMainActivity::setChoiceShown(bool shown)
         toggle->setText(m_choiceShown ? QStringLiteral("Close") : QStringLiteral("Add"));
         toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"), Qt::white));
     }
-    placeChoice();
+    showChoice();
 }
 
-void MachineMasterMainActivity::placeChoice()
+void MachineMasterMainActivity::showChoice()
 {
     const bool shown = m_choiceShown && m_frame->addShown();
     m_single->setVisible(shown);
     m_multiple->setVisible(shown);
-    auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"));
-    if (!toggle || !shown)
-        return;
-    const QPoint at = toggle->mapTo(this, QPoint(0, 0));
-    m_multiple->adjustSize();
-    m_single->adjustSize();
-    m_multiple->move(at.x() + toggle->width() - m_multiple->width(), at.y() - m_multiple->height() - 8);
-    m_single->move(at.x() + toggle->width() - m_single->width(), m_multiple->y() - m_single->height() - 8);
-    m_single->raise();
-    m_multiple->raise();
-}
-
-void MachineMasterMainActivity::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChoice();
 }
 
 void MachineMasterMainActivity::mousePressEvent(QMouseEvent *event)

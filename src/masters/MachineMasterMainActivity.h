@@ -34,7 +34,6 @@ public:
     bool choiceShown() const { return m_choiceShown; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
@@ -42,7 +41,7 @@ private:
     void openMultiple();
     void openDialog(const QString &machineId, const QString &name, const QString &mode);
     void deleteRow(int index);
-    void placeChoice();
+    void showChoice();
 
     core::PickerScreen *m_frame;
     core::PagedList<items::GetMachinesListingArrData> m_list;

@@ -115,9 +115,11 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
 
     m_list = new core::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
+    // A fifth of the window free under the last sale, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    m_add = core::ui::roundAddButton(column, this, QStringLiteral("add"), QStringLiteral("Add sale"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add sale"));
     connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 

@@ -86,12 +86,13 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     m_frame.list = m_list = new core::PagedListView(this);
     // Only the no-data text is cut to one line.
     m_list->setEmptyTextOneLine(true);
+    // A tenth of the window free under the last card, and never less than the add button takes.
+    m_list->setBottomShare(0.10);
+    m_list->setBottomSpace(core::ui::kFootRoom);
     column->addWidget(m_list, 1);
     m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    auto *bottom = new QVBoxLayout;
-    bottom->setContentsMargins(12, 4, 12, 12);
-    m_frame.add = m_add = core::ui::addButton(bottom, this);
-    column->addLayout(bottom);
+    m_frame.add = m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add"),
+                                                   QColor(0x1f, 0x3a, 0x5f));
     core::onSingleTap(m_add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())

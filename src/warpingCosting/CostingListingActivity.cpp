@@ -64,10 +64,13 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
 
     m_list = new core::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
+    // A tenth of the window free under the last card, and never less than the add button takes.
+    m_list->setBottomShare(0.10);
+    m_list->setBottomSpace(core::ui::kFootRoom);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this);
 
-    m_add = core::ui::roundAddButton(column, this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing"));
     core::onSingleTap(m_add, this, [this] { openForm(-1); });
 
     m_listing = std::make_unique<Listing>(

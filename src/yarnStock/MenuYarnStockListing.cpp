@@ -118,16 +118,14 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     });
 
     m_list = new core::PagedListView(this);
+    // A fifth of the window free under the last entry, so that the add button covers none of it.
+    m_list->setBottomShare(0.20);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_add = new QPushButton(QStringLiteral("+ Add Stock"), this);
     m_add->setObjectName(QStringLiteral("addStock"));
     core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
-    auto *addRow = new QHBoxLayout;
-    addRow->setContentsMargins(12, 6, 12, 12);
-    addRow->addStretch();
-    addRow->addWidget(m_add);
-    column->addLayout(addRow);
+    core::ui::floatAtFoot(m_add);
     connect(m_add, &QPushButton::clicked, this, &MenuYarnStockListing::navigateToCreateBeamStock);
 
     m_listing = std::make_unique<Listing>(

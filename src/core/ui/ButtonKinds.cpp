@@ -92,6 +92,8 @@ void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
         button->setFixedSize(56, 56);
     else if (kind == ButtonKind::Bar)
         button->setMinimumHeight(44);
+    else if (kind == ButtonKind::Pill)
+        button->setMinimumHeight(36); // the height of its round ends, so that they stay round
 }
 
 void setMarked(QAbstractButton *tab, bool marked)

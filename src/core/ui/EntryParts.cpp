@@ -1,9 +1,6 @@
 #include "core/text/Characters.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/FieldLook.h"
-
-#include "core/ui/ButtonKinds.h"
-
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
@@ -42,15 +39,6 @@ QLabel *letterMark(const QString &name, QWidget *parent)
     font.setPixelSize(16);
     mark->setFont(font);
     return mark;
-}
-
-QPushButton *roundAddButton(QWidget *parent)
-{
-    auto *add = new QPushButton(parent);
-    add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Create New Book"), 28);
-    ui::setButtonKind(add, ui::ButtonKind::RoundAdd, QColor(0x0f, 0x4c, 0x5c));
-    return add;
 }
 
 QIcon moreIcon()

@@ -26,8 +26,6 @@ core::ui::TapCard *tapCard(const QString &name, const QString &background);
 
 // The circular mark with the first character of a name.
 QLabel *letterMark(const QString &name, QWidget *parent);
-// The round add button ("addButton") of a book list.
-QPushButton *roundAddButton(QWidget *parent);
 // Three vertical dots: the row menu's icon.
 QIcon moreIcon();
 // A microphone in white: the speech button of the entry forms.

@@ -45,16 +45,15 @@ ListFrame listPage(QWidget *screen, const QString &title, bool withStrip)
     }
     f.list = new core::PagedListView(screen);
     f.list->setEmptyTextOneLine(true);
+    // A fifth of the window free under the last card, so that the add button covers none of it.
+    f.list->setBottomShare(0.20);
     column->addWidget(f.list, 1);
     f.permission = new QLabel(core::AppPreferences::getPermissionMsg(), screen);
     f.permission->setObjectName(QStringLiteral("permissionText"));
     f.permission->setAlignment(Qt::AlignCenter);
     f.permission->setWordWrap(true);
     column->addWidget(f.permission, 1);
-    auto *bottom = new QVBoxLayout;
-    bottom->setContentsMargins(12, 4, 12, 12);
-    f.add = addButton(bottom, screen);
-    column->addLayout(bottom);
+    f.add = roundAddButton(screen, QStringLiteral("add"), QStringLiteral("Add"), QColor(0x1f, 0x3a, 0x5f));
     f.showRights(core::Permissions{});
     return f;
 }

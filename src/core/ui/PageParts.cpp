@@ -4,12 +4,14 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -125,19 +127,6 @@ QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *colu
     return value;
 }
 
-QPushButton *addButton(QVBoxLayout *column, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    auto *add = new QPushButton(parent);
-    add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(add, QStringLiteral("add"), Qt::white, QStringLiteral("Add"), 28);
-    setButtonKind(add, ButtonKind::RoundAdd, QColor(0x1f, 0x3a, 0x5f));
-    row->addWidget(add);
-    column->addLayout(row);
-    return add;
-}
-
 QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -148,17 +137,90 @@ QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text
     return label;
 }
 
-QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip)
+namespace {
+
+// Keeps a widget floating over its parent: at the lower right, or just above another floating
+// widget. It lives as long as the widget.
+class FootFloat : public QObject
 {
-    auto *add = new QPushButton(parent);
+public:
+    FootFloat(QWidget *widget, QWidget *below, int margin)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_below(below)
+        , m_margin(margin)
+    {
+        widget->parentWidget()->installEventFilter(this);
+        widget->installEventFilter(this);
+        if (below)
+            below->installEventFilter(this);
+        widget->raise();
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+            if (watched != m_below)
+                break;
+            [[fallthrough]];
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest: // a child's size hint changed, this widget's among them
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (m_placing)
+            return;
+        m_placing = true;
+        if (const QSize hint = m_widget->sizeHint(); hint.isValid())
+            m_widget->resize(hint);
+        const QWidget *parent = m_widget->parentWidget();
+        if (m_below) {
+            const QRect below(m_below->mapTo(parent, QPoint(0, 0)), m_below->size());
+            m_widget->move(below.right() + 1 - m_widget->width(), below.top() - kButtonGap - m_widget->height());
+        } else {
+            m_widget->move(parent->width() - m_widget->width() - m_margin,
+                           parent->height() - m_widget->height() - m_margin);
+        }
+        m_placing = false;
+    }
+
+    QWidget *m_widget;
+    QPointer<QWidget> m_below;
+    int m_margin;
+    bool m_placing = false;
+};
+
+} // namespace
+
+void floatAtFoot(QWidget *widget, int margin)
+{
+    new FootFloat(widget, nullptr, margin);
+}
+
+void floatAbove(QWidget *widget, QWidget *below)
+{
+    new FootFloat(widget, below, 0);
+}
+
+QPushButton *roundAddButton(QWidget *page, const QString &icon, const QString &toolTip, const QColor &fill)
+{
+    auto *add = new QPushButton(page);
     add->setObjectName(QStringLiteral("addButton"));
     core::setIconButton(add, icon, Qt::white, toolTip, 28);
-    setButtonKind(add, ButtonKind::RoundAdd);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(16, 8, 16, 16);
-    row->addStretch(1);
-    row->addWidget(add);
-    column->addLayout(row);
+    setButtonKind(add, ButtonKind::RoundAdd, fill);
+    floatAtFoot(add);
     return add;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -13,7 +14,7 @@ class QVBoxLayout;
 class QWidget;
 
 // The parts a page is built of: its white ground and column, the scrolling body, the main
-// buttons and fields of a form, cells and boxes of values, and the round add button.
+// buttons and fields of a form, cells and boxes of values, and the buttons floating at its foot.
 namespace core::ui {
 
 // What a tap on a page outside its fields does with the focus: the page takes it (the field
@@ -50,15 +51,29 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
 // A labelled read-only value in a shaded box ("<name>").
 QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *column, QWidget *parent);
 
-// The round add button ("addButton") of a list, at the right of its own row.
-QPushButton *addButton(QVBoxLayout *column, QWidget *parent);
-
 // The centred, wrapping text ("permissionText") that a listing shows in place of its rows when
 // the user may not see them; it takes the rest of `column`.
 QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text = QString());
 
-// The blue round add button ("addButton") of a listing screen: the white icon `icon` with its
-// tool tip, alone at the right of its own row at the foot of `column`.
-QPushButton *roundAddButton(QVBoxLayout *column, QWidget *parent, const QString &icon, const QString &toolTip);
+// How far a button floating at a page's foot stands in from the page's right and bottom edges.
+inline constexpr int kFootMargin = 16;
+// The least room a list keeps under its last row for the round add button floating over it:
+// the button with a margin above and below.
+inline constexpr int kFootRoom = 56 + 2 * kFootMargin;
+
+// Floats `widget` over its parent at the lower right, `margin` in from the right and bottom
+// edges, above the children the parent has so far (the list it stands over). It keeps that
+// place as the parent resizes and as its own size changes; one whose size is not fixed takes
+// its size hint (a pill whose text changes). The list under it ends with room for it
+// (PagedListView::setBottomShare), so that it covers none of the last row's controls.
+void floatAtFoot(QWidget *widget, int margin = kFootMargin);
+// Floats `widget` over its parent just above `below`, a button floating at a foot inside that
+// parent (a choice over its add toggle), their right edges in line and kButtonGap apart; it
+// follows `below` as that one moves or changes its size.
+void floatAbove(QWidget *widget, QWidget *below);
+
+// The round add button ("addButton") of a listing screen, floating at the foot of `page`: the
+// white icon `icon` with its tool tip, on the kit's blue or on `fill`.
+QPushButton *roundAddButton(QWidget *page, const QString &icon, const QString &toolTip, const QColor &fill = {});
 
 } // namespace core::ui

@@ -12,6 +12,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/RoundedFrame.h"
@@ -259,6 +260,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     } else {
         ui::setButtonKind(m_add, ui::ButtonKind::Pill);
     }
+    ui::floatAtFoot(m_add);
     onClick(m_add, this, options.singleTaps, [this] {
         if (m_onAdd)
             m_onAdd();
@@ -368,7 +370,6 @@ void PickerScreen::setAdd(const QString &caption, std::function<void()> handler)
         m_add->setText(caption);
     }
     m_onAdd = std::move(handler);
-    placeAdd();
     updateVisibility();
 }
 
@@ -537,19 +538,6 @@ void PickerScreen::placeMessages()
         label->setGeometry(12, top, width - 24, height);
         top += height + 8;
     }
-}
-
-void PickerScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeAdd();
-}
-
-void PickerScreen::placeAdd()
-{
-    if (!m_options.roundAdd)
-        m_add->adjustSize();
-    m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
 }
 
 bool PickerScreen::eventFilter(QObject *watched, QEvent *event)

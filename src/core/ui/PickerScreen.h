@@ -227,7 +227,6 @@ Q_SIGNALS:
     void listWanted(bool showLoader, const QString &searchText);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -243,7 +242,6 @@ private:
     void placeMessages();
     void closeSearch(bool cancel);
     void updateVisibility();
-    void placeAdd();
 
     Options m_options;
     SearchField *m_search;
