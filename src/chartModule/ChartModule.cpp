@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 class BarChartView final : public QChartView, public shell::BarChart
@@ -58,6 +60,8 @@ public:
         setRenderHint(QPainter::Antialiasing);
         setStyleSheet(QStringLiteral("background: transparent;"));
 
+        connect(c, &QChart::plotAreaChanged, this, [this] { applyBarWidth(); });
+
         if (onBar) {
             connect(m_expense, &QBarSet::hovered, this, [onBar](bool on, int i) { onBar(on, i, false); });
             connect(m_pick, &QBarSet::hovered, this, [onBar](bool on, int i) { onBar(on, i, true); });
@@ -83,9 +87,28 @@ public:
         for (const auto &[text, value] : plan.yLabels)
             m_axisY->append(text, value);
         m_axisY->setRange(plan.minY, plan.maxY);
+        applyBarWidth();
+    }
+
+    void setBarWidth(qreal pixels) override
+    {
+        m_barPixels = pixels;
+        applyBarWidth();
     }
 
 private:
+    // The series measures its bars in groups: a group of two bars is the given share of its
+    // month's width.
+    void applyBarWidth()
+    {
+        const int groups = std::max(1, int(m_expense->count()));
+        const qreal groupWidth = chart()->plotArea().width() / groups;
+        if (m_barPixels <= 0 || groupWidth <= 0)
+            return;
+        m_series->setBarWidth(std::min(1.0, 2 * m_barPixels / groupWidth));
+    }
+
+    qreal m_barPixels = 0;
     QBarSeries *m_series;
     QBarSet *m_expense;
     QBarSet *m_pick;

@@ -32,15 +32,11 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     , m_backToShortageList(std::move(backToShortageList))
 {
     setObjectName(QString::fromLatin1(texts.screen));
-    auto *outer = new QVBoxLayout(this);
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("card"));
-    outer->addStretch(1);
-    outer->addWidget(card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
-    card->setMinimumWidth(360);
     auto *column = new QVBoxLayout(card);
     QToolButton *close = core::buildDialogCard(card, column, texts.title);
+    core::centreOnPage(this, card, 0.40, 0.40);
     m_name = new core::ErrorField(QStringLiteral("name"), texts.label, texts.hint, texts.error, card);
     column->addWidget(m_name);
     // While typing, the error shows exactly when the text ends with a full stop.

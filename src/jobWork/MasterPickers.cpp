@@ -47,9 +47,11 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.singleTaps = true;
     options.requests = {true, QString(), true, false, QString()};
-    // The type lists' replies carry no rights.
-    if (!Traits::rights)
+    // The type lists' replies carry no rights; their rows carry the edit icon all the same.
+    if (!Traits::rights) {
         options.rights = core::kWithoutRights;
+        options.rights.edit = core::Gate::Always;
+    }
     options.noDataOneLine = true;
     // Enter starts nothing and leaves the focus in the search field.
     options.enterKeepsFocus = true;
@@ -62,12 +64,18 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
                      [this](bool showLoader, const QString &text) { load(showLoader, text); });
     QObject::connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
     QObject::connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const Row &row) {
-            core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
-                if (self)
-                    afterSave();
-            }, &row));
-        });
+        // The service has no operation that changes a type: a type row's edit icon adds one, as
+        // Add does.
+        if constexpr (!Traits::rights) {
+            createParty();
+        } else {
+            core::listScreen::withRow(rows(), i, [this](const Row &row) {
+                core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
+                    if (self)
+                        afterSave();
+                }, &row));
+            });
+        }
     });
     // The vendor picker carries the quick actions with no caller tag; no control opens them.
     if constexpr (std::is_same_v<Traits, VendorPickerTraits>)

@@ -63,6 +63,7 @@ struct IssueTypePickerTraits
 // The pickers of the job work masters: the whole list in one request, searched by the service
 // (a reply to an older search is dropped), a tap on a row hands it to the opener and closes the
 // picker, and Add (button or Ctrl+I) opens the master's add page. `Traits` holds what differs.
+// A type row's edit icon, shown on every row, opens the empty add page as Add does.
 template <class Traits>
 class MasterPicker : public QWidget
 {

@@ -42,6 +42,9 @@ public:
     virtual QWidget *widget() = 0;
     // Draws the plan at once, without animation, in place of what was drawn.
     virtual void draw(const BarChartPlan &plan) = 0;
+    // Each bar's width in pixels, kept as the chart's size changes (never wider than its group's
+    // share of the width).
+    virtual void setBarWidth(qreal pixels) = 0;
 };
 
 // Told when the pointer enters (`on`) or leaves a bar, or the bar is clicked (`on` as well):
@@ -58,5 +61,5 @@ public:
 
 } // namespace shell
 
-#define VORNA_BAR_CHART_IID "vorna.shell.BarChartFactory/1.0"
+#define VORNA_BAR_CHART_IID "vorna.shell.BarChartFactory/1.1"
 Q_DECLARE_INTERFACE(shell::BarChartFactory, VORNA_BAR_CHART_IID)

@@ -7,7 +7,8 @@
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
+#include <QPainter>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -26,10 +27,6 @@ BarGraph::BarGraph(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BarGraph"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kCard);
-    setPalette(pal);
 
     auto *column = new QVBoxLayout(this);
     if (BarChartFactory *module = core::moduleAs<BarChartFactory>(VORNA_CHART_MODULE_FILE)) {
@@ -144,14 +141,56 @@ void BarGraph::showTooltip(bool status, int index, bool pick)
     QToolTip::showText(QCursor::pos(), html, chartView());
 }
 
-void BarGraph::resizeEvent(QResizeEvent *event)
+QRect BarGraph::cardRect() const
 {
-    QWidget::resizeEvent(event);
-    const int side = int(width() * 0.05);
-    m_noData->setGeometry(rect().adjusted(side, 0, -side, 0));
+    // The card stands 5 % of the window's width from either side of the window, however far in
+    // this widget is placed.
+    const QWidget *w = window();
+    const int side = int(w->width() * 0.05);
+    const int left = mapTo(w, QPoint(0, 0)).x();
+    const int inLeft = std::clamp(side - left, 0, width());
+    const int inRight = std::clamp(left + width() - (w->width() - side), 0, width() - inLeft);
+    return rect().adjusted(inLeft, 0, -inRight, 0);
+}
+
+void BarGraph::applyLook()
+{
+    core::SizeConfig::init(this);
+    const QRect card = cardRect();
+    const double across = core::SizeConfig::blockSizeHorizontal;
+    const int upDown = int(core::SizeConfig::blockSizeVertical * 2);
+    const QMargins room(card.left() + int(across * 2.5), upDown, width() - 1 - card.right() + int(across * 5), upDown);
+    if (layout()->contentsMargins() != room)
+        layout()->setContentsMargins(room);
+    if (m_chart)
+        m_chart->setBarWidth(across * 3);
+
+    const int side = int(across * 5);
+    m_noData->setGeometry(card.adjusted(side, 0, -side, 0));
     QFont f = m_noData->font();
     f.setPixelSize(std::max(10, int(core::SizeConfig::blockSizeVertical * 1.8)));
     m_noData->setFont(f);
+}
+
+void BarGraph::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyLook();
+}
+
+void BarGraph::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    applyLook();
+}
+
+void BarGraph::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCard);
+    p.drawRoundedRect(QRectF(cardRect()), 8, 8);
 }
 
 } // namespace shell

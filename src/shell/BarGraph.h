@@ -64,8 +64,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The dark card inside this widget, and the room the chart and the message keep in it.
+    QRect cardRect() const;
+    void applyLook();
     void showTooltip(bool status, int index, bool pick);
 
     BarChart *m_chart = nullptr;

@@ -4,11 +4,11 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/text/DateText.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/SingleTap.h"
-#include "core/ui/SizeConfig.h"
 #include "shell/HomeIcons.h"
 
 #include <QEvent>
@@ -44,8 +44,8 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
 {
     setObjectName(QString::fromLatin1(kScreen));
     setFocusPolicy(Qt::StrongFocus);
-    core::SizeConfig::init(this);
-    setFixedWidth(std::max(320, int(core::SizeConfig::screenWidth * 0.5)));
+    // A card half the window wide; its content decides its height.
+    core::PopupFrame::setWindowShare(this, 0.5, 0);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);

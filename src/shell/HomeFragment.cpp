@@ -21,6 +21,7 @@
 #include "shell/HomeIcons.h"
 #include "shell/HomePanels.h"
 #include "shell/QuickActionsActivity.h"
+#include "shell/ShellWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -280,13 +281,9 @@ QWidget *HomeFragment::getAddEfficiency()
 
 QToolButton *HomeFragment::tile(const QString &name, const QString &label, int icon)
 {
-    auto *b = new QToolButton(this);
+    auto *b = new CircleTile(label, 56, this);
     b->setObjectName(name);
-    b->setText(label);
     b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), kDarkBlue));
-    b->setIconSize(QSize(40, 40));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

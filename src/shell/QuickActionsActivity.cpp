@@ -27,6 +27,7 @@ using core::Navigator;
 
 namespace {
 const QColor kTileInk(0x1d, 0x1d, 0x1f);
+constexpr int kTileDiameter = 56;
 } // namespace
 
 QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *parent)
@@ -104,18 +105,12 @@ void QuickActionsActivity::getLocalData()
 
 QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
 {
-    auto *b = new QToolButton(parent);
+    auto *b = new CircleTile(tile.label, kTileDiameter, parent);
     b->setObjectName(QStringLiteral("quick_") + tile.id);
-    b->setText(tile.label);
-    b->setToolTip(QString(tile.label).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setIconSize(QSize(40, 40));
     // A tile hidden for want of a right keeps its slot, so the columns stay in line.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setRetainSizeWhenHidden(true);
     b->setSizePolicy(policy);
-    b->setCursor(Qt::PointingHandCursor);
     setAssetIcon(b, tile.icon, kTileInk);
     const QString id = tile.id;
     core::onSingleTap(b, this, [this, id] {

@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -24,6 +27,71 @@ void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &t
 } // namespace shell
 
 namespace shell {
+
+namespace {
+const QColor kTileFill(0xE3, 0xE8, 0xF4);
+const QColor kTileFillDown(0xC5, 0xCE, 0xE6);
+const QColor kTileText(0x1d, 0x1d, 0x1f);
+constexpr int kLabelGap = 6; // between the circle and the label
+} // namespace
+
+CircleTile::CircleTile(const QString &label, int diameter, QWidget *parent)
+    : QToolButton(parent)
+    , m_label(label)
+    , m_diameter(diameter)
+{
+    const QString oneLine = QString(label).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setToolTip(oneLine);
+    setAccessibleName(oneLine);
+    setAutoRaise(true);
+    setIconSize(QSize(diameter / 2, diameter / 2));
+    setCursor(Qt::PointingHandCursor);
+}
+
+QStringList CircleTile::lines() const
+{
+    return m_label.split(QLatin1Char('\n'));
+}
+
+QSize CircleTile::sizeHint() const
+{
+    int wide = m_diameter;
+    for (const QString &line : lines())
+        wide = std::max(wide, fontMetrics().horizontalAdvance(line));
+    return minimumSizeHint().expandedTo(QSize(wide + 8, 0));
+}
+
+QSize CircleTile::minimumSizeHint() const
+{
+    return {m_diameter, m_diameter + kLabelGap + int(lines().size()) * fontMetrics().lineSpacing() + 4};
+}
+
+void CircleTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle((width() - m_diameter) / 2.0, 0, m_diameter, m_diameter);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isDown() ? kTileFillDown : kTileFill);
+    p.drawEllipse(circle);
+    if (hasFocus()) {
+        p.setPen(QPen(kTileText, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    }
+    const QSize side = iconSize();
+    const QRect iconRect(QPoint(int(circle.center().x()) - side.width() / 2, int(circle.center().y()) - side.height() / 2), side);
+    icon().paint(&p, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+
+    p.setPen(kTileText);
+    const QFontMetrics fm = fontMetrics();
+    int y = m_diameter + kLabelGap;
+    for (const QString &line : lines()) {
+        p.drawText(QRect(0, y, width(), fm.lineSpacing()), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(line, Qt::ElideRight, width()));
+        y += fm.lineSpacing();
+    }
+}
 
 QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale)
 {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QString>
+#include <QToolButton>
 #include <functional>
 
 class QWidget;
@@ -16,6 +17,29 @@ namespace shell {
 // table (core::icon), tinted; the button keeps the asset name in its "iconAsset" property.
 QIcon assetIcon(const QString &asset, const QColor &tint);
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
+
+// A tile of the quick actions: a filled circle `diameter` pixels across with the button's icon in
+// its middle and, under it, the tile's label, centred, each of its lines cut with an ellipsis
+// where the tile is too narrow. The label is the tile's caption (and its accessible name and
+// tool tip); the button's own text stays empty, as the tile draws all of itself.
+class CircleTile : public QToolButton
+{
+public:
+    CircleTile(const QString &label, int diameter, QWidget *parent = nullptr);
+
+    const QString &label() const { return m_label; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList lines() const;
+
+    QString m_label;
+    int m_diameter;
+};
 
 // A bold title, `scale` times the usual size.
 QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale = 1.0);

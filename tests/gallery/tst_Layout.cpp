@@ -414,7 +414,7 @@ QStringList cutTags(QWidget *route)
 }
 
 // The card sizes the dialogs are given, as shares of the window's width and height (0: the
-// content decides).
+// content decides). A dialog that stands as a page of its own has its card in the middle of it.
 const QMap<QString, QSizeF> &cardShares()
 {
     static const QMap<QString, QSizeF> shares{
@@ -434,20 +434,31 @@ const QMap<QString, QSizeF> &cardShares()
         {QStringLiteral("TransferUserOtpDialog"), {0.43, 0.33}},
         {QStringLiteral("ItemNameDialog"), {0.40, 0.50}},
         {QStringLiteral("MachineNumberDialog"), {0.40, 0.50}},
+        {QStringLiteral("HomeFilterDialog"), {0.50, 0}},
+        {QStringLiteral("AddIssueTypeDialog"), {0.40, 0.40}},
+        {QStringLiteral("AddJobWorkTypeDialog"), {0.40, 0.40}},
         // A square half the window's height.
         {QStringLiteral("ChooseRoleDialog"), {0.5 * gallery::kHeight / gallery::kWidth, 0.5}},
     };
     return shares;
 }
 
-QStringList offShare(QWidget *route, const QString &shot)
+QStringList offShare(core::Navigator *nav, QWidget *route, const QString &shot)
 {
-    const QSizeF share = cardShares().value(shot);
-    QWidget *frame = route->parentWidget();
-    if (share.isNull() || !frame)
+    if (!cardShares().contains(shot))
         return {};
-    const double w = double(route->width()) / frame->width();
-    const double h = double(route->height()) / frame->height();
+    const QSizeF share = cardShares().value(shot);
+    QWidget *card = route;
+    if (!nav->isPopup(route)) {
+        const QList<QWidget *> inside = route->findChildren<QWidget *>();
+        const auto it = std::find_if(inside.begin(), inside.end(),
+                                     [](QWidget *w) { return core::PopupFrame::windowShare(w).isValid(); });
+        if (it == inside.end())
+            return {QStringLiteral("no card on the page takes a share of the window")};
+        card = *it;
+    }
+    const double w = double(card->width()) / nav->width();
+    const double h = double(card->height()) / nav->height();
     const auto off = [](double is, double given) { return given > 0 && std::abs(is - given) > 0.05 * given; };
     if (off(w, share.width()) || off(h, share.height()))
         return {QStringLiteral("the card is %1 x %2 of the window, not %3 x %4")
@@ -554,10 +565,9 @@ private Q_SLOTS:
             showEveryError(top);
             QApplication::processEvents();
             found << unknown("tag", shot.name, cutTags(top));
-            if (nav->isPopup(top)) {
-                found << unknown("share", shot.name, offShare(top, shot.name));
+            found << unknown("share", shot.name, offShare(nav, top, shot.name));
+            if (nav->isPopup(top))
                 found << unknown("grown", shot.name, squeezedAfterGrowth(top));
-            }
         });
         QVERIFY2(shown, "the screen did not come up");
         QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));

@@ -598,8 +598,7 @@ private Q_SLOTS:
         auto *picker = new JobWorkTypeListing([&](const QString &n, const QString &id) { chosen << n << id; });
         f.nav->push(picker);
         QTRY_VERIFY(f.find<QWidget>("row_0"));
-        // No edit icon on a type row, and Add shows without rights.
-        QVERIFY(!f.find<QWidget>("edit_0"));
+        // Add shows without rights.
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.find<QWidget>("AddJobWorkTypeDialog"));
         f.fake->script("users", "addJobWorkTypeMaster", FakeReply::json(QJsonObject{{"status", 1}}).after(200));
@@ -617,6 +616,43 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addJobWorkTypeMaster"), 1);
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
         QTRY_COMPARE(chosen, (QStringList{"Cutting", "2"}));
+    }
+
+    // Every row of a type picker carries the edit icon, without rights; its tap opens the add page
+    // empty, as Add does, and chooses nothing.
+    void typeRowsEditIconOpensTheEmptyAddPage_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("idKey");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("issue types") << "getBootaCuttingReceiveIssueTypesListing" << "receiveIssueTypeId"
+                                     << "AddIssueTypeDialog";
+        QTest::newRow("job work types") << "getJobWorkTypesMaster" << "jobWorkTypeId" << "AddJobWorkTypeDialog";
+    }
+    void typeRowsEditIconOpensTheEmptyAddPage()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, idKey);
+        QFETCH(QString, dialog);
+        f.fake->reply("users", option,
+                      ScreenFixture::listReply({QJsonObject{{idKey, "2"}, {"name", "Cutting"}},
+                                                QJsonObject{{idKey, "3"}, {"name", "Stitching"}}},
+                                               {}));
+        QStringList chosen;
+        const MasterChosen opener = [&](const QString &n, const QString &id) { chosen << n << id; };
+        QWidget *picker = dialog == QLatin1String("AddIssueTypeDialog") ? static_cast<QWidget *>(new IssueListingActivity(opener))
+                                                                        : new JobWorkTypeListing(opener);
+        f.nav->push(picker);
+        QTRY_VERIFY(f.find<QWidget>("row_1"));
+        for (const char *icon : {"edit_0", "edit_1"}) {
+            auto *edit = f.find<QWidget>(icon);
+            QVERIFY2(edit && edit->isVisibleTo(picker), icon);
+        }
+        ScreenFixture::click(f.find<QWidget>("edit_1"));
+        QTRY_VERIFY(f.nav->top() && f.nav->top()->objectName() == dialog);
+        QCOMPARE(f.find<QLineEdit>("name")->text(), QString());
+        QCOMPARE(f.nav->depth(), 2); // the add page over the picker
+        QVERIFY(chosen.isEmpty());
     }
 
     // The type dialogs' cross, error icon and button and the vendor dialog's save button: a double

@@ -1,8 +1,10 @@
 #include "core/ui/DialogCard.h"
 
 #include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/Icons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -29,6 +31,48 @@ QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString
     bar->addWidget(heading, 1);
     column->addLayout(bar);
     return close;
+}
+
+namespace {
+
+// Holds a card at its shares of the page it stands on: its least size follows the page's.
+class PageShare : public QObject
+{
+public:
+    PageShare(QWidget *page, QWidget *card, QSizeF share)
+        : QObject(card)
+        , m_card(card)
+        , m_least(card->minimumSize())
+        , m_share(share)
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QSize page = static_cast<QWidget *>(watched)->size();
+            m_card->setMinimumSize(m_least.expandedTo(
+                QSize(qRound(m_share.width() * page.width()), qRound(m_share.height() * page.height()))));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_card;
+    QSize m_least;
+    QSizeF m_share;
+};
+
+} // namespace
+
+void centreOnPage(QWidget *page, QWidget *card, double width, double height)
+{
+    PopupFrame::setWindowShare(card, width, height);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(card, 0, Qt::AlignCenter);
+    new PageShare(page, card, QSizeF(width, height));
 }
 
 void closeSaved(QWidget *form, const ReloadListener &listener)

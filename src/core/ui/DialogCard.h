@@ -15,6 +15,12 @@ namespace core {
 // close icon; the dialog's content goes into `column` below the title row.
 QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title);
 
+// Puts `card` in the middle of `page`, a screen of its own that fills the window, and gives it
+// `width` and `height` shares of the window (0: its content decides), as a pop-up's card takes
+// them (PopupFrame::setWindowShare, which it also sets): never less than its minimum or its size
+// hint, and again whenever the window's size changes.
+void centreOnPage(QWidget *page, QWidget *card, double width, double height);
+
 // After a save the service accepted: the opener reloads its list and the form closes with true.
 void closeSaved(QWidget *form, const ReloadListener &listener);
 
