@@ -161,9 +161,9 @@ const Rule kRules[] = {
     {.shot = "AddItemsActivity", .title = "Item Names", .align = Left, .bar = Curved, .share = 12, .add = Pill, .empty = OneLine, .pull = true, .drops = "search", .tap = TakesFocus},
     {.shot = "DailyMachineListingActivity", .title = "Machine Number", .align = Left, .bar = Curved, .share = 12, .add = Pill, .empty = OneLine, .pull = true, .drops = "search", .tap = TakesFocus},
     {.shot = "ShortageListingActivity", .title = "Shortage List", .align = Left, .bar = Curved, .share = 12, .add = Pill, .empty = OneLine, .pull = true, .panel = true, .drops = "search", .tap = KeepsFocus},
-    {.shot = "AddItemDialog create", .title = "Add Item Name", .align = Left, .bar = Curved, .share = 12, .add = NoAdd, .tap = KeepsFocus},
-    {.shot = "AddItemDialog Edit", .title = "Edit Item Name", .align = Left, .bar = Curved, .share = 12, .add = NoAdd, .tap = KeepsFocus},
-    {.shot = "AddItemDialog yarn", .title = "Add Yarn Name", .align = Left, .bar = Curved, .share = 12, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "AddItemDialog create", .title = "Add Item Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "AddItemDialog Edit", .title = "Edit Item Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "AddItemDialog yarn", .title = "Add Yarn Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
     {.shot = "AddMachineDialog", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .greyed = "save", .fill = "machineNumber=12"},
     {.shot = "AddShortageDialog", .title = "Add Shortage", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
     // jobCards
