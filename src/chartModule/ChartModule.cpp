@@ -1,6 +1,6 @@
 // The chart module: the home tab's bar chart over Qt Charts, loaded by the client when the home
-// tab is first built (see shell/BarChartModule.h).
-#include "shell/BarChartModule.h"
+// tab is first built (see core/ui/BarChartModule.h).
+#include "core/ui/BarChartModule.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
@@ -16,10 +16,10 @@
 
 namespace {
 
-class BarChartView final : public QChartView, public shell::BarChart
+class BarChartView final : public QChartView, public core::ui::BarChart
 {
 public:
-    BarChartView(const shell::BarChartStyle &style, shell::BarHandler onBar, QWidget *parent)
+    BarChartView(const core::ui::BarChartStyle &style, core::ui::BarHandler onBar, QWidget *parent)
         : QChartView(new QChart, parent)
         , m_series(new QBarSeries)
         , m_expense(new QBarSet(QStringLiteral("Expense")))
@@ -72,7 +72,7 @@ public:
 
     QWidget *widget() override { return this; }
 
-    void draw(const shell::BarChartPlan &plan) override
+    void draw(const core::ui::BarChartPlan &plan) override
     {
         m_expense->remove(0, m_expense->count());
         m_pick->remove(0, m_pick->count());
@@ -116,14 +116,14 @@ private:
     QCategoryAxis *m_axisY;
 };
 
-class ChartModule final : public QObject, public shell::BarChartFactory
+class ChartModule final : public QObject, public core::ui::BarChartFactory
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VORNA_BAR_CHART_IID)
-    Q_INTERFACES(shell::BarChartFactory)
+    Q_INTERFACES(core::ui::BarChartFactory)
 
 public:
-    shell::BarChart *createChart(const shell::BarChartStyle &style, shell::BarHandler onBar, QWidget *parent) override
+    core::ui::BarChart *createChart(const core::ui::BarChartStyle &style, core::ui::BarHandler onBar, QWidget *parent) override
     {
         return new BarChartView(style, std::move(onBar), parent);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/BarChartModule.h"
+#include "core/ui/BarChartModule.h"
 #include "shell/HomeModels.h"
 
 #include <QColor>
@@ -12,6 +12,12 @@
 class QLabel;
 
 namespace shell {
+
+using core::ui::BarChart;
+using core::ui::BarChartFactory;
+using core::ui::BarChartPlan;
+using core::ui::BarChartStyle;
+using core::ui::BarHandler;
 
 // The home tab's six-month chart: one group of two bars per month the service sends (expense in
 // mint green, pick in pink), a Y axis labelled in lakhs and the months abbreviated under the

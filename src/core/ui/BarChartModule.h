@@ -11,10 +11,10 @@
 
 class QWidget;
 
-// What the chart module offers: the home tab's bar chart drawn over Qt Charts. The client loads
+// What the chart module offers: a bar chart (the home tab's) drawn over Qt Charts. The client loads
 // the module when the home tab is first built, so that Qt Charts and the OpenGL libraries it
 // brings are not loaded at start. Header only: the module links Qt and nothing of the client.
-namespace shell {
+namespace core::ui {
 
 // One draw of the chart: two bars per month, the months under them and the Y axis's labels.
 struct BarChartPlan {
@@ -59,7 +59,7 @@ public:
     virtual BarChart *createChart(const BarChartStyle &style, BarHandler onBar, QWidget *parent) = 0;
 };
 
-} // namespace shell
+} // namespace core::ui
 
-#define VORNA_BAR_CHART_IID "vorna.shell.BarChartFactory/1.1"
-Q_DECLARE_INTERFACE(shell::BarChartFactory, VORNA_BAR_CHART_IID)
+#define VORNA_BAR_CHART_IID "vorna.core.BarChartFactory/1.1"
+Q_DECLARE_INTERFACE(core::ui::BarChartFactory, VORNA_BAR_CHART_IID)
