@@ -173,7 +173,22 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     // Once the screen stands on its route, so that what the request opens lies over it.
     m_fetching = true;
     QTimer::singleShot(0, this, &CompanyProfileMainActivity::callGetCompanyDetailsApiFunction);
-    QTimer::singleShot(0, m_name, [e = m_name] { e->setFocus(Qt::OtherFocusReason); });
+}
+
+void CompanyProfileMainActivity::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // After the first frame the business name takes the focus, its text whole and unselected: the
+    // focus may already have come to it, with all its text selected, when the page under this one
+    // was hidden.
+    QTimer::singleShot(0, m_name, [e = m_name] {
+        e->setFocus(Qt::OtherFocusReason);
+        e->deselect();
+        e->end(false);
+    });
 }
 
 void CompanyProfileMainActivity::getLocalData()

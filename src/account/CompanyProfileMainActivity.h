@@ -59,6 +59,9 @@ public:
     QString stateId() const { return m_stateId; }
     core::SideDrawer *endDrawer() const { return m_endDrawer; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *getAddTopBarLayout();
     QWidget *getAddPictureLayout();
@@ -107,6 +110,7 @@ private:
     QString m_userType;
     core::Session m_session;
 
+    bool m_shownOnce = false;
     bool m_detailsLoaded = false;
     bool m_fetching = false;
     core::SaveGate m_gate;

@@ -21,6 +21,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
@@ -392,6 +393,7 @@ void CostingForm::build()
 
     m_loader = core::CommonWidget::isLoader(this);
     m_loader->setLoading(false);
+    core::followWindowSize(this, [this](const QSize &window) { fitToWindow(window); });
 }
 
 QHBoxLayout *CostingForm::boxPair(QLayout *left, QLayout *right)
@@ -408,25 +410,20 @@ QHBoxLayout *CostingForm::boxPair(QLayout *left, QLayout *right)
     return line;
 }
 
-void CostingForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fitToWindow();
-}
-
-void CostingForm::fitToWindow()
+void CostingForm::fitToWindow(const QSize &window)
 {
     // Two boxes and their gap never ask for more than the page has beside its margins.
-    const int room = std::max(0, width() - 2 * kPageMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const int gap = std::min(int(width() * kBoxGapShare), room / 3);
-    const int box = std::min(int(width() * (m_editForm ? kEditBoxShare : kBoxShare)), (room - gap) / 2);
+    const int width = window.width();
+    const int room = std::max(0, width - 2 * kPageMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int gap = std::min(int(width * kBoxGapShare), room / 3);
+    const int box = std::min(int(width * (m_editForm ? kEditBoxShare : kBoxShare)), (room - gap) / 2);
     const QList<QWidget *> boxes{m_dateBox, m_itemBox, m_labourBox, m_rate};
     for (QWidget *w : boxes)
         w->setFixedWidth(box);
     for (QSpacerItem *s : std::as_const(m_boxGaps))
         s->changeSize(gap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     if (m_save)
-        m_save->setFixedHeight(std::max(44, int(height() * kSaveHeightShare)));
+        m_save->setFixedHeight(std::max(44, int(window.height() * kSaveHeightShare)));
     if (QLayout *l = m_dateBox->parentWidget()->layout())
         l->invalidate();
 }

@@ -75,14 +75,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void build();
     // Two labelled columns side by side, centred, a gap apart that follows the window.
     QHBoxLayout *boxPair(QLayout *left, QLayout *right);
     // The boxes, their gaps and SAVE at their shares of the window.
-    void fitToWindow();
+    void fitToWindow(const QSize &window);
     void rebuildRows();
     QWidget *rowWidget(int index);
     void wireRowCells(QPushButton *serial, QPushButton *machine, int index);

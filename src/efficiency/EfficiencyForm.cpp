@@ -18,6 +18,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/WindowShare.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
@@ -319,6 +320,12 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     }
     buttons->addStretch(1);
     column->addWidget(m_bottomBar);
+    core::followWindowSize(m_bottomBar, [this](const QSize &window) {
+        m_bottomBar->setFixedHeight(std::max(56, int(window.height() * kBarHeightShare)));
+        const int buttonHeight = std::max(40, int(window.height() * kButtonHeightShare));
+        for (const auto &[button, widthShare] : std::as_const(m_barButtons))
+            button->setFixedSize(std::max(80, int(window.width() * widthShare)), buttonHeight);
+    });
 
     // Keys.
     if (kind == Kind::Create) {
@@ -344,15 +351,6 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     } else {
         callGetEfficiencyDetailsApi();
     }
-}
-
-void EfficiencyForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_bottomBar->setFixedHeight(std::max(56, int(height() * kBarHeightShare)));
-    const int buttonHeight = std::max(40, int(height() * kButtonHeightShare));
-    for (const auto &[button, widthShare] : std::as_const(m_barButtons))
-        button->setFixedSize(std::max(80, int(width() * widthShare)), buttonHeight);
 }
 
 bool EfficiencyForm::canSave() const

@@ -89,9 +89,6 @@ public:
     // DeleteEfficiencyDialogInterface.
     void deleteRecord(const QString &efficiencyId) override;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     bool canSave() const;
     bool checkFields();

@@ -15,6 +15,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Switch.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -22,7 +23,6 @@
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,11 +180,12 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_shiftLabel = new QLabel(m_dateRow);
     m_shiftLabel->setObjectName(QStringLiteral("shiftLabel"));
     dateLine->addWidget(m_shiftLabel);
-    m_shiftSwitch = new QCheckBox(m_dateRow);
+    m_shiftSwitch = new core::ui::Switch(m_dateRow);
     m_shiftSwitch->setObjectName(QStringLiteral("shiftSwitch"));
     m_shiftSwitch->setToolTip(QStringLiteral("Night shift"));
+    m_shiftSwitch->setText(QStringLiteral("Night shift"));
     m_shiftSwitch->setChecked(m_night);
-    connect(m_shiftSwitch, &QCheckBox::toggled, this, &EfficiencyMainActivity::setNight);
+    connect(m_shiftSwitch, &core::ui::Switch::toggled, this, &EfficiencyMainActivity::setNight);
     dateLine->addWidget(m_shiftSwitch);
     column->addWidget(m_dateRow);
 

@@ -10,13 +10,15 @@
 #include <QWidget>
 #include <memory>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace core {
 class SearchField;
+}
+namespace core::ui {
+class Switch;
 }
 
 namespace efficiency {
@@ -98,7 +100,7 @@ private:
     QWidget *m_dateRow = nullptr;
     QLabel *m_date = nullptr;
     QLabel *m_shiftLabel = nullptr;
-    QCheckBox *m_shiftSwitch = nullptr;
+    core::ui::Switch *m_shiftSwitch = nullptr;
     core::PagedListView *m_list = nullptr;
     QLabel *m_permission = nullptr;
     QPushButton *m_add = nullptr;

@@ -79,6 +79,27 @@ private Q_SLOTS:
     }
     void cleanup() { f.reset(); }
 
+    // The record may be in before the screen shows over a page that holds the focus: hiding that
+    // page hands the focus on to the business name, which must still show its text unselected.
+    void nameTakesTheFocusUnselected()
+    {
+        f->fake().script("users", "getCompanyDetails", FakeReply::json(details()));
+        f->open(new core::PlaceholderPage("Dashboard"));
+        auto *under = new QLineEdit(f->nav()->top());
+        under->setObjectName("under");
+        under->show();
+        under->setFocus();
+        auto *screen = new CompanyProfileMainActivity(nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return f->fake().count("getCompanyDetails") == 1 && loaded(screen); }));
+        QCOMPARE(screen->findChild<QLineEdit *>("businessNameField")->text(), QStringLiteral("Shree Ganesh Mills"));
+        f->nav()->push(screen);
+        QLineEdit *name = edit("businessNameField");
+        QTRY_VERIFY(name->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(!name->hasSelectedText());
+        QCOMPARE(name->cursorPosition(), name->text().size());
+    }
+
     void detailsFillTheForm()
     {
         auto *screen = open();
@@ -94,6 +115,12 @@ private Q_SLOTS:
         QCOMPARE(edit("gstField")->text(), QStringLiteral("24ABCDE1234F1Z5"));
         QCOMPARE(edit("mobileField")->text(), QStringLiteral("9876543210"));
         QVERIFY(edit("mobileField")->isReadOnly());
+        // The stored values show whole, none selected, the caret at the end (the focused name too).
+        for (const char *name : {"businessNameField", "areaField", "pinCodeField", "cityField", "emailField", "gstField"}) {
+            QLineEdit *e = edit(QLatin1String(name));
+            QVERIFY2(!e->hasSelectedText(), name);
+            QCOMPARE(e->cursorPosition(), e->text().size());
+        }
         QVERIFY(find<QPushButton>("stateBox")->text().startsWith("Gujarat"));
         QCOMPARE(screen->stateId(), QStringLiteral("12"));
         QVERIFY(screen->canSave());

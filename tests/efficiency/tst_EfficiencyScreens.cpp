@@ -6,12 +6,12 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Switch.h"
 #include "efficiency/EfficiencyForm.h"
 #include "efficiency/EfficiencyMainActivity.h"
 #include "support/ButtonGap.h"
 #include "support/SingleTapCheck.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,7 +144,12 @@ private Q_SLOTS:
         QCOMPARE(page1.value("page"), QStringLiteral("1"));
         QCOMPARE(page1.value("searchText"), QStringLiteral("a"));
         QCOMPARE(page1.value("jsonFilters"), QStringLiteral("{\"machine\":[]}"));
-        f.find<QCheckBox>("shiftSwitch")->setChecked(true);
+        QCOMPARE(f.find<QLabel>("shiftLabel")->text(), QStringLiteral("Day"));
+        auto *shift = f.find<core::ui::Switch>("shiftSwitch");
+        QVERIFY(shift && !shift->isChecked());
+        ScreenFixture::click(shift);
+        QVERIFY(shift->isChecked());
+        QCOMPARE(f.find<QLabel>("shiftLabel")->text(), QStringLiteral("Night"));
         QTRY_COMPARE(screen->rows().size(), 3);
         const auto night = f.fake->last("getEfficiencyListing");
         QCOMPARE(night.value("page"), QStringLiteral("0"));
