@@ -301,7 +301,9 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     mobile->setReadOnly(true);
     mobile->setFocusPolicy(Qt::NoFocus);
     mobile->setStyleSheet(QStringLiteral("QLineEdit { color: #6b7280; background: transparent; }"));
-    column->addWidget(new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile")));
+    auto *mobileField = new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile"));
+    mobileField->setGreyed();
+    column->addWidget(mobileField);
 
     m_email = core::ui::textField(QStringLiteral("emailField"), QStringLiteral("Enter email"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);

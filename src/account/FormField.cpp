@@ -83,6 +83,11 @@ void FormField::setMessage(const QString &message)
     setMessage([message] { return message; });
 }
 
+void FormField::setGreyed()
+{
+    core::ui::setReadOnlyFieldBoxLook(m_box);
+}
+
 void FormField::setBoxWidth(int width)
 {
     m_box->setFixedWidth(width);

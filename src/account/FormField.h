@@ -28,6 +28,8 @@ public:
     void setMessage(std::function<QString()> message);
     void setMessage(const QString &message);
     void setBoxWidth(int width);
+    // Greys the box: the field shows a value the user cannot change.
+    void setGreyed();
     void setIconTap(IconTap tap) { m_iconTap = tap; }
     // The tag shows only while the field holds text (its flag stays as it is).
     void setTextOnlyWhenFilled(bool on);

@@ -5,6 +5,7 @@
 #include "account/AddUnitsDialog.h"
 #include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
+#include "core/prefs/AppPreferences.h"
 #include "account/FormField.h"
 #include "account/FullViewImageActivity.h"
 #include "core/platform/ImagePickerDialog.h"
@@ -72,6 +73,7 @@ const gallery::Area area("account", {
     }},
     {"CompanyProfileMainActivity", [](Stage &s) {
         static Opener opener;
+        core::AppPreferences::setMobile(QStringLiteral("9876543210"));
         s.pushed(new account::CompanyProfileMainActivity(&opener));
     }},
     {"CompanyProfileMainActivity errors", [](Stage &s) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace core::ui {
@@ -23,10 +24,21 @@ void setFieldBoxLook(QWidget *box, bool oneLine)
     // The rule names the box by a property, so that it reaches none of the widgets inside.
     box->setProperty("fieldBox", true);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("[fieldBox=\"true\"] { %1 }").arg(kBox));
+    box->setStyleSheet(QStringLiteral("[fieldBox=\"true\"] { %1 } [fieldBox=\"true\"][greyed=\"true\"] { background: #eceff1; }")
+                           .arg(kBox));
     box->setProperty("wrappedBox", !oneLine);
     if (oneLine)
         box->setFixedHeight(kFieldHeight);
+}
+
+void setReadOnlyFieldBoxLook(QWidget *box)
+{
+    if (!box->property("fieldBox").toBool())
+        setFieldBoxLook(box);
+    box->setProperty("greyed", true);
+    box->style()->unpolish(box);
+    box->style()->polish(box);
+    box->update();
 }
 
 void setFieldButtonLook(QPushButton *button)

@@ -20,6 +20,10 @@ void setFieldLook(QLineEdit *edit);
 // also carries "wrappedBox".
 void setFieldBoxLook(QWidget *box, bool oneLine = true);
 
+// Greys a box of setFieldBoxLook (property "greyed"): it holds a value the user reads but cannot
+// change (a stored mobile number).
+void setReadOnlyFieldBoxLook(QWidget *box);
+
 // A field that opens a picker when tapped (a date field): the same box around its icon and text,
 // the text at the left, kFieldHeight tall.
 void setFieldButtonLook(QPushButton *button);
