@@ -7,6 +7,8 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/ChoiceAlert.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ElidedLabel.h"
@@ -101,13 +103,11 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     column->addWidget(m_noData);
     m_permission = core::ui::permissionText(column, this);
 
-    m_save = new QPushButton(QStringLiteral("Save"), this);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_save->setMinimumHeight(40);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; margin: 8px; }"
-                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("save"), this);
     connect(m_save, &QPushButton::clicked, this, &AttendanceListActivity::saveAttendance);
-    column->addWidget(m_save);
+    auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
+    foot->addWidget(m_save);
+    column->addLayout(foot);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -213,7 +213,7 @@ void AttendanceListActivity::nextDay()
 
 void AttendanceListActivity::showInvalidSelection(QWidget *context)
 {
-    TitledAlert::open(context, QStringLiteral("Invalid Selection"), QStringLiteral("You cannot select a future date."));
+    core::ChoiceAlert::inform(context, QStringLiteral("Invalid Selection"), QStringLiteral("You cannot select a future date."));
 }
 
 void AttendanceListActivity::openCalendar()

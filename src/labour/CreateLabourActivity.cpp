@@ -11,6 +11,8 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/text/DateText.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/ChoiceAlert.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/DatePickerDialog.h"
@@ -148,17 +150,14 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addWidget(m_salary);
 
     fields->addWidget(new QLabel(QStringLiteral("Labour type"), page));
-    auto *types = new QHBoxLayout;
-    m_daily = new QRadioButton(QStringLiteral("Daily"), page);
-    m_daily->setObjectName(QStringLiteral("typeDaily"));
-    m_monthly = new QRadioButton(QStringLiteral("Monthly"), page);
-    m_monthly->setObjectName(QStringLiteral("typeMonthly"));
+    auto *types = core::ui::buttonRow({});
+    m_daily = core::ui::choiceTile(QStringLiteral("Daily"), QStringLiteral("typeDaily"), page);
+    m_monthly = core::ui::choiceTile(QStringLiteral("Monthly"), QStringLiteral("typeMonthly"), page);
     auto *group = new QButtonGroup(this);
-    group->addButton(m_daily);
-    group->addButton(m_monthly);
-    types->addWidget(m_daily);
-    types->addWidget(m_monthly);
-    types->addStretch(1);
+    for (QRadioButton *tile : {m_daily, m_monthly}) {
+        group->addButton(tile);
+        types->addWidget(tile, 1);
+    }
     fields->addLayout(types);
     connect(m_daily, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("0")); });
     connect(m_monthly, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("1")); });
@@ -198,13 +197,12 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addStretch(1);
 
     if (canSave()) {
-        m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
-        m_save->setObjectName(QStringLiteral("save"));
-        m_save->setMinimumHeight(40);
-        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; margin: 8px; }"
-                                             " QPushButton:disabled { background: #bdbdbd; }"));
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                      QStringLiteral("save"), this);
         connect(m_save, &QPushButton::clicked, this, &CreateLabourActivity::saveLabour);
-        column->addWidget(m_save);
+        auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
+        foot->addWidget(m_save);
+        column->addLayout(foot);
     }
     m_loader = core::CommonWidget::isLoader(this);
 
@@ -278,9 +276,9 @@ bool CreateLabourActivity::acceptRelieving(const QDate &date)
     const QDate join = joinCalendarDate(m_joinDate, QDate());
     if (join.isValid() && date >= join)
         return true;
-    TitledAlert::open(this, QStringLiteral("Invalid Date"),
-                      join.isValid() ? QStringLiteral("Relieving date cannot be before the joining date.")
-                                     : QStringLiteral("Select the join date first."));
+    core::ChoiceAlert::inform(this, QStringLiteral("Invalid Date"),
+                              join.isValid() ? QStringLiteral("Relieving date cannot be before the joining date.")
+                                             : QStringLiteral("Select the join date first."));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
@@ -81,16 +82,9 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
                                 [this] { showMonthYearPicker(); }, this));
     m_monthText->setObjectName(QStringLiteral("monthText"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 12, 0, 0);
-    auto *clearButton = new QPushButton(QStringLiteral("Clear"), this);
-    clearButton->setObjectName(QStringLiteral("clear"));
-    clearButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #0f4c5c; color: #0f4c5c;"
-                                              " border-radius: 6px; padding: 8px; }"));
-    auto *saveButton = new QPushButton(QStringLiteral("SAVE"), this);
-    saveButton->setObjectName(QStringLiteral("save"));
-    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
-                                             " padding: 8px; }"));
+    auto *buttons = core::ui::buttonRow(QMargins(0, 12, 0, 0));
+    auto *clearButton = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), this);
     buttons->addWidget(clearButton, 1);
     buttons->addWidget(saveButton, 1);
     column->addLayout(buttons);

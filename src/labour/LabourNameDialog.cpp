@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
@@ -46,10 +47,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
         bar->hide();
     core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
-                                        " padding: 8px 24px; }"));
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
     auto *foot = new QHBoxLayout;
     foot->addStretch(1);
     foot->addWidget(close);

@@ -1,9 +1,5 @@
 #include "labour/LabourUi.h"
 
-#include "core/keyboard/IntentMap.h"
-#include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
@@ -11,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -79,48 +74,6 @@ QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, co
     if (!style.isEmpty())
         l->setStyleSheet(style);
     return l;
-}
-
-TitledAlert::TitledAlert(const QString &title, const QString &text, QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("titledAlert"));
-    setFixedWidth(360);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 18, 20, 12);
-    auto *head = new QLabel(title, this);
-    head->setObjectName(QStringLiteral("title"));
-    head->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    auto *body = new QLabel(text, this);
-    body->setObjectName(QStringLiteral("alertText"));
-    body->setWordWrap(true);
-    auto *ok = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("OK"), QStringLiteral("alertOk"), this);
-    column->addWidget(head);
-    column->addWidget(body);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    column->addLayout(buttons);
-    auto close = [this] {
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this);
-    };
-    connect(ok, &QPushButton::clicked, this, close);
-    core::bindIntent(this, core::Intent::SaveIntent, close);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-TitledAlert *TitledAlert::open(QWidget *context, const QString &title, const QString &text)
-{
-    auto *alert = new TitledAlert(title, text);
-    core::showSafeDialog(context, alert, false);
-    alert->setFocus();
-    return alert;
-}
-
-void TitledAlert::paintEvent(QPaintEvent *)
-{
-    paintCard(this, 8);
 }
 
 } // namespace labour

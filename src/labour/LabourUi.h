@@ -28,17 +28,4 @@ QLabel *textLine(const QString &text, const QString &name, QWidget *parent, cons
 // The same on one line, cut with an ellipsis where it does not fit (a name in a row or a card).
 QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
 
-// A modal alert with a title, a text and "OK" (Enter presses it), over the screen that opens it.
-// Object names: "titledAlert", its heading "title", "alertText", "alertOk".
-class TitledAlert : public QWidget
-{
-    Q_OBJECT
-public:
-    TitledAlert(const QString &title, const QString &text, QWidget *parent = nullptr);
-    static TitledAlert *open(QWidget *context, const QString &title, const QString &text);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-};
-
 } // namespace labour

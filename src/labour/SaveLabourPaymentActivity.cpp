@@ -275,11 +275,8 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     monthLine->insertWidget(0, monthIcon);
     column->addWidget(monthRow);
 
-    m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_save->setMinimumHeight(40);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"
-                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                  QStringLiteral("save"), this);
     connect(m_save, &QPushButton::clicked, this, &SaveLabourPaymentActivity::addPayment);
     column->addWidget(m_save);
     m_loader = core::CommonWidget::isMenuLoader(this);

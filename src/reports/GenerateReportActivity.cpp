@@ -99,16 +99,13 @@ GenerateReportActivity::GenerateReportActivity(const QString &title, const QStri
 
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(16, 8, 16, 16);
-    auto *excel = new QPushButton(core::icon(QStringLiteral("list"), Qt::white), QStringLiteral("Generate EXCEL"), this);
-    excel->setObjectName(QStringLiteral("generateExcel"));
-    auto *pdf = new QPushButton(core::icon(QStringLiteral("picture_as_pdf"), Qt::white), QStringLiteral("Generate PDF"), this);
-    pdf->setObjectName(QStringLiteral("generatePdf"));
-    for (QPushButton *b : {excel, pdf}) {
-        b->setMinimumHeight(44);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #0D47A1; color: white; font-weight: bold;"
-                                        " border-radius: 8px; }"));
-        buttons->addWidget(b);
-    }
+    buttons->setSpacing(core::ui::kButtonGap);
+    auto *excel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate EXCEL"), QStringLiteral("generateExcel"), this);
+    excel->setIcon(core::icon(QStringLiteral("list"), Qt::white));
+    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate PDF"), QStringLiteral("generatePdf"), this);
+    pdf->setIcon(core::icon(QStringLiteral("picture_as_pdf"), Qt::white));
+    buttons->addWidget(excel);
+    buttons->addWidget(pdf);
     connect(excel, &QPushButton::clicked, this, &GenerateReportActivity::generateExcel);
     connect(pdf, &QPushButton::clicked, this, &GenerateReportActivity::generatePdf);
     column->addLayout(buttons);

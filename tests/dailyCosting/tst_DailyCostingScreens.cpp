@@ -310,12 +310,12 @@ private Q_SLOTS:
         const int rows = int(form->rows().size());
         QVERIFY(rows > 0);
         ScreenFixture::click(f.find<QWidget>("itemBox"));
-        QLabel *title = nullptr;
-        QTRY_VERIFY((title = f.nav->findChild<QLabel *>("alertTitle")));
-        QCOMPARE(title->text(), QString("Change item?"));
+        QWidget *alert = nullptr;
+        QTRY_VERIFY((alert = f.nav->findChild<QWidget *>("choiceAlert")));
+        QCOMPARE(alert->findChild<QLabel *>("title")->text(), QString("Change item?"));
         QWidget *barrier = f.nav->top()->parentWidget();
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(2, 2));
-        QTRY_VERIFY(!f.nav->findChild<QLabel *>("alertTitle"));
+        QTRY_VERIFY(!f.nav->findChild<QWidget *>("choiceAlert"));
         QCOMPARE(form->rows().size(), rows);
     }
 
@@ -498,7 +498,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "1");
         QTRY_VERIFY(f.nav->findChild<QWidget *>("pendingMeterWarning"));
         auto *warning = f.nav->findChild<QWidget *>("pendingMeterWarning");
-        QCOMPARE(warning->findChild<QLabel *>("alertTitle")->text(), QString("Exceeding Pending Meter Production"));
+        QCOMPARE(warning->findChild<QLabel *>("title")->text(), QString("Exceeding Pending Meter Production"));
         QCOMPARE(warning->findChild<QLabel *>("alertText")->text(),
                  QString("You are trying to enter more than the pending meter production (150). Proceed?"));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
@@ -712,8 +712,8 @@ private Q_SLOTS:
         auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
-        QTRY_VERIFY(f.nav->findChild<QWidget *>("alertTitle")); // the sold items notice
-        QCOMPARE(f.nav->findChild<QLabel *>("alertTitle")->text(), QString("Sold Items Notice"));
+        QTRY_VERIFY(f.nav->findChild<QWidget *>("choiceAlert")); // the sold items notice
+        QCOMPARE(f.nav->findChild<QWidget *>("choiceAlert")->findChild<QLabel *>("title")->text(), QString("Sold Items Notice"));
         QCOMPARE(f.nav->findChild<QLabel *>("alertText")->text(),
                  QString("Some items in this list have been sold. These items are grayed out and cannot be modified."));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));

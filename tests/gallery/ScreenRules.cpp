@@ -87,6 +87,7 @@ const Rule kRules[] = {
     // core
     {.shot = "MyHomePage", .bar = NoBar, .add = NoAdd},
     {.shot = "EditHistoryPage", .title = "Edit History", .align = Left, .bar = Family, .add = NoAdd, .pull = true},
+    {.shot = "LogoutDialog", .title = "Logout", .align = Centred, .bar = NoBar, .add = NoAdd},
     // dailyCosting
     {.shot = "DailyCostingActivity", .title = "Daily Costing", .align = Centred, .bar = Band, .share = 12, .add = Round, .empty = OneLine, .pull = true, .panel = true},
     {.shot = "DailyCostingActivity khata 3", .title = "Daily Costing", .align = Centred, .bar = Band, .share = 12, .add = Round, .empty = OneLine, .pull = true, .panel = true},
@@ -166,6 +167,7 @@ const Rule kRules[] = {
     {.shot = "AddItemDialog yarn", .title = "Add Yarn Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
     {.shot = "AddMachineDialog", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .greyed = "save", .fill = "machineNumber=12"},
     {.shot = "AddShortageDialog", .title = "Add Shortage", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "ChoiceAlert", .title = "Select", .align = Left, .bar = NoBar, .add = NoAdd},
     // jobCards
     {.shot = "JobCardListing", .title = "Job Card", .align = Centred, .bar = Pushed, .add = Round, .empty = OneLine, .pull = true},
     {.shot = "JobCardMakingForm", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},

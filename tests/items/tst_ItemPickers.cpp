@@ -168,11 +168,13 @@ private Q_SLOTS:
             QTRY_VERIFY(!p);
         } else {
             QVERIFY(picked.isEmpty());
-            auto *title = f.find<QLabel>("alertTitle");
+            auto *alert = f.find<QWidget>("choiceAlert");
+            QVERIFY(alert);
+            auto *title = alert->findChild<QLabel *>("title");
             QVERIFY(title);
             QCOMPARE(title->text(), QStringLiteral("Item is not in bhidan"));
             ScreenFixture::click(f.find<QPushButton>("alertButton_0"));
-            QTRY_VERIFY(!f.find<QLabel>("alertTitle") || !f.find<QLabel>("alertTitle")->isVisible());
+            QTRY_VERIFY(!f.find<QWidget>("choiceAlert") || !f.find<QWidget>("choiceAlert")->isVisible());
             QVERIFY(f.nav->contains(p));
             QVERIFY(picked.isEmpty());
         }

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(r.value("machine_id"), QStringLiteral("11"));
         if (button >= 0) {
             QTRY_VERIFY(f.find<QPushButton>(QStringLiteral("alertButton_%1").arg(button)));
-            QCOMPARE(f.find<QLabel>("alertTitle")->text(),
+            QCOMPARE(f.find<QWidget>("choiceAlert")->findChild<QLabel *>("title")->text(),
                      QStringLiteral("You are trying to enter machine which is not available in Beam Load."));
             ScreenFixture::click(f.find<QPushButton>(QStringLiteral("alertButton_%1").arg(button)));
         }

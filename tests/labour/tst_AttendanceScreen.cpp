@@ -40,7 +40,7 @@ class tst_AttendanceScreen : public QObject
     // The heading of the alert that stands open.
     QString alertTitle() const
     {
-        auto *alert = f.find<QWidget>("titledAlert");
+        auto *alert = f.find<QWidget>("choiceAlert");
         auto *l = alert ? alert->findChild<QLabel *>("title") : nullptr;
         return l ? l->text() : QStringLiteral("<none>");
     }
@@ -173,7 +173,11 @@ private Q_SLOTS:
         picker->calendar()->setSelectedDate(QDate::currentDate().addDays(1));
         picker->confirm();
         QTRY_COMPARE(alertTitle(), QString("Invalid Selection"));
-        f.nav->pop();
+        // Enter presses its "OK": the alert closes and the calendar stays.
+        QTRY_VERIFY(f.find<QPushButton>("alertButton_0") && f.find<QPushButton>("alertButton_0")->hasFocus());
+        QCOMPARE(f.find<QPushButton>("alertButton_0")->text(), QString("OK"));
+        QTest::keyClick(f.find<QPushButton>("alertButton_0"), Qt::Key_Return);
+        QTRY_VERIFY(!f.find<QWidget>("choiceAlert"));
         QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate::currentDate());
         picker->confirm();

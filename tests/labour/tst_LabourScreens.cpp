@@ -387,9 +387,14 @@ private Q_SLOTS:
         f.fake->reply("users", "addLabour", QJsonObject{{"status", 1}});
         // The switch turns the labour active from the keyboard as well.
         QTest::keyClick(f.find<core::ui::Switch>("active"), Qt::Key_Space);
+        // A tap anywhere on the "Daily" tile, its far end too, makes the labour daily.
+        auto *daily = f.find<QRadioButton>("typeDaily");
+        QTest::mouseClick(daily, Qt::LeftButton, {}, QPoint(daily->width() - 6, daily->height() / 2));
+        QVERIFY(daily->isChecked());
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("addLabour", 2));
         QCOMPARE(f.fake->last("addLabour").value("is_active"), QString("1"));
+        QCOMPARE(f.fake->last("addLabour").value("labour_type"), QString("0"));
         QTRY_COMPARE(f.nav->depth(), 0);
     }
 
@@ -420,11 +425,11 @@ private Q_SLOTS:
         auto *picker = f.nav->findChild<core::DatePickerDialog *>();
         picker->calendar()->setSelectedDate(QDate(2024, 3, 4));
         picker->confirm();
-        QTRY_VERIFY(f.find<QWidget>("titledAlert"));
-        QCOMPARE(f.find<QWidget>("titledAlert")->findChild<QLabel *>("title")->text(), QString("Invalid Date"));
+        QTRY_VERIFY(f.find<QWidget>("choiceAlert"));
+        QCOMPARE(f.find<QWidget>("choiceAlert")->findChild<QLabel *>("title")->text(), QString("Invalid Date"));
         QCOMPARE(text("alertText"), QString("Relieving date cannot be before the joining date."));
-        ScreenFixture::click(f.find<QPushButton>("alertOk"));
-        QTRY_VERIFY(!f.find<QWidget>("titledAlert"));
+        ScreenFixture::click(f.find<QPushButton>("alertButton_0"));
+        QTRY_VERIFY(!f.find<QWidget>("choiceAlert"));
         QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
         picker->confirm();

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace core::ui {
@@ -53,6 +54,20 @@ QString sheet(ButtonKind kind, const QColor &fill)
         return QStringLiteral("QAbstractButton { background: white; color: %1; border: 1px solid %1; padding: 6px 14px; }"
                               "QAbstractButton[marked=\"true\"] { background: %1; color: white; }")
             .arg(tabColour(fill));
+    case ButtonKind::Grey:
+        return QStringLiteral("QAbstractButton { background: #e4e7eb; color: #1f3a5f; border: none; border-radius: 10px;"
+                              " font-weight: bold; padding: 6px 14px; }"
+                              "QAbstractButton:disabled { color: #9e9e9e; }");
+    case ButtonKind::ChoiceTile: {
+        const QColor shade = fill.isValid() ? fill : QColor(0x3f, 0x51, 0xb5);
+        return QStringLiteral("QAbstractButton { background: white; color: #212121; border: 1px solid #d0d5dd;"
+                              " border-radius: 8px; padding: 8px 12px; spacing: 8px; }"
+                              "QAbstractButton:checked { background: rgba(%1, %2, %3, 0.12); border-color: %4; }")
+            .arg(shade.red())
+            .arg(shade.green())
+            .arg(shade.blue())
+            .arg(shade.name());
+    }
     }
     return {};
 }
@@ -77,6 +92,10 @@ const char *kindName(ButtonKind kind)
         return "tab";
     case ButtonKind::PageTab:
         return "pageTab";
+    case ButtonKind::Grey:
+        return "grey";
+    case ButtonKind::ChoiceTile:
+        return "choiceTile";
     }
     return "";
 }
@@ -90,7 +109,7 @@ void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
     button->setCursor(Qt::PointingHandCursor);
     if (kind == ButtonKind::RoundAdd)
         button->setFixedSize(56, 56);
-    else if (kind == ButtonKind::Bar)
+    else if (kind == ButtonKind::Bar || kind == ButtonKind::Grey)
         button->setMinimumHeight(44);
     else if (kind == ButtonKind::Pill)
         button->setMinimumHeight(36); // the height of its round ends, so that they stay round
@@ -114,6 +133,33 @@ QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &nam
     button->setObjectName(name);
     setButtonKind(button, kind);
     return button;
+}
+
+QRadioButton *choiceTile(const QString &text, const QString &name, QWidget *parent, const QColor &fill)
+{
+    auto *tile = new QRadioButton(text, parent);
+    tile->setObjectName(name);
+    setButtonKind(tile, ButtonKind::ChoiceTile, fill);
+    return tile;
+}
+
+QHBoxLayout *cardFootRow(const QList<QAbstractButton *> &buttons, int radius)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QAbstractButton *b = buttons.at(i);
+        // A later rule of the same selector wins: the kind's corners give way to the card's.
+        QString corners = QStringLiteral("QAbstractButton { border-radius: 0px;");
+        if (i == 0)
+            corners += QStringLiteral(" border-bottom-left-radius: %1px;").arg(radius);
+        if (i == buttons.size() - 1)
+            corners += QStringLiteral(" border-bottom-right-radius: %1px;").arg(radius);
+        b->setStyleSheet(b->styleSheet() + corners + QStringLiteral(" }"));
+        row->addWidget(b, 1);
+    }
+    return row;
 }
 
 QHBoxLayout *buttonRow(const QMargins &margins)

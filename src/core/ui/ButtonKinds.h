@@ -4,9 +4,12 @@
 #include <QMargins>
 #include <QString>
 
+#include <QList>
+
 class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace core::ui {
@@ -23,13 +26,16 @@ enum class ButtonKind {
               // thin dark border marks
     PageTab,  // a tab of the row over a page view: dark fill and white text when marked, else white
               // with dark text
+    Grey,     // the quieter action of a pair whose main action is a bar: dark text on a light grey
+    ChoiceTile, // one of a few choices side by side (a radio button, see choiceTile): its mark and
+                // name in a white tile with rounded corners and a thin grey border, shaded while chosen
 };
 
 // Dresses `button` as `kind` (colours, corners, pointing cursor) and names the kind in its
-// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text", "chip", "tab", "pageTab");
-// its size stays the caller's, except the round add button, which is a 56 px circle. `fill`, when
-// valid, is the colour of a round add button or a pill where a family of screens has its own, or
-// the dark colour of a tab.
+// property "buttonKind" ("bar", "pill", "roundAdd", "outlined", "text", "chip", "tab", "pageTab",
+// "grey", "choiceTile"); its size stays the caller's, except the round add button, which is a 56 px
+// circle. `fill`, when valid, is the colour of a round add button or a pill where a family of
+// screens has its own, or the dark colour of a tab or of a chosen tile's shade and border.
 void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill = {});
 
 // Marks a tab (ButtonKind::Tab, ButtonKind::PageTab) or takes its mark away: its property "marked",
@@ -38,6 +44,17 @@ void setMarked(QAbstractButton *tab, bool marked);
 
 // A push button of `kind` with its text and object name.
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent);
+
+// Lays `buttons` side by side, of equal width and with no gap, along the bottom edge of a card
+// whose corners are rounded by `radius`: each is square, but the first rounds the card's
+// bottom-left corner and the last its bottom-right one. Call it once their kinds are set; the row
+// goes into the card's layout with no margin at the sides and the bottom.
+QHBoxLayout *cardFootRow(const QList<QAbstractButton *> &buttons, int radius);
+
+// A radio button of ButtonKind::ChoiceTile with its text and object name. Dressed as a tile, it
+// answers a tap anywhere on the tile (a bare radio button only on its mark and name); it goes into
+// its row with a stretch, so that the tiles share the row. `fill`, when valid, is its family's colour.
+QRadioButton *choiceTile(const QString &text, const QString &name, QWidget *parent, const QColor &fill = {});
 
 // The gap between buttons that stand side by side (a form's "Save" and "Save & Create New").
 inline constexpr int kButtonGap = 12;

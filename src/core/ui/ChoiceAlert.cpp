@@ -27,6 +27,11 @@ void ChoiceAlert::open(QWidget *context, const QString &title, const QStringList
     });
 }
 
+void ChoiceAlert::inform(QWidget *context, const QString &title, const QString &text)
+{
+    open(context, title, {QStringLiteral("OK")}, 0, {}, text);
+}
+
 ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int focused, QWidget *parent)
     : QWidget(parent)
     , m_focused(focused)
@@ -37,8 +42,12 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     auto *label = new QLabel(title, this);
-    label->setObjectName(QStringLiteral("alertTitle"));
+    label->setObjectName(QStringLiteral("title"));
     label->setWordWrap(true);
+    QFont heading = label->font();
+    heading.setBold(true);
+    heading.setPixelSize(16);
+    label->setFont(heading);
     column->addWidget(label);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("alertText"));

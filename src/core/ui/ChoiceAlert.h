@@ -9,10 +9,11 @@ class QPushButton;
 
 namespace core {
 
-// A modal alert with a title, an optional text under it and a row of buttons, opened through
-// core::showSafeDialog (a tap beside it closes it only when `outsideCloses`; `onChosen` then
-// hears nothing). Every button closes it and hands its index to `onChosen`; Enter presses the
-// focused button. Buttons are named "alertButton_<i>", the title "alertTitle", the text
+// A modal alert with a bold title, an optional text under it and a row of buttons, opened
+// through core::showSafeDialog (a tap beside it closes it only when `outsideCloses`; `onChosen`
+// then hears nothing). Every button closes it and hands its index to `onChosen`; the button
+// `focused` holds the keyboard focus when it opens, and Enter presses the focused button. The
+// alert is named "choiceAlert", its buttons "alertButton_<i>", the title "title", the text
 // "alertText".
 class ChoiceAlert : public QWidget
 {
@@ -20,6 +21,9 @@ class ChoiceAlert : public QWidget
 public:
     static void open(QWidget *context, const QString &title, const QStringList &buttons, int focused,
                      std::function<void(int index)> onChosen, const QString &text = {}, bool outsideCloses = false);
+
+    // A notice with a title, a text and "OK" alone, which a tap beside it does not close.
+    static void inform(QWidget *context, const QString &title, const QString &text);
 
     ChoiceAlert(const QString &title, const QStringList &buttons, int focused, QWidget *parent = nullptr);
     // The text under the title; none while empty.

@@ -21,6 +21,11 @@
 
 namespace core {
 
+namespace {
+// The card's corners, which its foot buttons follow.
+constexpr int kCardRadius = 25;
+} // namespace
+
 FormMap LogoutRequestModel::getMap() const
 {
     return FormBuilder(QStringLiteral("mapData"))
@@ -44,22 +49,20 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 0);
     auto *title = ui::boldLabel(QStringLiteral("Logout"), this);
+    title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     auto *text = new QLabel(QStringLiteral("Are you sure you want to logout? You can log in any time you want again."), this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setContentsMargins(20, 8, 20, 16);
     column->addWidget(text);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
     auto *logout = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Logout"), QStringLiteral("logoutButton"), this);
-    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Grey, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
     for (QPushButton *b : {logout, cancel}) {
         b->setFocusPolicy(Qt::NoFocus);
         followWindowSize(b, [b](const QSize &window) { b->setFixedHeight(std::max(36, int(window.height() * 0.06))); });
-        row->addWidget(b, 1);
     }
-    column->addLayout(row);
+    column->addLayout(core::ui::cardFootRow({logout, cancel}, kCardRadius));
     onSingleTap(logout, this, [this] { callLogoutApi(); });
     onSingleTap(cancel, this, [this] {
         if (auto *nav = Navigator::of(this))
@@ -141,7 +144,7 @@ void LogoutDialog::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 25, 25);
+    p.drawRoundedRect(rect(), kCardRadius, kCardRadius);
 }
 
 } // namespace core
