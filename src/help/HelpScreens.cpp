@@ -57,6 +57,8 @@ public:
         setFlat(true);
         setCursor(Qt::PointingHandCursor);
         setToolTip(QStringLiteral("Play video"));
+        // The picture or its placeholder is all it draws.
+        setProperty("paintsItself", true);
         setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif"), QColor(0x75, 0x75, 0x75)));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -400,8 +402,7 @@ void FAQDetailsActivity::showRows()
 
         auto *chat = new QPushButton(QStringLiteral("Reach us for more clarification"), this);
         chat->setObjectName(QStringLiteral("chat%1").arg(i));
-        chat->setFlat(true);
-        chat->setCursor(Qt::PointingHandCursor);
+        core::ui::setButtonKind(chat, core::ui::ButtonKind::Text);
         chat->setLayoutDirection(Qt::RightToLeft);
         chat->setIcon(core::icon(QStringLiteral("assets/images/whats_app_icon.png"), QColor(0x25, 0xd3, 0x66)));
         chat->setToolTip(QStringLiteral("Chat with the support team"));

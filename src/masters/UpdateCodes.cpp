@@ -8,6 +8,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/FieldLook.h"
 #include "masters/MasterModels.h"
 
 #include <QGridLayout>
@@ -51,6 +52,7 @@ UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QStri
         auto *edit = new QLineEdit(text, card);
         edit->setObjectName(name);
         edit->setPlaceholderText(hint);
+        core::ui::setFieldLook(edit);
         fields->addWidget(caption, 0, at);
         fields->addWidget(edit, 1, at);
         return edit;

@@ -10,6 +10,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/PageParts.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -123,6 +124,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     m_info->setToolTip(QStringLiteral("Quick Actions"));
     m_info->setStyleSheet(QStringLiteral("QToolButton { background: #0d2c6c; border-radius: 28px; padding: 12px; }"));
     connect(m_info, &QToolButton::clicked, this, &DashboardActivity::openEndDrawer);
+    m_info->installEventFilter(this);
 
     m_drawer = new core::SideDrawer(core::SideDrawer::Side::Start, this);
     m_drawer->setPanelFactory([] { return new MenuActivity; }, 65);
@@ -310,38 +312,27 @@ void DashboardActivity::openEndDrawer()
 
 void DashboardActivity::placeInfoButton()
 {
-    m_info->adjustSize();
-    const int margin = 16;
-    QRect place(QPoint(width() - m_info->width() - margin, m_bar->geometry().top() - m_info->height() - margin),
-                m_info->size());
-    // A tab's own round add button at the lower right keeps its place: the info button stands
-    // above it. The add buttons are watched, as they come and go with the tab's rights and pages.
+    // The info button floats at the body's lower right, or just above the tab's own round add
+    // button where the tab shows one. The add buttons are watched, as they come and go with the
+    // tab's rights and pages.
+    QWidget *add = nullptr;
     if (m_widParentScreen) {
-        for (QAbstractButton *add : m_widParentScreen->findChildren<QAbstractButton *>(QStringLiteral("addButton"))) {
-            add->installEventFilter(this);
-            if (!add->isVisibleTo(this))
-                continue;
-            const QRect r(add->mapTo(this, QPoint(0, 0)), add->size());
-            if (r.intersects(place.adjusted(0, 0, 0, margin)))
-                place.moveBottom(r.top() - margin);
+        for (QAbstractButton *button : m_widParentScreen->findChildren<QAbstractButton *>(QStringLiteral("addButton"))) {
+            button->installEventFilter(this);
+            if (!add && button->isVisibleTo(this))
+                add = button;
         }
     }
-    m_info->move(place.topLeft());
+    const InfoFloat want = add ? InfoFloat::AboveAdd : InfoFloat::AtFoot;
+    if (want != m_infoFloat || add != m_infoBelow) {
+        m_infoBelow = add;
+        m_infoFloat = want;
+        if (add)
+            core::ui::floatAbove(m_info, add);
+        else
+            core::ui::floatAtFoot(m_info, core::ui::kFootMargin, m_body);
+    }
     m_info->raise();
-    // The tab's lists leave room under their last row for the buttons that float over them, so
-    // that the last card's icons can be scrolled clear of the info button too.
-    if (m_widParentScreen) {
-        for (core::PagedListView *view : m_widParentScreen->findChildren<core::PagedListView *>()) {
-            if (!view->isVisibleTo(this))
-                continue;
-            const QRect r(view->mapTo(this, QPoint(0, 0)), view->size());
-            if (r.left() >= place.right() || r.right() <= place.left() || r.bottom() <= place.top())
-                continue;
-            const int room = r.bottom() - place.top() + margin;
-            if (room > view->bottomSpace())
-                view->setBottomSpace(room);
-        }
-    }
     // An open drawer stays above the button, also when the shell is hidden under a page: its
     // children show again (and the add buttons move this one) before the drawer does.
     if (m_drawer->isVisibleTo(this))
@@ -350,6 +341,26 @@ void DashboardActivity::placeInfoButton()
         m_endDrawer->raise();
     if (m_isShowLoader)
         m_loader->raise();
+    leaveRoomForInfo();
+}
+
+void DashboardActivity::leaveRoomForInfo()
+{
+    // The tab's lists leave room under their last row for the buttons that float over them, so
+    // that the last card's icons can be scrolled clear of the info button too.
+    if (!m_widParentScreen)
+        return;
+    const QRect place = m_info->geometry();
+    for (core::PagedListView *view : m_widParentScreen->findChildren<core::PagedListView *>()) {
+        if (!view->isVisibleTo(this))
+            continue;
+        const QRect r(view->mapTo(this, QPoint(0, 0)), view->size());
+        if (r.left() >= place.right() || r.right() <= place.left() || r.bottom() <= place.top())
+            continue;
+        const int room = r.bottom() - place.top() + core::ui::kFootMargin;
+        if (room > view->bottomSpace())
+            view->setBottomSpace(room);
+    }
 }
 
 bool DashboardActivity::eventFilter(QObject *watched, QEvent *event)
@@ -359,7 +370,9 @@ bool DashboardActivity::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched != m_info && watched->objectName() == QLatin1String("addButton"))
+        if (watched == m_info)
+            leaveRoomForInfo();
+        else if (watched->objectName() == QLatin1String("addButton"))
             placeInfoButton();
         break;
     default:
@@ -371,8 +384,6 @@ bool DashboardActivity::eventFilter(QObject *watched, QEvent *event)
 void DashboardActivity::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The bar has its new place once the layout has run.
-    QTimer::singleShot(0, this, &DashboardActivity::placeInfoButton);
     placeInfoButton();
 }
 

@@ -75,6 +75,7 @@ private:
     QWidget *newHome();
     void refreshBar();
     void placeInfoButton();
+    void leaveRoomForInfo();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +92,9 @@ private:
     QWidget *m_bar = nullptr;
     QList<Tab> m_tabs;
     QToolButton *m_info = nullptr;
+    enum class InfoFloat { None, AtFoot, AboveAdd };
+    InfoFloat m_infoFloat = InfoFloat::None;
+    QPointer<QWidget> m_infoBelow; // the tab's add button the info button floats above
     core::SideDrawer *m_drawer = nullptr;
     core::SideDrawer *m_endDrawer = nullptr;
     core::LoaderOverlay *m_loader = nullptr;

@@ -15,6 +15,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TutorialOverlay.h"
+#include "core/ui/ButtonKinds.h"
 #include "shell/BarGraph.h"
 #include "shell/HomeCarousel.h"
 #include "shell/HomeFilterDialog.h"
@@ -297,7 +298,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     quick->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto *viewAll = new QPushButton(QStringLiteral("View All"), box);
     viewAll->setObjectName(QStringLiteral("viewAll"));
-    viewAll->setFlat(true);
+    core::ui::setButtonKind(viewAll, core::ui::ButtonKind::Text);
     viewAll->setFocusPolicy(Qt::NoFocus);
     heading->addWidget(quick);
     heading->addStretch(1);

@@ -17,6 +17,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/ButtonKinds.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
 #include <QStyle>
@@ -178,14 +180,14 @@ void MenuActivity::buildLayout()
 
     auto *links = new QHBoxLayout;
     links->addStretch(1);
-    auto *terms = flatButton(QStringLiteral("termsLink"), QStringLiteral("Terms"), content);
+    auto *terms = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Terms"), QStringLiteral("termsLink"), content);
     core::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
     links->addWidget(terms);
     auto *bar = new QFrame(content);
     bar->setFrameShape(QFrame::VLine);
     bar->setFixedHeight(16);
     links->addWidget(bar);
-    auto *privacy = flatButton(QStringLiteral("privacyLink"), QStringLiteral("Privacy"), content);
+    auto *privacy = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Privacy"), QStringLiteral("privacyLink"), content);
     core::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
     links->addWidget(privacy);
     links->addStretch(1);
@@ -199,7 +201,8 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->setMinimumHeight(40);
-    row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; }"));
+    // A row of the menu, not a button: its icon and text on the menu's ground, no frame.
+    row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; border: none; background: transparent; }"));
     setAssetIcon(row, entry.icon, kInk);
     core::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);

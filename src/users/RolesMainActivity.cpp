@@ -11,6 +11,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/ButtonKinds.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
@@ -85,9 +86,7 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
                             bool singleTap) {
         auto *b = new QPushButton(text, row);
         b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(index));
-        b->setFlat(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: #0f4c5c; text-decoration: underline; padding: 2px 6px; }"));
+        core::ui::setButtonKind(b, core::ui::ButtonKind::Text);
         if (singleTap) {
             // Counted by the screen, not the row: a reply that builds the rows again while the
             // tap waits out the double-tap time does not lose it.

@@ -12,6 +12,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/ButtonKinds.h"
 #include "items/ItemModels.h"
 
 #include <QEvent>
@@ -147,9 +148,8 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     grid->addWidget(addDisplay(QStringLiteral("padtarAfterGst"), QStringLiteral("Padtar After GST")), 13, 1);
     grid->addWidget(addDisplay(QStringLiteral("netProfit"), QStringLiteral("Net Profile For Yarn")), 14, 0, 1, 2);
 
-    auto *button = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"), body);
-    button->setObjectName(QStringLiteral("sendButton"));
-    button->setMinimumHeight(40);
+    QPushButton *button = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"),
+                                               QStringLiteral("sendButton"), body);
     core::onSingleTap(button, this, [this] { send(); });
     grid->addWidget(button, 15, 0, 1, 2);
     grid->setRowStretch(16, 1);

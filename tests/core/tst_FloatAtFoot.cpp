@@ -142,6 +142,49 @@ private Q_SLOTS:
         inLine();
         QCOMPARE(page->childAt(upper->geometry().center()), upper);
     }
+
+    // A button floating over a part of its page (a body over a bar): at that part's lower right,
+    // then above a button that comes into the part, then at the part's foot again; each float
+    // takes the place of the one before, also as the page resizes.
+    void floatsAgainOverAPartOfThePage()
+    {
+        page = std::make_unique<QWidget>();
+        page->resize(400, 300);
+        auto *column = new QVBoxLayout(page.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *body = new QWidget(page.get());
+        column->addWidget(body, 1);
+        auto *bar = new QWidget(page.get());
+        bar->setFixedHeight(60);
+        column->addWidget(bar);
+        auto *info = core::ui::kindButton(ButtonKind::RoundAdd, QString(), QStringLiteral("info"), page.get());
+        core::ui::floatAtFoot(info, core::ui::kFootMargin, body);
+        QVERIFY(show());
+        const auto atBodyFoot = [&] {
+            QCOMPARE(info->geometry().bottomRight(), body->geometry().bottomRight() - QPoint(core::ui::kFootMargin, core::ui::kFootMargin));
+        };
+        settle();
+        atBodyFoot();
+
+        auto *add = core::ui::kindButton(ButtonKind::RoundAdd, QString(), QStringLiteral("addButton"), body);
+        core::ui::floatAtFoot(add);
+        add->show();
+        core::ui::floatAbove(info, add);
+        for (const QSize size : {QSize(500, 400), QSize(400, 300)}) {
+            page->resize(size);
+            settle();
+            const QRect a(add->mapTo(page.get(), QPoint(0, 0)), add->size());
+            QCOMPARE(info->geometry().right(), a.right());
+            QCOMPARE(info->geometry().bottom() + 1 + core::ui::kButtonGap, a.top());
+        }
+
+        core::ui::floatAtFoot(info, core::ui::kFootMargin, body);
+        page->resize(600, 450);
+        settle();
+        atBodyFoot();
+        QCOMPARE(page->childAt(info->geometry().center()), info);
+    }
 };
 
 QTEST_MAIN(tst_FloatAtFoot)

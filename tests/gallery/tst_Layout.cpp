@@ -215,12 +215,151 @@ QStringList cutLabels(QWidget *route)
     return out;
 }
 
-// A button or field that no style sheet dresses is drawn in the platform's own look. An icon
-// alone on a flat tool button draws nothing of the platform's but the icon.
+// The rules of a style sheet as (selector list, declarations); a sheet of bare declarations is one
+// rule without a selector, which Qt applies to the widget that carries it and to all it holds.
+QList<std::pair<QString, QString>> sheetRules(QString sheet)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    sheet.remove(comment);
+    QList<std::pair<QString, QString>> rules;
+    if (!sheet.contains(u'{')) {
+        if (!sheet.trimmed().isEmpty())
+            rules.append({QString(), sheet});
+        return rules;
+    }
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype open = sheet.indexOf(u'{', at);
+        const qsizetype close = open < 0 ? -1 : sheet.indexOf(u'}', open);
+        if (close < 0)
+            break;
+        rules.append({sheet.mid(at, open - at).trimmed(), sheet.mid(open + 1, close - open - 1)});
+        at = close + 1;
+    }
+    return rules;
+}
+
+// Declarations that draw a control themselves (its ground or its border) instead of leaving it
+// to the platform; a colour or a font alone leaves the platform's bevel and frame.
+bool drawsControl(const QString &declarations)
+{
+    static const QRegularExpression draws(QStringLiteral("(^|[;{\\s])(background[\\w-]*|border(?![\\w-]*radius)[\\w-]*|image)\\s*:"));
+    return declarations.contains(draws);
+}
+
+// The class names of `w` as a selector writes them, from its own class up.
+QStringList selectorClasses(const QWidget *w)
+{
+    QStringList names;
+    for (const QMetaObject *m = w->metaObject(); m; m = m->superClass())
+        names << QString::fromLatin1(m->className()).replace(QLatin1String("::"), QLatin1String("--"));
+    return names;
+}
+
+// Whether one compound selector ("QPushButton#save[marked=\"true\"]") picks `w`. With `control`,
+// it must single the control out: by a class no wider than the kinds of control the check looks
+// at, its name or a property; "*", "QWidget" and a bare state pick out nothing. A pseudo-state or
+// a sub-control leaves the control's idle look to others, so such a selector picks out nothing.
+bool picks(const QString &compound, const QWidget *w, bool control)
+{
+    static const QRegularExpression part(
+        QStringLiteral("^(\\*|\\.?[A-Za-z_][\\w-]*)?((?:#[\\w-]+|\\[[^\\]]*\\])*)(.*)$"));
+    const QRegularExpressionMatch m = part.match(compound);
+    if (!m.hasMatch() || !m.captured(3).isEmpty())
+        return false;
+    const QString type = m.captured(1);
+    bool singled = false;
+    if (!type.isEmpty() && type != u"*") {
+        const QStringList classes = selectorClasses(w);
+        const bool exact = type.startsWith(u'.');
+        const qsizetype at = classes.indexOf(exact ? type.mid(1) : type);
+        if (at < 0 || (exact && at != 0))
+            return false;
+        // No wider than a button or a line edit.
+        const qsizetype widest = std::max(classes.indexOf(QStringLiteral("QAbstractButton")),
+                                          classes.indexOf(QStringLiteral("QLineEdit")));
+        singled = widest >= 0 && at <= widest;
+    }
+    static const QRegularExpression each(QStringLiteral("#([\\w-]+)|\\[\\s*([\\w-]+)\\s*(?:=\\s*\"?([^\"\\]]*)\"?\\s*)?\\]"));
+    for (auto it = each.globalMatch(m.captured(2)); it.hasNext();) {
+        const QRegularExpressionMatch one = it.next();
+        if (!one.captured(1).isEmpty()) {
+            if (w->objectName() != one.captured(1))
+                return false;
+        } else {
+            const QVariant value = w->property(one.captured(2).toLatin1().constData());
+            if (!value.isValid() || (one.capturedLength(3) > 0 && value.toString() != one.captured(3)))
+                return false;
+        }
+        singled = true;
+    }
+    return singled || !control;
+}
+
+// Whether the compounds of a selector up to `last` pick what holds a widget, from `at` up: each
+// one some holder above the next one's, or its very parent after ">".
+bool heldBy(const QStringList &parts, qsizetype last, const QWidget *at)
+{
+    if (last < 0)
+        return true;
+    const bool child = parts.at(last) == u">";
+    if (child && --last < 0)
+        return false;
+    for (; at; at = at->parentWidget()) {
+        if (picks(parts.at(last), at, false) && heldBy(parts, last - 1, at->parentWidget()))
+            return true;
+        if (child)
+            return false;
+    }
+    return false;
+}
+
+// Whether a selector ("#topBar QToolButton", "QFrame > QPushButton") picks `w`: its last compound
+// the control, those before it what holds the control, as Qt matches them.
+bool selects(const QString &selector, const QWidget *w)
+{
+    QString spaced = selector;
+    spaced.replace(u'>', QLatin1String(" > "));
+    const QStringList parts = spaced.split(u' ', Qt::SkipEmptyParts);
+    return !parts.isEmpty() && picks(parts.last(), w, true) && heldBy(parts, parts.size() - 2, w->parentWidget());
+}
+
+// Whether the kit dresses `w`: one of the kit's button kinds, a control that paints itself, or a rule of a style sheet (its
+// own, a holder's or the application's) that picks out this control and draws it. A holder's
+// bare declarations or its rules for every widget reach the control too, but only by chance.
+bool dressed(const QWidget *w)
+{
+    // A kit kind, or a control that paints itself whole ("paintsItself").
+    if (w->property("buttonKind").isValid() || w->property("paintsItself").toBool())
+        return true;
+    QList<std::pair<const QWidget *, QString>> sheets;
+    for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        sheets.append({p, p->styleSheet()});
+    sheets.append({nullptr, qApp->styleSheet()});
+    for (const auto &[carrier, sheet] : sheets) {
+        for (const auto &[selectors, declarations] : sheetRules(sheet)) {
+            if (!drawsControl(declarations))
+                continue;
+            if (selectors.isEmpty()) {
+                if (carrier == w)
+                    return true;
+                continue;
+            }
+            for (const QString &selector : selectors.split(u',', Qt::SkipEmptyParts))
+                if (selects(selector.trimmed(), w))
+                    return true;
+        }
+    }
+    return false;
+}
+
+// A button or field that the kit does not dress is drawn in the platform's own look. An icon
+// alone on a flat tool button draws nothing of the platform's but the icon. The rows of lists and
+// the forms in scroll areas count as well.
 QStringList platformDrawn(QWidget *route)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route)) {
+    for (QWidget *w : shownWidgets(route, true)) {
         const auto *tool = qobject_cast<QToolButton *>(w);
         if (!tool && !qobject_cast<QPushButton *>(w) && !qobject_cast<QLineEdit *>(w))
             continue;
@@ -228,7 +367,7 @@ QStringList platformDrawn(QWidget *route)
             continue;
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && tool->autoRaise())
             continue;
-        if (!w->testAttribute(Qt::WA_StyleSheetTarget))
+        if (!dressed(w))
             out << nameOf(w) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
                     + QStringLiteral(") is drawn in the platform's look");
     }
@@ -494,6 +633,28 @@ struct Known
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
 const QList<Known> kKnown = {
+    // Buttons and fields still drawn in the platform's look, each until it takes the kit's kind.
+    {"platform", "CreateBookDialog", "CreateBookDialog/cancel", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "CreateBookDialog Edit", "CreateBookDialog/cancel", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "GetAllPaidPayments", "GetAllPaidPayments/tab_", "flat tabs: to take the PageTab kind, marked by setMarked"},
+    {"platform", "GetAllPaidPayments history", "GetAllPaidPayments/tab_", "flat tabs: to take the PageTab kind, marked by setMarked"},
+    {"platform", "CreateWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
+    {"platform", "EditWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
+    {"platform", "JobCardMakingFormStandalone", "Cell/feeder_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
+    {"platform", "JobCardMakingFormStandalone", "Cell/colour_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
+    {"platform", "JobCardMakingFormStandalone", "Cell/shade_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
+    {"platform", "CashEntryDetailActivity", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "CashEntryDetailActivity Cash Out", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "YarnStockDetailActivity", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "YarnStockDetailActivity Stock Out", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
+    {"platform", "SettingsActivity", "jobCardCard/jobCardSection", "a raised tool button with text and an arrow: to be dressed as the section's heading"},
+    {"platform", "CashInActivity", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
+    {"platform", "CashInActivity Cash Out", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
+    {"platform", "EditBookingEntryActivity", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
+    {"platform", "AddExpenseActivity", "/attachBill", "a bare push button: to take the Outlined kind"},
+    {"platform", "AddExpenseActivity bill", "/attachBill", "a bare push button: to take the Outlined kind"},
+    {"platform", "AddExpenseActivity errors", "/attachBill", "a bare push button: to take the Outlined kind"},
+    {"platform", "MultipleCostingActivity serial number", "serialDialog/serialNumberField", "a bare line edit: to take the field look"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)

@@ -197,9 +197,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, startSide);
         QVERIFY(open("1"));
-        auto *add = new QPushButton(dash->widParentScreen());
+        QWidget *tab = dash->widParentScreen();
+        auto *add = new QPushButton(tab);
         add->setObjectName("addButton");
-        add->setGeometry(0, 0, 20, 20);
+        add->setGeometry(tab->width() - 80, tab->height() - 80, 56, 56);
         add->show();
         dash->resize(dash->size() + QSize(0, 1)); // the shell watches the add buttons it has seen
         core::SideDrawer *drawer = startSide ? dash->drawer() : dash->endDrawer();

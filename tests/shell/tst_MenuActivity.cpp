@@ -458,10 +458,10 @@ private Q_SLOTS:
     {
         QVERIFY(start());
         auto *menu = openMenu();
-        ScreenFixture::click(in(menu, "termsLink"));
+        ScreenFixture::click(in<QAbstractButton>(menu, "termsLink"));
         QTRY_COMPARE(RecordingDesktop::opened.size(), 1);
         QCOMPARE(RecordingDesktop::opened.last().toString(), QString::fromUtf8(core::build::termsUrl));
-        ScreenFixture::click(in(menu, "privacyLink"));
+        ScreenFixture::click(in<QAbstractButton>(menu, "privacyLink"));
         QTRY_COMPARE(RecordingDesktop::opened.size(), 2);
         QCOMPARE(RecordingDesktop::opened.last().toString(), QString::fromUtf8(core::build::privacyUrl));
 

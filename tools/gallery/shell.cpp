@@ -55,7 +55,7 @@ const gallery::Area area("shell", {
     {"HomeFilterDialog", [](Stage &s) {
         core::showSafeDialog(dashboard(s, QStringLiteral("1")),
                              new shell::HomeFilterDialog([](const QString &, const QString &) {},
-                                                         QStringLiteral("01-12-2026"), QStringLiteral("15-12-2026")));
+                                                         QStringLiteral("2026-12-01"), QStringLiteral("2026-12-15")));
         s.settle();
     }},
 });

@@ -31,6 +31,8 @@ OtpCodeField::OtpCodeField(int length, QWidget *parent)
     LineEditFilter::setMaxLength(this, m_length);
     setFrame(false);
     setProperty("cellBoxes", true);
+    // It draws its boxes and its digits itself; nothing of the platform's look shows.
+    setProperty("paintsItself", true);
     setAlignment(Qt::AlignCenter);
     setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -139,21 +139,27 @@ QLabel *permissionText(QVBoxLayout *column, QWidget *parent, const QString &text
 
 namespace {
 
-// Keeps a widget floating over its parent: at the lower right, or just above another floating
-// widget. It lives as long as the widget.
+// Keeps a widget floating over its parent: at the lower right of the parent or of a part of it,
+// or just above another floating widget. It lives as long as the widget, or until the widget
+// floats again.
 class FootFloat : public QObject
 {
 public:
-    FootFloat(QWidget *widget, QWidget *below, int margin)
+    FootFloat(QWidget *widget, QWidget *below, int margin, QWidget *area = nullptr)
         : QObject(widget)
         , m_widget(widget)
         , m_below(below)
+        , m_area(area)
         , m_margin(margin)
     {
+        delete widget->findChild<QObject *>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+        setObjectName(QLatin1String(kName));
         widget->parentWidget()->installEventFilter(this);
         widget->installEventFilter(this);
         if (below)
             below->installEventFilter(this);
+        if (area)
+            area->installEventFilter(this);
         widget->raise();
         place();
     }
@@ -163,7 +169,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Move:
-            if (watched != m_below)
+            if (watched != m_below && watched != m_area)
                 break;
             [[fallthrough]];
         case QEvent::Resize:
@@ -190,23 +196,26 @@ private:
             const QRect below(m_below->mapTo(parent, QPoint(0, 0)), m_below->size());
             m_widget->move(below.right() + 1 - m_widget->width(), below.top() - kButtonGap - m_widget->height());
         } else {
-            m_widget->move(parent->width() - m_widget->width() - m_margin,
-                           parent->height() - m_widget->height() - m_margin);
+            const QRect area = m_area ? QRect(m_area->mapTo(parent, QPoint(0, 0)), m_area->size()) : parent->rect();
+            m_widget->move(area.right() + 1 - m_widget->width() - m_margin,
+                           area.bottom() + 1 - m_widget->height() - m_margin);
         }
         m_placing = false;
     }
 
+    static constexpr const char *kName = "footFloat";
     QWidget *m_widget;
     QPointer<QWidget> m_below;
+    QPointer<QWidget> m_area;
     int m_margin;
     bool m_placing = false;
 };
 
 } // namespace
 
-void floatAtFoot(QWidget *widget, int margin)
+void floatAtFoot(QWidget *widget, int margin, QWidget *area)
 {
-    new FootFloat(widget, nullptr, margin);
+    new FootFloat(widget, nullptr, margin, area);
 }
 
 void floatAbove(QWidget *widget, QWidget *below)

@@ -65,8 +65,10 @@ inline constexpr int kFootRoom = 56 + 2 * kFootMargin;
 // edges, above the children the parent has so far (the list it stands over). It keeps that
 // place as the parent resizes and as its own size changes; one whose size is not fixed takes
 // its size hint (a pill whose text changes). The list under it ends with room for it
-// (PagedListView::setBottomShare), so that it covers none of the last row's controls.
-void floatAtFoot(QWidget *widget, int margin = kFootMargin);
+// (PagedListView::setBottomShare), so that it covers none of the last row's controls. With
+// `area`, a part of the parent (a body over a bar), at the lower right of that part instead.
+// Floating a widget again takes the place of its earlier float.
+void floatAtFoot(QWidget *widget, int margin = kFootMargin, QWidget *area = nullptr);
 // Floats `widget` over its parent just above `below`, a button floating at a foot inside that
 // parent (a choice over its add toggle), their right edges in line and kButtonGap apart; it
 // follows `below` as that one moves or changes its size.

@@ -41,6 +41,8 @@ RoundedIconButton::RoundedIconButton(const QColor &fill, int radius, int side, Q
     , m_radius(radius)
     , m_side(side)
 {
+    // It draws its ground and its icon itself; nothing of the platform's look shows.
+    setProperty("paintsItself", true);
 }
 
 QSize RoundedIconButton::sizeHint() const
