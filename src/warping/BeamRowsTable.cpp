@@ -25,7 +25,8 @@ namespace {
 core::ui::TableInputCell *textCell(QWidget *parent, const QString &hint, const QString &text,
                                    QList<core::InputFormatter> filter = {})
 {
-    return new core::ui::TableInputCell({.hint = hint, .text = text, .filter = std::move(filter), .padding = 4}, parent);
+    return new core::ui::TableInputCell({.hint = hint, .text = text, .filter = std::move(filter), .padding = 4, .filled = true},
+                                        parent);
 }
 
 void addColumns(QHBoxLayout *line, const QList<QWidget *> &cells)

@@ -11,6 +11,7 @@ TableInputCell::TableInputCell(const Shape &shape, QWidget *parent)
     : QLineEdit(shape.text, parent)
     , m_look(shape.look)
     , m_padding(shape.padding)
+    , m_filled(shape.filled)
 {
     setObjectName(shape.name);
     setPlaceholderText(shape.hint);
@@ -40,10 +41,11 @@ void TableInputCell::markZero(bool on)
 
 void TableInputCell::showLook()
 {
-    setStyleSheet(m_zeroMarked ? QStringLiteral("QLineEdit { background: #fdecea; border: 1px solid #b71c1c; padding: %1px; }")
-                                     .arg(m_padding)
-                               : QStringLiteral("QLineEdit { background: white; border: 1px solid #cfd8dc; padding: %1px; }")
-                                     .arg(m_padding));
+    const QString ground = m_zeroMarked ? QStringLiteral("#fdecea") : m_filled ? QStringLiteral("white") : QStringLiteral("transparent");
+    const QString border = m_zeroMarked ? QStringLiteral("#b71c1c") : QStringLiteral("#cfd8dc");
+    setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; padding: %3px; }")
+                      .arg(ground, border)
+                      .arg(m_padding));
 }
 
 } // namespace core::ui

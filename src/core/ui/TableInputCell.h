@@ -20,7 +20,7 @@ class TableInputCell : public QLineEdit
     Q_OBJECT
 public:
     enum class Look {
-        Ruled, // a square thin border on a white ground
+        Ruled, // a square thin border
         Field, // the rounded box of a form's field, kFieldHeight tall
     };
 
@@ -33,7 +33,8 @@ public:
         QList<core::InputFormatter> filter = {};
         Qt::Alignment alignment = Qt::AlignCenter;
         Look look = Look::Ruled;
-        int padding = 6; // round the text of a ruled cell
+        int padding = 6;     // round the text of a ruled cell
+        bool filled = false; // a ruled cell on a white ground; else the table's shows through
     };
 
     explicit TableInputCell(const Shape &shape, QWidget *parent = nullptr);
@@ -49,6 +50,7 @@ private:
 
     Look m_look;
     int m_padding;
+    bool m_filled;
     bool m_zeroMarked = false;
 };
 
