@@ -23,6 +23,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TableInputCell.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/TopBar.h"
@@ -393,16 +394,19 @@ void AddItemDialog::rebuildWeftTable()
         int c = 0;
         const auto cell = [&](const QString &name, const QString &text, const QString &hint, bool readOnly,
                               QString WeftRow::*member) {
-            auto *e = new QLineEdit(text, m_table);
-            e->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-            e->setPlaceholderText(hint);
-            core::ui::setFieldLook(e);
-            e->setAlignment(Qt::AlignCenter);
+            QList<core::InputFormatter> filter;
+            if (!readOnly)
+                filter << core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals);
+            auto *e = new core::ui::TableInputCell({.name = QStringLiteral("%1_%2").arg(name).arg(i),
+                                                    .hint = hint,
+                                                    .text = text,
+                                                    .filter = filter,
+                                                    .look = core::ui::TableInputCell::Look::Field},
+                                                   m_table);
             e->setReadOnly(readOnly);
             e->setMinimumWidth(90);
-            core::bindIntent(e, core::Intent::SaveIntent, [this, e, name] { enterInCell(e, name); });
+            e->setEnter([this, e, name] { enterInCell(e, name); });
             if (!readOnly) {
-                core::LineEditFilter::install(e, core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
                 connect(e, &QLineEdit::textEdited, this, [this, i, member](const QString &t) {
                     if (i >= m_state.weftRows.size())
                         return;

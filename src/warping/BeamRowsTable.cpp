@@ -3,11 +3,11 @@
 #include "core/text/Characters.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/text/NumberText.h"
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/TableInputCell.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -22,22 +22,11 @@ namespace warping {
 
 namespace {
 
-const QString cellStyle =
-    QStringLiteral("QLineEdit { background: white; border: 1px solid #cfd8dc; padding: 4px; }");
-
-// A cell whose 0 leaves the rows without weight.
-const QString zeroCellStyle =
-    QStringLiteral("QLineEdit { background: #fdecea; border: 1px solid #b71c1c; padding: 4px; }");
-
-QLineEdit *textCell(QWidget *parent, const QString &hint, const QString &text)
+core::ui::TableInputCell *textCell(QWidget *parent, const QString &hint, const QString &text,
+                                   QList<core::InputFormatter> filter = {})
 {
-    auto *e = new QLineEdit(text, parent);
-    e->setAlignment(Qt::AlignCenter);
-    e->setPlaceholderText(hint);
-    e->setStyleSheet(cellStyle);
-    // A cell of the beam rows' table, not a field of the form around it.
-    e->setProperty("tableCell", true);
-    return e;
+    return new core::ui::TableInputCell({.hint = hint, .text = text, .filter = std::move(filter), .padding = 4, .filled = true},
+                                        parent);
 }
 
 void addColumns(QHBoxLayout *line, const QList<QWidget *> &cells)
@@ -263,10 +252,8 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     qualityLine->addWidget(r.quality, 1);
     qualityLine->addWidget(r.clear);
     r.qualityName = texts.quality;
-    r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends);
-    r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter);
-    for (QLineEdit *e : {r.ends, r.meter})
-        core::LineEditFilter::install(e, m_number);
+    r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends, {m_number});
+    r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter, {m_number});
     r.denier = core::parts::tableCell(QString(), cells);
     r.weight = core::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -344,8 +331,8 @@ void BeamRowsTable::showState()
                                           : QStringLiteral("*Please fill all the required fields."));
     m_message->setVisible(m_error || m_zero);
     for (int i = 0; i < m_count; ++i) {
-        for (QLineEdit *e : {m_rows.at(i).ends, m_rows.at(i).meter})
-            e->setStyleSheet(m_zero && core::NumberText::parseOr(e->text()) == 0 ? zeroCellStyle : cellStyle);
+        for (core::ui::TableInputCell *e : {m_rows.at(i).ends, m_rows.at(i).meter})
+            e->markZero(m_zero);
     }
 }
 

@@ -8,13 +8,15 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
 namespace core {
 class SwipeActionRow;
+namespace ui {
+class TableInputCell;
+}
 }
 
 namespace warping {
@@ -71,12 +73,12 @@ private:
     struct Row
     {
         core::SwipeActionRow *line = nullptr;
-        QLineEdit *srno = nullptr;
+        core::ui::TableInputCell *srno = nullptr;
         QPushButton *quality = nullptr;
         QToolButton *clear = nullptr;
-        QLineEdit *ends = nullptr;
+        core::ui::TableInputCell *ends = nullptr;
         QLabel *denier = nullptr;
-        QLineEdit *meter = nullptr;
+        core::ui::TableInputCell *meter = nullptr;
         QLabel *weight = nullptr;
         QString qualityName;
     };

@@ -11,6 +11,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/WindowShare.h"
 
 #include <QApplication>
 #include <QColor>
@@ -33,6 +34,9 @@ const QString inputStyle = QStringLiteral(
 const QString figureStyle = QStringLiteral(
     "QLineEdit { background: #eceff1; color: #616161; border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }");
 const QString teal = QStringLiteral("#00545c");
+// The shares of the window's height that the title bar and the save bar (or its empty room) take.
+constexpr double kTitleShare = 0.12;
+constexpr double kFootShare = 0.10;
 
 } // namespace
 
@@ -226,8 +230,9 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
     bar->setStyleSheet(QStringLiteral("QFrame#titleBar { background: %1; border-bottom-left-radius: 18px;"
                                       " border-bottom-right-radius: 18px; }")
                            .arg(teal));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    bar->setMinimumHeight(48);
+    // A share of the window's height, taller only where its title needs it.
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    core::followWindowShare(bar, 0, kTitleShare, core::ShareFit::AtLeast);
     core::setBarKind(bar, core::BarKind::Curved);
     auto *line = new QHBoxLayout(bar);
     auto *placeholder = new QWidget(bar);
@@ -259,8 +264,9 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
     auto *bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("saveBar"));
     bar->setStyleSheet(QStringLiteral("QFrame#saveBar { border-top: 1px solid #cfd8dc; background: white; }"));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    bar->setMinimumHeight(56);
+    // A share of the window's height, taller only where its button needs it.
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    core::followWindowShare(bar, 0, kFootShare, core::ShareFit::AtLeast);
     auto *line = new QHBoxLayout(bar);
     line->setContentsMargins(16, 8, 16, 8);
     auto *save = new QPushButton(label, bar);
@@ -282,7 +288,9 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
     auto *page = new QVBoxLayout(screen);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(titleBar(screen, title, singleTapClose), 12);
+    // The bars take their shares of the window; the form takes what is left, however tall its
+    // content is.
+    page->addWidget(titleBar(screen, title, singleTapClose));
 
     f.body = new QWidget(screen);
     auto *bodyColumn = new QVBoxLayout(f.body);
@@ -299,12 +307,17 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
     f.column->setSpacing(10);
     f.scroll->setWidget(content);
     const bool withSave = !saveLabel.isEmpty();
-    bodyColumn->addWidget(f.scroll, withSave || keepRoom ? 78 : 88);
-    if (withSave)
-        bodyColumn->addWidget(saveBar(f.body, saveLabel, &f.save), 10);
-    else if (keepRoom)
-        bodyColumn->addStretch(10);
-    page->addWidget(f.body, 88);
+    bodyColumn->addWidget(f.scroll, 1);
+    if (withSave) {
+        bodyColumn->addWidget(saveBar(f.body, saveLabel, &f.save));
+    } else if (keepRoom) {
+        auto *room = new QWidget(f.body);
+        room->setObjectName(QStringLiteral("saveBarRoom"));
+        room->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        core::followWindowShare(room, 0, kFootShare);
+        bodyColumn->addWidget(room);
+    }
+    page->addWidget(f.body, 1);
 
     keepFocusInView(f.scroll, 0.25);
     return f;

@@ -118,8 +118,10 @@ QLabel *tableCell(const QString &text, QWidget *parent, bool bold = false);
 
 // The title bar: the title centred, a close button at the right that closes `screen` without a
 // value (on a single tap only with `singleTapClose`), and an empty place of the same size at the left.
+// It is 12 % of the window's height tall, taller only where its title needs it.
 QWidget *titleBar(QWidget *screen, const QString &title, bool singleTapClose = false);
-// The bar under the form with its one button, named "saveBar" and "save".
+// The bar under the form with its one button, named "saveBar" and "save": 10 % of the window's
+// height tall, taller only where its button needs it.
 QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button);
 
 // Whenever a field inside `scroll` takes the focus, the area scrolls it into view with `share`
@@ -129,8 +131,9 @@ void keepFocusInView(QScrollArea *scroll, double share);
 void setFocusRoom(QWidget *field, double share);
 
 // The frame of a formula screen: the title bar over a body of the scrolling form ("form") and,
-// with a `saveLabel`, the save bar under it. Without one, `keepRoom` leaves the bar's room empty;
-// otherwise the form takes it. A field taking the focus is scrolled into view with a quarter of
+// with a `saveLabel`, the save bar under it. Without one, `keepRoom` leaves the bar's room empty
+// ("saveBarRoom"); otherwise the form takes it. The bars keep their shares of the window whatever
+// the form holds. A field taking the focus is scrolled into view with a quarter of
 // the window free below it (keepFocusInView).
 struct ScreenFrame
 {

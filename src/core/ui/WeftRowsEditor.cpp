@@ -1,11 +1,9 @@
 #include "core/ui/WeftRowsEditor.h"
 
-#include "core/keyboard/IntentMap.h"
 #include "core/text/InputFormatters.h"
-#include "core/text/LineEditFilter.h"
-#include "core/text/NumberText.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/TableInputCell.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,11 +19,6 @@ namespace {
 // Column stretches of the weft table: PICK, DENIER, WIDTH, WT %, WEFT AMT.
 constexpr int weftColumns[] = {14, 16, 16, 16, 30};
 
-const QString cellStyle = QStringLiteral(
-    "QLineEdit { background: transparent; border: 1px solid #cfd8dc; padding: 6px; }");
-// A cell whose 0 gives a zero total.
-const QString zeroCellStyle = QStringLiteral(
-    "QLineEdit { background: #fdecea; border: 1px solid #b71c1c; padding: 6px; }");
 const QString figureStyle = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; }");
 const QString buttonStyle = QStringLiteral(
     "QPushButton { background: #00545c; color: white; font-weight: bold; border-radius: 6px; padding: 6px 12px; }");
@@ -236,10 +229,8 @@ void WeftRowsEditor::showState()
     m_message->setVisible(m_error);
     // The cells whose 0 gives the zero total.
     for (const Row &r : m_rows) {
-        for (QLineEdit *e : {r.pick, r.denier, r.width, r.share}) {
-            const bool counts = m_zero == Zero::Weight || (m_zero == Zero::Pick && e == r.pick);
-            e->setStyleSheet(counts && core::NumberText::parseOr(e->text()) == 0 ? zeroCellStyle : cellStyle);
-        }
+        for (ui::TableInputCell *e : {r.pick, r.denier, r.width, r.share})
+            e->markZero(m_zero == Zero::Weight || (m_zero == Zero::Pick && e == r.pick));
     }
 }
 
@@ -278,21 +269,18 @@ void WeftRowsEditor::dropLastRow()
     delete r.rateLine;
 }
 
-QLineEdit *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::InputFormatter &filter,
-                                const QString &text, bool clearsError)
+ui::TableInputCell *WeftRowsEditor::cell(QWidget *line, const QString &name, const core::InputFormatter &filter,
+                                         const QString &text, bool clearsError)
 {
-    auto *e = new QLineEdit(line);
-    e->setObjectName(name);
-    e->setAlignment(Qt::AlignRight);
-    e->setPlaceholderText(QStringLiteral("Enter Value"));
-    e->setStyleSheet(cellStyle);
-    // A cell of the rows' table, not a field of the form around it.
-    e->setProperty("tableCell", true);
-    e->setText(text);
-    core::LineEditFilter::install(e, filter);
+    auto *e = new ui::TableInputCell({.name = name,
+                                      .hint = QStringLiteral("Enter Value"),
+                                      .text = text,
+                                      .filter = {filter},
+                                      .alignment = Qt::AlignRight},
+                                     line);
     // The cell takes Enter before the form's save does.
     if (m_enter == CellEnter::DropsFocus)
-        core::bindIntent(e, core::Intent::SaveIntent, [e] { e->clearFocus(); });
+        e->setEnter([e] { e->clearFocus(); });
     connect(e, &QLineEdit::textChanged, this, [this, e, clearsError](const QString &t) {
         if (m_filling)
             return;

@@ -10,9 +10,12 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+namespace core::ui {
+class TableInputCell;
+}
 
 namespace core {
 
@@ -76,19 +79,19 @@ private:
     {
         QWidget *weftLine = nullptr;
         QWidget *rateLine = nullptr;
-        QLineEdit *pick = nullptr;
-        QLineEdit *denier = nullptr;
-        QLineEdit *width = nullptr;
-        QLineEdit *share = nullptr;
-        QLineEdit *rate = nullptr;
+        core::ui::TableInputCell *pick = nullptr;
+        core::ui::TableInputCell *denier = nullptr;
+        core::ui::TableInputCell *width = nullptr;
+        core::ui::TableInputCell *share = nullptr;
+        core::ui::TableInputCell *rate = nullptr;
         QLabel *weight = nullptr;
         QLabel *cost = nullptr;
     };
 
     void appendRow(const WeftRow &texts);
     void dropLastRow();
-    QLineEdit *cell(QWidget *line, const QString &name, const core::InputFormatter &filter, const QString &text,
-                    bool clearsError);
+    core::ui::TableInputCell *cell(QWidget *line, const QString &name, const core::InputFormatter &filter,
+                                   const QString &text, bool clearsError);
     void showState();
 
     core::InputFormatter m_number;

@@ -1,0 +1,51 @@
+#include "core/ui/TableInputCell.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/text/LineEditFilter.h"
+#include "core/text/NumberText.h"
+#include "core/ui/FieldLook.h"
+
+namespace core::ui {
+
+TableInputCell::TableInputCell(const Shape &shape, QWidget *parent)
+    : QLineEdit(shape.text, parent)
+    , m_look(shape.look)
+    , m_padding(shape.padding)
+    , m_filled(shape.filled)
+{
+    setObjectName(shape.name);
+    setPlaceholderText(shape.hint);
+    setAlignment(shape.alignment);
+    setProperty("tableCell", true);
+    if (!shape.filter.isEmpty())
+        core::LineEditFilter::install(this, shape.filter);
+    if (m_look == Look::Field)
+        setFieldLook(this);
+    else
+        showLook();
+}
+
+void TableInputCell::setEnter(std::function<void()> enter)
+{
+    core::bindIntent(this, core::Intent::SaveIntent, std::move(enter));
+}
+
+void TableInputCell::markZero(bool on)
+{
+    const bool marked = on && m_look == Look::Ruled && core::NumberText::parseOr(text()) == 0;
+    if (marked == m_zeroMarked)
+        return;
+    m_zeroMarked = marked;
+    showLook();
+}
+
+void TableInputCell::showLook()
+{
+    const QString ground = m_zeroMarked ? QStringLiteral("#fdecea") : m_filled ? QStringLiteral("white") : QStringLiteral("transparent");
+    const QString border = m_zeroMarked ? QStringLiteral("#b71c1c") : QStringLiteral("#cfd8dc");
+    setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; padding: %3px; }")
+                      .arg(ground, border)
+                      .arg(m_padding));
+}
+
+} // namespace core::ui
