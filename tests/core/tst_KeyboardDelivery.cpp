@@ -369,6 +369,22 @@ private Q_SLOTS:
         QTest::keyClicks(field, QStringLiteral("Ram s"));
         QCOMPARE(field->text(), QStringLiteral("Ram s"));
     }
+
+    // A screen pushed over one whose field holds the focus: its own filled field takes the focus
+    // with the text whole and unselected, so a key typed next adds to it instead of replacing it.
+    void aPushedFilledFieldIsNotSelected()
+    {
+        m_nav->push(screen(QStringLiteral("Listing")));
+        QCOMPARE(focus()->objectName(), QStringLiteral("ListingField"));
+        QWidget *form = screen(QStringLiteral("Profile"));
+        auto *field = form->findChild<QLineEdit *>();
+        field->setText(QStringLiteral("Shree Ganesh"));
+        m_nav->push(form);
+        QCOMPARE(focus(), field);
+        QVERIFY(!field->hasSelectedText());
+        QTest::keyClicks(field, QStringLiteral(" Mills"));
+        QCOMPARE(field->text(), QStringLiteral("Shree Ganesh Mills"));
+    }
 };
 
 QTEST_MAIN(tst_KeyboardDelivery)

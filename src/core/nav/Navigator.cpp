@@ -190,13 +190,16 @@ void Navigator::add(Route route, bool animate)
     route.frame->setParent(this);
     route.frame->setGeometry(rect());
     m_routes.append(route);
-    relayout();
     route.frame->show();
     route.frame->raise();
+    // The new route takes the focus before the page it covers is hidden: hiding the page that
+    // holds the focus would hand it on as a Tab would, and a filled field that receives it so
+    // shows its whole text selected.
+    focusRoute(route.content);
+    relayout();
     if (animate)
         if (auto *frame = qobject_cast<PopupFrame *>(route.frame.data()))
             frame->runEntrance(Durations::ms(Durations::dialogEntrance));
-    focusRoute(route.content);
     qCDebug(lcNav) << "route shown:" << (route.content ? route.content->objectName() : QString());
     Q_EMIT routesChanged();
 }
