@@ -225,9 +225,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     auto *amountRow = new QHBoxLayout;
     amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page,
                                    QStringLiteral("font-weight: bold;")), 1);
-    m_unit = new QPushButton(page);
-    m_unit->setObjectName(QStringLiteral("amountUnit"));
-    m_unit->setFlat(true);
+    m_unit = core::ui::kindButton(core::ui::ButtonKind::Text, QString(), QStringLiteral("amountUnit"), page);
+    // Until a unit is chosen, its placeholder stands in pale grey.
+    m_unit->setStyleSheet(m_unit->styleSheet()
+                          + QStringLiteral("QAbstractButton[placeholder=\"true\"] { color: #a0a9ae; font-weight: normal; }"));
     m_unit->setToolTip(text(row.unitPlaceholder));
     amountRow->addWidget(m_unit);
     body->addLayout(amountRow);
@@ -499,7 +500,10 @@ void BookEntryForm::backToCashInForAmountUnit(const QString &name, const QString
     m_unitId = unitId;
     const bool none = name.isEmpty();
     m_unit->setText(none ? text(rowOf(m_start.kind).unitPlaceholder) : core::buttonText(name));
-    m_unit->setStyleSheet(none ? QStringLiteral("color: #a0a9ae;") : QStringLiteral("color: #0f4c5c; font-weight: bold;"));
+    m_unit->setProperty("placeholder", none);
+    // The style sheet reads the property only when the button is dressed again.
+    m_unit->style()->unpolish(m_unit);
+    m_unit->style()->polish(m_unit);
 }
 
 void BookEntryForm::toggleListening()

@@ -6,6 +6,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -48,10 +49,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     auto *title = new QLabel(m_edit ? QStringLiteral("Edit Book") : QStringLiteral("Create New Book"), this);
     title->setObjectName(QStringLiteral("title"));
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold; color: #0f4c5c;"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setFlat(true);
-    cancel->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold;"));
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     titleRow->addWidget(title, 1);
     titleRow->addWidget(cancel);
     column->addLayout(titleRow);

@@ -3,6 +3,7 @@
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerHandler.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -145,8 +146,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     // The add form picks the bill that goes up once the expense is saved.
     if (kind == Kind::Add) {
         auto *billRow = new QHBoxLayout;
-        auto *attach = new QPushButton(QStringLiteral("Attach bill"), page);
-        attach->setObjectName(QStringLiteral("attachBill"));
+        auto *attach = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Attach bill"), QStringLiteral("attachBill"), page);
         billRow->addWidget(attach);
         m_billName = new QLabel(page);
         m_billName->setObjectName(QStringLiteral("billName"));

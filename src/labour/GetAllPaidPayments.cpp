@@ -7,6 +7,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -64,9 +65,8 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     tabs->setContentsMargins(0, 0, 0, 0);
     const char *titles[] = {"Active Workers", "Payment History"};
     for (int i = 0; i < 2; ++i) {
-        m_tabButtons[i] = new QPushButton(QString::fromLatin1(titles[i]), this);
-        m_tabButtons[i]->setObjectName(QStringLiteral("tab_%1").arg(i));
-        m_tabButtons[i]->setFlat(true);
+        m_tabButtons[i] = core::ui::kindButton(core::ui::ButtonKind::PageTab, QString::fromLatin1(titles[i]),
+                                               QStringLiteral("tab_%1").arg(i), this);
         m_tabButtons[i]->setMinimumHeight(36);
         tabs->addWidget(m_tabButtons[i]);
     }
@@ -313,8 +313,7 @@ void GetAllPaidPayments::updateView()
     m_monthLabel->setText(month::label(m_selectedMonth));
     m_pages->setCurrentIndex(m_tab);
     for (int i = 0; i < 2; ++i)
-        m_tabButtons[i]->setStyleSheet(i == m_tab ? QStringLiteral("color: #212121; font-weight: bold;")
-                                                  : QStringLiteral("color: #9e9e9e;"));
+        core::ui::setMarked(m_tabButtons[i], i == m_tab);
     // The stack shows its current page only; a page made visible here would stand over the other.
     m_monthView->setVisible(m_tab == 0 && m_monthRights.shown(kRights).rows);
     m_historyView->parentWidget()->setVisible(m_tab == 1);

@@ -613,7 +613,10 @@ private Q_SLOTS:
         f.fake->reply("users", "bookEntry", ok());
         ScreenFixture::click(f.find<QPushButton>("cashOut"));
         form->backToSetPartyName("Mehta", "8", "1");
+        QVERIFY(f.find<QPushButton>("amountUnit")->property("placeholder").toBool());
         form->backToCashInForAmountUnit("Rs", "11");
+        // A chosen unit is drawn in the dark text, the placeholder again in pale grey once cleared.
+        QVERIFY(!f.find<QPushButton>("amountUnit")->property("placeholder").toBool());
         QTest::keyClicks(f.find<QLineEdit>("amount"), "12.5");
         ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
         QVERIFY(f.fake->waitForRequest("bookEntry"));
@@ -623,6 +626,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.find<QLineEdit>("amount")->text(), QString());
         QVERIFY(f.nav->contains(form));
         QCOMPARE(text("amountUnit"), QStringLiteral("Select Unit"));
+        QVERIFY(f.find<QPushButton>("amountUnit")->property("placeholder").toBool());
         QTest::keyClicks(f.find<QLineEdit>("amount"), "3");
         ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
         QVERIFY(f.fake->waitForRequest("bookEntry", 2));

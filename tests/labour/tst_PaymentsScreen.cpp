@@ -56,6 +56,15 @@ class tst_PaymentsScreen : public QObject
         auto *w = f.find<QWidget>(name);
         return w && w->isVisibleTo(w->window());
     }
+    // The tabs drawn as the current one.
+    QStringList markedTabs() const
+    {
+        QStringList out;
+        for (const char *name : {"tab_0", "tab_1"})
+            if (auto *tab = f.find<QPushButton>(name); tab && tab->property("marked").toBool())
+                out << QString::fromLatin1(name);
+        return out;
+    }
 
 private Q_SLOTS:
     void init()
@@ -157,6 +166,7 @@ private Q_SLOTS:
         const QPoint middle = pages->mapTo(f.window.get(), pages->rect().center());
         testsupport::dragInWindow(f.window.get(), middle, QPoint(-pages->width() * 3 / 4, 0), 6);
         QCOMPARE(screen->currentTab(), 1);
+        QCOMPARE(markedTabs(), QStringList{"tab_1"});
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
         auto *swipe = screen->findChild<core::PageSwipe *>();
         QVERIFY(swipe);
@@ -164,9 +174,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("paymentName_0"));
         testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, 120), Qt::ShiftModifier);
         QCOMPARE(screen->currentTab(), 0);
+        QCOMPARE(markedTabs(), QStringList{"tab_0"});
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
     }
 
+    // Only the current tab's page shows, and only its tab is marked.
     void onlyTheTabShownIsVisible()
     {
         f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
@@ -175,12 +187,15 @@ private Q_SLOTS:
         f.nav->push(screen);
         QTRY_COMPARE(screen->monthRows().size(), 3);
         QTRY_VERIFY(shown("name_0"));
+        QCOMPARE(markedTabs(), QStringList{"tab_0"});
         ScreenFixture::click(f.find<QPushButton>("tab_1"));
         QTRY_COMPARE(screen->historyRows().size(), 1);
         QTRY_VERIFY(shown("paymentName_0"));
         QVERIFY2(!shown("name_0"), "the month tab's cards show under the history");
+        QCOMPARE(markedTabs(), QStringList{"tab_1"});
         ScreenFixture::click(f.find<QPushButton>("tab_0"));
         QTRY_VERIFY(shown("name_0"));
+        QCOMPARE(markedTabs(), QStringList{"tab_0"});
         QVERIFY2(!shown("paymentName_0"), "the history shows over the month tab");
     }
 

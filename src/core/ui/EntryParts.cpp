@@ -1,5 +1,6 @@
 #include "core/text/Characters.h"
 #include "core/ui/EntryParts.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
@@ -253,10 +254,9 @@ QFrame *entryCardFrame(bool in, QWidget *parent)
 
 QPushButton *editEntryButton(QWidget *parent)
 {
-    auto *edit = new QPushButton(core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral("Edit Entry"), parent);
-    edit->setObjectName(QStringLiteral("editEntry"));
-    edit->setFlat(true);
-    edit->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold; text-align: left;"));
+    auto *edit = ui::kindButton(ui::ButtonKind::Text, QStringLiteral("Edit Entry"), QStringLiteral("editEntry"), parent);
+    // The icon in the colour of the kind's text.
+    edit->setIcon(core::icon(QStringLiteral("edit"), QColor(0x1f, 0x3a, 0x5f)));
     return edit;
 }
 
