@@ -65,7 +65,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     tabs->setContentsMargins(0, 0, 0, 0);
     const char *titles[] = {"Active Workers", "Payment History"};
     for (int i = 0; i < 2; ++i) {
-        m_tabButtons[i] = core::ui::kindButton(core::ui::ButtonKind::PageTab, QString::fromLatin1(titles[i]),
+        m_tabButtons[i] = core::ui::kindButton(core::ui::ButtonKind::Text, QString::fromLatin1(titles[i]),
                                                QStringLiteral("tab_%1").arg(i), this);
         m_tabButtons[i]->setMinimumHeight(36);
         tabs->addWidget(m_tabButtons[i]);

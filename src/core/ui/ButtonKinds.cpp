@@ -41,6 +41,7 @@ QString sheet(ButtonKind kind, const QColor &fill)
     case ButtonKind::Text:
         return QStringLiteral("QAbstractButton { background: transparent; color: #1f3a5f; border: none; font-weight: bold;"
                               " padding: 6px 10px; }"
+                              "QAbstractButton[marked=\"false\"] { color: #8a9099; }"
                               "QAbstractButton:disabled { color: #9e9e9e; }");
     case ButtonKind::Chip:
         return QStringLiteral("QAbstractButton { background: rgba(15, 76, 92, 0.2); color: #212121; border: none;"

@@ -20,7 +20,8 @@ enum class ButtonKind {
     Pill,     // the rounded "+ Add" pill floating at a list's foot: a plus icon and its text
     RoundAdd, // the round blue add button floating at a list's foot, an icon alone
     Outlined, // the secondary action beside a bar: dark outline and text on white
-    Text,     // a plain text action in the dark colour, no frame
+    Text,     // a plain text action in the dark colour, no frame; grey while unmarked (see setMarked),
+              // as the label of a tab that is not the current one
     Chip,     // a rounded suggestion chip that puts its text in a field: dark text on a light ground
     Tab,      // a choice of a strip of tabs: dark text in a box with slightly curved corners, which a
               // thin dark border marks
@@ -38,7 +39,8 @@ enum class ButtonKind {
 // screens has its own, or the dark colour of a tab or of a chosen tile's shade and border.
 void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill = {});
 
-// Marks a tab (ButtonKind::Tab, ButtonKind::PageTab) or takes its mark away: its property "marked",
+// Marks a tab (ButtonKind::Tab, ButtonKind::PageTab, or a Text label standing as a tab) or takes its
+// mark away: its property "marked",
 // by which it is drawn.
 void setMarked(QAbstractButton *tab, bool marked);
 
