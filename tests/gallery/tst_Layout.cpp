@@ -638,23 +638,16 @@ const QList<Known> kKnown = {
     {"platform", "CreateBookDialog Edit", "CreateBookDialog/cancel", "a flat button with a colour only: to take the Text kind"},
     {"platform", "GetAllPaidPayments", "GetAllPaidPayments/tab_", "flat tabs: to take the PageTab kind, marked by setMarked"},
     {"platform", "GetAllPaidPayments history", "GetAllPaidPayments/tab_", "flat tabs: to take the PageTab kind, marked by setMarked"},
-    {"platform", "CreateWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
-    {"platform", "EditWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/feeder_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/colour_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/shade_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
     {"platform", "CashEntryDetailActivity", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
     {"platform", "CashEntryDetailActivity Cash Out", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
     {"platform", "YarnStockDetailActivity", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
     {"platform", "YarnStockDetailActivity Stock Out", "entryCard/editEntry", "a flat button with a colour only: to take the Text kind"},
-    {"platform", "SettingsActivity", "jobCardCard/jobCardSection", "a raised tool button with text and an arrow: to be dressed as the section's heading"},
     {"platform", "CashInActivity", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
     {"platform", "CashInActivity Cash Out", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
     {"platform", "EditBookingEntryActivity", "/amountUnit", "a flat button that opens the unit choice: to take the Text kind"},
     {"platform", "AddExpenseActivity", "/attachBill", "a bare push button: to take the Outlined kind"},
     {"platform", "AddExpenseActivity bill", "/attachBill", "a bare push button: to take the Outlined kind"},
     {"platform", "AddExpenseActivity errors", "/attachBill", "a bare push button: to take the Outlined kind"},
-    {"platform", "MultipleCostingActivity serial number", "serialDialog/serialNumberField", "a bare line edit: to take the field look"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
