@@ -1,5 +1,6 @@
 #include "account/SettingsActivity.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
@@ -96,8 +97,8 @@ QWidget *SettingsActivity::getAddJobCardLayout()
     m_section->setCheckable(true);
     m_section->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_section->setArrowType(Qt::RightArrow);
-    m_section->setAutoRaise(true);
-    m_section->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; }"));
+    // The section's heading: its title in the kit's text look, the arrow beside it.
+    core::ui::setButtonKind(m_section, core::ui::ButtonKind::Text);
     column->addWidget(m_section);
 
     m_options = new QWidget(section);

@@ -17,6 +17,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
@@ -850,15 +851,22 @@ void CostingForm::openSerialDialog(int row)
     title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     column->addWidget(new QLabel(QStringLiteral("Serial Number"), dialog));
-    auto *fieldRow = new QHBoxLayout;
-    auto *prefixLabel = new QLabel(prefix, dialog);
+    // The prefix stands fixed inside the field's box, in front of the typed number.
+    auto *box = new QWidget(dialog);
+    box->setObjectName(QStringLiteral("serialBox"));
+    core::ui::setFieldBoxLook(box);
+    auto *fieldRow = new QHBoxLayout(box);
+    fieldRow->setContentsMargins(10, 0, 6, 0);
+    fieldRow->setSpacing(0);
+    auto *prefixLabel = new QLabel(prefix, box);
     prefixLabel->setObjectName(QStringLiteral("serialPrefix"));
-    auto *edit = new QLineEdit(digits, dialog);
+    auto *edit = new QLineEdit(digits, box);
     edit->setObjectName(QStringLiteral("serialNumberField"));
+    core::ui::setInnerFieldLook(edit);
     core::LineEditFilter::setMaxLength(edit, 10);
     fieldRow->addWidget(prefixLabel);
     fieldRow->addWidget(edit, 1);
-    column->addLayout(fieldRow);
+    column->addWidget(box);
     auto *counter = new QLabel(dialog);
     counter->setObjectName(QStringLiteral("serialCounter"));
     counter->setStyleSheet(QStringLiteral("color: #757575;"));

@@ -6,6 +6,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ChoiceField.h"
+#include "core/ui/PickerCell.h"
 #include "core/ui/SingleTap.h"
 
 #include <QHBoxLayout>
@@ -119,26 +120,13 @@ RowCell::RowCell(const QString &name, const QString &value, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_button = new QPushButton(value.isEmpty() ? QStringLiteral("Select") : value, this);
+    m_button = new core::ui::PickerCell(QStringLiteral("Select"), this);
     m_button->setObjectName(name);
-    m_button->setFlat(true);
-    m_button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; color: %1; }")
-                                .arg(value.isEmpty() ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+    m_button->clearButton()->setObjectName(name + QStringLiteral("Clear"));
+    m_button->showChoice(value);
     row->addWidget(m_button, 1);
-    QToolButton *icon = value.isEmpty()
-                            ? core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Select"),
-                                                   name + QStringLiteral("Arrow"), this, kIconColour)
-                            : core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"),
-                                                   name + QStringLiteral("Clear"), this, kIconColour);
-    icon->setAutoRaise(true);
-    row->addWidget(icon);
-    setStyleSheet(QStringLiteral("#%1 { border: 1px solid #cfd8dc; }").arg(objectName()));
-    setAttribute(Qt::WA_StyledBackground);
     core::passOn(m_button, &QPushButton::clicked, this, &RowCell::opened);
-    if (value.isEmpty())
-        core::passOn(icon, &QToolButton::clicked, this, &RowCell::opened);
-    else
-        core::passOn(icon, &QToolButton::clicked, this, &RowCell::cleared);
+    core::passOn(m_button, &core::ui::PickerCell::cleared, this, &RowCell::cleared);
 }
 
 } // namespace jobCards::ui

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace core::ui {
 class ChoiceField;
+class PickerCell;
 }
 
 // The small controls of the job card screens: the day field, the Border Heater drop-down and a
@@ -56,8 +57,8 @@ private:
     QMenu *m_list;
 };
 
-// One cell of a feeder row ("<name>"): the chosen name or "Select" in a lighter colour, with a
-// drop-down arrow while empty and a clear icon ("<name>Clear") once filled.
+// One cell of a feeder row ("<name>"), a core::ui::PickerCell: the chosen name or "Select" in a
+// lighter colour, with a drop-down arrow while empty and a clear icon ("<name>Clear") once filled.
 class RowCell : public QWidget
 {
     Q_OBJECT
@@ -69,7 +70,7 @@ Q_SIGNALS:
     void cleared();
 
 private:
-    QPushButton *m_button;
+    core::ui::PickerCell *m_button;
 };
 
 } // namespace jobCards::ui

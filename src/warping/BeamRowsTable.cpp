@@ -1,15 +1,13 @@
 #include "warping/BeamRowsTable.h"
 
-#include "core/text/Characters.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/DropDownArrow.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FormulaParts.h"
-#include "core/ui/Icons.h"
+#include "core/ui/PickerCell.h"
 #include "core/ui/SwipeActionRow.h"
 #include "core/ui/TableInputCell.h"
 
-#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,18 +68,13 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     column->addLayout(totalLine);
 
     auto *buttons = new QHBoxLayout;
-    m_remove = new QPushButton(QStringLiteral("Remove Item"), this);
-    m_remove->setObjectName(QStringLiteral("removeItem"));
+    m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
     m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), this);
     m_message->setObjectName(QStringLiteral("rowsError"));
     m_message->setStyleSheet(QStringLiteral("QLabel { color: #b71c1c; background: #fdecea; padding: 4px; }"));
-    m_add = new QPushButton(QStringLiteral("Add More"), this);
-    m_add->setObjectName(QStringLiteral("addMore"));
-    for (QPushButton *b : {m_remove, m_add}) {
+    m_add = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
+    for (QPushButton *b : {m_remove, m_add})
         b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #00545c; color: white; border-radius: 6px;"
-                                        " padding: 6px 12px; }"));
-    }
     buttons->addWidget(m_remove);
     buttons->addStretch(1);
     buttons->addWidget(m_message);
@@ -238,26 +231,15 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     Row r;
     r.srno = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter S.No"), texts.srno);
     core::LineEditFilter::setMaxLength(r.srno, 3);
-    auto *quality = new QWidget(cells);
-    auto *qualityLine = new QHBoxLayout(quality);
-    qualityLine->setContentsMargins(2, 0, 2, 0);
-    qualityLine->setSpacing(0);
-    r.quality = new QPushButton(quality);
-    r.quality->setFlat(true);
-    r.quality->setFocusPolicy(Qt::NoFocus);
-    r.clear = new QToolButton(quality);
-    r.clear->setAutoRaise(true);
-    r.clear->setFocusPolicy(Qt::NoFocus);
-    core::setIconButton(r.clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 16);
-    qualityLine->addWidget(r.quality, 1);
-    qualityLine->addWidget(r.clear);
+    r.quality = new core::ui::PickerCell(QStringLiteral("Select"), cells);
+    r.clear = r.quality->clearButton();
     r.qualityName = texts.quality;
     r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends, {m_number});
     r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter, {m_number});
     r.denier = core::parts::tableCell(QString(), cells);
     r.weight = core::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addColumns(line, {r.srno, quality, r.ends, r.denier, r.meter, r.weight});
+    addColumns(line, {r.srno, r.quality, r.ends, r.denier, r.meter, r.weight});
     r.line = new core::SwipeActionRow(cells, this);
     m_lines->addWidget(r.line);
 
@@ -280,7 +262,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     });
     core::SwipeActionRow *swipe = r.line;
     connect(r.quality, &QPushButton::clicked, this, [this, swipe] { Q_EMIT qualityWanted(indexOf(swipe)); });
-    connect(r.clear, &QToolButton::clicked, this, [this, swipe] {
+    connect(r.quality, &core::ui::PickerCell::cleared, this, [this, swipe] {
         const int i = indexOf(swipe);
         if (i < 0)
             return;
@@ -299,11 +281,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
 
 void BeamRowsTable::showQuality(Row &row)
 {
-    const bool chosen = !row.qualityName.isEmpty();
-    row.quality->setText(chosen ? core::buttonText(row.qualityName) : QStringLiteral("Select"));
-    row.quality->setStyleSheet(chosen ? QString() : QStringLiteral("QPushButton { color: #9e9e9e; }"));
-    core::ui::showDropDownArrow(row.quality, !chosen);
-    row.clear->setVisible(chosen);
+    row.quality->showChoice(row.qualityName);
 }
 
 void BeamRowsTable::renumber()

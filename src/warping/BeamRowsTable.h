@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace core {
 class SwipeActionRow;
 namespace ui {
+class PickerCell;
 class TableInputCell;
 }
 }
@@ -74,7 +75,7 @@ private:
     {
         core::SwipeActionRow *line = nullptr;
         core::ui::TableInputCell *srno = nullptr;
-        QPushButton *quality = nullptr;
+        core::ui::PickerCell *quality = nullptr;
         QToolButton *clear = nullptr;
         core::ui::TableInputCell *ends = nullptr;
         QLabel *denier = nullptr;

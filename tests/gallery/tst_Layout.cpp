@@ -632,16 +632,8 @@ struct Known
     const char *reason;
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
-const QList<Known> kKnown = {
-    // Buttons and fields still drawn in the platform's look, each until it takes the kit's kind.
-    {"platform", "CreateWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
-    {"platform", "EditWarpingActivity", "/quality_", "a bare button that opens the quality picker: to take the field button look"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/feeder_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/colour_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
-    {"platform", "JobCardMakingFormStandalone", "Cell/shade_", "a bare button in a table cell that opens a picker: to be dressed by its cell"},
-    {"platform", "SettingsActivity", "jobCardCard/jobCardSection", "a raised tool button with text and an arrow: to be dressed as the section's heading"},
-    {"platform", "MultipleCostingActivity serial number", "serialDialog/serialNumberField", "a bare line edit: to take the field look"},
-};
+// None stands today.
+const QList<Known> kKnown = {};
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
 {

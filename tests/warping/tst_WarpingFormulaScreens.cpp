@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace warping;
@@ -171,6 +172,50 @@ private Q_SLOTS:
             d.click("addMore");
         QCOMPARE(form->rowsTable()->count(), rows);
         QCOMPARE(shownButton("removeItem"), rows >= 2);
+    }
+
+    // A row's quality cell: a tap on its box asks for the picker for that row; the clear icon in
+    // the box empties that row's name (on the create screen its ends too) and opens nothing.
+    void qualityCellPicksAndClears_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("create") << false;
+        QTest::newRow("edit") << true;
+    }
+    void qualityCellPicksAndClears()
+    {
+        QFETCH(bool, edit);
+        if (edit) {
+            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            QTRY_COMPARE(form->rowsTable()->count(), 2);
+        } else {
+            open(new CreateWarpingActivity);
+            form->selectedOrderNumber("WO-1", "1", "2");
+            d.click("addMore");
+            form->rowsTable()->setQuality(0, "Silk", "2400");
+            form->rowsTable()->setQuality(1, "Silk", "2400");
+        }
+        QSignalSpy wanted(form->rowsTable(), &BeamRowsTable::qualityWanted);
+        auto *quality = form->findChild<QPushButton *>("quality_1");
+        QVERIFY(quality);
+        QCOMPARE(quality->text(), QString("Silk"));
+        QTest::mouseClick(quality, Qt::LeftButton, {}, QPoint(12, quality->height() / 2));
+        QCOMPARE(wanted.size(), 1);
+        QCOMPARE(wanted.at(0).at(0).toInt(), 1);
+        // The clear icon lies in the box and is taken for itself.
+        QVERIFY(d.visible("qualityClear_1"));
+        d.click("qualityClear_1");
+        QCOMPARE(wanted.size(), 1);
+        QCOMPARE(quality->text(), QString("Select"));
+        QVERIFY(!d.visible("qualityClear_1"));
+        const QList<BeamRow> rows = form->rowsTable()->rows();
+        QCOMPARE(rows.at(1).quality, QString());
+        QCOMPARE(rows.at(1).ends, edit ? QString("2400") : QString());
+        QCOMPARE(rows.at(0).quality, QString("Silk"));
+        QCOMPARE(rows.at(0).ends, QString("2400"));
+        // Empty, the whole box opens the picker.
+        d.click("quality_1");
+        QCOMPARE(wanted.size(), 2);
     }
 
     // Every row is checked: an empty earlier row keeps the formula from being sent.

@@ -1,6 +1,7 @@
 #include "core/ui/WeftRowsEditor.h"
 
 #include "core/text/InputFormatters.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TableInputCell.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int weftColumns[] = {14, 16, 16, 16, 30};
 
 const QString figureStyle = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; }");
-const QString buttonStyle = QStringLiteral(
-    "QPushButton { background: #00545c; color: white; font-weight: bold; border-radius: 6px; padding: 6px 12px; }");
 
 QHBoxLayout *tableLine(QWidget *line)
 {
@@ -82,18 +81,14 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     auto *buttons = new QWidget(m_weftTable);
     auto *buttonLine = new QHBoxLayout(buttons);
     buttonLine->setContentsMargins(0, 8, 0, 0);
-    m_remove = new QPushButton(QStringLiteral("Remove Item"), buttons);
-    m_remove->setObjectName(QStringLiteral("removeItem"));
+    m_remove = ui::kindButton(ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), buttons);
     m_remove->setFocusPolicy(Qt::NoFocus);
-    m_remove->setStyleSheet(buttonStyle);
     m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), buttons);
     m_message->setObjectName(QStringLiteral("weftError"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; background: rgba(211,47,47,20); padding: 4px; }"));
-    m_add = new QPushButton(QStringLiteral("Add More"), buttons);
-    m_add->setObjectName(QStringLiteral("addMore"));
+    m_add = ui::kindButton(ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), buttons);
     m_add->setFocusPolicy(Qt::NoFocus);
-    m_add->setStyleSheet(buttonStyle);
     buttonLine->addWidget(m_remove);
     buttonLine->addStretch(1);
     buttonLine->addWidget(m_message);
