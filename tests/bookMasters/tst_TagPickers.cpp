@@ -474,8 +474,11 @@ private Q_SLOTS:
             QTRY_VERIFY(bar->maximum() > 0);
             bar->triggerAction(QAbstractSlider::SliderToMaximum);
         }
+        // A request for more may take a while on a loaded machine; one that should not come is
+        // given a moment to show itself.
+        QFETCH(int, requests);
         QTest::qWait(50);
-        QTEST(f.fake->count(list), "requests");
+        QTRY_COMPARE(f.fake->count(list), requests);
     }
 
     // Each click used to send again while an add was under way.

@@ -101,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(text("monthTotal_2"), QStringLiteral("900"));
         // A group without a date draws nothing.
         QVERIFY(!f.find<QLabel>("groupTotal_3"));
-        QVERIFY(shown("addButton"));
+        // The rights are shown once the rows stand, a moment after them.
+        QTRY_VERIFY(shown("addButton"));
         QVERIFY(shown("filter"));
         QVERIFY(shown("delete_0_0"));
     }

@@ -264,9 +264,8 @@ private Q_SLOTS:
         auto d = open("create");
         type(f.find<QLineEdit>("itemName"), "Georgette");
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTest::qWait(50);
+        QTRY_VERIFY(f.find<QLabel>("weftError")->isVisibleTo(d));
         QCOMPARE(f.fake->count("saveItem"), 0);
-        QVERIFY(f.find<QLabel>("weftError")->isVisibleTo(d));
         QVERIFY(f.find<QWidget>("endsErrorIcon")->isVisibleTo(d));
         QCOMPARE(f.find<QLabel>("endsError")->text(), QStringLiteral("Enter valid ENDS"));
         type(f.find<QLineEdit>("pick_0"), "6");

@@ -283,7 +283,9 @@ private Q_SLOTS:
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
         QTRY_VERIFY(f.find<QCheckBox>("add_0"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         ScreenFixture::click(f.find<QCheckBox>("add_0"));
+        QVERIFY(f.find<QCheckBox>("add_0")->isChecked());
         ScreenFixture::click(f.find<QPushButton>("submit"));
         QTRY_VERIFY(f.find<QWidget>("ErrorScreen"));
         QVERIFY(s);
