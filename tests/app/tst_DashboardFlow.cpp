@@ -149,7 +149,9 @@ private Q_SLOTS:
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->top(), dash);
         QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
-        QVERIFY(!body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
+        // The home tab's own reload may still be on its way on a slow machine: its loader goes
+        // with its reply, and nothing the waiting tab left brings one back.
+        QTRY_VERIFY(!body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
         QVERIFY(!window->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
     }
 

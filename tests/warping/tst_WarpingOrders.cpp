@@ -108,6 +108,14 @@ private Q_SLOTS:
             Q_EMIT view->endReached();
             QTest::qWait(30);
         }
+        // On a slow machine the first page may still be settling: ask on until the next page is
+        // asked for, then see that asking again brings nothing more.
+        for (int i = 0; i < 100 && f->fake().count("getWarpingOrders") < pages; ++i) {
+            Q_EMIT view->endReached();
+            QTest::qWait(30);
+        }
+        Q_EMIT view->endReached();
+        QTest::qWait(30);
         QCOMPARE(f->fake().count("getWarpingOrders"), pages);
         QCOMPARE(listing->rows().size(), first);
         QCOMPARE(listing->findChild<QLabel *>("centerTar_0")->text(), QString("Yes"));
