@@ -97,9 +97,18 @@ function(vorna_tests area)
         endif()
         add_test(NAME ${area}/${_name} COMMAND ${_name})
         set_tests_properties(${area}/${_name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORNA_TEST=1"
-            TIMEOUT 120)
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORNA_TEST=1")
+        vorna_test_timeout(120 ${area}/${_name})
     endforeach()
+endfunction()
+
+# A slower build (the sanitized one) lengthens every test's time limit by this factor.
+set(VORNA_TEST_TIME_FACTOR 1 CACHE STRING "Factor on every test's time limit")
+
+# Gives the tests a time limit of `seconds`, times VORNA_TEST_TIME_FACTOR.
+function(vorna_test_timeout seconds)
+    math(EXPR _limit "${seconds} * ${VORNA_TEST_TIME_FACTOR}")
+    set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${_limit})
 endfunction()
 
 function(vorna_pch_for target)
