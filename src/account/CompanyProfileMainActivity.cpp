@@ -181,14 +181,8 @@ void CompanyProfileMainActivity::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // After the first frame the business name takes the focus, its text whole and unselected: the
-    // focus may already have come to it, with all its text selected, when the page under this one
-    // was hidden.
-    QTimer::singleShot(0, m_name, [e = m_name] {
-        e->setFocus(Qt::OtherFocusReason);
-        e->deselect();
-        e->end(false);
-    });
+    // After the first frame the business name takes the focus.
+    QTimer::singleShot(0, m_name, [e = m_name] { e->setFocus(Qt::OtherFocusReason); });
 }
 
 void CompanyProfileMainActivity::getLocalData()
