@@ -238,6 +238,8 @@ void AddItemDialog::buildYarnForm(QWidget *body)
     m_denier = addField(body, QStringLiteral("denier"), QStringLiteral("Denier"), QStringLiteral("Enter Denier"),
                         QStringLiteral("Enter valid denier"), &ItemFormState::denier, true);
     core::LineEditFilter::setMaxLength(m_denier->edit(), 10);
+    // The deniers are figures: the item form's number rule.
+    core::LineEditFilter::install(m_denier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_denier);
     if (!m_state.worksWithCut())
         return;
@@ -257,6 +259,7 @@ void AddItemDialog::buildYarnForm(QWidget *body)
                               QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
                               &ItemFormState::actualDenier, true);
     core::LineEditFilter::setMaxLength(m_actualDenier->edit(), 10);
+    core::LineEditFilter::install(m_actualDenier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_actualDenier);
 }
 
@@ -303,7 +306,9 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_tableScroll->setWidget(m_table);
     column->addWidget(m_tableScroll);
     // The table is as tall as its rows (and the sideways bar while it shows): no row is drawn
-    // taller than its cells.
+    // taller than its cells. Cells put into a shown table show a moment later, so the height is
+    // taken again whenever the table's layout asks for it (see eventFilter).
+    m_table->installEventFilter(this);
     connect(m_tableScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AddItemDialog::fitWeftTable);
 
     auto *bar = new QHBoxLayout;
@@ -489,6 +494,8 @@ void AddItemDialog::enterInCell(QWidget *cell, const QString &kind)
 
 bool AddItemDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table && event->type() == QEvent::LayoutRequest)
+        fitWeftTable();
     if (m_ends && watched == m_ends->edit() && event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && trailingPoint(m_ends->text())) {
         QTimer::singleShot(0, m_ends->edit(), [this] {

@@ -79,7 +79,6 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     core::ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)->setText(inputs.quantity);
     m_received = textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
                            QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
-    core::LineEditFilter::install(m_received->edit(), amountFilter());
     m_pending = core::ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
     m_partySerial = textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
                               QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
@@ -94,7 +93,11 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     core::ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
     m_bill = core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
     m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError, inputs.claim);
-    core::LineEditFilter::install(m_claim->edit(), amountFilter());
+    // The figures take at most ten characters, digits and one point, as on the send form.
+    for (core::ErrorField *f : {m_received, m_short, m_claim}) {
+        core::LineEditFilter::install(f->edit(), amountFilter());
+        core::LineEditFilter::setMaxLength(f->edit(), 10);
+    }
     m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
     m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
                                          QStringLiteral("Enter a valid remarks"), 500, this);

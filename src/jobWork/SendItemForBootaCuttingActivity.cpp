@@ -27,6 +27,8 @@
 namespace jobWork {
 
 namespace {
+// The longest figure a field takes, as on the job card and the item form.
+constexpr int kFigureLength = 10;
 const QString kNoChallan = QStringLiteral("The challan number has not come yet. Please try again.");
 
 core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
@@ -93,7 +95,12 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
                            QStringLiteral("Enter quantity"), QStringLiteral("Please enter quantity"), entry.qtySend);
     m_rate = textField(column, this, QStringLiteral("rate"), QStringLiteral("Rate Per Item/Pcs"),
                        QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
-    core::LineEditFilter::install(m_rate->edit(), rateFilter());
+    // The quantity and the rate are figures of at most ten characters, so their cost stays a
+    // plain figure.
+    for (core::ErrorField *f : {m_quantity, m_rate}) {
+        core::LineEditFilter::install(f->edit(), rateFilter());
+        core::LineEditFilter::setMaxLength(f->edit(), kFigureLength);
+    }
     m_cost = core::ui::readOnlyBox(QStringLiteral("Cost"), QStringLiteral("cost"), column, this);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Send"),
                                            QStringLiteral("send"), 260, this);

@@ -1,11 +1,13 @@
 #include "warping/AddOrdersActivity.h"
 
+#include "core/text/LineEditFilter.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
+#include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/FormulaParts.h"
@@ -174,6 +176,8 @@ InputCell *AddOrdersActivity::input(const char *key, const char *label)
     shape.check = core::parts::Check::NotEmpty;
     // Digits with one decimal point.
     auto *cell = new InputCell(shape, core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
+    // At most ten characters, as every figure field of the item and job card forms.
+    core::LineEditFilter::setMaxLength(cell->edit(), 10);
     connect(cell, &InputCell::changed, this, [this] { refresh(); });
     connect(cell->edit(), &QLineEdit::returnPressed, cell->edit(), [e = cell->edit()] { e->setFocus(); });
     m_inputs.append(cell);

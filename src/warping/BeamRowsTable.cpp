@@ -169,7 +169,7 @@ void BeamRowsTable::setQuality(int index, const QString &name, const QString &en
     m_filling = true;
     r.ends->setText(ends);
     m_filling = false;
-    m_error = false;
+    m_error = m_zero = false;
     showQuality(r);
     showState();
     Q_EMIT changed();

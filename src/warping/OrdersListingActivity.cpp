@@ -43,6 +43,8 @@ QWidget *item(QWidget *parent, const QString &label, const QString &value, const
     auto *l = new QLabel(label, w);
     l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #263238; }"));
     auto *v = new QLabel(value, w);
+    // The value is the service's text, shown as it came, never read as markup.
+    v->setTextFormat(Qt::PlainText);
     v->setObjectName(name);
     v->setWordWrap(true);
     v->setStyleSheet(QStringLiteral("QLabel { color: #546e7a; }"));

@@ -328,33 +328,64 @@ private Q_SLOTS:
 
     // Meter Production takes a meter with one point and two decimals, on both forms; a stored
     // meter with a point can be typed again.
+    // The meter takes one point and two decimals, and goes out only as a figure: a lone point or a
+    // trailing one keeps the form with the meter's error and sends nothing; a leading point (a
+    // typed "0.5", whose "0" the meter rule refuses) goes out with its "0". `sent` empty: refused.
     void meterTakesOnePoint_data()
     {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("decimal") << false << "1520.5" << "1520.5";
-        QTest::newRow("second point and letters") << false << "1520.5.5abc" << "1520.55";
-        QTest::newRow("third decimal") << false << "12.345" << "12.34";
-        QTest::newRow("eleventh digit") << false << "12345678901" << "1234567890";
-        QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5";
-        QTest::newRow("edit: second point") << true << "1.2.3" << "1.23";
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("decimal") << false << "1520.5" << "1520.5" << "1520.5";
+        QTest::newRow("second point and letters") << false << "1520.5.5abc" << "1520.55" << "1520.55";
+        QTest::newRow("third decimal") << false << "12.345" << "12.34" << "12.34";
+        QTest::newRow("eleventh digit") << false << "12345678901" << "1234567890" << "1234567890";
+        QTest::newRow("lone point") << false << "." << "." << "";
+        QTest::newRow("trailing point") << false << "1200." << "1200." << "";
+        QTest::newRow("below one") << false << "0.5" << ".5" << "0.5";
+        QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5" << "1520.5";
+        QTest::newRow("edit: second point") << true << "1.2.3" << "1.23" << "1.23";
+        QTest::newRow("edit: lone point") << true << "." << "." << "";
+        QTest::newRow("edit: trailing point") << true << "1200." << "1200." << "";
+        QTest::newRow("edit: below one") << true << "0.5" << ".5" << "0.5";
     }
     void meterTakesOnePoint()
     {
         QFETCH(bool, edit);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, sent);
         QPointer<BeamStockForm> form = edit ? openEdit(details(entry({{"meter", "1520.5"}}), {})) : openAdd();
         auto *meter = f.find<QLineEdit>("meterProduction");
         if (edit) {
             QCOMPARE(meter->text(), QStringLiteral("1520.5"));
             meter->selectAll();
             QTest::keyClick(meter, Qt::Key_Delete);
+            form->backFromMachineListing(QStringLiteral("M-4"), QStringLiteral("4"), 0); // the entry is BL
+        } else {
+            QTest::keyClicks(f.find<QLineEdit>("serialNumber"), "SN9");
+            form->backToDailyCosting(QStringLiteral("Cotton"), QStringLiteral("21"));
+            form->backToChooseWarpNumber(QStringLiteral("Warp 40s"), QStringLiteral("7"));
         }
         QTest::keyClicks(meter, typed);
         QCOMPARE(meter->text(), shown);
-        QCOMPARE(QJsonDocument::fromJson(form->record().toUtf8()).object().value("meter").toString(), shown);
+        f.fake->reply("users", "insertBeamStock", QJsonObject{{"status", 0}, {"message", "Kept"}});
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        auto *field = qobject_cast<core::ErrorField *>(meter->parentWidget());
+        for (QWidget *w = meter->parentWidget(); w && !field; w = w->parentWidget())
+            field = qobject_cast<core::ErrorField *>(w);
+        QVERIFY(field);
+        if (sent.isEmpty()) {
+            QVERIFY(field->iconShown());
+            QCOMPARE(f.fake->count("insertBeamStock"), 0);
+            QCOMPARE(meter->text(), shown);
+            return;
+        }
+        QVERIFY(f.fake->waitForRequest("insertBeamStock"));
+        QCOMPARE(record(f.fake->last("insertBeamStock")).value("meter").toString(), sent);
+        QCOMPARE(meter->text(), sent);
+        QVERIFY(!field->iconShown());
     }
 
     // A failed or refused save leaves the form usable, with everything typed.

@@ -153,6 +153,46 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("weftHeading_0")->height(), weight->height());
     }
 
+    // Rows put into the weft table while the form shows (Add More, a stored item's rows arriving)
+    // stand whole inside it: the table grows with them, so every row's cells can be seen and
+    // typed in.
+    void weftRowsStayInView_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("addMore");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("new item, Add More") << "create" << true << 2;
+        QTest::newRow("stored item, details arrive") << "Edit" << false << 2;
+        QTest::newRow("stored item, Add More") << "Edit" << true << 3;
+    }
+    void weftRowsStayInView()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, addMore);
+        QFETCH(int, rows);
+        if (mode == QLatin1String("Edit"))
+            loadTwoStoredRows();
+        auto d = open(mode);
+        QTRY_VERIFY(f.find<QLineEdit>(QStringLiteral("pick_%1").arg(addMore ? rows - 2 : rows - 1)));
+        if (addMore) {
+            ScreenFixture::click(f.find<QPushButton>("addMore"));
+            QTRY_VERIFY(f.find<QLineEdit>(QStringLiteral("pick_%1").arg(rows - 1)));
+        }
+        auto *table = f.find<QScrollArea>("weftTable");
+        QVERIFY(table);
+        const auto inView = [&](int row) {
+            auto *pick = f.find<QLineEdit>(QStringLiteral("pick_%1").arg(row));
+            if (!pick || !pick->isVisible())
+                return false;
+            const QRect shown(pick->mapTo(table->viewport(), QPoint(0, 0)), pick->size());
+            return table->viewport()->rect().top() <= shown.top()
+                && shown.bottom() <= table->viewport()->rect().bottom();
+        };
+        for (int row = 0; row < rows; ++row)
+            QTRY_VERIFY2(inView(row), qPrintable(QStringLiteral("row %1, table %2 px high").arg(row).arg(table->height())));
+        QCOMPARE(d->state().weftRows.size(), rows);
+    }
+
     void warpYarnChoiceLeavesTheWeftRows()
     {
         auto d = open("create");
@@ -495,6 +535,41 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("saveItem").value("item_belongs_to"), QStringLiteral("2"));
         QCOMPARE(f.fake->last("saveItem").value("jsonData"), QString());
         QCOMPARE(f.fake->last("saveItem").value("module_id"), QStringLiteral("19"));
+    }
+
+    // The yarn's deniers are figures, under the item form's number rule: digits, one point, two
+    // decimals, ten characters; what is shown is what is sent.
+    void yarnDeniersTakeFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second point and letters") << "denier" << "denier" << "150.5.5a" << "150.55";
+        QTest::newRow("third decimal") << "denier" << "denier" << "75.125" << "75.12";
+        QTest::newRow("leading point") << "denier" << "denier" << ".5" << "5";
+        QTest::newRow("eleventh character") << "denier" << "denier" << "12345678901" << "1234567890";
+        QTest::newRow("actual: letters") << "actualDenier" << "actual_denier" << "7x5.5" << "75.5";
+        QTest::newRow("actual: blank and sign") << "actualDenier" << "actual_denier" << " -80" << "80";
+    }
+    void yarnDeniersTakeFigures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        core::AppPreferences::setKhataId(QStringLiteral("3"));
+        f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
+        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        f.nav->pushPopup(d, {});
+        type(f.find<QLineEdit>("itemName"), "Poly 75");
+        if (field != QLatin1String("denier"))
+            type(f.find<QLineEdit>("denier"), "75");
+        type(f.find<QLineEdit>(field), typed);
+        QCOMPARE(f.find<QLineEdit>(field)->text(), shown);
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("saveItem"));
+        QCOMPARE(f.fake->last("saveItem").value(key), shown);
     }
 
     // In Edit mode a row added on the form has no delete icon: it is not on the service, and

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -230,6 +231,71 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
         QVERIFY(errorShown("quantity"));
+    }
+
+    // Every figure field takes digits and one point, at most ten characters, however much is
+    // typed or pasted.
+    void figuresTakeTenCharacters_data()
+    {
+        QTest::addColumn<bool>("receipt");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QString twenty = QStringLiteral("12345678901234567890");
+        QTest::newRow("send: quantity") << false << "quantity" << twenty << "1234567890";
+        QTest::newRow("send: quantity with an exponent") << false << "quantity" << "1e300" << "1300";
+        QTest::newRow("send: rate") << false << "rate" << twenty << "1234567890";
+        QTest::newRow("receive: short quantity") << true << "shortQuantity" << twenty << "1234567890";
+        QTest::newRow("receive: short quantity with letters") << true << "shortQuantity" << "1e3x.5" << "13.5";
+        QTest::newRow("receive: claim") << true << "claim" << twenty << "1234567890";
+    }
+    void figuresTakeTenCharacters()
+    {
+        QFETCH(bool, receipt);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        if (receipt) {
+            ReceiveInputs in;
+            in.quantity = "120";
+            in.rate = "2";
+            auto *form = new ReceiveBootaCutting(in);
+            f.nav->push(form);
+            form->backToSetIssue("Torn", "1");
+        } else {
+            openSendForm({}, QString());
+        }
+        auto *edit = f.find<QLineEdit>(field);
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->isVisible());
+        type(field, typed);
+        QCOMPARE(edit->text(), shown);
+        // A pasted run of twenty digits keeps its first ten.
+        edit->clear();
+        QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("1234567890"));
+    }
+
+    // The largest quantity and rate give a cost written out in full, shown and sent alike.
+    void costIsAPlainFigure()
+    {
+        auto *form = openSendForm({}, QString());
+        QTRY_COMPARE(text("challanNo"), QStringLiteral("JW-9"));
+        choose(form);
+        form->findChild<core::ui::ChoiceField *>("itemChoice")->setChoice("Saree", "7");
+        type("serialNumber", "S1");
+        type("quantity", "12345678901234567890");
+        type("rate", "12345678901234567890");
+        QCOMPARE(text("cost"), QStringLiteral("1524157875019052032.00"));
+        f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("send"));
+        QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
+        const auto r = f.fake->last("saveBootaCuttings");
+        QCOMPARE(r.value("qty_send"), QStringLiteral("1234567890"));
+        QCOMPARE(r.value("per_item_cost"), QStringLiteral("1234567890"));
+        QCOMPARE(r.value("total_cost"), QStringLiteral("1524157875019052032.00"));
     }
 
     void oneSendPerSaveAndNoneWithoutChallan()

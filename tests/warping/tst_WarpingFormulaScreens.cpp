@@ -358,6 +358,32 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
     }
 
+    // A quality picked in a row takes the rows' note down, whichever it was, with the cells'
+    // marks of a 0.
+    void qualityPickTakesTheNoteDown_data()
+    {
+        QTest::addColumn<QString>("meter"); // the first row's meter before the save
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a row not filled") << "" << "*Please fill all the required fields.";
+        QTest::newRow("a meter of 0") << "0.0" << "*ENDS and METER must be more than 0.";
+    }
+    void qualityPickTakesTheNoteDown()
+    {
+        QFETCH(QString, meter);
+        QFETCH(QString, note);
+        open(new CreateWarpingActivity);
+        fillExample();
+        d.clear("meter_0");
+        if (!meter.isEmpty())
+            d.type("meter_0", meter);
+        d.click("save");
+        QVERIFY(d.visible("rowsError"));
+        QCOMPARE(form->findChild<QLabel *>("rowsError")->text(), note);
+        form->rowsTable()->setQuality(0, "Saree Silk", "2400");
+        QVERIFY(!d.visible("rowsError"));
+        QVERIFY(!form->rowsTable()->zeroMarked());
+    }
+
     // The beam cells take 8 decimals on the create screen and 2 on the edit screen.
     void beamCellDecimals_data()
     {

@@ -124,6 +124,41 @@ private Q_SLOTS:
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
+    // A card shows the service's texts as they came: one that starts with markup is not drawn as
+    // rich text (it would show "Shree" in bold and hide the tags).
+    void cardsShowServiceTextsPlain_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("order number") << "order_no" << "orderNo_0";
+        QTest::newRow("party") << "customerName" << "party_0";
+        QTest::newRow("item") << "item_name" << "itemName_0";
+        QTest::newRow("rate") << "rates" << "rate_0";
+    }
+    void cardsShowServiceTextsPlain()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        const QString marked = QStringLiteral("<b>Shree</b> &amp; <i>Sons</i>");
+        QJsonObject row = order(0);
+        row.insert(key, marked);
+        f->fake().reply("users", "getWarpingOrders",
+                        QJsonObject{{"status", 1}, {"arrData", QJsonArray{row}}, {"arrPermissions", kRights}});
+        auto *listing = open(new OrdersListingActivity("Home"));
+        QTRY_COMPARE(listing->rows().size(), 1);
+        QLabel *shown = nullptr;
+        QTRY_VERIFY((shown = listing->findChild<QLabel *>(label)));
+        QCOMPARE(shown->text(), marked);
+        // Drawn as it came, the label takes the room of the whole text with its tags, as a label
+        // of plain text does (drawn as markup, "Shree & Sons" takes less).
+        QLabel plain(marked);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(shown->wordWrap());
+        plain.setFont(shown->font());
+        plain.ensurePolished();
+        QCOMPARE(shown->sizeHint(), plain.sizeHint());
+    }
+
     // Enter in the confirmation sends one delete, however often it is pressed; the list reloads.
     void deleteOnce()
     {
@@ -357,7 +392,8 @@ private Q_SLOTS:
         QCOMPARE(m.value("row").toInt(), 3);
     }
 
-    // Each number field takes digits and one point: letters, a sign and a second point are refused.
+    // Each number field takes digits and one point, ten characters at most: letters, a sign, a
+    // second point and an eleventh character are refused.
     void inputsTakeDigitsAndOnePoint_data()
     {
         QTest::addColumn<QString>("key");
@@ -370,6 +406,9 @@ private Q_SLOTS:
         open(new AddOrdersActivity(QString(), {}, 0, QString()));
         d.type(key, "-1a2.3.4");
         QCOMPARE(d.shown(key), QString("12.34"));
+        d.clear(key);
+        d.type(key, "12345678901234567890");
+        QCOMPARE(d.shown(key), QString("1234567890"));
     }
 
     // The next order number and the save each show the loader while they are out.
