@@ -1,6 +1,5 @@
 #include "warping/AddOrdersActivity.h"
 
-#include "core/text/LineEditFilter.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
