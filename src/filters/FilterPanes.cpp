@@ -134,9 +134,7 @@ void FilterDateActivity::report(const QString &id, const QString &start, const Q
 void FilterDateActivity::choose(const QString &id)
 {
     if (id == core::filterJson::kSingleDay) {
-        // A day picked before in this pane is the choice until the calendar gives another.
-        if (m_day.isValid())
-            report(id, m_day.toString(kShown), QString());
+        // Only the calendar's Done reports a day: its Cancel leaves the choice made before.
         pickDay();
     } else if (id == core::filterJson::kDateRange) {
         if (m_rangeStart.isValid())

@@ -16,7 +16,8 @@ class FilterActivity;
 
 // The date pane: "All Time", "Today", "Yesterday", "This Month", "Last Month", one day
 // ("Single Day", its day as "dd-MM-yyyy") or a range ("Date Range", its days as "yyyy-MM-dd").
-// Every choice goes to the screen at once, with the dates it carries.
+// Every choice goes to the screen at once, with the dates it carries; "Single Day" only once the
+// calendar's Done gives its day.
 class FilterDateActivity : public QWidget
 {
     Q_OBJECT

@@ -147,7 +147,9 @@ void GetAllPaidPayments::loadHistory()
     if (chip != QLatin1String("All Time"))
         m_selectedMonth = QDate(chip.toInt(), m_selectedMonth.month(), 1);
     updateView();
-    m_history->reload(historyYear());
+    // Chips marked while the month tab shows ask for nothing: the history asks as it opens.
+    if (m_tab == 1)
+        m_history->reload(historyYear());
 }
 
 void GetAllPaidPayments::callGetLabourPaymentHistoryApi(const HistoryRequest &request)
@@ -232,12 +234,12 @@ void GetAllPaidPayments::setSelectedMonth(const QDate &month)
 {
     m_selectedMonth = month;
     updateView();
-    if (m_tab == 0) {
-        m_month->reload();
-    } else {
-        // The chips follow the year asked for.
+    // The chips follow the year the history asks for: on the history tab the month's year; on
+    // the month tab a marked year moves to the month's, and "All Time" stays.
+    if (m_tab == 1 || m_years->selectedOption() != QLatin1String("All Time"))
         m_years->select(QString::number(month.year()));
-    }
+    if (m_tab == 0)
+        m_month->reload();
 }
 
 QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row, int index)

@@ -6,6 +6,7 @@
 #include "bookMasters/NameDialog.h"
 #include "core/app/Durations.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/LoaderOverlay.h"
 #include "core/ui/PickerScreen.h"
 #include "support/SingleTapCheck.h"
 
@@ -479,6 +480,49 @@ private Q_SLOTS:
         QFETCH(int, requests);
         QTest::qWait(50);
         QTRY_COMPARE(f.fake->count(list), requests);
+    }
+
+    // A tap on the card beside the field takes the focus from it: Enter then sends nothing, until
+    // the field is tapped again. The amount unit, category and payment mode dialogs.
+    void enterAfterATapOnTheCardSendsNothing_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("amount unit") << "amountUnit" << "amountUnit" << "addUnit";
+        QTest::newRow("category") << "category" << "categoryName" << "addCategory";
+        QTest::newRow("payment mode") << "paymentMode" << "paymentModeName" << "addPaymentMode";
+    }
+    void enterAfterATapOnTheCardSendsNothing()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, option);
+        f.fake->reply("users", option, QJsonObject{{"status", 0}, {"message", "Exists"}});
+        f.nav->push(new QWidget);
+        NameDialog *d = dialog == QLatin1String("amountUnit") ? CreateAmountUnitDialog({}, "7")
+            : dialog == QLatin1String("category")             ? AddNewCategoryDialog({}, "7")
+                                                              : AddNewPaymentModeDialog({}, "7");
+        f.nav->pushPopup(d, {});
+        QLineEdit *e = f.find<QLineEdit>(field);
+        QVERIFY(e);
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClicks(e, "Mtr");
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() / 2, 4));
+        QTRY_VERIFY(!e->hasFocus());
+        QTest::keyClick(d->window(), Qt::Key_Return);
+        // A save would have raised the dialog's loader with its request.
+        auto *loader = d->findChild<core::LoaderOverlay *>();
+        QVERIFY(loader);
+        QVERIFY(!loader->isVisible());
+        // The next request is the one Enter sends once the field has the focus again.
+        ScreenFixture::click(e);
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(f.fake->waitForRequest(option));
+        QCOMPARE(f.fake->last(option).value("name"), QStringLiteral("Mtr"));
+        QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
+        QCOMPARE(f.fake->count(option), 1);
     }
 
     // Each click used to send again while an add was under way.

@@ -153,10 +153,10 @@ class tst_BookScreens : public QObject
         return form;
     }
 
-    BookEntryForm *openEditForm(const QJsonObject &row, bool *detailsClosed = nullptr)
+    BookEntryForm *openEditForm(const QJsonObject &row, bool *detailsClosed = nullptr, const QJsonArray &remarks = {})
     {
         f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
-        f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
+        f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", remarks}});
         auto *form = EditBookingEntryActivity({GetBookingDataArrData::fromMap(row)}, 0, timeText(row["datetime"].toString()),
                                               "7", "Rs", "11", [detailsClosed] {
                                                   if (detailsClosed)
@@ -633,6 +633,70 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("bookEntry").value("party_id"), QString());
         QCOMPARE(f.fake->last("bookEntry").value("payment_mode"), QString());
         QCOMPARE(f.fake->last("bookEntry").value("entry_type"), QStringLiteral("2"));
+    }
+
+    // Save is greyed while a "Save & Create New" request is out, and usable again after it;
+    // "Save & Create New" stays active.
+    void saveGreyedWhileCreateNewIsOut()
+    {
+        QPointer<BookEntryForm> form = openNewForm();
+        f.fake->script("users", "bookEntry", FakeReply::json(ok()).after(200));
+        QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
+        auto *save = f.find<QPushButton>("save");
+        auto *createNew = f.find<QPushButton>("saveAndCreateNew");
+        QVERIFY(save->isEnabled());
+        ScreenFixture::click(createNew);
+        QVERIFY(f.fake->waitForRequest("bookEntry"));
+        QVERIFY(!save->isEnabled());
+        QVERIFY(createNew->isEnabled());
+        QTRY_COMPARE(f.find<QLineEdit>("amount")->text(), QString());
+        QTRY_VERIFY(save->isEnabled());
+        QVERIFY(form && f.nav->contains(form));
+    }
+
+    // The remark suggestions: the new form shows its chips once the remark field is tapped, the
+    // edit form while the remark is not empty. A chip fills the remark and asks for nothing; a
+    // typed change asks for the suggestions again.
+    void remarkChips_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new form, after a tap") << false;
+        QTest::newRow("edit form, while not empty") << true;
+    }
+    void remarkChips()
+    {
+        QFETCH(bool, edit);
+        const QJsonArray remarks{QJsonObject{{"remarks", "Tea"}}, QJsonObject{{"remarks", "Milk"}}};
+        if (edit) {
+            QJsonObject row = entry(3, "2024-03-05");
+            row["remarks"] = "Old";
+            openEditForm(row, nullptr, remarks);
+        } else {
+            f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", remarks}});
+            openNewForm();
+        }
+        QVERIFY(f.fake->waitForRequest("getBookRemarkHistory"));
+        QCOMPARE(f.fake->last("getBookRemarkHistory").value("book_master_id"), QStringLiteral("7"));
+        QTRY_VERIFY(f.find<QPushButton>("chip_1"));
+        auto *remark = f.find<QLineEdit>("remarks");
+        if (edit) {
+            QVERIFY(shown("suggestions"));
+            remark->clear();
+            QVERIFY(!shown("suggestions"));
+            remark->setText("Old");
+        } else {
+            QVERIFY(!shown("suggestions"));
+            QTest::mouseClick(remark, Qt::LeftButton);
+        }
+        QVERIFY(shown("suggestions"));
+        QCOMPARE(f.find<QPushButton>("chip_0")->text(), QStringLiteral("Tea"));
+        ScreenFixture::click(f.find<QPushButton>("chip_1"));
+        QTRY_COMPARE(remark->text(), QStringLiteral("Milk"));
+        // The next request is the one the typing sends: the chip sent none.
+        QTest::keyClicks(remark, "s");
+        QVERIFY(f.fake->waitForRequest("getBookRemarkHistory", 2));
+        QCOMPARE(f.fake->count("getBookRemarkHistory"), 2);
+        QCOMPARE(remark->text(), QStringLiteral("Milks"));
     }
 
     void amountRules_data()

@@ -1,9 +1,12 @@
 #include "items/ScreenFixture.h"
 
+#include "core/app/Durations.h"
+#include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/TutorialOverlay.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
@@ -14,6 +17,7 @@
 #include "support/PointerDrag.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QLabel>
@@ -125,6 +129,34 @@ private Q_SLOTS:
         QVERIFY(shown("addButton"));
         QVERIFY(shown("filter"));
         QCOMPARE(text("headerCell_5"), QStringLiteral("Meter Prod."));
+    }
+
+    // The stored flag set (by sign-up) is written false at once and gives the two steps a second
+    // after the listing opens.
+    void tutorialOnceAfterSignUp()
+    {
+        // The second long enough for the first page to be in: the filter shows once it is.
+        core::Durations::setScale(core::Durations::scale() * 50);
+        core::AppPreferences::setIsShowTutorialForForDailyCosting(true);
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(2, QDate(2026, 12, 5)), allRights()));
+        QElapsedTimer clock;
+        clock.start();
+        auto *listing = new DailyCostingActivity;
+        f.nav->push(listing);
+        QVERIFY(!core::AppPreferences::getIsShowTutorialForDailyCosting());
+        QPointer<core::TutorialOverlay> o;
+        QTRY_VERIFY_WITH_TIMEOUT((o = f.window->findChild<core::TutorialOverlay *>()), 10000);
+        QVERIFY(clock.elapsed() >= core::Durations::ms(1000));
+        QCOMPARE(listing->rows().size(), 2);
+        const QStringList steps{"Here, you can refine your expense data to view specific information.",
+                                "Here, you can easily track your daily costs."};
+        QStringList messages;
+        for (int i = 0; i < steps.size() && o; ++i) {
+            messages << o->findChild<QLabel *>("tutorialMessage")->text();
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(messages, steps);
+        QTRY_VERIFY(!o); // the last tap ends it
     }
 
     // The day groups are ordered newest first over every page held: a later page's newer day

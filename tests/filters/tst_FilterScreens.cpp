@@ -511,8 +511,14 @@ private Q_SLOTS:
         QCOMPARE(hub->endDate(), QStringLiteral("2024-04-09"));
         QCOMPARE(pane->label("7"), QStringLiteral("01-04-2024 - 09-04-2024"));
         QTRY_VERIFY(!f.find<core::DateRangeDialog>("dateRangeDialog"));
-        // Again with the range of this pane: reported with its dates at once.
+        // Again, after "Today", with the range of this pane: reported with its dates at once, and
+        // the screen holds them, so that APPLY sends the range the label shows.
+        pane->choose("2");
+        QCOMPARE(hub->startDate(), QString());
         pane->choose("7");
+        QCOMPARE(hub->dateId(), QStringLiteral("7"));
+        QCOMPARE(hub->startDate(), QStringLiteral("2024-04-01"));
+        QCOMPARE(hub->endDate(), QStringLiteral("2024-04-09"));
         QCOMPARE(AppPreferences::getDateSelectedJson().first().startDate, QStringLiteral("2024-04-01"));
         QTRY_VERIFY(f.find<core::DateRangeDialog>("dateRangeDialog"));
         f.find<core::DateRangeDialog>("dateRangeDialog")->cancel();
@@ -537,41 +543,70 @@ private Q_SLOTS:
     }
 
     // "Single Day", by its row or by its radio button, reports nothing until a day is confirmed:
-    // the choice before it stays, also when the calendar is cancelled.
+    // the choice before it stays, also when the calendar is cancelled. Its label names the day
+    // the screen holds: a day picked in this pane, else the screen's day while "Single Day" is
+    // its choice (a stored day, until "Today" replaces it).
     void singleDayWaitsForItsDay_data()
     {
         QTest::addColumn<bool>("byRadio");
+        QTest::addColumn<QString>("before"); // "picked": 05-03-2024 picked, "stored": 05-03-2024 stored;
+                                              // then "Today" chosen
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("row, cancelled") << false << false;
-        QTest::newRow("radio, cancelled") << true << false;
-        QTest::newRow("radio, confirmed") << true << true;
+        QTest::addColumn<QString>("label"); // of "Single Day" while the calendar is open
+        QTest::newRow("row, cancelled") << false << "" << false << "Single Day";
+        QTest::newRow("radio, cancelled") << true << "" << false << "Single Day";
+        QTest::newRow("radio, confirmed") << true << "" << true << "Single Day";
+        QTest::newRow("again after a pick, cancelled") << false << "picked" << false << "05-03-2024";
+        QTest::newRow("again after a pick, confirmed") << false << "picked" << true << "05-03-2024";
+        QTest::newRow("stored day, after Today, cancelled") << false << "stored" << false << "Single Day";
     }
     void singleDayWaitsForItsDay()
     {
         QFETCH(bool, byRadio);
+        QFETCH(QString, before);
         QFETCH(bool, confirmed);
-        AppPreferences::setDateSelectedId("3");
+        QFETCH(QString, label);
+        AppPreferences::setDateSelectedId(before == "stored" ? "6" : "3");
+        if (before == "stored")
+            AppPreferences::setStartDate("05-03-2024");
         FilterActivity *hub = open("");
         auto *pane = qobject_cast<FilterDateActivity *>(hub->pane());
         QVERIFY(pane);
+        if (before == "picked") {
+            pane->choose("6");
+            auto *first = f.find<core::DatePickerDialog>("datePicker");
+            QTRY_VERIFY(first);
+            first->calendar()->setSelectedDate(QDate(2024, 3, 5));
+            first->confirm();
+            QTRY_VERIFY(!f.find<core::DatePickerDialog>("datePicker"));
+        }
+        if (!before.isEmpty()) {
+            QCOMPARE(hub->dateId(), QStringLiteral("6"));
+            QCOMPARE(hub->startDate(), QStringLiteral("05-03-2024"));
+            QCOMPARE(pane->label("6"), QStringLiteral("05-03-2024"));
+            pane->choose("2");
+            QCOMPARE(hub->dateId(), QStringLiteral("2"));
+        }
+        const QString earlier = before.isEmpty() ? QStringLiteral("3") : QStringLiteral("2");
         if (byRadio)
             QTest::mouseClick(pane->findChild<QRadioButton *>("radio6"), Qt::LeftButton);
         else
             pane->choose("6");
         auto *day = f.find<core::DatePickerDialog>("datePicker");
         QTRY_VERIFY(day);
-        QCOMPARE(hub->dateId(), QStringLiteral("3"));
+        QCOMPARE(hub->dateId(), earlier);
         QCOMPARE(hub->startDate(), QString());
-        QCOMPARE(pane->label("6"), QStringLiteral("Single Day"));
+        QCOMPARE(pane->label("6"), label);
         if (confirmed) {
-            day->calendar()->setSelectedDate(QDate(2024, 3, 5));
+            day->calendar()->setSelectedDate(QDate(2024, 3, 7));
             day->confirm();
         } else {
             day->cancel();
         }
         QTRY_VERIFY(!f.find<core::DatePickerDialog>("datePicker"));
-        QCOMPARE(hub->dateId(), confirmed ? QStringLiteral("6") : QStringLiteral("3"));
-        QCOMPARE(hub->startDate(), confirmed ? QStringLiteral("05-03-2024") : QString());
+        QCOMPARE(hub->dateId(), confirmed ? QStringLiteral("6") : earlier);
+        QCOMPARE(hub->startDate(), confirmed ? QStringLiteral("07-03-2024") : QString());
+        QCOMPARE(AppPreferences::getDateSelectedId(), confirmed ? QStringLiteral("6") : earlier);
     }
 
     void failures_data()

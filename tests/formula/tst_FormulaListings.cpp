@@ -13,6 +13,7 @@
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
 #include "formula/MainListingActivity.h"
@@ -24,6 +25,7 @@
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -478,6 +480,35 @@ private Q_SLOTS:
         QVERIFY(!AppPreferences::getIsShowTutorialForFormula());
     }
 
+    // The stored flag set (by sign-up) is written false as the hub opens, and a second later the
+    // tutorial walks the four tabs (the search icon too when it shows; here viewing is denied).
+    void hubTutorialOnceAfterSignUp()
+    {
+        AppPreferences::setIsShowTutorialForFormula(true);
+        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}});
+        QElapsedTimer clock;
+        clock.start();
+        f->open(new MainListingActivity);
+        QTRY_VERIFY(!AppPreferences::getIsShowTutorialForFormula());
+        QPointer<core::TutorialOverlay> o;
+        QTRY_VERIFY((o = f->nav()->window()->findChild<core::TutorialOverlay *>()));
+        QVERIFY(clock.elapsed() >= core::Durations::ms(1000));
+        QVERIFY(!find<QToolButton>("searchButton")->isVisible());
+        const QStringList steps{
+            "In this section, you'll find formulas and settings relevant to standard weaving machines.",
+            "This section is dedicated to advanced weaving techniques that involve multiple yarns or colors in a single fabric.",
+            "In this section, you'll discover advanced formulas and controls tailored specifically for rapier weaving machines.",
+            "Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare."};
+        QStringList messages;
+        for (int i = 0; i < steps.size() && o; ++i) {
+            messages << o->findChild<QLabel *>("tutorialMessage")->text();
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(messages, steps);
+        QTRY_VERIFY(!o); // the last tap ends it
+    }
+
     // Enter in a search field keeps the focus there and sends nothing: the search goes on typing
     // alone. The hub's field and the warping unit's own.
     void enterInTheSearchFieldSendsNothing_data()
@@ -515,6 +546,45 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("ab"));
         QCOMPARE(f->fake().count(), sent);
         QCOMPARE(f->nav()->depth(), depth);
+    }
+
+    // "Cancel" beside the search field hides it, empties it and asks for the list without the
+    // search; the search icon comes back. The hub's field and the warping unit's own.
+    void cancelEndsTheSearch_data()
+    {
+        QTest::addColumn<bool>("unitListing");
+        QTest::newRow("formula hub") << false;
+        QTest::newRow("warping unit listing") << true;
+    }
+    void cancelEndsTheSearch()
+    {
+        QFETCH(bool, unitListing);
+        const QString option = unitListing ? "getWarpingFormulaListing" : "getFormulaData";
+        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        if (unitListing) {
+            f->open(new core::PlaceholderPage("Home"));
+            f->nav()->push(new UnitWarpingFormulaListingActivity);
+        } else {
+            f->open(new MainListingActivity);
+        }
+        QVERIFY(f->fake().waitForRequest(option));
+        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
+        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        auto *field = find<core::SearchField>("searchField");
+        QTRY_VERIFY(field->edit()->hasFocus());
+        QTest::keyClicks(field->edit(), "ab");
+        QVERIFY(f->fake().waitForRequest(option, 2));
+        QCOMPARE(f->fake().last(option).value("searchText"), QStringLiteral("ab"));
+        QTRY_VERIFY(find<QPushButton>("cancelSearch")->isVisible());
+        QTest::mouseClick(find<QPushButton>("cancelSearch"), Qt::LeftButton);
+        QVERIFY(f->fake().waitForRequest(option, 3));
+        QCOMPARE(f->fake().last(option).value("searchText"), QString());
+        QCOMPARE(f->fake().last(option).value("page"), QStringLiteral("0"));
+        QVERIFY(field->edit()->text().isEmpty());
+        QVERIFY(!field->isVisible());
+        QVERIFY(!find<QPushButton>("cancelSearch")->isVisible());
+        QVERIFY(find<QToolButton>("searchButton")->isVisible());
     }
 
     // Under a dashboard host the unit listing's first page shows the host's loader, and the host

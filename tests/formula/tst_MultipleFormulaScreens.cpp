@@ -372,6 +372,37 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
+    // A refused save brings the rows' message into view, wherever the form was scrolled to: with
+    // a weft WIDTH emptied and the view down at the rates, the message under the weft table
+    // comes into view.
+    void refusedSaveShowsTheRowsMessage()
+    {
+        QWidget *window = nav()->window();
+        window->resize(480, 500);
+        openCreate();
+        QTRY_COMPARE(window->height(), 500);
+        typeExample();
+        d.clear("width_0");
+        d.edit("width_0")->clearFocus();
+        auto *scroll = form->findChild<QScrollArea *>("form");
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const auto inView = [scroll](QWidget *w) {
+            const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            return scroll->viewport()->rect().contains(r);
+        };
+        auto *message = form->findChild<QLabel *>("weftError");
+        QVERIFY(message);
+        // "Add More" shares the message's line.
+        QVERIFY(!inView(form->findChild<QPushButton *>("addMore")));
+        d.click("save");
+        QVERIFY(d.visible("weftError"));
+        QTRY_VERIFY(inView(message));
+        settle();
+        QCOMPARE(f->fake().count(), 0);
+    }
+
     // Button, Enter and Ctrl+S share one save held until its request ends; after a failure the
     // save works again.
     void oneSaveInFlight()

@@ -1,5 +1,6 @@
 #include "items/ScreenFixture.h"
 
+#include "core/ui/Notice.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -13,6 +14,29 @@
 using namespace labour;
 using testsupport::FakeDesktop;
 using testsupport::FakeReply;
+
+namespace {
+
+// Counts the download failure notices shown since it was made: a notice stays only a moment on
+// the test clock, so it is counted as it shows.
+class FailedNotices : public QObject
+{
+public:
+    int count = 0;
+    FailedNotices() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *n = qobject_cast<core::Notice *>(watched);
+                n && n->title() == QLatin1String("Failed") && n->text() == QLatin1String("Error downloading PDF"))
+                ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 // One labour's payment history against the loopback service: the year asked for, the totals,
 // edit, delete and the receipt.
@@ -250,11 +274,15 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("later"));
         file.close();
-        // 404 and a body that is no PDF write and open nothing; the button answers every time.
+        // 404 and a body that is no PDF write and open nothing, and each says so; the button
+        // answers every time.
+        FailedNotices failed;
         ScreenFixture::click(f.find<QPushButton>("receipt_0"));
         QTRY_COMPARE(downloads("files/r.pdf"), 3);
+        QTRY_COMPARE(failed.count, 1);
         ScreenFixture::click(f.find<QPushButton>("receipt_0"));
         QTRY_COMPARE(downloads("files/r.pdf"), 4);
+        QTRY_COMPARE(failed.count, 2);
         QTest::qWait(100);
         QCOMPARE(desktop->files.size(), 2);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -153,6 +153,48 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth").left(4), lastYear);
     }
 
+    // A month picked on the month tab moves a marked year chip to its year, so the history asks
+    // for the year its chip marks; "All Time" stays marked and asks for all time. The month tab
+    // asks for no history.
+    void aMonthPickedOnTheMonthTabMovesTheYearChip_data()
+    {
+        QTest::addColumn<bool>("yearMarked");
+        QTest::addColumn<QString>("asked");
+        const QString earlier = QString::number(QDate::currentDate().year() - 3);
+        QTest::newRow("a year marked") << true << earlier;
+        QTest::newRow("all time marked") << false << "all";
+    }
+    void aMonthPickedOnTheMonthTabMovesTheYearChip()
+    {
+        QFETCH(bool, yearMarked);
+        QFETCH(QString, asked);
+        f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
+        auto *screen = new GetAllPaidPayments;
+        f.nav->push(screen);
+        QTRY_COMPARE(screen->monthRows().size(), 3);
+        ScreenFixture::ctrl(Qt::Key_P, screen);
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
+        if (yearMarked) {
+            const QString lastYear = QString::number(QDate::currentDate().year() - 1);
+            ScreenFixture::click(f.find<QPushButton>("chip_" + lastYear));
+            QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory", 2));
+        }
+        ScreenFixture::ctrl(Qt::Key_A, screen);
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
+        QTRY_COMPARE(screen->currentTab(), 0);
+        const int histories = f.fake->count("getLabourPaymentHistory");
+        screen->setSelectedMonth(QDate(QDate::currentDate().year() - 3, 3, 1));
+        QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 3));
+        QCOMPARE(f.fake->count("getLabourPaymentHistory"), histories);
+        const QString marked = yearMarked ? asked : QStringLiteral("All Time");
+        for (const QString &option : screen->yearSelector()->yearOptions())
+            QVERIFY2(f.find<QPushButton>("chip_" + option)->property("marked").toBool() == (option == marked),
+                     qPrintable(option));
+        ScreenFixture::ctrl(Qt::Key_P, screen);
+        QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory", histories + 1));
+        QCOMPARE(f.fake->last("getLabourPaymentHistory").value("paymentYear"), asked);
+    }
+
     // A swipe over the pages turns the tabs as a tap does: a drag, or a wheel turn with Shift.
     void aSwipeTurnsTheTabs()
     {

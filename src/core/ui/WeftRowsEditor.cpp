@@ -2,6 +2,7 @@
 
 #include "core/text/InputFormatters.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/CommonWidget.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TableInputCell.h"
@@ -218,10 +219,11 @@ void WeftRowsEditor::showState()
     QSizePolicy keep = m_remove->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_remove->setSizePolicy(keep);
-    m_message->setText(m_zero == Zero::Pick     ? QStringLiteral("*Total pick must be more than 0.")
-                       : m_zero == Zero::Weight ? QStringLiteral("*Total weight must be more than 0.")
-                                                : QStringLiteral("*Please fill all the required fields."));
-    m_message->setVisible(m_error);
+    // Shown as every field error is, so a refused save brings it into view.
+    CommonWidget::setShowError(m_message, m_error,
+                               m_zero == Zero::Pick     ? QStringLiteral("*Total pick must be more than 0.")
+                               : m_zero == Zero::Weight ? QStringLiteral("*Total weight must be more than 0.")
+                                                        : QStringLiteral("*Please fill all the required fields."));
     // The cells whose 0 gives the zero total.
     for (const Row &r : m_rows) {
         for (ui::TableInputCell *e : {r.pick, r.denier, r.width, r.share})
