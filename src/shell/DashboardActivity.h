@@ -100,7 +100,7 @@ private:
     enum class InfoFloat { None, AtFoot, AboveAdd };
     InfoFloat m_infoFloat = InfoFloat::None;
     QPointer<QWidget> m_infoBelow; // the tab's add button the info button floats above
-    bool m_lookPending = false;        // a new look at the tab's add buttons is on its way
+    bool m_lookPending = false;    // a new look at the tab's add buttons is on its way
     core::SideDrawer *m_drawer = nullptr;
     core::SideDrawer *m_endDrawer = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
