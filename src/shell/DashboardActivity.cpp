@@ -46,6 +46,8 @@ const QString kCosting = QStringLiteral("CostingFragment");
 const QString kBooks = QStringLiteral("YarnStockFragment");
 const QString kExpenses = QStringLiteral("ExpensesFragment");
 const QString kDailyCosting = QStringLiteral("Daily Costing");
+// The object name of the kit's round add button (core::ui::roundAddButton), on every tab.
+const QString kAddButton = QStringLiteral("addButton");
 
 const QColor kCurrentTint(0x0d, 0x2c, 0x6c); // dark blue
 const QColor kOtherTint(0x21, 0x21, 0x21);   // near-black
@@ -197,6 +199,8 @@ void DashboardActivity::getBottomBar()
         tab.name = r.name;
         tab.activeIcon = asset(r.icon, true);
         tab.inactiveIcon = asset(r.icon, false);
+        tab.active = tabIcon(tab.activeIcon, true);
+        tab.inactive = tabIcon(tab.inactiveIcon, false);
         auto *b = new QToolButton(m_bar);
         b->setObjectName(QStringLiteral("tab_") + r.name);
         b->setToolTip(QString::fromLatin1(r.label));
@@ -217,9 +221,8 @@ void DashboardActivity::refreshBar()
 {
     for (Tab &tab : m_tabs) {
         const bool current = tab.name == m_currentScreen;
-        const QString icon = current ? tab.activeIcon : tab.inactiveIcon;
-        tab.button->setIcon(tabIcon(icon, current));
-        tab.button->setProperty("iconAsset", icon);
+        tab.button->setIcon(current ? tab.active : tab.inactive);
+        tab.button->setProperty("iconAsset", current ? tab.activeIcon : tab.inactiveIcon);
         tab.button->setProperty("current", current);
     }
 }
@@ -314,11 +317,14 @@ void DashboardActivity::placeInfoButton()
 {
     // The info button floats at the body's lower right, or just above the tab's own round add
     // button where the tab shows one. The add buttons are watched, as they come and go with the
-    // tab's rights and pages.
+    // tab's rights, and so are the widgets that hold them inside the tab: a page that holds an
+    // add button may give way to another with its own (the formula hub's and the books' pages).
     QWidget *add = nullptr;
     if (m_widParentScreen) {
-        for (QAbstractButton *button : m_widParentScreen->findChildren<QAbstractButton *>(QStringLiteral("addButton"))) {
+        for (QAbstractButton *button : m_widParentScreen->findChildren<QAbstractButton *>(kAddButton)) {
             button->installEventFilter(this);
+            for (QWidget *holder = button->parentWidget(); holder && holder != m_widParentScreen; holder = holder->parentWidget())
+                holder->installEventFilter(this);
             if (!add && button->isVisibleTo(this))
                 add = button;
         }
@@ -372,8 +378,19 @@ bool DashboardActivity::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (watched == m_info)
             leaveRoomForInfo();
-        else if (watched->objectName() == QLatin1String("addButton"))
+        else if (watched->objectName() == kAddButton)
             placeInfoButton();
+        break;
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        // A page that comes or goes under a holder of an add button: looked at once it is built.
+        if (watched != m_info && !m_lookPending) {
+            m_lookPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_lookPending = false;
+                placeInfoButton();
+            });
+        }
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -62,6 +63,10 @@ private:
         QString name;
         QString activeIcon;
         QString inactiveIcon;
+        // Drawn once: an icon made afresh at each switch would leave its scaled pictures behind
+        // in the pixmap cache.
+        QIcon active;
+        QIcon inactive;
         QToolButton *button = nullptr;
         QWidget *dot = nullptr;
     };
@@ -95,6 +100,7 @@ private:
     enum class InfoFloat { None, AtFoot, AboveAdd };
     InfoFloat m_infoFloat = InfoFloat::None;
     QPointer<QWidget> m_infoBelow; // the tab's add button the info button floats above
+    bool m_lookPending = false;    // a new look at the tab's add buttons is on its way
     core::SideDrawer *m_drawer = nullptr;
     core::SideDrawer *m_endDrawer = nullptr;
     core::LoaderOverlay *m_loader = nullptr;

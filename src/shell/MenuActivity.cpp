@@ -387,6 +387,9 @@ void MenuActivity::callDeleteAccountApiFunction()
             confirm->operationEnded();
     };
     core::Road<DeleteAccountResponseModel> r;
+    // The window's loader would cover the drawer and the confirmation: the confirmation stays
+    // under way until the answer instead, so that it can be pressed only once.
+    r.setLoading = core::withoutLoader();
     r.onSuccess = [nav](const DeleteAccountResponseModel &) {
         if (nav)
             CommonWidget::gotoLoginPage(nav);

@@ -418,6 +418,34 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("deleteAccount", 2));
     }
 
+    // While the deletion is out, the window's loader stays down over the drawer and the
+    // confirmation; the confirmation is under way, and a second press sends nothing.
+    void deleteAccountWaitsWithoutTheLoader()
+    {
+        QVERIFY(start());
+        auto *overlay = new core::LoaderOverlay(f.window.get());
+        overlay->followSharedLoader();
+        overlay->setGeometry(f.window->rect());
+        f.fake->script("users", "deleteAccount", FakeReply::held({{"status", 0}, {"message", "Settle dues first"}}));
+        auto *menu = openMenu();
+        tap(menu, "deleteAccount");
+        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
+        QVERIFY(dialog);
+        auto *confirm = dialog->findChild<QPushButton *>("confirmButton");
+        confirm->click();
+        QVERIFY(f.fake->waitForRequest("deleteAccount"));
+        QVERIFY(dialog->isUnderWay());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(f.window->childAt(confirm->mapTo(f.window.get(), confirm->rect().center())), confirm);
+        confirm->click();
+        QCOMPARE(f.fake->count("deleteAccount"), 1);
+        f.fake->answerHeld();
+        QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("ShowInformation"));
+        QVERIFY(!dialog->isUnderWay());
+        QVERIFY(!core::LoaderController::instance().isLoading());
+    }
+
     void deleteWithoutSessionSendsNothing()
     {
         QVERIFY(start());
