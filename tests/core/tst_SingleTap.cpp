@@ -20,6 +20,9 @@ class tst_SingleTap : public QObject
     static int timers(QObject *o) { return int(o->findChildren<QTimer *>(QStringLiteral("singleTapTimer")).size()); }
 
 private Q_SLOTS:
+    // The double-tap time as a test shortens it.
+    void initTestCase() { core::Durations::setScale(0.05); }
+
     void waitingTapWhenTheButtonGoes_data()
     {
         QTest::addColumn<bool>("screenGoes");
