@@ -2,6 +2,8 @@
 
 #include "core/text/EcmaRegExp.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -96,9 +98,13 @@ StandingAside standingAside(const QList<InputFormatter> &chain, const QString &t
 {
     StandingAside aside;
     QList<qsizetype> suspects;
+    QHash<QString, bool> taken; // each character is asked about once
     for (qsizetype i = 0; i < text.size(); i += unitLength(text, i)) {
         const QString unit = text.mid(i, unitLength(text, i));
-        if (keepsChain(chain, unit)) {
+        auto verdict = taken.find(unit);
+        if (verdict == taken.end())
+            verdict = taken.insert(unit, keepsChain(chain, unit));
+        if (*verdict) {
             if (aside.standIn.isEmpty() && unit.size() == 1)
                 aside.standIn = unit;
         } else {
