@@ -11,6 +11,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/ShowInformation.h"
+#include "support/SingleTapCheck.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
 #include "help/HelpScreens.h"
@@ -21,6 +22,7 @@
 #include "labour/SaveLabourPaymentActivity.h"
 #include "masters/UpdateCodes.h"
 #include "users/CreateRolesDialog.h"
+#include "users/RolesPermissionScreen.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnStockModels.h"
 
@@ -283,6 +285,55 @@ QList<Form> forms()
     return list;
 }
 
+// The saves that take single taps only, each opened over the plain page below.
+QList<Form> singleTapSaves()
+{
+    QList<Form> list;
+    const QJsonObject saved{{"status", 1}, {"message", "Saved"}};
+    list.append(forms().at(0)); // items: new item
+    list.append({"items: edit item", "3",
+                 [](ScreenFixture &f) -> QWidget * {
+                     f.fake->reply(
+                         "users", "getItemDetails",
+                         QJsonObject{{"status", 1},
+                                     {"arrData", QJsonArray{QJsonObject{
+                                                     {"itemId", "70"}, {"item_name", "Georgette"}, {"ends", "4000"},
+                                                     {"shortageName", "1.05"}, {"shortage", "3"}, {"yarn_name", "Poly"},
+                                                     {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
+                                                     {"warping_charges", "5"}, {"item_prefix", "GT"}}}},
+                                     {"arrDataSet", QJsonArray{QJsonObject{
+                                                        {"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
+                                                        {"denier", "150"}, {"width", "50"}, {"shortage", "3"},
+                                                        {"rate", "180"}, {"feeder", "1"}, {"yarn_name", "Viscose"}}}}});
+                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"),
+                                                        QStringLiteral("Edit"), QString(), QStringLiteral("0.12"));
+                     f.nav->push(d);
+                     [&] { QVERIFY(f.fake->waitForRequest("getItemDetails")); }();
+                     [&] { QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000")); }();
+                     type(f.find<QLineEdit>("cut"), "2"); // the one figure the details do not bring
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     return d;
+                 },
+                 "save", "editItem", saved, {}, {}});
+    list.append({"users: role permissions", "1",
+                 [](ScreenFixture &f) -> QWidget * {
+                     const QJsonObject rights{{"add_permission", "0"}, {"edit_permission", "1"},
+                                              {"delete_permission", "1"}, {"view_permission", "0"}};
+                     f.fake->reply("users", "getAllModulesWithPermissions",
+                                   {{"status", 1},
+                                    {"arrData", QJsonArray{QJsonObject{{"module_id", "7"}, {"module_name", "Books"},
+                                                                       {"permissions", QJsonArray{rights}}}}}});
+                     auto *s = new users::RolesPermissionScreen("3", "Manager");
+                     f.nav->push(s);
+                     QPointer<users::RolesPermissionScreen> screen(s);
+                     [&] { QTRY_VERIFY(screen && screen->table().loaded()); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     return s;
+                 },
+                 "submit", "updateRolesPermissions", saved, {}, {}});
+    return list;
+}
+
 } // namespace
 
 // Every form with a save, and the help answer with its votes, closed while its request is on its
@@ -366,6 +417,43 @@ private Q_SLOTS:
         QCOMPARE(f.nav->top(), below);
         QVERIFY(!qobject_cast<core::ShowInformation *>(f.nav->top()));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    }
+
+    // A Save that takes single taps, pressed once and at once followed by Escape, while it still
+    // waits out the double-tap time: the save goes out before the form closes, once.
+    void escapeRightAfterSaveStillSaves_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Form> all = singleTapSaves();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(all.at(i).name) << i;
+    }
+    void escapeRightAfterSaveStillSaves()
+    {
+        QFETCH(int, index);
+        const Form form = singleTapSaves().at(index);
+        QVERIFY(f.start(QString::fromLatin1(form.khata)));
+        auto *below = new BelowPage;
+        f.nav->push(below);
+        QPointer<QWidget> screen(form.open(f));
+        QVERIFY(screen);
+        QCOMPARE(f.nav->top(), screen.data());
+        f.fake->reply("users", form.option, form.answer);
+
+        auto *save = f.find<QAbstractButton>(form.saveButton);
+        QVERIFY2(save, qPrintable(form.saveButton));
+        QTRY_VERIFY(save->isEnabled());
+        ScreenFixture::click(save);
+        QCOMPARE(f.fake->count(form.option), 0); // the tap still waits
+        QVERIFY(core::BackKeyHandler::popRoute(f.nav));
+
+        QVERIFY(f.fake->waitForRequest(form.option));
+        QTRY_COMPARE(f.nav->top(), below);
+        QTRY_VERIFY(!screen);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        testsupport::waitPastDoubleTap();
+        QCOMPARE(f.fake->count(form.option), 1);
+        QCOMPARE(f.nav->top(), below);
     }
 
     // The same forms, left open while their save gets no answer in time: the message that the

@@ -370,8 +370,14 @@ private Q_SLOTS:
                                                  << at(".00", 0);
         QTest::newRow("broken: typing refused") << at("5,000.00", 8) << at("5,000.001", 9)
                                                 << at("5,000.00", 8);
-        QTest::newRow("broken: replacing refused") << TextEditValue{"5,000.00", 0, 1}
-                                                   << at("6,000.00", 1) << TextEditValue{"5,000.00", 0, 1};
+        // The stored "," stands aside: the typed change is judged where it is made.
+        QTest::newRow("broken: replacing a figure") << TextEditValue{"5,000.00", 0, 1} << at("6,000.00", 1)
+                                                    << at("6,000.00", 1);
+        QTest::newRow("broken: a figure typed among them") << at("5,000.00", 1) << at("51,000.00", 2)
+                                                           << at("51,000.00", 2);
+        QTest::newRow("broken: a second point refused") << at("5,000.00", 1) << at("5.,000.00", 2)
+                                                        << at("5,000.00", 1);
+        QTest::newRow("broken: a letter refused") << at("5,000.00", 8) << at("5,000.00a", 9) << at("5,000.00", 8);
         QTest::newRow("broken: select all and type") << TextEditValue{"5,000.00", 0, 8} << at("6", 1)
                                                      << at("6", 1);
         QTest::newRow("broken by length: deleting") << at("1234567890123", 13)
@@ -391,6 +397,41 @@ private Q_SLOTS:
         QFETCH(TextEditValue, newValue);
         QFETCH(TextEditValue, result);
         const QList<InputFormatter> chain{SingleDigitFormatter(SG::NoLeadingZero), InputFormatter::lengthLimit(10)};
+        QCOMPARE(InputFormatter::judgeEdit(chain, oldValue, newValue), result);
+    }
+
+    // A stored name with characters the rule never lets be typed: what is typed after or among
+    // them is judged on its own in its place, within the rule's length.
+    void judgeEditAroundStoredCharacters_data()
+    {
+        QTest::addColumn<TextEditValue>("oldValue");
+        QTest::addColumn<TextEditValue>("newValue");
+        QTest::addColumn<TextEditValue>("result");
+
+        const auto at = &TextEditValue::collapsed;
+        QTest::newRow("a letter after") << at("Zoë-Anne", 8) << at("Zoë-Annex", 9) << at("Zoë-Annex", 9);
+        QTest::newRow("a blank and a letter pasted") << at("Zoë-Anne", 8) << at("Zoë-Anne M", 10)
+                                                     << at("Zoë-Anne M", 10);
+        QTest::newRow("a letter among them") << at("D'Souza Mistry", 1) << at("Dx'Souza Mistry", 2)
+                                             << at("Dx'Souza Mistry", 2);
+        QTest::newRow("a letter in place of the apostrophe") << TextEditValue{"D'Souza", 1, 2} << at("DxSouza", 2)
+                                                             << at("DxSouza", 2);
+        QTest::newRow("a figure refused") << at("Zoë-Anne", 8) << at("Zoë-Anne1", 9) << at("Zoë-Anne", 8);
+        QTest::newRow("a refused character typed") << at("Zoë-Anne", 8) << at("Zoë-Anne-", 9) << at("Zoë-Anne", 8);
+        QTest::newRow("a paste with a figure refused") << at("Zoë-Anne", 8) << at("Zoë-Anne b2", 11)
+                                                       << at("Zoë-Anne", 8);
+        QTest::newRow("the 25th character") << at("D'Souza Mistry abcdefghi", 24) << at("D'Souza Mistry abcdefghij", 25)
+                                            << at("D'Souza Mistry abcdefghij", 25);
+        QTest::newRow("past 25 refused") << at("D'Souza Mistry abcdefghij", 25) << at("D'Souza Mistry abcdefghijk", 26)
+                                         << at("D'Souza Mistry abcdefghij", 25);
+        QTest::newRow("backspace") << at("Zoë-Anne", 8) << at("Zoë-Ann", 7) << at("Zoë-Ann", 7);
+    }
+    void judgeEditAroundStoredCharacters()
+    {
+        QFETCH(TextEditValue, oldValue);
+        QFETCH(TextEditValue, newValue);
+        QFETCH(TextEditValue, result);
+        const QList<InputFormatter> chain{AlphaSpaceFormatter(), InputFormatter::oneLine()};
         QCOMPARE(InputFormatter::judgeEdit(chain, oldValue, newValue), result);
     }
 

@@ -93,7 +93,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("endPage");
         QTest::newRow("to the left past half") << 0 << QPoint(600, 300) << QPoint(-450, 10) << 1;
         QTest::newRow("to the right past half") << 1 << QPoint(200, 300) << QPoint(450, -10) << 0;
-        QTest::newRow("a quick flick") << 0 << QPoint(600, 300) << QPoint(-150, 0) << 1;
         QTest::newRow("a little") << 0 << QPoint(600, 300) << QPoint(-60, 0) << 0;
         QTest::newRow("before the first page") << 0 << QPoint(200, 300) << QPoint(450, 0) << 0;
         QTest::newRow("beyond the last page") << 2 << QPoint(600, 300) << QPoint(-450, 0) << 2;
@@ -114,6 +113,56 @@ private Q_SLOTS:
         QVERIFY(settled());
         QCOMPARE(index, endPage);
         QCOMPARE(page->objectName(), QStringLiteral("page_%1").arg(endPage));
+    }
+
+    // A release while the pointer still moves fast flings the page on the way it moves, however
+    // short the drag; a slower one turns it only past half the width (the area is 800 px wide).
+    // Each stretch is (pixels to the right, milliseconds); the events carry their times, so
+    // nothing waits.
+    void flingOrPastHalf_data()
+    {
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QList<QPoint>>("stretches");
+        QTest::addColumn<int>("endPage");
+        using L = QList<QPoint>;
+        QTest::newRow("44 % in 0.3 s") << 0 << L{{-352, 300}} << 1;
+        QTest::newRow("44 % in 1.5 s") << 0 << L{{-352, 1500}} << 0;
+        QTest::newRow("past half in 3 s") << 0 << L{{-450, 3000}} << 1;
+        QTest::newRow("an eighth in 0.08 s") << 0 << L{{-100, 80}} << 1;
+        QTest::newRow("just below the fling speed") << 0 << L{{-380, 400}} << 0;   // 950 px/s
+        QTest::newRow("just above the fling speed") << 0 << L{{-380, 350}} << 1;   // 1086 px/s
+        QTest::newRow("quick, to the right") << 1 << L{{300, 200}} << 0;
+        QTest::newRow("quick, within the drag distance") << 0 << L{{-8, 10}} << 0;
+        QTest::newRow("quick, then held before the release") << 0 << L{{-352, 300}, {0, 300}} << 0;
+        QTest::newRow("slow, then flicked") << 0 << L{{-200, 2000}, {-120, 80}} << 1;
+        QTest::newRow("flicked back towards the page") << 0 << L{{-300, 1500}, {120, 80}} << 0;
+        QTest::newRow("past half, flicked back") << 0 << L{{-600, 1500}, {150, 80}} << 0;
+        QTest::newRow("quick, before the first page") << 0 << L{{352, 300}} << 0;
+        QTest::newRow("quick, beyond the last page") << 2 << L{{-352, 300}} << 2;
+    }
+    void flingOrPastHalf()
+    {
+        QFETCH(int, startPage);
+        QFETCH(QList<QPoint>, stretches);
+        QFETCH(int, endPage);
+        QVERIFY(open());
+        showPage(startPage);
+        QWidget *under = window->childAt(QPoint(500, 250));
+        QVERIFY(under);
+        QPoint at = under->mapFrom(window.get(), QPoint(500, 250));
+        QTest::mousePress(under, Qt::LeftButton, {}, at);
+        // A move every 10 ms, as a pointer reports it.
+        for (const QPoint &stretch : stretches) {
+            const int moves = qMax(1, stretch.y() / 10);
+            const QPoint from = at;
+            for (int i = 1; i <= moves; ++i)
+                QTest::mouseMove(under, from + QPoint(stretch.x() * i / moves, 0), stretch.y() / moves);
+            at = from + QPoint(stretch.x(), 0);
+        }
+        QTest::mouseRelease(under, Qt::LeftButton, {}, at, 1);
+        QCOMPARE(index, endPage);
+        QVERIFY(settled());
+        QCOMPARE(index, endPage);
     }
 
     // The page that leaves slides out over the turn's time and uncovers the page that came.

@@ -15,14 +15,21 @@ QWidget *under(QWidget *window, const QPoint &at)
 }
 } // namespace
 
-void dragInWindow(QWidget *window, const QPoint &from, const QPoint &by, int steps)
+void dragInWindow(QWidget *window, const QPoint &from, const QPoint &by, int steps, int durationMs)
 {
     QWidget *w = under(window, from);
     const auto local = [&](const QPoint &p) { return w->mapFrom(window, p); };
+    steps = qMax(1, steps);
     QTest::mousePress(w, Qt::LeftButton, {}, local(from));
-    for (int i = 1; i <= steps; ++i)
-        QTest::mouseMove(w, local(from + by * i / steps));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, local(from + by));
+    // Each move's time follows the one before by its share of the duration (QTest stamps an
+    // event with the time of the last one plus its delay, and waits for nothing).
+    int done = 0;
+    for (int i = 1; i <= steps; ++i) {
+        const int at = durationMs * i / steps;
+        QTest::mouseMove(w, local(from + by * i / steps), qMax(1, at - done));
+        done = at;
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, local(from + by), 1);
 }
 
 void wheelInWindow(QWidget *window, const QPoint &at, const QPoint &angleDelta, Qt::KeyboardModifiers modifiers)

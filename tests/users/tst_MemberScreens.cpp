@@ -423,6 +423,41 @@ private Q_SLOTS:
         QVERIFY(l);
     }
 
+    // A stored name with characters the name rule never lets be typed takes the letters typed
+    // after it, refuses a figure, and goes out as it shows.
+    void storedNamesTakeNewLetters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first name, letters") << "firstName" << "Zoë-Anne" << " Marie" << "Zoë-Anne Marie";
+        QTest::newRow("first name, a figure among them") << "firstName" << "Zoë-Anne" << "M2a" << "Zoë-AnneMa";
+        QTest::newRow("last name, letters") << "lastName" << "D'Souza Mistry" << "n" << "D'Souza Mistryn";
+        QTest::newRow("last name, a refused mark") << "lastName" << "D'Souza Mistry" << "-k" << "D'Souza Mistryk";
+    }
+    void storedNamesTakeNewLetters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        GetUserListingArrData row{"11", "9876543210", "Zoë-Anne", "D'Souza Mistry", "Manager", "3"};
+        auto *form = new EditUserActivity(nullptr, row, "0");
+        f.nav->push(form);
+        auto *edit = f.find<QLineEdit>(field);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), stored);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        f.fake->reply("users", "editUser", QJsonObject{{"status", 1}});
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("editUser"));
+        QCOMPARE(f.fake->last("editUser").value(field), shown);
+    }
+
     void editWithoutTheRightCannotSave()
     {
         GetUserListingArrData row;

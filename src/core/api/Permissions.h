@@ -41,15 +41,19 @@ struct RightsRule {
     bool searchNeedsView = false; // the search control shows only with the rows
     bool noDataNeedsView = true;  // the no-data text also needs viewing (granted, where rows are Always)
     bool messageUntilGranted = false; // the permission message also while viewing is unknown
+    // The list's replies bring its rights; a list read without rights leaves the permission rows
+    // a reply happens to carry unread, so they show nothing and hide nothing.
+    bool fromReplies = true;
 };
 
 // The rule of a list whose replies carry no rights: rows, the no-data text, search and Add
-// (where the opener gives one) whatever comes; no right is ever granted, so the edit and delete
-// icons never show.
+// (where the opener gives one) whatever comes, and no permission message; a permission row in
+// such a reply is not read, so no right is ever granted and the edit and delete icons never show.
 inline constexpr RightsRule kWithoutRights{.view = Gate::Always,
                                            .add = Gate::Always,
                                            .addNeedsView = false,
-                                           .noDataNeedsView = false};
+                                           .noDataNeedsView = false,
+                                           .fromReplies = false};
 
 // What a listing shows by its rights: every control and the shortcut that stands for it ask here.
 struct Shown {

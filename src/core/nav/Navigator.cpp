@@ -2,11 +2,14 @@
 
 #include "core/app/Durations.h"
 #include "core/nav/PopupFrame.h"
+#include "core/ui/SingleTap.h"
 
 #include <QHash>
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace core {
 
@@ -127,6 +130,14 @@ bool Navigator::pop(const QVariant &value)
 {
     if (m_routes.isEmpty())
         return false;
+    // A tap on the route that still waits out the double-tap time acts first. Where it closed
+    // the route itself, that was the close; where it opened another, that one is now on top and
+    // goes, as it would have had the tap acted at once.
+    if (const QPointer<QWidget> closing = m_routes.last().frame) {
+        runWaitingTaps(closing);
+        if (!closing || !routeShows(closing))
+            return true;
+    }
     removeAt(depth() - 1, value);
     return true;
 }
@@ -136,8 +147,20 @@ bool Navigator::close(const QWidget *w, const QVariant &value)
     const int i = indexOf(w);
     if (i < 0)
         return false;
+    if (const QPointer<QWidget> closing = m_routes[i].frame) {
+        runWaitingTaps(closing);
+        if (!closing || !routeShows(closing))
+            return true;
+        removeAt(indexOf(closing), value);
+        return true;
+    }
     removeAt(i, value);
     return true;
+}
+
+bool Navigator::routeShows(const QWidget *frame) const
+{
+    return std::any_of(m_routes.cbegin(), m_routes.cend(), [frame](const Route &r) { return r.frame == frame; });
 }
 
 QWidget *Navigator::top() const

@@ -47,9 +47,12 @@ public:
     // every route goes, and `page` is the only route).
     void pushAndRemoveUntil(QWidget *page, const std::function<bool(QWidget *)> &keep = {});
 
-    // Closes the top route with `value`. False when there is no route.
+    // Closes the top route with `value`. False when there is no route. A single tap on the route
+    // that still waits out the double-tap time acts first (core::runWaitingTaps); where it closed
+    // the route itself, nothing more closes, and where it opened a route, that one closes.
     bool pop(const QVariant &value = {});
     // Closes the route whose content is, or contains, `w` (wherever it stands). False if none.
+    // A waiting single tap on it acts first, as for pop().
     bool close(const QWidget *w, const QVariant &value = {});
 
     int depth() const { return int(m_routes.size()); }
@@ -82,6 +85,8 @@ private:
     void relayout();
     void focusRoute(QWidget *content);
     int indexOf(const QWidget *w) const;
+    // Whether the route laid over the window as `frame` is still on the stack.
+    bool routeShows(const QWidget *frame) const;
 
     QList<Route> m_routes;
 };

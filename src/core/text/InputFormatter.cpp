@@ -2,8 +2,11 @@
 
 #include "core/text/EcmaRegExp.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace core {
 
@@ -62,6 +65,108 @@ bool keepsChain(const QList<InputFormatter> &chain, const QString &text)
     return InputFormatter::formatChain(chain, TextEditValue(), TextEditValue::atEnd(text)).text == text;
 }
 
+// The characters of a stored text that keep the chain from taking it: where the text breaks the
+// chain only because of characters it would never let be typed alone (a "ë" or a "-" in a name,
+// a "," in an amount), each of them stood in for by a character it does take makes a text it
+// takes. `standIn` is that character. Empty where no such characters explain the break (a text too
+// long, figures in the wrong order).
+struct StandingAside {
+    QList<qsizetype> positions; // offsets of the characters, in order; a surrogate pair counts at its first
+    QString standIn;
+};
+
+qsizetype unitLength(const QString &text, qsizetype i)
+{
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+QString standingIn(QString text, const QList<qsizetype> &positions, qsizetype shift, qsizetype from, qsizetype to,
+                   const QString &standIn)
+{
+    // Only the characters within [from, to) of the stored text, moved by `shift`, are replaced.
+    for (qsizetype p : positions) {
+        if (p < from || p >= to)
+            continue;
+        const qsizetype at = p + shift;
+        const qsizetype n = unitLength(text, at);
+        text.replace(at, n, standIn.repeated(n));
+    }
+    return text;
+}
+
+StandingAside standingAside(const QList<InputFormatter> &chain, const QString &text)
+{
+    StandingAside aside;
+    QList<qsizetype> suspects;
+    QHash<QString, bool> taken; // each character is asked about once
+    for (qsizetype i = 0; i < text.size(); i += unitLength(text, i)) {
+        const QString unit = text.mid(i, unitLength(text, i));
+        auto verdict = taken.find(unit);
+        if (verdict == taken.end())
+            verdict = taken.insert(unit, keepsChain(chain, unit));
+        if (*verdict) {
+            if (aside.standIn.isEmpty() && unit.size() == 1)
+                aside.standIn = unit;
+        } else {
+            suspects.append(i);
+        }
+    }
+    if (suspects.isEmpty() || aside.standIn.isEmpty())
+        return {};
+    const auto with = [&](const QList<qsizetype> &positions) {
+        return standingIn(text, positions, 0, 0, text.size(), aside.standIn);
+    };
+    if (!keepsChain(chain, with(suspects)))
+        return {};
+    // A character that the text takes where it stands (a point between figures) stays itself.
+    QList<qsizetype> kept = suspects;
+    for (qsizetype p : suspects) {
+        QList<qsizetype> without = kept;
+        without.removeOne(p);
+        if (keepsChain(chain, with(without)))
+            kept = without;
+    }
+    aside.positions = kept;
+    return aside;
+}
+
+// A user's edit of a text that breaks the chain only by characters it never takes: the edit is
+// judged with those characters that it leaves where they are stood in for. The edit's own text
+// (what is typed or pasted) is judged as it is. Nothing where the chain would still refuse it.
+std::optional<TextEditValue> judgeAround(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
+                                         const TextEditValue &newValue)
+{
+    const QString &before = oldValue.text;
+    const QString &after = newValue.text;
+    const StandingAside aside = standingAside(chain, before);
+    if (aside.positions.isEmpty())
+        return std::nullopt;
+    // The stored characters the edit leaves: a head and a tail that both texts share.
+    const qsizetype shortest = qMin(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shortest && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shortest - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    // Never split a surrogate pair between the edit and what it leaves.
+    if (head > 0 && before.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && before.at(before.size() - tail).isLowSurrogate())
+        --tail;
+    const qsizetype shift = after.size() - before.size();
+    const auto stoodIn = [&](const QString &text, qsizetype move) {
+        QString t = standingIn(text, aside.positions, 0, 0, head, aside.standIn);
+        return standingIn(t, aside.positions, move, before.size() - tail, before.size(), aside.standIn);
+    };
+    const TextEditValue oldStoodIn{stoodIn(before, 0), oldValue.selectionBase, oldValue.selectionExtent};
+    const TextEditValue newStoodIn{stoodIn(after, shift), newValue.selectionBase, newValue.selectionExtent};
+    const TextEditValue judged = InputFormatter::formatChain(chain, oldStoodIn, newStoodIn);
+    if (judged.text != newStoodIn.text)
+        return std::nullopt;
+    return TextEditValue{after, judged.selectionBase, judged.selectionExtent};
+}
+
 } // namespace
 
 InputFormatter::InputFormatter(Function function)
@@ -89,8 +194,12 @@ TextEditValue InputFormatter::judgeEdit(const QList<InputFormatter> &chain,
                                         const TextEditValue &oldValue,
                                         const TextEditValue &newValue)
 {
-    if (onlyRemoves(oldValue.text, newValue.text) && !keepsChain(chain, oldValue.text))
-        return newValue;
+    if (!keepsChain(chain, oldValue.text)) {
+        if (onlyRemoves(oldValue.text, newValue.text))
+            return newValue;
+        if (const std::optional<TextEditValue> judged = judgeAround(chain, oldValue, newValue))
+            return *judged;
+    }
     return formatChain(chain, oldValue, newValue);
 }
 

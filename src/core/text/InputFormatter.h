@@ -41,10 +41,14 @@ public:
     // it may be edited and shortened, never lengthened, and is not cut by an edit.
     static InputFormatter lengthLimit(int maxLength);
 
-    // What a field shows after a user's edit: the chain's answer, except that a text which
-    // already breaks the chain (a stored value the program put in) may always lose characters,
-    // as by Backspace, Delete or a cut, so that the user can mend it. Returns the old value
-    // when the edit is refused.
+    // What a field shows after a user's edit: the chain's answer, except for a text which
+    // already breaks the chain (a stored value the program put in). Such a text may always lose
+    // characters, as by Backspace, Delete or a cut, so that the user can mend it. Where it breaks
+    // the chain only by characters the chain never lets be typed (a stored "Zoë-Anne" in a field
+    // of plain letters), the edit is judged and not the stored text: the characters it leaves
+    // where they are count as ones the chain takes, so letters typed after them are taken and a
+    // refused character typed is refused, as the length limit counts a stored text's own length.
+    // Returns the old value when the edit is refused.
     static TextEditValue judgeEdit(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
                                    const TextEditValue &newValue);
 

@@ -27,7 +27,6 @@ QEasingCurve ease()
     curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1.0), QPointF(1.0, 1.0));
     return curve;
 }
-constexpr int kFlickMs = 250; // a drag let go this soon after the press is a flick
 constexpr int kWheelStep = 120;
 
 // Whether `slider` can still move along `orientation` the way `towardsMaximum` says.
@@ -168,10 +167,12 @@ bool PageSwipe::eventFilter(QObject *watched, QEvent *event)
         auto *e = static_cast<QMouseEvent *>(event);
         if (!(e->buttons() & Qt::LeftButton))
             return false;
-        return move(e->globalPosition().toPoint());
+        return move(e->globalPosition().toPoint(), e->timestamp());
     }
-    case QEvent::MouseButtonRelease:
-        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && release();
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        return e->button() == Qt::LeftButton && release(e->globalPosition().toPoint(), e->timestamp());
+    }
     case QEvent::Wheel: {
         auto *e = static_cast<QWheelEvent *>(event);
         return wheel(static_cast<QWidget *>(watched), e->globalPosition(), e->angleDelta(), e->modifiers());
@@ -217,13 +218,20 @@ bool PageSwipe::press(QWidget *under, const QPoint &global, ulong timestamp)
     m_pressed = under;
     m_start = global;
     m_since.start();
+    m_samples = {{timestamp, global.x()}};
     return false;
 }
 
-bool PageSwipe::move(const QPoint &global)
+bool PageSwipe::move(const QPoint &global, ulong timestamp)
 {
     if (!m_tracking || !m_area)
         return false;
+    // A move goes on to the parents of the widget under it as a copy, as a press does.
+    if (m_samples.isEmpty() || m_samples.last().time != timestamp || m_samples.last().x != global.x())
+        m_samples.append({timestamp, global.x()});
+    // Only the last stretch of the drag tells its speed.
+    while (m_samples.size() > 2 && m_samples.at(1).time + kSpeedWindowMs <= timestamp)
+        m_samples.removeFirst();
     const int dx = global.x() - m_start.x();
     if (!m_pulling) {
         const int dy = global.y() - m_start.y();
@@ -278,7 +286,28 @@ void PageSwipe::setOffset(int offset)
     m_cover->update();
 }
 
-bool PageSwipe::release()
+double PageSwipe::releaseSpeed(int x, ulong timestamp) const
+{
+    if (m_samples.isEmpty())
+        return 0;
+    // Events without times (all of one time) leave the drag's own clock.
+    if (timestamp <= m_samples.first().time) {
+        const qint64 ms = qMax<qint64>(1, m_since.elapsed());
+        return (x - m_start.x()) * 1000.0 / double(ms);
+    }
+    // From where the pointer was kSpeedWindowMs before the release (or at the press, for a
+    // shorter drag) to where it is let go.
+    Sample from = m_samples.first();
+    for (const Sample &s : m_samples) {
+        if (s.time + kSpeedWindowMs > timestamp)
+            break;
+        from = s;
+    }
+    const double ms = double(timestamp - from.time);
+    return ms > 0 ? (x - from.x) * 1000.0 / ms : 0;
+}
+
+bool PageSwipe::release(const QPoint &global, ulong timestamp)
 {
     const bool pulled = std::exchange(m_pulling, false);
     m_tracking = false;
@@ -288,8 +317,11 @@ bool PageSwipe::release()
         return true;
     const int offset = m_cover->offset;
     const int width = m_area->width();
-    const bool flick = m_since.elapsed() < kFlickMs && qAbs(offset) > width / 8;
-    if (offset != 0 && (qAbs(offset) * 2 > width || flick)) {
+    // A fling goes on the way it moves: a fling back towards the page shown keeps it.
+    const double speed = releaseSpeed(global.x(), timestamp);
+    const bool fling = qAbs(speed) > kFlingSpeed && qAbs(offset) > QApplication::startDragDistance();
+    const bool turns = fling ? (speed < 0) == (offset < 0) : qAbs(offset) * 2 > width;
+    if (offset != 0 && turns) {
         const int index = m_current() + (offset < 0 ? 1 : -1);
         m_cover->blank = false;
         m_turnTo(index);

@@ -303,12 +303,19 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 void PickerScreen::applyList(const QStringList &names, const QList<PermissionArrData> &permissions,
                              const QString &message)
 {
-    Permissions rights = m_rights;
-    rights.apply(permissions);
     setNoDataMessage(message);
-    setRights(rights);
+    takeRights(permissions);
     setRows(names);
     setReceived(true);
+}
+
+void PickerScreen::takeRights(const QList<PermissionArrData> &permissions)
+{
+    if (!m_options.rights.fromReplies)
+        return;
+    Permissions rights = m_rights;
+    rights.apply(permissions);
+    setRights(rights);
 }
 
 void PickerScreen::refuseList(const QString &message)

@@ -158,7 +158,8 @@ public:
     bool searchOpen() const { return m_searchOpen; }
 
     // A list reply with status 1: the rights (the last permission row; none keeps the rights
-    // held), the no-data text, the rows' names and the received mark.
+    // held; a list read without rights takes none), the no-data text, the rows' names and the
+    // received mark.
     void applyList(const QStringList &names, const QList<PermissionArrData> &permissions, const QString &message);
     // A list reply with status 0: the received mark, and the service's message in the
     // information dialog.
@@ -240,6 +241,9 @@ private:
     void rebuildRows(Placing placing);
     QList<ListItem> rowItems(int from);
     void placeMessages();
+    // The rights of a list reply's permission rows (the last one wins; none keeps those held),
+    // where the list's replies bring its rights (RightsRule::fromReplies).
+    void takeRights(const QList<PermissionArrData> &permissions);
     void closeSearch(bool cancel);
     void updateVisibility();
 
@@ -296,10 +300,8 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
         if (!list.apply(request, m.rows))
             return;
         m_view->setMoreExpected(list.hasMore());
-        Permissions rights = m_rights;
-        rights.apply(m.arrPermissions);
         setNoDataMessage(m.message);
-        setRights(rights);
+        takeRights(m.arrPermissions);
         showRows(namesOf(list.rows(), name), detail ? namesOf(list.rows(), detail) : QStringList(),
                  request.page == 0 ? Placing::FromTop : Placing::Append);
         setReceived(true);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -86,18 +87,67 @@ bool TapTracker::track(const QEvent *event, const QWidget *widget)
     }
 }
 
+namespace {
+
+// The double-tap time a tap waits out, and what it does once the time has passed. A tap that
+// still waits can be made to act at once (runWaitingTaps).
+class WaitingTap : public QTimer
+{
+public:
+    explicit WaitingTap(QObject *keeper)
+        : QTimer(keeper)
+    {
+        setObjectName(QStringLiteral("singleTapTimer"));
+        setSingleShot(true);
+        connect(this, &QTimer::timeout, this, [this] {
+            if (m_onTime)
+                m_onTime();
+        });
+    }
+    void setOnTime(std::function<void()> onTime) { m_onTime = std::move(onTime); }
+    void runNow()
+    {
+        if (!isActive())
+            return;
+        stop();
+        if (m_onTime)
+            m_onTime();
+    }
+
+private:
+    std::function<void()> m_onTime;
+};
+
+} // namespace
+
+void runWaitingTaps(QWidget *within)
+{
+    if (!within)
+        return;
+    QList<QPointer<WaitingTap>> waiting;
+    for (QTimer *timer : within->findChildren<QTimer *>(QStringLiteral("singleTapTimer")))
+        if (auto *tap = dynamic_cast<WaitingTap *>(timer); tap && tap->isActive())
+            waiting.append(tap);
+    // In the order the taps were made: the one made first has the least time left.
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const QPointer<WaitingTap> &a, const QPointer<WaitingTap> &b) {
+                         return a->remainingTime() < b->remainingTime();
+                     });
+    for (const QPointer<WaitingTap> &tap : waiting)
+        if (tap)
+            tap->runNow();
+}
+
 std::function<void()> singleTaps(QObject *owner, QObject *context, std::function<void()> action)
 {
     // The timer lives with the context where there is one, so that a tap waiting out the
     // double-tap time outlives the control it was on (a row that a reply builds again meanwhile);
     // it goes once the control is gone and no tap waits.
     QObject *keeper = context ? context : owner;
-    auto *timer = new QTimer(keeper);
-    timer->setObjectName(QStringLiteral("singleTapTimer"));
-    timer->setSingleShot(true);
+    auto *timer = new WaitingTap(keeper);
     auto taps = std::make_shared<int>(0);
     auto ownerGone = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, keeper, [timer, taps, ownerGone, action = std::move(action)] {
+    timer->setOnTime([timer, taps, ownerGone, action = std::move(action)] {
         if (std::exchange(*taps, 0) == 1 && action)
             action();
         if (*ownerGone)

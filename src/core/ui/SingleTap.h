@@ -50,8 +50,14 @@ QMetaObject::Connection passOn(A *from, SA signal, B *to, SB forwarded)
 // Makes `button` take single taps only: `action` runs once the double-tap time has passed without
 // a second tap; a double (or quicker) tap does nothing. The action runs with `context` as its
 // context, so it does not run once `context` is gone; a tap that waits when the button goes (a
-// row built again) still acts.
+// row built again) still acts. A tap that waits when its screen closes acts before it closes
+// (runWaitingTaps), so a press the user made is never dropped.
 void onSingleTap(QAbstractButton *button, QObject *context, std::function<void()> action);
+
+// Makes every single tap inside `within` that still waits out the double-tap time act now, in the
+// order the taps were made. The navigator runs it on a route it is asked to close, before it
+// closes: a Save pressed and at once followed by Escape still saves.
+void runWaitingTaps(QWidget *within);
 
 // A click on `button` runs `action` with `context` as its context: on a single tap only where
 // `singleOnly` is set (as onSingleTap), on every click otherwise.
