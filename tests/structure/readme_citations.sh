@@ -12,6 +12,13 @@ root=${1:?usage: readme_citations.sh <source dir>}
 cd "$root" || exit 2
 [[ -f README.md && -d tests && -f docs/behaviour.md ]] || { echo "no README.md, docs/behaviour.md and tests/ under $root"; exit 2; }
 
+# Every test file by its name, once: tst_Class -> the files of that name.
+declare -A byName=()
+while IFS= read -r file; do
+    name=$(basename "$file" .cpp)
+    byName[$name]+="$file "
+done < <(find tests -name 'tst_*.cpp' -print)
+
 missing=0
 checked=0
 notes=0
@@ -29,7 +36,7 @@ while IFS=: read -r document number citation; do
     if [[ -n $area ]]; then
         files=$(ls "tests/$area/$class.cpp" 2>/dev/null)
     else
-        files=$(find tests -name "$class.cpp" -print)
+        files=${byName[$class]:-}
     fi
     checked=$((checked + 1))
     [[ $document == docs/behaviour.md ]] && notes=$((notes + 1))
