@@ -82,7 +82,8 @@ namespace app {
 
 namespace {
 
-// The screens that the shell opens by name and that are in the client.
+// The screens that the shell opens by name and that are in the client. Each name has its row in
+// docs/screens.md, the screen index (app/tst_ScreenIndex checks it against this registry).
 void registerScreens()
 {
     using core::ScreenRegistry;

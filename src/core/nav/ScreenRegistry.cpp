@@ -24,6 +24,13 @@ bool ScreenRegistry::has(const QString &className)
     return factories().contains(className);
 }
 
+QStringList ScreenRegistry::names()
+{
+    QStringList all = factories().keys();
+    all.sort();
+    return all;
+}
+
 QWidget *ScreenRegistry::build(const QString &className, const QString &title, const QStringList &args)
 {
     const auto it = factories().constFind(className);

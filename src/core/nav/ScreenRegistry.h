@@ -20,6 +20,8 @@ public:
 
     static void add(const QString &className, Factory factory);
     static bool has(const QString &className);
+    // Every name with a factory, sorted (the screen index is checked against it).
+    static QStringList names();
     // Never null.
     static QWidget *build(const QString &className, const QString &title, const QStringList &args = {});
 };
