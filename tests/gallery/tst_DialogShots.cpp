@@ -188,7 +188,7 @@ const QMap<QString, QString> kShownBy = {
 const QMap<QString, QString> kWithoutShot = {
     {QStringLiteral("ChoiceAlert Invalid Date"), QStringLiteral("reached only through the relieving date picker of a labour form")},
     {QStringLiteral("ChoiceAlert Invalid Selection"), QStringLiteral("reached only through a day after today, which the pickers do not offer")},
-    {QStringLiteral("ChoiceAlert Sold Items Notice"), QStringLiteral("needs a day's details reply with sold rows")},
+    {QStringLiteral("ChoiceAlert Sold Items Notice"), QStringLiteral("does not come up over the gallery's edit form, whose sample day has a sold row")},
     {QStringLiteral("chipProgress"), QStringLiteral("shows only while a tag's save is out")},
     {QStringLiteral("duplicatesDialog"), QStringLiteral("needs a machine save answered with names the unit has")},
 };
