@@ -17,12 +17,28 @@
 #include <QLineEdit>
 #include <QColor>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace account {
 
 namespace {
+
+// The chosen name in the khata type box: on its one line, cut with an ellipsis where it is longer
+// than the room between the box's edge and its arrow.
+void showKhataName(QLineEdit *box, const QString &name)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = 0;
+    int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins()).width() - 4;
+    for (const QToolButton *side : box->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        room -= side->isVisibleTo(box) ? side->width() : 0;
+    box->setText(box->fontMetrics().elidedText(name, Qt::ElideRight, std::max(0, room)));
+    box->setCursorPosition(0);
+}
 
 constexpr int kUnitNameLength = 25;
 
@@ -95,6 +111,8 @@ QString UnitForm::unitName() const
 bool UnitForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_khataBox) {
+        if (event->type() == QEvent::Resize && !m_khataName.isEmpty())
+            showKhataName(m_khataBox, m_khataName);
         if (event->type() == QEvent::MouseButtonRelease) {
             openKhataTypePicker();
             return true;
@@ -120,8 +138,7 @@ void UnitForm::selectKhataType(const QString &id, const QString &name)
 {
     m_khataId = id;
     m_khataName = name;
-    m_khataBox->setText(name);
-    m_khataBox->setCursorPosition(0);
+    showKhataName(m_khataBox, name);
     m_khataField->clearError();
 }
 

@@ -4,6 +4,7 @@
 #include "account/KhataTypeListingDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -45,10 +46,9 @@ public:
         text->setAlignment(Qt::AlignCenter);
         column->addWidget(text);
         auto *buttons = new QHBoxLayout;
-        auto *yes = new QPushButton(QStringLiteral("Yes"), this);
-        yes->setObjectName(QStringLiteral("yesButton"));
-        auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        cancel->setObjectName(QStringLiteral("cancelButton"));
+        // The kit's pair of a confirmation: the main action filled, the other outlined.
+        auto *yes = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Yes"), QStringLiteral("yesButton"), this);
+        auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
         buttons->addWidget(yes);
         buttons->addWidget(cancel);
         column->addLayout(buttons);

@@ -127,9 +127,10 @@ QLineEdit *fieldEdit(const QString &name, const QString &hint, const QString &te
     return e;
 }
 
+// A cell that opens a picker; its text is a name from data, shown as it is ("&" is no shortcut).
 QPushButton *cellButton(const QString &name, const QString &text, bool placeholder, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new QPushButton(core::buttonText(text), parent);
     b->setObjectName(name);
     b->setFlat(true);
     b->setMinimumHeight(28);

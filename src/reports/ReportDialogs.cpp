@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/CommonWidget.h"
@@ -353,16 +354,21 @@ void ReportFilterDialog::refill()
                                                        bordered ? QLatin1String("1px solid #BDBDBD") : QLatin1String("none")));
                           auto *h = new QHBoxLayout(line);
                           h->setContentsMargins(6, 4, 6, 4);
-                          auto *box = new QCheckBox(core::buttonText(row.name), line);
+                          // The name beside the box, on one line cut with an ellipsis.
+                          auto *box = new QCheckBox(line);
                           box->setObjectName(QStringLiteral("check"));
                           box->setChecked(ticked);
+                          auto *label = new core::ElidedLabel(row.name, line);
+                          label->setObjectName(QStringLiteral("name"));
                           if (bordered) {
                               QFont font = box->font();
                               font.setWeight(QFont::Weight(member.allWeight));
                               box->setFont(font);
+                              label->setFont(font);
                           }
                           connect(box, &QCheckBox::clicked, this, again);
-                          h->addWidget(box, 1);
+                          h->addWidget(box);
+                          h->addWidget(label, 1);
                           return line;
                       },
                       QString(), i});

@@ -8,6 +8,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/text/Characters.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
@@ -215,7 +216,7 @@ void MenuActivity::refresh()
     m_role->setText(m_roleName.isEmpty() ? QString() : QLatin1Char('(') + m_roleName + QLatin1Char(')'));
     m_mobileText->setText(m_mobile);
     m_version->setText(QStringLiteral("App Version: ") + m_appVersion);
-    m_rows.value(QStringLiteral("unit"))->setText(unitLabel(m_unitName, m_khataName));
+    m_rows.value(QStringLiteral("unit"))->setText(core::buttonText(unitLabel(m_unitName, m_khataName)));
     for (const MenuEntry &entry : menuEntries()) {
         const bool shown = isShown(entry, m_khataType, m_rights);
         m_rows.value(entry.id)->setVisible(shown);

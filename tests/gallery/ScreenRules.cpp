@@ -329,7 +329,33 @@ const Rule kRules[] = {
     {.shot = "YarnStockListingActivity", .title = "Add Yarn Stock", .align = Left, .bar = Family, .add = NoAdd, .panel = true},
     {.shot = "YarnStockListingActivity Errors", .title = "Add Yarn Stock", .align = Left, .bar = Family, .add = NoAdd, .panel = true},
     {.shot = "EditYarnStockActivity", .title = "Edit Yarn Stock", .align = Left, .bar = Family, .add = NoAdd, .panel = true},
-    {.shot = "YarnViewEditHistory", .title = "Edit History", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .pull = true, .panel = true},
+    {.shot = "YarnViewEditHistory", .title = "Edit History", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .pull = true, .panel = true},    // The unit forms with a khata type chosen, the unit switcher's confirmation.
+    {.shot = "SelectUnitKhataActivity khataType", .title = "Please Add Your Unit", .bar = Pushed, .share = 12, .add = NoAdd},
+    {.shot = "AddUnitsDialog khataType", .title = "Units", .align = Left, .bar = NoBar, .add = NoAdd},
+    {.shot = "ChangeUnitConfirmation", .bar = NoBar, .add = NoAdd},
+    // The dashboard's tabs inside the dashboard, as their pages alone above.
+    {.shot = "DashboardActivity tab FormulaFragment", .title = "Formula", .align = Centred, .bar = Family, .add = Round, .empty = OneLine, .pull = true, .panel = true, .keeps = "search", .tap = TakesFocus},
+    {.shot = "DashboardActivity tab FormulaFragment page 1", .title = "Formula", .align = Centred, .bar = Family, .add = Round, .empty = OneLine, .pull = true, .panel = true, .keeps = "search", .tap = TakesFocus},
+    {.shot = "DashboardActivity tab FormulaFragment page 2", .title = "Formula", .align = Centred, .bar = Family, .add = Round, .empty = OneLine, .pull = true, .panel = true, .keeps = "search", .tap = TakesFocus},
+    {.shot = "DashboardActivity tab FormulaFragment page 3", .title = "Formula", .align = Centred, .bar = Family, .add = Round, .empty = OneLine, .pull = true, .panel = true, .keeps = "search", .tap = TakesFocus},
+    {.shot = "DashboardActivity tab YarnStockFragment", .title = "Books", .align = Centred, .bar = Family, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus},
+    {.shot = "DashboardActivity tab ExpensesFragment", .title = "Company Expenses", .align = Centred, .bar = Band, .add = Round, .pull = true, .panel = true, .drops = "search", .tap = KeepsFocus},
+    {.shot = "DashboardActivity tab Daily Costing", .title = "Daily Costing", .align = Centred, .bar = Band, .share = 12, .add = Round, .empty = OneLine, .pull = true, .panel = true},
+    {.shot = "DashboardActivity khata 6 tab OrdersFragment", .title = "Orders", .align = Centred, .bar = Curved, .share = 12, .add = Round, .empty = OneLine, .pull = true, .panel = true},
+    {.shot = "DashboardActivity khata 6 tab FormulaFragment", .title = "Warping", .align = Centred, .bar = Family, .add = Round, .empty = OneLine, .pull = true, .panel = true, .keeps = "search", .tap = KeepsFocus},
+    {.shot = "DashboardActivity khata 6 tab CostingFragment", .title = "Costing", .align = Centred, .bar = Band, .add = Round, .empty = OneLine, .pull = true, .panel = true},
+    // The forms with rows after their "Add More", as their forms above.
+    {.shot = "AddItemDialog create addMore", .title = "Add Item Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "AddItemDialog Edit addMore", .title = "Edit Item Name", .align = Left, .bar = Family, .share = 12, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "MultipleCostingActivity addMore", .title = "Daily Costing", .align = Centred, .bar = Band, .share = 10, .add = NoAdd, .panel = true},
+    {.shot = "RapierCostFormulaActivity addMore", .title = "Rapier Formula", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true},
+    {.shot = "EditRapierFormulaActivity addMore", .title = "Edit Rapier", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true},
+    {.shot = "CreateWarpingActivity addMore", .title = "Warping Formula", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true},
+    {.shot = "EditWarpingActivity addMore", .title = "Edit Warping", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .greyed = "save"},
+    {.shot = "MultipleFormulaActivity addMore", .title = "Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0"},
+    {.shot = "EditMultipleCostActivity addMore", .title = "Edit Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0"},
+    {.shot = "JobCardMakingForm addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
+    {.shot = "MachineNumberScreen addMore", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd},
 };
 
 } // namespace

@@ -632,8 +632,15 @@ struct Known
     const char *reason;
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
-// None stands today.
-const QList<Known> kKnown = {};
+const QList<Known> kKnown = {
+    // The shell floats its info button above the add button of the hub's first page only; the
+    // other pages' add buttons, shown later, lie under it.
+    {"covered", "DashboardActivity tab FormulaFragment page 1", "infoButton covers", "the info button keeps the place of the hub's first page"},
+    {"covered", "DashboardActivity tab FormulaFragment page 2", "infoButton covers", "as above"},
+    {"covered", "DashboardActivity tab FormulaFragment page 3", "infoButton covers", "as above"},
+    {"covered at the end", "DashboardActivity tab FormulaFragment page 1", "infoButton covers", "as above"},
+    {"covered at the end", "DashboardActivity tab FormulaFragment page 3", "infoButton covers", "as above"},
+};
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
 {

@@ -4,6 +4,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
+#include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
@@ -11,6 +12,7 @@
 #include "support/SampleReply.h"
 #include "support/SignedIn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -100,6 +102,10 @@ Stage::Stage(const Revise &revise)
     Q_UNUSED(routes);
     m_fixture = std::make_unique<testsupport::AppFixture>();
     testsupport::storeSignedInSession(QStringLiteral("1"));
+    // The current unit is the first of the sample's units, by its name and khata type.
+    const QJsonObject unit = sampleRow(QStringLiteral("users/getUnits.json"));
+    core::AppPreferences::setUnitName(unit.value(QStringLiteral("name")).toString());
+    core::AppPreferences::setKhataName(unit.value(QStringLiteral("khata_type_name")).toString());
     scriptSampleReplies(m_fixture->fake(), revise);
 }
 
@@ -139,6 +145,20 @@ QWidget *Stage::waitForTop(const QString &objectName)
         return nullptr;
     settle();
     return m_fixture->top();
+}
+
+void Stage::tap(const QString &objectName)
+{
+    QWidget *top = m_fixture->top();
+    if (!top)
+        return;
+    for (QWidget *w : top->findChildren<QWidget *>(objectName)) {
+        if (w->isVisibleTo(top) && w->isEnabled()) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            break;
+        }
+    }
+    settle();
 }
 
 void Stage::settle()

@@ -39,6 +39,10 @@ public:
     // The top route once it is named `objectName` (waits for it); null when it does not come.
     QWidget *waitForTop(const QString &objectName);
 
+    // Taps the shown widget `objectName` of the top route in its middle, as a user does, and lets
+    // the screen settle (a form's "Add More", a list's row); nothing when none is shown.
+    void tap(const QString &objectName);
+
     // Lets the screen settle: its requests answered, the loader down, animations ended.
     void settle();
     // The window as it shows now.

@@ -25,8 +25,11 @@
 #include "core/ui/PlaceholderPage.h"
 #include "core/nav/Navigator.h"
 #include "support/AppFixture.h"
+#include "support/SampleReply.h"
 
+#include <QJsonArray>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -50,6 +53,20 @@ public:
     void userImage(const QString &) override {}
 };
 
+// The unit forms with the khata type of the longest name chosen, as the picker hands it over.
+void chooseLongestKhataType(account::UnitForm *form)
+{
+    QJsonObject longest;
+    for (const QJsonValue &row : testsupport::sampleReply(QStringLiteral("users/getKhataTypes.json"), QString())
+                                     .value(QStringLiteral("arrData")).toArray()) {
+        if (row.toObject().value(QStringLiteral("name")).toString().size()
+            > longest.value(QStringLiteral("name")).toString().size())
+            longest = row.toObject();
+    }
+    if (form)
+        form->selectKhataType(longest.value(QStringLiteral("id")).toString(), longest.value(QStringLiteral("name")).toString());
+}
+
 const gallery::Area area("account", {
     {"LoginPage", [](Stage &s) { s.page(new account::LoginPage); }},
     {"LoginPage errors", [](Stage &s) {
@@ -65,8 +82,28 @@ const gallery::Area area("account", {
     {"ValidOtpActivity", [](Stage &s) { s.page(new account::ValidOtpActivity(QStringLiteral("77"), QStringLiteral("temp"))); }},
     {"UpdateInformationActivity", [](Stage &s) { s.page(new account::UpdateInformationActivity); }},
     {"SelectUnitKhataActivity", [](Stage &s) { s.page(new account::SelectUnitKhataActivity); }},
+    {"SelectUnitKhataActivity khataType", [](Stage &s) {
+        auto *screen = new account::SelectUnitKhataActivity;
+        s.page(screen);
+        chooseLongestKhataType(screen->form());
+        s.settle();
+    }},
     {"UnitsListingDialog", [](Stage &s) { s.dialog(new Opener, new account::UnitsListingDialog(QString())); }},
+    // A tap on a unit asks before it changes.
+    {"ChangeUnitConfirmation", [](Stage &s) {
+        auto *dialog = new account::UnitsListingDialog(QString());
+        s.dialog(new Opener, dialog);
+        if (QWidget *row = dialog->findChild<QWidget *>(QStringLiteral("row_1")))
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        s.settle();
+    }},
     {"AddUnitsDialog", [](Stage &s) { s.dialog(new Opener, new account::AddUnitsDialog); }},
+    {"AddUnitsDialog khataType", [](Stage &s) {
+        auto *dialog = new account::AddUnitsDialog;
+        s.dialog(new Opener, dialog);
+        chooseLongestKhataType(dialog->form());
+        s.settle();
+    }},
     {"KhataTypeListingDialog", [](Stage &s) {
         auto *opener = new Opener;
         s.dialog(opener, new account::KhataTypeListingDialog(opener));

@@ -87,6 +87,14 @@ const gallery::Area area("core", {
     {"DateRangeDialog", [](Stage &s) {
         s.dialog(opener(), new core::DateRangeDialog(QDate(2026, 12, 1), QDate(2026, 12, 15), {}));
     }},
+    // An end chosen before the start.
+    {"RangeAlert", [](Stage &s) {
+        auto *range = new core::DateRangeDialog(QDate(2026, 12, 10), QDate(2026, 12, 15), {});
+        s.dialog(opener(), range);
+        range->setEditingEnd(true);
+        range->pick(QDate(2026, 12, 5));
+        s.settle();
+    }},
     {"TimeWheelDialog", [](Stage &s) { s.dialog(opener(), new core::TimeWheelDialog(QTime(9, 30), {}), false); }},
     {"CSVDownloadDialog", [](Stage &s) {
         s.dialog(opener(), new core::CSVDownloadDialog(QStringLiteral("/tmp/Item Master.csv"),

@@ -41,6 +41,11 @@ const gallery::Area area("dailyCosting", {
         core::AppPreferences::setKhataId(QStringLiteral("3"));
         s.pushed(filledForm());
     }},
+    // A tap on the chosen item asks before the rows go.
+    {"ChoiceAlert itemChangeMessage", [](Stage &s) {
+        s.pushed(filledForm());
+        s.tap(QStringLiteral("itemBox"));
+    }},
     {"MultipleCostingActivity serial number", [](Stage &s) {
         auto *form = filledForm();
         s.pushed(form);
@@ -51,6 +56,10 @@ const gallery::Area area("dailyCosting", {
     {"EditMultipleCostingActivity", [](Stage &s) {
         s.pushed(new dailyCosting::EditMultipleCostingActivity(QStringLiteral("2026-12-15"), QStringLiteral("0"),
                                                                QStringLiteral("0"), QStringLiteral("70")));
+    }},
+    {"MultipleCostingActivity addMore", [](Stage &s) {
+        s.pushed(filledForm());
+        s.tap(QStringLiteral("addMore"));
     }},
     {"FilterDialog", [](Stage &s) {
         dailyCosting::CostingFilter filter;

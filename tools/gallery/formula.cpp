@@ -36,6 +36,14 @@ const gallery::Area area("formula", {
     {"EditMultipleCostActivity", [](Stage &s) {
         s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
     }},
+    {"MultipleFormulaActivity addMore", [](Stage &s) {
+        s.pushed(new formula::MultipleFormulaActivity);
+        s.tap(QStringLiteral("addMore"));
+    }},
+    {"EditMultipleCostActivity addMore", [](Stage &s) {
+        s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
+        s.tap(QStringLiteral("addMore"));
+    }},
     {"MainListingActivity Multiple", [](Stage &s) {
         auto *hub = new formula::MainListingActivity;
         s.page(hub);

@@ -46,6 +46,17 @@ const gallery::Area area("items", {
         s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
                                           QString(), QStringLiteral("0.12")));
     }},
+    // After "Add More", on a new form and on one whose rows came with its details.
+    {"AddItemDialog create addMore", [](Stage &s) {
+        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
+                                          QStringLiteral("0.12")));
+        s.tap(QStringLiteral("addMore"));
+    }},
+    {"AddItemDialog Edit addMore", [](Stage &s) {
+        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
+                                          QString(), QStringLiteral("0.12")));
+        s.tap(QStringLiteral("addMore"));
+    }},
     {"AddItemDialog yarn", [](Stage &s) {
         s.dialog(opener(), new items::AddItemDialog({}, QStringLiteral("19"), QString(), QStringLiteral("create"),
                                                     QStringLiteral("yarn"), QString()), false);
@@ -55,6 +66,15 @@ const gallery::Area area("items", {
     }},
     {"AddShortageDialog", [](Stage &s) {
         s.dialog(opener(), new items::AddShortageDialog({}, QString(), QString(), QStringLiteral("create")), false);
+    }},
+    // The alerts of the pickers: an item or a machine that is not in the beam load.
+    {"ChoiceAlert notInBhidanText", [](Stage &s) {
+        s.pushed(new items::AddItemsActivity([](const items::PickedItem &) {}, QStringLiteral("dailyCosting"), 0));
+        s.tap(QStringLiteral("row_1"));
+    }},
+    {"ChoiceAlert You are trying to enter machine which is not available in Beam Load.", [](Stage &s) {
+        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0, QString()));
+        s.tap(QStringLiteral("row_1"));
     }},
     {"ChoiceAlert", [](Stage &s) {
         auto *page = opener();

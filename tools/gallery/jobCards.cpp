@@ -26,6 +26,10 @@ QWidget *details()
 const gallery::Area area("jobCards", {
     {"JobCardListing", [](Stage &s) { s.pushed(new jobCards::JobCardListing); }},
     {"JobCardMakingForm", [](Stage &s) { s.pushed(new jobCards::JobCardMakingForm); }},
+    {"JobCardMakingForm addMore", [](Stage &s) {
+        s.pushed(new jobCards::JobCardMakingForm);
+        s.tap(QStringLiteral("addMore"));
+    }},
     {"JobCardMakingForm Design", [](Stage &s) {
         auto *form = new jobCards::JobCardMakingForm;
         s.pushed(form);

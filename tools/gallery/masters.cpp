@@ -23,6 +23,10 @@ masters::UpdateCodes *codes(bool asPage)
 const gallery::Area area("masters", {
     {"MachineMasterMainActivity", [](Stage &s) { s.pushed(new masters::MachineMasterMainActivity); }},
     {"MachineNumberScreen", [](Stage &s) { s.pushed(new masters::MachineNumberScreen); }},
+    {"MachineNumberScreen addMore", [](Stage &s) {
+        s.pushed(new masters::MachineNumberScreen);
+        s.tap(QStringLiteral("addMore"));
+    }},
     {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new items::ItemMasterMainActivity); }},
     {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new items::YarnMasterMainActivity); }},
     {"ManageCodesListing", [](Stage &s) { s.pushed(new masters::ManageCodesListing); }},

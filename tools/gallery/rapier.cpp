@@ -16,6 +16,14 @@ const gallery::Area area("rapier", {
     {"EditRapierFormulaActivity", [](Stage &s) {
         s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
     }},
+    {"RapierCostFormulaActivity addMore", [](Stage &s) {
+        s.pushed(new rapier::RapierCostFormulaActivity);
+        s.tap(QStringLiteral("addMore"));
+    }},
+    {"EditRapierFormulaActivity addMore", [](Stage &s) {
+        s.pushed(new rapier::EditRapierFormulaActivity(QStringLiteral("41"), QStringLiteral("0")));
+        s.tap(QStringLiteral("addMore"));
+    }},
     // The rapier listing is a page of the formula hub: "MainListingActivity Rapier" (formula.cpp).
 });
 

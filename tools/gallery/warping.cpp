@@ -28,6 +28,17 @@ const gallery::Area area("warping", {
         s.pushed(new warping::EditWarpingActivity(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("101"),
                                                   QStringLiteral("WO-101")));
     }},
+    {"CreateWarpingActivity addMore", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::CreateWarpingActivity);
+        s.tap(QStringLiteral("addMore"));
+    }},
+    {"EditWarpingActivity addMore", [](Stage &s) {
+        warpingUnit();
+        s.pushed(new warping::EditWarpingActivity(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("101"),
+                                                  QStringLiteral("WO-101")));
+        s.tap(QStringLiteral("addMore"));
+    }},
     {"WarpingOrderListingActivity", [](Stage &s) { s.pushed(new warping::WarpingOrderListingActivity); }},
     {"ChooseYarnNameActivity", [](Stage &s) { s.pushed(new warping::ChooseYarnNameActivity(0)); }},
     {"OrdersListingActivity", [](Stage &s) {

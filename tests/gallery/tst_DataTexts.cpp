@@ -1,0 +1,322 @@
+// Text from data shows as it is, on every shot of the gallery. The sample replies carry hard names
+// ("Shah & Co", "R&D", names of 60 characters and more, Devanagari, an apostrophe): a button, check
+// box or radio button shows such a text with its "&" (never read as the mark of a shortcut), and a
+// label or a box that shows a choice shows its whole text, or keeps to one line cut with an
+// ellipsis, or wraps into the lines its height gives, and no more lines than it may take.
+//
+// The shots are drawn and measured in the client's bundled font, so that what fits is the same on
+// every machine; a text with a character that font lacks is drawn in whatever font the machine
+// falls back on, so it is not measured.
+
+#include "Gallery.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/ElidedLabel.h"
+#include "support/AppFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// Labels that may take more than one line but only so many (the rest is cut with an ellipsis);
+// none is limited today.
+struct LineLimit
+{
+    const char *shot; // a shot name, or "*" for every shot
+    const char *label; // the label's object name
+    int lines;
+};
+const QList<LineLimit> kLineLimits = {};
+
+// A part that Qt's own composite widgets build (a calendar's buttons, a spin box's field, a tab
+// bar's buttons): drawn by its owner, not by a screen. A list's rows are the screen's own.
+bool internal(const QWidget *w, const QWidget *route)
+{
+    for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
+        if (p != w && p->objectName() == u"qt_scrollarea_viewport")
+            continue;
+        if (p->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+        if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+                       || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
+                       || qobject_cast<const QLineEdit *>(p)))
+            return true;
+    }
+    return false;
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QWidget *owner = w->parentWidget();
+    while (owner && owner->objectName().isEmpty())
+        owner = owner->parentWidget();
+    return owner ? owner->objectName() + u'/' + name : name;
+}
+
+QList<QWidget *> shownWidgets(QWidget *route)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (!w->isWindow() && w->isVisibleTo(route) && w->width() > 0 && w->height() > 0 && !internal(w, route))
+            out << w;
+    }
+    return out;
+}
+
+// A "&" that a button reads as the mark of a shortcut: one not doubled.
+bool hasShortcutMark(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == u'&')
+            ++i;
+        else
+            return true;
+    }
+    return false;
+}
+
+// Whether the widget's own font draws every character of `text` (no fallback to the machine's).
+bool measurable(const QWidget *w, const QString &text)
+{
+    const QFontMetricsF metrics(w->font());
+    for (const char32_t c : text.toUcs4()) {
+        if (c != U'\n' && c != U'\u2026' && !metrics.inFontUcs4(c))
+            return false;
+    }
+    return true;
+}
+
+int lineLimit(const QString &shot, const QWidget *label)
+{
+    for (const LineLimit &limit : kLineLimits) {
+        if ((QLatin1String(limit.shot) == QLatin1String("*") || QLatin1String(limit.shot) == shot)
+            && label->objectName() == QLatin1String(limit.label))
+            return limit.lines;
+    }
+    return -1;
+}
+
+// The buttons: no "&" read as a shortcut mark, and the text of a check box, a radio button or a
+// push button (a cell of a form's table) whole within it.
+QStringList buttonTexts(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button || button->text().isEmpty())
+            continue;
+        const QString what = nameOf(button) + QStringLiteral(" \"") + button->text() + u'"';
+        if (hasShortcutMark(button->text())) {
+            out << what + QStringLiteral(" reads \"&\" as a shortcut mark");
+            continue;
+        }
+        if (!measurable(button, button->text()) || qobject_cast<QToolButton *>(button))
+            continue;
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        qreal text = 0;
+        for (const QString &line : shown.split(u'\n'))
+            text = std::max(text, std::ceil(QFontMetricsF(button->font()).horizontalAdvance(line)));
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement element = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                                   : QStyle::SE_RadioButtonContents;
+            const QRect room = button->style()->subElementRect(element, &option, button);
+            if (text > room.width() + 1)
+                out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)").arg(what).arg(text).arg(room.width());
+        } else if (qobject_cast<QPushButton *>(button) && text > button->contentsRect().width() + 1) {
+            out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)").arg(what).arg(text).arg(button->contentsRect().width());
+        }
+    }
+    return out;
+}
+
+// The labels: whole, or one line cut with an ellipsis, or wrapped into the lines they have room
+// and leave for.
+QStringList cutLabels(const QString &shot, QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || label->text().isEmpty() || !measurable(label, label->text()))
+            continue;
+        const auto *elided = dynamic_cast<core::ElidedLabel *>(label);
+        if (elided && elided->oneLine())
+            continue; // one line, cut with an ellipsis to its width
+        const QString text = label->text();
+        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        if (rich)
+            doc.setHtml(text);
+        else
+            doc.setPlainText(text);
+        const QFontMetricsF metrics(label->font());
+        const qreal lineHeight = metrics.lineSpacing();
+        const QString what = nameOf(label) + QStringLiteral(" \"") + text + u'"';
+        if (!label->wordWrap()) {
+            const qreal width = std::ceil(doc.idealWidth());
+            const qreal height = doc.lineCount() * metrics.height();
+            if (width > box.width() + 1)
+                out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)").arg(what).arg(width).arg(box.width());
+            else if (height > box.height() + 1)
+                out << QStringLiteral("%1 is cut at its foot (%2 of %3 px)").arg(what).arg(height).arg(box.height());
+            continue;
+        }
+        doc.setTextWidth(box.width());
+        const qreal width = std::ceil(doc.idealWidth());
+        const int lines = int(std::lround(doc.size().height() / lineHeight));
+        const int limit = lineLimit(shot, label);
+        if (width > box.width() + 1)
+            out << QStringLiteral("%1 has a word wider than the label (%2 of %3 px)").arg(what).arg(width).arg(box.width());
+        else if (doc.size().height() > box.height() + 1)
+            out << QStringLiteral("%1 needs %2 lines, has room for %3")
+                       .arg(what).arg(lines).arg(int(box.height() / lineHeight));
+        else if (limit > 0 && lines > limit)
+            out << QStringLiteral("%1 takes %2 lines, at most %3").arg(what).arg(lines).arg(limit);
+    }
+    return out;
+}
+
+// The boxes that show a choice (a read-only field): the whole name, or one cut with an ellipsis.
+QStringList cutBoxes(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *box = qobject_cast<QLineEdit *>(w);
+        if (!box || !box->isReadOnly() || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal
+            || !measurable(box, box->text()))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        const QMargins margins = box->textMargins();
+        room = room.marginsRemoved(margins);
+        int width = room.width() - 4; // the line edit keeps two pixels either side of its text
+        for (const QToolButton *side : box->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (side->isVisibleTo(box))
+                width -= side->width();
+        }
+        const qreal text = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
+        if (text > width + 1)
+            out << QStringLiteral("%1 \"%2\" is cut at its edge (%3 of %4 px)")
+                       .arg(nameOf(box), box->text()).arg(text).arg(width);
+    }
+    return out;
+}
+
+// Findings known not to hold yet, by shot and a part of the finding's text, each with its reason;
+// any other finding fails.
+struct Known
+{
+    const char *shot;
+    const char *finding;
+    const char *reason;
+};
+const Known kKnown[] = {
+    {"AddItemDialog Edit", "weftYarn_1Shown", "the weft rows' yarn box shows its name in a one-line field without an ellipsis"},
+    {"AddItemDialog Edit addMore", "weftYarn_1Shown", "as above"},
+    {"LabourNameDialog", "rowName_", "a picker row's name is a plain label that its row cuts without an ellipsis"},
+};
+
+QStringList unknown(const QString &shot, const QStringList &findings)
+{
+    QStringList out;
+    for (const QString &finding : findings) {
+        const bool known = std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known &k) {
+            return shot == QLatin1String(k.shot) && finding.contains(QLatin1String(k.finding));
+        });
+        if (!known)
+            out << finding;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_DataTexts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf")) >= 0);
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf")) >= 0);
+        QFont font = QApplication::font();
+        font.setFamilies({QStringLiteral("Roboto")});
+        QApplication::setFont(font);
+    }
+
+    void hardNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ampersand") << QStringLiteral("Shah & Co");
+        QTest::newRow("ampersand in a word") << QStringLiteral("R&D12");
+        QTest::newRow("doubled") << QStringLiteral("A && B");
+    }
+    // The mark is found where a button would read one, and not in a doubled "&".
+    void hardNames()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(hasShortcutMark(text), !text.contains(QLatin1String("&&")));
+    }
+
+    void everyShot_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<gallery::Shot> &shots = gallery::shots();
+        QVERIFY(!shots.isEmpty());
+        for (int i = 0; i < shots.size(); ++i)
+            QTest::newRow(qPrintable(QString(shots[i].area + u' ' + shots[i].name))) << i;
+    }
+
+    void everyShot()
+    {
+        QFETCH(int, index);
+        const gallery::Shot &shot = gallery::shots().at(index);
+        QStringList found;
+        bool shown = false;
+        gallery::take(shot, [&](gallery::Stage &stage) {
+            QWidget *top = stage.fixture().nav()->top();
+            shown = top;
+            if (!top)
+                return;
+            found << unknown(shot.name, buttonTexts(top) + cutLabels(shot.name, top) + cutBoxes(top));
+        });
+        QVERIFY2(shown, "the screen did not come up");
+        QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(tst_DataTexts)
+#include "tst_DataTexts.moc"
