@@ -18,6 +18,7 @@
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/ScrollAreas.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 
@@ -93,10 +94,8 @@ void MenuActivity::buildLayout()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("menuScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto *content = new QWidget(scroll);
