@@ -431,16 +431,21 @@ QList<Press> pressesOutside(QWidget *top, QWidget *field)
             emptyList = pressIn(top, port, QStringLiteral("the empty part of a list"), [port](QWidget *on) {
                 return on == port || on->objectName() == u"emptyText";
             });
-        // A card spans most of the list's width; a smaller control on it is no card, and a row
-        // that is a button or a check box is a control of its own.
+        // A card spans most of the list's width, whether it answers a tap or only shows a row; a
+        // smaller control on it is no card, and a row that is a button or a check box is a
+        // control of its own.
         if (!card)
             card = pressIn(top, port, QStringLiteral("a card of a list"), [port](QWidget *on) {
+                if (on == port || on->objectName() == u"emptyText")
+                    return false;
+                QWidget *row = on;
                 for (QWidget *q = on; q && q != port; q = q->parentWidget()) {
                     if (answersTap(q))
                         return q->width() >= port->width() / 2 && !qobject_cast<QLineEdit *>(q)
                                && !qobject_cast<QAbstractButton *>(q);
+                    row = q;
                 }
-                return false;
+                return row->width() >= port->width() / 2;
             });
     }
     add(emptyList);
