@@ -9,6 +9,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +52,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setUniformItemSizes(true);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    core::ui::takeNoFocus(m_list);
     stack->addWidget(m_list, 0, 0);
     m_noData = new QLabel(QStringLiteral("No Data Available"), listArea);
     m_noData->setObjectName(QStringLiteral("noDataText"));

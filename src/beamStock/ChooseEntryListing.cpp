@@ -107,9 +107,10 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
                                   core::AlphanumericWithSpaceFormatter(
                                       core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     core::pickerFrame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
-    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) {
-        load(m_list.reload(m_frame->searchField()->text()), showLoader);
-    });
+    // The clear icon leaves the search field without the focus.
+    core::pickerFrame::followSearch(
+        this, m_frame, [this](bool showLoader) { load(m_list.reload(m_frame->searchField()->text()), showLoader); },
+        true);
     connect(m_frame, &core::PickerScreen::endReached, this, [this] {
         if (const auto next = m_list.nextPage())
             load(*next, true);

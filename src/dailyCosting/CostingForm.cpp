@@ -28,6 +28,7 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
 #include <QGraphicsOpacityEffect>
@@ -196,10 +197,8 @@ void CostingForm::build()
             nav->close(this, m_editForm ? QVariant(true) : QVariant());
     });
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("formScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(kPageMargin, 16, kPageMargin, 24);
@@ -294,6 +293,7 @@ void CostingForm::build()
         m_labourBox->setEnabled(false);
         m_labourClear->hide();
         m_rate->setReadOnly(true);
+        m_rate->setFocusPolicy(Qt::NoFocus);
     } else {
         core::LineEditFilter::install(m_rate, core::InputFormatter(&rateFormat), core::InputFormatter::lengthLimit(5));
         connect(m_rate, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -519,6 +519,7 @@ QWidget *CostingForm::rowWidget(int index)
         line->addWidget(e, share);
         if (m_editForm || !editable) {
             e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
             return e;
         }
         digitsOnly(e, maxLength);

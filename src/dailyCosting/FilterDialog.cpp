@@ -347,10 +347,12 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
         search->setClearVisible(!t.isEmpty());
         callApi(t);
     });
+    // The clear icon empties the field and gives it the focus.
     connect(search, &core::SearchField::clearTapped, this, [this, search] {
         search->cancelPending();
         search->clearText();
         search->setClearVisible(false);
+        search->edit()->setFocus(Qt::OtherFocusReason);
         callApi(QString());
     });
     column->addWidget(search);

@@ -23,6 +23,7 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
 #include <QButtonGroup>
@@ -146,9 +147,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     }
     core::addQuickActions(this, QString());
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(m_scroll);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(24, 16, 24, 16);

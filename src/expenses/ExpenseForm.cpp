@@ -19,6 +19,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/ScrollAreas.h"
 #include "expenses/ExpenseModels.h"
 #include "expenses/ExpenseUi.h"
 #include "expenses/GetAllExpenses.h"
@@ -93,9 +94,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     core::addQuickActionsButton(this, bar, QString());
     core::backArrowCloses(back, this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(16, 16, 16, 16);

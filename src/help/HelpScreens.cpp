@@ -23,6 +23,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -133,9 +134,7 @@ QVBoxLayout *bareColumn(QWidget *w)
 // A scrolling column inside `parent`; returns the column's layout.
 QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area = nullptr)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("helpContent"));
@@ -179,9 +178,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     m_all = core::ui::kindButton(core::ui::ButtonKind::Tab, QStringLiteral("All"), QStringLiteral("allChip"), categoryRow);
     core::onSingleTap(m_all, this, [this] { chooseAll(); });
     row->addWidget(m_all);
-    auto *strip = new QScrollArea(categoryRow);
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setWidgetResizable(true);
+    auto *strip = core::ui::plainScrollArea(categoryRow);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setFixedHeight(m_all->sizeHint().height() + 8);
     m_tabs = new QWidget(strip);

@@ -17,6 +17,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -93,9 +94,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
     core::onSingleTap(back, this, [this] { closeForm(); });
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("supportFields"));
     page->setAttribute(Qt::WA_StyledBackground);

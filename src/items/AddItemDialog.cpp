@@ -27,6 +27,7 @@
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
@@ -173,9 +174,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
                  core::TopBarLook{QColor(0x0f, 0x4c, 0x5c), false, 0.12});
     core::backArrowClosesOnSingleTap(back, this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     if (!m_state.isYarn())
@@ -298,6 +297,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
 
     column->addWidget(new QLabel(QStringLiteral("WEFT"), body));
     m_tableScroll = new QScrollArea(body);
+    core::ui::takeNoFocus(m_tableScroll);
     m_tableScroll->setObjectName(QStringLiteral("weftTable"));
     m_tableScroll->setWidgetResizable(true);
     m_tableScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -409,6 +409,9 @@ void AddItemDialog::rebuildWeftTable()
                                                     .look = core::ui::TableInputCell::Look::Field},
                                                    m_table);
             e->setReadOnly(readOnly);
+            // A figure the form works out is no input: a press on it leaves the focus alone.
+            if (readOnly)
+                e->setFocusPolicy(Qt::NoFocus);
             e->setMinimumWidth(90);
             e->setEnter([this, e, name] { enterInCell(e, name); });
             if (!readOnly) {

@@ -31,7 +31,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     options.title = QStringLiteral("Machine Number");
     options.noDataOneLine = true;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, true, QString()};
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
     options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,

@@ -23,7 +23,7 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     core::PickerScreen::Options options;
     options.title = config.title;
     options.searchDelayMs = kSearchPause;
-    options.requests = {true, QString(), true, false, QString()};
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
     options.tapEndsSearch = config.focusOutOnTap;
     options.noDataOneLine = config.noDataOneLine;
     options.singleTapBackAndClear = true;

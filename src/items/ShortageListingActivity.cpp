@@ -32,7 +32,7 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.showAvatar = false;
-    options.requests = {true, kBlank, true, false, kBlank};
+    options.requests = {true, kBlank, true, core::PickerScreen::Options::ClearFocus::Stays, kBlank};
     // A tap outside the search field leaves the focus where it is.
     options.tapEndsSearch = false;
     options.singleTapBackAndClear = true;

@@ -79,6 +79,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"), QStringLiteral("Job Card No"),
                                     QStringLiteral("Enter job card number"), this);
     m_number->edit()->setReadOnly(true);
+    m_number->edit()->setFocusPolicy(Qt::NoFocus);
     m_number->edit()->setAlignment(Qt::AlignCenter);
     pair(body, m_number, nullptr);
 

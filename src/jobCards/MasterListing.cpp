@@ -56,7 +56,7 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
     options.title = kind.title;
     options.noDataOneLine = true;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, true, QString()};
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
     const core::InputFormatter filter =
         kind.feederSearch ? core::InputFormatter(core::AlphanumericWithSpaceFormatter(

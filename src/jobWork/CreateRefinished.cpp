@@ -27,7 +27,8 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
 {
     setObjectName(QStringLiteral("CreateRefinished"));
     QVBoxLayout *column =
-        core::ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"));
+        core::ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"),
+                       core::ui::PageTap::KeepsFocus);
     ui::receiptBand(this);
     m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
                                       QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);

@@ -46,7 +46,8 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     options.title = Traits::title();
     options.searchDelayMs = kSearchPause;
     options.singleTaps = true;
-    options.requests = {true, QString(), true, false, QString()};
+    // The clear icon gives the search field the focus.
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::InField, QString()};
     // The type lists' replies carry no rights; their rows carry the edit icon all the same.
     if (!Traits::rights) {
         options.rights = core::kWithoutRights;

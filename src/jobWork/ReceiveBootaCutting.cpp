@@ -69,7 +69,8 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     , m_cap(arithmetic::receiptCap(m_edit, inputs.storedPending, inputs.receivedQty, inputs.quantity))
 {
     setObjectName(QStringLiteral("ReceiveBootaCutting"));
-    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Receive Item"));
+    // A press outside the fields leaves the focus in the field being typed in.
+    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Receive Item"), core::ui::PageTap::KeepsFocus);
     ui::receiptBand(this);
     m_date = new core::ui::DateRow(this);
     m_date->setDate(inputs.date);

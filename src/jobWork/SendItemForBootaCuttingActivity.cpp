@@ -69,7 +69,8 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     , m_opened(QDateTime::currentDateTime())
 {
     setObjectName(QStringLiteral("SendItemForBootaCuttingActivity"));
-    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Send Item"));
+    // A press outside the fields leaves the focus in the field being typed in.
+    QVBoxLayout *column = core::ui::page(this, QStringLiteral("Send Item"), core::ui::PageTap::KeepsFocus);
     m_date = new core::ui::DateRow(this);
     m_date->setDate(core::DateText::toServiceText(core::DateText::readServiceDate(entry.requestDateTime)));
     column->addWidget(m_date);

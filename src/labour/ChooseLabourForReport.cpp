@@ -48,7 +48,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
-    options.requests.clearDropsFocus = true;
+    options.requests.clearFocus = core::PickerScreen::Options::ClearFocus::Drops;
     // Search with the rows; until viewing is granted the permission message stands in their place.
     options.rights.searchNeedsView = true;
     options.rights.messageUntilGranted = true;

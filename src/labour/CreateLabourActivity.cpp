@@ -22,6 +22,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourUi.h"
 
@@ -129,9 +130,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     core::addQuickActionsButton(this, bar, QString());
     core::backArrowCloses(back, this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(16, 16, 16, 16);

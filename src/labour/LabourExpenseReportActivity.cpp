@@ -10,6 +10,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "labour/LabourExpenseFilterDialog.h"
 #include "labour/LabourUi.h"
 #include "labour/PdfAndExcelReportActivity.h"
@@ -191,7 +192,7 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    core::ui::takeNoFocus(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #BDBDBD; gridline-color: #E0E0E0; }"
                                         " QHeaderView::section { background: #F2F4F5; border: none;"

@@ -36,7 +36,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
-    options.requests.clearDropsFocus = true;
+    options.requests.clearFocus = core::PickerScreen::Options::ClearFocus::Drops;
     options.rights.searchNeedsView = true;
     // The stored permission message until a reply grants viewing.
     options.rights.messageUntilGranted = true;

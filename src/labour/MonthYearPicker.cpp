@@ -4,6 +4,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "labour/LabourUi.h"
 #include "labour/PaymentModels.h"
 
@@ -147,9 +148,7 @@ YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, 
     m_selected = m_options.contains(defaultOption) ? defaultOption : m_options.first();
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(48);
     auto *strip = new QWidget(scroll);

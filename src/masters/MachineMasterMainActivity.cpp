@@ -35,7 +35,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, false, QString()};
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
     m_frame = core::listScreen::build(this,
                                        {kScreen, "addMachine", options,
                                         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},

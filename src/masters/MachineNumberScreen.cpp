@@ -11,6 +11,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/ScrollAreas.h"
 #include "masters/MasterModels.h"
 
 #include <QColor>
@@ -38,10 +39,8 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     auto *page = new QVBoxLayout(this);
     QToolButton *close = core::buildDialogCard(this, page, QStringLiteral("Add Machine Number"));
     close->setToolTip(QStringLiteral("Close"));
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("rowsList"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *box = new QWidget;
     m_rowsLayout = new QVBoxLayout(box);
     m_rowsLayout->addStretch(1);
@@ -189,6 +188,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
     }
     if (parts.size() > 5) {
         auto *scroll = new QScrollArea(dialog);
+        core::ui::takeNoFocus(scroll);
         scroll->setWidgetResizable(true);
         scroll->setFixedHeight(200);
         scroll->setWidget(names);

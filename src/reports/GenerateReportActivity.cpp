@@ -16,6 +16,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/WindowShare.h"
+#include "core/ui/ScrollAreas.h"
 #include "bookMasters/BookMasterModels.h"
 #include "filters/FilterModels.h"
 #include "reports/ReportDataModels.h"
@@ -83,9 +84,7 @@ GenerateReportActivity::GenerateReportActivity(const QString &title, const QStri
     core::topBar(column, this, QStringLiteral("Generate Report"), &back);
     // A double tap on the arrow does nothing.
     core::backArrowClosesOnSingleTap(back, this, false);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("filters"));
     auto *holder = new QWidget(scroll);
     holder->setObjectName(QStringLiteral("filterHolder"));

@@ -47,7 +47,7 @@ struct DialogMember
     bool allBorder;      // the all row has a thin grey border ...
     int allWeight;       // ... and its name this weight (400 the ordinary type)
     double widthShare;   // the card's width, a share of the window's
-    bool dropsFocus;     // Enter in the search and a tap outside the controls take the focus away
+    bool tapDropsFocus;  // a tap outside the controls takes the focus away (Enter in the search always does)
 };
 
 const DialogMember kMembers[] = {
@@ -153,7 +153,6 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         m_search = new core::SearchField(0, this);
         m_search->setObjectName(QStringLiteral("dialogSearch"));
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
-        m_search->setEnterKeepsFocus(!memberOf(source).dropsFocus);
         connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
             m_search->setClearVisible(!text.isEmpty());
             setSearchText(text);
@@ -175,7 +174,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
     col->addWidget(clear, 0, Qt::AlignRight);
-    if (memberOf(source).dropsFocus)
+    if (memberOf(source).tapDropsFocus)
         core::tapTakesFocusAway(this);
     refill();
 }

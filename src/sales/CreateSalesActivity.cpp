@@ -26,6 +26,7 @@
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/SalesUi.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
 #include <QCheckBox>
@@ -82,9 +83,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     core::backArrowClosesOnSingleTap(back, this, true);
     core::addQuickActions(this, QString());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(24, 16, 24, 16);

@@ -14,6 +14,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "sales/SalesUi.h"
 
 #include <QLineEdit>
@@ -60,9 +61,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
     core::backArrowCloses(back, this, true);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(m_scroll);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(24, 16, 24, 16);

@@ -33,7 +33,7 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     options.title = QStringLiteral("Choose Party");
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
-    options.requests = {true, QString(), true, false, QString()};
+    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
     // The list and Add show unless their right is denied; the icons need theirs granted.
     options.rights.view = core::Gate::NotDenied;
     options.rights.add = core::Gate::NotDenied;

@@ -16,6 +16,7 @@
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/ScrollAreas.h"
 #include "shell/BarGraph.h"
 #include "shell/HomeCarousel.h"
 #include "shell/HomeFilterDialog.h"
@@ -127,10 +128,8 @@ HomeFragment::HomeFragment(QWidget *parent)
     m_refreshIndicator->hide();
     column->addWidget(m_refreshIndicator);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = core::ui::plainScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("homeScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->installEventFilter(this);
     auto *body = new QWidget(m_scroll);

@@ -2,6 +2,7 @@
 
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
@@ -120,7 +121,7 @@ HomePanel::HomePanel(Kind kind, QWidget *parent)
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
+    core::ui::takeNoFocus(m_table);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

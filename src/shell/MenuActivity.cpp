@@ -19,6 +19,7 @@
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/ScrollAreas.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 
@@ -94,10 +95,8 @@ void MenuActivity::buildLayout()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("menuScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto *content = new QWidget(scroll);

@@ -8,6 +8,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -58,9 +59,7 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
     column->addWidget(bar);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto *scroll = core::ui::plainScrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
     auto *body = new QWidget(scroll);

@@ -15,6 +15,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/ScrollAreas.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/TransferUserDialogs.h"
 #include "users/UserWidgets.h"
@@ -75,9 +76,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     });
     core::addQuickActionsButton(this, bar, QString());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(24, 16, 24, 16);

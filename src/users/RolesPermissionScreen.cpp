@@ -7,6 +7,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/ScrollAreas.h"
 #include "users/UserWidgets.h"
 
 #include <QCheckBox>
@@ -66,9 +67,7 @@ QCheckBox *RolesPermissionScreen::box(const QString &name, int row, int column)
 
 QWidget *RolesPermissionScreen::getAddMainLayout()
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *tableBox = new QWidget;
     auto *outer = new QVBoxLayout(tableBox);
     outer->setContentsMargins(16, 12, 16, 12);

@@ -18,6 +18,7 @@
 #include "core/ui/DateRow.h"
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
 #include <QHBoxLayout>
@@ -57,9 +58,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     core::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
     core::backArrowCloses(back, this);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 12);

@@ -13,6 +13,7 @@
 #include "core/ui/TopBar.h"
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
 #include <QEvent>
@@ -85,9 +86,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
             nav->close(this);
     });
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(this);
     auto *body = new QWidget(scroll);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(24, 16, 24, 16);

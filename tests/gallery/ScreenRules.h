@@ -24,6 +24,14 @@ enum class Tap : char {
     KeepsFocus, // the field keeps it
 };
 
+// Where the focus is after a tap on the search field's clear icon, whether the field had it or not.
+enum class Clear : char {
+    Unsaid,
+    Focuses,   // in the search field
+    Unfocused, // out of it
+    Stays,     // where it was
+};
+
 // Where a screen's title stands in its bar, by its drawn text.
 enum class Align : char {
     Unsaid,
@@ -64,7 +72,9 @@ struct Rule
     bool panel = false;             // it carries the quick-actions panel (an "endDrawer")
     const char *keeps = "";         // fields in which Enter keeps the focus ("search": the search field)
     const char *drops = "";         // fields from which Enter takes the focus away
-    Tap tap = Tap::Unsaid;          // a tap outside the fields
+    Tap tap = Tap::Unsaid;          // a press outside the fields (on a label, a read-only box, a header, an
+                                    // empty part of the form or of a list, the bar, a card)
+    Clear clear = Clear::Unsaid;    // the focus after a tap on the search field's clear icon
     const char *greyed = "";        // Save buttons drawn greyed while their save is out (object names)
     const char *fill = "";          // "field=text;..." typed before Save is pressed
 };

@@ -1,11 +1,15 @@
 // Every shot of the gallery against its row of the screen rules (ScreenRules.cpp): a shot that
 // shows a list, a search field, a one-line field, a side panel or a Save button must have a row,
 // and then follows it: its empty text on one line or wrapped, its lists' pull on or off, the
-// quick-actions panel, what Enter does in its fields, what a tap outside them does, its Save
-// greyed while the save is out, its title (text, place in the bar, the bar's kind and height) and
-// the kind of its add button. A shot with a title bar or an add button needs a row too. Two rules hold on every screen and need no row: a list whose pull
-// is on asks for something when pulled, and wheel notches at the end of a list that does not
-// scroll ask for more at most once.
+// quick-actions panel, what Enter does in its fields, where the search field's clear icon leaves
+// the focus, what a press outside the fields does, its Save greyed while the save is out, its
+// title (text, place in the bar, the bar's kind and height) and the kind of its add button. A
+// shot with a title bar or an add button needs a row too; one with a one-line or search field
+// needs its press rule, one with a search field its clear icon's rule. The press rule is checked
+// where it bites: on a label inside the form, a read-only box, a table header, an empty part of
+// the form and of a list, the bar and a card of a list, each pressed as a user would. Two rules
+// hold on every screen and need no row: a list whose pull is on asks for something when pulled,
+// and wheel notches at the end of a list that does not scroll ask for more at most once.
 
 #include "Gallery.h"
 #include "ScreenRules.h"
@@ -14,6 +18,7 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/TopBar.h"
 #include "support/AppFixture.h"
 #include "support/FakeService.h"
 
@@ -22,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,14 +38,18 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 using screenrules::Add;
 using screenrules::Align;
 using screenrules::Bar;
+using screenrules::Clear;
 using screenrules::Rule;
 using screenrules::Tap;
 using screenrules::Text;
@@ -237,13 +247,17 @@ bool blank(QWidget *w, QWidget *top)
     for (QWidget *p = w; p; p = p->parentWidget()) {
         if (qobject_cast<QAbstractButton *>(p) || qobject_cast<QLineEdit *>(p) || qobject_cast<QAbstractSpinBox *>(p)
             || qobject_cast<QComboBox *>(p) || qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p)
-            || qobject_cast<core::PagedListView *>(p) || qobject_cast<QScrollBar *>(p))
+            || qobject_cast<core::PagedListView *>(p) || qobject_cast<QScrollBar *>(p) || dynamic_cast<core::TapRow *>(p))
             return false;
         // A card that answers a tap (core::onTap) shows the pointing hand.
         if (p->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly)
             && p->cursor().shape() == Qt::PointingHandCursor)
             return false;
-        if (auto *label = qobject_cast<QLabel *>(p); label && label->textInteractionFlags() != Qt::NoTextInteraction)
+        // A label takes a press where its text can be selected or holds a link.
+        if (auto *label = qobject_cast<QLabel *>(p);
+            label
+            && ((label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable))
+                || label->text().contains(QLatin1String("<a "))))
             return false;
         if (p == top)
             break;
@@ -251,24 +265,209 @@ bool blank(QWidget *w, QWidget *top)
     return true;
 }
 
-// Taps the first empty part of `top` found on a grid and returns what it tapped; null when there
-// is none.
-QWidget *tapBlank(QWidget *top)
+QString describe(const QWidget *w)
 {
-    for (int y = 8; y < top->height(); y += 12) {
-        for (int x = 8; x < top->width(); x += 24) {
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// Whether a press on `w` would act: a control, or a card that answers a tap (core::onTap).
+bool answersTap(QWidget *w)
+{
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+           || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w)
+           || qobject_cast<QScrollBar *>(w) || dynamic_cast<core::TapRow *>(w)
+           || (w->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly)
+               && w->cursor().shape() == Qt::PointingHandCursor);
+}
+
+// A place a press lands on: the widget the window hands the press to, and the point in it.
+struct Press
+{
+    QString what;
+    QPointer<QWidget> on;
+    QPoint at;
+};
+
+// What the window hands a press at `p` (in `top`'s coordinates) to; null outside the window.
+QWidget *receiver(QWidget *top, const QPoint &p)
+{
+    QWidget *window = top->window();
+    const QPoint inWindow = top->mapTo(window, p);
+    QWidget *w = window->childAt(inWindow);
+    return w ? w : window;
+}
+
+// A press at the middle of `w`, where the window hands it to `w` or a child that takes no tap.
+std::optional<Press> pressOn(QWidget *top, QWidget *w, const QString &what)
+{
+    if (!w->isVisibleTo(top) || w->width() <= 0 || w->height() <= 0)
+        return std::nullopt;
+    const QPoint p = w->mapTo(top, w->rect().center());
+    if (!top->rect().contains(p))
+        return std::nullopt;
+    QWidget *on = receiver(top, p);
+    if (on != w && !w->isAncestorOf(on))
+        return std::nullopt;
+    for (QWidget *q = on; q && q != w; q = q->parentWidget()) {
+        if (answersTap(q))
+            return std::nullopt;
+    }
+    return Press{what + QStringLiteral(" ") + describe(w), on, on->mapFrom(top, p)};
+}
+
+// The first point of `area` on a grid whose press lands on a widget that `fits`.
+std::optional<Press> pressIn(QWidget *top, QWidget *area, const QString &what, const std::function<bool(QWidget *)> &fits)
+{
+    if (!area->isVisibleTo(top))
+        return std::nullopt;
+    const QRect box(area->mapTo(top, QPoint()), area->size());
+    const QRect inside = box.intersected(top->rect());
+    for (int y = inside.top() + 4; y < inside.bottom(); y += 8) {
+        for (int x = inside.left() + 4; x < inside.right(); x += 12) {
             const QPoint p(x, y);
-            QWidget *w = top->childAt(p);
-            if (!w)
-                w = top;
-            if (!blank(w, top))
+            QWidget *on = receiver(top, p);
+            if (on != area && !area->isAncestorOf(on))
                 continue;
-            const QPoint at = w->mapFrom(top, p);
-            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-            return w;
+            if (fits(on))
+                return Press{what + QStringLiteral(" ") + describe(on), on, on->mapFrom(top, p)};
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+bool insideList(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const core::PagedListView *>(p))
+            return true;
+    }
+    return false;
+}
+
+// The scroll areas of a form (the lists aside) that a shot shows.
+QList<QScrollArea *> formScrolls(QWidget *top)
+{
+    QList<QScrollArea *> out;
+    for (QScrollArea *scroll : shown<QScrollArea>(top)) {
+        if (!insideList(scroll) && scroll->widget())
+            out.append(scroll);
+    }
+    return out;
+}
+
+// The places a press outside the field lands on, as a user makes them: a label inside the form,
+// a read-only figure box, a table header, an empty part of the scrolled content, the empty part
+// of a list, the bar, and (last, as it may act) a card of a list.
+QList<Press> pressesOutside(QWidget *top, QWidget *field)
+{
+    QList<Press> out;
+    const auto add = [&out](std::optional<Press> press) {
+        if (press)
+            out.append(*press);
+    };
+    const auto apart = [field](QWidget *w) { return w != field && !field->isAncestorOf(w) && !w->isAncestorOf(field); };
+    const QList<QScrollArea *> scrolls = formScrolls(top);
+    // A label inside the form (else anywhere off the bars and lists).
+    std::optional<Press> label;
+    for (QScrollArea *scroll : scrolls) {
+        for (QLabel *l : shown<QLabel>(scroll->widget())) {
+            if (!label && !l->text().isEmpty() && apart(l) && blank(l, top))
+                label = pressOn(top, l, QStringLiteral("a label"));
+        }
+    }
+    if (!label) {
+        for (QLabel *l : shown<QLabel>(top)) {
+            if (!label && !l->text().isEmpty() && apart(l) && blank(l, top) && !insideList(l)
+                && !l->parentWidget()->property("barKind").isValid())
+                label = pressOn(top, l, QStringLiteral("a label"));
+        }
+    }
+    add(label);
+    // A read-only figure box, or one that is greyed.
+    std::optional<Press> box;
+    for (QLineEdit *e : shown<QLineEdit>(top)) {
+        if (!box && (e->isReadOnly() || !e->isEnabled()) && apart(e) && !insideSearch(e)
+            && e->cursor().shape() != Qt::PointingHandCursor && !qobject_cast<QAbstractSpinBox *>(e->parent())
+            && !qobject_cast<QComboBox *>(e->parent()))
+            box = pressOn(top, e, QStringLiteral("a read-only box"));
+    }
+    add(box);
+    // A table header: a header view, or a row of column names named so.
+    std::optional<Press> header;
+    for (QHeaderView *h : shown<QHeaderView>(top)) {
+        if (!header)
+            header = pressOn(top, h->viewport(), QStringLiteral("a table header"));
+    }
+    static const QRegularExpression headerName(QStringLiteral("header$"), QRegularExpression::CaseInsensitiveOption);
+    for (QWidget *h : shown<QWidget>(top)) {
+        if (!header && headerName.match(h->objectName()).hasMatch() && !h->property("barKind").isValid() && apart(h))
+            header = pressIn(top, h, QStringLiteral("a table header"), [top](QWidget *on) { return blank(on, top); });
+    }
+    add(header);
+    // An empty part of the scrolled content.
+    std::optional<Press> ground;
+    for (QScrollArea *scroll : scrolls) {
+        if (!ground)
+            ground = pressIn(top, scroll->viewport(), QStringLiteral("an empty part of the form"), [top](QWidget *on) {
+                return blank(on, top) && !qobject_cast<QLabel *>(on);
+            });
+    }
+    // A screen without a scrolling form: an empty part of it, off its bars.
+    if (!ground)
+        ground = pressIn(top, top, QStringLiteral("an empty part of the screen"), [top](QWidget *on) {
+            for (QWidget *q = on; q && q != top; q = q->parentWidget()) {
+                if (q->property("barKind").isValid())
+                    return false;
+            }
+            return blank(on, top) && !qobject_cast<QLabel *>(on) && !insideList(on);
+        });
+    add(ground);
+    // The empty part of a list, and a card of it.
+    std::optional<Press> emptyList;
+    std::optional<Press> card;
+    for (core::PagedListView *view : shown<core::PagedListView>(top)) {
+        QWidget *port = view->scrollArea()->viewport();
+        if (!emptyList)
+            emptyList = pressIn(top, port, QStringLiteral("the empty part of a list"), [port](QWidget *on) {
+                return on == port || on->objectName() == u"emptyText";
+            });
+        // A card spans most of the list's width, whether it answers a tap or only shows a row; a
+        // smaller control on it is no card, and a row that is a button or a check box is a
+        // control of its own.
+        if (!card)
+            card = pressIn(top, port, QStringLiteral("a card of a list"), [port](QWidget *on) {
+                if (on == port || on->objectName() == u"emptyText")
+                    return false;
+                QWidget *row = on;
+                for (QWidget *q = on; q && q != port; q = q->parentWidget()) {
+                    if (answersTap(q))
+                        return q->width() >= port->width() / 2 && !qobject_cast<QLineEdit *>(q)
+                               && !qobject_cast<QAbstractButton *>(q);
+                    row = q;
+                }
+                return row->width() >= port->width() / 2;
+            });
+    }
+    add(emptyList);
+    // The bar: its title.
+    if (const QList<QWidget *> bars = titleBars(top); !bars.isEmpty()) {
+        if (QLabel *title = titleOf(top, bars.first()); title && bars.first()->isAncestorOf(title) && blank(title, top))
+            add(pressOn(top, title, QStringLiteral("the bar's title")));
+        else
+            add(pressIn(top, bars.first(), QStringLiteral("the bar"), [top](QWidget *on) { return blank(on, top); }));
+    }
+    add(card);
+    return out;
+}
+
+// Whether a tap waits out its double-tap time (core::singleTaps' timers).
+bool tapWaiting()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        for (const QTimer *timer : w->findChildren<QTimer *>(QStringLiteral("singleTapTimer")))
+            if (timer->isActive())
+                return true;
+    return false;
 }
 
 void wheelDown(QWidget *viewport)
@@ -302,11 +501,6 @@ core::PagedListView *listOf(QWidget *label)
     return nullptr;
 }
 
-QString describe(const QWidget *w)
-{
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
-}
-
 } // namespace
 
 class tst_ScreenRules : public QObject
@@ -325,6 +519,7 @@ private:
     void checkPanel(QWidget *top, const Rule &rule);
     void checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule);
     void checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule);
+    void checkClear(gallery::Stage &stage, QWidget *top, const Rule &rule);
     void checkSave(gallery::Stage &stage, QWidget *top, const Rule &rule);
 };
 
@@ -370,8 +565,11 @@ void tst_ScreenRules::everyShot()
     checkEnter(stage, top, *rule);
     if (QTest::currentTestFailed())
         return;
+    checkClear(stage, top, *rule);
+    if (QTest::currentTestFailed() || stage.fixture().top() != top)
+        return;
     checkTap(stage, top, *rule);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed() || stage.fixture().top() != top)
         return;
     checkSave(stage, top, *rule);
 }
@@ -532,25 +730,101 @@ void tst_ScreenRules::checkEnter(gallery::Stage &stage, QWidget *top, const Rule
 
 void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule)
 {
-    if (rule.tap == Tap::Unsaid)
-        return;
     const auto fields = oneLineFields(top);
+    const bool searches = !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    if (rule.tap == Tap::Unsaid) {
+        QVERIFY2(fields.isEmpty() && !searches,
+                 "the row does not say what a press outside its field does, and it shows a field");
+        return;
+    }
     QPointer<QLineEdit> edit = fields.isEmpty() ? fieldNamed(stage, top, QStringLiteral("search")) : fields.first();
-    QVERIFY2(edit, "no field to tap away from");
+    QVERIFY2(edit, "no field to press away from");
+    const bool keeps = rule.tap == Tap::KeepsFocus;
     edit->setFocus(Qt::OtherFocusReason);
-    QVERIFY(focused(edit));
-    QPointer<QWidget> tapped = tapBlank(top);
-    QVERIFY2(tapped, "no empty part to tap");
-    const QString what = describe(tapped) + QStringLiteral(" tapped, ") + describe(edit);
-    // A single tap counts once the double-tap time has passed.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QVERIFY2(edit, "the field went on the tap");
-    QWidget *now = edit->window()->focusWidget();
-    const QString focusNow = now ? describe(now) : QStringLiteral("nothing");
-    const QString fault = rule.tap == Tap::KeepsFocus ? QStringLiteral(": the tap took the focus away")
-                                                      : QStringLiteral(": the field kept the focus");
-    QVERIFY2(focused(edit) == (rule.tap == Tap::KeepsFocus),
-             qPrintable(what + QStringLiteral(", the focus now at ") + focusNow + fault));
+    QVERIFY2(focused(edit), qPrintable(describe(edit) + QStringLiteral(" takes no focus")));
+    const QList<Press> presses = pressesOutside(top, edit);
+    QVERIFY2(!presses.isEmpty(), "nothing to press outside the field");
+    QStringList faults;
+    for (const Press &press : presses) {
+        if (!edit || !press.on || stage.fixture().top() != top)
+            break;
+        edit->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        const bool card = press.what.startsWith(QLatin1String("a card"));
+        // A card acts on its tap: its press alone is what moves the focus, and only where the
+        // field keeps it is there a rule to check.
+        if ((card && !keeps) || !press.on)
+            continue;
+        QTest::mousePress(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
+        if (!card && press.on) {
+            QTest::mouseRelease(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
+            // A single tap acts once its double-tap time has run out.
+            QTRY_VERIFY_WITH_TIMEOUT(!tapWaiting(), 10000);
+        }
+        QCoreApplication::processEvents();
+        if (!edit)
+            break;
+        if (focused(edit) != keeps) {
+            QWidget *now = edit->window()->focusWidget();
+            faults << press.what + QStringLiteral(" pressed: the focus now at ")
+                          + (now ? describe(now) : QStringLiteral("nothing"));
+        }
+        if (card && press.on)
+            QTest::mouseRelease(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(describe(edit ? edit.data() : top)
+                                          + (keeps ? QStringLiteral(" should keep the focus; ")
+                                                   : QStringLiteral(" should lose the focus; "))
+                                          + faults.join(QStringLiteral("; "))));
+}
+
+void tst_ScreenRules::checkClear(gallery::Stage &stage, QWidget *top, const Rule &rule)
+{
+    const bool searches = !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    if (!searches) {
+        QVERIFY2(rule.clear == Clear::Unsaid, "the row says where a clear icon leaves the focus, and there is no search field");
+        return;
+    }
+    QPointer<QLineEdit> edit = fieldNamed(stage, top, QStringLiteral("search"));
+    QVERIFY2(edit, "no search field");
+    // Once from the field being typed in, once with the focus out of it.
+    for (const bool typing : {true, false}) {
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        auto *field = qobject_cast<core::SearchField *>(edit->parentWidget());
+        QVERIFY2(field, "the search field is no core::SearchField");
+        QPointer<QWidget> clear = field->findChild<QWidget *>(QStringLiteral("searchClear"));
+        QVERIFY2(clear, "no clear icon");
+        stage.settle();
+        // A search field whose clear icon does not show once its search has settled has none.
+        if (!QTest::qWaitFor([&] { return !clear || clear->isVisibleTo(top); }, 2000)) {
+            QVERIFY2(typing, "the clear icon showed only the first time");
+            QVERIFY2(rule.clear == Clear::Unsaid, "the row says where the clear icon leaves the focus, and none shows");
+            edit->clear();
+            stage.settle();
+            return;
+        }
+        QVERIFY2(edit && clear && stage.fixture().top() == top, "the screen went on a search");
+        QVERIFY2(rule.clear != Clear::Unsaid, "the row does not say where the search field's clear icon leaves the focus");
+        if (!typing)
+            edit->clearFocus();
+        QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        // The icon acts on a single tap, once its double-tap time has run out, where it takes
+        // single taps only.
+        QTRY_VERIFY_WITH_TIMEOUT(!tapWaiting(), 10000);
+        QCoreApplication::processEvents();
+        QVERIFY2(edit, "the search field went on the clear icon");
+        QVERIFY2(edit->text().isEmpty(), "the clear icon left the text");
+        const bool wanted = rule.clear == Clear::Focuses || (rule.clear == Clear::Stays && typing);
+        QVERIFY2(focused(edit) == wanted,
+                 qPrintable(QStringLiteral("after the clear icon, tapped with the focus %1 the field, the focus is %2")
+                                .arg(typing ? u"in" : u"out of")
+                                .arg(focused(edit) ? u"in it" : u"out of it")));
+        stage.settle();
+        if (!edit || stage.fixture().top() != top)
+            return;
+    }
+    edit->clearFocus();
 }
 
 void tst_ScreenRules::checkSave(gallery::Stage &stage, QWidget *top, const Rule &rule)

@@ -6,6 +6,7 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,9 +210,7 @@ QWidget *whoBox(const QString &caption, const QString &name, const QString &mome
 
 QVBoxLayout *scrollColumn(QVBoxLayout *column, QWidget *screen, int side)
 {
-    auto *scroll = new QScrollArea(screen);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = core::ui::plainScrollArea(screen);
     auto *page = new QWidget;
     auto *body = new QVBoxLayout(page);
     body->setContentsMargins(side, 12, side, 12);

@@ -12,6 +12,7 @@
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/WindowShare.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QApplication>
 #include <QColor>
@@ -296,10 +297,8 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
     auto *bodyColumn = new QVBoxLayout(f.body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(0);
-    f.scroll = new QScrollArea(f.body);
+    f.scroll = core::ui::plainScrollArea(f.body);
     f.scroll->setObjectName(QStringLiteral("form"));
-    f.scroll->setWidgetResizable(true);
-    f.scroll->setFrameShape(QFrame::NoFrame);
     f.scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *content = new QWidget(f.scroll);
     f.column = new QVBoxLayout(content);

@@ -3,6 +3,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -39,10 +40,7 @@ QVBoxLayout *pageColumn(QWidget *page)
 
 QScrollArea *scrollArea(QWidget *body, QWidget *parent, PageTap tap)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *scroll = plainScrollArea(parent);
     whitePage(body, tap);
     scroll->setWidget(body);
     return scroll;

@@ -4,6 +4,7 @@
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/ScrollAreas.h"
 
 #include <QEvent>
 #include <QHash>
@@ -109,6 +110,7 @@ PagedListView::PagedListView(QWidget *parent)
     column->addWidget(m_refreshIndicator);
 
     m_scroll = new RowScroller(this);
+    core::ui::takeNoFocus(m_scroll);
     m_scroll->setObjectName(QStringLiteral("pagedList"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -48,17 +48,21 @@ void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName,
     keys.bind(method, screen, add);
 }
 
-void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool)> &reload)
+void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool)> &reload,
+                  bool clearDropsFocus)
 {
     core::SearchField *search = frame->searchField();
     QObject::connect(search, &core::SearchField::searchSettled, screen, [search, reload](const QString &text) {
         search->setClearVisible(!text.isEmpty());
         reload(true);
     });
-    QObject::connect(search, &core::SearchField::clearTapped, screen, [search, reload] {
+    QObject::connect(search, &core::SearchField::clearTapped, screen, [search, reload, clearDropsFocus] {
         search->setClearVisible(false);
         search->cancelPending();
-        search->edit()->setFocus();
+        if (clearDropsFocus)
+            search->edit()->clearFocus();
+        else
+            search->edit()->setFocus();
         search->clearText();
         reload(true);
     });

@@ -36,6 +36,9 @@ void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName,
 
 // The search bar and the pull-down refresh: a settled search and the clear icon (which empties
 // the field first) reload with the loader, a pull reloads without it; `reload` reads the field.
-void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool showLoader)> &reload);
+// After the clear icon the search field has the focus, or, with `clearDropsFocus`, is left
+// without it.
+void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool showLoader)> &reload,
+                  bool clearDropsFocus = false);
 
 } // namespace core::pickerFrame

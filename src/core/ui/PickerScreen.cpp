@@ -292,8 +292,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
             m_search->setClearVisible(false);
             Q_EMIT listWanted(r.clearShowsLoader, r.clearedSearch);
             m_search->clearText();
-            if (r.clearDropsFocus)
+            if (r.clearFocus == Options::ClearFocus::Drops)
                 m_search->edit()->clearFocus();
+            else if (r.clearFocus == Options::ClearFocus::InField)
+                m_search->edit()->setFocus(Qt::OtherFocusReason);
         });
         connect(this, &PickerScreen::refreshRequested, this,
                 [this] { Q_EMIT listWanted(false, m_options.requests.refreshSearch); });

@@ -94,11 +94,14 @@ public:
         // Opt-in: the frame turns the search bar and the pull-down refresh into listWanted():
         // a settled search with the loader and the typed text, the clear icon (it hides itself
         // and empties the field) and the refresh without the loader, with the texts below.
+        // Where the clear icon leaves the keyboard focus: where it was, out of the search field,
+        // or in it.
+        enum class ClearFocus { Stays, Drops, InField };
         struct ListRequests {
             bool enabled = false;
             QString clearedSearch;        // the search text the clear icon asks for
             bool clearShowsLoader = true;
-            bool clearDropsFocus = false; // the clear icon also ends the field's editing
+            ClearFocus clearFocus = ClearFocus::Stays;
             QString refreshSearch;        // the search text of the pull-down refresh
         } requests = {};
         bool tapEndsSearch = false; // a tap outside the controls ends the search field's editing
