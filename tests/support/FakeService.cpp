@@ -178,6 +178,12 @@ bool FakeService::staysAt(const QString &option, int n, int ms)
     return count(option) == n;
 }
 
+bool FakeService::totalStaysAt(int n, int ms)
+{
+    (void)QTest::qWaitFor([&] { return count() != n; }, ms);
+    return count() == n;
+}
+
 int FakeService::heldCount() const
 {
     return int(std::count_if(m_pending.cbegin(), m_pending.cend(),

@@ -97,6 +97,8 @@ public:
     // NOT sent. Nothing can be waited on for a request that never comes, so this gives one sent
     // wrongly the time it takes over the loopback; it ends at once where one more arrives.
     bool staysAt(const QString &option, int n = 0, int ms = 50);
+    // The same for every request, whatever its operation.
+    bool totalStaysAt(int n = 0, int ms = 50);
 
     // Requests held by FakeReply::held() and not yet answered (their clients may have gone).
     int heldCount() const;
