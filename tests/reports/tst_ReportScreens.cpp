@@ -83,7 +83,6 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.start());
-        core::Durations::setScale(0.01);
         desktop = testsupport::FakeDesktop::install();
         data.clear();
         setReportDataHandler([this](QWidget *, const ReportDataRequest &r) { data.append(r); });
