@@ -145,7 +145,8 @@ private Q_SLOTS:
         QTRY_COMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
         QTRY_VERIFY(!body->findChild<QWidget *>("loader", Qt::FindDirectChildrenOnly)->isVisible());
         f->fake().answerHeld();
-        QTest::qWait(50);
+        QTRY_COMPARE(f->fake().heldCount(), 0);
+        QTest::qWait(50); // the late answer must NOT open anything: nothing to wait on but the time
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->top(), dash);
         QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));

@@ -118,6 +118,16 @@ void settled()
     QTRY_VERIFY(!core::LoaderController::instance().isLoading());
 }
 
+// Waits until a field of `form` shows `text`: the form's reply has been applied.
+void showsText(QWidget *form, const QString &text)
+{
+    const auto shown = [&] {
+        const auto edits = form->findChildren<QLineEdit *>();
+        return std::any_of(edits.cbegin(), edits.cend(), [&](const QLineEdit *e) { return e->text() == text; });
+    };
+    QTRY_VERIFY2(shown(), qPrintable(text));
+}
+
 QList<EditForm> editForms()
 {
     QList<EditForm> forms;
@@ -630,7 +640,7 @@ QList<EditForm> editForms()
                       auto *form = new formula::EditMultipleCostActivity("41", "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getMultipleFormulaDetails")); }();
-                      QTest::qWait(30); // the reply is applied
+                      showsText(form, kFormulaName);
                       return form;
                   },
                   pressing("save"), "editFormulaMultiple",
@@ -674,7 +684,7 @@ QList<EditForm> editForms()
                       auto *form = new rapier::EditRapierFormulaActivity("51", "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getRaiperDetails")); }();
-                      QTest::qWait(30); // the reply is applied
+                      showsText(form, kFormulaName);
                       return form;
                   },
                   pressing("save"), "editRapier",

@@ -77,8 +77,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->fake().count("getPaymentModesListing") == 1);
         QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
         QVERIFY(f->waitForTop("YarnStockListing"));
-        QTest::qWait(50);
-        QCOMPARE(f->fake().count("getAllBooksData"), 1);
+        QVERIFY(f->fake().staysAt("getAllBooksData", 1));
         QTest::mouseClick(f->find<QToolButton>("filterButton"), Qt::LeftButton);
         QVERIFY(f->waitForTop("FilterActivity"));
         QTest::mouseClick(f->top()->findChild<QToolButton *>("back"), Qt::LeftButton);

@@ -140,8 +140,7 @@ private Q_SLOTS:
 
         f->fake().reply("login", "validateOTP", validateReply());
         QTest::keyClicks(code(), kOtp);
-        QTest::qWait(20);
-        QCOMPARE(f->fake().count("validateOTP"), 0); // the fourth digit sends nothing
+        QVERIFY(f->fake().staysAt("validateOTP", 0)); // the fourth digit sends nothing
         f->find<QPushButton>("enterButton")->click();
         QVERIFY(f->waitForTop(destination));
         const auto validate = f->fake().last("validateOTP");
@@ -192,8 +191,7 @@ private Q_SLOTS:
             QVERIFY(icon->isHidden());
             return;
         }
-        QTest::qWait(20);
-        QCOMPARE(f->fake().count(), 0);
+        QVERIFY(f->fake().totalStaysAt(0));
         QVERIFY(icon->isVisible());
         QVERIFY(tag->isVisible());
         QCOMPARE(tag->text(), QStringLiteral("Please enter your mobile number"));
@@ -297,8 +295,7 @@ private Q_SLOTS:
         QVERIFY(page->isLoading());
         QTest::keyClick(mobile(), Qt::Key_Return);
         page->callLoginApi();
-        QTest::qWait(30);
-        QCOMPARE(f->fake().count("login"), 1);
+        QVERIFY(f->fake().staysAt("login", 1));
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("LoginOtpActivity"));
         QCOMPARE(f->fake().count("login"), 1);
@@ -332,8 +329,7 @@ private Q_SLOTS:
             QVERIFY(f->waitForTop("ShowInformation"));
             return;
         }
-        QTest::qWait(20);
-        QCOMPARE(f->fake().count("validateOTP"), 0);
+        QVERIFY(f->fake().staysAt("validateOTP", 0));
         QVERIFY(f->find<QToolButton>("otpErrorIcon")->isVisible());
         QVERIFY(tag->isVisible());
         QCOMPARE(tag->text(), QStringLiteral("Please enter OTP"));
@@ -403,8 +399,7 @@ private Q_SLOTS:
         QVERIFY(!otp->canSubmit());
         QTest::keyClick(code(), Qt::Key_Return);
         QTest::keyClick(code(), Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(f->fake().count("validateOTP"), 1);
+        QVERIFY(f->fake().staysAt("validateOTP", 1));
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("DashboardActivity"));
         QCOMPARE(f->fake().count("validateOTP"), 1);

@@ -103,7 +103,7 @@ void tst_ReloadSearchText::pullKeepsTheSearch()
         auto *open = top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
         QVERIFY2(open && open->isVisibleTo(top), "no search and no search icon");
         open->click();
-        stage.settle();
+        QTRY_VERIFY2(shown<core::SearchField>(top), "the search icon opened no search field");
     }
     core::SearchField *search = shown<core::SearchField>(top);
     QVERIFY2(search, "no search field");

@@ -144,8 +144,7 @@ private Q_SLOTS:
         f->fake().reply("login", "validateOTPSignUp", validateReply());
         QTest::keyClicks(code, "12a34");
         QCOMPARE(code->text(), QStringLiteral("1234")); // the letter does not enter
-        QTest::qWait(20);
-        QCOMPARE(f->fake().count("validateOTPSignUp"), 0);
+        QVERIFY(f->fake().staysAt("validateOTPSignUp", 0));
         QTest::keyClick(code, Qt::Key_Return);
         QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
         QCOMPARE(f->nav()->depth(), 1);
@@ -200,8 +199,7 @@ private Q_SLOTS:
             QCOMPARE(f->nav()->routeAt(f->nav()->depth() - 2)->findChild<QLineEdit *>("mobileField")->text(), mobile);
             return;
         }
-        QTest::qWait(20);
-        QCOMPARE(f->fake().count(), 0);
+        QVERIFY(f->fake().totalStaysAt(0));
         for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
             auto *tag = f->find<QLabel>(it.key() + "Error");
             QCOMPARE(tag->isVisible(), marked.contains(it.key()));
@@ -279,8 +277,7 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest(""));
         QTest::keyClick(field("lastNameField"), Qt::Key_Return);
         page->callSignUpApi();
-        QTest::qWait(30);
-        QCOMPARE(f->fake().count(), 1);
+        QVERIFY(f->fake().totalStaysAt(1));
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("ValidOtpActivity"));
         QCOMPARE(f->fake().count(), 1);

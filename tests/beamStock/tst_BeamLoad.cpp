@@ -228,7 +228,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QLabel>("noDataText")->isVisible());
         QVERIFY(!f.find<QPushButton>("update")->isVisible());
         QTest::keyClick(d, Qt::Key_Return);
-        QTest::qWait(30);
+        QTest::qWait(30); // nothing may open: there is nothing to wait on but the time
         QVERIFY(!f.find<QPushButton>("confirmButton"));
     }
 

@@ -111,7 +111,6 @@ class tst_BeamStockScreens : public QObject
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
         [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
-        QTest::qWait(20);
         return form;
     }
 
@@ -294,8 +293,7 @@ private Q_SLOTS:
                 field = field->parentWidget();
             QVERIFY2(field && static_cast<core::ErrorField *>(field)->iconShown(), name);
         }
-        QTest::qWait(20);
-        QCOMPARE(f.fake->count("insertBeamStock"), 0);
+        QVERIFY(f.fake->staysAt("insertBeamStock", 0));
     }
 
     void addFormRecordAndOneSave()
@@ -423,8 +421,7 @@ private Q_SLOTS:
         QVERIFY(!f.find<QPushButton>("save")->isVisible());
         ScreenFixture::ctrl(Qt::Key_S, f.find<QLineEdit>("serialNumber"));
         QTest::keyClick(f.find<QLineEdit>("serialNumber"), Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(f.fake->count("insertBeamStock"), 0);
+        QVERIFY(f.fake->staysAt("insertBeamStock", 0));
     }
 
     void warpingUnitAddForm()
@@ -570,8 +567,9 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLineEdit>("serialNumber")->isReadOnly(), locked);
         QCOMPARE(f.find<QToolButton>("qualityClear")->isVisible(), !locked);
         ScreenFixture::click(f.find<QPushButton>("entryTime"));
-        QTest::qWait(20);
-        QCOMPARE(bool(f.find<QWidget>("timeWheelDialog")), !locked);
+        if (locked)
+            testsupport::waitPastDoubleTap();
+        QTRY_COMPARE(bool(f.find<QWidget>("timeWheelDialog")), !locked);
         // The choice still works.
         if (!locked)
             return;
@@ -584,8 +582,7 @@ private Q_SLOTS:
         openEdit(details(entry(), {}, QStringLiteral("1")));
         QVERIFY(!f.find<QPushButton>("save")->isVisible());
         QTest::keyClick(f.find<QLineEdit>("serialNumber"), Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(f.fake->count("insertBeamStock"), 0);
+        QVERIFY(f.fake->staysAt("insertBeamStock", 0));
     }
 
     // The wheels show the time at once; leaving the dialog without Done shows the time kept.

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QLabel>("rowName_1"));
         QVERIFY(!f.find<QPushButton>("addButton")->isVisible());
         ScreenFixture::ctrl(Qt::Key_I, p);
-        QTest::qWait(30);
+        QTest::qWait(30); // nothing may open: there is nothing to wait on but the time
         QVERIFY(!f.find<QWidget>("CreateLotNumberDialog"));
         f.stop();
         QVERIFY(f.start());
@@ -235,8 +235,7 @@ private Q_SLOTS:
         QTRY_VERIFY(field->edit()->hasFocus());
         QTest::keyClick(field->edit(), Qt::Key_Return);
         QTRY_VERIFY(field->iconShown() && field->messageShown());
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("addYarnLot"), 0);
+        QVERIFY(f.fake->staysAt("addYarnLot", 0));
         QVERIFY(f.find<QWidget>("CreateLotNumberDialog"));
     }
 
@@ -253,8 +252,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(field->iconShown() && field->messageShown());
         QCOMPARE(f.find<QLabel>("warpOtherError")->text(), QStringLiteral("Please enter warp/other"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("addBeamStockWarpOther"), 0);
+        QVERIFY(f.fake->staysAt("addBeamStockWarpOther", 0));
         QVERIFY(f.find<QWidget>("CreateWarpDialog"));
     }
 };

@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getEfficiencyListing", 2));
         screen->previousDay();
         QTRY_COMPARE(screen->rows().size(), 1);
-        f.settle(400);
+        f.settle(400); // the older answer comes late and must NOT replace the newer: the time is what is checked
         QCOMPARE(screen->rows().size(), 1);
     }
 
@@ -224,8 +224,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("actual"), QStringLiteral("78.33333333"));
         QCOMPARE(sent.keys().at(4), QStringLiteral("option"));
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
-        f.settle();
-        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        QVERIFY(f.fake->staysAt("getEfficiencyListing", before + 1));
     }
 
     // The two save buttons at the foot stand apart, not edge to edge.
@@ -243,9 +242,8 @@ private Q_SLOTS:
         fill(form, "7.5", "0");
         QCOMPARE(form->efficiencyText(), QStringLiteral("0.0"));
         form->save();
-        f.settle();
         auto *power = form->findChild<core::ErrorField *>("powerTimeBox");
-        QVERIFY(power->iconShown());
+        QTRY_VERIFY(power->iconShown());
         QVERIFY(power->messageShown());
         auto *message = form->findChild<QLabel *>("powerTimeError");
         QVERIFY(message);
@@ -265,8 +263,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getEfficiencyHigherTime", 2));
         QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), QStringLiteral("2024-03-07"));
         form->save();
-        f.settle();
-        QCOMPARE(f.fake->count("addEfficiency"), 0);
+        QVERIFY(f.fake->staysAt("addEfficiency", 0));
         QTRY_COMPARE(f.fake->count("addEfficiency"), 1);
         const auto sent = f.fake->last("addEfficiency");
         QCOMPARE(sent.value("actual"), QStringLiteral("100.00000000"));
@@ -314,14 +311,13 @@ private Q_SLOTS:
         else
             fill(form, "7.5", "8");
         QTRY_COMPARE(form->actualText(), form->efficiencyText());
-        f.settle();
+        f.settle(); // a fetch of the higher time still on its way comes in first: the count below holds still
         const int asked = f.fake->count("getEfficiencyHigherTime");
         const QString option = edit ? "editEfficiency" : "addEfficiency";
         for (int i = 0; i < 3; ++i)
             form->save();
         QTRY_COMPARE(f.fake->count(option), 1);
-        f.settle();
-        QCOMPARE(f.fake->count(option), 1);
+        QVERIFY(f.fake->staysAt(option, 1));
         QCOMPARE(f.fake->count("getEfficiencyHigherTime"), asked);
         const auto sent = f.fake->last(option);
         QCOMPARE(sent.value("actual"), edit ? QStringLiteral("97.91666666666666") : QStringLiteral("97.91666667"));
@@ -356,8 +352,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("shift"), QStringLiteral("Night"));
         QVERIFY(sent.value("date").startsWith("2024-03-05 "));
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
-        f.settle();
-        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        QVERIFY(f.fake->staysAt("getEfficiencyListing", before + 1));
     }
 
     // The update keeps the entry's day and sends it with the time of the update; an entry stored
@@ -451,8 +446,7 @@ private Q_SLOTS:
         const int before = f.fake->count("getEfficiencyListing");
         QVERIFY(f.nav->pop()); // what Escape does
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 1);
-        f.settle();
-        QCOMPARE(f.fake->count("getEfficiencyListing"), before + 1);
+        QVERIFY(f.fake->staysAt("getEfficiencyListing", before + 1));
     }
 
     void editWithoutItsEntrySaysSoAndFetchesAgain()
@@ -475,7 +469,8 @@ private Q_SLOTS:
         f.fake->reply("users", "getEfficiencyDetails", {{"status", 1}, {"arrData", QJsonArray{}}});
         auto *form = new EditEfficiencyActivity("100", "1", {}, "1");
         f.nav->push(form);
-        f.settle();
+        QVERIFY(f.fake->waitForRequest("getEfficiencyDetails"));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(!form->findChild<QPushButton *>("update"));
         QVERIFY(!form->findChild<QWidget *>("delete"));
     }
@@ -492,8 +487,7 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
         dialog->cancel();
         QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
-        f.settle();
-        QCOMPARE(f.fake->count("deleteEfficiency"), 0);
+        QVERIFY(f.fake->staysAt("deleteEfficiency", 0));
         const int loads = f.fake->count("getEfficiencyListing");
         ScreenFixture::click(f.find<QWidget>("delete_1"));
         QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));

@@ -120,7 +120,7 @@ private Q_SLOTS:
         auto *top = f.nav->top();
         ScreenFixture::ctrl(Qt::Key_I, top);
         ScreenFixture::ctrl(Qt::Key_F, top);
-        f.settle();
+        QTest::qWait(50); // nothing may open: there is nothing to wait on but the time
         QCOMPARE(f.nav->top(), top);
         QVERIFY(!f.nav->findChild<core::DatePickerDialog *>());
     }
@@ -168,8 +168,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllExpenses").value("page"), QString("0"));
         QCOMPARE(search->text(), QString());
         QVERIFY(!shown("searchClear"));
-        f.settle();
-        QCOMPARE(f.fake->count("getAllExpenses"), 6);
+        QVERIFY(f.fake->staysAt("getAllExpenses", 6));
     }
 
     void staleSearchReplyDropped()
@@ -183,7 +182,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllExpenses", ScreenFixture::listReply(groups(1, QDate(2024, 2, 20)), allRights()));
         QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "b");
         QTRY_COMPARE(listing->groups().size(), 1);
-        QTest::qWait(600);
+        QTest::qWait(600); // a late answer must NOT replace the groups: nothing to wait on but the time
         QCOMPARE(listing->groups().size(), 1);
         QCOMPARE(listing->groups().first().expenseDate, QString("2024-02-20"));
     }
@@ -279,8 +278,7 @@ private Q_SLOTS:
         QVERIFY(hasFile);
         // The form closed with false: only the upload's status 1 reloads.
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("getAllExpenses"), 2);
+        QVERIFY(f.fake->staysAt("getAllExpenses", 2, 100));
     }
 
     // The save's answer comes after the form was closed and the listing's tab left: the bill still
@@ -319,8 +317,7 @@ private Q_SLOTS:
         for (const auto &part : up.parts)
             hasFile = hasFile || (part.name == QLatin1String("file") && part.data == "PNGDATA");
         QVERIFY(hasFile);
-        f.settle();
-        QCOMPARE(f.fake->count("uploadExpenseBill"), 1);
+        QVERIFY(f.fake->staysAt("uploadExpenseBill", 1));
     }
 
     void rowTapOpensEditWithRowAndRightThenReloads()
@@ -357,8 +354,7 @@ private Q_SLOTS:
         QTest::keyClick(remarks->edit(), Qt::Key_Return);
         ScreenFixture::ctrl(Qt::Key_S, remarks->edit());
         form->save();
-        f.settle(100);
-        QCOMPARE(f.fake->count("editExpenseDetails"), 0);
+        QVERIFY(f.fake->staysAt("editExpenseDetails", 0, 100));
     }
 
     void editSendsRowDateAndClosesWithTrue()

@@ -7,6 +7,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/platform/Platform.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/PageSwipe.h"
 #include "core/ui/PagedListView.h"
 #include "help/HelpScreens.h"
 #include "help/ReelPlayers.h"
@@ -74,7 +75,7 @@ class tst_HelpScreens : public QObject
         auto *w = find<QWidget>(name);
         QVERIFY2(w, qPrintable(name));
         ScreenFixture::click(w);
-        f.settle(30);
+        testsupport::waitPastDoubleTap();
     }
 
 private Q_SLOTS:
@@ -100,8 +101,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
         QCOMPARE(pageName(), QStringLiteral("MostUsedActivity"));
         QVERIFY(marked("mostUsedTab") && !marked("faqTab"));
-        f.settle();
-        QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+        QVERIFY(f.fake->staysAt("getHelpAndSupportsListing", 0));
 
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
@@ -111,7 +111,7 @@ private Q_SLOTS:
         // The Most Used page went with its keys: Ctrl+E opens nothing now.
         auto *hub = f.nav->top();
         ScreenFixture::ctrl(Qt::Key_E, hub);
-        f.settle();
+        f.settle(); // nothing may open: there is nothing to wait on but the time
         QCOMPARE(f.nav->top(), hub);
 
         // A question's answer above the hub: Ctrl+M still moves the hub's page under it.
@@ -126,11 +126,10 @@ private Q_SLOTS:
         // Closed, the hub's keys are gone.
         f.nav->close(f.nav->top());
         f.nav->close(f.nav->top());
-        f.settle();
+        QTRY_VERIFY(!find("HelpAndSupportActivity"));
         f.fake->clear();
         ScreenFixture::ctrl(Qt::Key_Q, f.nav->top() ? f.nav->top() : f.window.get());
-        f.settle();
-        QCOMPARE(f.fake->count("getHelpAndSupportsListing"), 0);
+        QVERIFY(f.fake->staysAt("getHelpAndSupportsListing", 0));
     }
 
     // A swipe over the page turns it as the tabs do: a drag, or a wheel turn with Shift.
@@ -138,14 +137,17 @@ private Q_SLOTS:
     {
         f.nav->push(new HelpAndSupportActivity);
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
-        f.settle();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         auto *area = find("pageArea");
         QVERIFY(area);
         const QPoint middle = area->mapTo(f.window.get(), area->rect().center());
         testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, -120), Qt::ShiftModifier);
         QCOMPARE(pageName(), QStringLiteral("FAQListingActivity"));
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
-        f.settle();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        auto *swipe = f.nav->findChild<core::PageSwipe *>();
+        QVERIFY(swipe);
+        QTRY_VERIFY(!swipe->moving()); // the page has turned
         testsupport::dragInWindow(f.window.get(), middle, QPoint(area->width() * 3 / 4, 0), 6);
         QCOMPARE(pageName(), QStringLiteral("MostUsedActivity"));
     }
@@ -167,12 +169,12 @@ private Q_SLOTS:
             ScreenFixture::ctrl(Qt::Key_Q, f.nav->top());
             QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
             QTRY_VERIFY(find(control));
-            f.settle();
+            testsupport::waitPastDoubleTap();
             const int depth = f.nav->depth();
             acted = [this, depth] { return f.nav->depth() - depth; };
         } else {
             f.nav->push(new SupportPageActivity);
-            f.settle();
+            QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
             tap("save");
             QTRY_VERIFY(find<core::ErrorField>("subjectBox")->messageShown());
             // A tap on the icon turns the message over: count its turns.
@@ -187,9 +189,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
         QWidget *page = find<HelpAndSupportActivity>("HelpAndSupportActivity")->page();
         tap("mostUsedTab");
-        f.settle();
         QCOMPARE(find<HelpAndSupportActivity>("HelpAndSupportActivity")->page(), page);
-        QCOMPARE(f.fake->count("getHelpAndSupportsListingVideos"), 1);
+        QVERIFY(f.fake->staysAt("getHelpAndSupportsListingVideos", 1));
     }
 
     void categoriesAndTheLatestReplyWins()
@@ -214,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getHelpAndSupportsListing").value("category_id"), QStringLiteral("4"));
         QTRY_COMPARE(faq->questions().size(), 2);
         f.fake->answerHeld();
-        f.settle(100);
+        QTRY_COMPARE(f.fake->heldCount(), 0);
+        f.settle(100); // the older answer must NOT replace the questions: nothing to wait on but the time
         QCOMPARE(faq->questions().size(), 2);
         QCOMPARE(faq->questions().at(0).title, QStringLiteral("Q books"));
         QCOMPARE(faq->selectedCategoryIndex(), 1);
@@ -253,7 +255,7 @@ private Q_SLOTS:
         for (int i = 0; i < taps.size(); ++i) {
             tap(taps.at(i));
             QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing", i + 2));
-            f.settle();
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         }
         const QString shown = QString::number(int(marked("allChip"))) + QString::number(int(marked("categoryTab0")))
             + QString::number(int(marked("categoryTab1")));
@@ -321,7 +323,7 @@ private Q_SLOTS:
         // No thumbnail: the page still gets the base address alone.
         QCOMPARE(view->thumbnailUrl(), QStringLiteral("https://media.example/"));
         f.nav->close(view);
-        f.settle();
+        QTRY_VERIFY(f.nav->top() != view);
 
         tap("contact");
         QTRY_COMPARE(desktop->urls.size(), 1);
@@ -366,7 +368,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        f.settle();
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
         auto *subject = find<core::ErrorField>("subjectBox");
         QTest::keyClicks(subject->edit(), typed);
         tap("save");
@@ -382,7 +384,7 @@ private Q_SLOTS:
     {
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        f.settle();
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
         auto *subject = find<core::ErrorField>("subjectBox");
         QTest::keyClicks(subject->edit(), QString(41, QLatin1Char('s')));
         QCOMPARE(subject->edit()->text().size(), 40);
@@ -397,7 +399,7 @@ private Q_SLOTS:
         f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        f.settle();
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
         QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "  Printer  ");
         tap("save");
         QVERIFY(f.fake->waitForRequest("createSupport"));
@@ -417,7 +419,7 @@ private Q_SLOTS:
         f.fake->reply("users", "uploadSupportTicketMedia", {{"status", 3}});
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        f.settle();
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
         QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
         form->userImage(picture);
         tap("save");
@@ -428,7 +430,7 @@ private Q_SLOTS:
         // The upload did not go through: the user is told and the form stays.
         QTRY_VERIFY(find("ShowInformation"));
         ScreenFixture::click(find("okButton"));
-        f.settle();
+        QTRY_VERIFY(!find("ShowInformation"));
         QVERIFY(find("SupportPageActivity"));
 
         // SAVE again: only the upload, for the same ticket.
@@ -444,7 +446,7 @@ private Q_SLOTS:
         f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        f.settle();
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
         QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
         form->userImage(QStringLiteral("/nonexistent/picture.png"));
         tap("save");
@@ -452,17 +454,16 @@ private Q_SLOTS:
         QTRY_VERIFY(find("ShowInformation"));
         QCOMPARE(f.fake->count("uploadSupportTicketMedia"), 0);
         ScreenFixture::click(find("okButton"));
-        f.settle();
+        QTRY_VERIFY(!find("ShowInformation"));
         tap("save");
-        f.settle();
-        QCOMPARE(f.fake->count("createSupport"), 1);
+        QVERIFY(f.fake->staysAt("createSupport", 1));
     }
 
     void inlinePlayerControls()
     {
         auto *video = new VideoWidget(QStringLiteral("https://media.example/v.mp4"));
         f.nav->push(video);
-        f.settle();
+        QTRY_VERIFY(!FakeStreamPlayer::made().isEmpty());
         auto *player = FakeStreamPlayer::made().last();
         player->finishLoading(120000);
         QVERIFY(player->looping);
@@ -471,7 +472,7 @@ private Q_SLOTS:
         QVERIFY(player->isPlaying());
         // A tap shows the bar; while playing it hides by itself.
         ScreenFixture::click(find("tapLayer"));
-        f.settle(10);
+        f.settle(10); // the bar shows at the tap and hides by itself soon after: a wait could miss it
         QVERIFY(video->controlsShown());
         QTRY_VERIFY(!video->controlsShown());
         // Muted stays muted across pause and play; unmuting gives the full volume.
@@ -484,7 +485,7 @@ private Q_SLOTS:
         // Paused, the bar stays.
         video->togglePlayPause();
         ScreenFixture::click(find("tapLayer"));
-        f.settle(100);
+        f.settle(100); // paused, the bar must NOT hide: nothing to wait on but the time
         QVERIFY(video->controlsShown());
 
         // Full screen pauses the inline video; the page plays its own from the start.
@@ -517,7 +518,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, fails);
         f.nav->push(new VideoWidget(QStringLiteral("https://media.example/v.mp4")));
-        f.settle();
+        QTRY_VERIFY(!FakeStreamPlayer::made().isEmpty());
         auto *player = FakeStreamPlayer::made().last();
         QVERIFY(find("spinner")->isVisible());
         QVERIFY(!find("videoView")->isVisible());
@@ -534,11 +535,10 @@ private Q_SLOTS:
     {
         auto *page = new VideoFullViewActivity(0, QStringLiteral("https://media.example/v.mp4"), QString());
         f.nav->push(page);
-        f.settle();
+        QTRY_VERIFY(!FakeStreamPlayer::made().isEmpty());
         auto *player = FakeStreamPlayer::made().last();
         player->finishLoading(60000);
-        f.settle();
-        QVERIFY(player->isPlaying());
+        QTRY_VERIFY(player->isPlaying());
         QVERIFY(player->looping);
         QCOMPARE(page->reelMultiManager().activeManager(), player);
         // One address: previous and next do nothing.

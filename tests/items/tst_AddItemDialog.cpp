@@ -80,8 +80,7 @@ private Q_SLOTS:
         // A quick double tap adds no row; two taps apart add two.
         ScreenFixture::click(f.find<QPushButton>("addMore"));
         ScreenFixture::click(f.find<QPushButton>("addMore"));
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
-        QCoreApplication::processEvents();
+        testsupport::waitPastDoubleTap();
         QVERIFY(!f.find<QLineEdit>("feeder_1"));
         ScreenFixture::click(f.find<QPushButton>("addMore"));
         QTRY_VERIFY(f.find<QLineEdit>("feeder_1"));
@@ -111,14 +110,14 @@ private Q_SLOTS:
         type(f.find<QLineEdit>("pick_1"), "40");
         QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("12.00")); // 100 x 0.12
         QCOMPARE(f.find<QLabel>("finalDcv")->text(), QStringLiteral("12.00000000"));
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        testsupport::waitPastDoubleTap();
         ScreenFixture::click(f.find<QPushButton>("addMore"));
         QTRY_VERIFY(f.find<QLineEdit>("pick_2"));
         QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("12.00"));
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        testsupport::waitPastDoubleTap();
         ScreenFixture::click(f.find<QPushButton>("removeLast"));
         QTRY_COMPARE(d->state().weftRows.size(), 2);
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        testsupport::waitPastDoubleTap();
         ScreenFixture::click(f.find<QPushButton>("removeLast"));
         QTRY_COMPARE(d->state().weftRows.size(), 1);
         QCOMPARE(f.find<QLabel>("jobCharges")->text(), QStringLiteral("7.20")); // 60 x 0.12
@@ -138,7 +137,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         auto d = open("create");
         for (int i = 1; i < rows; ++i) {
-            QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+            testsupport::waitPastDoubleTap();
             ScreenFixture::click(f.find<QPushButton>("addMore"));
             QTRY_VERIFY(f.find<QLineEdit>(QStringLiteral("pick_%1").arg(i)));
         }
@@ -343,10 +342,10 @@ private Q_SLOTS:
                                             "company_id", "item_weft_data_id", "itemId", "unit_id"}));
             QCOMPARE(r.value("item_weft_data_id"), QStringLiteral("501"));
             QCOMPARE(r.value("itemId"), QStringLiteral("70"));
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the reply has been read
+        } else {
+            QVERIFY(f.fake->staysAt("deleteItemWeftData", 0, 100));
         }
-        QTest::qWait(100);
-        if (!confirm)
-            QCOMPARE(f.fake->count("deleteItemWeftData"), 0);
         QCOMPARE(d->state().weftRows.size(), rowsAfter);
         QCOMPARE(d->state().itemName, QStringLiteral("Georgette 60"));
         const WeftRow &edited = d->state().weftRows.at(rowsAfter - 1);
@@ -370,8 +369,8 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::ctrl(Qt::Key_S, name);
         QVERIFY(f.fake->waitForRequest("editItem"));
-        QTest::qWait(300);
-        QCOMPARE(f.fake->count("editItem"), 1);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("editItem", 1, 300));
         QCOMPARE(f.fake->last("editItem").value("itemId"), QStringLiteral("70"));
         // Refused: the form keeps its inputs and saves again.
         QVERIFY(d);
@@ -399,9 +398,10 @@ private Q_SLOTS:
             QTest::keyClicks(endsEdit, ends);
         auto *name = f.find<QLineEdit>("itemName");
         QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-        QTest::qWait(20);
+        if (kept)
+            QTest::qWait(20); // the focus must NOT move: there is nothing to wait on but the time
+        QTRY_COMPARE(name->hasFocus(), !kept);
         QCOMPARE(endsEdit->hasFocus(), kept);
-        QCOMPARE(name->hasFocus(), !kept);
     }
 
     void cutRule_data()
@@ -461,11 +461,10 @@ private Q_SLOTS:
         from->setFocus();
         QTRY_VERIFY(from->hasFocus());
         QTest::keyClick(from, Qt::Key_Return);
-        QTest::qWait(20);
         if (focused.isEmpty())
-            QVERIFY(!from->hasFocus());
+            QTRY_VERIFY(!from->hasFocus());
         else
-            QVERIFY(f.find<QWidget>(focused)->hasFocus());
+            QTRY_VERIFY(f.find<QWidget>(focused)->hasFocus());
         // Enter in a cell moves on; it does not save the form.
         QCOMPARE(f.fake->count("saveItem"), 0);
         QVERIFY(!f.find<QLabel>("itemNameError")->isVisibleTo(d));
@@ -526,9 +525,8 @@ private Q_SLOTS:
         type(f.find<QLineEdit>("itemName"), "Poly 75");
         type(f.find<QLineEdit>("denier"), "000");
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("saveItem"), 0);
-        QCOMPARE(f.find<QLabel>("denierError")->text(), QStringLiteral("Enter valid denier"));
+        QTRY_COMPARE(f.find<QLabel>("denierError")->text(), QStringLiteral("Enter valid denier"));
+        QVERIFY(f.fake->staysAt("saveItem", 0));
         type(f.find<QLineEdit>("denier"), "75");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("saveItem"));

@@ -92,17 +92,17 @@ private Q_SLOTS:
         auto *p = openPicker(QString());
         QTRY_COMPARE(p->rows().size(), rows);
         QTRY_VERIFY(p->frame()->rights().known || permissions.isEmpty());
-        QTest::qWait(20);
-        QCOMPARE(f.find<QWidget>("row_0") && f.find<QWidget>("row_0")->isVisibleTo(p), rowsShown && rows > 0);
-        QCOMPARE(f.find<QLabel>("noDataText")->isVisibleTo(p), noData);
-        QCOMPARE(f.find<QLabel>("permissionText")->isVisibleTo(p), permissionText);
-        QCOMPARE(f.find<QPushButton>("addButton")->isVisibleTo(p), add);
+        QTRY_COMPARE(f.find<QWidget>("row_0") && f.find<QWidget>("row_0")->isVisibleTo(p), rowsShown && rows > 0);
+        QTRY_COMPARE(f.find<QLabel>("noDataText")->isVisibleTo(p), noData);
+        QTRY_COMPARE(f.find<QLabel>("permissionText")->isVisibleTo(p), permissionText);
+        QTRY_COMPARE(f.find<QPushButton>("addButton")->isVisibleTo(p), add);
 
         // Ctrl+I obeys the same rights as the Add button.
         const int depth = f.nav->depth();
         ScreenFixture::ctrl(Qt::Key_I, p);
-        QTest::qWait(20);
-        QCOMPARE(f.nav->depth() > depth, add);
+        if (!add)
+            QTest::qWait(20); // nothing may open: there is nothing to wait on but the time
+        QTRY_COMPARE(f.nav->depth() > depth, add);
     }
 
     void pullDownRefreshes()
@@ -157,9 +157,8 @@ private Q_SLOTS:
         QPointer<AddItemsActivity> p = openPicker(tag, 3);
         QTRY_VERIFY(f.find<QWidget>("row_0"));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
-        QTest::qWait(20);
         if (handedBack) {
-            QCOMPARE(picked.size(), 1);
+            QTRY_COMPARE(picked.size(), 1);
             const PickedItem &i = picked.constFirst();
             QCOMPARE(i.itemId, QStringLiteral("7"));
             QCOMPARE(i.totalPick, QStringLiteral("31"));
@@ -167,6 +166,7 @@ private Q_SLOTS:
             QCOMPARE(i.cut, QStringLiteral("6"));
             QTRY_VERIFY(!p);
         } else {
+            QTRY_VERIFY(f.find<QWidget>("choiceAlert"));
             QVERIFY(picked.isEmpty());
             auto *alert = f.find<QWidget>("choiceAlert");
             QVERIFY(alert);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("2", "New", "1")}, {}));
         p->callGetItemNamesListingApiFunction(true, QStringLiteral("ne"));
         QTRY_COMPARE(p->rows().size(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // the older search's answer comes 300 ms late and must NOT replace the rows
         QCOMPARE(p->rows().constFirst().itemName, QStringLiteral("New"));
     }
 
@@ -204,8 +204,7 @@ private Q_SLOTS:
         auto *field = f.find<QLineEdit>("searchField");
         QTest::keyClicks(field, "geo");
         QVERIFY(f.fake->waitForRequest("getItemNames", 2));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("getItemNames"), 2);
+        QVERIFY(f.fake->staysAt("getItemNames", 2));
         QCOMPARE(f.fake->last("getItemNames").value("searchText"), QStringLiteral("geo"));
     }
 
@@ -217,8 +216,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QPushButton>("cancelButton")); // Cancel
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("deleteItem"), 0);
+        QVERIFY(f.fake->staysAt("deleteItem", 0));
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
@@ -316,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(f.nav->isPopup(f.find<AddItemDialog>("AddItemDialog")), dialog);
         QCOMPARE(f.find<AddItemDialog>("AddItemDialog")->state().moduleId, QStringLiteral("19"));
         f.nav->pop();
-        QTest::qWait(20);
+        QTRY_COMPARE(f.nav->top(), list);
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
         QCOMPARE(handed, (QStringList{"A", "7"})); // whatever its bhidan
     }

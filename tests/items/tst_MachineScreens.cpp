@@ -131,7 +131,7 @@ private Q_SLOTS:
             QTRY_COMPARE(handed, (QStringList{"M1", "11", "4"}));
             QTRY_VERIFY(!p);
         } else {
-            QTest::qWait(50);
+            testsupport::waitPastDoubleTap();
             QVERIFY(handed.isEmpty());
             QVERIFY(p);
         }
@@ -194,9 +194,8 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         const QString option = mode == "Edit" ? "editMachine" : "saveMachine";
         if (sent.isEmpty()) {
-            QTest::qWait(50);
-            QCOMPARE(f.fake->count(option), 0);
-            QVERIFY(f.find<QWidget>("machineNumberErrorIcon")->isVisibleTo(d));
+            QTRY_VERIFY(f.find<QWidget>("machineNumberErrorIcon")->isVisibleTo(d));
+            QVERIFY(f.fake->staysAt(option, 0));
             QCOMPARE(f.find<QLabel>("machineNumberError")->text(), QStringLiteral("Please enter valid machine number"));
             QTest::keyClicks(f.find<QLineEdit>("machineNumber"), "5");
             QVERIFY(!f.find<QWidget>("machineNumberErrorIcon")->isVisibleTo(d));
@@ -277,8 +276,8 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::ctrl(Qt::Key_S, e);
         QVERIFY(f.fake->waitForRequest("saveMachine"));
-        QTest::qWait(300);
-        QCOMPARE(f.fake->count("saveMachine"), 1);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("saveMachine", 1, 300));
         // After the refusal the dialog saves again.
         d->saveMachine();
         QVERIFY(f.fake->waitForRequest("saveMachine", 2));

@@ -3,6 +3,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
 #include "support/PointerDrag.h"
+#include "support/SingleTapCheck.h"
 #include "items/AddShortageDialog.h"
 #include "items/ShortageListingActivity.h"
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(handed, (QStringList{"1.05", "3"}));
             QTRY_VERIFY(!l);
         } else {
-            QTest::qWait(20);
+            testsupport::waitPastDoubleTap();
             QVERIFY(handed.isEmpty());
             QVERIFY(l);
         }
@@ -162,9 +163,8 @@ private Q_SLOTS:
         QCOMPARE(e->text(), shown);
         ScreenFixture::click(f.find<QPushButton>("save"));
         if (!sent) {
-            QTest::qWait(50);
-            QCOMPARE(f.fake->count("addShortage"), 0);
-            QVERIFY(f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
+            QTRY_VERIFY(f.find<QWidget>("shortageErrorIcon")->isVisibleTo(d));
+            QVERIFY(f.fake->staysAt("addShortage", 0));
             return;
         }
         QVERIFY(f.fake->waitForRequest("addShortage"));
@@ -221,8 +221,8 @@ private Q_SLOTS:
         QTest::keyClick(e, Qt::Key_Return);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("editShortage"));
-        QTest::qWait(250);
-        QCOMPARE(f.fake->count("editShortage"), 1);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("editShortage", 1, 250));
         const auto r = f.fake->last("editShortage");
         QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
                                         "appVersion", "company_id", "shortageId", "unit_id"}));

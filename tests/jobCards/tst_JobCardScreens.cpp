@@ -185,7 +185,7 @@ private Q_SLOTS:
         };
         ScreenFixture::click(f.find<QWidget>("generatePdf_0"));
         QTRY_COMPARE(downloads(), 2);
-        QTest::qWait(100);
+        QTest::qWait(100); // the second download must NOT open a second file: nothing to wait on but the time
         QCOMPARE(desktop->files.size(), 1);
         QVERIFY(QFile::exists(path));
         core::platform::setDesktop(nullptr);
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(!errorShown("design"));
         QVERIFY(f.fake->waitForRequest("getItemWEFTDataForJobCard", 2));
         QTRY_COMPARE(form->weftRows().size(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // the older answer comes late and must NOT replace the newer: the time is what is checked
         QCOMPARE(form->weftRows().value(0).feeder, QStringLiteral("1"));
         QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
         QVERIFY(!core::LoaderController::instance().isLoading());
@@ -245,8 +245,8 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("addJobCard"));
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("addJobCard"), 1);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("addJobCard", 1, 100));
         const auto sent = f.fake->last("addJobCard");
         QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
                                            "unit_id", "job_card_no", "job_date", "lot_number_id", "item_id", "machine_id",
@@ -429,8 +429,8 @@ private Q_SLOTS:
         QWidget *dialog = f.nav->top();
         QVERIFY(dialog != details);
         clickIn(dialog, "confirmButton");
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("cancelJobCard"), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("cancelJobCard", 0));
         QCOMPARE(f.nav->top(), dialog);
     }
 
@@ -458,8 +458,8 @@ private Q_SLOTS:
         clickIn(dialog, "confirmButton");
         QVERIFY(f.fake->waitForRequest("cancelJobCard", 2));
         clickIn(dialog, "confirmButton");
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("cancelJobCard"), 2);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("cancelJobCard", 2, 100));
         f.fake->answerHeld();
         QTRY_VERIFY(!detailsAlive || !f.nav->contains(detailsAlive));
         QVERIFY(closedTrue);
@@ -483,8 +483,8 @@ private Q_SLOTS:
         clickIn(start, "save");
         clickIn(start, "save");
         QVERIFY(f.fake->waitForRequest("updateJobDates"));
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("updateJobDates"), 1);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("updateJobDates", 1, 100));
         const auto sent = f.fake->last("updateJobDates");
         QCOMPARE(sent.value("updateDateFlag"), QStringLiteral("1"));
         QCOMPARE(sent.value("start_date_time"), QDate::currentDate().toString("yyyy-MM-dd") + " 09:05:30");
@@ -498,8 +498,7 @@ private Q_SLOTS:
         f.nav->push(end);
         clickIn(end, "save");
         QVERIFY(errorShown("takaNo"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("updateJobDates"), 1);
+        QVERIFY(f.fake->staysAt("updateJobDates", 1));
         end->setTime(QTime(14, 30, 0));
         end->findChild<QLineEdit *>("takaNo")->setText(" 12 ");
         f.fake->reply("users", "updateJobDates", QJsonObject{{"status", 1}});
@@ -531,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(!shown("rowName_1")); // a nameless record takes no line
         // Ctrl+I obeys the add right.
         ScreenFixture::ctrl(Qt::Key_I, picker);
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing may open: there is nothing to wait on but the time
         QCOMPARE(f.nav->top(), picker);
         // An older search's slow reply loses to the newer one.
         f.fake->script("users", "getColoursMaster", FakeReply::json(rows("Old")).after(300));
@@ -539,7 +538,7 @@ private Q_SLOTS:
         picker->load(true, "R");
         picker->load(true, "Re");
         QVERIFY(f.fake->waitForRequest("getColoursMaster", 3));
-        QTest::qWait(400);
+        QTest::qWait(400); // the older answer comes late and must NOT replace the newer: the time is what is checked
         QCOMPARE(picker->rows().value(0).name, QStringLiteral("Red 12"));
         // The refresh keeps the search the field shows.
         QTest::keyClicks(picker->frame()->searchField()->edit(), "Red");
@@ -643,8 +642,8 @@ private Q_SLOTS:
         name->setFocus();
         ScreenFixture::ctrl(Qt::Key_S, name);
         clickIn(dialog, "save");
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("addShadesMaster"), 2);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("addShadesMaster", 2, 100));
         QCOMPARE(f.fake->last("addShadesMaster").value("name"), QStringLiteral("S-12"));
         f.fake->answerHeld();
         QTRY_VERIFY(!dialogAlive || !f.nav->contains(dialogAlive));

@@ -228,8 +228,8 @@ private Q_SLOTS:
         type("rate", "2");
         QCOMPARE(text("cost"), QStringLiteral("0.00"));
         ScreenFixture::click(f.find<QPushButton>("send"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("saveBootaCuttings"), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("saveBootaCuttings", 0));
         QVERIFY(errorShown("quantity"));
     }
 
@@ -413,9 +413,8 @@ private Q_SLOTS:
         QCOMPARE(text("totalBillAmount"), QStringLiteral("23"));
         ScreenFixture::click(f.find<QPushButton>("submit"));
         if (!sent) {
-            QTest::qWait(50);
-            QCOMPARE(f.fake->count("receiveBootaCuttings"), 0);
-            QVERIFY(errorShown("claim"));
+            QTRY_VERIFY(errorShown("claim"));
+            QVERIFY(f.fake->staysAt("receiveBootaCuttings", 0));
             return;
         }
         QVERIFY(f.fake->waitForRequest("receiveBootaCuttings"));
@@ -528,8 +527,7 @@ private Q_SLOTS:
             auto *bar = f.window->findChild<QLabel *>("snackbar");
             QVERIFY(bar);
             QCOMPARE(bar->text(), QStringLiteral("Enter a valid damage"));
-            QTest::qWait(50);
-            QCOMPARE(f.fake->count("editReceiveBootaCutting"), 0);
+            QVERIFY(f.fake->staysAt("editReceiveBootaCutting", 0));
             return;
         }
         QVERIFY(f.fake->waitForRequest("editReceiveBootaCutting"));
@@ -587,8 +585,8 @@ private Q_SLOTS:
         QCOMPARE(received->text(), shown);
         ScreenFixture::click(f.find<QPushButton>("submit"));
         if (missing.isEmpty()) {
-            QTest::qWait(50);
-            QCOMPARE(f.fake->count(option), 0);
+            testsupport::waitPastDoubleTap();
+            QVERIFY(f.fake->staysAt(option, 0));
             QVERIFY(errorShown("quantityReceived"));
             QCOMPARE(f.find<QLabel>("quantityReceivedError")->text(), QStringLiteral("Max quantity is 50"));
             return;
@@ -644,16 +642,14 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
         QCOMPARE(text("quantity_0"), QStringLiteral("12.5 pcs"));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("deleteBootaCuttingReFinished"), 0);
+        QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
+        QVERIFY(f.fake->staysAt("deleteBootaCuttingReFinished", 0));
         auto *ok = f.find<QPushButton>("confirmButton");
-        QVERIFY(ok);
         ScreenFixture::click(ok);
         QVERIFY(f.fake->waitForRequest("deleteBootaCuttingReFinished"));
         QCOMPARE(f.fake->last("deleteBootaCuttingReFinished").value("refinishedId"), QStringLiteral("4"));
         QVERIFY(f.fake->waitForRequest("getAllReFinshedRequests", 2));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("deleteBootaCuttingReFinished"), 1);
+        QVERIFY(f.fake->staysAt("deleteBootaCuttingReFinished", 1));
     }
 
     void typeDialogSavesOnceAndThePickerReloads()
@@ -836,7 +832,8 @@ private Q_SLOTS:
             QTRY_COMPARE(f.nav->top()->objectName(), opens);
             return;
         }
-        QTest::qWait(50);
+        // Nothing opens: once the tap has been acted on, the list is still on top.
+        testsupport::waitPastDoubleTap();
         QCOMPARE(f.nav->top(), listing);
         if (!button.isEmpty()) {
             ScreenFixture::click(f.find<QWidget>(button));
@@ -876,8 +873,8 @@ private Q_SLOTS:
             QCOMPARE(f.fake->last("savePartyForBootaCuttings").value("party_company_name"), QStringLiteral("Shree"));
             return;
         }
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("savePartyForBootaCuttings"), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("savePartyForBootaCuttings", 0));
         const std::pair<QString, QString> fields[] = {{"companyName", companyMessage}, {"contactPersonName", contactMessage}};
         for (const auto &[field, message] : fields) {
             QCOMPARE(errorShown(field), !message.isEmpty());
@@ -925,8 +922,8 @@ private Q_SLOTS:
             QCOMPARE(r.value("refinishedId"), edit ? QStringLiteral("4") : QString());
             return;
         }
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count(option), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt(option, 0));
         QCOMPARE(errorShown("quantity"), quantityError);
         QCOMPARE(errorShown("remark"), remarkError);
         if (quantityError)

@@ -6,6 +6,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "items/AddMachineDialog.h"
+#include "support/SingleTapCheck.h"
 #include "items/ItemMasterMainActivity.h"
 #include "masters/MachineMasterMainActivity.h"
 #include "masters/MachineNumberScreen.h"
@@ -70,7 +71,7 @@ private Q_SLOTS:
         f.fake->script("users", "getMachines", FakeReply::json(ScreenFixture::listReply({machine("31", "New")}, {})));
         m->callGetMachineListingApiFunction(true, "N");
         QTRY_COMPARE(m->rows().constFirst().machineId, QStringLiteral("31"));
-        QTest::qWait(500);
+        QTest::qWait(500); // the older search's answer comes 400 ms late and must NOT replace the rows
         QCOMPARE(m->rows().constFirst().machineId, QStringLiteral("31"));
         QCOMPARE(f.fake->last("getMachines").value("searchText"), QStringLiteral("N"));
     }
@@ -102,7 +103,7 @@ private Q_SLOTS:
         auto m = openMachines(ScreenFixture::rights("0", "0", "0", "1"));
         QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(m));
         ScreenFixture::ctrl(Qt::Key_I, m);
-        QTest::qWait(30);
+        QTest::qWait(30); // nothing may open: there is nothing to wait on but the time
         QVERIFY(!f.find<QWidget>("AddMachineDialog"));
     }
 
@@ -125,8 +126,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(page->row(1)->iconShown());
         QVERIFY(!page->row(0)->iconShown());
-        QTest::qWait(30);
-        QCOMPARE(f.fake->count("addMultipleMachine"), 0);
+        QVERIFY(f.fake->staysAt("addMultipleMachine", 0));
 
         // Names the unit has: listed, the page stays as typed.
         page->row(1)->setText("14");
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("badge_0")->text(), QStringLiteral("c"));
         const int depth = f.nav->depth();
         ScreenFixture::click(f.find<QWidget>("rowName_0")); // a tap on a row does nothing
-        QTest::qWait(30);
+        testsupport::waitPastDoubleTap();
         QCOMPARE(f.nav->depth(), depth);
         ScreenFixture::ctrl(Qt::Key_I, screen);
         QTRY_VERIFY(f.find<QWidget>("AddItemDialog"));
@@ -256,7 +256,7 @@ private Q_SLOTS:
         f.nav->push(l);
         QTRY_VERIFY(f.find<QWidget>("row_0"));
         ScreenFixture::click(f.find<QWidget>("row_0"));
-        QTest::qWait(30);
+        testsupport::waitPastDoubleTap();
         QVERIFY(!f.find<QWidget>("UpdateCodes"));
     }
 
@@ -288,8 +288,7 @@ private Q_SLOTS:
         // Enter saves nothing.
         f.find<QLineEdit>("receiptNo")->setFocus();
         QTest::keyClick(f.find<QLineEdit>("receiptNo"), Qt::Key_Return);
-        QTest::qWait(30);
-        QCOMPARE(f.fake->count("updateCodeSeries"), 1);
+        QVERIFY(f.fake->staysAt("updateCodeSeries", 1));
     }
 
     void machinesJsonText()
@@ -333,8 +332,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         QTRY_VERIFY(f.find<QPushButton>("cancelButton"));
         ScreenFixture::click(f.find<QPushButton>("cancelButton"));
-        QTest::qWait(30);
-        QCOMPARE(f.fake->count(option), 0);
+        QVERIFY(f.fake->staysAt(option, 0));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));

@@ -61,7 +61,6 @@ class tst_RapierScreens : public QObject
         d.tap("addMore");
         d.typeAll(rows);
     }
-    void settle() { QTest::qWait(50); }
 
 private Q_SLOTS:
     void init()
@@ -156,8 +155,7 @@ private Q_SLOTS:
         QVERIFY(d.visible("weftError"));
         d.pressEnter();
         d.pressCtrlS();
-        settle();
-        QCOMPARE(f->fake().count(), 0);
+        QVERIFY(f->fake().totalStaysAt(0));
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
 
@@ -199,8 +197,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(d.iconShown(failing));
-        settle();
-        QCOMPARE(f->fake().count(), 0);
+        QVERIFY(f->fake().totalStaysAt(0));
     }
 
     // A caret move takes a field's marks down, except on the edit screen's WARP Wastage %, WARP
@@ -303,8 +300,7 @@ private Q_SLOTS:
         d.edit("name")->setFocus();
         d.pressEnter();
         d.pressCtrlS();
-        settle();
-        QCOMPARE(f->fake().count("editRapier"), 0);
+        QVERIFY(f->fake().staysAt("editRapier", 0));
         d.type("pick_0", "1.");
         QTRY_VERIFY(form->window()->findChild<QLabel *>("snackbar"));
         QCOMPARE(form->window()->findChild<QLabel *>("snackbar")->text(),
@@ -320,8 +316,7 @@ private Q_SLOTS:
         d.tap("save");
         QTRY_VERIFY(d.visible("weftError"));
         QCOMPARE(form->findChild<QLabel *>("weftError")->text(), QString("*Please fill all the required fields."));
-        settle();
-        QCOMPARE(f->fake().count("createRaiper"), 0);
+        QVERIFY(f->fake().staysAt("createRaiper", 0));
     }
 
     // The edit's load answers: status 0 shows the message, status 2 ends the session, offline
@@ -351,8 +346,9 @@ private Q_SLOTS:
         }
         f->env().setOnline(true);
         QTRY_COMPARE(nav()->top(), static_cast<QWidget *>(form.data()));
-        QTest::qWait(core::Durations::ms(500));
-        QCOMPARE(f->fake().count("getRaiperDetails"), status >= 0 ? 1 : 0);
+        if (status >= 0)
+            QVERIFY(f->fake().waitForRequest("getRaiperDetails"));
+        QVERIFY(f->fake().staysAt("getRaiperDetails", status >= 0 ? 1 : 0));
         QCOMPARE(d.shown("name"), QString());
         QCOMPARE(d.shown("machine_rpm"), QString());
     }

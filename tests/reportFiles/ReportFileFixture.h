@@ -34,7 +34,6 @@ struct ReportFileFixture
     {
         if (!f.start())
             return false;
-        core::Durations::setScale(0.01);
         desktop = testsupport::FakeDesktop::install();
         reportFiles::installReportFiles();
         core::AppPreferences::setAppVersion(QStringLiteral("2.0"));

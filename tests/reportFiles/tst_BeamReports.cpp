@@ -165,7 +165,7 @@ private Q_SLOTS:
         auto *first = r.open(QStringLiteral("beam"));
         QVERIFY(r.f.fake->waitForRequest(QStringLiteral("getAllBeamStock")));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(20);
+        QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Beam Stock.csv"))));
         r.f.nav->close(first);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         r.f.fake->answerHeld();
         QTRY_COMPARE(r.f.fake->heldCount(), 0);
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(20);
+        QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Beam Stock.csv"))));
     }
 

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.exportDialog());
         r.f.nav->pop();
         r.f.fake->reply("users", "getAllPaidPayments", {{"status", 0}, {"message", "No payments"}});
-        QTest::qWait(core::Durations::ms(2100));
+        QTest::qWait(core::Durations::ms(2100)); // the button's guard against a second tap runs out
         r.excel();
         QTRY_VERIFY(r.f.find<QLabel>(QStringLiteral("informationMessage")));
         QCOMPARE(r.f.find<QLabel>(QStringLiteral("informationMessage"))->text(), QStringLiteral("No payments"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         r.f.fake->answerHeld();
         QCOMPARE(r.csv(QStringLiteral("Payment Report.csv")),
                  QStringLiteral("Name,ID,Attendance,Payments,Balance\r\nAsha,31,22.5,2500,-500"));
-        QTest::qWait(50);
+        QTest::qWait(50); // the viewer must NOT open: nothing to wait on but the time
         QVERIFY(!r.viewer());
     }
 };

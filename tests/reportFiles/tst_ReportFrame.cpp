@@ -2,6 +2,7 @@
 
 #include "core/ui/LoaderController.h"
 #include "support/ShownPdf.h"
+#include "support/SingleTapCheck.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -147,7 +148,7 @@ private Q_SLOTS:
         else if (shows != QLatin1String("-"))
             QTRY_VERIFY(r.f.find<QWidget>(shows));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(20);
+        QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
         QVERIFY(!r.exportDialog());
         if (shows == QLatin1String("ShowInformation"))
@@ -174,7 +175,8 @@ private Q_SLOTS:
         r.f.nav->close(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         r.f.fake->answerHeld();
-        QTest::qWait(50);
+        QTRY_COMPARE(r.f.fake->heldCount(), 0);
+        QTest::qWait(50); // the answer to the closed screen must write NOTHING: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
 
         r.f.fake->reply(kUsers, kOption, ReportFileFixture::rows(someRows(1)));
@@ -183,7 +185,7 @@ private Q_SLOTS:
         handleReportData(screen(), startUp);
         QVERIFY(r.f.fake->waitForRequest(kOption, 2));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(20);
+        QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
     }
 
@@ -216,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(r.desktop->sharedTexts, QStringList{QStringLiteral("Share PDF")});
         // A double tap shares nothing.
         QTest::mouseDClick(share, Qt::LeftButton);
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        testsupport::waitPastDoubleTap();
         QCOMPARE(r.desktop->shared.size(), 1);
     }
 
@@ -246,7 +248,7 @@ private Q_SLOTS:
         r.pdf();
         r.f.fake->answerHeld();
         QTRY_VERIFY(r.f.find<QWidget>(QStringLiteral("ShowInformation")));
-        QTest::qWait(20);
+        QTest::qWait(20); // neither the export dialog nor the viewer may follow: nothing to wait on but the time
         QVERIFY(!r.exportDialog());
         QVERIFY(!r.viewer());
     }

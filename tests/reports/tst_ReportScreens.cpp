@@ -83,7 +83,6 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(f.start());
-        core::Durations::setScale(0.01);
         desktop = testsupport::FakeDesktop::install();
         data.clear();
         setReportDataHandler([this](QWidget *, const ReportDataRequest &r) { data.append(r); });
@@ -214,7 +213,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.fake->count(QStringLiteral("generateGreyStockPDF")), 1);
         // After the guard's time a tap asks again.
-        QTest::qWait(core::Durations::ms(2000) + 20);
+        QTest::qWait(core::Durations::ms(2000) + 20); // the guard's time is what is checked
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateGreyStockPDF"), 2));
     }
@@ -287,7 +286,8 @@ private Q_SLOTS:
         screen->search(Source::Parties, QStringLiteral("P"));
         QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
         f.fake->answerHeld();
-        QTest::qWait(50);
+        QTRY_COMPARE(f.fake->heldCount(), 0);
+        QTest::qWait(50); // the older answer must NOT replace the rows: nothing to wait on but the time
         QCOMPARE(screen->rows(Source::Parties).size(), 2);
     }
 
@@ -366,7 +366,7 @@ private Q_SLOTS:
         dialog->setSearchText(QStringLiteral("x"));
         dialog->setSearchText(QString());
         QVERIFY(f.fake->waitForRequest(option, before + 2));
-        QTest::qWait(50);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(screen->ticked(s).isEmpty());
         if (afterGenerate)
             return;
@@ -400,7 +400,7 @@ private Q_SLOTS:
         f.nav->close(dialog);
         screen->rows(Source::Serials).clear();
         auto *empty = ReportFilterDialog::open(screen, Source::Serials);
-        f.settle();
+        QTest::qWait(50); // the "no data" text must NOT show: nothing to wait on but the time
         QVERIFY(!empty->findChild<QLabel *>(QStringLiteral("noData")));
     }
 
@@ -678,7 +678,7 @@ private Q_SLOTS:
     {
         f.nav->push(new QWidget);
         open(QStringLiteral("payments"));
-        f.settle();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         const int depth = f.nav->depth();
         testsupport::singleTapsOnly(f.find<QWidget>(QStringLiteral("back")), [&] { return depth - f.nav->depth(); });
     }
@@ -807,7 +807,7 @@ private Q_SLOTS:
         auto *screen = new GenerateReportActivity(QStringLiteral("Book"), QStringLiteral("7"), QString(), QStringLiteral("1"),
                                                   QString(), QStringLiteral("2023"), QString());
         f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
-        f.settle();
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);
         QTRY_COMPARE(closed.size(), 1);
         QCOMPARE(closed.first(), QVariant(false));

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QLabel>("permissionText")->isVisibleTo(screen));
         QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(screen));
         ScreenFixture::ctrl(Qt::Key_I, screen);
-        f.settle();
+        f.settle(); // nothing may open: there is nothing to wait on but the time
         QCOMPARE(f.nav->top(), screen);
     }
 
@@ -119,13 +119,13 @@ private Q_SLOTS:
         QTest::keyClicks(quantity->edit(), "130");
         QVERIFY(quantity->iconShown());
         ScreenFixture::click(form->findChild<QPushButton *>("save"));
-        f.settle();
-        QCOMPARE(f.fake->count("createSale"), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("createSale", 0));
         quantity->edit()->clear();
         QTest::keyClicks(quantity->edit(), "40.");
         ScreenFixture::click(form->findChild<QPushButton *>("save"));
-        f.settle();
-        QCOMPARE(f.fake->count("createSale"), 0);
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("createSale", 0));
         QTest::keyClick(quantity->edit(), Qt::Key_Backspace);
         QVERIFY(!quantity->iconShown());
         f.fake->script("users", "createSale", FakeReply::json({{"status", 1}}).after(200));
@@ -183,7 +183,7 @@ private Q_SLOTS:
             }
             QVERIFY(field(name)->messageShown());
         }
-        f.settle();
+        testsupport::waitPastDoubleTap();
         const int depth = f.nav->depth();
         std::function<int()> acted;
         if (control == QLatin1String("back"))
@@ -255,12 +255,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!form->findChild<core::LoaderOverlay *>()->isVisible());
         auto *save = form->findChild<QPushButton *>("save");
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-        f.settle(5 * core::Durations::ms(QApplication::doubleClickInterval()) + 50);
-        QCOMPARE(f.fake->count("createSale"), 1);
+        QVERIFY(f.fake->waitForRequest("createSale"));
+        testsupport::waitPastDoubleTap();
+        QVERIFY(f.fake->staysAt("createSale", 1));
         ScreenFixture::ctrl(Qt::Key_S, quantity);
         QTest::keyClick(quantity, Qt::Key_Return);
-        f.settle();
-        QCOMPARE(f.fake->count("createSale"), 1);
+        QVERIFY(f.fake->staysAt("createSale", 1));
     }
 
     void entriesSaleNeedsATick()
@@ -308,7 +308,7 @@ private Q_SLOTS:
         form->addItemsList("Poplin", "37");
         form->addItemsList("Twill", "38");
         QTRY_COMPARE(form->entries().size(), 1);
-        f.settle(450);
+        f.settle(450); // the older answer comes late and must NOT replace the newer: the time is what is checked
         QCOMPARE(form->entries().size(), 1);
         QCOMPARE(form->entries().at(0).serialNumber, QStringLiteral("19"));
     }
@@ -349,18 +349,16 @@ private Q_SLOTS:
         // The fetch that failed ends when its answer comes, however slow the machine; the one
         // held stays out.
         if (outcome == "out") {
-            f.settle();
+            f.settle(); // the held fetch must stay out: nothing to wait on but the time
             QVERIFY(form->entriesPending());
         } else {
             QTRY_VERIFY(!form->entriesPending());
         }
         if (auto *nav = core::Navigator::of(form); nav && nav->top() != form)
             nav->close(nav->top()); // the information dialog, the no-internet dialog or the error screen
-        f.settle();
-        QCOMPARE(f.nav->top(), form);
+        QTRY_COMPARE(f.nav->top(), form);
         form->saveSales();
-        f.settle();
-        QCOMPARE(f.fake->count("createSale"), 0);
+        QVERIFY(f.fake->staysAt("createSale", 0));
         QCOMPARE(form->entries().size(), 0);
     }
 
@@ -403,8 +401,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("state_id"), QStringLiteral("0"));
         QCOMPARE(sent.value("email"), QString());
         QTRY_COMPARE(f.fake->count("getSalesParty"), before + 1);
-        f.settle();
-        QCOMPARE(f.fake->count("getSalesParty"), before + 1);
+        QVERIFY(f.fake->staysAt("getSalesParty", before + 1));
     }
 
     void partyFormChecksAndReleasesItsSave()
@@ -532,8 +529,7 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
         dialog->cancel();
         QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
-        f.settle();
-        QCOMPARE(f.fake->count(option), 0);
+        QVERIFY(f.fake->staysAt(option, 0));
         const int loads = f.fake->count(listOption);
         ScreenFixture::click(f.find<QWidget>("delete_1"));
         QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));

@@ -172,6 +172,18 @@ bool FakeService::waitForRequest(const QString &option, int n, int timeoutMs)
     return QTest::qWaitFor([&] { return count(option) >= n; }, timeoutMs);
 }
 
+bool FakeService::staysAt(const QString &option, int n, int ms)
+{
+    (void)QTest::qWaitFor([&] { return count(option) != n; }, ms);
+    return count(option) == n;
+}
+
+bool FakeService::totalStaysAt(int n, int ms)
+{
+    (void)QTest::qWaitFor([&] { return count() != n; }, ms);
+    return count() == n;
+}
+
 int FakeService::heldCount() const
 {
     return int(std::count_if(m_pending.cbegin(), m_pending.cend(),

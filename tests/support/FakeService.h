@@ -93,6 +93,12 @@ public:
 
     // Waits in the event loop until `count(option)` reaches `n` (QTest::qWaitFor).
     bool waitForRequest(const QString &option, int n = 1, int timeoutMs = 5000);
+    // Whether `count(option)` stays at `n` for `ms` in the event loop: the check that a request is
+    // NOT sent. Nothing can be waited on for a request that never comes, so this gives one sent
+    // wrongly the time it takes over the loopback; it ends at once where one more arrives.
+    bool staysAt(const QString &option, int n = 0, int ms = 50);
+    // The same for every request, whatever its operation.
+    bool totalStaysAt(int n = 0, int ms = 50);
 
     // Requests held by FakeReply::held() and not yet answered (their clients may have gone).
     int heldCount() const;

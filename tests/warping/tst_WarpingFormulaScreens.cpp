@@ -228,8 +228,7 @@ private Q_SLOTS:
         fillRow(2);
         d.click("save");
         QVERIFY(d.visible("rowsError"));
-        QTest::qWait(50);
-        QCOMPARE(f->fake().count("createWarpingFormula"), 0);
+        QVERIFY(f->fake().staysAt("createWarpingFormula", 0));
         fillRow(1);
         QVERIFY(!d.visible("rowsError"));
         d.pressEnter();
@@ -347,8 +346,7 @@ private Q_SLOTS:
         const QString plain = d.edit("srno_0")->styleSheet();
         for (const char *cell : {"ends_0", "meter_0"})
             QCOMPARE(d.edit(cell)->styleSheet() != plain, marked.contains(cell));
-        QTest::qWait(50);
-        QCOMPARE(f->fake().count("createWarpingFormula"), 0);
+        QVERIFY(f->fake().staysAt("createWarpingFormula", 0));
         // An edit of the rows takes the marks away; a filled row with weight is sent.
         d.clear(key);
         d.type(key, key == "ends_0" ? "2400" : key == "meter_0" ? "1000" : "150");
@@ -582,9 +580,8 @@ private Q_SLOTS:
             QCOMPARE(f->nav()->findChild<QLabel *>("informationMessage")->text(), QString("Formula not found"));
             f->nav()->close(f->nav()->top());
             QTRY_COMPARE(f->nav()->top(), form.data());
-            QTest::qWait(50);
+            QVERIFY(f->fake().staysAt("getWarpingFormulaDetails", 1));
             QCOMPARE(form->rowsTable()->count(), 0);
-            QCOMPARE(f->fake().count("getWarpingFormulaDetails"), 1);
             return;
         }
         f->env().setOnline(true);
@@ -620,8 +617,7 @@ private Q_SLOTS:
         QTRY_VERIFY(d.edit("meter_1")->hasFocus());
         d.pressEnter();
         d.pressCtrlS();
-        QTest::qWait(50);
-        QCOMPARE(f->fake().count("updateWarpingFormula"), 0);
+        QVERIFY(f->fake().staysAt("updateWarpingFormula", 0));
     }
 
     // "Real (In Hand)" takes what the other number fields take: digits and one point.

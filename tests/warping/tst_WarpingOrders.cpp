@@ -104,6 +104,8 @@ private Q_SLOTS:
         QTRY_COMPARE(listing->rows().size(), first);
         QCOMPARE(f->fake().last("getWarpingOrders").value("page"), QString("0"));
         auto *view = listing->findChild<core::PagedListView *>();
+        // Ends reached one after another, each a moment apart, as a reader scrolls on: the pace is
+        // part of what is checked.
         for (int i = 0; i < 3; ++i) {
             Q_EMIT view->endReached();
             QTest::qWait(30);
@@ -112,11 +114,10 @@ private Q_SLOTS:
         // asked for, then see that asking again brings nothing more.
         for (int i = 0; i < 100 && f->fake().count("getWarpingOrders") < pages; ++i) {
             Q_EMIT view->endReached();
-            QTest::qWait(30);
+            QTest::qWait(30); // a poll: it ends as soon as the page is asked for
         }
         Q_EMIT view->endReached();
-        QTest::qWait(30);
-        QCOMPARE(f->fake().count("getWarpingOrders"), pages);
+        QVERIFY(f->fake().staysAt("getWarpingOrders", pages, 30));
         QCOMPARE(listing->rows().size(), first);
         QCOMPARE(listing->findChild<QLabel *>("centerTar_0")->text(), QString("Yes"));
         QCOMPARE(listing->findChild<QLabel *>("orderDate_0")->text(), QString("01-12-2026"));
@@ -175,8 +176,7 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("deleteWarpingOrder"));
         QCOMPARE(f->fake().last("deleteWarpingOrder").value("orderId"), QString("101"));
         QVERIFY(f->fake().waitForRequest("getWarpingOrders", 2));
-        QTest::qWait(50);
-        QCOMPARE(f->fake().count("deleteWarpingOrder"), 1);
+        QVERIFY(f->fake().staysAt("deleteWarpingOrder", 1));
     }
 
     void addOrder()
@@ -462,7 +462,7 @@ private Q_SLOTS:
         if (edit == "0") {
             QTRY_VERIFY(qobject_cast<AddOrdersActivity *>(f->nav()->top()));
         } else {
-            QTest::qWait(int(core::Durations::ms(400)));
+            testsupport::waitPastDoubleTap();
             QCOMPARE(f->nav()->depth(), depth);
         }
     }

@@ -43,8 +43,7 @@ class tst_Calculators : public QObject
     static void tap(QWidget *w)
     {
         ScreenFixture::click(w);
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
-        QCoreApplication::processEvents();
+        testsupport::waitPastDoubleTap();
     }
     static void type(QLineEdit *edit, const QString &text)
     {

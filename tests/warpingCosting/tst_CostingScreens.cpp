@@ -56,8 +56,7 @@ class tst_CostingScreens : public QObject
     static void tap(QWidget *w)
     {
         ScreenFixture::click(w);
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
-        QCoreApplication::processEvents();
+        testsupport::waitPastDoubleTap();
     }
     QString text(const QString &name) const
     {
@@ -163,8 +162,7 @@ private Q_SLOTS:
         form->field("meter")->setText("  ");
         tap(f.find<QPushButton>("sendButton"));
         QVERIFY(form->field("meter")->iconShown());
-        f.settle();
-        QCOMPARE(f.fake->count(), 0);
+        QVERIFY(f.fake->totalStaysAt(0));
     }
 
     void inputsTakeNumbersOnlyAndATrailingPointIsMarked()
@@ -207,8 +205,7 @@ private Q_SLOTS:
         const char *keys[]{"tar", "meter", "denier"};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(form->field(keys[i])->iconShown(), i == field);
-        f.settle();
-        QCOMPARE(f.fake->count(), 0);
+        QVERIFY(f.fake->totalStaysAt(0));
     }
 
     void oneSaveAtATime()
@@ -223,8 +220,7 @@ private Q_SLOTS:
         tap(button);
         QVERIFY(f.fake->waitForRequest("createWarpingCosting"));
         QVERIFY(core::LoaderController::instance().isLoading());
-        f.settle();
-        QCOMPARE(f.fake->count("createWarpingCosting"), 1);
+        QVERIFY(f.fake->staysAt("createWarpingCosting", 1));
         // A refusal shows its message over the form, which stays as it was and can send again.
         const QPointer<AddCostingActivity> alive(form);
         f.fake->answerHeld();
@@ -333,7 +329,7 @@ private Q_SLOTS:
         scrollToEnd();
         QTRY_COMPARE(listing->rows().size(), 13);
         QCOMPARE(pagesAsked("1"), 1);
-        f.settle();
+        QTest::qWait(50); // no further page may be asked for: nothing to wait on but the time
         QCOMPARE(pagesAsked("2"), 0);
     }
 
@@ -366,7 +362,6 @@ private Q_SLOTS:
             return;
         }
         tap(f.find<QWidget>("card_0"));
-        f.settle();
         QCOMPARE(f.nav->top(), listing);
     }
 
@@ -422,8 +417,7 @@ private Q_SLOTS:
         // The reply is no page: the list loads again from page 0.
         QTRY_COMPARE(pagesAsked("0"), 1);
         QTRY_COMPARE(listing->rows().size(), 2);
-        f.settle();
-        QCOMPARE(f.fake->count("deleteWarpingCosting"), 1);
+        QVERIFY(f.fake->staysAt("deleteWarpingCosting", 1));
         QVERIFY(!f.find<QWidget>("DeleteAccountsCustomerDialog"));
     }
 

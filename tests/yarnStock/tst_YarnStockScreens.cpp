@@ -176,8 +176,7 @@ private Q_SLOTS:
         QVERIFY(!f.find<QWidget>("delete_1"));
         // Three rows were the last page.
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("getAllYarnStocks"), 1);
+        QVERIFY(f.fake->staysAt("getAllYarnStocks", 1));
     }
 
     void balanceFallsBackToAmount()
@@ -301,7 +300,7 @@ private Q_SLOTS:
                 f.nav->pop();
                 QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(list));
             } else {
-                f.settle();
+                testsupport::waitPastDoubleTap();
                 QCOMPARE(f.nav->top(), static_cast<QWidget *>(list));
             }
         }
@@ -540,7 +539,7 @@ private Q_SLOTS:
             page = new YarnViewEditHistory("501");
             f.nav->push(page);
             QVERIFY(f.fake->waitForRequest("getYarnStockEditHistory"));
-            f.settle();
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         }
         QCOMPARE(f.nav->top(), page);
         std::function<int()> acted;
@@ -565,8 +564,7 @@ private Q_SLOTS:
     {
         openAddForm();
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("addYarkStock"), 0);
+        QVERIFY(f.fake->staysAt("addYarkStock", 0));
         const QList<QPair<QString, QString>> errors{{"amount", "Please enter amount"}, {"party", "Please select party"},
                                                     {"quality", "Please select item name"}, {"rate", "Please enter rate"}};
         for (const auto &[name, message] : errors) {
@@ -627,9 +625,10 @@ private Q_SLOTS:
         // The add form marks a point at the end at once.
         QCOMPARE(field("amount")->iconShown(), !editForm);
         enter(edit("amount"));
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count(op), sent ? 1 : 0);
-        QCOMPARE(field("amount")->iconShown(), !sent);
+        if (sent)
+            QVERIFY(f.fake->waitForRequest(op));
+        QVERIFY(f.fake->staysAt(op, sent ? 1 : 0, 100));
+        QTRY_COMPARE(field("amount")->iconShown(), !sent);
         if (sent)
             QCOMPARE(f.fake->last(op).value("amount"), amount);
     }
@@ -711,8 +710,7 @@ private Q_SLOTS:
         const QString button = editForm ? "update" : "save";
         const QString op = editForm ? "editYarnStock" : "addYarkStock";
         ScreenFixture::click(f.find<QPushButton>(button));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count(op), 0);
+        QVERIFY(f.fake->staysAt(op, 0));
         QVERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(f.find<QPushButton>(button)->isEnabled());
         core::AppPreferences::setUnitId(QStringLiteral("9"));
@@ -796,8 +794,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QToolButton>("qualityClear"));
         ScreenFixture::click(f.find<QToolButton>("lotNumberClear"));
         ScreenFixture::click(f.find<QPushButton>("update"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("editYarnStock"), 0);
+        QVERIFY(f.fake->staysAt("editYarnStock", 0));
         QVERIFY(field("rate")->iconShown());
         QVERIFY(field("quality")->iconShown());
         QCOMPARE(text("qualityError"), QStringLiteral("Please select quality"));
@@ -826,8 +823,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("update"));
         QTRY_VERIFY(f.window->findChild<QLabel *>("snackbar"));
         QCOMPARE(f.window->findChild<QLabel *>("snackbar")->text(), QStringLiteral("Please select date and time"));
-        QTest::qWait(50);
-        QCOMPARE(f.fake->count("editYarnStock"), 0);
+        QVERIFY(f.fake->staysAt("editYarnStock", 0));
         ScreenFixture::click(f.find<QPushButton>("dateRow"));
         QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
         auto *picker = f.nav->findChild<core::DatePickerDialog *>();
