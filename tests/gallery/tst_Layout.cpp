@@ -1003,8 +1003,6 @@ private Q_SLOTS:
             shown = top;
             if (!top)
                 return;
-            found << unknown("crushed", shot.name, crushed(top));
-            found << unknown("covered", shot.name, covered(top));
             // The theme's rules, on the shot as it first shows.
             found << unknown("button row", shot.name, unevenButtonRows(top));
             found << unknown("form row", shot.name, unevenFormRows(top));
@@ -1012,6 +1010,8 @@ private Q_SLOTS:
             found << unknown("empty row", shot.name, emptyRows(top));
             found << unknown("disabled colour", shot.name, enabledInGrey(top));
             found << unknown("hint contrast", shot.name, faintHints(top));
+            found << unknown("crushed", shot.name, crushed(top));
+            found << unknown("covered", shot.name, covered(top));
             // Scrolled to their ends, the lists leave their last rows' controls free as well. The
             // sample replies answer every page alike: the lists hold what they have as their last
             // page, and go to their ends until the rows that came into sight settle.

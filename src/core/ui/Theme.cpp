@@ -130,7 +130,8 @@ QString buildSheet()
              "QAbstractButton[buttonKind=\"tab\"] { background: %1; color: %2; border: 1px solid transparent;"
              " border-radius: 5px; padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"tab\"][marked=\"true\"] { border-color: %3; }"
-             "QAbstractButton[buttonKind=\"pageTab\"] { background: %1; color: %3; border: 1px solid %3; padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"pageTab\"] { background: %1; color: %3; border: 1px solid %3; border-radius: 5px;"
+             " padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"pageTab\"][marked=\"true\"], QAbstractButton[buttonKind=\"pageTab\"]:checked"
              " { background: %3; color: %4; }")
              .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::Band), hex(Colour::OnDark));
