@@ -10,6 +10,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/Icons.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
@@ -141,9 +142,8 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
         for (QPushButton *b : {m_customer, m_supplier}) {
             b->setCheckable(true);
             b->setAutoExclusive(true);
-            b->setStyleSheet(QStringLiteral("QPushButton { color: #8a9399; border: 1px solid #c9d1d6; border-radius: 6px;"
-                                            " padding: 6px 14px; } QPushButton:checked { color: white;"
-                                            " background: #0f4c5c; border-color: #0f4c5c; }"));
+            core::ui::setButtonKind(b, core::ui::ButtonKind::PageTab);
+            core::ui::setFamily(b, core::ui::Colour::Teal);
             types->addWidget(b);
             // A choice is made on a single tap only: until then the marks stay on the type chosen.
             connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });

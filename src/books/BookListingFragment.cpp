@@ -11,6 +11,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -18,6 +19,7 @@
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -55,8 +57,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; } QLabel { color: white; }"
-                                      " QToolButton { background: transparent; border: none; }"));
+    core::ui::setFamily(bar, core::ui::Colour::Teal);
     core::setBarKind(bar, core::BarKind::Family);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 8, 8);
@@ -76,13 +77,9 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_title = new QLabel(QStringLiteral("Books"), bar);
     m_title->setObjectName(QStringLiteral("title"));
     core::keepTitleCentred(m_title, bar);
-    m_title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     row->addWidget(m_title, 1);
     m_search = new core::SearchField(kSearchDelayMs, bar);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    // On the dark bar the search bar stands on its own white ground, so its hint reads as a hint.
-    m_search->setAttribute(Qt::WA_StyledBackground);
-    m_search->setStyleSheet(QStringLiteral("#searchBar { background: white; border-radius: 8px; }"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     m_search->hide();
     row->addWidget(m_search, 1);
@@ -94,10 +91,8 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_searchIcon->setObjectName(QStringLiteral("searchButton"));
     m_searchIcon->setAutoRaise(true);
     core::setIconButton(m_searchIcon, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), m_rightPlace);
-    m_cancel->setObjectName(QStringLiteral("cancelSearch"));
-    m_cancel->setFlat(true);
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; border: none; padding: 0; }"));
+    m_cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"),
+                                    m_rightPlace);
     right->addWidget(m_searchIcon);
     right->addWidget(m_cancel);
     row->addWidget(m_rightPlace);
@@ -106,10 +101,11 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(12, 10, 12, 6);
-    m_groups = new QPushButton(QStringLiteral("Groups"), this);
-    m_groups->setObjectName(QStringLiteral("groupsTab"));
-    m_personal = new QPushButton(QStringLiteral("Personal"), this);
-    m_personal->setObjectName(QStringLiteral("personalTab"));
+    m_groups = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Groups"), QStringLiteral("groupsTab"), this);
+    m_personal = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Personal"), QStringLiteral("personalTab"),
+                                      this);
+    for (QPushButton *tab : {m_groups, m_personal})
+        core::ui::setFamily(tab, core::ui::Colour::Teal);
     tabs->addWidget(m_groups);
     tabs->addWidget(m_personal);
     column->addLayout(tabs);
@@ -193,14 +189,8 @@ void BookListingFragment::showSearchControls()
 void BookListingFragment::showPage(int page)
 {
     m_tabName = page == 0 ? QStringLiteral("Public") : QStringLiteral("Private");
-    const auto look = [](QPushButton *b, bool selected) {
-        b->setStyleSheet(selected ? QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                                   " padding: 8px; font-weight: bold; }")
-                                  : QStringLiteral("QPushButton { background: white; color: #1d2a30; border: 1px solid"
-                                                   " #c9d1d6; border-radius: 8px; padding: 8px; }"));
-    };
-    look(m_groups, page == 0);
-    look(m_personal, page == 1);
+    core::ui::setMarked(m_groups, page == 0);
+    core::ui::setMarked(m_personal, page == 1);
     const bool same = m_current && (m_current->privacy() == Privacy::Group) == (page == 0);
     if (same)
         return;

@@ -226,9 +226,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page,
                                    QStringLiteral("font-weight: bold;")), 1);
     m_unit = core::ui::kindButton(core::ui::ButtonKind::Text, QString(), QStringLiteral("amountUnit"), page);
-    // Until a unit is chosen, its placeholder stands in pale grey.
-    m_unit->setStyleSheet(m_unit->styleSheet()
-                          + QStringLiteral("QAbstractButton[placeholder=\"true\"] { color: #a0a9ae; font-weight: normal; }"));
+    // Until a unit is chosen, its placeholder stands in the hint's colour (property "placeholder").
     m_unit->setToolTip(text(row.unitPlaceholder));
     amountRow->addWidget(m_unit);
     body->addLayout(amountRow);

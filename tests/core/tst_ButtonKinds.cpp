@@ -1,4 +1,5 @@
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,6 +20,8 @@ class tst_ButtonKinds : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { core::ui::installTheme(); }
+
     void markRedrawsTheTab_data()
     {
         QTest::addColumn<ButtonKind>("kind");

@@ -17,14 +17,18 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
+#include "core/ui/TopBar.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,10 +36,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
+#include <tuple>
 #include <cstdlib>
 
 namespace {
@@ -623,6 +631,310 @@ QStringList squeezedAfterGrowth(QWidget *route)
     return {};
 }
 
+// The layout that holds `w` directly: its parent's layout or one nested in it.
+QLayout *holdingLayout(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || !parent->layout())
+        return nullptr;
+    QList<QLayout *> todo{parent->layout()};
+    while (!todo.isEmpty()) {
+        QLayout *l = todo.takeFirst();
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem *item = l->itemAt(i);
+            if (item->widget() == w)
+                return l;
+            if (item->layout())
+                todo << item->layout();
+        }
+    }
+    return nullptr;
+}
+
+bool horizontal(const QLayout *l)
+{
+    const auto *box = qobject_cast<const QBoxLayout *>(l);
+    return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+}
+
+// The buttons of the kit that carry a label and stand side by side: the kinds of a form's or a
+// dialog's actions. A strip of tabs, chips or choice tiles has its own look.
+bool actionButton(const QWidget *w)
+{
+    static const QStringList kinds{QStringLiteral("bar"), QStringLiteral("outlined"), QStringLiteral("grey"),
+                                   QStringLiteral("text"), QStringLiteral("pill")};
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    return button && !button->text().isEmpty() && kinds.contains(w->property("buttonKind").toString());
+}
+
+// Buttons in one row of a layout share their height and the weight of their labels.
+QStringList unevenButtonRows(QWidget *route)
+{
+    QStringList out;
+    for (QBoxLayout *row : route->findChildren<QBoxLayout *>()) {
+        if (!horizontal(row))
+            continue;
+        QList<QWidget *> buttons;
+        for (int i = 0; i < row->count(); ++i)
+            if (QWidget *w = row->itemAt(i)->widget(); w && w->isVisibleTo(route) && actionButton(w)
+                                                      && !internal(w, route, true))
+                buttons << w;
+        if (buttons.size() < 2)
+            continue;
+        QStringList heights, weights;
+        for (QWidget *b : std::as_const(buttons)) {
+            heights << QStringLiteral("%1 %2 px").arg(nameOf(b)).arg(b->height());
+            weights << QStringLiteral("%1 %2").arg(nameOf(b), b->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"));
+        }
+        const auto [least, most] = std::minmax_element(buttons.begin(), buttons.end(),
+                                                       [](QWidget *a, QWidget *b) { return a->height() < b->height(); });
+        if ((*most)->height() - (*least)->height() > 2)
+            out << QStringLiteral("the buttons of one row differ in height: ") + heights.join(QStringLiteral(", "));
+        if (std::any_of(buttons.begin(), buttons.end(), [&](QWidget *b) { return b->font().bold() != buttons.first()->font().bold(); }))
+            out << QStringLiteral("the buttons of one row differ in weight: ") + weights.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+// A row of a form: a horizontal layout, or one row of a grid.
+struct FormRow
+{
+    QLayout *layout = nullptr;
+    int row = -1; // the grid's row, -1 for a horizontal layout
+    bool operator<(const FormRow &o) const { return std::tie(layout, row) < std::tie(o.layout, o.row); }
+};
+
+// The row of a form that `box` stands in, and the place in it (the item or the grid's column):
+// the nearest horizontal layout or grid above it, a few levels up at most (a field under its
+// label stands in a column, the column in the row).
+std::pair<FormRow, int> formRow(QWidget *box, QWidget *route)
+{
+    QWidget *w = box;
+    for (int level = 0; level < 3 && w && w != route; ++level, w = w->parentWidget()) {
+        QLayoutItem *child = nullptr;
+        QLayout *l = holdingLayout(w);
+        if (!l)
+            continue;
+        const int direct = l->indexOf(w);
+        child = direct >= 0 ? l->itemAt(direct) : nullptr;
+        while (l && child) {
+            if (auto *grid = qobject_cast<QGridLayout *>(l)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(grid->indexOf(child), &row, &column, &rows, &columns);
+                return {{grid, row}, column};
+            }
+            if (horizontal(l))
+                return {{l, -1}, l->indexOf(child)};
+            child = l;
+            l = qobject_cast<QLayout *>(l->parent());
+        }
+    }
+    return {};
+}
+
+// The boxes a user types or picks in, table cells included, without the search fields.
+QList<QWidget *> rowBoxes(QWidget *route)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *w : formWidgets(route)) {
+        const bool box = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || isFieldBox(w);
+        if (!box)
+            continue;
+        bool search = false;
+        for (const QWidget *p = w; p && p != route && !search; p = p->parentWidget())
+            search = qobject_cast<const core::SearchField *>(p);
+        QWidget *drawn = qobject_cast<QLineEdit *>(w) && !w->property("tableCell").toBool() ? boxOf(w, route) : w;
+        if (!search && !boxes.contains(drawn))
+            boxes << drawn;
+    }
+    return boxes;
+}
+
+// The boxes of one row of a form (side by side, in different places of the row) share their
+// height and their top, within 2 px.
+QStringList unevenFormRows(QWidget *route)
+{
+    QMap<FormRow, QList<std::pair<int, QWidget *>>> rows;
+    for (QWidget *box : rowBoxes(route)) {
+        const auto [row, place] = formRow(box, route);
+        if (row.layout)
+            rows[row].append({place, box});
+    }
+    QStringList out;
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const auto &boxes = it.value();
+        QSet<int> places;
+        for (const auto &[place, box] : boxes)
+            places.insert(place);
+        if (places.size() < 2)
+            continue;
+        const QWidget *first = boxes.first().second;
+        const int top = first->mapTo(route, QPoint(0, 0)).y();
+        for (const auto &[place, box] : boxes) {
+            const int at = box->mapTo(route, QPoint(0, 0)).y();
+            if (std::abs(box->height() - first->height()) > 2 || std::abs(at - top) > 2)
+                out << QStringLiteral("%1 (%2 px at %3) and %4 (%5 px at %6) stand in one row")
+                           .arg(nameOf(first)).arg(first->height()).arg(top).arg(nameOf(box)).arg(box->height()).arg(at);
+        }
+    }
+    return out;
+}
+
+// The title of a bar of the kit has the size the theme gives its kind.
+QStringList offTitles(QWidget *route)
+{
+    static const QMap<QString, core::BarKind> kinds{{QStringLiteral("band"), core::BarKind::Band},
+                                                    {QStringLiteral("family"), core::BarKind::Family},
+                                                    {QStringLiteral("pushed"), core::BarKind::Pushed},
+                                                    {QStringLiteral("curved"), core::BarKind::Curved}};
+    QStringList out;
+    QList<QWidget *> bars = route->findChildren<QWidget *>();
+    bars.prepend(route);
+    for (QWidget *bar : std::as_const(bars)) {
+        const QString kind = bar->property("barKind").toString();
+        if (kind.isEmpty() || !bar->isVisibleTo(route->window()))
+            continue;
+        for (QLabel *title : bar->findChildren<QLabel *>(QStringLiteral("title"))) {
+            if (!title->isVisibleTo(bar) || title->text().isEmpty())
+                continue;
+            const int is = QFontInfo(title->font()).pixelSize();
+            const int wanted = core::ui::titleSize(kinds.value(kind));
+            if (is != wanted || !title->font().bold())
+                out << QStringLiteral("the title \"%1\" of a %2 bar is %3 px%4, not %5 px bold")
+                           .arg(title->text(), kind).arg(is).arg(title->font().bold() ? QString() : QStringLiteral(" regular")).arg(wanted);
+        }
+    }
+    return out;
+}
+
+// A widget a user sees something of: shown, and not a bare placeholder that holds nothing.
+bool showsSomething(const QWidget *w, const QWidget *route)
+{
+    if (!w->isVisibleTo(route))
+        return false;
+    if (w->metaObject() != &QWidget::staticMetaObject)
+        return true;
+    const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(inside.begin(), inside.end(), [&](const QWidget *c) { return showsSomething(c, route); });
+}
+
+// A row of a layout whose widgets are all hidden (by rights or by state) takes no room: no slot
+// kept for a hidden widget, no placeholder beside it. Controls that draw themselves around their
+// parts (a button, a field) are not rows.
+QStringList emptyRows(QWidget *route)
+{
+    QStringList out;
+    for (QLayout *layout : route->findChildren<QLayout *>()) {
+        QWidget *owner = layout->parentWidget();
+        if (!owner || !owner->isVisibleTo(route->window()) || internal(owner, route, true)
+            || qobject_cast<QAbstractButton *>(owner) || qobject_cast<QLineEdit *>(owner) || isFieldBox(owner)
+            || owner->property("paintsItself").toBool())
+            continue;
+        int widgets = 0;
+        bool anyShown = false;
+        QList<QLayout *> todo{layout};
+        while (!todo.isEmpty()) {
+            QLayout *l = todo.takeFirst();
+            for (int i = 0; i < l->count(); ++i) {
+                QLayoutItem *item = l->itemAt(i);
+                if (QWidget *child = item->widget()) {
+                    ++widgets;
+                    anyShown = anyShown || showsSomething(child, route);
+                } else if (item->layout()) {
+                    todo << item->layout();
+                }
+            }
+        }
+        const QRect room = layout->geometry();
+        if (widgets > 0 && !anyShown && !layout->isEmpty() && room.height() > 2 && room.width() > 2)
+            out << QStringLiteral("a row of %1 shows none of its %2 widgets but takes %3x%4")
+                       .arg(nameOf(owner)).arg(widgets).arg(room.width()).arg(room.height());
+    }
+    return out;
+}
+
+// Whether two colours are near alike, channel by channel.
+bool near(const QColor &a, const QColor &b, int within)
+{
+    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within
+        && std::abs(a.blue() - b.blue()) <= within;
+}
+
+// A control that can be used is never drawn in the colour of one that cannot: its label is not in
+// the disabled grey.
+QStringList enabledInGrey(QWidget *route)
+{
+    QStringList out;
+    const QColor disabled = core::ui::colour(core::ui::Colour::Disabled);
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        // A field's box shows its hint as its text until a value is chosen.
+        if (!button || button->text().isEmpty() || !button->isEnabledTo(route->window()) || isFieldBox(button))
+            continue;
+        const QColor text = button->palette().color(QPalette::Active, button->foregroundRole());
+        if (near(text, disabled, 24))
+            out << QStringLiteral("%1 \"%2\" can be used but is drawn in %3, the grey of a control that cannot")
+                       .arg(nameOf(button), button->text(), text.name());
+    }
+    return out;
+}
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The hint of an empty field stands out from the field's ground at least 3:1: the ground is the
+// colour most of the field shows where the hint stands, the hint the colour the field draws it in.
+QStringList faintHints(QWidget *route)
+{
+    QStringList out;
+    QWidget *window = route->window();
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || !edit->text().isEmpty() || edit->placeholderText().isEmpty() || !edit->isEnabled())
+            continue;
+        const QRect shown = unclipped(edit, route);
+        if (shown.width() < edit->width() || shown.height() < edit->height())
+            continue; // partly out of sight
+        const QImage image = window->grab(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size())).toImage();
+        // The hint's room: from the text's start, as wide as the hint, between the frame's edges.
+        // The text cursor stands at the hint's start: the room begins past it.
+        const int left = edit->contentsRect().left() + edit->textMargins().left() + 3;
+        const int width = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 16;
+        const QRect room = QRect(left, 3, width, edit->height() - 6).intersected(image.rect().adjusted(3, 3, -3, -3));
+        QMap<QRgb, int> counts;
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        if (counts.size() < 2)
+            continue;
+        QRgb ground = counts.firstKey();
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (it.value() > counts.value(ground))
+                ground = it.key();
+        // The hint as the field draws it: its palette's hint colour laid over the ground.
+        const QColor drawn = edit->palette().color(QPalette::Active, QPalette::PlaceholderText);
+        const QColor under(ground);
+        const double a = drawn.alphaF();
+        const QColor hint = QColor::fromRgbF(drawn.redF() * a + under.redF() * (1 - a), drawn.greenF() * a + under.greenF() * (1 - a),
+                                             drawn.blueF() * a + under.blueF() * (1 - a));
+        const double best = contrast(hint, under);
+        if (best < 3.0)
+            out << QStringLiteral("the hint \"%1\" of %2 is drawn in %3 on %4, a contrast of %5:1")
+                       .arg(edit->placeholderText(), nameOf(edit), hint.name(), QColor(ground).name())
+                       .arg(best, 0, 'f', 2);
+    }
+    return out;
+}
+
 // Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
 struct Known
 {
@@ -632,14 +944,18 @@ struct Known
     const char *reason;
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
+// The rows only go: each names a screen whose area has not moved onto the theme yet.
 const QList<Known> kKnown = {
-    // The shell floats its info button above the add button of the hub's first page only; the
-    // other pages' add buttons, shown later, lie under it.
-    {"covered", "DashboardActivity tab FormulaFragment page 1", "infoButton covers", "the info button keeps the place of the hub's first page"},
-    {"covered", "DashboardActivity tab FormulaFragment page 2", "infoButton covers", "as above"},
-    {"covered", "DashboardActivity tab FormulaFragment page 3", "infoButton covers", "as above"},
-    {"covered at the end", "DashboardActivity tab FormulaFragment page 1", "infoButton covers", "as above"},
-    {"covered at the end", "DashboardActivity tab FormulaFragment page 3", "infoButton covers", "as above"},
+    {"title", "*", "the title \"Home\" of a family bar", "the home bar of the shell sets its own title size"},
+    {"empty row", "QuickActionsActivity drawer", "shows none of its 3 widgets",
+     "the quick actions keep the slots of tiles hidden by rights"},
+    {"empty row", "QuickActionsActivity page", "shows none of its 3 widgets",
+     "the quick actions keep the slots of tiles hidden by rights"},
+    {"disabled colour", "MultipleCostingActivity", "machine_", "the machine boxes draw their hint in the disabled grey"},
+    {"disabled colour", "MultipleCostingActivity khata 3", "machine_",
+     "the machine boxes draw their hint in the disabled grey"},
+    {"form row", "CreateWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
+    {"form row", "EditWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
@@ -687,6 +1003,13 @@ private Q_SLOTS:
             shown = top;
             if (!top)
                 return;
+            // The theme's rules, on the shot as it first shows.
+            found << unknown("button row", shot.name, unevenButtonRows(top));
+            found << unknown("form row", shot.name, unevenFormRows(top));
+            found << unknown("title", shot.name, offTitles(top));
+            found << unknown("empty row", shot.name, emptyRows(top));
+            found << unknown("disabled colour", shot.name, enabledInGrey(top));
+            found << unknown("hint contrast", shot.name, faintHints(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
             // Scrolled to their ends, the lists leave their last rows' controls free as well. The

@@ -6,6 +6,7 @@
 #include "core/prefs/SecretStore.h"
 #include "core/net/Http.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/Theme.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,7 @@ void endRequestsInFlight()
 TestEnv::TestEnv(double durationScale)
 {
     core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
+    core::ui::installTheme();
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
     bool given = false;

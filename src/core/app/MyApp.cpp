@@ -7,6 +7,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/ui/Snackbar.h"
+#include "core/ui/Theme.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 
@@ -22,6 +23,7 @@ MyApp::MyApp(QObject *parent)
     , m_window(new MainWindow)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::installTheme();
     auto &wc = platform::windowControl();
     wc.setTitle(m_window, QStringLiteral("Vorna"));
     wc.setMinimumSize(m_window, 600, 400);

@@ -3,10 +3,12 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -16,14 +18,16 @@ namespace core {
 QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#%1 { background: #f5f7f8; border-radius: 12px; }").arg(dialog->objectName()));
+    dialog->setProperty("dialogKind", QStringLiteral("card"));
+    dialog->style()->unpolish(dialog);
+    dialog->style()->polish(dialog);
     dialog->setMinimumWidth(380);
     // A card larger than its content (a share of the window) keeps the content at its top.
     column->setAlignment(Qt::AlignTop);
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
+    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
     close->setAutoRaise(true);
     bar->addWidget(close);
     auto *heading = new QLabel(title, dialog);

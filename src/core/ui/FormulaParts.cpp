@@ -9,6 +9,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/WindowShare.h"
@@ -228,9 +229,7 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
 {
     auto *bar = new QFrame(screen);
     bar->setObjectName(QStringLiteral("titleBar"));
-    bar->setStyleSheet(QStringLiteral("QFrame#titleBar { background: %1; border-bottom-left-radius: 18px;"
-                                      " border-bottom-right-radius: 18px; }")
-                           .arg(teal));
+    ui::setFamily(bar, ui::Colour::Teal);
     // A share of the window's height, taller only where its title needs it.
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     core::followWindowShare(bar, 0, kTitleShare, core::ShareFit::AtLeast);
@@ -241,7 +240,6 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
     auto *title = new QLabel(text, bar);
     title->setObjectName(QStringLiteral("title"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 16pt; }"));
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
     core::setIconButton(close, QStringLiteral("close"), Qt::white, QObject::tr("Close"));

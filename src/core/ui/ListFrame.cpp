@@ -4,6 +4,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/PagedListView.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ ListFrame listPage(QWidget *screen, const QString &title, bool withStrip)
     f.permission->setAlignment(Qt::AlignCenter);
     f.permission->setWordWrap(true);
     column->addWidget(f.permission, 1);
-    f.add = roundAddButton(screen, QStringLiteral("add"), QStringLiteral("Add"), QColor(0x1f, 0x3a, 0x5f));
+    f.add = roundAddButton(screen, QStringLiteral("add"), QStringLiteral("Add"), colour(Colour::Action));
     f.showRights(core::Permissions{});
     return f;
 }

@@ -4,14 +4,33 @@
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 namespace core {
+
+namespace {
+
+// The icons and the hint of `bar` in the theme's colours; the clear icon transparent while faint.
+void drawIcons(QWidget *bar, QToolButton *clear, bool faint)
+{
+    const QColor ink = ui::colour(ui::Colour::Icon);
+    setIconLabel(bar->findChild<QLabel *>(QStringLiteral("searchIcon")), QStringLiteral("search"), ink, 20);
+    setIconButton(clear, QStringLiteral("close"), faint ? QColor(Qt::transparent) : ink, QStringLiteral("Clear search"), 20);
+    if (auto *edit = bar->findChild<QLineEdit *>(QStringLiteral("searchField"))) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::PlaceholderText, ui::colour(ui::Colour::Hint));
+        edit->setPalette(palette);
+    }
+}
+
+} // namespace
 
 SearchField::SearchField(int delayMs, QWidget *parent)
     : QWidget(parent)
@@ -20,19 +39,19 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     , m_delayMs(delayMs)
 {
     setObjectName(QStringLiteral("searchBar"));
-    auto *row = new QHBoxLayout(this);
+    setAttribute(Qt::WA_StyledBackground);
+        auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("searchIcon"));
-    setIconLabel(icon, QStringLiteral("search"), QColor(0x75, 0x75, 0x75), 20);
     row->addWidget(icon);
     m_edit->setObjectName(QStringLiteral("searchField"));
     m_edit->setPlaceholderText(QStringLiteral("Search"));
     ui::setInnerFieldLook(m_edit);
     row->addWidget(m_edit, 1);
     m_clear->setObjectName(QStringLiteral("searchClear"));
-    setIconButton(m_clear, QStringLiteral("close"), QColor(0x75, 0x75, 0x75), QStringLiteral("Clear search"), 20);
     m_clear->setAutoRaise(true);
+    drawIcons(this, m_clear, false);
     m_clear->hide();
     row->addWidget(m_clear);
 
@@ -71,8 +90,7 @@ void SearchField::drawClear()
     if (m_clear->property("faint").toBool() == faint && !m_clear->icon().isNull())
         return;
     m_clear->setProperty("faint", faint);
-    setIconButton(m_clear, QStringLiteral("close"), faint ? QColor(Qt::transparent) : QColor(0x75, 0x75, 0x75),
-                  QStringLiteral("Clear search"), 20);
+    drawIcons(this, m_clear, faint);
 }
 
 QString SearchField::text() const

@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/WindowShare.h"
 
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -90,6 +92,10 @@ void setBarKind(QWidget *bar, BarKind kind)
         break;
     }
     bar->setProperty("barKind", QString::fromLatin1(name));
+    // The application's style sheet reads the kind when the bar is dressed again.
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
+    bar->update();
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
@@ -98,13 +104,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     auto *bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    const QString corners = look.curved
-                                ? QStringLiteral(" border-bottom-left-radius: 16px; border-bottom-right-radius: 16px;")
-                                : QString();
-    bar->setStyleSheet(QStringLiteral("#topBar { background: %1;%2 } QLabel { color: white; font-weight: bold; }"
-                                      " QToolButton { color: white; border: none; }")
-                           .arg(look.background.name(), corners));
-    bar->setMinimumHeight(56);
+    bar->setProperty("family", ui::familyName(look.background));
+    bar->setMinimumHeight(ui::metric::kBarHeight);
     if (look.curved)
         setBarKind(bar, BarKind::Curved);
     else
@@ -122,9 +123,6 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     label->setObjectName(QStringLiteral("title"));
     if (look.centred)
         keepTitleCentred(label, bar);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    label->setFont(f);
     row->addWidget(label, 1);
     column->addWidget(bar);
     return row;
@@ -134,8 +132,7 @@ QFrame *topBar(const QString &title, QWidget *screen, bool centred, const QStrin
 {
     auto *bar = new QFrame(screen);
     bar->setObjectName(name);
-    bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } #%1 QLabel, #%1 QToolButton"
-                                      " { color: white; font-weight: bold; }").arg(name));
+    bar->setAttribute(Qt::WA_StyledBackground);
     setBarKind(bar, BarKind::Pushed);
     auto *row = new QHBoxLayout(bar);
     row->addWidget(backArrow(screen, bar));
@@ -154,10 +151,7 @@ QHBoxLayout *topBarRow(QFrame *bar)
 
 void setBandLook(QFrame *bar, double heightShare)
 {
-    const QString name = bar->objectName();
-    bar->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; border-bottom-left-radius: 16px;"
-                                      " border-bottom-right-radius: 16px; } #%1 QLabel, #%1 QToolButton"
-                                      " { color: white; font-weight: bold; }").arg(name));
+    bar->setAttribute(Qt::WA_StyledBackground);
     setBarKind(bar, BarKind::Curved);
     followWindowHeight(bar, heightShare);
 }

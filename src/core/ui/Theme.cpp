@@ -1,0 +1,264 @@
+#include "core/ui/Theme.h"
+
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/FieldLook.h"
+#include "core/ui/TopBar.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
+
+namespace core::ui {
+
+QColor colour(Colour role)
+{
+    switch (role) {
+    case Colour::Ink:
+        return QColor(0x21, 0x21, 0x21);
+    case Colour::OnDark:
+        return QColor(0xff, 0xff, 0xff);
+    case Colour::Hint:
+        return QColor(0x75, 0x75, 0x75);
+    case Colour::HintOnDark:
+        return QColor(0xc5, 0xca, 0xe9);
+    case Colour::Icon:
+        return QColor(0x75, 0x75, 0x75);
+    case Colour::Error:
+        return QColor(0xb7, 0x1c, 0x1c);
+    case Colour::Disabled:
+        return QColor(0x9e, 0x9e, 0x9e);
+    case Colour::DisabledGround:
+        return QColor(0xb0, 0xb6, 0xbd);
+    case Colour::Unmarked:
+        return QColor(0x5c, 0x66, 0x70);
+    case Colour::Page:
+        return QColor(0xf2, 0xf4, 0xf7);
+    case Colour::Surface:
+        return QColor(0xff, 0xff, 0xff);
+    case Colour::DialogGround:
+        return QColor(0xf5, 0xf7, 0xf8);
+    case Colour::ReadOnlyGround:
+        return QColor(0xec, 0xef, 0xf1);
+    case Colour::QuietGround:
+        return QColor(0xe4, 0xe7, 0xeb);
+    case Colour::ChipGround:
+        return QColor(0xcf, 0xdb, 0xde);
+    case Colour::Border:
+        return QColor(0xb0, 0xbe, 0xc5);
+    case Colour::TileBorder:
+        return QColor(0xd0, 0xd5, 0xdd);
+    case Colour::Action:
+        return QColor(0x1f, 0x3a, 0x5f);
+    case Colour::Band:
+        return QColor(0x3f, 0x51, 0xb5);
+    case Colour::Accent:
+        return QColor(0x0f, 0x4c, 0x5c);
+    case Colour::Pink:
+        return QColor(0xe9, 0x1e, 0x63);
+    case Colour::Teal:
+        return QColor(0x0f, 0x4c, 0x5c);
+    }
+    return {};
+}
+
+namespace {
+
+struct Family
+{
+    Colour role;
+    const char *name;
+};
+
+// The family colours, in the order a colour given as a family's is looked up (Accent and Teal
+// are one colour: a list's pill and the items' family).
+constexpr Family kFamilies[] = {
+    {Colour::Band, "band"}, {Colour::Action, "action"}, {Colour::Teal, "teal"}, {Colour::Pink, "pink"},
+};
+
+QString hex(Colour role)
+{
+    return colour(role).name();
+}
+
+// A rule of the sheet for every family: `rule` with %1 for the family's name and %2 for its colour.
+QString perFamily(const QString &rule)
+{
+    QString out;
+    for (const Family &f : kFamilies)
+        out += rule.arg(QLatin1String(f.name), hex(f.role));
+    return out;
+}
+
+QString buildSheet()
+{
+    using namespace metric;
+    QString s;
+    // Buttons, by kind. Filled and outlined actions share their corners, padding and weight.
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"bar\"] { background: %1; color: %2; border: none; border-radius: %3px;"
+             " font-weight: bold; padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"bar\"]:disabled { background: %4; color: %5; }"
+             "QAbstractButton[buttonKind=\"outlined\"] { background: %6; color: %1; border: 1px solid %1;"
+             " border-radius: %3px; font-weight: bold; padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"outlined\"]:disabled { color: %7; border-color: %4; }"
+             "QAbstractButton[buttonKind=\"grey\"] { background: %8; color: %1; border: none; border-radius: %3px;"
+             " font-weight: bold; padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"grey\"]:disabled { color: %7; }")
+             .arg(hex(Colour::Action), hex(Colour::OnDark), QString::number(kCornerRadius), hex(Colour::DisabledGround),
+                  QStringLiteral("#f0f0f0"), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround));
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"pill\"] { background: %1; color: %2; border: none; border-radius: %3px;"
+             " font-weight: bold; padding: 8px 18px; }"
+             "QAbstractButton[buttonKind=\"pill\"]:disabled { background: %4; }"
+             "QAbstractButton[buttonKind=\"roundAdd\"] { background: %5; border: none; border-radius: %6px; }"
+             "QAbstractButton[buttonKind=\"roundAdd\"]:disabled { background: %4; }")
+             .arg(hex(Colour::Accent), hex(Colour::OnDark), QString::number(kPillHeight / 2), hex(Colour::DisabledGround),
+                  hex(Colour::Band), QString::number(kRoundAddSize / 2));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"pill\"][family=\"%1\"],"
+                                  " QAbstractButton[buttonKind=\"roundAdd\"][family=\"%1\"] { background: %2; }"));
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"text\"] { background: transparent; color: %1; border: none; font-weight: bold;"
+             " padding: 6px 10px; }"
+             "QAbstractButton[buttonKind=\"text\"][marked=\"false\"] { color: %2; }"
+             "QAbstractButton[buttonKind=\"text\"][placeholder=\"true\"] { color: %7; font-weight: normal; }"
+             "QAbstractButton[buttonKind=\"text\"]:disabled { color: %3; }"
+             "QAbstractButton[buttonKind=\"chip\"] { background: %4; color: %5; border: none; border-radius: %6px;"
+             " padding: 6px 14px; }")
+             .arg(hex(Colour::Action), hex(Colour::Unmarked), hex(Colour::Disabled), hex(Colour::ChipGround),
+                  hex(Colour::Ink), QString::number(kChipHeight / 2), hex(Colour::Hint));
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"tab\"] { background: %1; color: %2; border: 1px solid transparent;"
+             " border-radius: 5px; padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"tab\"][marked=\"true\"] { border-color: %3; }"
+             "QAbstractButton[buttonKind=\"pageTab\"] { background: %1; color: %3; border: 1px solid %3; border-radius: 5px;"
+             " padding: 6px 14px; }"
+             "QAbstractButton[buttonKind=\"pageTab\"][marked=\"true\"], QAbstractButton[buttonKind=\"pageTab\"]:checked"
+             " { background: %3; color: %4; }")
+             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::Band), hex(Colour::OnDark));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"tab\"][family=\"%1\"][marked=\"true\"] { border-color: %2; }"
+                                  "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"] { color: %2; border-color: %2; }"
+                                  "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"][marked=\"true\"],"
+                                  " QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"]:checked"
+                                  " { background: %2; color: white; }"));
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"choiceTile\"] { background: %1; color: %2; border: 1px solid %3;"
+             " border-radius: 8px; padding: 8px 12px; spacing: 8px; }"
+             "QAbstractButton[buttonKind=\"choiceTile\"]:checked { background: %4; border-color: %5; }")
+             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::TileBorder), QStringLiteral("#e6e8f4"),
+                  hex(Colour::Band));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"choiceTile\"][family=\"%1\"]:checked { border-color: %2; }"));
+
+    // Field boxes: a white box with a thin grey border and rounded corners, dark while focused.
+    s += QStringLiteral(
+             "[fieldBox=\"true\"] { background: %1; border: 1px solid %2; border-radius: %3px; }"
+             "[fieldBox=\"true\"][greyed=\"true\"] { background: %4; }"
+             "QLineEdit[fieldBox=\"true\"] { padding: 0 10px; }"
+             "QLineEdit[fieldBox=\"true\"]:focus { border-color: %5; }"
+             "QPushButton[fieldBox=\"true\"] { color: %6; text-align: left; padding: 0 10px; }"
+             "QPushButton[fieldBox=\"true\"]:focus { border-color: %5; }"
+             "QLineEdit[innerField=\"true\"] { border: none; background: transparent; padding: 0 4px; }")
+             .arg(hex(Colour::Surface), hex(Colour::Border), QString::number(kFieldRadius), hex(Colour::ReadOnlyGround),
+                  hex(Colour::Action), hex(Colour::Ink));
+
+    // The search field: a white box on a light page, a lighter box on a dark bar.
+    s += QStringLiteral("core--SearchField { background: %1; border: 1px solid %2; border-radius: %3px; }")
+             .arg(hex(Colour::Surface), hex(Colour::Border), QString::number(metric::kSearchHeight / 2));
+
+    // Top bars, by kind: the ground, and the title and buttons on it in white.
+    s += QStringLiteral(
+             "QWidget[barKind=\"band\"] { background: %1; }"
+             "QWidget[barKind=\"pushed\"] { background: %2; }"
+             "QWidget[barKind=\"curved\"] { background: %2; border-bottom-left-radius: 16px;"
+             " border-bottom-right-radius: 16px; }"
+             "QWidget[barKind] QLabel { color: %3; font-weight: bold; }"
+             "QWidget[barKind] QToolButton { color: %3; border: none; }"
+             "QWidget[barKind] QAbstractButton[buttonKind=\"text\"] { color: %3; padding: 0 6px; }"
+             "QWidget[barKind] QLabel#title { font-size: %4px; }"
+             "QWidget[barKind=\"pushed\"] QLabel#title { font-size: %5px; }")
+             .arg(hex(Colour::Band), hex(Colour::Action), hex(Colour::OnDark), QString::number(kBandTitle),
+                  QString::number(kPushedTitle));
+    s += perFamily(QStringLiteral("QWidget[barKind=\"family\"][family=\"%1\"],"
+                                  " QWidget[barKind=\"curved\"][family=\"%1\"] { background: %2; }"));
+
+    // The small add and edit dialogs: a pale card with rounded corners and a bold title.
+    s += QStringLiteral(
+             "QWidget[dialogKind=\"card\"] { background: %1; border-radius: %2px; }"
+             "QWidget[dialogKind=\"card\"] QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
+             .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
+                  QString::number(kDialogTitle));
+    return s;
+}
+
+} // namespace
+
+QString familyName(const QColor &c)
+{
+    for (const Family &f : kFamilies)
+        if (colour(f.role) == c)
+            return QString::fromLatin1(f.name);
+    return {};
+}
+
+static_assert(metric::kFieldHeight == core::ui::kFieldHeight, "one field height");
+
+void setFamily(QWidget *w, Colour role)
+{
+    w->setProperty("family", familyName(colour(role)));
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+int buttonHeight(ButtonKind kind)
+{
+    using namespace metric;
+    switch (kind) {
+    case ButtonKind::Bar:
+    case ButtonKind::Outlined:
+    case ButtonKind::Grey:
+        return kActionHeight;
+    case ButtonKind::Pill:
+        return kPillHeight;
+    case ButtonKind::RoundAdd:
+        return kRoundAddSize;
+    case ButtonKind::Tab:
+    case ButtonKind::PageTab:
+        return kTabHeight;
+    case ButtonKind::Chip:
+        return kChipHeight;
+    case ButtonKind::ChoiceTile:
+        return metric::kFieldHeight;
+    case ButtonKind::Text:
+        return 0;
+    }
+    return 0;
+}
+
+int titleSize(BarKind kind)
+{
+    return kind == BarKind::Pushed ? metric::kPushedTitle : metric::kBandTitle;
+}
+
+QFont font(int pixels, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString applicationStyleSheet()
+{
+    static const QString sheet = buildSheet();
+    return sheet;
+}
+
+void installTheme()
+{
+    // A test without widgets runs a bare core application, which has no look to dress.
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app && app->styleSheet() != applicationStyleSheet())
+        app->setStyleSheet(applicationStyleSheet());
+}
+
+} // namespace core::ui

@@ -1,0 +1,72 @@
+#!/bin/bash
+# The window's look comes from the theme (src/core/ui/Theme.*): no other file sets a style sheet
+# or writes a colour of its own, except the files the list names, each with as many as it has.
+#
+#   look_outside_theme.sh <src dir> <list> [--write]
+#
+# The list holds lines "path: <style sheets> <colour literals>" (# for comments, and a reason for
+# each line). The check fails on a file that sets more than its line allows, on a file the list
+# does not name, and on a line that allows more than its file has: a file that moved onto the
+# theme takes its line down with it, so the list only shrinks. --write prints the list as it
+# stands today.
+set -u
+src=${1:?usage: look_outside_theme.sh <src dir> <list> [--write]}
+list=${2:?usage: look_outside_theme.sh <src dir> <list> [--write]}
+write=${3:-}
+list=$(realpath "$list")
+cd "$src" || exit 2
+
+# A colour literal: a hexadecimal colour ("#1f3a5f", "#fff", "#801f3a5f"), a colour built from
+# its numbers (QColor(0x1f, ...), QColor(31, ...)) or an rgb()/rgba() of a style sheet.
+colour_re='#[0-9A-Fa-f]{3}([0-9A-Fa-f]{3}([0-9A-Fa-f]{2})?)?\b|QColor\((0x|[0-9])|rgba?\('
+
+declare -A sheets=() colours=()
+while IFS= read -r file; do
+    case $file in core/ui/Theme.h | core/ui/Theme.cpp) continue ;; esac
+    s=$(grep -o 'setStyleSheet(' "$file" | wc -l)
+    c=$(grep -v '^[[:space:]]*#[[:space:]]*include' "$file" | grep -oE "$colour_re" | wc -l)
+    [[ $s -eq 0 && $c -eq 0 ]] && continue
+    sheets[$file]=$s
+    colours[$file]=$c
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+
+if [[ $write == --write ]]; then
+    for file in $(printf '%s\n' "${!sheets[@]}" | sort); do
+        echo "$file: ${sheets[$file]} ${colours[$file]}"
+    done
+    exit 0
+fi
+
+declare -A allowedSheets=() allowedColours=()
+while IFS= read -r line; do
+    line=${line%%#*}
+    [[ $line =~ ^[[:space:]]*([^:[:space:]]+):[[:space:]]*([0-9]+)[[:space:]]+([0-9]+) ]] || continue
+    allowedSheets[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+    allowedColours[${BASH_REMATCH[1]}]=${BASH_REMATCH[3]}
+done < "$list"
+
+failed=0
+totalSheets=0
+totalColours=0
+for file in $(printf '%s\n' "${!sheets[@]}" | sort); do
+    s=${sheets[$file]}
+    c=${colours[$file]}
+    totalSheets=$((totalSheets + s))
+    totalColours=$((totalColours + c))
+    as=${allowedSheets[$file]:-0}
+    ac=${allowedColours[$file]:-0}
+    if [[ $s -gt $as || $c -gt $ac ]]; then
+        echo "$file sets $s style sheets and $c colour literals, the list allows $as and $ac: take them from the theme"
+        failed=1
+    fi
+done
+for file in $(printf '%s\n' "${!allowedSheets[@]}" | sort); do
+    s=${sheets[$file]:-0}
+    c=${colours[$file]:-0}
+    if [[ $s -lt ${allowedSheets[$file]} || $c -lt ${allowedColours[$file]} ]]; then
+        echo "$file has $s style sheets and $c colour literals, fewer than its line allows: lower its line to \"$file: $s $c\""
+        failed=1
+    fi
+done
+echo "$totalSheets style sheets and $totalColours colour literals left outside the theme in ${#sheets[@]} files"
+exit $failed
