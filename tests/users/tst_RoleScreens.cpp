@@ -131,6 +131,7 @@ private Q_SLOTS:
         f.fake->script("users", "getAllRoles", FakeReply::json(roles({role("9", "New")})));
         r->callGetAllRoleApiFunction();
         QTRY_COMPARE(r->rows().constFirst().roleId, QStringLiteral("9"));
+        // The older answer comes 300 ms after it was asked for; past that it must not replace the rows.
         QTest::qWait(400);
         QCOMPARE(r->rows().constFirst().roleId, QStringLiteral("9"));
     }
@@ -141,7 +142,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_I, r);
         QTRY_VERIFY(f.find<QWidget>("CreateRolesDialog"));
         ScreenFixture::ctrl(Qt::Key_I, f.find<QWidget>("roleName"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second dialog would open now; nothing else shows that none did
         QCOMPARE(f.nav->findChildren<CreateRolesDialog *>().size(), 1);
         f.fake->reply("users", "createRole", QJsonObject{{"status", 1}});
         QTest::keyClicks(f.find<QLineEdit>("roleName"), "Weaver");
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("roleName"), typed);
         ScreenFixture::click(f.find<QPushButton>("save"));
         if (sent.isEmpty()) {
-            QTest::qWait(30);
+            QTest::qWait(30); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count("createRole"), 0);
             QVERIFY(f.find<QWidget>("roleNameErrorIcon")->isVisibleTo(d));
             QCOMPARE(f.find<QLabel>("roleNameError")->text(), message);
@@ -211,7 +212,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_S, e);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("updateRole"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("updateRole"), 1);
         const auto r = f.fake->last("updateRole");
         QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
@@ -310,10 +311,11 @@ private Q_SLOTS:
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
         QVERIFY(f.fake->waitForRequest("getAllModulesWithPermissions"));
-        QTest::qWait(30);
+        if (!reply.isEmpty())
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the answer is applied
         s->submit();
         QTest::keyClick(s, Qt::Key_Return);
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("updateRolesPermissions"), 0);
         QVERIFY(s);
     }
