@@ -132,14 +132,11 @@ class tst_GeneralFormulaScreens : public QObject
         QTest::mouseClick(form->findChild<QPushButton *>("save"), Qt::LeftButton);
         waitPastDoubleTap();
     }
-    static void waitPastDoubleTap()
-    {
-        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
-        QCoreApplication::processEvents();
-    }
+    static void waitPastDoubleTap() { testsupport::waitPastDoubleTap(); }
     void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
-    // Lets any request the screen may have sent reach the service.
+    // Lets any request the screen may have sent reach the service: it comes before checks that
+    // nothing (more) was sent, which nothing else can show.
     void settle() { QTest::qWait(50); }
 
     // The session values init() stores.
