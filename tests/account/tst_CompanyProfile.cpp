@@ -51,7 +51,7 @@ class tst_CompanyProfile : public QObject
         auto *screen = companytest::pushProfile(*f, opener, listener, [this](const QVariant &v) { popped << v; });
         if (!QTest::qWaitFor([this, screen] { return f->fake().count("getCompanyDetails") == 1 && loaded(screen); }))
             return nullptr;
-        QTest::qWait(5); // lets what the answer queues run (its rows and marks are set from the event loop)
+        QCoreApplication::processEvents(); // the business name takes the focus once the screen shows
         return screen;
     }
 

@@ -66,7 +66,7 @@ class tst_Notifications : public QObject
             return nullptr;
         if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
             return nullptr;
-        QTest::qWait(20); // lets what the answer queues run (its rows and marks are set from the event loop)
+        QCoreApplication::processEvents(); // runs what the answer left queued
         return screen;
     }
     QScrollBar *bar() const { return f->find<QScrollArea>("pagedList")->verticalScrollBar(); }

@@ -50,7 +50,7 @@ class tst_Settings : public QObject
             return nullptr;
         if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
             return nullptr;
-        QTest::qWait(10); // lets what the answer queues run (its rows and marks are set from the event loop)
+        QCoreApplication::processEvents(); // runs what the answer left queued
         click(f->find<QToolButton>("jobCardSection"));
         return screen;
     }
@@ -190,7 +190,8 @@ private Q_SLOTS:
         click(f->find<QWidget>("itemWiseOption"));
         QVERIFY(f->fake().waitForRequest("getSettings", 2));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(20); // lets what the answer queues run (its rows and marks are set from the event loop)
+        // The answer sets the marks again; nothing else shows that they kept their values.
+        QTest::qWait(20);
         QCOMPARE(screen->jobCardType(), QStringLiteral("0")); // the sample always answers "0"
         QCOMPARE(marked(), SettingsActivity::itemWise);
     }

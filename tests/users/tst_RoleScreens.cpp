@@ -283,11 +283,12 @@ private Q_SLOTS:
         f.fake->script("users", "updateRolesPermissions", FakeReply::raw("<html>", 500));
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
-        QTRY_VERIFY(f.find<QCheckBox>("add_0"));
+        // The rows' boxes show (and are laid out) from the event loop once they are built.
+        QTRY_VERIFY(s->findChild<QCheckBox *>("add_0") && s->findChild<QCheckBox *>("add_0")->isVisible());
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        ScreenFixture::click(f.find<QCheckBox>("add_0"));
-        QVERIFY(f.find<QCheckBox>("add_0")->isChecked());
-        ScreenFixture::click(f.find<QPushButton>("submit"));
+        ScreenFixture::click(s->findChild<QCheckBox *>("add_0"));
+        QVERIFY(s->findChild<QCheckBox *>("add_0")->isChecked());
+        ScreenFixture::click(s->findChild<QPushButton *>("submit"));
         QTRY_VERIFY(f.find<QWidget>("ErrorScreen"));
         QVERIFY(s);
         QVERIFY(s->table().flag("7", PermissionTable::Add));
@@ -311,8 +312,9 @@ private Q_SLOTS:
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
         QVERIFY(f.fake->waitForRequest("getAllModulesWithPermissions"));
-        if (!reply.isEmpty())
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the answer is applied
+        // The modules load without the loader, and a refused answer leaves nothing on the screen:
+        // nothing shows that it has come but a short pause.
+        QTest::qWait(30);
         s->submit();
         QTest::keyClick(s, Qt::Key_Return);
         QTest::qWait(30); // a request would be sent now; nothing else shows that none was
