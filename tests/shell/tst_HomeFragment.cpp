@@ -474,11 +474,11 @@ private Q_SLOTS:
         auto *cover = new QWidget;
         cover->setObjectName("cover");
         f.nav->push(cover);
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // runs what the push left queued
         QVERIFY(!ScreenFixture::ctrl(Qt::Key_B, QApplication::focusWidget()));
         QCOMPARE(topName(), QStringLiteral("cover"));
         f.nav->pop();
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // runs what the pop left queued
         QSignalSpy drawer(home.data(), &HomeFragment::openDrawerRequested);
         QVERIFY(key(Qt::Key_F1));
         QCOMPARE(drawer.count(), 1);
