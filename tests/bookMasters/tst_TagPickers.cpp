@@ -109,7 +109,12 @@ class tst_TagPickers : public QObject
     }
 
     // The controls of these screens act once the double-tap time has passed after a tap.
-    static void waitPastDoubleTap() { testsupport::waitPastDoubleTap(); }
+    static void waitPastDoubleTap()
+    {
+        // The pause is the behaviour: a tap acts only once the double-tap time has passed.
+        QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
+        QCoreApplication::processEvents();
+    }
     static void scrollToEnd(QWidget *screen)
     {
         // A short window, so that ten rows scroll.
