@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(source(), QStringLiteral("file"));
         f->env().setOnline(true);
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateProfilePic"), 0);
         // Picking it again once online uploads it.
         f->fake().reply("users", "updateProfilePic", {{"status", 1}, {"profilePic", "images/new.png"}});
@@ -198,7 +198,7 @@ private Q_SLOTS:
         picker->file.clear();
         QVERIFY(pick());
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateProfilePic"), 0);
         QCOMPARE(picker->images, 1);
     }
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QTest::mouseClick(find<QWidget>("back"), Qt::LeftButton);
         QVERIFY(f->waitForTop("opener"));
         f->fake().answerHeld();
-        QTest::qWait(50);
+        QTest::qWait(50); // the late answer would act now; nothing else shows that it did not
         QCOMPARE(AppPreferences::getUserProfile(), QStringLiteral("images/old.png"));
         QVERIFY(opener->paths.isEmpty());
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));
         QVERIFY(pick());
         QVERIFY(QTest::qWaitFor([this] { return !opener->paths.isEmpty(); }));
-        QTest::qWait(250);
+        QTest::qWait(250); // a second opening would follow now; nothing else shows that none did
         QCOMPARE(opener->paths, QStringList{"images/new.png"});
         QCOMPARE(AppPreferences::getUserProfile(), QStringLiteral("images/new.png"));
     }

@@ -51,7 +51,7 @@ class tst_CompanyProfile : public QObject
         auto *screen = companytest::pushProfile(*f, opener, listener, [this](const QVariant &v) { popped << v; });
         if (!QTest::qWaitFor([this, screen] { return f->fake().count("getCompanyDetails") == 1 && loaded(screen); }))
             return nullptr;
-        QTest::qWait(5);
+        QCoreApplication::processEvents(); // the business name takes the focus once the screen shows
         return screen;
     }
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         f->nav()->push(screen);
         QLineEdit *name = edit("businessNameField");
         QTRY_VERIFY(name->hasFocus());
-        QTest::qWait(20);
+        QTest::qWait(20); // the field would select its text now; nothing else shows that it did not
         QVERIFY(!name->hasSelectedText());
         QCOMPARE(name->cursorPosition(), name->text().size());
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("updateCompanyProfile"));
         save();
         QTest::keyClick(edit("cityField"), Qt::Key_Return);
-        QTest::qWait(20);
+        QTest::qWait(20); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("updateCompanyProfile"), 1);
         f->fake().answerHeld();
         QVERIFY(QTest::qWaitFor([this] { return !popped.isEmpty(); }));
@@ -282,7 +282,7 @@ private Q_SLOTS:
             QCOMPARE(sent.value("gst"), gst);
             return;
         }
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateCompanyProfile"), 0);
         QVERIFY(errorShown(field));
         QCOMPARE(errorText(field), message);
@@ -373,7 +373,7 @@ private Q_SLOTS:
         // ...but Save admits no 0 there.
         save();
         QVERIFY(errorShown("gst"));
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateCompanyProfile"), 0);
     }
 
@@ -419,7 +419,7 @@ private Q_SLOTS:
         edit("businessNameField")->setText("Typed Anyway");
         screen->callUpdateCompanyProfileApiFunction();
         QTest::keyClick(edit("businessNameField"), Qt::Key_Return);
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateCompanyProfile"), 0);
     }
 
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QTest::keyClick(edit("businessNameField"), Qt::Key_Return);
         auto *caption = find<QLabel>("uploadCaption");
         QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("updateCompanyProfile"), 0);
         QCOMPARE(f->topName(), QStringLiteral("CompanyProfileMainActivity"));
         QCOMPARE(picker->images, 0);
@@ -480,7 +480,7 @@ private Q_SLOTS:
         auto *avatar = find<QLabel>("avatar");
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("placeholder"));
         QTest::mouseClick(avatar, Qt::LeftButton, {}, avatar->rect().center());
-        QTest::qWait(20);
+        QTest::qWait(20); // a route would open now; nothing else shows that none did
         QCOMPARE(f->topName(), QStringLiteral("CompanyProfileMainActivity"));
     }
 

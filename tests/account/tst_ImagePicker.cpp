@@ -143,7 +143,7 @@ private Q_SLOTS:
         openForm();
         picker->file = "/tmp/b.png";
         form->handler->openGallery();
-        QTest::qWait(30);
+        QTest::qWait(30); // a route would open now; nothing else shows that none did
         QCOMPARE(f->topName(), QStringLiteral("form"));
         QCOMPARE(form->files, QStringList{"/tmp/b.png"});
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
         auto *above = new QWidget;
         above->setObjectName("above");
         f->nav()->push(above);
-        QTest::qWait(30);
+        QTest::qWait(30); // the gallery would open now; nothing else shows that it did not
         QCOMPARE(f->routeNames(), (QStringList{"form", "above"}));
     }
 
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         auto *page = new FullViewImageActivity("etc/picture.png", prefix, QString());
         f->open(page);
-        QTest::qWait(30);
+        QTest::qWait(30); // the picture would load now; nothing else shows that it did not
         QVERIFY(!page->property("networkLoaded").toBool());
         QCOMPARE(f->fake().count(), 0);
     }
@@ -262,7 +262,7 @@ private Q_SLOTS:
         auto *page = new FullViewImageActivity("images/gone.png", f->fake().baseUrl(), "/no/such/file.png");
         f->open(page);
         QVERIFY(f->fake().waitForRequest(""));
-        QTest::qWait(30);
+        QTest::qWait(30); // the picture would load now; nothing else shows that it did not
         QVERIFY(!page->property("networkLoaded").toBool());
         QCOMPARE(f->topName(), QStringLiteral("FullViewImageActivity"));
     }

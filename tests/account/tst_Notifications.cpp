@@ -66,7 +66,7 @@ class tst_Notifications : public QObject
             return nullptr;
         if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
             return nullptr;
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // runs what the answer left queued
         return screen;
     }
     QScrollBar *bar() const { return f->find<QScrollArea>("pagedList")->verticalScrollBar(); }
@@ -145,7 +145,7 @@ private Q_SLOTS:
         scrollToEnd();
         QTRY_COMPARE(shown(), 23);
         scrollToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), (QStringList{"0", "1", "2"}));
         QVERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(!f->find<QProgressBar>("loaderRow")->isVisibleTo(f->top()));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(open(page("A", 9)));
         QCOMPARE(shown(), 9);
         scrollToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), QStringList{"0"});
     }
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
         scrollToEnd();
         QTRY_COMPARE(shown(), 14);
         scrollToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), (QStringList{"0", "1"}));
         for (int i = 0; i < shown(); ++i)
             QVERIFY(!f->find<QLabel>(QStringLiteral("time_%1").arg(i))->text().isEmpty());
@@ -415,9 +415,9 @@ private Q_SLOTS:
         f->fake().reply("notifications", "getAllNotifications", page("B", 0));
         scrollToEnd();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
-        QTest::qWait(50);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the empty page is applied
         scrollToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), (QStringList{"0", "1"}));
         QCOMPARE(shown(), 10);
         f->fake().reply("notifications", "getAllNotifications", page("C", 0));

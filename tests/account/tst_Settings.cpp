@@ -50,7 +50,7 @@ class tst_Settings : public QObject
             return nullptr;
         if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
             return nullptr;
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // runs what the answer left queued
         click(f->find<QToolButton>("jobCardSection"));
         return screen;
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
             QCOMPARE(f->fake().last("updateSettings").value("job_card_type"), QStringLiteral("2"));
             QCOMPARE(this->marked(), SettingsActivity::standalone);
         } else {
-            QTest::qWait(30);
+            QTest::qWait(30); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f->fake().count("updateSettings"), 0);
             QCOMPARE(this->marked(), marked);
         }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(marked(), SettingsActivity::standalone);
         click(radio("itemWise"));
         click(f->find<QWidget>("itemWiseOption"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("updateSettings"), 1);
         QCOMPARE(marked(), SettingsActivity::standalone);
     }
@@ -190,6 +190,7 @@ private Q_SLOTS:
         click(f->find<QWidget>("itemWiseOption"));
         QVERIFY(f->fake().waitForRequest("getSettings", 2));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        // The answer sets the marks again; nothing else shows that they kept their values.
         QTest::qWait(20);
         QCOMPARE(screen->jobCardType(), QStringLiteral("0")); // the sample always answers "0"
         QCOMPARE(marked(), SettingsActivity::itemWise);
@@ -236,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(f->nav()->pop());
         QVERIFY(f->waitForTop("SettingsActivity"));
         click(f->find<QWidget>("standaloneOption"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("updateSettings"), 1);
         QCOMPARE(marked(), SettingsActivity::itemWise);
     }

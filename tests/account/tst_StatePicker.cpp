@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::keyClicks(search(), "g#u");
         QCOMPARE(search()->text(), QStringLiteral("gu"));
         QVERIFY(f->fake().waitForRequest("getCountryStates", 2));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("getCountryStates"), 2);
         QCOMPARE(f->fake().last("getCountryStates").value("searchText"), QStringLiteral("gu"));
         QVERIFY(QTest::qWaitFor([this] { return list()->count() == 2; }));
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count("getCountryStates"), 1);
         QVERIFY(f->fake().waitForRequest("getCountryStates", 2));
         QCOMPARE(f->fake().last("getCountryStates").value("searchText"), QString());
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("getCountryStates"), 2);
         QVERIFY(search()->text().isEmpty());
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QTest::keyClicks(search(), "go");
         QVERIFY(f->fake().waitForRequest("getCountryStates", 2));
         QVERIFY(QTest::qWaitFor([this] { return list()->count() == 1; }));
-        QTest::qWait(250);
+        QTest::qWait(250); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(shown(), QStringList{"Goa"});
     }
 
@@ -234,6 +234,7 @@ private Q_SLOTS:
         // A later tap finds the dialog closing or gone.
         if (close)
             close->click();
+        // past three double-tap times the picker still has not closed again
         QTest::qWait(3 * QApplication::doubleClickInterval());
         QCOMPARE(closed, QList<QVariant>{false});
         QCOMPARE(f->nav()->depth(), 1);

@@ -126,7 +126,7 @@ private Q_SLOTS:
     {
         QVERIFY(openSetUp());
         pressSelect();
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(), 0);
         QVERIFY(shown("unitNameErrorIcon") && shown("khataTypeErrorIcon"));
         QCOMPARE(f->find<QLabel>("unitNameError")->text(), QStringLiteral("Enter valid unit name"));
@@ -213,7 +213,7 @@ private Q_SLOTS:
         pressSelect();
         QVERIFY(f->fake().waitForRequest("saveUnit"));
         screen->callSaveUnitsApiCall();
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("saveUnit"), 1);
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("placeholder:Dashboard"));

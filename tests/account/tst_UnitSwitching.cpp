@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(f->find<QLabel>("confirmMessage")->text(), QStringLiteral("Are you sure you want to change unit?"));
         // A tap beside the confirmation does not close it.
         QTest::mouseClick(f->top()->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::qWait(20);
+        QTest::qWait(20); // the confirmation would close now; nothing else shows that it did not
         QCOMPARE(f->topName(), QStringLiteral("ChangeUnitConfirmation"));
         click(f->find<QPushButton>("yesButton"));
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(openSwitcher());
         QVERIFY(changeTo(0, false));
         QVERIFY(f->waitForTop("UnitsListingDialog"));
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count("changeUnit"), 0);
         QTRY_COMPARE(marks(), (QList<bool>{false, true, false}));
         expectUnitUnchanged();
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("changeUnit"));
         dialog->callChangeUnitApi(dialog->rows().at(0));
         dialog->askChangeUnit(0);
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("changeUnit"), 1);
         QCOMPARE(f->topName(), QStringLiteral("UnitsListingDialog"));
         f->fake().answerHeld();
@@ -348,7 +348,7 @@ private Q_SLOTS:
         }
         f->fake().answerHeld();
         if (loggedOut) {
-            QTest::qWait(50);
+            QTest::qWait(50); // the late answer would act now; nothing else shows that it did not
             QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});
             QVERIFY(AppPreferences::getUnitId() != QLatin1String("9"));
         } else if (status == 1) {
@@ -359,7 +359,7 @@ private Q_SLOTS:
             QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("3"));
             QCOMPARE(AppPreferences::getKhataName(), QStringLiteral("Saree / Cut"));
         } else {
-            QTest::qWait(50);
+            QTest::qWait(50); // the late answer would act now; nothing else shows that it did not
             QCOMPARE(f->topName(), QStringLiteral("placeholder:Menu"));
             expectUnitUnchanged();
         }
@@ -419,7 +419,7 @@ private Q_SLOTS:
         f->nav()->pop();
         QVERIFY(f->waitForTop("placeholder:Menu"));
         f->fake().answerHeld();
-        QTest::qWait(30);
+        QTest::qWait(30); // a route would open now; nothing else shows that none did
         QCOMPARE(f->nav()->depth(), 1);
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
@@ -456,7 +456,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("AddUnitsDialog"));
         click(f->find<QToolButton>("close"));
         QVERIFY(f->waitForTop("UnitsListingDialog"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count("getUnits"), 1);
     }
 };

@@ -90,7 +90,7 @@ private Q_SLOTS:
             QCOMPARE(f->fake().last("updateUserLoginData").value("first_name"), typed.trimmed());
             return;
         }
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(), 0);
         QVERIFY(f->find<QToolButton>("firstNameErrorIcon")->isVisible());
         QCOMPARE(f->find<QLabel>("firstNameError")->text(), message);
@@ -139,7 +139,7 @@ private Q_SLOTS:
         last()->setFocus();
         QTest::keyClick(last(), Qt::Key_Return);
         QVERIFY(last()->hasFocus());
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(), 0);
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         save();
         QVERIFY(f->fake().waitForRequest("updateUserLoginData"));
         f->topAs<account::UpdateInformationActivity>()->callUpdateInformationApi();
-        QTest::qWait(30);
+        QTest::qWait(30); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f->fake().count(), 1);
         f->fake().answerHeld();
         QVERIFY(f->waitForTop("placeholder:Dashboard"));

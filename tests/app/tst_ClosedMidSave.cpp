@@ -165,7 +165,7 @@ QList<Form> forms()
                      auto *form = new labour::SaveLabourPaymentActivity(v);
                      f.nav->pushPopup(form, {});
                      [&] { QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes")); }();
-                     QTest::qWait(30); // the reply is applied
+                     [&] { QTRY_COMPARE_WITH_TIMEOUT(form->paymentTypeCount(), 1, 5000); }(); // the reply is applied
                      return form;
                  },
                  "save", "updateLaborPayment", saved, {}, {}});
@@ -409,7 +409,8 @@ private Q_SLOTS:
         if (form.save) {
             QTRY_VERIFY(reloads.count() >= 1);
         } else {
-            QTest::qWait(50); // the late answer arrives
+            // A reload would follow the late answer; nothing shows that none came but a short pause.
+            QTest::qWait(50);
             QCOMPARE(reloads.count(), 0);
         }
         if (form.late)
@@ -487,7 +488,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(form.option));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<core::ShowInformation *>(f.nav->top()), 5000);
         QCOMPARE(f.nav->top()->findChild<QLabel *>("informationMessage")->text(), core::road::saveInDoubtMessage());
-        QTest::qWait(50); // an error screen would open now
+        // An error screen would open over the message now; nothing shows that none did but a pause.
+        QTest::qWait(50);
         QCOMPARE(f.nav->depth(), depth + 1);
         QVERIFY(qobject_cast<core::ShowInformation *>(f.nav->top()));
         QTest::keyClick(f.nav->top(), Qt::Key_Return);

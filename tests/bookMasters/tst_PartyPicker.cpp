@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(p->rows().at(12).name, QStringLiteral("Party 13"));
         // Fewer than ten rows: the end asks for nothing more.
         scrollToEnd(p);
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getPartyListing"), 3);
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         openPicker(parties(2));
         QTest::keyClicks(f.find<QLineEdit>("searchField"), "Par");
         QVERIFY(f.fake->waitForRequest("getPartyListing", 2));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second search would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("getPartyListing"), 2);
         QCOMPARE(f.fake->last("getPartyListing").value("searchText"), QStringLiteral("Par"));
     }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTest::keyClick(field, 'b');
         QVERIFY(f.fake->waitForRequest("getPartyListing", 3));
         QTRY_COMPARE(p->rows().size(), 1);
-        QTest::qWait(250);
+        QTest::qWait(250); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(p->rows().size(), 1);
         QCOMPARE(p->rows().at(0).name, QStringLiteral("Party 41"));
     }
@@ -263,7 +263,7 @@ private Q_SLOTS:
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Return);
         QVERIFY(f.find<QWidget>("partyNameErrorIcon")->isVisible());
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addParty"), 0);
         QTest::keyClicks(e, "a");
         QVERIFY(!f.find<QWidget>("partyNameErrorIcon")->isVisible());
@@ -292,7 +292,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::ctrl(Qt::Key_S, e);
         QVERIFY(f.fake->waitForRequest("addParty"));
-        QTest::qWait(250);
+        QTest::qWait(250); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("addParty"), 1);
         QVERIFY(d);
         // Ready again.
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(ScreenFixture::ctrl(Qt::Key_I, f.find<QLineEdit>("searchField")));
         QTRY_COMPARE(f.nav->depth(), before + 1);
         ScreenFixture::ctrl(Qt::Key_I, f.find<QLineEdit>("partyName"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second dialog would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), before + 1);
         QCOMPARE(f.nav->findChildren<NameDialog *>().size(), 1);
     }

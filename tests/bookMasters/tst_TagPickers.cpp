@@ -111,6 +111,7 @@ class tst_TagPickers : public QObject
     // The controls of these screens act once the double-tap time has passed after a tap.
     static void waitPastDoubleTap()
     {
+        // The pause is the behaviour: a tap acts only once the double-tap time has passed.
         QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
         QCoreApplication::processEvents();
     }
@@ -375,6 +376,7 @@ private Q_SLOTS:
         waitPastDoubleTap();
         QCOMPARE(f.nav->findChildren<QWidget *>("chipProgress").size(), 1);
         f.nav->pop();
+        // the chip's request is sent after its delay; past it, none was sent for the closed picker
         QTest::qWait(core::Durations::ms(ChooseTagActivity::chipDelay) + 50);
         QCOMPARE(f.fake->count("addPaymentMode"), 0);
         // Ready for the next chip.
@@ -546,7 +548,7 @@ private Q_SLOTS:
         QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
                                         "pushKey", "company_id", "book_master_id", "unit_id"}));
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
-        QTest::qWait(150);
+        QTest::qWait(150); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("addUnit"), 1);
         QCOMPARE(reloads, 0);
     }

@@ -229,7 +229,7 @@ private Q_SLOTS:
         // Offered once: the next opening shows nothing.
         f.nav->pop();
         open();
-        QTest::qWait(50);
+        QTest::qWait(50); // the tutorial would show now; nothing else shows that it did not
         QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
     }
 
@@ -263,7 +263,7 @@ private Q_SLOTS:
         auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 4), allRights()));
         QTRY_COMPARE(list->rows().size(), 4);
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getBooksListing"), 1);
         f.nav->pop();
         f.fake->clear();
@@ -303,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getBooksListing").value("searchText"), QStringLiteral("Cash"));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("1"));
         QTRY_COMPARE(list->rows().size(), 6);
-        QTest::qWait(400);
+        QTest::qWait(400); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(list->rows().size(), 6);
         QCOMPARE(list->rows().first().bookMasterId, QStringLiteral("50"));
     }
@@ -413,7 +413,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         const QString option = mode == "edit" ? "updateBookMaster" : "addNewBookMaster";
         if (refused) {
-            QTest::qWait(100);
+            QTest::qWait(100); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count(option), 0);
         } else {
             QVERIFY(f.fake->waitForRequest(option));
@@ -595,7 +595,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
         enter(f.find<QLineEdit>("amount"));
         QVERIFY(f.fake->waitForRequest("bookEntry"));
-        QTest::qWait(300);
+        QTest::qWait(300); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("bookEntry"), 1);
         const auto r = f.fake->last("bookEntry");
         QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
@@ -729,7 +729,7 @@ private Q_SLOTS:
         if (sent)
             QVERIFY(f.fake->waitForRequest(option));
         else
-            QTest::qWait(100);
+            QTest::qWait(100); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count(option), sent ? 1 : 0);
         if (sent)
             QCOMPARE(f.fake->last(option).value("amount"), typed);
@@ -806,7 +806,7 @@ private Q_SLOTS:
         QTRY_VERIFY(core::currentSnackbar(form));
         QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select a time"));
         QVERIFY(!shown("amountErrorIcon"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("editBookEntry"), 0);
         // A time picked with "Done" is sent.
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
@@ -1049,7 +1049,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 1), allRights()));
         f.nav->push(new BookListingFragment({}));
         QVERIFY(f.fake->waitForRequest("getModulePermissions"));
-        QTest::qWait(100);
+        QTest::qWait(100); // the rights are applied by now; nothing else shows that the search stays hidden
         QVERIFY(!shown("searchButton"));
         QVERIFY(!shown("cancelSearch"));
     }

@@ -435,17 +435,17 @@ private Q_SLOTS:
         // The page fails once the loading row is placed: the row going away shortens the list
         // under the reader at its end, which asks for nothing; scrolling away and back asks again.
         QTRY_VERIFY(b.loaderRowShown());
-        QTest::qWait(20);
+        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
-        QTest::qWait(20);
+        QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1"}));
         b.bar()->setValue(b.bar()->maximum() - PagedListView::nearEnd - 1);
         b.bar()->setValue(b.bar()->maximum());
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
         // It fails again; turning the wheel on at the end asks for it again.
-        QTest::qWait(20);
+        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
-        QTest::qWait(20);
+        QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
         QWheelEvent down(QPointF(10, 10), b.view->scrollArea()->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -455,7 +455,7 @@ private Q_SLOTS:
         // it only once more.
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1"}));
-        QTest::qWait(20);
+        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
@@ -475,6 +475,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &up); // a second pull while waiting
         QCOMPARE(b.pages(), QStringList{"0"});
         QTRY_COMPARE(b.pages(), (QStringList{"0", "0"}));
+        // the pull is timed: three times its time passes and still no third page
         QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) * 3);
         QCOMPARE(b.pages(), (QStringList{"0", "0"}));
     }
@@ -486,6 +487,7 @@ private Q_SLOTS:
         Bench b;
         b.listing->reload();
         b.view->pullToRefresh();
+        // the pull is timed: halfway through it, nothing is asked for yet
         QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) / 2);
         QCOMPARE(b.pages(), QStringList{"0"});
         QTRY_COMPARE(b.pages(), (QStringList{"0", "0"}));
@@ -508,12 +510,12 @@ private Q_SLOTS:
         b.listing->apply(b.asked.last(), rows(0, kPage));
         QTRY_COMPARE(b.pages(), (QStringList{"0", "1"}));
         b.listing->apply(b.asked.last(), rows(3, 1));
-        QTest::qWait(20);
+        QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1"}));
         // A failed page is not asked for again by itself.
         b.listing->refresh();
         b.listing->fail(b.asked.last());
-        QTest::qWait(20);
+        QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1", "0"}));
     }
 
@@ -648,7 +650,9 @@ private Q_SLOTS:
         b.listing->reload();
         QVERIFY(b.listing->apply(b.asked.last(), rows(0, firstPage)));
         QCOMPARE(b.view->moreExpected(), firstPage == kPage);
-        QTest::qWait(20); // the check whether the rows fill the list
+        // The check whether the rows fill the list runs from the event loop: past it, the wheel
+        // turns below count what it leaves to ask for.
+        QTest::qWait(20);
         QScrollBar *bar = b.bar();
         if (bar->maximum() > 0)
             bar->setValue(bar->maximum());
@@ -866,7 +870,7 @@ private Q_SLOTS:
         listing.reset();
         screen.reset();
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(150);
+        QTest::qWait(150); // the answer comes to a listing that is gone; it must touch nothing
     }
 };
 

@@ -308,7 +308,7 @@ private Q_SLOTS:
         f.nav->pop();
         QTRY_VERIFY(!page);
         f.fake.answerHeld();
-        QTest::qWait(50);
+        QTest::qWait(50); // the late answer would be heard now; nothing else shows that it was not
         QVERIFY(!heard);
         QVERIFY(f.noticeTexts().isEmpty());
         QVERIFY(f.desktop->files.isEmpty());

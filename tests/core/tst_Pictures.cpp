@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fake->heldCount(), 1);
         delete host;
         fake->answerHeld();
-        QTest::qWait(50);
+        QTest::qWait(50); // the late answer would be heard now; nothing else shows that it was not
         QCOMPARE(answers, 0);
     }
 

@@ -137,7 +137,7 @@ private Q_SLOTS:
         page->setGeometry(window->rect());
         page->show();
         drag(QPoint(795, 300), QPoint(-400, 0));
-        QTest::qWait(20);
+        QTest::qWait(20); // a drawer would open now; nothing else shows that none did
         QVERIFY(!outerDrawer->isOpen());
         QVERIFY(!innerDrawer->isOpen());
     }

@@ -257,7 +257,7 @@ private Q_SLOTS:
         screen->sendProbe(false);
         QVERIFY(!LoaderController::instance().isLoading());
         QVERIFY(!screen->gate.busy());
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(fake->count(), 0);
     }
 
@@ -277,8 +277,8 @@ private Q_SLOTS:
         QVERIFY(fake->waitForRequest("probe"));
         QVERIFY(LoaderController::instance().isLoading());
         nav->close(screen);
-        QTest::qWait(10); // lets the closed screen be deleted
-        QVERIFY2(!LoaderController::instance().isLoading(), "the loader waited for the closed screen's reply");
+        // The reply is held: the loader can only go down for the closed screen.
+        QTRY_VERIFY2(!LoaderController::instance().isLoading(), "the loader waited for the closed screen's reply");
         fake->answerHeld();
         QTRY_VERIFY(!LoaderController::instance().isLoading());
         QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone
@@ -310,7 +310,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!LoaderController::instance().isLoading());
         fake->answerHeld();
         QTRY_COMPARE(fake->heldCount(), 0);
-        QTest::qWait(50); // the reply reaches the client
+        if (reloads > 0)
+            QTRY_COMPARE(reloaded.count(), reloads); // the reply reaches the client
+        else
+            QTest::qWait(50); // the reply reaches the client; nothing shows that it reloaded nothing
         QCOMPARE(reloaded.count(), reloads);
         QCOMPARE(ProbeScreen::lateSuccessCount(), reloads);
         QCOMPARE(nav->depth(), 0);
@@ -347,10 +350,9 @@ private Q_SLOTS:
             if (closeTheHeldScreen) {
                 nav->pop(); // the other screen, on top
                 nav->close(screen);
-                QTest::qWait(10);
-                QVERIFY(!loader.isLoading());
+                QTRY_VERIFY(!loader.isLoading()); // the reply is held: only the closing brings it down
                 fake->answerHeld();
-                QTest::qWait(20);
+                QTest::qWait(20); // the late answer would change the count now; nothing else shows that it did not
                 QCOMPARE(loader.requestsInFlight(), 0);
                 return;
             }
@@ -409,7 +411,7 @@ private Q_SLOTS:
         env->setOnline(true);
         QTRY_COMPARE(nav->top(), screen);
         QTRY_COMPARE(screen->refreshes, 1);
-        QTest::qWait(50);
+        QTest::qWait(50); // a second refresh would come now; nothing else shows that none did
         QCOMPARE(screen->refreshes, 1);
     }
 
@@ -449,7 +451,7 @@ private Q_SLOTS:
         env->setOnline(true);
         QTRY_COMPARE(nav->depth(), 2);
         QTRY_COMPARE(second->refreshes, 1);
-        QTest::qWait(50);
+        QTest::qWait(50); // a refresh would come now; nothing else shows that none did
         QCOMPARE(screen->refreshes, 0);
     }
 };

@@ -15,6 +15,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "support/PointerDrag.h"
+#include "support/SingleTapCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -251,7 +252,9 @@ private Q_SLOTS:
     {
         const QDate today = QDate::currentDate();
         f.fake->script("users", "getAllDailyCosting", FakeReply::json(ScreenFixture::listReply(days(10, today), allRights())));
-        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(10, today), allRights()));
+        // The filtered pages start ten days back, so that their arrival shows.
+        const QDate back = today.addDays(-10);
+        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(10, back), allRights()));
         auto *listing = new DailyCostingActivity;
         f.nav->push(listing);
         QTRY_COMPARE(listing->rows().size(), 10);
@@ -261,7 +264,9 @@ private Q_SLOTS:
         QCOMPARE(r.value("fromDate"), QString("2026-03-01"));
         QCOMPARE(r.value("item_name"), QString("Silk"));
         QCOMPARE(r.value("machine_no"), QString());
-        QTest::qWait(200); // the filtered page replaces the first
+        // The filtered page replaces the first.
+        QTRY_COMPARE(listing->rows().constFirst().dailyCostingDate, back.toString("yyyy-MM-dd"));
+        QCOMPARE(listing->rows().size(), 10);
         auto *bar = f.find<QScrollArea>("pagedList")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
@@ -290,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(!shown("addButton"));
         QVERIFY(!shown("filter"));
         ScreenFixture::ctrl(Qt::Key_I, listing);
-        QTest::qWait(20);
+        QTest::qWait(20); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->top(), listing);
         QVERIFY(ScreenFixture::ctrl(Qt::Key_F, listing));
         QTRY_VERIFY(f.nav->findChild<FilterDialog *>());
@@ -394,7 +399,7 @@ private Q_SLOTS:
         QTest::keyClick(meter, Qt::Key_Return);
         ScreenFixture::ctrl(Qt::Key_S, meter);
         QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
-        QTest::qWait(150);
+        QTest::qWait(150); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("addDailyCostingMultiple"), 1);
         const auto r = f.fake->last("addDailyCostingMultiple");
         QCOMPARE(r.value("daily_costing_date"), QDate::currentDate().toString("yyyy-MM-dd"));
@@ -419,7 +424,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
         ScreenFixture::click(f.find<QPushButton>("saveButton"));
         QTRY_VERIFY(shown("requiredMessage"));
-        QTest::qWait(20);
+        QTest::qWait(20); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addDailyCostingMultiple"), 0);
     }
 
@@ -438,7 +443,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getCostingTotals").value("strDate"), QString("2026-03-02"));
         QTRY_COMPARE(text("perDayExpense"), QString("700.00"));
         QTRY_VERIFY(!form->totalsPending());
-        QTest::qWait(300);
+        QTest::qWait(300); // the older answer would arrive by now; it must not replace the figure
         QCOMPARE(text("perDayExpense"), QString("700.00"));
         // A reply with an unreadable figure changes none.
         f.fake->script("users", "getCostingTotals", FakeReply::json(totals("900", "")));
@@ -522,10 +527,10 @@ private Q_SLOTS:
         QCOMPARE(form->rows().at(0).pendingMeterProduction, QString("150"));
         // Row 1's machine has no beam: 151 there raises nothing; on row 0 it does.
         QTest::keyClicks(f.find<QLineEdit>("meter_1"), "151");
-        QTest::qWait(20);
+        QTest::qWait(20); // the warning would open now; nothing else shows that none did
         QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "150");
-        QTest::qWait(20);
+        QTest::qWait(20); // the warning would open now; nothing else shows that none did
         QVERIFY(!f.nav->findChild<QWidget *>("pendingMeterWarning"));
         QTest::keyClicks(f.find<QLineEdit>("meter_0"), "1");
         QTRY_VERIFY(f.nav->findChild<QWidget *>("pendingMeterWarning"));
@@ -560,7 +565,7 @@ private Q_SLOTS:
         QCOMPARE(f.nav->findChild<QLabel *>("serialCounter")->text(), QString("1/10"));
         field->setText("121");
         ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("checkItemSerialNoAlreadyInUsed"), 0); // another row holds it
         core::Navigator::of(form)->pop();                            // the message
         field->setText("20");
@@ -568,7 +573,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("checkItemSerialNoAlreadyInUsed"));
         QCOMPARE(f.fake->last("checkItemSerialNoAlreadyInUsed").value("serial_number"), QString("20"));
         QCOMPARE(f.fake->last("checkItemSerialNoAlreadyInUsed").value("item_id"), QString("7"));
-        QTest::qWait(50);
+        QTest::qWait(50); // the answer is in; nothing else shows that the row kept its number
         QCOMPARE(form->rows().at(0).serialNo, QString("R-120"));
         core::Navigator::of(form)->pop(); // the message; the dialog stays
         QVERIFY(f.nav->findChild<QLineEdit *>("serialNumberField"));
@@ -600,7 +605,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("standInPicker"));
         QTRY_COMPARE(text("labourBox"), QString("Ramesh"));
         QTRY_VERIFY(!f.find<QPushButton>("standInPicker"));
-        QTest::qWait(QApplication::doubleClickInterval() + 50); // the box takes single taps
+        testsupport::waitPastDoubleTap(); // the box takes single taps
         ScreenFixture::click(f.find<QWidget>("labourBox"));
         QTRY_COMPARE(f.nav->depth(), 2);
         f.nav->pop(); // back without a choice
@@ -667,12 +672,12 @@ private Q_SLOTS:
         const int depth = f.nav->depth();
         ScreenFixture::click(f.find<QPushButton>("serial_0"));
         ScreenFixture::click(f.find<QPushButton>("machine_0"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), depth);
         QVERIFY(!f.nav->findChild<QWidget *>("serialDialog"));
         form->openSerialDialog(0);
         form->backFromMachineListing("M9", "9", 0);
-        QTest::qWait(50);
+        QTest::qWait(50); // the dialog would open now; nothing else shows that none did
         QVERIFY(!f.nav->findChild<QWidget *>("serialDialog"));
         QCOMPARE(form->rows().at(0).machineName, QString("M1"));
         QCOMPARE(form->rows().at(0).serialNo, QString("AB12"));
@@ -844,7 +849,10 @@ private Q_SLOTS:
         start.isSingleDate = false;
         auto *dialog = FilterDialog::open(f.nav, start, [&got](const CostingFilter &c) { got = c; });
         ScreenFixture::click(dialog->findChild<QPushButton *>("save"));
-        QTest::qWait(20);
+        if (accepted)
+            QTRY_VERIFY(got.has_value());
+        else
+            QTest::qWait(20); // the filter would be handed back now; nothing else shows that it was not
         QCOMPARE(got.has_value(), accepted);
         if (got) {
             QVERIFY(!got->fromDate.isEmpty());
@@ -928,7 +936,7 @@ private Q_SLOTS:
         QVERIFY(form->totalsPending());
         ScreenFixture::click(f.find<QPushButton>("saveButton"));
         ScreenFixture::ctrl(Qt::Key_S, f.find<QLineEdit>("meter_0"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addDailyCostingMultiple"), 0);
         QTRY_VERIFY(!form->totalsPending());
         QTRY_COMPARE(text("perDayExpense"), QString("300.00"));

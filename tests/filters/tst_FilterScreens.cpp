@@ -258,7 +258,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 2);
         QTest::keyClick(edit, Qt::Key_Left);
         QTest::keyClick(edit, Qt::Key_Home);
-        QTest::qWait(50);
+        QTest::qWait(50); // a search would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getPartyListingFilters"), 5);
         QTest::keyClicks(edit, "#");
         QCOMPARE(edit->text(), QStringLiteral("silk"));
@@ -288,19 +288,29 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 80);
         auto *bar = list(hub)->findChild<QScrollArea *>("pagedList")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        QTest::qWait(50);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         const int before = f.fake->count("getBeamStockFieldsValuesFilters");
         bar->setValue(bar->maximum());
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 1 : 0));
+        if (reloads) {
+            QTRY_COMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + 1);
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        } else {
+            QTest::qWait(100); // a request would be sent now; nothing else shows that none was
+            QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before);
+        }
         // Still at the end: nothing more until the reader comes back to it.
         bar->setValue(bar->maximum() - 1);
-        QTest::qWait(100);
+        QTest::qWait(100); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 1 : 0));
         bar->setValue(0);
         bar->setValue(bar->maximum());
-        QTest::qWait(100);
-        QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + (reloads ? 2 : 0));
+        if (reloads) {
+            QTRY_COMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + 2);
+            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        } else {
+            QTest::qWait(100); // a request would be sent now; nothing else shows that none was
+            QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before);
+        }
         QCOMPARE(list(hub)->shownRows().size(), 80);
     }
 
@@ -313,12 +323,14 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 3);
         QWidget *port = list(hub)->findChild<QScrollArea *>("pagedList")->viewport();
         QCOMPARE(port->parentWidget()->findChild<QScrollBar *>()->maximum(), 0);
-        QTest::qWait(50);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         const int before = f.fake->count("getBeamStockFieldsValuesFilters");
         for (int turn = 0; turn < 4; ++turn) {
             QWheelEvent down(QPointF(10, 10), port->mapToGlobal(QPointF(10, 10)), {}, {0, -120}, Qt::NoButton, {},
                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(port, &down);
+            // The notches come apart in time, as a hand turns the wheel: a request one of them asked
+            // for is under way or answered by the next.
             QTest::qWait(30);
         }
         QVERIFY(f.fake->count("getBeamStockFieldsValuesFilters") <= before + 1);
@@ -339,7 +351,7 @@ private Q_SLOTS:
         edit->setFocus();
         QTest::keyClicks(edit, "co");
         QTRY_COMPARE(list(hub)->shownRows().size(), 1);
-        QTest::qWait(100);
+        QTest::qWait(100); // a request or a route would come now; nothing else shows that none did
         QCOMPARE(f.fake->count("getItemNames"), 0);
         QCOMPARE(f.nav->top(), hub);
     }
@@ -654,7 +666,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 1);
         hub->selectType("5");
         hub->selectType("4");
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getCategoryListing"), 2);
     }
 };

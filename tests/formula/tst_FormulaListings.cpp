@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(asked(op, "searchText"), (QStringList{"", "ab", "ab"}));
         bar()->setValue(0);
         bar()->setValue(bar()->maximum());
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(op), 3); // 9 rows ended the paging
         // A search from page 1 starts again from page 0, and an older reply is dropped.
         f->fake().script("users", op, FakeReply::json(page(k, 50, 10)).after(150));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         l->search("xy");
         QVERIFY(f->fake().waitForRequest(op, 5));
         QTRY_COMPARE(l->rows().size(), 3);
-        QTest::qWait(250);
+        QTest::qWait(250); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(l->rows().size(), 3);
         QCOMPARE(l->rows().first().id, k == FormulaKind::Warping ? QStringLiteral("w70") : QStringLiteral("f70"));
         QCOMPARE(asked(op, "page").mid(3), (QStringList{"0", "0"}));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {}));
         l->reload();
         QVERIFY(f->fake().waitForRequest("getFormulaData", 2));
-        QTest::qWait(50);
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the reply is applied
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {permission("0", "0", "0", "1")}));
         l->reload();
@@ -467,6 +467,7 @@ private Q_SLOTS:
         QTRY_VERIFY(edit->hasFocus());
         QTest::keyClicks(edit, "abc");
         QVERIFY(f->fake().waitForRequest("getMultipleFormulaData", 2));
+        // the search waits for typing to pause: past that pause, one search for three letters
         QTest::qWait(int(core::Durations::ms(300)) + 50);
         QCOMPARE(f->fake().count("getMultipleFormulaData"), 2); // one search for three letters
         QCOMPARE(f->fake().last("getMultipleFormulaData").value("searchText"), QStringLiteral("abc"));
@@ -541,6 +542,7 @@ private Q_SLOTS:
         const int depth = f->nav()->depth();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        // past the search's typing pause, Enter has sent nothing and closed nothing
         QTest::qWait(int(core::Durations::ms(300)) + 50);
         QVERIFY(edit->hasFocus());
         QCOMPARE(edit->text(), QStringLiteral("ab"));
@@ -633,8 +635,7 @@ private Q_SLOTS:
         QVERIFY(hub->isSearchShown());
         QVERIFY(ctrlShiftS());
         QVERIFY(!hub->isSearchShown());
-        QTest::qWait(300); // the rights reply: view "1"
-        QVERIFY(!find<QToolButton>("searchButton")->isVisible());
+        QTRY_VERIFY(!find<QToolButton>("searchButton")->isVisible()); // the rights reply: view "1"
         QVERIFY(ctrlShiftS());
         QVERIFY(hub->isSearchShown());
     }
@@ -735,7 +736,7 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20);
+        QTest::qWait(20); // the pages take their width in the next rounds of events
         QWidget *window = hub->window();
         QWidget *pages = find<QWidget>("pages");
         QWidget *card = find<QWidget>("card_0");
@@ -743,6 +744,7 @@ private Q_SLOTS:
         const QPoint from = card->mapTo(window, on);
         const QStringList routes = f->routeNames();
         testsupport::dragInWindow(window, from, QPoint(-int(pages->width() * share), 0), 8);
+        // a tap would act once the double-tap time has passed; past it, no route opened
         QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
         QTEST(hub->currentMark(), "mark");
         QCOMPARE(f->routeNames(), routes);
@@ -771,13 +773,14 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20);
+        QTest::qWait(20); // the pages take their width in the next rounds of events
         auto *value = find<QWidget>("line_0_1")->findChild<core::ScrollingText *>();
         QVERIFY(value && value->maxOffset() > 0);
         QWidget *window = hub->window();
         const QPoint from = value->mapTo(window, value->rect().center());
         const QStringList routes = f->routeNames();
         testsupport::dragInWindow(window, from, QPoint(-int(find<QWidget>("pages")->width() * 0.75), 0), 8);
+        // a tap would act once the double-tap time has passed; past it, no route opened
         QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 20);
         QCOMPARE(hub->currentMark(), QStringLiteral("Single"));
         QVERIFY(!find<QWidget>("pageSwipeCover"));

@@ -134,12 +134,14 @@ class tst_GeneralFormulaScreens : public QObject
     }
     static void waitPastDoubleTap()
     {
+        // The pause is the behaviour: a tap acts only once the double-tap time has passed.
         QTest::qWait(core::Durations::ms(QApplication::doubleClickInterval()) + 5);
         QCoreApplication::processEvents();
     }
     void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     void pressCtrlS() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
-    // Lets any request the screen may have sent reach the service.
+    // Lets any request the screen may have sent reach the service: it comes before checks that
+    // nothing (more) was sent, which nothing else can show.
     void settle() { QTest::qWait(50); }
 
     // The session values init() stores.
@@ -273,6 +275,9 @@ private Q_SLOTS:
         type("pick_charges_in_percent", ".02");
         clear("expected_profit");
         type("expected_profit", "7");
+        // Held, so that the form, which closes on the answer, is still there to read below.
+        fake->script("users", "editFormula",
+                     FakeReply::held({{"status", 1}, {"message", "Formula updated successfully"}}));
         clickSave();
         QVERIFY(fake->waitForRequest("editFormula"));
         const testsupport::RecordedRequest sent = fake->last("editFormula");
@@ -293,6 +298,7 @@ private Q_SLOTS:
             if (key != "weft_wt") // the edit screen shows the weft weight only within the total
                 QCOMPARE(sent.value(key), shown(key));
         }
+        fake->answerHeld();
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 

@@ -78,12 +78,15 @@ class tst_MultipleFormulaScreens : public QObject
     }
     void openCreate() { open(new MultipleFormulaActivity); }
     // Opens the edit screen and lets the details reply arrive.
-    void openEdit(const QString &permission = "0")
+    // `loads`: the details reply fills the form (its name shows); otherwise the caller waits for
+    // what the reply brings instead.
+    void openEdit(const QString &permission = "0", bool loads = true)
     {
         const int before = f->fake().count("getMultipleFormulaDetails");
         open(new EditMultipleCostActivity("41", permission));
         QVERIFY(f->fake().waitForRequest("getMultipleFormulaDetails", before + 1));
-        QTest::qWait(30);
+        if (loads)
+            QTRY_VERIFY(!d.shown("name").isEmpty()); // the details are applied
     }
     void typeExample()
     {
@@ -91,6 +94,8 @@ class tst_MultipleFormulaScreens : public QObject
         d.tap("addMore");
         d.typeAll(rows);
     }
+    // Lets any request the screen may have sent reach the service: it comes before checks that
+    // nothing (more) was sent, which nothing else can show.
     void settle() { QTest::qWait(50); }
     // The details reply the edit screen gets, in place of the sample one.
     void scriptDetails(const FakeReply &reply)
@@ -265,7 +270,7 @@ private Q_SLOTS:
             scriptDetails(FakeReply::json({{"status", 2}, {"message", "ended"}}));
         else
             scriptDetails(FakeReply::raw("<html>", 500));
-        openEdit();
+        openEdit("0", false);
         if (failure == "status0") {
             QTRY_VERIFY(topIs<core::ShowInformation>());
             backToForm();

@@ -190,7 +190,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         f->env().setOnline(true);
         QTRY_COMPARE(f->top(), static_cast<QWidget *>(l));
-        QTest::qWait(core::Durations::ms(500));
+        QTest::qWait(core::Durations::ms(500)); // a request would be sent again now; nothing else shows that none was
         QCOMPARE(f->fake().count("getRapiers"), 1);
         QCOMPARE(f->fake().count("deleteRapier"), 0);
         QCOMPARE(f->fake().count("generateRapierPDF"), 0);

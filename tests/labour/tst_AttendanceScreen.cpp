@@ -196,7 +196,7 @@ private Q_SLOTS:
         screen->previousDay();
         QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
         QTRY_VERIFY(shown("noDataText"));
-        QTest::qWait(400);
+        QTest::qWait(400); // the older answer would arrive by now; it must not replace the rows
         QVERIFY(screen->rows().isEmpty());
         QCOMPARE(text("noDataText"), QString("No labour found"));
     }
@@ -220,7 +220,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_S, screen);
         QTest::keyClick(screen, Qt::Key_Return);
         screen->sendDataToServer();
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("markAttendance"), 0);
         f.fake->answerHeld();
         QTRY_COMPARE(screen->rows().size(), 1);
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QVERIFY(!shown("dateText"));
         QVERIFY(!shown("save"));
         ScreenFixture::ctrl(Qt::Key_S, f.nav->top());
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("markAttendance"), 0);
     }
 };

@@ -112,7 +112,7 @@ private Q_SLOTS:
         // The end of the list asks for nothing more.
         Q_EMIT chooser->frame()->endReached();
         Q_EMIT chooser->frame()->scrolledToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllLaboursData"), 1);
         // An older search answered last is dropped.
         f.fake->script("users", "getAllLaboursData", FakeReply::held(reply(labours(3))));
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTRY_COMPARE(chooser->rows().size(), 2);
         QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString());
         f.fake->answerHeld();
-        QTest::qWait(100);
+        QTest::qWait(100); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(chooser->rows().size(), 2);
     }
 

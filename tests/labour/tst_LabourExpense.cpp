@@ -268,7 +268,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->months().size(), 1);
         QCOMPARE(screen->months().first().monthYear, QString("New"));
         f.fake->answerHeld();
-        QTest::qWait(100);
+        QTest::qWait(100); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(screen->months().first().monthYear, QString("New"));
     }
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
         // The end of the list asks for nothing more.
         Q_EMIT names->frame()->endReached();
         Q_EMIT names->frame()->scrolledToEnd();
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllLaboursData"), 1);
         // An older search answered last is dropped; the refresh asks with the field's text.
         f.fake->script("users", "getAllLaboursData", FakeReply::held(ScreenFixture::listReply({many.first()}, rights)));
@@ -401,12 +401,12 @@ private Q_SLOTS:
         QTest::keyClick(names->frame()->searchField()->edit(), '2');
         QTRY_COMPARE(names->rows().size(), 2);
         f.fake->answerHeld();
-        QTest::qWait(100);
+        QTest::qWait(100); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(names->rows().size(), 2);
         // The list has no pull to refresh: a pull asks for nothing.
         const int asked = f.fake->count("getAllLaboursData");
         names->frame()->refreshList();
-        QTest::qWait(100);
+        QTest::qWait(100); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllLaboursData"), asked);
         QVERIFY(!names->frame()->listView()->pullEnabled());
     }
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.fake->heldCount(), 1);
         // A second tap while the request is out sends nothing.
         ScreenFixture::click(f.find<QWidget>("generatePdf"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("generateLabourReportPDF"), 1);
         const testsupport::RecordedRequest sent = f.fake->last("generateLabourReportPDF");
         QCOMPARE(sent.value("labour_id"), QString("31"));

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(shownCells, cells);
         // The filter icon only redraws.
         ScreenFixture::click(screen->findChild<QToolButton *>("filter"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count(option), 1);
     }
 

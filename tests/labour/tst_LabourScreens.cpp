@@ -134,7 +134,7 @@ private Q_SLOTS:
             ctrlShiftS(field);
             QVERIFY(searchClosed());
             QCOMPARE(field->text(), QString("Ram"));
-            QTest::qWait(50);
+            QTest::qWait(50); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count("getAllLaboursData"), 2);
             QVERIFY(shown("row_1"));
         }
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(!field->hasFocus());
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTRY_VERIFY(shown("row_1"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllLaboursData"), asked + 2);
     }
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
                        FakeReply::json(ScreenFixture::listReply({labourRow("33", "Mahesh")}, allRights())));
         list->backToRefresh();
         QTRY_COMPARE(list->rows().size(), 1);
-        QTest::qWait(400);
+        QTest::qWait(400); // the older answer would arrive by now; it must not replace the rows
         QCOMPARE(list->rows().size(), 1);
         QCOMPARE(list->rows().at(0).fullName, QString("Mahesh"));
     }
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(!shown("addButton"));
         QVERIFY(!shown("menu_0"));
         ScreenFixture::ctrl(Qt::Key_I, list);
-        QTest::qWait(50);
+        QTest::qWait(50); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), 1);
         // A row still opens the form, which cannot save without the edit right.
         ScreenFixture::click(f.find<QWidget>("row_0"));
@@ -352,7 +352,7 @@ private Q_SLOTS:
     {
         openForm("create", fresh());
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addLabour"), 0);
         auto *name = f.find<core::ErrorField>("nameBox");
         auto *salary = f.find<core::ErrorField>("salaryBox");

@@ -81,7 +81,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QCOMPARE(text("amountError"), QString("Enter valid amount"));
         QVERIFY(f.find<core::ErrorField>("amountBox")->iconShown());
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
     }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes"));
         form->selectLabour("31", "Ramesh", "1000");
         typeAmount("100");
-        QTest::qWait(50);
+        QTest::qWait(50); // the empty list of types arrives; nothing shows that it did (the form keeps no types)
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTRY_COMPARE(text("informationMessage"), QString("Payment types could not be loaded. Please try again."));
         QVERIFY(f.fake->waitForRequest("getLabourPaymentTypes", 2));

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QPushButton>("cancelButton"));
         ScreenFixture::click(f.find<QPushButton>("cancelButton"));
         QTRY_VERIFY(!f.find<QPushButton>("cancelButton"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("deleteLaborPayment"), 0);
         ScreenFixture::click(f.find<QToolButton>("delete_0"));
         QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
@@ -243,7 +243,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>(target) && f.find<QWidget>(target)->isVisible());
         auto *w = f.find<QWidget>(target);
         QTest::mouseClick(w, Qt::LeftButton, {}, target == "payment_0" ? QPoint(3, 3) : w->rect().center());
-        QTest::qWait(20);
+        if (opens)
+            QTRY_VERIFY(f.nav->findChild<SaveLabourPaymentActivity *>());
+        else
+            QTest::qWait(20); // the form would open now; nothing else shows that it did not
         QCOMPARE(f.nav->findChild<SaveLabourPaymentActivity *>() != nullptr, opens);
     }
 
@@ -283,7 +286,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("receipt_0"));
         QTRY_COMPARE(downloads("files/r.pdf"), 4);
         QTRY_COMPARE(failed.count, 2);
-        QTest::qWait(100);
+        QTest::qWait(100); // a file would be written now; nothing else shows that none was
         QCOMPARE(desktop->files.size(), 2);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("later"));

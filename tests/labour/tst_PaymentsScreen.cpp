@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllPaidPayments").value("page"), QString("1"));
         QTRY_VERIFY(list->maximum() > 0);
         list->setValue(list->maximum());
-        QTest::qWait(100);
+        QTest::qWait(100); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllPaidPayments"), 2);
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_P, screen);
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
         QTRY_COMPARE(screen->historyRows().size(), 1);
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getLabourPaymentHistory"), 1);
         // "All Time" is marked, so all time is asked for.
         QCOMPARE(f.fake->last("getLabourPaymentHistory").value("paymentYear"), QString("all"));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(screen->selectedMonth().year(), lastYear.toInt());
         ScreenFixture::click(f.find<QPushButton>("tab_0"));
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllPaidPayments"), 2);
         QCOMPARE(f.fake->last("getAllPaidPayments").value("paymentMonth").left(4), lastYear);
     }
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(!shown("card_0"));
         QVERIFY(!shown("addButton"));
         ScreenFixture::ctrl(Qt::Key_I, screen);
-        QTest::qWait(50);
+        QTest::qWait(50); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), 1);
     }
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
         QTRY_COMPARE(screen->historyRows().size(), 1);
         ScreenFixture::ctrl(Qt::Key_I, screen);
-        QTest::qWait(50);
+        QTest::qWait(50); // the form would open now; nothing else shows that it did not
         QVERIFY(!f.nav->findChild<SaveLabourPaymentActivity *>());
         ScreenFixture::click(f.find<QPushButton>("tab_0"));
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));

@@ -39,7 +39,7 @@ class tst_Dashboard : public QObject
         f.fake->reply("users", "home", QJsonObject{{"status", 1}});
         dash = new DashboardActivity;
         f.nav->push(dash);
-        QTest::qWait(10); // the session check runs after the shell is on the navigator
+        QCoreApplication::processEvents(); // the session check, queued to run once the shell is on the navigator
         return dash;
     }
     QToolButton *tab(const QString &name) const { return dash->findChild<QToolButton *>("tab_" + name); }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QWidget *home = dash->widParentScreen();
         QTest::mouseClick(tab("ExpensesFragment"), Qt::LeftButton);
         QTest::mouseClick(tab("ExpensesFragment"), Qt::LeftButton);
-        QTest::qWait(40);
+        QTest::qWait(40); // the second tap would change the tab now; nothing else shows that it did not
         QCOMPARE(dash->widParentScreen(), home);
         QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
     }

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(!ScreenFixture::ctrl(Qt::Key_S, d));
         d->saveFilter();
         d->resetFilter();
-        QTest::qWait(20);
+        QTest::qWait(20); // a save would be reported now; nothing else shows that none was
         QVERIFY(saved.isEmpty());
         QVERIFY(d);
         guard().returnToHome();

@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         core::AppPreferences::setUnitId(QString());
         QPointer<HomeFragment> home = open();
-        QTest::qWait(50);
+        QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 0);
         QVERIFY(!core::LoaderController::instance().isLoading());
     }
@@ -152,7 +152,7 @@ private Q_SLOTS:
         f.env->setOnline(false);
         QPointer<HomeFragment> home = open();
         QTRY_COMPARE(topName(), QStringLiteral("NoInternetConformationDialog"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 0);
         QVERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(!home->isDataLoaded());
@@ -253,8 +253,12 @@ private Q_SLOTS:
         home->callGetHomeCountsAPI(true, "0");
         QVERIFY(f.fake->waitForRequest("home", 2));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QTest::qWait(30);
-        QCOMPARE(topName(), dialog.isEmpty() ? QStringLiteral("HomeFragment") : dialog);
+        if (dialog.isEmpty()) {
+            QTest::qWait(30); // a dialog would open now; nothing else shows that none did
+            QCOMPARE(topName(), QStringLiteral("HomeFragment"));
+        } else {
+            QTRY_COMPARE(topName(), dialog);
+        }
         QCOMPARE(text("countValue_0"), QStringLiteral("184250"));
         QCOMPARE(home->panel("beamStockPanel")->rowCount(), 2);
     }
@@ -409,7 +413,7 @@ private Q_SLOTS:
         ScreenFixture::click(orders->findChild<QWidget *>("panelTable")->findChild<QWidget *>("qt_scrollarea_viewport"));
         QTRY_COMPARE(topName(), QStringLiteral("placeholder:Warping Orders"));
         f.nav->pop(false);
-        QTest::qWait(30);
+        QTest::qWait(30); // a reload would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 1);
         ScreenFixture::click(orders);
         QTRY_COMPARE(topName(), QStringLiteral("placeholder:Warping Orders"));
@@ -442,7 +446,7 @@ private Q_SLOTS:
         // Left by the back key: nothing reloads.
         f.nav->pop();
         QVERIFY(core::NavigationStateManager::instance().isIdle());
-        QTest::qWait(30);
+        QTest::qWait(30); // a reload would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 1);
         // The tile opens it too; closed with true, the figures reload with the filter in force.
         ScreenFixture::click(f.find<QWidget>(tile));
@@ -457,7 +461,7 @@ private Q_SLOTS:
         openLoaded("6");
         ScreenFixture::ctrl(Qt::Key_L, QApplication::focusWidget());
         ScreenFixture::ctrl(Qt::Key_E, QApplication::focusWidget());
-        QTest::qWait(30);
+        QTest::qWait(30); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), 1);
         QVERIFY(core::NavigationStateManager::instance().isIdle());
         QVERIFY(ScreenFixture::ctrl(Qt::Key_B, QApplication::focusWidget()));
@@ -470,11 +474,11 @@ private Q_SLOTS:
         auto *cover = new QWidget;
         cover->setObjectName("cover");
         f.nav->push(cover);
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // runs what the push left queued
         QVERIFY(!ScreenFixture::ctrl(Qt::Key_B, QApplication::focusWidget()));
         QCOMPARE(topName(), QStringLiteral("cover"));
         f.nav->pop();
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // runs what the pop left queued
         QSignalSpy drawer(home.data(), &HomeFragment::openDrawerRequested);
         QVERIFY(key(Qt::Key_F1));
         QCOMPARE(drawer.count(), 1);
@@ -512,7 +516,7 @@ private Q_SLOTS:
     {
         openLoaded();
         QTest::mouseDClick(f.find<QWidget>("filterButton"), Qt::LeftButton);
-        QTest::qWait(50);
+        QTest::qWait(50); // the second tap would open the dialog now; nothing else shows that it did not
         QCOMPARE(topName(), QStringLiteral("HomeFragment"));
         ScreenFixture::click(f.find<QWidget>("filterButton"));
         QTRY_COMPARE(topName(), QStringLiteral("HomeFilterDialog"));
@@ -552,7 +556,7 @@ private Q_SLOTS:
         QPointer<HomeFragment> home = openLoaded();
         QVERIFY(!core::AppPreferences::getIsShowTutorialForHome());
         if (!flag) {
-            QTest::qWait(50);
+            QTest::qWait(50); // the tutorial would show now; nothing else shows that it did not
             QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
             return;
         }
@@ -570,7 +574,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!o);
         // A new home tab offers it no more.
         f.nav->replace(new HomeFragment);
-        QTest::qWait(30);
+        QTest::qWait(30); // the tutorial would show now; nothing else shows that it did not
         QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
     }
 };

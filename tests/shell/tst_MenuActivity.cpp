@@ -214,7 +214,7 @@ private Q_SLOTS:
         AppPreferences::setFirstName("");
         auto *menu = openMenu();
         QVERIFY(f.fake->waitForRequest("getCompanyDetails"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getMenuDetails"), 0);
         QVERIFY(!menu->isLoading());
     }
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!dash->drawer()->panel());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         f.fake->answerHeld();
-        QTest::qWait(50);
+        QTest::qWait(50); // the late answer would be stored now; nothing else shows that it was not
         QVERIFY(!AppPreferences::contains("jobFeederRowsDefault"));
         QCOMPARE(f.nav->top(), dash);
     }
@@ -330,15 +330,14 @@ private Q_SLOTS:
         QWidget *row = menu->findChild<QWidget *>("menu_support");
         QTest::mouseClick(row, Qt::LeftButton);
         QTest::mouseClick(row, Qt::LeftButton);
-        QTest::qWait(40);
+        QTest::qWait(40); // the second tap would open a page now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), 1);
         // Two separate taps open the page twice: the menu has no guard.
         tap(menu, "support");
         QCOMPARE(f.nav->depth(), 2);
         f.nav->top()->hide();
         QTest::mouseClick(row, Qt::LeftButton);
-        QTest::qWait(40);
-        QCOMPARE(f.nav->depth(), 3);
+        QTRY_COMPARE(f.nav->depth(), 3);
     }
 
     void unitEntry_data()
@@ -455,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         AppPreferences::setSessionToken("");
         dialog->findChild<QPushButton *>("confirmButton")->click();
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("deleteAccount"), 0);
         QCOMPARE(f.nav->top(), dialog);
         QVERIFY(!dialog->isUnderWay());

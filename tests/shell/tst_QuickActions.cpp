@@ -167,7 +167,7 @@ private Q_SLOTS:
         auto *panel = new QuickActionsActivity("Home");
         f.nav->push(panel);
         QVERIFY(f.fake->waitForRequest("getMenuDetails"));
-        QTest::qWait(30);
+        QTest::qWait(30); // an error screen would open now; nothing else shows that none did
         QCOMPARE(f.nav->top(), panel);
         QVERIFY(!panel->findChild<QToolButton *>("quick_roles")->isVisible());
     }
@@ -216,7 +216,7 @@ private Q_SLOTS:
         auto *tile = panel->findChild<QToolButton *>("quick_books");
         QTest::mouseClick(tile, Qt::LeftButton);
         QTest::mouseClick(tile, Qt::LeftButton);
-        QTest::qWait(40);
+        QTest::qWait(40); // the second tap would open a route now; nothing else shows that none did
         QVERIFY(drawer->isOpen());
         QCOMPARE(f.nav->top(), host);
     }

@@ -148,6 +148,7 @@ private Q_SLOTS:
         f.fake->script("users", "getUsersListing", FakeReply::json(ScreenFixture::listReply({member("31", "New")}, {})));
         l->callGetUserListingApi(false);
         QTRY_COMPARE(l->rows().constFirst().teamMemberId, QStringLiteral("31"));
+        // the older answer comes 300 ms after it was asked for; past that it must not replace the rows
         QTest::qWait(400);
         QCOMPARE(l->rows().constFirst().teamMemberId, QStringLiteral("31"));
     }
@@ -156,14 +157,14 @@ private Q_SLOTS:
     {
         auto l = openListing({}, ScreenFixture::rights("1", "0", "0", "0"));
         ScreenFixture::ctrl(Qt::Key_I, l);
-        QTest::qWait(30);
+        QTest::qWait(30); // the form would open now; nothing else shows that it did not
         QVERIFY(!f.find<QWidget>("CreateUserManagementActivity"));
         l->frame()->applyList({}, {core::PermissionArrData::fromMap(ScreenFixture::rights("0", "0", "0", "0"))}, QString());
         ScreenFixture::ctrl(Qt::Key_I, l);
         QTRY_VERIFY(f.find<QWidget>("CreateUserManagementActivity"));
         // While the form is open, Ctrl+I opens no second one.
         ScreenFixture::ctrl(Qt::Key_I, f.find<QWidget>("firstName"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second form would open now; nothing else shows that none did
         QCOMPARE(f.nav->findChildren<CreateUserManagementActivity *>().size(), 1);
     }
 
@@ -191,7 +192,7 @@ private Q_SLOTS:
         type("firstName", first);
         type("mobileNumber", mobile);
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addUser"), 0);
         const QStringList fields{"firstName", "lastName", "mobileNumber", "role"};
         for (int i = 0; i < fields.size(); ++i) {
@@ -233,7 +234,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("addUser"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("addUser"), 1);
         const auto r = f.fake->last("addUser");
         QCOMPARE(r.keys(), addKeys());
@@ -311,6 +312,7 @@ private Q_SLOTS:
         send(QEvent::MouseMove, {20, 150}, Qt::NoButton, Qt::LeftButton);
         QVERIFY(!indicator->isVisibleTo(dialog));
         send(QEvent::MouseButtonRelease, {20, 150}, Qt::LeftButton, Qt::NoButton);
+        // the pull is timed: twice its time passes and still no second request
         QTest::qWait(core::Durations::ms(core::Durations::pullToRefresh) * 2);
         QCOMPARE(f.fake->count("getUserRoles"), 1);
         QVERIFY(f.find<QWidget>("ChooseRoleDialog"));
@@ -376,7 +378,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("validateOtp"));
         QVERIFY(f.find<QWidget>("otpErrorIcon")->isVisibleTo(d));
         QCOMPARE(f.find<QLabel>("otpError")->text(), QStringLiteral("Enter valid OTP"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("validateOTPAndTransfer"), 0);
         field->clear();
         QTest::keyClick(field, Qt::Key_5);
@@ -473,7 +475,7 @@ private Q_SLOTS:
         auto *first = f.find<QLineEdit>("firstName");
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Return);
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("editUser"), 0);
     }
 

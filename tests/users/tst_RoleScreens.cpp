@@ -131,6 +131,7 @@ private Q_SLOTS:
         f.fake->script("users", "getAllRoles", FakeReply::json(roles({role("9", "New")})));
         r->callGetAllRoleApiFunction();
         QTRY_COMPARE(r->rows().constFirst().roleId, QStringLiteral("9"));
+        // The older answer comes 300 ms after it was asked for; past that it must not replace the rows.
         QTest::qWait(400);
         QCOMPARE(r->rows().constFirst().roleId, QStringLiteral("9"));
     }
@@ -141,7 +142,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_I, r);
         QTRY_VERIFY(f.find<QWidget>("CreateRolesDialog"));
         ScreenFixture::ctrl(Qt::Key_I, f.find<QWidget>("roleName"));
-        QTest::qWait(30);
+        QTest::qWait(30); // a second dialog would open now; nothing else shows that none did
         QCOMPARE(f.nav->findChildren<CreateRolesDialog *>().size(), 1);
         f.fake->reply("users", "createRole", QJsonObject{{"status", 1}});
         QTest::keyClicks(f.find<QLineEdit>("roleName"), "Weaver");
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("roleName"), typed);
         ScreenFixture::click(f.find<QPushButton>("save"));
         if (sent.isEmpty()) {
-            QTest::qWait(30);
+            QTest::qWait(30); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count("createRole"), 0);
             QVERIFY(f.find<QWidget>("roleNameErrorIcon")->isVisibleTo(d));
             QCOMPARE(f.find<QLabel>("roleNameError")->text(), message);
@@ -211,7 +212,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_S, e);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("updateRole"));
-        QTest::qWait(50);
+        QTest::qWait(50); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("updateRole"), 1);
         const auto r = f.fake->last("updateRole");
         QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
@@ -282,11 +283,12 @@ private Q_SLOTS:
         f.fake->script("users", "updateRolesPermissions", FakeReply::raw("<html>", 500));
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
-        QTRY_VERIFY(f.find<QCheckBox>("add_0"));
+        // The rows' boxes show (and are laid out) from the event loop once they are built.
+        QTRY_VERIFY(s->findChild<QCheckBox *>("add_0") && s->findChild<QCheckBox *>("add_0")->isVisible());
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        ScreenFixture::click(f.find<QCheckBox>("add_0"));
-        QVERIFY(f.find<QCheckBox>("add_0")->isChecked());
-        ScreenFixture::click(f.find<QPushButton>("submit"));
+        ScreenFixture::click(s->findChild<QCheckBox *>("add_0"));
+        QVERIFY(s->findChild<QCheckBox *>("add_0")->isChecked());
+        ScreenFixture::click(s->findChild<QPushButton *>("submit"));
         QTRY_VERIFY(f.find<QWidget>("ErrorScreen"));
         QVERIFY(s);
         QVERIFY(s->table().flag("7", PermissionTable::Add));
@@ -310,10 +312,12 @@ private Q_SLOTS:
         QPointer<RolesPermissionScreen> s = new RolesPermissionScreen("3", "Manager");
         f.nav->push(s);
         QVERIFY(f.fake->waitForRequest("getAllModulesWithPermissions"));
+        // The modules load without the loader, and a refused answer leaves nothing on the screen:
+        // nothing shows that it has come but a short pause.
         QTest::qWait(30);
         s->submit();
         QTest::keyClick(s, Qt::Key_Return);
-        QTest::qWait(30);
+        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("updateRolesPermissions"), 0);
         QVERIFY(s);
     }
