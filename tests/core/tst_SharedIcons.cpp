@@ -9,6 +9,9 @@
 
 #include <functional>
 
+using MakeIcon = std::function<QIcon()>;
+Q_DECLARE_METATYPE(MakeIcon)
+
 // The pictures rows ask for are made once and shared: however many rows are built, each holds the
 // same icon, and its pixmaps are drawn and cached once.
 class tst_SharedIcons : public QObject
@@ -20,20 +23,20 @@ class tst_SharedIcons : public QObject
 private Q_SLOTS:
     void sameIconEveryCall_data()
     {
-        QTest::addColumn<std::function<QIcon()>>("make");
+        QTest::addColumn<MakeIcon>("make");
         QTest::addColumn<int>("side");
-        QTest::newRow("row menu dots") << std::function<QIcon()>([] { return core::entry::moreIcon(); }) << 24;
-        QTest::newRow("speech button") << std::function<QIcon()>([] { return core::entry::micIcon(); }) << 48;
-        QTest::newRow("icon of the set") << std::function<QIcon()>([] {
+        QTest::newRow("row menu dots") << MakeIcon([] { return core::entry::moreIcon(); }) << 24;
+        QTest::newRow("speech button") << MakeIcon([] { return core::entry::micIcon(); }) << 48;
+        QTest::newRow("icon of the set") << MakeIcon([] {
             return core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c));
         }) << 24;
-        QTest::newRow("picture of our own") << std::function<QIcon()>([] {
+        QTest::newRow("picture of our own") << MakeIcon([] {
             return core::icon(QStringLiteral("assets/images/no_internet.png"));
         }) << 64;
     }
     void sameIconEveryCall()
     {
-        QFETCH(std::function<QIcon()>, make);
+        QFETCH(MakeIcon, make);
         QFETCH(int, side);
         const QIcon first = make();
         QVERIFY(!first.isNull());
@@ -74,8 +77,6 @@ private Q_SLOTS:
         QVERIFY(larger.cacheKey() != first.cacheKey());
     }
 };
-
-Q_DECLARE_METATYPE(std::function<QIcon()>)
 
 QTEST_MAIN(tst_SharedIcons)
 #include "tst_SharedIcons.moc"
