@@ -319,6 +319,28 @@ private Q_SLOTS:
         QVERIFY(!f.find<QAction>("editBook_1"));
     }
 
+    // Every card of the list holds the same menu icons: one picture however many cards are built.
+    void cardsShareTheirIcons()
+    {
+        constexpr int kCards = 40;
+        auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, kCards), allRights()));
+        QTRY_COMPARE(list->rows().size(), kCards);
+        auto *first = f.find<QToolButton>("rowMenu_0");
+        QVERIFY(first);
+        QVERIFY(!first->icon().isNull());
+        for (int i = 1; i < kCards; ++i) {
+            const QString n = QString::number(i);
+            auto *menu = f.find<QToolButton>("rowMenu_" + n);
+            QVERIFY2(menu, qPrintable(n));
+            QCOMPARE(menu->icon().cacheKey(), first->icon().cacheKey());
+            for (const char *action : {"editBook_", "deleteBook_"}) {
+                auto *a = f.find<QAction>(QLatin1String(action) + n);
+                QVERIFY2(a, qPrintable(QLatin1String(action) + n));
+                QCOMPARE(a->icon().cacheKey(), f.find<QAction>(QLatin1String(action) + QLatin1Char('0'))->icon().cacheKey());
+            }
+        }
+    }
+
     void viewDeniedShowsOnlyTheMessage()
     {
         openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 2), {ScreenFixture::rights("0", "0", "0", "1")}));

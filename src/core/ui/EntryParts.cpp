@@ -3,6 +3,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SharedPictures.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/TopBar.h"
@@ -43,36 +44,55 @@ QLabel *letterMark(const QString &name, QWidget *parent)
     return mark;
 }
 
-QIcon moreIcon()
+namespace {
+
+QIcon drawMoreIcon()
 {
     QPixmap pix(24, 24);
     pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x45, 0x55, 0x5e));
-    for (int y : {5, 12, 19})
-        p.drawEllipse(QPointF(12, y), 2.2, 2.2);
+    {
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x45, 0x55, 0x5e));
+        for (int y : {5, 12, 19})
+            p.drawEllipse(QPointF(12, y), 2.2, 2.2);
+    }
     return QIcon(pix);
+}
+
+QIcon drawMicIcon()
+{
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    {
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(18, 6, 12, 22), 6, 6);
+        QPen pen(Qt::white, 3);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(12, 12, 24, 22), 200 * 16, 140 * 16);
+        p.drawLine(QPointF(24, 34), QPointF(24, 41));
+        p.drawLine(QPointF(18, 41), QPointF(30, 41));
+    }
+    return QIcon(pix);
+}
+
+} // namespace
+
+// Drawn once and shared: every card's menu button holds the same icon.
+QIcon moreIcon()
+{
+    return core::sharedIcon(QStringLiteral("entry:more"), drawMoreIcon);
 }
 
 QIcon micIcon()
 {
-    QPixmap pix(48, 48);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(18, 6, 12, 22), 6, 6);
-    QPen pen(Qt::white, 3);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(12, 12, 24, 22), 200 * 16, 140 * 16);
-    p.drawLine(QPointF(24, 34), QPointF(24, 41));
-    p.drawLine(QPointF(18, 41), QPointF(30, 41));
-    return QIcon(pix);
+    return core::sharedIcon(QStringLiteral("entry:mic"), drawMicIcon);
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)

@@ -1,6 +1,8 @@
 #include "core/ui/Icons.h"
+#include "core/ui/SharedPictures.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThread>
 
 namespace core {
 
@@ -100,7 +103,57 @@ private:
     QColor m_color;
 };
 
+// The shared pictures, emptied when the application ends (their pixmaps belong to it).
+struct SharedPictures
+{
+    QHash<QString, QIcon> icons;
+    QHash<QString, QPixmap> pixmaps;
+};
+
+SharedPictures &shared()
+{
+    static SharedPictures store;
+    return store;
+}
+
+void clearShared()
+{
+    shared().icons.clear();
+    shared().pixmaps.clear();
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+template <class Picture>
+Picture sharedPicture(QHash<QString, Picture> &store, const QString &key, const std::function<Picture()> &draw)
+{
+    if (!onGuiThread())
+        return draw();
+    if (const auto it = store.constFind(key); it != store.constEnd())
+        return it.value();
+    // The first picture since the application started: empty the store at its end.
+    if (shared().icons.isEmpty() && shared().pixmaps.isEmpty())
+        qAddPostRoutine(clearShared);
+    Picture picture = draw();
+    store.insert(key, picture);
+    return picture;
+}
+
 } // namespace
+
+QIcon sharedIcon(const QString &key, const std::function<QIcon()> &draw)
+{
+    return sharedPicture(shared().icons, key, draw);
+}
+
+QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &draw)
+{
+    return sharedPicture(shared().pixmaps, key, draw);
+}
 
 QString iconPath(const QString &name)
 {
@@ -124,9 +177,12 @@ QIcon icon(const QString &name, const QColor &color)
         qWarning("Could not find icon \"%s\"", qPrintable(name));
         return QIcon();
     }
+    // Pictures of our own keep their colours: one icon per picture, whatever colour is asked for.
     if (path.startsWith(QStringLiteral(":/images/")))
-        return QIcon(path);
-    return QIcon(new TintedSvgEngine(path, color));
+        return sharedIcon(path, [&path] { return QIcon(path); });
+    return sharedIcon(path + u'|' + color.name(QColor::HexArgb), [&path, &color] {
+        return QIcon(new TintedSvgEngine(path, color));
+    });
 }
 
 QPixmap iconPixmap(const QString &name, int side, const QColor &color)

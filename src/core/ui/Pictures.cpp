@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/net/Http.h"
 #include "core/platform/Platform.h"
+#include "core/ui/SharedPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,7 +51,7 @@ QPixmap roundPicture(const QImage &image, int side)
     return out;
 }
 
-QPixmap personPlaceholder(int side)
+static QPixmap drawPersonPlaceholder(int side)
 {
     QPixmap out(side, side);
     out.fill(Qt::transparent);
@@ -66,6 +67,12 @@ QPixmap personPlaceholder(int side)
     p.drawEllipse(QRectF(side * 0.32, side * 0.18, side * 0.36, side * 0.36));
     p.drawEllipse(QRectF(side * 0.14, side * 0.60, side * 0.72, side * 0.60));
     return out;
+}
+
+// One per size, shared by every row that waits for its picture.
+QPixmap personPlaceholder(int side)
+{
+    return sharedPixmap(QStringLiteral("placeholder:person:%1").arg(side), [side] { return drawPersonPlaceholder(side); });
 }
 
 } // namespace core
