@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/nav/PopupFrame.h"
@@ -17,28 +18,13 @@
 #include <QLineEdit>
 #include <QColor>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace account {
 
 namespace {
-
-// The chosen name in the khata type box: on its one line, cut with an ellipsis where it is longer
-// than the room between the box's edge and its arrow.
-void showKhataName(QLineEdit *box, const QString &name)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = 0;
-    int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins()).width() - 4;
-    for (const QToolButton *side : box->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
-        room -= side->isVisibleTo(box) ? side->width() : 0;
-    box->setText(box->fontMetrics().elidedText(name, Qt::ElideRight, std::max(0, room)));
-    box->setCursorPosition(0);
-}
 
 constexpr int kUnitNameLength = 25;
 
@@ -83,7 +69,8 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_unitField->setBoxWidth(fieldWidth);
     column->addWidget(m_unitField, 0, Qt::AlignHCenter);
 
-    // The khata type box shows the choice and opens the picker; it cannot be typed into.
+    // The khata type box opens the picker; it cannot be typed into. It holds the focus, the
+    // placeholder and the arrow; the chosen name stands beside the arrow on at most two lines.
     m_khataBox = new QLineEdit;
     m_khataBox->setObjectName(QStringLiteral("khataTypeBox"));
     m_khataBox->setReadOnly(true);
@@ -97,6 +84,16 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_khataField = new FormField(QStringLiteral("Khata Type"), m_khataBox, QStringLiteral("khataType"), this);
     m_khataField->setMessage(QStringLiteral("Enter valid khata type"));
     m_khataField->setBoxWidth(fieldWidth);
+    m_khataField->takeSeveralLines();
+    m_khataShown = new core::ElidedLabel(m_khataBox->parentWidget());
+    m_khataShown->setObjectName(QStringLiteral("khataTypeName"));
+    m_khataShown->setMaxLines(2);
+    m_khataShown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_khataShown->setCursor(Qt::PointingHandCursor);
+    m_khataShown->installEventFilter(this);
+    m_khataShown->hide();
+    if (auto *row = qobject_cast<QHBoxLayout *>(m_khataBox->parentWidget()->layout()))
+        row->insertWidget(row->indexOf(m_khataBox), m_khataShown, 1);
     column->addWidget(m_khataField, 0, Qt::AlignHCenter);
 
     connect(arrow, &QAction::triggered, this, &UnitForm::openKhataTypePicker);
@@ -110,9 +107,11 @@ QString UnitForm::unitName() const
 
 bool UnitForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_khataShown && event->type() == QEvent::MouseButtonRelease) {
+        openKhataTypePicker();
+        return true;
+    }
     if (watched == m_khataBox) {
-        if (event->type() == QEvent::Resize && !m_khataName.isEmpty())
-            showKhataName(m_khataBox, m_khataName);
         if (event->type() == QEvent::MouseButtonRelease) {
             openKhataTypePicker();
             return true;
@@ -138,8 +137,22 @@ void UnitForm::selectKhataType(const QString &id, const QString &name)
 {
     m_khataId = id;
     m_khataName = name;
-    showKhataName(m_khataBox, name);
+    showKhataName();
     m_khataField->clearError();
+}
+
+void UnitForm::showKhataName()
+{
+    // With a name, the box keeps only its arrow and the name takes the rest of the row.
+    const bool chosen = !m_khataName.isEmpty();
+    m_khataShown->setFullText(m_khataName);
+    m_khataShown->setVisible(chosen);
+    m_khataBox->setPlaceholderText(chosen ? QString() : QStringLiteral("Select Khata Type"));
+    const QMargins margins = m_khataBox->textMargins();
+    int arrowWidth = 0;
+    for (const QToolButton *side : m_khataBox->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        arrowWidth += side->sizeHint().width();
+    m_khataBox->setMaximumWidth(chosen ? arrowWidth + margins.left() + margins.right() + 4 : QWIDGETSIZE_MAX);
 }
 
 void UnitForm::openKhataTypePicker()

@@ -10,6 +10,7 @@
 class QLineEdit;
 
 namespace core {
+class ElidedLabel;
 class LoaderOverlay;
 }
 
@@ -23,7 +24,7 @@ class FormField;
 // in "fromSignUp", in the picker's barrier and in what a saved unit leads to.
 //
 // Object names: "unitNameField" with "unitNameErrorIcon" / "unitNameError", and "khataTypeBox"
-// with "khataTypeErrorIcon" / "khataTypeError".
+// (the chosen name beside it: "khataTypeName") with "khataTypeErrorIcon" / "khataTypeError".
 class UnitForm : public QWidget, public KhataTypeListingDialogInterface
 {
     Q_OBJECT
@@ -53,7 +54,10 @@ private:
     QString m_fromSignUp;
     bool m_dimmedPicker;
     QLineEdit *m_unitEdit;
+    void showKhataName();
+
     QLineEdit *m_khataBox;
+    core::ElidedLabel *m_khataShown;
     FormField *m_unitField;
     FormField *m_khataField;
     QString m_khataId;

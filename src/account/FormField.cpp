@@ -94,6 +94,13 @@ void FormField::setBoxWidth(int width)
     setFixedWidth(width);
 }
 
+void FormField::takeSeveralLines()
+{
+    core::ui::setFieldBoxLook(m_box, false);
+    m_box->setMinimumHeight(core::ui::kFieldHeight);
+    m_box->setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
 void FormField::showError()
 {
     m_errorIcon = true;

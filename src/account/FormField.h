@@ -28,6 +28,8 @@ public:
     void setMessage(std::function<QString()> message);
     void setMessage(const QString &message);
     void setBoxWidth(int width);
+    // The box grows past the field's height where what it holds takes several lines.
+    void takeSeveralLines();
     // Greys the box: the field shows a value the user cannot change.
     void setGreyed();
     void setIconTap(IconTap tap) { m_iconTap = tap; }

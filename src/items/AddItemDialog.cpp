@@ -427,10 +427,11 @@ void AddItemDialog::rebuildWeftTable()
         };
         if (feeders)
             cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
-        // The row's yarn, whole on its line; it is chosen again, never cleared.
+        // The row's yarn on its line, cut with an ellipsis where it is long; it is chosen again,
+        // never cleared.
         auto *yarn = choice(m_table, QStringLiteral("weftYarn_%1").arg(i), QString(), QStringLiteral("Yarn name"), this,
                             [this, i] { openWeftYarnPicker(i); });
-        yarn->showNameWhole();
+        yarn->showNameElided();
         yarn->setChoice(row.yarnName, row.yarnId);
         yarn->setMinimumWidth(140);
         m_grid->addWidget(yarn, r, c++);

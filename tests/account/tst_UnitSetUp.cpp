@@ -4,6 +4,7 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PlaceholderPage.h"
 #include "support/AppFixture.h"
@@ -55,6 +56,12 @@ class tst_UnitSetUp : public QObject
 
     QLineEdit *unitEdit() const { return f->nav()->findChild<QLineEdit *>("unitNameField"); }
     QLineEdit *khataBox() const { return f->nav()->findChild<QLineEdit *>("khataTypeBox"); }
+    // The chosen khata type's name as the box shows it, whole.
+    QString khataName() const
+    {
+        auto *shown = f->nav()->findChild<core::ElidedLabel *>("khataTypeName");
+        return shown && shown->isVisibleTo(khataBox()->window()) ? shown->fullText() : QString();
+    }
     bool shown(const char *name) const
     {
         auto *w = f->nav()->findChild<QWidget *>(name);
@@ -102,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(khataBox()->placeholderText(), QStringLiteral("Select Khata Type"));
         QVERIFY(chooseKhataType(1));
         QCOMPARE(f->fake().last("getKhataTypes").fields, (Fields{{"option", "getKhataTypes"}} + kSession));
-        QCOMPARE(khataBox()->text(), QStringLiteral("Warping"));
+        QCOMPARE(khataName(), QStringLiteral("Warping"));
 
         unitEdit()->setFocus();
         QTest::keyClicks(unitEdit(), "  main shed. west  ");
@@ -195,7 +202,7 @@ private Q_SLOTS:
         f->nav()->pop();
         QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
         QCOMPARE(unitEdit()->text(), QStringLiteral("Main"));
-        QCOMPARE(khataBox()->text(), QStringLiteral("General"));
+        QCOMPARE(khataName(), QStringLiteral("General"));
         f->env().setOnline(true);
         f->fake().reply("users", "saveUnit", {{"status", 1}, {"unit_id", "31"}});
         pressSelect();
@@ -260,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("KhataTypeListingDialog"));
         click(f->find<QToolButton>("close"));
         QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
-        QCOMPARE(khataBox()->text(), QStringLiteral("Warping"));
+        QCOMPARE(khataName(), QStringLiteral("Warping"));
         QCOMPARE(f->topAs<account::SelectUnitKhataActivity>()->form()->khataTypeId(), QStringLiteral("6"));
     }
 

@@ -39,15 +39,16 @@
 
 namespace {
 
-// Labels that may take more than one line but only so many (the rest is cut with an ellipsis);
-// none is limited today.
+// Labels that may take more than one line but only so many (the rest is cut with an ellipsis).
 struct LineLimit
 {
     const char *shot; // a shot name, or "*" for every shot
     const char *label; // the label's object name
     int lines;
 };
-const QList<LineLimit> kLineLimits = {};
+const QList<LineLimit> kLineLimits = {
+    {"*", "khataTypeName", 2}, // the chosen khata type of the unit forms
+};
 
 // A part that Qt's own composite widgets build (a calendar's buttons, a spin box's field, a tab
 // bar's buttons): drawn by its owner, not by a screen. A list's rows are the screen's own.
@@ -243,17 +244,13 @@ struct Known
     const char *finding;
     const char *reason;
 };
-const Known kKnown[] = {
-    {"AddItemDialog Edit", "weftYarn_1Shown", "the weft rows' yarn box shows its name in a one-line field without an ellipsis"},
-    {"AddItemDialog Edit addMore", "weftYarn_1Shown", "as above"},
-    {"LabourNameDialog", "rowName_", "a picker row's name is a plain label that its row cuts without an ellipsis"},
-};
+const QList<Known> kKnown = {};
 
 QStringList unknown(const QString &shot, const QStringList &findings)
 {
     QStringList out;
     for (const QString &finding : findings) {
-        const bool known = std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known &k) {
+        const bool known = std::any_of(kKnown.begin(), kKnown.end(), [&](const Known &k) {
             return shot == QLatin1String(k.shot) && finding.contains(QLatin1String(k.finding));
         });
         if (!known)
@@ -289,6 +286,57 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QCOMPARE(hasShortcutMark(text), !text.contains(QLatin1String("&&")));
+    }
+
+    // A cut label shows a name as it is: a "<" or an "&" in it is a character, not markup.
+    void cutLabelShowsMarkupAsText()
+    {
+        core::ElidedLabel label(QStringLiteral("<b>Shah & Co</b>"));
+        label.resize(400, 40);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        label.setMaxLines(2);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), QStringLiteral("<b>Shah & Co</b>"));
+    }
+
+    void cutLabelKeepsToItsLines_data()
+    {
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one line, fits") << 1 << 1 << 1 << false;
+        QTest::newRow("one line, long") << 1 << 30 << 1 << true;
+        QTest::newRow("two lines, fits one") << 2 << 1 << 1 << false;
+        QTest::newRow("two lines, long") << 2 << 30 << 2 << true;
+        QTest::newRow("no limit") << 0 << 30 << -1 << false;
+    }
+    // A label kept to some lines breaks the text into them and cuts the last with an ellipsis;
+    // its height for a width is that of the lines it shows.
+    void cutLabelKeepsToItsLines()
+    {
+        QFETCH(int, maxLines);
+        QFETCH(int, words);
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
+        const QString text = QStringLiteral("Shah weaving ").repeated(words).trimmed();
+        core::ElidedLabel label(text);
+        label.setMaxLines(maxLines);
+        label.resize(160, 200);
+        label.show(); // the resize reaches a label once it shows
+        const int shownLines = int(label.text().count(u'\n')) + 1;
+        if (lines > 0) {
+            QCOMPARE(shownLines, lines);
+            QCOMPARE(label.text().endsWith(QChar(0x2026)), cut);
+            QCOMPARE(label.fullText(), text);
+        } else {
+            QCOMPARE(label.text(), text);
+        }
+        if (maxLines > 1) {
+            QCOMPARE(label.heightForWidth(160), lines * label.fontMetrics().lineSpacing());
+            for (const QString &line : label.text().split(u'\n'))
+                QVERIFY2(label.fontMetrics().horizontalAdvance(line) <= 160, qPrintable(line));
+        }
     }
 
     void everyShot_data()

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/ScrollingText.h"
 #include "items/AddItemDialog.h"
 #include "support/SingleTapCheck.h"
@@ -210,9 +211,10 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("warpRate")->text(), QStringLiteral("250"));
     }
 
-    // The warp's rate and a weft row's yarn stand whole on their line, scrolling sideways where
-    // they are too long; the row's yarn has no clear icon, and its arrow only while it has none.
-    void longValuesStandWhole()
+    // The warp's rate stands whole on its line, scrolling sideways where it is too long; a weft
+    // row's long yarn is cut with an ellipsis on its line, and the row keeps the whole name. The
+    // row's yarn has no clear icon, and its arrow only while it has none.
+    void longValuesStandWholeOrCut()
     {
         auto d = open("create");
         const QString rate = QStringLiteral("1234567890").repeated(12);
@@ -223,13 +225,21 @@ private Q_SLOTS:
         choose("weftYarn_0Shown");
         f.nav->pop(QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
-        for (const auto &[name, whole] : {std::pair{"warpRate", rate}, std::pair{"weftYarn_0Shown", yarn}}) {
-            auto *shown = f.find<core::ScrollingText>(QString::fromLatin1(name));
-            QVERIFY2(shown, name);
-            QTRY_VERIFY(shown->isVisible());
-            QCOMPARE(shown->text(), whole);
-            QVERIFY2(shown->maxOffset() > 0, name);
-        }
+        QCOMPARE(d->state().weftRows.at(0).yarnName, yarn);
+
+        auto *rateShown = f.find<core::ScrollingText>("warpRate");
+        QVERIFY(rateShown);
+        QTRY_VERIFY(rateShown->isVisible());
+        QCOMPARE(rateShown->text(), rate);
+        QVERIFY(rateShown->maxOffset() > 0);
+
+        auto *yarnShown = dynamic_cast<core::ElidedLabel *>(f.find<QLabel>("weftYarn_0Shown"));
+        QVERIFY(yarnShown);
+        QTRY_VERIFY(yarnShown->isVisible());
+        QCOMPARE(yarnShown->fullText(), yarn);
+        QVERIFY2(yarnShown->text().endsWith(QChar(0x2026)), qPrintable(yarnShown->text()));
+        QVERIFY(yarnShown->fontMetrics().horizontalAdvance(yarnShown->text()) <= yarnShown->contentsRect().width());
+
         QVERIFY(!f.find<QWidget>("weftYarn_0Clear")->isVisibleTo(d));
         QVERIFY(!f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
     }

@@ -67,7 +67,8 @@ public:
             ui::addBadge(row, badge);
         }
         if (!options.rowContent) {
-            auto *label = new QLabel(name, this);
+            // The name from the service: on its line, cut with an ellipsis where the row is narrower.
+            auto *label = new ElidedLabel(name, this);
             label->setObjectName(QStringLiteral("rowName_%1").arg(index));
             if (detail.isEmpty()) {
                 row->addWidget(label, 1);
