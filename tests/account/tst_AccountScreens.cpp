@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "account/FullViewImageActivity.h"
 #include "account/MasterDataCountryStateDialog.h"

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 #include "help/FakeStreamPlayer.h"
 
 #include "bookMasters/NameDialog.h"

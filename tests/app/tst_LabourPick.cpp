@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "app/Routes.h"
 #include "core/ui/PickerScreen.h"

@@ -1,5 +1,5 @@
 #include "support/PointerDrag.h"
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "beamStock/BeamLoadPage.h"

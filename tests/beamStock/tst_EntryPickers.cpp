@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "beamStock/ChooseEntryListing.h"
 #include "core/text/LineEditFilter.h"

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"

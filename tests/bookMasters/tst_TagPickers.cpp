@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "bookMasters/AmountUnitListingActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"

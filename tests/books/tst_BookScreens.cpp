@@ -1,7 +1,7 @@
 #include "support/ButtonGap.h"
 #include "support/PointerDrag.h"
 #include "support/SnackbarTexts.h"
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "books/BookListingFragment.h"
 #include "books/BookMasterListing.h"

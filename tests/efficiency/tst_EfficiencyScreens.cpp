@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/ConfirmationDialog.h"

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"

@@ -107,6 +107,36 @@ class tst_FormulaListings : public QObject
         return testsupport::listing::openListing(*f, listOption(k), first, new FormulaListing(k));
     }
 
+    static QString searchedOption(bool unitListing)
+    {
+        return unitListing ? QStringLiteral("getWarpingFormulaListing") : QStringLiteral("getFormulaData");
+    }
+    // Opens the hub, or the warping unit listing, on two rows, opens its search field and types
+    // "ab" into it, until the search is asked for.
+    bool openAndSearch(bool unitListing)
+    {
+        const QString option = searchedOption(unitListing);
+        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        if (unitListing) {
+            f->open(new core::PlaceholderPage("Home"));
+            f->nav()->push(new UnitWarpingFormulaListingActivity);
+        } else {
+            f->open(new MainListingActivity);
+        }
+        if (!f->fake().waitForRequest(option))
+            return false;
+        auto *button = find<QToolButton>("searchButton");
+        if (!QTest::qWaitFor([&] { return button->isVisible(); }))
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
+        if (!QTest::qWaitFor([&] { return edit->hasFocus(); }))
+            return false;
+        QTest::keyClicks(edit, "ab");
+        return f->fake().waitForRequest(option, 2);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -521,22 +551,9 @@ private Q_SLOTS:
     void enterInTheSearchFieldSendsNothing()
     {
         QFETCH(bool, unitListing);
-        const QString option = unitListing ? "getWarpingFormulaListing" : "getFormulaData";
-        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
-        if (unitListing) {
-            f->open(new core::PlaceholderPage("Home"));
-            f->nav()->push(new UnitWarpingFormulaListingActivity);
-        } else {
-            f->open(new MainListingActivity);
-        }
-        QVERIFY(f->fake().waitForRequest(option));
-        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
-        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        const QString option = searchedOption(unitListing);
+        QVERIFY(openAndSearch(unitListing));
         QLineEdit *edit = find<core::SearchField>("searchField")->edit();
-        QTRY_VERIFY(edit->hasFocus());
-        QTest::keyClicks(edit, "ab");
-        QVERIFY(f->fake().waitForRequest(option, 2));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         const int sent = f->fake().count();
         const int depth = f->nav()->depth();
@@ -561,22 +578,9 @@ private Q_SLOTS:
     void cancelEndsTheSearch()
     {
         QFETCH(bool, unitListing);
-        const QString option = unitListing ? "getWarpingFormulaListing" : "getFormulaData";
-        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
-        if (unitListing) {
-            f->open(new core::PlaceholderPage("Home"));
-            f->nav()->push(new UnitWarpingFormulaListingActivity);
-        } else {
-            f->open(new MainListingActivity);
-        }
-        QVERIFY(f->fake().waitForRequest(option));
-        QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
-        QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
+        const QString option = searchedOption(unitListing);
+        QVERIFY(openAndSearch(unitListing));
         auto *field = find<core::SearchField>("searchField");
-        QTRY_VERIFY(field->edit()->hasFocus());
-        QTest::keyClicks(field->edit(), "ab");
-        QVERIFY(f->fake().waitForRequest(option, 2));
         QCOMPARE(f->fake().last(option).value("searchText"), QStringLiteral("ab"));
         QTRY_VERIFY(find<QPushButton>("cancelSearch")->isVisible());
         QTest::mouseClick(find<QPushButton>("cancelSearch"), Qt::LeftButton);

@@ -9,6 +9,7 @@
 // falls back on, so it is not measured.
 
 #include "Gallery.h"
+#include "ShotWidgets.h"
 
 #include "core/nav/Navigator.h"
 #include "core/ui/ElidedLabel.h"
@@ -50,37 +51,14 @@ const QList<LineLimit> kLineLimits = {
     {"*", "khataTypeName", 2}, // the chosen khata type of the unit forms
 };
 
-// A part that Qt's own composite widgets build (a calendar's buttons, a spin box's field, a tab
-// bar's buttons): drawn by its owner, not by a screen. A list's rows are the screen's own.
-bool internal(const QWidget *w, const QWidget *route)
-{
-    for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
-        if (p != w && p->objectName() == u"qt_scrollarea_viewport")
-            continue;
-        if (p->objectName().startsWith(QLatin1String("qt_")))
-            return true;
-        if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-                       || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
-                       || qobject_cast<const QLineEdit *>(p)))
-            return true;
-    }
-    return false;
-}
+using shotwidgets::nameOf;
 
-QString nameOf(const QWidget *w)
-{
-    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    const QWidget *owner = w->parentWidget();
-    while (owner && owner->objectName().isEmpty())
-        owner = owner->parentWidget();
-    return owner ? owner->objectName() + u'/' + name : name;
-}
-
+// The widgets of `route` a user sees, with some size; a list's rows are the screen's own.
 QList<QWidget *> shownWidgets(QWidget *route)
 {
     QList<QWidget *> out;
-    for (QWidget *w : route->findChildren<QWidget *>()) {
-        if (!w->isWindow() && w->isVisibleTo(route) && w->width() > 0 && w->height() > 0 && !internal(w, route))
+    for (QWidget *w : shotwidgets::shownWidgets(route, true)) {
+        if (w->width() > 0 && w->height() > 0)
             out << w;
     }
     return out;

@@ -6,6 +6,7 @@
 // field where its form placed it and shows its whole text.
 
 #include "Gallery.h"
+#include "ShotWidgets.h"
 
 #include "account/FormField.h"
 
@@ -48,47 +49,9 @@
 
 namespace {
 
-// A part that Qt's own composite widgets build (a calendar's month buttons, a spin box's field,
-// a scroll area's viewport): laid out and drawn by its owner, not by a screen. With
-// `scrolledContent`, what a screen shows in a scroll area (a list's rows) is the screen's own.
-bool internal(const QWidget *w, const QWidget *route, bool scrolledContent = false)
-{
-    for (const QWidget *p = w; p && p != route; p = p->parentWidget()) {
-        if (scrolledContent && p != w && p->objectName() == u"qt_scrollarea_viewport")
-            continue;
-        if (p->objectName().startsWith(QLatin1String("qt_")))
-            return true;
-        if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-                       || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
-                       || qobject_cast<const QLineEdit *>(p)))
-            return true;
-        if (qobject_cast<const QScrollBar *>(p))
-            return true;
-    }
-    return false;
-}
-
-// The widget by its name, after the nearest named widget that holds it.
-QString nameOf(const QWidget *w)
-{
-    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    const QWidget *owner = w->parentWidget();
-    while (owner && owner->objectName().isEmpty())
-        owner = owner->parentWidget();
-    return owner ? owner->objectName() + u'/' + name : name;
-}
-
-// The widgets of `route` a user sees: shown, with some size, and not Qt's own parts.
-QList<QWidget *> shownWidgets(QWidget *route, bool scrolledContent = false)
-{
-    QList<QWidget *> out;
-    for (QWidget *w : route->findChildren<QWidget *>()) {
-        if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route, scrolledContent))
-            continue;
-        out << w;
-    }
-    return out;
-}
+using shotwidgets::internal;
+using shotwidgets::nameOf;
+using shotwidgets::shownWidgets;
 
 // The part of `w` that its parents up to `route` do not clip, in the route's coordinates.
 QRect unclipped(const QWidget *w, const QWidget *route)
@@ -427,12 +390,13 @@ bool framed(const QLineEdit *edit)
     return edit->hasFrame() && !noBorder(edit->styleSheet());
 }
 
-// The box a user sees around a one-line field: the kit's field box that holds it, else a tight
-// bordered frame just around it (up to two levels up), else the field itself.
+// The box a user sees around a one-line field: the kit's field box that holds it (one that may
+// grow to more lines too), else a tight bordered frame just around it (up to two levels up), else
+// the field itself.
 QWidget *boxOf(QWidget *field, QWidget *route)
 {
     for (QWidget *p = field; p && p != route; p = p->parentWidget())
-        if (isFieldBox(p))
+        if (p->property("fieldBox").toBool())
             return p;
     int level = 0;
     for (QWidget *p = field->parentWidget(); p && p != route && level < 2; p = p->parentWidget(), ++level)

@@ -1,6 +1,6 @@
 #include "support/PointerDrag.h"
 #include "help/FakeStreamPlayer.h"
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/SingleTapCheck.h"
 

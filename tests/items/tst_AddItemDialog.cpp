@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
 #include "core/ui/ElidedLabel.h"

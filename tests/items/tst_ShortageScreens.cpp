@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"

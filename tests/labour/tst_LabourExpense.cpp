@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/text/CsvWriter.h"
 #include "core/text/LineEditFilter.h"

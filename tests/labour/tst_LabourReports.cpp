@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "labour/LabourReportListing.h"
 #include "labour/LabourReportsListActivity.h"

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/ui/Notice.h"
 #include "labour/MonthYearPicker.h"

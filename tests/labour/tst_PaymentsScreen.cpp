@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/ui/PagedListView.h"
 #include "core/ui/PageSwipe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
 #include "core/ui/CsvDownloadDialog.h"

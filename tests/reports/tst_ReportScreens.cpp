@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
 #include "core/nav/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/ui/LoaderController.h"

@@ -1,4 +1,4 @@
-#include "items/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 #include "shell/SingleTap.h"
 
 #include "account/LoginPage.h"
