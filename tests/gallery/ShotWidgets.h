@@ -1,6 +1,8 @@
 #pragma once
 // What the gallery checks walk on a shot: the widgets a user sees and their names.
 
+#include "Gallery.h"
+
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QTabBar>
 #include <QWidget>
+#include <QtTest>
 
 namespace shotwidgets {
 
@@ -53,6 +56,17 @@ inline QList<QWidget *> shownWidgets(QWidget *route, bool scrolledContent = fals
         out << w;
     }
     return out;
+}
+
+// One row per gallery shot, named by its area and name, with the shot's index; false when the
+// gallery has no shots.
+inline bool addShotRows()
+{
+    QTest::addColumn<int>("index");
+    const QList<gallery::Shot> &shots = gallery::shots();
+    for (int i = 0; i < shots.size(); ++i)
+        QTest::newRow(qPrintable(QString(shots[i].area + u' ' + shots[i].name))) << i;
+    return !shots.isEmpty();
 }
 
 } // namespace shotwidgets

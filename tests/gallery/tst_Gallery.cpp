@@ -2,6 +2,7 @@
 // picture, icon, font or resource that the client does not have.
 
 #include "Gallery.h"
+#include "ShotWidgets.h"
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -231,11 +232,7 @@ private Q_SLOTS:
 
     void everyShot_data()
     {
-        QTest::addColumn<int>("index");
-        const QList<gallery::Shot> &shots = gallery::shots();
-        QVERIFY(!shots.isEmpty());
-        for (int i = 0; i < shots.size(); ++i)
-            QTest::newRow(qPrintable(QString(shots[i].area + u' ' + shots[i].name))) << i;
+        QVERIFY(shotwidgets::addShotRows());
     }
 
     void everyShot()

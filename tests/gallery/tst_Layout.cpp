@@ -948,11 +948,8 @@ class tst_Layout : public QObject
 private Q_SLOTS:
     void everyShot_data()
     {
-        QTest::addColumn<int>("index");
+        QVERIFY(shotwidgets::addShotRows());
         const QList<gallery::Shot> &shots = gallery::shots();
-        QVERIFY(!shots.isEmpty());
-        for (int i = 0; i < shots.size(); ++i)
-            QTest::newRow(qPrintable(QString(shots[i].area + u' ' + shots[i].name))) << i;
         for (auto it = cardShares().begin(); it != cardShares().end(); ++it)
             QVERIFY2(std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == it.key(); }),
                      qPrintable(it.key() + QStringLiteral(" has a share but no shot")));
