@@ -131,9 +131,11 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     });
 
     if (kind == NameKind::Party) {
+        // The label and its two choices are one part of the card.
+        auto *typePart = new QVBoxLayout;
         auto *typeLabel = new QLabel(QStringLiteral("Party Type"), this);
         typeLabel->setObjectName(QStringLiteral("partyTypeLabel"));
-        column->addWidget(typeLabel);
+        typePart->addWidget(typeLabel);
         auto *types = new QHBoxLayout;
         m_customer = new QPushButton(QStringLiteral("Customer"), this);
         m_customer->setObjectName(QStringLiteral("customer"));
@@ -149,7 +151,8 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
             connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });
             core::onSingleTap(b, this, [this, b] { choosePartyType(b->text()); });
         }
-        column->addLayout(types);
+        typePart->addLayout(types);
+        column->addLayout(typePart);
         choosePartyType(m_partyType);
     }
 

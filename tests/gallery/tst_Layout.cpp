@@ -1,9 +1,10 @@
 // Every screen and dialog of the gallery is laid out whole: nothing is squeezed below its minimum
 // size, nothing covers a button, nothing reaches outside its parent, no label is cut although its
 // text fits, every button and field is one of the kit's styled kinds, dialogs take the share of the
-// window they are given, and a dialog whose content grows keeps room for it. The one-line fields of
-// a screen are all one height and one box each, and every field's error tag, shown, stands over its
-// field where its form placed it and shows its whole text.
+// window they are given and spread their content down a card of a fixed height, and a dialog whose
+// content grows keeps room for it. The one-line fields of a screen are all one height and one box
+// each, and every field's error tag, shown, stands over its field where its form placed it and
+// shows its whole text.
 
 #include "Gallery.h"
 #include "ShotWidgets.h"
@@ -899,6 +900,51 @@ QStringList faintHints(QWidget *route)
     return out;
 }
 
+// The lowest edge, in `card`'s coordinates, of what a user sees on it: the shown widgets that hold
+// nothing shown of their own (a label, a button, a field, a list), without the loader that lies
+// over the card while a request runs and without bare placeholders. -1 when it shows nothing.
+int lastControlBottom(QWidget *card)
+{
+    int bottom = -1;
+    for (QWidget *w : shownWidgets(card)) {
+        if (w->width() <= 0 || w->height() <= 0 || w->metaObject() == &QWidget::staticMetaObject)
+            continue;
+        bool overlay = false;
+        for (const QWidget *p = w; p && p != card && !overlay; p = p->parentWidget())
+            overlay = qobject_cast<const core::LoaderOverlay *>(p);
+        if (overlay)
+            continue;
+        const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const bool holds = std::any_of(inside.begin(), inside.end(), [&](const QWidget *c) {
+            return !c->isWindow() && c->isVisibleTo(card) && !internal(c, card);
+        });
+        if (!holds)
+            bottom = std::max(bottom, w->mapTo(card, QPoint(0, w->height())).y());
+    }
+    return bottom;
+}
+
+// A card whose height is a share of the window (a dialog, or a card centred on a page of its own)
+// is taller than what it holds may need: it spreads its content down, leaving no more than a third
+// of itself empty under its last control.
+QStringList emptyCardFoot(QWidget *route)
+{
+    QStringList out;
+    QList<QWidget *> cards = route->findChildren<QWidget *>();
+    cards.prepend(route);
+    for (QWidget *card : std::as_const(cards)) {
+        if (!(core::PopupFrame::windowShare(card).height() > 0) || !card->isVisibleTo(route->window())
+            || card->height() <= 0)
+            continue;
+        const int bottom = lastControlBottom(card);
+        const int empty = card->height() - std::max(bottom, 0);
+        if (3 * empty > card->height())
+            out << QStringLiteral("%1 (%2x%3, a share of the window) is %4 % empty under its last control")
+                       .arg(nameOf(card)).arg(card->width()).arg(card->height()).arg(100 * empty / card->height());
+    }
+    return out;
+}
+
 // Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
 struct Known
 {
@@ -974,6 +1020,7 @@ private Q_SLOTS:
             found << unknown("empty row", shot.name, emptyRows(top));
             found << unknown("disabled colour", shot.name, enabledInGrey(top));
             found << unknown("hint contrast", shot.name, faintHints(top));
+            found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
             // Scrolled to their ends, the lists leave their last rows' controls free as well. The

@@ -8,12 +8,56 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace core {
+
+namespace {
+
+// Spreads the parts of a card whose height is a share of the window down its height: the title
+// row stays at the top, the last part (the save button) stands at the foot, and the free room is
+// shared evenly between the parts. The dialog adds its parts after the card is built, and may
+// take its share after that too, so this waits for the card to show first. A column that already
+// stretches lays itself out.
+class CardSpread : public QObject
+{
+public:
+    CardSpread(QWidget *card, QVBoxLayout *column)
+        : QObject(card)
+        , m_column(column)
+    {
+        card->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            if (m_column && PopupFrame::windowShare(static_cast<QWidget *>(watched)).height() > 0)
+                spread(m_column);
+        }
+        return false;
+    }
+
+private:
+    static void spread(QVBoxLayout *column)
+    {
+        for (int i = 0; i < column->count(); ++i)
+            if (QSpacerItem *gap = column->itemAt(i)->spacerItem(); gap && (gap->expandingDirections() & Qt::Vertical))
+                return;
+        for (int i = column->count() - 1; i >= 1; --i)
+            column->insertStretch(i, 1);
+    }
+
+    QPointer<QVBoxLayout> m_column;
+};
+
+} // namespace
 
 QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
 {
@@ -22,8 +66,10 @@ QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString
     dialog->style()->unpolish(dialog);
     dialog->style()->polish(dialog);
     dialog->setMinimumWidth(380);
-    // A card larger than its content (a share of the window) keeps the content at its top.
+    // A card larger than its content keeps the content at its top; one whose height is a share of
+    // the window spreads it down (CardSpread).
     column->setAlignment(Qt::AlignTop);
+    new CardSpread(dialog, column);
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
