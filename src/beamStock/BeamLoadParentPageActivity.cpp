@@ -8,6 +8,7 @@
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
+#include "reports/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -99,8 +100,8 @@ void BeamLoadParentPageActivity::openReport(int value)
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        {QString(), QString(), QStringLiteral("beam_load"), value == 1 ? QStringLiteral("1") : QStringLiteral("2"),
-         QString(), QString(), QString()}));
+        reports::GenerateReportArgs{.kind = QStringLiteral("beam_load"),
+                                    .beamLoadType = value == 1 ? QStringLiteral("1") : QStringLiteral("2")}));
 }
 
 } // namespace beamStock

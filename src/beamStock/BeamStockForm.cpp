@@ -24,6 +24,7 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "dailyCosting/DailyCostingModels.h"
 #include "core/nav/OpenPicker.h"
+#include "items/ItemModels.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -456,7 +457,7 @@ void BeamStockForm::openBeamLoadDate()
 
 void BeamStockForm::openQuality()
 {
-    core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), {QString()},
+    core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), items::DailyCostingItemListArgs{},
                      [this](const QVariantMap &m) {
                          backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
                                             m.value(QStringLiteral("itemId")).toString());
@@ -475,7 +476,7 @@ void BeamStockForm::openWarpOther()
 
 void BeamStockForm::openMachine()
 {
-    core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), {QStringLiteral("0"), QString()},
+    core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), items::DailyMachineListingArgs{},
                      [this](const QVariantMap &m) {
                          backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                 m.value(QStringLiteral("machineId")).toString(),

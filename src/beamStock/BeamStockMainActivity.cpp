@@ -22,6 +22,8 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
+#include "filters/FilterModels.h"
+#include "reports/ReportModels.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -258,7 +260,7 @@ void BeamStockMainActivity::openFilter()
 {
     core::Navigator::of(this)->push(
         core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
-                                    {QString(), QStringLiteral("beam")}),
+                                    filters::FilterArgs{.kind = QStringLiteral("beam")}),
         [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
             if (!self)
                 return;
@@ -276,8 +278,7 @@ void BeamStockMainActivity::openFilter()
 void BeamStockMainActivity::openReport()
 {
     pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                              {QString(), QString(), QStringLiteral("beam"), QString(), QString(),
-                                               QString(), QString()}));
+                                              reports::GenerateReportArgs{.kind = QStringLiteral("beam")}));
 }
 
 void BeamStockMainActivity::askDelete(int index)

@@ -366,4 +366,9 @@ struct RevertBhidanDataRequestModel
 inline constexpr char kRevertBhidanData[] = "RevertBhidanDataResponseModel";
 using RevertBhidanDataResponseModel = NamedEnvelope<kRevertBhidanData>;
 
+// The lot picker (core::ScreenRegistry): the book.
+struct ChooseLotNumberArgs {
+    QString bookMasterId;
+};
+
 } // namespace beamStock

@@ -225,4 +225,23 @@ struct EditSerialNumberRequestModel
 inline constexpr char kEditSerialNumber[] = "EditSerialNumberResponseModel";
 using EditSerialNumberResponseModel = NamedEnvelope<kEditSerialNumber>;
 
+// ----- What the book master pickers are opened with (core::ScreenRegistry) -----
+
+// The party picker: the book and the opener's flag ("1": the yarn stock form).
+struct ChoosePartyArgs {
+    QString bookMasterId;
+    QString isFlag;
+};
+
+// The amount unit picker: the book.
+struct AmountUnitListingArgs {
+    QString bookMasterId;
+};
+
+// The category and payment mode pickers: the id chosen so far and the book.
+struct ChooseTagArgs {
+    QString selectedId;
+    QString bookMasterId;
+};
+
 } // namespace bookMasters

@@ -295,4 +295,9 @@ struct GetEditHistoryResponseModel : core::RowsResponse<GetEditHistoryArrData>
 using core::DateText::dateText;
 using core::DateText::timeText;
 
+// The books hub (core::ScreenRegistry): its opener ("" for the Books tab, "Quick").
+struct BookListingArgs {
+    QString source;
+};
+
 } // namespace books

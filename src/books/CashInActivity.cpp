@@ -23,6 +23,7 @@
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
+#include "bookMasters/BookMasterModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -242,7 +243,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
             m_amount->setError(true);
     });
     connect(m_unit, &QPushButton::clicked, this, [this] {
-        openPicker(QStringLiteral("AmountUnitListingActivity"), {m_start.bookMasterId},
+        openPicker(QStringLiteral("AmountUnitListingActivity"), bookMasters::AmountUnitListingArgs{m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        backToCashInForAmountUnit(m.value(QStringLiteral("name")).toString(),
                                                  m.value(QStringLiteral("unitId")).toString());
@@ -255,7 +256,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_party, &core::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         m_amount->edit()->clearFocus();
-        openPicker(QStringLiteral("ChoosePartyActivity"), {m_start.bookMasterId, QString()}, [this](const QVariantMap &m) {
+        openPicker(QStringLiteral("ChoosePartyActivity"), bookMasters::ChoosePartyArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
             backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString(),
                                m.value(QStringLiteral("partyType")).toString());
         });
@@ -302,7 +303,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
                                               QStringLiteral("Category"), QString(), page);
     body->addWidget(m_category);
     connect(m_category, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(QStringLiteral("ChooseCategoryActivity"), {m_category->chosenId(), m_start.bookMasterId},
+        openPicker(QStringLiteral("ChooseCategoryActivity"),
+                   bookMasters::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        addBackTheValue(m.value(QStringLiteral("name")).toString(),
                                        m.value(QStringLiteral("categoryId")).toString());
@@ -314,7 +316,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addWidget(m_paymentMode);
     connect(m_paymentMode, &core::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
     connect(m_paymentMode, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(QStringLiteral("ChoosePaymentModesActivity"), {m_paymentModeId, m_start.bookMasterId},
+        openPicker(QStringLiteral("ChoosePaymentModesActivity"),
+                   bookMasters::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("paymentModeId")).toString());
@@ -323,7 +326,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addStretch();
 }
 
-void BookEntryForm::openPicker(const QString &screen, const QStringList &args,
+void BookEntryForm::openPicker(const QString &screen, const std::any &args,
                                std::function<void(const QVariantMap &choice)> onChosen)
 {
     core::openPicker(this, screen, screen, args, std::move(onChosen));

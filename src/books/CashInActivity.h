@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QVariantMap>
 #include <QWidget>
+#include <any>
 #include <functional>
 
 class QLabel;
@@ -86,7 +87,7 @@ private:
     void clearForNextEntry();
     bool amountRefused(const QString &amount) const;
     // Opens the picker `screen` by name; `onChosen` hears the choice it closes with.
-    void openPicker(const QString &screen, const QStringList &args, std::function<void(const QVariantMap &choice)> onChosen);
+    void openPicker(const QString &screen, const std::any &args, std::function<void(const QVariantMap &choice)> onChosen);
 
     Start m_start;
     bool m_edit;

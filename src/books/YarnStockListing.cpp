@@ -18,6 +18,8 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/TapCard.h"
+#include "filters/FilterModels.h"
+#include "reports/ReportModels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -263,7 +265,8 @@ void YarnStockListing::openAdd()
 void YarnStockListing::openFilter()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), {m_bookMasterId, QString()}),
+        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
+                                    filters::FilterArgs{.bookMasterId = m_bookMasterId}),
         [self = QPointer<YarnStockListing>(this)](const QVariant &v) {
             if (!self)
                 return;
@@ -281,8 +284,7 @@ void YarnStockListing::openFilter()
 void YarnStockListing::openReport()
 {
     pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                              {m_bookName, m_bookMasterId, QString(), QString(), QString(), QString(),
-                                               QString()}));
+                                              reports::GenerateReportArgs{.title = m_bookName, .bookMasterId = m_bookMasterId}));
 }
 
 } // namespace books

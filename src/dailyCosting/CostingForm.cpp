@@ -249,7 +249,7 @@ void CostingForm::build()
                 return;
             }
             core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
-                             {QStringLiteral("dailyCosting"), QStringLiteral("0")},
+                             items::AddItemsArgs{QStringLiteral("dailyCosting"), 0},
                              [this](const QVariantMap &m) { addItemsList(items::PickedItem::fromChoice(m)); });
         });
     }
@@ -480,7 +480,7 @@ void CostingForm::wireRowCells(QPushButton *serial, QPushButton *machine, int in
     });
     core::onSingleTap(machine, this, [this, index] {
         core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
-                         {QString::number(index), QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
+                         items::DailyMachineListingArgs{index, QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
                              backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("machineId")).toString(),
                                                     m.value(QStringLiteral("rowIndex")).toInt());

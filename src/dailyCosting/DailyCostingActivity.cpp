@@ -364,8 +364,7 @@ void DailyCostingActivity::openDay(const GetAllCostingArrData &day, const GetAll
     if (!nav)
         return;
     m_dayOpen = true;
-    nav->push(new EditMultipleCostingActivity(row.dailyCostingDate, m_rights.row.editPermission,
-                                              m_rights.row.deletePermission, day.itemId),
+    nav->push(new EditMultipleCostingActivity({row.dailyCostingDate, m_rights, day.itemId}),
               [self = QPointer<DailyCostingActivity>(this)](const QVariant &v) {
                   if (!self)
                       return;

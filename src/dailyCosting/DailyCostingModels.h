@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include "core/api/Permissions.h"
 
 // The request and reply models of daily costing. Rows keep every value as the trimmed text of
 // its key ("" when absent or null); a list key that holds anything but a list fails the reply.
@@ -209,5 +210,19 @@ inline constexpr char kGetItemNames[] = "GetItemNamesResponseModel";
 using GetItemNamesResponseModel = RowsReply<GetItemNamesArrData, kGetItemNames>;
 inline constexpr char kGetMachineNumbers[] = "GetMachineNumbersResponseModel";
 using GetMachineNumbersResponseModel = RowsReply<GetMachineNoArrData, kGetMachineNumbers>;
+
+// ----- What the daily costing screens are opened with (core::ScreenRegistry) -----
+
+// The listing: its opener ("" for the dashboard tab, "Quick").
+struct DailyCostingArgs {
+    QString openedFrom;
+};
+
+// The edit form of a saved day: the day, the listing's rights and the item.
+struct EditDailyCostingArgs {
+    QString dailyCostingDate;
+    core::Permissions rights;
+    QString itemId;
+};
 
 } // namespace dailyCosting

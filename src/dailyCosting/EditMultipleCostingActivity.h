@@ -10,9 +10,10 @@ class EditMultipleCostingActivity : public CostingForm
 {
     Q_OBJECT
 public:
-    EditMultipleCostingActivity(const QString &dailyCostingDate, const QString &editPermission,
-                                const QString &deletePermission, const QString &itemId, QWidget *parent = nullptr)
-        : CostingForm(EditDay{dailyCostingDate, editPermission, deletePermission, itemId}, parent)
+    explicit EditMultipleCostingActivity(const EditDailyCostingArgs &args, QWidget *parent = nullptr)
+        : CostingForm(EditDay{args.dailyCostingDate, args.rights.row.editPermission, args.rights.row.deletePermission,
+                              args.itemId},
+                      parent)
     {
     }
 };

@@ -467,7 +467,7 @@ void EfficiencyForm::openItemPicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), {QString()},
+        this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), items::DailyCostingItemListArgs{},
         [this](const QVariantMap &m) {
             backToDailyCosting(m.value(QStringLiteral("itemName")).toString(), m.value(QStringLiteral("itemId")).toString());
         },
@@ -481,7 +481,7 @@ void EfficiencyForm::openMachinePicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), {QStringLiteral("0"), QString()},
+        this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), items::DailyMachineListingArgs{},
         [this](const QVariantMap &m) {
             backFromMachineListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("machineId")).toString(),
                                    m.value(QStringLiteral("rowIndex")).toInt());

@@ -22,6 +22,8 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
+#include "filters/FilterModels.h"
+#include "reports/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -462,7 +464,7 @@ void EfficiencyMainActivity::openFilter()
         QStringLiteral("filter"), this,
         [] {
             return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
-                                               {QString(), QStringLiteral("efficiency")});
+                                               filters::FilterArgs{.kind = QStringLiteral("efficiency")});
         },
         [this](const QVariant &v) {
             if (v.typeId() == QMetaType::QVariantMap) {
@@ -482,8 +484,7 @@ void EfficiencyMainActivity::openReport()
         QStringLiteral("pdf"), this,
         [] {
             return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                               {QString(), QString(), QStringLiteral("efficiency"), QString(), QString(),
-                                                QString(), QString()});
+                                               reports::GenerateReportArgs{.kind = QStringLiteral("efficiency")});
         },
         [this](const QVariant &v) { formClosed(v); });
 }

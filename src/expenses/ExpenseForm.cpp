@@ -353,10 +353,11 @@ AddExpenseActivity::AddExpenseActivity(GetAllExpenses *opener, QWidget *parent)
 {
 }
 
-EditExpenseActivity::EditExpenseActivity(const QString &expenseId, const QString &name, const QString &descriptions,
-                                         const QString &amount, const QString &expenseDate, const QString &editFlag,
-                                         QWidget *parent)
-    : ExpenseForm(Kind::Edit, nullptr, {expenseId, name, descriptions, amount, expenseDate, editFlag}, parent)
+EditExpenseActivity::EditExpenseActivity(const EditExpenseArgs &args, QWidget *parent)
+    : ExpenseForm(Kind::Edit, nullptr,
+                  {args.expense.expenseId, args.expense.name, args.expense.descriptions, args.expense.amount,
+                   args.expense.expenseDate, args.rights.row.editPermission},
+                  parent)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/platform/ImagePickerDialogInterface.h"
 #include "core/api/SaveGate.h"
+#include "expenses/ExpenseModels.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -111,14 +112,12 @@ public:
     explicit AddExpenseActivity(GetAllExpenses *opener, QWidget *parent = nullptr);
 };
 
-// The edit form: the row's id, name, remarks, amount and date, and the listing's edit flag.
+// The edit form: the row's id, name, remarks, amount and date, and the listing's edit right.
 class EditExpenseActivity : public ExpenseForm
 {
     Q_OBJECT
 public:
-    EditExpenseActivity(const QString &expenseId, const QString &name, const QString &descriptions,
-                        const QString &amount, const QString &expenseDate, const QString &editFlag,
-                        QWidget *parent = nullptr);
+    explicit EditExpenseActivity(const EditExpenseArgs &args, QWidget *parent = nullptr);
 };
 
 } // namespace expenses

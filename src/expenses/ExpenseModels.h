@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include "core/api/Permissions.h"
 
 // The request and reply models of the business expenses (Parts 23.101-23.104). Texts are read
 // trimmed, "" when absent.
@@ -126,5 +127,18 @@ QString midnightText(const QDate &day);
 
 // A row's ISO date or date-time as "dd-MM-yyyy"; the text itself when it does not read.
 QString rowDateText(const QString &iso);
+
+// ----- What the expense screens are opened with (core::ScreenRegistry) -----
+
+// The listing: its opener ("" for the dashboard tab, "Quick").
+struct GetAllExpensesArgs {
+    QString source;
+};
+
+// The edit form: the expense row it edits and the listing's rights.
+struct EditExpenseArgs {
+    GetExpenseDataArrList expense;
+    core::Permissions rights;
+};
 
 } // namespace expenses

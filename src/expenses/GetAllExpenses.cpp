@@ -346,8 +346,7 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditExpenseActivity(row.expenseId, row.name, row.descriptions, row.amount, row.expenseDate,
-                                      m_rights.row.editPermission),
+    nav->push(new EditExpenseActivity({row, m_rights}),
               [self = QPointer<GetAllExpenses>(this)](const QVariant &v) {
                   if (!self)
                       return;

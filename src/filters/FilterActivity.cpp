@@ -89,10 +89,10 @@ QPushButton *bottomButton(const QString &text, const QString &iconName, bool dar
 
 } // namespace
 
-FilterActivity::FilterActivity(const QString &bookMasterId, const QString &kind, QWidget *parent)
+FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     : QWidget(parent)
-    , m_bookMasterId(bookMasterId)
-    , m_kind(kind)
+    , m_bookMasterId(args.bookMasterId)
+    , m_kind(args.kind)
     , m_khata(AppPreferences::getKhataId())
 {
     setObjectName(QStringLiteral("FilterActivity"));

@@ -3,6 +3,7 @@
 #include "core/prefs/ListingData.h"
 #include "core/prefs/FilterJson.h"
 #include "filters/FilterListPane.h"
+#include "filters/FilterModels.h"
 
 #include <QHash>
 #include <QList>
@@ -21,12 +22,12 @@ namespace filters {
 // chosen, and CLEAR ALL and APPLY. The panes store every choice at once; APPLY (or Enter) closes
 // the screen with {"json": the filter JSON of the kind, "applied": true}, CLEAR ALL removes the
 // stored choices and closes with {"json": "", "applied": false}, the back arrow closes with true.
-//   core::ScreenRegistry::build("FilterActivity", "Filter", {bookMasterId, kind})
+//   core::ScreenRegistry::build("FilterActivity", "Filter", filters::FilterArgs{bookMasterId, kind})
 class FilterActivity : public QWidget
 {
     Q_OBJECT
 public:
-    FilterActivity(const QString &bookMasterId, const QString &kind, QWidget *parent = nullptr);
+    explicit FilterActivity(const FilterArgs &args, QWidget *parent = nullptr);
 
     const QString &kind() const { return m_kind; }
     const QString &bookMasterId() const { return m_bookMasterId; }

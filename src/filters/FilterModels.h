@@ -145,4 +145,11 @@ using GetLotListingFiltersPresenter = core::Presenter<GetLotListingFilterRespons
 using GetBeamStockFieldsValuesPresenter = core::Presenter<GetBeamStockFieldsValuesResponseModel>;
 using GetItemNameFilterPresenter = core::Presenter<GetItemNameFilterResponseModel>;
 
+// The filter screen (core::ScreenRegistry): the book of the entries it filters, or the kind of
+// list ("stock", "beam", "efficiency").
+struct FilterArgs {
+    QString bookMasterId;
+    QString kind;
+};
+
 } // namespace filters

@@ -2,9 +2,9 @@
 
 namespace formula {
 
-EditMultipleCostActivity::EditMultipleCostActivity(const QString &formulaId, const QString &editPermission,
+EditMultipleCostActivity::EditMultipleCostActivity(const EditFormulaArgs &args,
                                                    QWidget *parent)
-    : MultipleFormulaForm(MultipleFormulaVariant::update(), formulaId, editPermission, parent)
+    : MultipleFormulaForm(MultipleFormulaVariant::update(), args.formulaId, args.rights.row.editPermission, parent)
 {
     // Once the screen stands on its route, so that a no-internet dialog lies above it.
     QMetaObject::invokeMethod(this, [this] { callGetMultipleFormulaDetailsApiFunction(); }, Qt::QueuedConnection);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "formula/FormulaListingModels.h"
 #include "formula/MultipleFormulaForm.h"
 
 namespace formula {
 
-// Changes the stored multiple-yarn formula `formulaId` with editFormulaMultiple. It opens
+// Changes the stored multiple-yarn formula `args.formulaId` with editFormulaMultiple. It opens
 // empty, with one empty weft row, and takes the stored texts from getMultipleFormulaDetails.
 // Saving needs the edit permission "0"; with any other the form has no save bar and Enter and
 // Ctrl+S do nothing. Closes with true once saved.
@@ -12,7 +13,7 @@ class EditMultipleCostActivity : public MultipleFormulaForm
 {
     Q_OBJECT
 public:
-    EditMultipleCostActivity(const QString &formulaId, const QString &editPermission, QWidget *parent = nullptr);
+    explicit EditMultipleCostActivity(const EditFormulaArgs &args, QWidget *parent = nullptr);
 };
 
 } // namespace formula

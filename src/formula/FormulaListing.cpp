@@ -21,6 +21,7 @@
 #include "core/ui/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
+#include "warping/WarpingModels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -386,18 +387,18 @@ void FormulaListing::openRow(int index)
     if (!nav)
         return;
     const FormulaRow row = rows().at(index);
-    const QString edit = m_permissions.row.editPermission;
     QWidget *screen = nullptr;
     if (m_kind.kind == FormulaKind::General) {
         QList<GetHomeArrData> all;
         for (const FormulaRow &r : rows())
             all << GetHomeArrData::fromMap(r.raw);
-        screen = new UpdateFormulaActivity(row.id, all, index, edit);
+        screen = new UpdateFormulaActivity(row.id, all, index, m_permissions.row.editPermission);
     } else if (isWarping()) {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
-                                       {row.id, edit, row.orderId, row.orderNo});
+                                       warping::EditWarpingArgs{row.id, m_permissions, row.orderId, row.orderNo});
     } else {
-        screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"), {row.id, edit});
+        screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"),
+                                       EditFormulaArgs{row.id, m_permissions});
     }
     m_opening = true;
     const bool warping = isWarping();

@@ -31,6 +31,8 @@
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
+#include "jobCards/JobCardModels.h"
+#include "warping/WarpingModels.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -567,11 +569,11 @@ void AddItemDialog::setWeftError(bool on)
 namespace {
 
 // Opens a picker of another area; `answer` gets the map it closes with.
-void openPicker(QWidget *form, const char *className, const char *title, int row,
+template<typename Args>
+void openPicker(QWidget *form, const char *className, const char *title, const Args &args,
                 std::function<void(const QVariantMap &)> answer)
 {
-    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title),
-                                                {QString::number(row)});
+    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title), args);
     core::Navigator::of(form)->push(page, [form = QPointer<QWidget>(form), answer](const QVariant &value) {
         const QVariantMap choice = value.toMap();
         if (form && !choice.isEmpty())
@@ -590,7 +592,7 @@ void AddItemDialog::openWarpYarnPicker()
 void AddItemDialog::openWeftYarnPicker(int row)
 {
     m_weftYarnPick = row >= 0;
-    openPicker(this, "ChooseYarnNameActivity", "Yarn Names", qMax(row, 0), [this](const QVariantMap &m) {
+    openPicker(this, "ChooseYarnNameActivity", "Yarn Names", warping::ChooseYarnNameArgs{qMax(row, 0)}, [this](const QVariantMap &m) {
         const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
         backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"), text("lotNumber"),
                            text("lotName")},
@@ -600,7 +602,7 @@ void AddItemDialog::openWeftYarnPicker(int row)
 
 void AddItemDialog::openColourPicker()
 {
-    openPicker(this, "ColourListingActivity", "Colour List", 0, [this](const QVariantMap &m) {
+    openPicker(this, "ColourListingActivity", "Colour List", jobCards::MasterListingArgs{}, [this](const QVariantMap &m) {
         backFromColourListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
                               m.value(QStringLiteral("row")).toInt());
     });
@@ -608,7 +610,7 @@ void AddItemDialog::openColourPicker()
 
 void AddItemDialog::openShadePicker()
 {
-    openPicker(this, "ShadeListingActivity", "Shade List", 0, [this](const QVariantMap &m) {
+    openPicker(this, "ShadeListingActivity", "Shade List", jobCards::MasterListingArgs{}, [this](const QVariantMap &m) {
         backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
                              m.value(QStringLiteral("row")).toInt());
     });

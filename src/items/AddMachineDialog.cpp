@@ -37,12 +37,11 @@ bool validNumber(const QString &trimmed)
 }
 } // namespace
 
-AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString &machineId, const QString &machineName,
-                                   const QString &mode, QWidget *parent)
+AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const AddMachineArgs &args, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
-    , m_machineId(machineId)
-    , m_edit(mode == QLatin1String("Edit"))
+    , m_machineId(args.machineId)
+    , m_edit(args.mode == MachineDialogMode::Edit)
 {
     setObjectName(QString::fromLatin1(kScreen));
     const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
@@ -53,7 +52,7 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const QString 
     m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
                                   QStringLiteral("Enter Machine Number"),
                                   QStringLiteral("Please enter valid machine number"), this);
-    m_name->setText(machineName);
+    m_name->setText(args.machineName);
     core::LineEditFilter::install(m_name->edit(), core::AlphanumWithSpaceFormatter(
                                                       core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     column->addWidget(m_name);

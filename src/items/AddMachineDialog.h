@@ -2,6 +2,7 @@
 
 #include "core/api/SaveGate.h"
 #include "items/ItemCallbacks.h"
+#include "items/ItemModels.h"
 
 #include <QWidget>
 
@@ -13,15 +14,14 @@ class ErrorField;
 
 namespace items {
 
-// Adds a machine by its number, or renames one (mode "Edit"). The button, Enter and Ctrl+S all
+// Adds a machine by its number, or renames one (MachineDialogMode::Edit). The button, Enter and Ctrl+S all
 // pass through one save gate: one save at a time, until its reply. After a save the service
 // accepted, the opener is told to reload and the dialog closes with true.
 class AddMachineDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddMachineDialog(core::ReloadListener listener, const QString &machineId, const QString &machineName,
-                     const QString &mode, QWidget *parent = nullptr);
+    AddMachineDialog(core::ReloadListener listener, const AddMachineArgs &args, QWidget *parent = nullptr);
 
     void saveMachine();
     Q_INVOKABLE void refresh() {}

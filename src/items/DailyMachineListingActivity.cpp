@@ -43,7 +43,7 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
         core::listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
-            openDialog(row.machineId, row.name, QStringLiteral("Edit"));
+            openDialog({row.machineId, row.name, MachineDialogMode::Edit});
         });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &DailyMachineListingActivity::deleteRow);
@@ -117,13 +117,12 @@ void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &mach
 void DailyMachineListingActivity::addMachineDailyCosting()
 {
     m_frame->runAdd(kScreen, QStringLiteral("addMachineDailyCosting"),
-                    [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+                    [this] { openDialog({}); });
 }
 
-void DailyMachineListingActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
+void DailyMachineListingActivity::openDialog(const AddMachineArgs &machine)
 {
-    auto *dialog = new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machineId,
-                                        name, mode);
+    auto *dialog = new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machine);
     core::showSafeDialog(this, dialog, false);
 }
 

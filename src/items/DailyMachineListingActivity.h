@@ -3,6 +3,7 @@
 #include "core/ui/PagedList.h"
 #include "core/ui/PickerScreen.h"
 #include "items/ItemCallbacks.h"
+#include "items/ItemModels.h"
 #include "items/ListModels.h"
 
 #include <QWidget>
@@ -32,7 +33,7 @@ private:
     void pick(int index);
     void callGetMachineMeterProdData(const GetMachinesListingArrData &machine);
     void handBack(const GetMachinesListingArrData &machine);
-    void openDialog(const QString &machineId, const QString &name, const QString &mode);
+    void openDialog(const AddMachineArgs &machine);
     void deleteRow(int index);
 
     DailyMachineListingInterface m_listener;

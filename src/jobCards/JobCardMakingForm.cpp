@@ -16,6 +16,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
+#include "beamStock/BeamStockModels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -148,7 +149,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     connect(m_lot, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::Navigator::of(this)->push(
-            core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"), {QString()}),
+            core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"),
+                                        beamStock::ChooseLotNumberArgs{}),
             [self = QPointer<JobCardForm>(this)](const QVariant &v) {
                 const QVariantMap m = v.toMap();
                 if (self && !m.isEmpty())
@@ -158,7 +160,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     });
     connect(m_design, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              addItemsList(item.itemName, item.itemId);
@@ -167,7 +169,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     connect(m_machine, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
-                         {QStringLiteral("0"), QString()}, [this](const QVariantMap &m) {
+                         items::DailyMachineListingArgs{}, [this](const QVariantMap &m) {
                              backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("machineId")).toString());
                          });

@@ -274,4 +274,9 @@ struct MasterSaveRequestModel
     core::FormMap getMapData() const;
 };
 
+// The colour, shade and feeder pickers (core::ScreenRegistry): the job card row the choice fills.
+struct MasterListingArgs {
+    int rowIndex = 0;
+};
+
 } // namespace jobCards

@@ -135,7 +135,7 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     });
     connect(m_item, &core::ui::ChoiceField::opened, this, [this] {
         core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
-                         {QStringLiteral("dailyCosting"), QStringLiteral("0")}, [this](const QVariantMap &m) {
+                         items::AddItemsArgs{QStringLiteral("dailyCosting"), 0}, [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_item->setChoice(item.itemName, item.itemId);
                              if (!item.itemName.isEmpty() && !item.itemId.isEmpty())

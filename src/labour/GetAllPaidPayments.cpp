@@ -16,7 +16,9 @@
 #include "core/ui/TopBar.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
+#include "labour/ReportModels.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "reports/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -218,8 +220,9 @@ void GetAllPaidPayments::openReport()
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        {QString(), QString(), QStringLiteral("payments"), QString(), m_tab == 0 ? QStringLiteral("1") : QStringLiteral("2"),
-         month::year(m_selectedMonth), QString()}));
+        reports::GenerateReportArgs{.kind = QStringLiteral("payments"),
+                                    .paymentsTab = m_tab == 0 ? QStringLiteral("1") : QStringLiteral("2"),
+                                    .historyDate = month::year(m_selectedMonth)}));
 }
 
 void GetAllPaidPayments::showMonthYearPicker()
@@ -307,7 +310,7 @@ void GetAllPaidPayments::openHistory(int index)
     const GetAllPaidPaymentsArrData &row = monthRows().at(index);
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         QStringLiteral("PaymentHistoryDetailsActivity"), QStringLiteral("Payment History"),
-        {row.labourId, row.fullName, row.laborTypeName, m_paymentExceededMsg, m_totalSalary}));
+        PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, m_paymentExceededMsg, m_totalSalary}));
 }
 
 void GetAllPaidPayments::updateView()

@@ -16,6 +16,7 @@
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
+#include "reports/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,18 +36,18 @@ const QString kAllTime = QStringLiteral("All Time");
 
 } // namespace
 
-PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const QString &labourId, const QString &labourName,
-                                                             const QString &labourTypeName,
-                                                             const QString &exceededMessage,
-                                                             const QString &totalSalary, QWidget *parent)
+PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistoryArgs &args, QWidget *parent)
     : QWidget(parent)
-    , m_labourId(labourId)
-    , m_labourName(labourName)
-    , m_labourTypeName(labourTypeName)
-    , m_exceededMessage(exceededMessage)
-    , m_totalSalary(totalSalary)
+    , m_labourId(args.labourId)
+    , m_labourName(args.labourName)
+    , m_labourTypeName(args.labourTypeName)
+    , m_exceededMessage(args.exceededMessage)
+    , m_totalSalary(args.totalSalary)
     , m_selectedDate(QDate::currentDate())
 {
+    const QString &labourId = args.labourId;
+    const QString &labourName = args.labourName;
+    const QString &labourTypeName = args.labourTypeName;
     setObjectName(QString::fromLatin1(kScreen));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Payment History"), &column);
@@ -208,7 +209,8 @@ void PaymentHistoryDetailsActivity::openReport()
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        {QString(), QString(), QStringLiteral("payments"), QString(), QStringLiteral("1"), QString(), m_labourId}));
+        reports::GenerateReportArgs{.kind = QStringLiteral("payments"), .paymentsTab = QStringLiteral("1"),
+                                    .labourId = m_labourId}));
 }
 
 void PaymentHistoryDetailsActivity::editPayment(int index)

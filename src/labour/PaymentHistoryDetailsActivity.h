@@ -5,6 +5,7 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/ConfirmationCallbacks.h"
 #include "labour/PaymentModels.h"
+#include "labour/ReportModels.h"
 
 #include <QDate>
 #include <QPointer>
@@ -32,8 +33,7 @@ class PaymentHistoryDetailsActivity : public QWidget, public core::DeleteLabourP
 {
     Q_OBJECT
 public:
-    PaymentHistoryDetailsActivity(const QString &labourId, const QString &labourName, const QString &labourTypeName,
-                                  const QString &exceededMessage, const QString &totalSalary, QWidget *parent = nullptr);
+    explicit PaymentHistoryDetailsActivity(const PaymentHistoryArgs &args, QWidget *parent = nullptr);
 
     const QList<GetLabourPaymentHistoryArrData> &historyRows() const { return m_history->rows(); }
     QDate selectedDate() const { return m_selectedDate; }

@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QDate>
+#include <QStringList>
 
 // The labour-wise production report (getLabourWiseMeterProductionReport) and the wastage report
 // (getWastageReport): whole reports of the unit, not paged.
@@ -40,6 +42,28 @@ struct GetWastageReportRequestModel
 {
     core::Session session;
     core::FormMap getMapData() const;
+};
+
+// ----- What the labour screens are opened with (core::ScreenRegistry) -----
+
+// The labour chooser of the payments report: the labours ticked so far.
+struct ChooseLabourArgs {
+    QStringList chosenLabourIds;
+};
+
+// The month picker: the marked month.
+struct MonthYearArgs {
+    QDate selected;
+};
+
+// A labour's payment history: the labour, the payments screen's message for a payment above the
+// salary and the labour's salary.
+struct PaymentHistoryArgs {
+    QString labourId;
+    QString labourName;
+    QString labourTypeName;
+    QString exceededMessage;
+    QString totalSalary;
 };
 
 } // namespace labour

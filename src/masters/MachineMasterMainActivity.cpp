@@ -12,6 +12,7 @@
 #include "core/ui/ListScreen.h"
 #include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
+#include "items/ItemModels.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -46,7 +47,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
             &MachineMasterMainActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
         core::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
-            openDialog(row.machineId, row.name, QStringLiteral("Edit"));
+            openDialog({row.machineId, row.name, items::MachineDialogMode::Edit});
         });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
@@ -81,14 +82,13 @@ void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader
 void MachineMasterMainActivity::addMachine()
 {
     m_frame->runAdd(kScreen, QStringLiteral("addMachine"),
-                    [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+                    [this] { openDialog({}); });
 }
 
-void MachineMasterMainActivity::openDialog(const QString &machineId, const QString &name, const QString &mode)
+void MachineMasterMainActivity::openDialog(const items::AddMachineArgs &machine)
 {
     // The dialog closes with true once the service accepted the machine.
-    QWidget *dialog = core::ScreenRegistry::build(QStringLiteral("AddMachineDialog"), QStringLiteral("Add Machine"),
-                                                  {machineId, name, mode});
+    QWidget *dialog = core::ScreenRegistry::build(QStringLiteral("AddMachineDialog"), QStringLiteral("Add Machine"), machine);
     core::showSafeDialog(this, dialog, false, [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
         if (self && saved.toBool())
             self->backToMachine();

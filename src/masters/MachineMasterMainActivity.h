@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
+#include "items/ItemModels.h"
 #include "items/ListModels.h"
 
 #include <QWidget>
@@ -39,7 +40,7 @@ protected:
 private:
     void setChoiceShown(bool shown);
     void openMultiple();
-    void openDialog(const QString &machineId, const QString &name, const QString &mode);
+    void openDialog(const items::AddMachineArgs &machine);
     void deleteRow(int index);
     void showChoice();
 

@@ -2,9 +2,10 @@
 
 namespace rapier {
 
-EditRapierFormulaActivity::EditRapierFormulaActivity(const QString &rapierId, const QString &editPermission,
+EditRapierFormulaActivity::EditRapierFormulaActivity(const formula::EditFormulaArgs &args,
                                                      QWidget *parent)
-    : RapierFormulaForm(RapierFormulaVariant::update(), rapierId, editPermission, parent)
+    : RapierFormulaForm(RapierFormulaVariant::update(), args.formulaId, args.rights.row.editPermission,
+                        parent)
 {
     // Once the screen stands on its route, so that a no-internet dialog lies above it.
     QMetaObject::invokeMethod(this, [this] { callGetRapierDetailsApiFunction(); }, Qt::QueuedConnection);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "formula/FormulaListingModels.h"
 #include "rapier/RapierFormulaForm.h"
 
 namespace rapier {
 
-// Changes the stored rapier formula `rapierId` with editRapier. It opens empty, without weft
+// Changes the stored rapier formula `args.formulaId` with editRapier. It opens empty, without weft
 // rows, and takes the stored texts from getRaiperDetails. Saving needs the edit permission
 // "0"; with any other the form has no save bar and Enter and Ctrl+S do nothing. Closes with
 // true once saved.
@@ -12,7 +13,7 @@ class EditRapierFormulaActivity : public RapierFormulaForm
 {
     Q_OBJECT
 public:
-    EditRapierFormulaActivity(const QString &rapierId, const QString &editPermission, QWidget *parent = nullptr);
+    explicit EditRapierFormulaActivity(const formula::EditFormulaArgs &args, QWidget *parent = nullptr);
 };
 
 } // namespace rapier

@@ -21,6 +21,7 @@
 #include "filters/FilterModels.h"
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
+#include "labour/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -61,17 +62,15 @@ int tickIndex(Source s)
 
 } // namespace
 
-GenerateReportActivity::GenerateReportActivity(const QString &title, const QString &bookMasterId, const QString &kind,
-                                               const QString &beamLoadType, const QString &paymentsTab,
-                                               const QString &historyDate, const QString &labourId, QWidget *parent)
+GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, QWidget *parent)
     : QWidget(parent)
-    , m_title(title)
-    , m_bookMasterId(bookMasterId)
-    , m_kind(kind)
-    , m_beamLoadTypeText(beamLoadType)
-    , m_paymentsTab(paymentsTab)
-    , m_historyDate(historyDate)
-    , m_labourId(labourId)
+    , m_title(args.title)
+    , m_bookMasterId(args.bookMasterId)
+    , m_kind(args.kind)
+    , m_beamLoadTypeText(args.beamLoadType)
+    , m_paymentsTab(args.paymentsTab)
+    , m_historyDate(args.historyDate)
+    , m_labourId(args.labourId)
     , m_monthDate(QDate::currentDate())
 {
     setObjectName(QStringLiteral("GenerateReportActivity"));
@@ -1028,7 +1027,7 @@ void GenerateReportActivity::openTile(const QString &label)
         QPointer<GenerateReportActivity> self(this);
         if (auto *nav = core::Navigator::of(this)) {
             QWidget *chooser = core::ScreenRegistry::build(QStringLiteral("ChooseLabourForReport"),
-                                                           QStringLiteral("Labours"), m_labourIds);
+                                                           QStringLiteral("Labours"), labour::ChooseLabourArgs{m_labourIds});
             if (auto *ticks = dynamic_cast<core::TicksSource *>(chooser))
                 ticks->setTicksListener([self](const QStringList &ids) {
                     if (self)
@@ -1059,7 +1058,7 @@ void GenerateReportActivity::openMonthYearPicker()
 {
     // The picker closes with the first day of the chosen month.
     QWidget *picker = core::ScreenRegistry::build(QStringLiteral("MonthYearPicker"), QStringLiteral("Select Month and Year"),
-                                                  {m_monthDate.toString(Qt::ISODate)});
+                                                  labour::MonthYearArgs{m_monthDate});
     core::showSafeDialog(this, picker, false, [self = QPointer<GenerateReportActivity>(this)](const QVariant &month) {
         if (self && month.toDate().isValid())
             self->setSelectedMonth(month.toDate());

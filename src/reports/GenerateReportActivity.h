@@ -42,9 +42,7 @@ class GenerateReportActivity : public QWidget
     // What the report files read of the screen that asked for data (reports/ReportDataModels.h).
     Q_PROPERTY(int pdfTaps READ pdfTaps)
 public:
-    GenerateReportActivity(const QString &title, const QString &bookMasterId, const QString &kind,
-                           const QString &beamLoadType, const QString &paymentsTab, const QString &historyDate,
-                           const QString &labourId, QWidget *parent = nullptr);
+    explicit GenerateReportActivity(const GenerateReportArgs &args, QWidget *parent = nullptr);
     ~GenerateReportActivity() override;
 
     const QString &kind() const { return m_kind; }

@@ -242,7 +242,7 @@ void CreateSalesActivity::openItemPicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QStringLiteral("7"), QStringLiteral("0")},
+        this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{QStringLiteral("7"), 0},
         [this](const QVariantMap &m) {
             const auto item = items::PickedItem::fromChoice(m);
             addItemsList(item.itemName, item.itemId);

@@ -14,6 +14,7 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
+#include "reports/ReportModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,8 +198,7 @@ void StockListingActivity::openReport()
         return;
     m_pushed = true;
     nav->push(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                          {QString(), QString(), QStringLiteral("grey"), QString(), QString(), QString(),
-                                           QString()}),
+                                          reports::GenerateReportArgs{.kind = QStringLiteral("grey")}),
               [self = QPointer<StockListingActivity>(this)](const QVariant &) {
                   if (!self)
                       return;

@@ -237,29 +237,28 @@ QWidget *DashboardActivity::newHome()
 void DashboardActivity::tapTab(const QString &name)
 {
     using core::ScreenRegistry;
-    const QString none;
     if (name == kHome) {
         addNewScreen(name, [this] { return newHome(); });
     } else if (name == kOrders) {
-        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Orders"), {none}); });
+        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Orders")); });
     } else if (name == kFormula) {
         // The khata type at the moment of the tap decides.
         if (m_khataType == QLatin1String("6"))
-            addNewScreen(name, [none] {
-                return ScreenRegistry::build(QStringLiteral("UnitWarpingFormulaListingActivity"), QStringLiteral("Formula"), {none});
+            addNewScreen(name, [] {
+                return ScreenRegistry::build(QStringLiteral("UnitWarpingFormulaListingActivity"), QStringLiteral("Formula"));
             });
         else
-            addNewScreen(name, [none] {
-                return ScreenRegistry::build(QStringLiteral("MainListingActivity"), QStringLiteral("Formula"), {none, none});
+            addNewScreen(name, [] {
+                return ScreenRegistry::build(QStringLiteral("MainListingActivity"), QStringLiteral("Formula"));
             });
     } else if (name == kCosting) {
-        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("CostingListingActivity"), QStringLiteral("Costing"), {none}); });
+        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("CostingListingActivity"), QStringLiteral("Costing")); });
     } else if (name == kBooks) {
-        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("BookListingFragment"), QStringLiteral("Books"), {none}); });
+        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("BookListingFragment"), QStringLiteral("Books")); });
     } else if (name == kExpenses) {
-        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("GetAllExpenses"), QStringLiteral("Expenses"), {none, none}); });
+        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("GetAllExpenses"), QStringLiteral("Expenses")); });
     } else if (name == kDailyCosting) {
-        addNewScreen(name, [none] { return ScreenRegistry::build(QStringLiteral("DailyCostingActivity"), QStringLiteral("Daily Costing"), {none}); });
+        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("DailyCostingActivity"), QStringLiteral("Daily Costing")); });
     }
 }
 

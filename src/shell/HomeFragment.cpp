@@ -24,6 +24,7 @@
 #include "shell/HomePanels.h"
 #include "shell/QuickActionsActivity.h"
 #include "shell/ShellWidgets.h"
+#include "warping/WarpingModels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -543,11 +544,10 @@ void HomeFragment::navigateToFilter()
     });
 }
 
-void HomeFragment::guardedPage(const QString &action, const QString &className, const QString &title,
-                               const QStringList &args)
+void HomeFragment::guardedPage(const QString &action, const QString &className, const QString &title)
 {
     NavigationStateManager::instance().pushAndWait(
-        action, this, [className, title, args] { return core::ScreenRegistry::build(className, title, args); },
+        action, this, [className, title] { return core::ScreenRegistry::build(className, title); },
         [this](const QVariant &v) {
             if (v.toBool())
                 callGetHomeCountsAPI(true, m_filter.isFilter);
@@ -561,8 +561,7 @@ void HomeFragment::navigateToYarnStock()
 
 void HomeFragment::navigateToBeamStock()
 {
-    guardedPage(QStringLiteral("beamStock"), QStringLiteral("BeamStockMainActivity"), QStringLiteral("Beam Stock"),
-                {QString()});
+    guardedPage(QStringLiteral("beamStock"), QStringLiteral("BeamStockMainActivity"), QStringLiteral("Beam Stock"));
 }
 
 void HomeFragment::navigateToBeamLoad()
@@ -586,7 +585,7 @@ void HomeFragment::openOrders()
     if (!nav)
         return;
     nav->push(core::ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Warping Orders"),
-                                          {QStringLiteral("Home")}),
+                                          warping::OrdersListingArgs{QStringLiteral("Home")}),
               core::guarded(this, [this](const QVariant &v) {
                   if (v.toBool())
                       callGetHomeCountsAPI(true, m_filter.isFilter);

@@ -111,8 +111,7 @@ private:
     void applySizes();
     void initializeData();
     void startTutorial();
-    void guardedPage(const QString &action, const QString &className, const QString &title,
-                     const QStringList &args = {});
+    void guardedPage(const QString &action, const QString &className, const QString &title);
     void openOrders();
 
     HomeData m_data;

@@ -291,7 +291,7 @@ void MenuActivity::showUnits()
     Navigator::PopupOptions options;
     options.barrierDismissible = true;
     QPointer<Navigator> n(nav);
-    nav->pushPopup(core::ScreenRegistry::build(QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {QStringLiteral("0")}), options, [n](const QVariant &changed) {
+    nav->pushPopup(core::ScreenRegistry::build(QStringLiteral("UnitsListingDialog"), QStringLiteral("Units")), options, [n](const QVariant &changed) {
         // A new unit: a new dashboard is the only route.
         if (n && changed.toBool())
             if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))

@@ -2,6 +2,13 @@
 
 #include "core/nav/CompanyProfileInterface.h"
 #include "core/nav/ScreenRegistry.h"
+#include "books/BookModels.h"
+#include "dailyCosting/DailyCostingModels.h"
+#include "expenses/ExpenseModels.h"
+#include "formula/FormulaListingModels.h"
+#include "items/ItemModels.h"
+#include "warping/WarpingModels.h"
+#include "warpingCosting/WarpingCostingModels.h"
 #include <QWidget>
 
 namespace shell {
@@ -35,7 +42,7 @@ private:
 
 QWidget *buildScreen(const ScreenTarget &target, std::function<void(const QString &path)> onProfileImage)
 {
-    QWidget *screen = core::ScreenRegistry::build(target.className, target.title, target.args);
+    QWidget *screen = core::ScreenRegistry::buildAny(target.className, target.title, target.args);
     if (auto *profile = dynamic_cast<core::CompanyProfileSource *>(screen)) {
         auto *relay = new ProfileImageRelay(std::move(onProfileImage));
         relay->setParent(screen);
@@ -62,13 +69,13 @@ const QList<MenuEntry> &menuEntries()
     using A = MenuAction;
     using K = KhataRule;
     auto open = [](const char *id, const char *label, const char *icon, K khata, Right right, const char *cls,
-                   QStringList args = {}) {
+                   std::any args = {}) {
         return MenuEntry{QString::fromLatin1(id), QString::fromLatin1(label), QString::fromLatin1(icon), khata, right,
                          A::Open, ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args}};
     };
     static const QList<MenuEntry> entries{
         {QStringLiteral("unit"), QStringLiteral("Unit"), QStringLiteral("factory_outlined"), K::Any, Right::None, A::Unit,
-         {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {QStringLiteral("0")}}},
+         {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {}}},
         open("companyProfile", "Company Profile", "assets/images/company_profile.png", K::Any, Right::None,
              "CompanyProfileMainActivity"),
         open("settings", "Settings", "settings", K::Only3, Right::None, "SettingsActivity"),
@@ -88,15 +95,14 @@ const QList<MenuEntry> &menuEntries()
         open("addMember", "Add Member", "assets/images/user_management.png", K::Any, Right::UserMgmt,
              "MainUserManagementListingActivity"),
         open("itemMaster", "Item Master", "assets/images/item_master.png", K::Any, Right::None,
-             "ItemMasterMainActivity", {QString(), QStringLiteral("19")}),
+             "ItemMasterMainActivity"),
         open("yarnMaster", "Yarn Master", "assets/images/yarn_master.png", K::Any, Right::None,
-             "YarnMasterMainActivity", {QStringLiteral("19"), QStringLiteral("yarn")}),
+             "YarnMasterMainActivity"),
         open("shortage", "Shortage", "assets/images/shortage.png", K::Any, Right::None, "ShortageListingActivity",
-             {kMenu}),
+             items::ShortageListingArgs{kMenu}),
         open("machineMaster", "Machine Master", "assets/images/machine_master.png", K::Not6, Right::None,
              "MachineMasterMainActivity"),
-        open("payments", "Payments", "assets/images/payment.png", K::Any, Right::None, "GetAllPaidPayments",
-             {QString()}),
+        open("payments", "Payments", "assets/images/payment.png", K::Any, Right::None, "GetAllPaidPayments"),
         open("support", "Support", "assets/images/support.png", K::Any, Right::None, "HelpAndSupportActivity"),
         {QStringLiteral("deleteAccount"), QStringLiteral("Delete Account"), QStringLiteral("assets/images/delete_account.png"),
          K::Any, Right::None, A::DeleteAccount, {}},
@@ -142,23 +148,26 @@ QString unitLabel(const QString &unitName, const QString &khataName)
 const QList<QuickTile> &quickTiles()
 {
     auto tile = [](const char *id, const char *label, const char *icon, const char *tag, const char *cls,
-                   QStringList args = {}, Right right = Right::None, bool app = false) {
+                   std::any args = {}, Right right = Right::None, bool app = false) {
         const QString title = QString::fromLatin1(label).replace(QLatin1Char('\n'), QLatin1Char(' '));
         return QuickTile{QString::fromLatin1(id), QString::fromLatin1(label), QString::fromLatin1(icon),
                          QString::fromLatin1(tag), right, app, ScreenTarget{QString::fromLatin1(cls), title, args}, {}};
     };
     auto warping = tile("warping", "Warping", "assets/images/warping.png", "Formula", "MainListingActivity",
-                        {kMenu, kQuick});
-    warping.warpingUnitTarget = {QStringLiteral("UnitWarpingFormulaListingActivity"), warping.target.title, {kQuick}};
+                        formula::MainListingArgs{kMenu, kQuick});
+    warping.warpingUnitTarget = {QStringLiteral("UnitWarpingFormulaListingActivity"), warping.target.title,
+                                 formula::UnitWarpingFormulaListingArgs{kQuick}};
     static const QList<QuickTile> tiles{
-        tile("orders", "Orders", "assets/images/order_inactive.png", "Orders", "OrdersListingActivity", {kQuick}),
+        tile("orders", "Orders", "assets/images/order_inactive.png", "Orders", "OrdersListingActivity",
+             warping::OrdersListingArgs{kQuick}),
         warping,
-        tile("beamStock", "Beam Stock", "assets/images/beam_stock.png", "Beam", "BeamStockMainActivity", {QString()}),
+        tile("beamStock", "Beam Stock", "assets/images/beam_stock.png", "Beam", "BeamStockMainActivity"),
         tile("yarnStock", "Yarn Stock", "assets/images/yarn_stock.png", "Yarn", "MenuYarnStockListing"),
         tile("beamLoad", "Beam Load", "assets/images/beam_load.png", "Beam_load", "BeamLoadParentPageActivity"),
         tile("efficiency", "Efficiency", "assets/images/efficiency.png", "Efficiency", "EfficiencyMainActivity"),
         tile("attendance", "Attendance", "assets/images/attendance.png", "", "AttendanceListActivity"),
-        tile("costing", "Costing", "assets/images/costing_inactive.png", "Costing", "CostingListingActivity", {kQuick}),
+        tile("costing", "Costing", "assets/images/costing_inactive.png", "Costing", "CostingListingActivity",
+             warpingCosting::CostingListingArgs{kQuick}),
         tile("companyProfile", "Company Profile", "assets/images/company_profile.png", "CompanyProfile",
              "CompanyProfileMainActivity"),
         tile("notification", "Notification", "assets/images/notification.png", "Notification", "NotificationActivity"),
@@ -170,22 +179,22 @@ const QList<QuickTile> &quickTiles()
         tile("manageCodes", "Manage Codes", "assets/images/manage_codes.png", "ManageCodes", "ManageCodesListing"),
         tile("roles", "Roles", "assets/images/roles.png", "RolesMain", "RolesMainActivity", {}, Right::Roles),
         tile("dailyCosting", "Daily Costing", "assets/images/cash_active.png", "DailyCosting", "DailyCostingActivity",
-             {kQuick}, Right::None, true),
-        tile("books", "Books", "assets/images/book.png", "Books", "BookListingFragment", {kQuick}),
+             dailyCosting::DailyCostingArgs{kQuick}, Right::None, true),
+        tile("books", "Books", "assets/images/book.png", "Books", "BookListingFragment",
+             books::BookListingArgs{kQuick}),
         tile("expenses", "Company\nExpenses", "assets/images/expenses_active.png", "Expenses", "GetAllExpenses",
-             {QString(), kQuick}),
-        tile("payments", "Payments", "assets/images/payment.png", "", "GetAllPaidPayments", {QString()}),
+             expenses::GetAllExpensesArgs{kQuick}),
+        tile("payments", "Payments", "assets/images/payment.png", "", "GetAllPaidPayments"),
         tile("greyStock", "Grey Stock", "assets/images/stock.png", "", "StockListingActivity"),
         tile("sales", "Sales", "assets/images/sales.png", "", "SalesListingActivity"),
         tile("addMember", "Add Member", "assets/images/user_management.png", "UserManagement",
              "MainUserManagementListingActivity", {}, Right::UserMgmt),
-        tile("yarnMaster", "Yarn Master", "assets/images/yarn_master.png", "YarnMaster", "YarnMasterMainActivity",
-             {QStringLiteral("19"), QStringLiteral("yarn")}),
+        tile("yarnMaster", "Yarn Master", "assets/images/yarn_master.png", "YarnMaster", "YarnMasterMainActivity"),
         tile("machineMaster", "Machine Master", "assets/images/machine_master.png", "MachineMaster",
              "MachineMasterMainActivity"),
-        tile("itemMaster", "Item Master", "assets/images/item_master.png", "ItemMaster", "ItemMasterMainActivity",
-             {QString(), QStringLiteral("19")}),
-        tile("shortage", "Shortage", "assets/images/shortage.png", "ShortageMaster", "ShortageListingActivity", {kMenu}),
+        tile("itemMaster", "Item Master", "assets/images/item_master.png", "ItemMaster", "ItemMasterMainActivity"),
+        tile("shortage", "Shortage", "assets/images/shortage.png", "ShortageMaster", "ShortageListingActivity",
+             items::ShortageListingArgs{kMenu}),
     };
     return tiles;
 }

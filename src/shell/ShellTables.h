@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <functional>
 
 class QWidget;
@@ -12,12 +13,13 @@ class QWidget;
 // What the drawer menu and the quick actions show and open, as tables.
 namespace shell {
 
-// A screen to open by its class name, with the arguments it is given and the title of the page
-// that stands for it while it is not in the client.
+// A screen to open by its class name, with the argument struct it is given (empty: none, or the
+// screen's defaults; core::ScreenRegistry) and the title of the page that stands for it while it
+// is not in the client.
 struct ScreenTarget {
     QString className;
     QString title;
-    QStringList args;
+    std::any args;
 };
 
 // Builds the target; the account screens are made here, the others through the screen

@@ -20,6 +20,7 @@
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
+#include "bookMasters/BookMasterModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +88,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
         if (QWidget *f = focusWidget())
             f->clearFocus();
         QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
-                                                      {QString(), QString()});
+                                                      bookMasters::ChoosePartyArgs{});
         core::Navigator::of(this)->push(picker, [self = QPointer<AddOrdersActivity>(this)](const QVariant &v) {
             const QVariantMap m = v.toMap();
             if (self && !m.isEmpty())
@@ -101,7 +102,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     connect(m_item, &ChoiceField::opened, this, [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              addItemsList(item.itemName, item.itemId);

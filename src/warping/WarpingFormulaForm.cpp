@@ -25,6 +25,8 @@
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
+#include "beamStock/BeamStockModels.h"
+#include "bookMasters/BookMasterModels.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -122,7 +124,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
     m_yarn->takeSingleTapsOnly();
     connect(m_yarn, &ChoiceField::opened, this, [this] {
-        openPicker("ChooseYarnNameActivity", "Choose Yarn Name", {QStringLiteral("0")}, [this](const QVariantMap &m) {
+        openPicker("ChooseYarnNameActivity", "Choose Yarn Name", ChooseYarnNameArgs{}, [this](const QVariantMap &m) {
             auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
             backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
         });
@@ -149,14 +151,14 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     });
     m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number");
     connect(m_lot, &ChoiceField::opened, this, [this] {
-        openPicker("ChooseLotNumberActivity", "Lot Number", {QString()}, [this](const QVariantMap &m) {
+        openPicker("ChooseLotNumberActivity", "Lot Number", beamStock::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
             backToChooseLotNumber(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("lotId")).toString());
         });
     });
     column->addWidget(row(m_serial, m_lot));
     m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party");
     connect(m_party, &ChoiceField::opened, this, [this] {
-        openPicker("ChoosePartyActivity", "Choose Party", {QString(), QString()}, [this](const QVariantMap &m) {
+        openPicker("ChoosePartyActivity", "Choose Party", bookMasters::ChoosePartyArgs{}, [this](const QVariantMap &m) {
             backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString());
         });
     });
@@ -168,7 +170,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
     connect(m_rows, &BeamRowsTable::qualityWanted, this, [this](int index) {
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QString::number(index)},
+        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{QString(), index},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_rows->setQuality(item.rowIndex, item.itemName, item.ends);
@@ -378,10 +380,10 @@ void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &
     refresh();
 }
 
-void WarpingFormulaForm::openPicker(const char *className, const char *title, const QStringList &args,
+void WarpingFormulaForm::openPicker(const char *className, const char *title, const std::any &args,
                                     std::function<void(const QVariantMap &)> answer)
 {
-    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title), args);
+    QWidget *page = core::ScreenRegistry::buildAny(QString::fromLatin1(className), QString::fromLatin1(title), args);
     core::Navigator::of(this)->push(page, [self = QPointer<WarpingFormulaForm>(this), answer](const QVariant &value) {
         const QVariantMap choice = value.toMap();
         if (self && !choice.isEmpty())
@@ -506,9 +508,9 @@ CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)
 {
 }
 
-EditWarpingActivity::EditWarpingActivity(const QString &formulaId, const QString &editPermission,
-                                         const QString &orderId, const QString &orderNo, QWidget *parent)
-    : WarpingFormulaForm(WarpingFormulaVariant::update(), formulaId, editPermission, orderId, orderNo, parent)
+EditWarpingActivity::EditWarpingActivity(const EditWarpingArgs &args, QWidget *parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::update(), args.formulaId, args.rights.row.editPermission, args.orderId,
+                         args.orderNo, parent)
 {
     // Once the screen stands on its route, so that a no-internet dialog lies above it.
     QMetaObject::invokeMethod(this, [this] { callGetWarpingFormulaDetailsApiFunction(); }, Qt::QueuedConnection);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <any>
 
 class QPushButton;
 
@@ -76,7 +77,7 @@ protected:
 
 private:
     void onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m);
-    void openPicker(const char *className, const char *title, const QStringList &args,
+    void openPicker(const char *className, const char *title, const std::any &args,
                     std::function<void(const QVariantMap &)> answer);
     void openDate();
     void askDeleteRow(int index);
@@ -111,13 +112,12 @@ public:
     explicit CreateWarpingActivity(QWidget *parent = nullptr);
 };
 
-// Changes the stored warping formula `formulaId` with updateWarpingFormula.
+// Changes the stored warping formula `args.formulaId` with updateWarpingFormula.
 class EditWarpingActivity : public WarpingFormulaForm
 {
     Q_OBJECT
 public:
-    EditWarpingActivity(const QString &formulaId, const QString &editPermission, const QString &orderId,
-                        const QString &orderNo, QWidget *parent = nullptr);
+    explicit EditWarpingActivity(const EditWarpingArgs &args, QWidget *parent = nullptr);
 };
 
 } // namespace warping

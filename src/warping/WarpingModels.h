@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include "core/api/Permissions.h"
 
 namespace warping {
 
@@ -180,6 +181,27 @@ struct EditWarpingOrdersRequestModel : WarpingOrderFields
 {
     QString orderId;
     core::FormMap getMapData() const;
+};
+
+// ----- What the warping screens are opened with (core::ScreenRegistry) -----
+
+// The edit form of a warping formula: the formula, the rights of the listing it was opened from
+// and the order it belongs to.
+struct EditWarpingArgs {
+    QString formulaId;
+    core::Permissions rights;
+    QString orderId;
+    QString orderNo;
+};
+
+// The yarn picker: the form row the choice fills.
+struct ChooseYarnNameArgs {
+    int row = 0;
+};
+
+// The orders listing: its opener ("" for the dashboard tab, "Home", "Quick").
+struct OrdersListingArgs {
+    QString openerTag;
 };
 
 } // namespace warping

@@ -246,7 +246,7 @@ void AddCostingActivity::openItemPicker()
     // No input keeps the focus while the picker is open.
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), {QString(), QStringLiteral("0")},
+    core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
                      [this](const QVariantMap &m) {
                          const auto item = items::PickedItem::fromChoice(m);
                          addItemsList(item.itemName, item.itemId);

@@ -102,4 +102,9 @@ using SaveWarpingCostingResponseModel = core::NamedEnvelope<kSaveWarpingCosting>
 inline constexpr char kEditWarpingCosting[] = "EditWarpingCostingResponseModel";
 using EditWarpingCostingResponseModel = core::NamedEnvelope<kEditWarpingCosting>;
 
+// The costings listing (core::ScreenRegistry): its opener ("" for the dashboard tab, "Quick").
+struct CostingListingArgs {
+    QString tag;
+};
+
 } // namespace warpingCosting

@@ -24,6 +24,8 @@
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
 #include "core/ui/TapCard.h"
+#include "filters/FilterModels.h"
+#include "reports/ReportModels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -379,7 +381,8 @@ void MenuYarnStockListing::navigateToFilter()
 {
     pushAndReload(
         QStringLiteral("filter"),
-        [] { return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), {QString(), QStringLiteral("stock")}); },
+        [] { return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), 
+                                                filters::FilterArgs{.kind = QStringLiteral("stock")}); },
         [this](const QVariant &v) {
             if (v.typeId() == QMetaType::QVariantMap) {
                 const QVariantMap answer = v.toMap();
@@ -398,8 +401,7 @@ void MenuYarnStockListing::navigateToPdf()
         QStringLiteral("pdf"),
         [] {
             return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                               {QString(), QString(), QStringLiteral("stock"), QString(), QString(),
-                                                QString(), QString()});
+                                               reports::GenerateReportArgs{.kind = QStringLiteral("stock")});
         },
         [this](const QVariant &v) {
             if (v.toBool())

@@ -21,6 +21,9 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
 #include "core/nav/OpenPicker.h"
+#include "beamStock/BeamStockModels.h"
+#include "bookMasters/BookMasterModels.h"
+#include "items/ItemModels.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -132,7 +135,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     body->addWidget(m_party);
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
-                                                      {QString(), QStringLiteral("1")});
+                                                      bookMasters::ChoosePartyArgs{QString(), QStringLiteral("1")});
         core::Navigator::of(this)->push(picker, [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
             const QVariantMap m = v.toMap();
             if (self && !m.isEmpty())
@@ -147,7 +150,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     body->addWidget(m_quality);
     connect(m_quality, &core::ui::ChoiceField::opened, this, [this] {
         core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"),
-                         {QStringLiteral("yarn")}, [this](const QVariantMap &m) {
+                         items::DailyCostingItemListArgs{QStringLiteral("yarn")}, [this](const QVariantMap &m) {
                              backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
                                                 m.value(QStringLiteral("itemId")).toString());
                          });
@@ -314,7 +317,8 @@ void YarnStockForm::pickTime()
 void YarnStockForm::openLotPicker()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"), {QString()}),
+        core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"),
+                                    beamStock::ChooseLotNumberArgs{}),
         [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
             if (!self || v.typeId() != QMetaType::QVariantMap)
                 return;

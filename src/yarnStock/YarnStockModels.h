@@ -171,4 +171,9 @@ QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, c
 // "yyyy-MM-dd" at the time "hh:mm AM"; nothing when neither reads.
 std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime);
 
+// An entry's edit history (core::ScreenRegistry): the yarn stock entry.
+struct YarnViewEditHistoryArgs {
+    QString yarnStockId;
+};
+
 } // namespace yarnStock

@@ -173,7 +173,7 @@ QList<Form> forms()
     // The small masters: one name each.
     list.append({"items: edit machine", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddMachineDialog({}, "12", "L 12 WEST1", "Edit");
+                     auto *d = new items::AddMachineDialog({}, {"12", "L 12 WEST1", items::MachineDialogMode::Edit});
                      f.nav->pushPopup(d, {});
                      return d;
                  },

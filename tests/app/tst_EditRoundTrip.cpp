@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/Rights.h"
 
 #include "core/nav/CompanyProfileInterface.h"
 #include "account/CompanyProfileMainActivity.h"
@@ -296,7 +297,7 @@ QList<EditForm> editForms()
                                     {{"status", 1}, {"total_paid", "99999999999"}, {"total_no_of_payments", "1"},
                                      {"arrData", QJsonArray{row}},
                                      {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
-                      auto *history = new labour::PaymentHistoryDetailsActivity("31", "Ramesh", "Monthly", "", "15000");
+                      auto *history = new labour::PaymentHistoryDetailsActivity({"31", "Ramesh", "Monthly", "", "15000"});
                       f.nav->push(history);
                       [&] { QTRY_COMPARE(history->historyRows().size(), 1); }();
                       history->editPayment(0);
@@ -476,7 +477,7 @@ QList<EditForm> editForms()
                                              {"col1", "20.0"}, {"col2", "40.0"}};
                       f.fake->reply("users", "getWarpingFormulaDetails",
                                     {{"status", 1}, {"arrData", QJsonArray{head}}, {"warpingItems", QJsonArray{item}}});
-                      auto *form = new warping::EditWarpingActivity("31", "0", "101", "WO-101");
+                      auto *form = new warping::EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"});
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getWarpingFormulaDetails")); }();
                       [&] { QTRY_COMPARE(form->rowsTable()->count(), 1); }();
@@ -567,7 +568,7 @@ QList<EditForm> editForms()
 
     forms.append({"items: edit machine", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = new items::AddMachineDialog({}, "12", "L 12 WEST1", "Edit");
+                      auto *d = new items::AddMachineDialog({}, {"12", "L 12 WEST1", items::MachineDialogMode::Edit});
                       f.nav->pushPopup(d, {});
                       return d;
                   },
@@ -637,7 +638,7 @@ QList<EditForm> editForms()
                                              {"weft_yarn_amount_total", "1"}};
                       f.fake->reply("users", "getMultipleFormulaDetails",
                                     {{"status", 1}, {"arrData", QJsonArray{head}}, {"arrWeftData", QJsonArray{weft}}});
-                      auto *form = new formula::EditMultipleCostActivity("41", "0");
+                      auto *form = new formula::EditMultipleCostActivity({"41", testsupport::rights("0")});
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getMultipleFormulaDetails")); }();
                       showsText(form, kFormulaName);
@@ -681,7 +682,7 @@ QList<EditForm> editForms()
                       f.fake->reply("users", "getRaiperDetails",
                                     {{"status", 1}, {"arrData", QJsonArray{head}},
                                      {"arrDataYarRates", QJsonArray{weft}}});
-                      auto *form = new rapier::EditRapierFormulaActivity("51", "0");
+                      auto *form = new rapier::EditRapierFormulaActivity({"51", testsupport::rights("0")});
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getRaiperDetails")); }();
                       showsText(form, kFormulaName);

@@ -8,8 +8,11 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/PlaceholderPage.h"
+#include "expenses/ExpenseModels.h"
+#include "filters/FilterModels.h"
 #include "formula/FormulaListing.h"
 #include "labour/LabourReportsListActivity.h"
+#include "reports/ReportModels.h"
 #include "shell/ShellTables.h"
 #include "support/AppFixture.h"
 
@@ -190,6 +193,47 @@ private Q_SLOTS:
         QCOMPARE(names.keys(), (QStringList{QStringLiteral("Lit"), QStringLiteral("Passed")}));
         QCOMPARE(unread.size(), 1);
         QVERIFY(unread.first().startsWith(QLatin1String("x.cpp:5 (s)")));
+    }
+
+    // A screen is built only with the argument struct its factory takes, or with none (its
+    // defaults); any other arguments build the placeholder page and a warning.
+    void argumentTypeIsChecked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("given");
+        QTest::addColumn<bool>("real");
+        enum { None, Filter, Report, Strings };
+        QTest::newRow("its own struct") << "FilterActivity" << int(Filter) << true;
+        QTest::newRow("no arguments: the defaults") << "FilterActivity" << int(None) << true;
+        QTest::newRow("another screen's struct") << "FilterActivity" << int(Report) << false;
+        QTest::newRow("positional strings") << "EditExpenseActivity" << int(Strings) << false;
+        QTest::newRow("a struct for a screen that takes none") << "RolesMainActivity" << int(Filter) << false;
+        QTest::newRow("none for a screen that takes none") << "RolesMainActivity" << int(None) << true;
+    }
+    void argumentTypeIsChecked()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, given);
+        QFETCH(bool, real);
+        if (!real)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 takes .*placeholder").arg(name)));
+        std::unique_ptr<QWidget> screen;
+        switch (given) {
+        case 0:
+            screen.reset(core::ScreenRegistry::build(name, name));
+            break;
+        case 1:
+            screen.reset(core::ScreenRegistry::build(name, name, filters::FilterArgs{QStringLiteral("7"), QString()}));
+            break;
+        case 2:
+            screen.reset(core::ScreenRegistry::build(name, name, reports::GenerateReportArgs{.kind = QStringLiteral("beam")}));
+            break;
+        default:
+            screen.reset(core::ScreenRegistry::build(
+                name, name, QStringList{"77", "Tea", "d", "1", "2024-03-20", "0"}));
+        }
+        QVERIFY(screen);
+        QCOMPARE(!qobject_cast<core::PlaceholderPage *>(screen.get()), real);
     }
 
     void everyNameBuildsARealScreen()

@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/Rights.h"
 
 #include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
@@ -587,7 +588,7 @@ private Q_SLOTS:
     // labour is shown and saved with the day, and a picker closed without a choice keeps it.
     void labourPickedByNameIsShownAndSent()
     {
-        core::ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"), [](const QStringList &) {
+        core::ScreenRegistry::add(QStringLiteral("LaboursListingForPaymentTrack"), []() {
             auto *picker = new QPushButton(QStringLiteral("Ramesh"));
             picker->setObjectName(QStringLiteral("standInPicker"));
             QObject::connect(picker, &QPushButton::clicked, picker, [picker] {
@@ -648,7 +649,7 @@ private Q_SLOTS:
     void editFormPicksTheDateButNotTheItem()
     {
         f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
-        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QVERIFY(f.fake->waitForRequest("getDailyCostingDetails"));
         QVERIFY(!f.find<QPushButton>("itemBox")->isEnabled());
@@ -665,7 +666,7 @@ private Q_SLOTS:
         o.insert("dailyCostingId", "11");
         o.insert("item_id", "7");
         f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{o}}});
-        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 1);
         QTRY_VERIFY(f.find<QPushButton>("serial_0"));
@@ -746,7 +747,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getDailyCostingDetails",
                       QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonValue(saved("11", "0")), QJsonValue(saved("12", "1"))}}});
         f.fake->reply("users", "deleteDailyCosting", QJsonObject{{"status", 1}});
-        auto *form = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
         QTRY_VERIFY(f.nav->findChild<QWidget *>("choiceAlert")); // the sold items notice
@@ -790,7 +791,7 @@ private Q_SLOTS:
         incomplete.insert("dailyCostingId", "12");
         f.fake->reply("users", "getDailyCostingDetails",
                       QJsonObject{{"status", 1}, {"arrData", QJsonArray{complete, incomplete}}});
-        auto *form = new EditMultipleCostingActivity("2026-12-05", editPermission, "0", "7");
+        auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights(editPermission), "7"});
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
         QTRY_VERIFY(f.find<QWidget>("serial_1"));
@@ -812,7 +813,7 @@ private Q_SLOTS:
         o.insert("dailyCostingId", "11");
         o.insert("item_id", "7");
         f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{o}}});
-        auto *edit = new EditMultipleCostingActivity("2026-12-05", "0", "0", "7");
+        auto *edit = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(edit);
         QTRY_COMPARE(edit->rows().size(), 1);
         QTRY_VERIFY(edit->findChild<QLineEdit *>("saree_0"));

@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/Rights.h"
 
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/prefs/AppPreferences.h"
@@ -344,7 +345,7 @@ private Q_SLOTS:
 
     void editWithoutRightIsReadOnly()
     {
-        auto *form = new EditExpenseActivity("77", "Tea", "d", "12.345", "2024-03-20", "1");
+        auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "12.345", "Tea"}, testsupport::rights("1")});
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
         QVERIFY(!f.find<QPushButton>("save"));
@@ -359,7 +360,7 @@ private Q_SLOTS:
 
     void editSendsRowDateAndClosesWithTrue()
     {
-        auto *form = new EditExpenseActivity("77", "Tea", "d", "123456789012", "2024-03-20", "0");
+        auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "123456789012", "Tea"}, testsupport::rights("0")});
         QVariant closed;
         f.nav->push(form, [&closed](const QVariant &v) { closed = v; });
         QTRY_VERIFY(form->isVisible());
@@ -379,7 +380,7 @@ private Q_SLOTS:
 
     void editRemarksMessageLengthOne()
     {
-        auto *form = new EditExpenseActivity("77", "  ", "d", "1", "2024-03-20", "0");
+        auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "1", "  "}, testsupport::rights("0")});
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
         form->save();
@@ -395,7 +396,7 @@ private Q_SLOTS:
 
     void failedEditOpensErrorScreen()
     {
-        auto *form = new EditExpenseActivity("77", "Tea", "d", "1", "2024-03-20", "0");
+        auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "1", "Tea"}, testsupport::rights("0")});
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
         f.fake->script("users", "editExpenseDetails", FakeReply::raw("<html>", 502));

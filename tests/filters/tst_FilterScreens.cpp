@@ -61,7 +61,7 @@ class tst_FilterScreens : public QObject
 
     FilterActivity *open(const QString &kind, const QString &bookMasterId = QStringLiteral("1"))
     {
-        auto *hub = new FilterActivity(bookMasterId, kind);
+        auto *hub = new FilterActivity({bookMasterId, kind});
         poppedYet = false;
         popped = {};
         f.nav->push(hub, [this](const QVariant &v) {

@@ -673,7 +673,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         const FormulaKind k = FormulaKind(kind);
         QCOMPARE(QLatin1String(FormulaListingKind::of(k).createScreen), screen);
-        core::ScreenRegistry::add(screen, [screen](const QStringList &) -> QWidget * {
+        core::ScreenRegistry::add(screen, [screen]() -> QWidget * {
             return new core::PlaceholderPage("add " + screen);
         });
         FormulaListing *l = openListing(k, page(k, 0, 2));

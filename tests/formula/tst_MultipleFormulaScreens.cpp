@@ -1,3 +1,4 @@
+#include "support/Rights.h"
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
 #include "core/ui/LoaderController.h"
@@ -83,7 +84,7 @@ class tst_MultipleFormulaScreens : public QObject
     void openEdit(const QString &permission = "0", bool loads = true)
     {
         const int before = f->fake().count("getMultipleFormulaDetails");
-        open(new EditMultipleCostActivity("41", permission));
+        open(new EditMultipleCostActivity({"41", testsupport::rights(permission)}));
         QVERIFY(f->fake().waitForRequest("getMultipleFormulaDetails", before + 1));
         if (loads)
             QTRY_VERIFY(!d.shown("name").isEmpty()); // the details are applied

@@ -77,12 +77,12 @@ private Q_SLOTS:
         testsupport::registerPlaceholderRoutes();
         // As the window's routes register the hub's Rapier page.
         core::ScreenRegistry::add("RapierListingActivity",
-                                  [](const QStringList &) -> QWidget * { return formula::RapierListingActivity(); });
+                                  []() -> QWidget * { return formula::RapierListingActivity(); });
         // The form screens as placeholders that name what they were opened with.
-        core::ScreenRegistry::add("RapierCostFormulaActivity",
-                                  [](const QStringList &args) -> QWidget * { return new core::PlaceholderPage("create " + args.join(',')); });
-        core::ScreenRegistry::add("EditRapierFormulaActivity",
-                                  [](const QStringList &args) -> QWidget * { return new core::PlaceholderPage("edit " + args.join(',')); });
+        core::ScreenRegistry::add("RapierCostFormulaActivity", []() -> QWidget * { return new core::PlaceholderPage("create "); });
+        core::ScreenRegistry::add("EditRapierFormulaActivity", [](const formula::EditFormulaArgs &a) -> QWidget * {
+            return new core::PlaceholderPage("edit " + a.formulaId + ',' + a.rights.row.editPermission);
+        });
     }
     void init()
     {

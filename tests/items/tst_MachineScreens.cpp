@@ -186,7 +186,9 @@ private Q_SLOTS:
         int reloads = 0;
         f.fake->reply("users", "saveMachine", QJsonObject{{"status", 1}});
         f.fake->reply("users", "editMachine", QJsonObject{{"status", 1}});
-        QPointer<AddMachineDialog> d = new AddMachineDialog([&] { ++reloads; }, QStringLiteral("12"), QString(), mode);
+        QPointer<AddMachineDialog> d = new AddMachineDialog(
+            [&] { ++reloads; },
+            {QStringLiteral("12"), QString(), mode == "Edit" ? MachineDialogMode::Edit : MachineDialogMode::Create});
         core::Navigator::PopupOptions o;
         o.animate = false;
         f.nav->pushPopup(d, o);
@@ -237,7 +239,7 @@ private Q_SLOTS:
         const QString option = machine ? "saveMachine" : "addShortage";
         f.fake->reply("users", option, QJsonObject{{"status", 0}, {"message", "Exists"}});
         f.nav->push(new QWidget);
-        QWidget *d = machine ? static_cast<QWidget *>(new AddMachineDialog({}, QString(), QString(), "create"))
+        QWidget *d = machine ? static_cast<QWidget *>(new AddMachineDialog({}, AddMachineArgs{}))
                              : static_cast<QWidget *>(new AddShortageDialog({}, QString(), QString(), "create"));
         f.nav->pushPopup(d, {});
         const QString field = machine ? "machineNumber" : "shortage";
@@ -258,7 +260,7 @@ private Q_SLOTS:
 
     void filterRefusesLongAndOddText()
     {
-        auto *d = new AddMachineDialog({}, QString(), QString(), "create");
+        auto *d = new AddMachineDialog({}, AddMachineArgs{});
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("machineNumber");
         QTest::keyClicks(e, "AB-12345678901");
@@ -268,7 +270,7 @@ private Q_SLOTS:
     void oneSavePerAction()
     {
         f.fake->script("users", "saveMachine", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(200));
-        auto *d = new AddMachineDialog({}, QString(), QStringLiteral("L1"), "create");
+        auto *d = new AddMachineDialog({}, {QString(), QStringLiteral("L1")});
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("machineNumber");
         e->setFocus();

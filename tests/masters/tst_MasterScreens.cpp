@@ -55,8 +55,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The composition root's machine dialog.
-        core::ScreenRegistry::add("AddMachineDialog", [](const QStringList &args) -> QWidget * {
-            return new items::AddMachineDialog({}, args.value(0), args.value(1), args.value(2));
+        core::ScreenRegistry::add("AddMachineDialog", [](const items::AddMachineArgs &a) -> QWidget * {
+            return new items::AddMachineDialog({}, a);
         });
     }
     void init() { QVERIFY(f.start()); }

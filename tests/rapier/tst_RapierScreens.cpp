@@ -1,3 +1,4 @@
+#include "support/Rights.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/LoaderController.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
 
     void editLoadsAndSaves()
     {
-        open(new EditRapierFormulaActivity("51", "0"));
+        open(new EditRapierFormulaActivity({"51", testsupport::rights("0")}));
         QVERIFY(f->fake().waitForRequest("getRaiperDetails"));
         QCOMPARE(f->fake().last("getRaiperDetails").value("rapierId"), QString("51"));
         QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
@@ -220,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(bool, kept);
         if (edit) {
-            open(new EditRapierFormulaActivity("51", "0"));
+            open(new EditRapierFormulaActivity({"51", testsupport::rights("0")}));
             QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
         } else {
             open(new RapierCostFormulaActivity);
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(QString, control);
         if (edit) {
-            open(new EditRapierFormulaActivity("51", "0"));
+            open(new EditRapierFormulaActivity({"51", testsupport::rights("0")}));
             QTRY_COMPARE(d.shown("name"), QString("Saree Silk"));
         } else {
             open(new RapierCostFormulaActivity);
@@ -293,7 +294,7 @@ private Q_SLOTS:
 
     void weftRows()
     {
-        open(new EditRapierFormulaActivity("51", "1"));
+        open(new EditRapierFormulaActivity({"51", testsupport::rights("1")}));
         QVERIFY(f->fake().waitForRequest("getRaiperDetails"));
         QTRY_VERIFY(form->findChild<QLineEdit *>("pick_1"));
         QVERIFY(!form->findChild<QPushButton *>("save"));
@@ -331,7 +332,7 @@ private Q_SLOTS:
             f->fake().reply("users", "getRaiperDetails", {{"status", status}, {"message", "Formula not found"}});
         }
         f->env().setOnline(status >= 0);
-        open(new EditRapierFormulaActivity("51", "0"));
+        open(new EditRapierFormulaActivity({"51", testsupport::rights("0")}));
         QVERIFY(f->waitForTop(top));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getRaiperDetails"), status >= 0 ? 1 : 0);

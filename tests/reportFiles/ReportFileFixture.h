@@ -51,8 +51,8 @@ struct ReportFileFixture
                                           const QString &beamLoadType = QStringLiteral("1"),
                                           const QString &paymentsTab = QString(), const QString &labourId = QString())
     {
-        auto *screen = new reports::GenerateReportActivity(title, kind.isEmpty() ? QStringLiteral("7") : QString(), kind,
-                                                           beamLoadType, paymentsTab, QStringLiteral("2023"), labourId);
+        auto *screen = new reports::GenerateReportActivity({title, kind.isEmpty() ? QStringLiteral("7") : QString(), kind,
+                                                            beamLoadType, paymentsTab, QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }

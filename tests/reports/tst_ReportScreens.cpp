@@ -9,6 +9,7 @@
 #include "core/ui/SearchField.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
+#include "labour/ReportModels.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
@@ -56,8 +57,8 @@ class tst_ReportScreens : public QObject
 
     GenerateReportActivity *open(const QString &kind, const QString &labourId = {}, const QString &tab = {})
     {
-        auto *screen = new GenerateReportActivity(QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(),
-                                                  kind, QStringLiteral("1"), tab, QStringLiteral("2023"), labourId);
+        auto *screen = new GenerateReportActivity({QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(),
+                                                   kind, QStringLiteral("1"), tab, QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }
@@ -73,11 +74,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The labour screens the report screen opens by name, as the client registers them.
-        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"), [](const QStringList &ids) -> QWidget * {
-            return new labour::ChooseLabourForReport(ids);
+        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"), [](const labour::ChooseLabourArgs &a) -> QWidget * {
+            return new labour::ChooseLabourForReport(a.chosenLabourIds);
         });
-        core::ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const QStringList &args) -> QWidget * {
-            return new labour::MonthYearPicker(QDate::fromString(args.value(0), Qt::ISODate), {});
+        core::ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const labour::MonthYearArgs &a) -> QWidget * {
+            return new labour::MonthYearPicker(a.selected, {});
         });
     }
     void init()
@@ -804,8 +805,8 @@ private Q_SLOTS:
     {
         f.nav->push(new QWidget);
         QList<QVariant> closed;
-        auto *screen = new GenerateReportActivity(QStringLiteral("Book"), QStringLiteral("7"), QString(), QStringLiteral("1"),
-                                                  QString(), QStringLiteral("2023"), QString());
+        auto *screen = new GenerateReportActivity({QStringLiteral("Book"), QStringLiteral("7"), QString(),
+                                                   QStringLiteral("1"), QString(), QStringLiteral("2023"), QString()});
         f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);

@@ -56,8 +56,7 @@ private Q_SLOTS:
         for (const char *cls : {"OrdersListingActivity", "UnitWarpingFormulaListingActivity", "MainListingActivity",
                                 "CostingListingActivity", "BookListingFragment", "GetAllExpenses",
                                 "DailyCostingActivity"}) {
-            const QString name = QString::fromLatin1(cls);
-            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
+            addRecordedScreen(QString::fromLatin1(cls));
         }
         // The composition root's login route.
         core::Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });
@@ -106,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("formula hub") << "3" << "FormulaFragment" << "MainListingActivity|,";
         QTest::newRow("costing") << "6" << "CostingFragment" << "CostingListingActivity|";
         QTest::newRow("books") << "1" << "YarnStockFragment" << "BookListingFragment|";
-        QTest::newRow("expenses") << "1" << "ExpensesFragment" << "GetAllExpenses|,";
+        QTest::newRow("expenses") << "1" << "ExpensesFragment" << "GetAllExpenses|";
         QTest::newRow("daily costing") << "1" << "Daily Costing" << "DailyCostingActivity|";
     }
     void tabScreens()

@@ -8,6 +8,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/ScreenRegistry.h"
+#include "items/ItemModels.h"
 #include "core/platform/Platform.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
@@ -119,9 +120,7 @@ private Q_SLOTS:
         core::BackKeyHandler::instance().init();
         core::Navigator::registerRoute("/loginActivity", [] { return new account::LoginPage; });
         core::Navigator::registerRoute("/dashboard", [] { return new shell::DashboardActivity; });
-        core::ScreenRegistry::add("UnitsListingDialog", [](const QStringList &args) -> QWidget * {
-            return new account::UnitsListingDialog(args.value(0));
-        });
+        core::ScreenRegistry::add("UnitsListingDialog", []() -> QWidget * { return new account::UnitsListingDialog(QString()); });
     }
     void init()
     {
@@ -310,17 +309,17 @@ private Q_SLOTS:
 
     void entryArguments()
     {
-        QStringList given;
-        core::ScreenRegistry::add("ItemMasterMainActivity", [&](const QStringList &args) {
-            given = args;
+        QString given = QStringLiteral("none");
+        core::ScreenRegistry::add("ShortageListingActivity", [&](const items::ShortageListingArgs &args) {
+            given = args.screenType;
             auto *w = new QWidget;
-            w->setObjectName("ItemMasterMainActivity");
+            w->setObjectName("ShortageListingActivity");
             return w;
         });
         QVERIFY(start());
-        tap(openMenu(), "itemMaster");
-        QCOMPARE(f.nav->top()->objectName(), QStringLiteral("ItemMasterMainActivity"));
-        QCOMPARE(given, (QStringList{"", "19"}));
+        tap(openMenu(), "shortage");
+        QCOMPARE(f.nav->top()->objectName(), QStringLiteral("ShortageListingActivity"));
+        QCOMPARE(given, QStringLiteral("Menu"));
     }
 
     void doubleTapOpensNothing()

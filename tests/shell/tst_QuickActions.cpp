@@ -53,11 +53,10 @@ private Q_SLOTS:
         core::setQuickActionsFactory([](const QString &tag) -> QWidget * { return new QuickActionsActivity(tag); });
         // The composition root's company profile.
         core::ScreenRegistry::add("CompanyProfileMainActivity",
-                                  [](const QStringList &) -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
+                                  []() -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
         for (const char *cls : {"MainListingActivity", "UnitWarpingFormulaListingActivity", "BeamStockMainActivity",
                                 "DailyCostingActivity"}) {
-            const QString name = QString::fromLatin1(cls);
-            core::ScreenRegistry::add(name, [name](const QStringList &args) { return recordedScreen(name, args); });
+            addRecordedScreen(QString::fromLatin1(cls));
         }
     }
     void cleanup()

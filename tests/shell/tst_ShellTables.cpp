@@ -1,6 +1,7 @@
 #include "shell/DashboardActivity.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellTables.h"
+#include "shell/RecordedScreen.h"
 
 #include <QtTest>
 
@@ -106,16 +107,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("className");
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("warping, warping unit") << "warping" << "6" << "UnitWarpingFormulaListingActivity" << QStringList{"Quick"};
-        QTest::newRow("warping, other unit") << "warping" << "1" << "MainListingActivity" << QStringList{"Menu", "Quick"};
-        QTest::newRow("formula is the calculators hub") << "formula" << "1" << "GSMCalculationActivity" << QStringList{};
-        QTest::newRow("report is the labour reports") << "report" << "1" << "LabourReportsListActivity" << QStringList{};
-        QTest::newRow("expenses") << "expenses" << "1" << "GetAllExpenses" << QStringList{"", "Quick"};
-        QTest::newRow("beam stock") << "beamStock" << "6" << "BeamStockMainActivity" << QStringList{""};
-        QTest::newRow("item master") << "itemMaster" << "1" << "ItemMasterMainActivity" << QStringList{"", "19"};
-        QTest::newRow("yarn master") << "yarnMaster" << "1" << "YarnMasterMainActivity" << QStringList{"19", "yarn"};
-        QTest::newRow("shortage") << "shortage" << "1" << "ShortageListingActivity" << QStringList{"Menu"};
+        QTest::addColumn<QString>("opened"); // the stand-in's object name: "<class>|<arguments>"
+        QTest::newRow("warping, warping unit") << "warping" << "6" << "UnitWarpingFormulaListingActivity"
+                                               << "UnitWarpingFormulaListingActivity|Quick";
+        QTest::newRow("warping, other unit") << "warping" << "1" << "MainListingActivity" << "MainListingActivity|Menu,Quick";
+        QTest::newRow("formula is the calculators hub") << "formula" << "1" << "GSMCalculationActivity"
+                                                        << "GSMCalculationActivity|";
+        QTest::newRow("report is the labour reports") << "report" << "1" << "LabourReportsListActivity"
+                                                      << "LabourReportsListActivity|";
+        QTest::newRow("expenses") << "expenses" << "1" << "GetAllExpenses" << "GetAllExpenses|Quick";
+        QTest::newRow("daily costing") << "dailyCosting" << "1" << "DailyCostingActivity" << "DailyCostingActivity|Quick";
+        QTest::newRow("beam stock") << "beamStock" << "6" << "BeamStockMainActivity" << "BeamStockMainActivity|";
+        QTest::newRow("item master") << "itemMaster" << "1" << "ItemMasterMainActivity" << "ItemMasterMainActivity|";
+        QTest::newRow("yarn master") << "yarnMaster" << "1" << "YarnMasterMainActivity" << "YarnMasterMainActivity|";
+        QTest::newRow("shortage") << "shortage" << "1" << "ShortageListingActivity" << "ShortageListingActivity|Menu";
     }
     void quickTargets()
     {
@@ -125,10 +130,16 @@ private Q_SLOTS:
         QVERIFY(t);
         const ScreenTarget target = quickTarget(*t, khata);
         QTEST(target.className, "className");
-        QTEST(target.args, "args");
+        // Built through the registry with stand-ins that take the real screens' argument types.
+        auto opened = [](const ScreenTarget &target) {
+            addRecordedScreen(target.className);
+            std::unique_ptr<QWidget> screen(buildScreen(target));
+            return screen->objectName();
+        };
+        QTEST(opened(target), "opened");
         for (const MenuEntry &e : shell::menuEntries())
             if (e.target.className == target.className)
-                QCOMPARE(e.target.args, target.args);
+                QCOMPARE(opened(e.target), opened(target));
     }
 
     void quickRows_data()

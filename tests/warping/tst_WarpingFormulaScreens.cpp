@@ -1,3 +1,4 @@
+#include "support/Rights.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
@@ -186,7 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, edit);
         if (edit) {
-            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
             QTRY_COMPARE(form->rowsTable()->count(), 2);
         } else {
             open(new CreateWarpingActivity);
@@ -253,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(bool, noteStays);
         if (edit) {
-            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
             QTRY_COMPARE(form->rowsTable()->count(), 2);
             d.clear("srno_0");
         } else {
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(bool, caret);
         if (edit) {
-            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
             QTRY_COMPARE(form->rowsTable()->count(), 2);
         } else {
             open(new CreateWarpingActivity);
@@ -402,7 +403,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         if (edit) {
-            open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
             QTRY_COMPARE(form->rowsTable()->count(), 2);
         } else {
             open(new CreateWarpingActivity);
@@ -441,7 +442,7 @@ private Q_SLOTS:
         f->fake().clearScripts();
         f->fake().reply("users", "getWarpingFormulaDetails", reply);
         f->fake().reply("users", "updateWarpingFormula", {{"status", 1}, {"message", "updated"}});
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QTRY_COMPARE(form->rowsTable()->count(), 2);
         QCOMPARE(form->findChild<QPushButton *>("warpingDate")->text(), shown);
         d.click("save");
@@ -465,7 +466,7 @@ private Q_SLOTS:
         f->fake().clearScripts();
         f->fake().reply("users", "getWarpingFormulaDetails", reply);
         f->fake().reply("users", "updateWarpingFormula", {{"status", 1}, {"message", "updated"}});
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QTRY_COMPARE(form->rowsTable()->count(), 2);
         d.click("save");
         QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
@@ -499,7 +500,7 @@ private Q_SLOTS:
 
     void editLoadsDeletesOneRowAndUpdates()
     {
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
         QTRY_COMPARE(form->rowsTable()->count(), 2);
         QCOMPARE(d.shown("denier"), QString("150")); // the last row's denier
@@ -531,7 +532,7 @@ private Q_SLOTS:
     // values and "isDeleted" "1", and the rows left with their current texts.
     void removeItemThenUpdateSendsTheRowAsDeleted()
     {
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QTRY_COMPARE(form->rowsTable()->count(), 2);
         d.type("meter_1", "9"); // an edit of the row that is then taken off: not sent
         QVERIFY(d.visible("removeItem"));
@@ -567,7 +568,7 @@ private Q_SLOTS:
             f->fake().reply("users", "getWarpingFormulaDetails", {{"status", status}, {"message", "Formula not found"}});
         }
         f->env().setOnline(status >= 0);
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QVERIFY(f->waitForTop(top));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getWarpingFormulaDetails"), status >= 0 ? 1 : 0);
@@ -596,7 +597,7 @@ private Q_SLOTS:
         f->fake().clearScripts();
         f->fake().script("users", "getWarpingFormulaDetails", FakeReply::raw("down", 500));
         f->fake().script("users", "getWarpingFormulaDetails", FakeReply::json(details()));
-        open(new EditWarpingActivity("31", "0", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
         QTRY_VERIFY(f->nav()->top() != form);
         f->nav()->close(f->nav()->top());
@@ -606,7 +607,7 @@ private Q_SLOTS:
 
     void noEditRightNoSave()
     {
-        open(new EditWarpingActivity("31", "1", "101", "WO-101"));
+        open(new EditWarpingActivity({"31", testsupport::rights("1"), "101", "WO-101"}));
         // Once the formula has loaded it is complete enough to be sent: only the right stops it.
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
         QTRY_COMPARE(form->rowsTable()->count(), 2);

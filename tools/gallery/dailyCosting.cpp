@@ -10,6 +10,7 @@
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
+#include "support/Rights.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ const gallery::Area area("dailyCosting", {
         s.settle();
     }},
     {"EditMultipleCostingActivity", [](Stage &s) {
-        s.pushed(new dailyCosting::EditMultipleCostingActivity(QStringLiteral("2026-12-15"), QStringLiteral("0"),
-                                                               QStringLiteral("0"), QStringLiteral("70")));
+        s.pushed(new dailyCosting::EditMultipleCostingActivity(
+            {QStringLiteral("2026-12-15"), testsupport::rights(QStringLiteral("0")), QStringLiteral("70")}));
     }},
     {"MultipleCostingActivity addMore", [](Stage &s) {
         s.pushed(filledForm());

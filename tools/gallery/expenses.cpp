@@ -6,6 +6,7 @@
 
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
+#include "support/Rights.h"
 
 #include <QDate>
 
@@ -15,8 +16,9 @@ using gallery::Stage;
 
 expenses::EditExpenseActivity *editForm(const QString &editFlag)
 {
-    return new expenses::EditExpenseActivity(QStringLiteral("901"), QStringLiteral("Tea and snacks"), QString(),
-                                             QStringLiteral("150"), QStringLiteral("2026-12-15"), editFlag);
+    return new expenses::EditExpenseActivity({{QStringLiteral("901"), QStringLiteral("2026-12-15"), QString(),
+                                               QStringLiteral("150"), QStringLiteral("Tea and snacks")},
+                                              testsupport::rights(editFlag)});
 }
 
 const gallery::Area area("expenses", {

@@ -9,6 +9,7 @@
 #include "formula/MultipleFormulaActivity.h"
 #include "formula/UnitWarpingFormulaListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
+#include "support/Rights.h"
 
 #include <QJsonObject>
 
@@ -34,14 +35,14 @@ const gallery::Area area("formula", {
     }},
     {"MultipleFormulaActivity", [](Stage &s) { s.pushed(new formula::MultipleFormulaActivity); }},
     {"EditMultipleCostActivity", [](Stage &s) {
-        s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
+        s.pushed(new formula::EditMultipleCostActivity({QStringLiteral("41"), testsupport::rights(QStringLiteral("0"))}));
     }},
     {"MultipleFormulaActivity addMore", [](Stage &s) {
         s.pushed(new formula::MultipleFormulaActivity);
         s.tap(QStringLiteral("addMore"));
     }},
     {"EditMultipleCostActivity addMore", [](Stage &s) {
-        s.pushed(new formula::EditMultipleCostActivity(QStringLiteral("41"), QStringLiteral("0")));
+        s.pushed(new formula::EditMultipleCostActivity({QStringLiteral("41"), testsupport::rights(QStringLiteral("0"))}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"MainListingActivity Multiple", [](Stage &s) {

@@ -62,7 +62,7 @@ const gallery::Area area("items", {
                                                     QStringLiteral("yarn"), QString()), false);
     }},
     {"AddMachineDialog", [](Stage &s) {
-        s.dialog(opener(), new items::AddMachineDialog({}, QString(), QString(), QStringLiteral("create")), false);
+        s.dialog(opener(), new items::AddMachineDialog({}, items::AddMachineArgs{}), false);
     }},
     {"AddShortageDialog", [](Stage &s) {
         s.dialog(opener(), new items::AddShortageDialog({}, QString(), QString(), QStringLiteral("create")), false);

@@ -15,9 +15,9 @@ using reports::Source;
 
 GenerateReportActivity *report(Stage &s, const QString &kind, const QString &labourId = {})
 {
-    auto *screen = new GenerateReportActivity(kind.isEmpty() ? QStringLiteral("Cash Book") : QString(),
-                                              kind.isEmpty() ? QStringLiteral("1") : QString(), kind,
-                                              QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2024"), labourId);
+    auto *screen = new GenerateReportActivity({kind.isEmpty() ? QStringLiteral("Cash Book") : QString(),
+                                               kind.isEmpty() ? QStringLiteral("1") : QString(), kind, QStringLiteral("1"),
+                                               QStringLiteral("1"), QStringLiteral("2024"), labourId});
     s.pushed(screen);
     s.settle();
     return screen;

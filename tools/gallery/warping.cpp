@@ -7,6 +7,7 @@
 #include "warping/OrdersListingActivity.h"
 #include "warping/WarpingFormulaForm.h"
 #include "warping/WarpingPickers.h"
+#include "support/Rights.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ const gallery::Area area("warping", {
     }},
     {"EditWarpingActivity", [](Stage &s) {
         warpingUnit();
-        s.pushed(new warping::EditWarpingActivity(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("101"),
-                                                  QStringLiteral("WO-101")));
+        s.pushed(new warping::EditWarpingActivity({QStringLiteral("31"), testsupport::rights(QStringLiteral("0")),
+                                                   QStringLiteral("101"), QStringLiteral("WO-101")}));
     }},
     {"CreateWarpingActivity addMore", [](Stage &s) {
         warpingUnit();
@@ -35,8 +36,8 @@ const gallery::Area area("warping", {
     }},
     {"EditWarpingActivity addMore", [](Stage &s) {
         warpingUnit();
-        s.pushed(new warping::EditWarpingActivity(QStringLiteral("31"), QStringLiteral("0"), QStringLiteral("101"),
-                                                  QStringLiteral("WO-101")));
+        s.pushed(new warping::EditWarpingActivity({QStringLiteral("31"), testsupport::rights(QStringLiteral("0")),
+                                                   QStringLiteral("101"), QStringLiteral("WO-101")}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"WarpingOrderListingActivity", [](Stage &s) { s.pushed(new warping::WarpingOrderListingActivity); }},

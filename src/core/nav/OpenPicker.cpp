@@ -8,13 +8,13 @@
 
 namespace core {
 
-void openPicker(QWidget *opener, const QString &className, const QString &title, const QStringList &args,
+void openPicker(QWidget *opener, const QString &className, const QString &title, const std::any &args,
                 std::function<void(const QVariantMap &choice)> onChosen, std::function<void()> onClosed)
 {
     Navigator *nav = Navigator::of(opener);
     if (!nav)
         return;
-    nav->push(ScreenRegistry::build(className, title, args),
+    nav->push(ScreenRegistry::buildAny(className, title, args),
               [self = QPointer<QWidget>(opener), onChosen = std::move(onChosen),
                onClosed = std::move(onClosed)](const QVariant &value) {
                   if (!self)
