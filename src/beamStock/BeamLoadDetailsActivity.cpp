@@ -7,12 +7,14 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/ShowInformation.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 
@@ -31,9 +33,9 @@ namespace {
 const char *const kHeadings[] = {"Date", "Prod.", "Prod.Total", "Avg.", "Days", "Shortage", "End Date"};
 const char *const kHeadingLines[] = {"Date: ", "Machine: ", "Serial Number: ", "Item: ", "Meter Production: ",
                                      "Bhiran Date: "};
-const QString kCell = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 4px; }");
-const QString kHeadCells =
-    QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 4px; font-weight: bold; background: #0f4c5c; color: white; }");
+// The theme's table cells: the heading line on the family's colour, the day lines ruled.
+const QString kCell = QStringLiteral("ruled");
+const QString kHeadCells = QStringLiteral("head");
 } // namespace
 
 BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const QString &itemName,
@@ -133,7 +135,8 @@ QWidget *BeamLoadDetailsActivity::headingPanel()
     column->setContentsMargins(12, 12, 12, 6);
     auto *heading = new QFrame(body);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setStyleSheet(QStringLiteral("#heading { background: #eef3f5; border-radius: 8px; }"));
+    heading->setAttribute(Qt::WA_StyledBackground);
+    heading->setProperty("panel", QStringLiteral("shaded"));
     auto *headingColumn = new QVBoxLayout(heading);
     for (int i = 0; i < 6; ++i) {
         auto *line = new QLabel(QString::fromLatin1(kHeadingLines[i]) + values[i], heading);
@@ -146,10 +149,9 @@ QWidget *BeamLoadDetailsActivity::headingPanel()
     return body;
 }
 
-QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, const QString &style)
+QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, const QString &cellKind)
 {
     auto *line = new QWidget;
-    line->setStyleSheet(style);
     auto *h = new QHBoxLayout(line);
     h->setContentsMargins(12, 0, 12, 0);
     h->setSpacing(0);
@@ -160,6 +162,7 @@ QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QStr
         if (!namePrefix.isEmpty())
             cell->setObjectName(namePrefix + QString::number(c));
         cell->setTextFormat(Qt::PlainText);
+        cell->setProperty("cell", cellKind);
         // Seven columns of one width in every line.
         cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         h->addWidget(cell, 1);
@@ -184,10 +187,10 @@ QWidget *BeamLoadDetailsActivity::optionsPanel()
     group->addButton(m_revertOption);
     lines->addWidget(m_bhidanOption);
     lines->addWidget(m_revertOption);
-    auto *update = new QPushButton(QStringLiteral("Update"), options);
-    update->setObjectName(QStringLiteral("update"));
-    update->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px; font-weight: bold; }"));
+    QPushButton *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"),
+                                               options);
+    core::ui::setFamily(update, core::ui::Colour::Teal);
+    update->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     lines->addWidget(update);
     column->addWidget(options);
     connect(m_bhidanOption, &QRadioButton::clicked, this, [this] { selectOption(1); });

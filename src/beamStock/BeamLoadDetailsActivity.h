@@ -52,7 +52,7 @@ private:
     void showDetails();
     QWidget *headingPanel();
     QWidget *optionsPanel();
-    static QWidget *tableLine(const QStringList &cells, const QString &namePrefix, const QString &style);
+    static QWidget *tableLine(const QStringList &cells, const QString &namePrefix, const QString &cellKind);
 
     QString m_machine;
     QString m_itemName;

@@ -5,6 +5,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
@@ -20,10 +21,6 @@ namespace beamStock {
 
 namespace {
 const char *const kScreen = "BeamLoadParentPageActivity";
-const QString kShown = QStringLiteral("QPushButton { background: #3f51b5; color: white; border: 1px solid #3f51b5;"
-                                      " border-radius: 6px; padding: 8px; font-weight: bold; }");
-const QString kOther = QStringLiteral("QPushButton { background: white; color: #3f51b5; border: 1px solid #3f51b5;"
-                                      " border-radius: 6px; padding: 8px; font-weight: bold; }");
 } // namespace
 
 BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
@@ -48,10 +45,10 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(12, 10, 12, 6);
-    m_underProduction = new QPushButton(QStringLiteral("Under Production"), this);
-    m_underProduction->setObjectName(QStringLiteral("underProductionTab"));
-    m_bhiran = new QPushButton(QStringLiteral("Bhiran"), this);
-    m_bhiran->setObjectName(QStringLiteral("bhiranTab"));
+    // The two pages' tabs, in the band's colour: the shown one filled.
+    m_underProduction = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Under Production"),
+                                             QStringLiteral("underProductionTab"), this);
+    m_bhiran = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Bhiran"), QStringLiteral("bhiranTab"), this);
     tabs->addWidget(m_underProduction, 1);
     tabs->addWidget(m_bhiran, 1);
     column->addLayout(tabs);
@@ -92,8 +89,8 @@ void BeamLoadParentPageActivity::showPage(int index)
 void BeamLoadParentPageActivity::onPageChanged(int index)
 {
     m_index = index;
-    m_underProduction->setStyleSheet(index == 0 ? kShown : kOther);
-    m_bhiran->setStyleSheet(index == 0 ? kOther : kShown);
+    core::ui::setMarked(m_underProduction, index == 0);
+    core::ui::setMarked(m_bhiran, index != 0);
 }
 
 void BeamLoadParentPageActivity::openReport(int value)

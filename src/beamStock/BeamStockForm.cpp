@@ -2,6 +2,7 @@
 
 #include "core/nav/BoundCallback.h"
 #include "core/ui/DropDownArrow.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/ChoiceField.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/PageParts.h"
@@ -21,6 +22,7 @@
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "dailyCosting/DailyCostingModels.h"
 #include "core/nav/OpenPicker.h"
@@ -86,7 +88,7 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
 {
     auto *box = new QPushButton(parent);
     box->setObjectName(name);
-    box->setIcon(core::icon(iconName, QColor(0x42, 0x42, 0x42)));
+    box->setIcon(core::icon(iconName, core::ui::colour(core::ui::Colour::Icon)));
     box->setToolTip(toolTip);
     core::ui::setFieldButtonLook(box);
     core::ui::showDropDownArrow(box);
@@ -96,7 +98,9 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     return label;
 }
 
@@ -263,10 +267,9 @@ void BeamStockForm::buildForm()
             m_item->setText(m_quality->chosenName());
     });
 
-    m_save = new QPushButton(text(row.save), this);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px; font-weight: bold; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.save), QStringLiteral("save"), this);
+    core::ui::setFamily(m_save, core::ui::Colour::Teal);
+    m_save->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     column->addWidget(m_save);
     column->addStretch();
     connect(m_save, &QPushButton::clicked, this, &BeamStockForm::save);

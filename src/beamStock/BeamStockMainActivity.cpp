@@ -13,6 +13,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -22,6 +23,7 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/Theme.h"
 #include "filters/FilterModels.h"
 #include "reports/ReportModels.h"
 
@@ -62,14 +64,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
                                           QStringLiteral("searchButton"), this, Qt::white);
-    m_filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
-                                    QStringLiteral("filterButton"), this, QColor(0x0f, 0x4c, 0x5c));
-    m_filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 12px; padding: 4px; }"));
-    m_filterDot = new QLabel(m_filter);
-    m_filterDot->setObjectName(QStringLiteral("filterDot"));
-    m_filterDot->setFixedSize(8, 8);
-    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
-    m_filterDot->move(22, 0);
+    m_filter = core::entry::filterButton(this, &m_filterDot);
     m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
                                  this, Qt::white);
     bar->addWidget(m_searchButton);
@@ -104,7 +99,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     m_permission = ui::permissionText(this);
     column->addWidget(m_permission, 1);
     m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Beam Stock"),
-                                     QColor(0xe9, 0x1e, 0x63));
+                                     core::ui::colour(core::ui::Colour::Pink));
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -192,7 +187,8 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
     grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
     if (row.warpingId == QLatin1String("0") && m_rights.shown(kRights).del) {
         QToolButton *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                                QStringLiteral("delete_") + n, card, QColor(0xc6, 0x28, 0x28));
+                                                QStringLiteral("delete_") + n, card,
+                                                core::ui::colour(core::ui::Colour::Error));
         grid->addWidget(del, line, 1, Qt::AlignRight);
         connect(del, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     }

@@ -5,6 +5,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +49,8 @@ QLabel *permissionText(QWidget *screen)
 core::ui::TapCard *listCard(const QString &name)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setLook(Qt::white, QColor(0xe0, 0xe4, 0xe7), 10);
+    card->setLook(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::TileBorder),
+                  core::ui::metric::kCardRadius);
     return card;
 }
 

@@ -76,7 +76,7 @@ QWidget *progressDialog()
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("chipProgress"));
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#chipProgress { background: white; border-radius: 12px; }"));
+    dialog->setProperty("dialogKind", QStringLiteral("card"));
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 20);
     auto *label = new QLabel(QStringLiteral("Creating new payment mode"), dialog);
@@ -105,6 +105,7 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     options.showSearch = false;
     options.showAvatar = false;
     options.showMark = true;
+    options.markBeforeName = true;
     options.tapEndsSearch = true;
     options.singleTaps = true;
     m_frame = core::pickerFrame::build(this, row.screen, options);
@@ -112,7 +113,10 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     core::addQuickActions(this, QString());
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px 12px 0 12px; }"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setContentsMargins(12, 8, 12, 0);
     m_frame->body()->insertWidget(0, heading);
 
     core::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {

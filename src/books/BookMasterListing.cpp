@@ -15,6 +15,7 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/Theme.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ QString privacyText(Privacy p)
 }
 } // namespace
 
-BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *parent)
+BookMasterListing::BookMasterListing(Privacy privacy, const QString &source, QWidget *parent)
     : QWidget(parent)
     , m_privacy(privacy)
     , m_userId(core::AppPreferences::getUserId())
@@ -50,15 +51,18 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &, QWidget *
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_list = new core::PagedListView(this);
-    // A fifth of the window free under the last book, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
+    // Room under the last book for the buttons floating over the list, so that they cover none of
+    // it: the add button, and on the dashboard's tab its info button above it.
+    const int floating = source == QLatin1String("Quick") ? 1 : 2;
+    m_list->setBottomSpace(core::ui::metric::roomUnderList(floating));
     column->addWidget(m_list, 1);
     m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
     m_permission->setObjectName(QStringLiteral("permissionText"));
     m_permission->setAlignment(Qt::AlignCenter);
     m_permission->setWordWrap(true);
     column->addWidget(m_permission, 1);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Create New Book"), QColor(0x0f, 0x4c, 0x5c));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Create New Book"),
+                                     core::ui::colour(core::ui::Colour::Teal));
     showRights();
 
     m_listing = std::make_unique<Listing>(
@@ -121,20 +125,17 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     card->grid()->addLayout(line, 0, 0);
     core::ui::addBadge(line, core::entry::letterMark(book.name, card));
     auto *texts = new QVBoxLayout;
-    auto *name = new QLabel(book.name, card);
-    name->setObjectName(QStringLiteral("bookName_") + n);
+    QLabel *name = core::entry::label(book.name, QStringLiteral("bookName_") + n, card,
+                                      core::entry::LabelLook{.weight = QFont::Bold});
     name->setWordWrap(true);
-    name->setStyleSheet(QStringLiteral("font-weight: bold; color: #1d2a30;"));
     const QString ago = core::DateText::timeAgoSinceDate(book.createdOn);
-    auto *created = new QLabel(QStringLiteral("Created on ") + ago, card);
-    created->setObjectName(QStringLiteral("createdOn_") + n);
-    created->setStyleSheet(QStringLiteral("color: #8a9399;"));
+    QLabel *created = core::entry::label(QStringLiteral("Created on ") + ago, QStringLiteral("createdOn_") + n, card,
+                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
     texts->addWidget(name);
     texts->addWidget(created);
     line->addLayout(texts, 1);
-    auto *total = new QLabel(book.bookTotal, card);
-    total->setObjectName(QStringLiteral("bookTotal_") + n);
-    total->setStyleSheet(QStringLiteral("font-weight: bold; color: #0f4c5c;"));
+    QLabel *total = core::entry::label(book.bookTotal, QStringLiteral("bookTotal_") + n, card,
+                                       core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Teal), .weight = QFont::Bold});
     line->addWidget(total);
 
     const bool own = ownBook(book);
@@ -148,7 +149,8 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     menuButton->setAutoRaise(true);
     menuButton->setFixedSize(28, 28);
     menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    // The three dots alone, without the menu's arrow.
+    menuButton->setProperty("rowMenu", true);
     if (edit || del) {
         auto *menu = new QMenu(menuButton);
         menu->setObjectName(QStringLiteral("bookMenu_") + n);

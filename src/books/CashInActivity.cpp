@@ -6,6 +6,7 @@
 #include "core/ui/FlowLayout.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/EntryParts.h"
+#include "core/ui/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -121,20 +122,20 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     buildBody(body);
 
     QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
-    m_save = new QPushButton(QStringLiteral("Save"), this);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px 24px; font-weight: bold; }"
-                                         " QPushButton:disabled { background: #b0bec5; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("save"), this);
     bottom->addWidget(m_save, m_edit ? 1 : 0);
     connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
     if (!m_edit) {
-        m_saveAndNew = new QPushButton(QStringLiteral("Save && Create New"), this);
-        m_saveAndNew->setObjectName(QStringLiteral("saveAndCreateNew"));
-        m_saveAndNew->setStyleSheet(QStringLiteral("QPushButton { background: #16837a; color: white; border-radius: 8px;"
-                                                   " padding: 10px; font-weight: bold; }"));
+        m_saveAndNew = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save && Create New"),
+                                            QStringLiteral("saveAndCreateNew"), this);
         bottom->addWidget(m_saveAndNew, 1);
         connect(m_saveAndNew, &QPushButton::clicked, this, [this] { save(true); });
+    }
+    for (QPushButton *b : {m_save, m_saveAndNew}) {
+        if (!b)
+            continue;
+        core::ui::setFamily(b, core::ui::Colour::Teal);
+        b->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     }
     column->addLayout(bottom);
 
@@ -210,10 +211,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
 
     auto *when = new QHBoxLayout;
     m_dateButton = core::entry::boxButton(QStringLiteral("dateRow"), page);
-    m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), QColor(0x0f, 0x4c, 0x5c)));
+    m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
     m_timeButton = core::entry::boxButton(QStringLiteral("timeRow"), page);
-    m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), QColor(0x0f, 0x4c, 0x5c)));
+    m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     core::ui::showDropDownArrow(m_dateButton);
     core::ui::showDropDownArrow(m_timeButton);
@@ -264,8 +265,10 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
 
     auto *remarksRow = new QHBoxLayout;
     remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page,
-                                    QStringLiteral("font-weight: bold;")), 1);
-    m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page, QStringLiteral("color: #8a9399;"));
+                                             core::entry::LabelLook{.weight = QFont::Bold}),
+                          1);
+    m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page,
+                                        core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
     remarksRow->addWidget(m_remarksCount);
     body->addLayout(remarksRow);
     auto *remarksBox = new QHBoxLayout;
@@ -280,8 +283,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_mic->setCheckable(true);
     m_mic->setIcon(core::entry::micIcon());
     m_mic->setIconSize(QSize(22, 22));
-    m_mic->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: rgba(15,76,92,90); padding: 6px; }"
-                                        " QToolButton:checked { background: #0f4c5c; }"));
+    // A round toggle: tinted, filled while it listens.
+    m_mic->setProperty("roundToggle", true);
     remarksBox->addWidget(m_remarks, 1);
     remarksBox->addWidget(m_mic);
     body->addLayout(remarksBox);

@@ -7,6 +7,8 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -40,22 +42,21 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
 {
     setObjectName(QStringLiteral("CreateBookDialog"));
     setMinimumWidth(380);
-    setStyleSheet(QStringLiteral("books--CreateBookDialog { background: white; border-radius: 12px; }"));
+    // The theme's dialog card: its ground, corners and title.
     setAttribute(Qt::WA_StyledBackground);
+    setProperty("dialogKind", QStringLiteral("card"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
 
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(m_edit ? QStringLiteral("Edit Book") : QStringLiteral("Create New Book"), this);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold; color: #0f4c5c;"));
     auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     titleRow->addWidget(title, 1);
     titleRow->addWidget(cancel);
     column->addLayout(titleRow);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #e0e4e7;"));
     column->addWidget(line);
 
     m_field = new core::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
@@ -66,7 +67,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("counter"));
     m_counter->setAlignment(Qt::AlignRight);
-    m_counter->setStyleSheet(QStringLiteral("color: #8a9399;"));
+    core::ui::setTextColor(m_counter, core::ui::colour(core::ui::Colour::Hint));
     column->addWidget(m_counter);
     const auto count = [this](const QString &t) {
         m_counter->setText(QString::number(t.size()) + QStringLiteral(" / 25"));
@@ -79,11 +80,12 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     // A tap on the dialog outside the field takes the focus from it.
     core::tapTakesFocusAway(this);
 
-    auto *submit = new QPushButton(m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"), this);
-    submit->setObjectName(QStringLiteral("save"));
-    submit->setIcon(core::icon(QStringLiteral("person_add"), Qt::white));
-    submit->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px; font-weight: bold; }"));
+    QPushButton *submit = core::ui::kindButton(core::ui::ButtonKind::Bar,
+                                               m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"),
+                                               QStringLiteral("save"), this);
+    submit->setIcon(core::icon(QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
+    core::ui::setFamily(submit, core::ui::Colour::Teal);
+    submit->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

@@ -1,6 +1,7 @@
 #include "books/ViewEditHistory.h"
 
 #include "core/ui/EntryParts.h"
+#include "core/ui/Theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +26,8 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
     optional("Tag: ", r.tagName, "Tag");
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
     lines->addWidget(core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
-                               name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
+                               name + QStringLiteral("By"), card,
+                                        core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)}));
     return card;
 }
 

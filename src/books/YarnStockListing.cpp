@@ -12,6 +12,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -182,7 +183,7 @@ QList<core::ListItem> YarnStockListing::layoutRows(const QList<GetBookingDataArr
     for (const auto &[day, indexes] : groupByDay(rows)) {
         out.append({[day] {
                         return core::entry::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
-                                         core::entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99),
+                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint),
                                                                 .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_") + day});
@@ -228,7 +229,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
     grid->addWidget(core::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
                               QStringLiteral("entryBy_") + n, card,
-                              core::entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12}),
+                              core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint), .pixelSize = 12}),
                     line, 0, 1, 2);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
     return core::entry::padded(card);

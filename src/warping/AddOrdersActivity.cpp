@@ -8,7 +8,9 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
+#include "core/ui/Theme.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -39,8 +41,6 @@ namespace {
 using core::parts::InputCell;
 using core::parts::row;
 using core::ui::ChoiceField;
-
-const QString kChoiceStyle = QStringLiteral("QPushButton { border: 1px solid #1a237e; padding: 6px 18px; %1 }");
 
 } // namespace
 
@@ -77,9 +77,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     m_number->setObjectName(QStringLiteral("orderNumber"));
     m_number->setReadOnly(true);
     m_number->setFocusPolicy(Qt::NoFocus);
-    m_number->setStyleSheet(QStringLiteral("QLineEdit { background: #eceff1; border: 1px solid #cfd8dc;"
-                                           " border-radius: 6px; padding: 6px; }"));
-    m_number->setFixedHeight(core::ui::kFieldHeight);
+    core::ui::setReadOnlyFieldBoxLook(m_number);
     column->addWidget(numberCell);
 
     m_party = new ChoiceField(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party"),
@@ -116,11 +114,11 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
 
     auto *tarLine = new QHBoxLayout;
     tarLine->addWidget(new QLabel(QStringLiteral("Center Tar Required"), content), 1);
-    m_yes = new QPushButton(QStringLiteral("Yes"), content);
-    m_yes->setObjectName(QStringLiteral("centerTarYes"));
-    m_no = new QPushButton(QStringLiteral("No"), content);
-    m_no->setObjectName(QStringLiteral("centerTarNo"));
+    // Two choices: the chosen one filled in the form's dark colour.
+    m_yes = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Yes"), QStringLiteral("centerTarYes"), content);
+    m_no = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("No"), QStringLiteral("centerTarNo"), content);
     for (QPushButton *b : {m_yes, m_no}) {
+        core::ui::setFamily(b, core::ui::Colour::Action);
         b->setFocusPolicy(Qt::NoFocus);
         tarLine->addWidget(b);
     }
@@ -129,12 +127,11 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addLayout(tarLine);
     column->addWidget(input("rates", "Rates"));
 
-    m_send = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"), content);
-    m_send->setObjectName(QStringLiteral("send"));
+    m_send = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"),
+                                  QStringLiteral("send"), content);
     m_send->setFocusPolicy(Qt::NoFocus);
-    m_send->setStyleSheet(QStringLiteral("QPushButton { background: #00545c; color: white; font-weight: bold;"
-                                         " border-radius: 8px; padding: 10px; }"
-                                         " QPushButton:disabled { background: #bdbdbd; }"));
+    core::ui::setFamily(m_send, core::ui::Colour::Teal);
+    m_send->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     connect(m_send, &QPushButton::clicked, this, &AddOrdersActivity::save);
     column->addWidget(m_send);
     column->addStretch(1);
@@ -202,10 +199,8 @@ void AddOrdersActivity::refresh()
     m_number->setText(m_orderNumber);
     m_number->setCursorPosition(0);
     const bool yes = m_centerTar == QLatin1String("0");
-    m_yes->setStyleSheet(kChoiceStyle.arg(yes ? QStringLiteral("background: #1a237e; color: white;")
-                                              : QStringLiteral("background: white; color: #1a237e;")));
-    m_no->setStyleSheet(kChoiceStyle.arg(!yes ? QStringLiteral("background: #1a237e; color: white;")
-                                              : QStringLiteral("background: white; color: #1a237e;")));
+    core::ui::setMarked(m_yes, yes);
+    core::ui::setMarked(m_no, !yes);
     // A new order can only go once its number is known.
     m_send->setEnabled(!m_orderNumber.isEmpty());
     for (InputCell *c : m_inputs)

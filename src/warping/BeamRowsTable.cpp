@@ -6,7 +6,9 @@
 #include "core/ui/FormulaParts.h"
 #include "core/ui/PickerCell.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/TableInputCell.h"
+#include "core/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,7 +61,9 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     auto *totalLine = new QHBoxLayout;
     auto *label = new QLabel(totalLabel, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { font-weight: 600; }"));
+    QFont semiBold = label->font();
+    semiBold.setWeight(QFont::DemiBold);
+    label->setFont(semiBold);
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("beamTotal"));
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,7 +75,7 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
     m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), this);
     m_message->setObjectName(QStringLiteral("rowsError"));
-    m_message->setStyleSheet(QStringLiteral("QLabel { color: #b71c1c; background: #fdecea; padding: 4px; }"));
+    m_message->setProperty("note", QStringLiteral("error"));
     m_add = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
     for (QPushButton *b : {m_remove, m_add})
         b->setFocusPolicy(Qt::NoFocus);
@@ -216,7 +220,8 @@ void BeamRowsTable::showFigures(const QString &denier, const QStringList &weight
     for (int i = 0; i < m_count; ++i) {
         Row &r = m_rows[i];
         r.denier->setText(denier.isEmpty() ? QStringLiteral("Value") : denier);
-        r.denier->setStyleSheet(denier.isEmpty() ? QStringLiteral("QLabel { color: #bdbdbd; }") : QString());
+        // The placeholder reads lighter than a figure.
+        core::ui::setTextColor(r.denier, denier.isEmpty() ? core::ui::colour(core::ui::Colour::Hint) : core::ui::colour(core::ui::Colour::Ink));
         r.weight->setText(weights.value(i));
     }
     m_total->setText(total);
@@ -239,6 +244,9 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     r.denier = core::parts::tableCell(QString(), cells);
     r.weight = core::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // One height for the row's cells: that of the quality's box, a field's.
+    for (QWidget *cell : std::initializer_list<QWidget *>{r.srno, r.ends, r.meter, r.denier, r.weight})
+        cell->setFixedHeight(core::ui::metric::kFieldHeight);
     addColumns(line, {r.srno, r.quality, r.ends, r.denier, r.meter, r.weight});
     r.line = new core::SwipeActionRow(cells, this);
     m_lines->addWidget(r.line);

@@ -14,8 +14,10 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PageParts.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/TabLeftButton.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/Theme.h"
 #include "warping/AddOrdersActivity.h"
 
 #include <QGridLayout>
@@ -41,13 +43,15 @@ QWidget *item(QWidget *parent, const QString &label, const QString &value, const
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     auto *l = new QLabel(label, w);
-    l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #263238; }"));
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
     auto *v = new QLabel(value, w);
     // The value is the service's text, shown as it came, never read as markup.
     v->setTextFormat(Qt::PlainText);
     v->setObjectName(name);
     v->setWordWrap(true);
-    v->setStyleSheet(QStringLiteral("QLabel { color: #546e7a; }"));
+    core::ui::setTextColor(v, core::ui::colour(core::ui::Colour::Quiet));
     column->addWidget(l);
     column->addWidget(v);
     return w;
@@ -94,7 +98,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     column->addWidget(m_list, 1);
     m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
     m_frame.add = m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add"),
-                                                   QColor(0x1f, 0x3a, 0x5f));
+                                                   core::ui::colour(core::ui::Colour::Action));
     core::onSingleTap(m_add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
@@ -136,7 +140,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *outerLine = new QVBoxLayout(outer);
     outerLine->setContentsMargins(12, 6, 12, 6);
     auto *card = new core::ui::TapCard(QStringLiteral("order_") + n, outer);
-    card->setLook(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8);
+    card->setLook(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::TileBorder), core::ui::metric::kFieldRadius);
     // The card's lines start at its very edge, under the border.
     card->setContentsMargins(0, 0, 0, 0);
     card->setCursor(Qt::PointingHandCursor);

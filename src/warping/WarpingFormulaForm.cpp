@@ -11,6 +11,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FieldLook.h"
+#include "core/ui/Theme.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/FormulaParts.h"
 #include "core/ui/Icons.h"
@@ -134,7 +135,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     m_date = new QPushButton(dateCell);
     m_date->setObjectName(QStringLiteral("warpingDate"));
     m_date->setLayoutDirection(Qt::RightToLeft);
-    m_date->setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
+    m_date->setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     m_date->setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(m_date);
     connect(m_date, &QPushButton::clicked, this, &WarpingFormulaForm::openDate);

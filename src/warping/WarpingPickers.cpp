@@ -2,10 +2,15 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
+#include "core/ui/WindowShare.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -17,9 +22,11 @@ namespace {
 constexpr int kWholeList = 1 << 20;
 
 core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
-                          bool singleTaps = false)
+                          bool singleTaps = false,
+                          std::function<QWidget *(int index, QWidget *parent)> rowContent = {})
 {
     core::PickerScreen::Options options;
+    options.rowContent = std::move(rowContent);
     options.singleTaps = singleTaps;
     options.rights = rights;
     options.title = title;
@@ -55,7 +62,22 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     , m_list(kWholeList)
 {
     setObjectName(QStringLiteral("WarpingOrderListingActivity"));
-    m_frame = frame(this, QStringLiteral("Warping Orders"), false);
+    // Each order number on a white card with curved corners, 5.5 % of the window high.
+    m_frame = frame(this, QStringLiteral("Warping Orders"), false, {}, false, [this](int index, QWidget *parent) {
+        auto *card = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
+                                                core::ui::colour(core::ui::Colour::TileBorder),
+                                                core::ui::metric::kFieldRadius, parent);
+        core::followWindowShare(card, 0, 0.055, core::ShareFit::AtLeast);
+        auto *line = new QHBoxLayout(card);
+        line->setContentsMargins(12, 0, 12, 0);
+        auto *number = new core::ElidedLabel(rows().value(index).order_no, card);
+        number->setObjectName(QStringLiteral("rowName_%1").arg(index));
+        QFont semiBold = number->font();
+        semiBold.setWeight(QFont::DemiBold);
+        number->setFont(semiBold);
+        line->addWidget(number, 1);
+        return card;
+    });
     // Only the back arrow waits out a double tap; a row picks at once.
     closeOnBack(m_frame, this, true);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());

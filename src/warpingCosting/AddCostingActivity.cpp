@@ -7,7 +7,9 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
@@ -196,9 +198,9 @@ QWidget *AddCostingActivity::addDisplay(const QString &key, const QString &label
         column->addWidget(new QLabel(label, box));
     auto *value = new QLabel(box);
     value->setObjectName(key);
-    value->setMinimumHeight(30);
-    value->setStyleSheet(QStringLiteral("QLabel { background: #eeeeee; border: 1px solid #bdbdbd; padding: 4px 6px;"
-                                        " color: #616161; }"));
+    // A figure the form works out: in a field's box, greyed, as tall as the inputs beside it.
+    value->setProperty("valueBox", true);
+    core::ui::setReadOnlyFieldBoxLook(value);
     column->addWidget(value);
     m_displays.insert(key, value);
     return box;
@@ -237,7 +239,7 @@ void AddCostingActivity::refresh()
     m_item->setText(m_itemName);
     const bool chosen = !m_itemName.isEmpty();
     core::setIconButton(m_itemButton, chosen ? QStringLiteral("close") : QStringLiteral("arrow_drop_down"),
-                        QColor(0x61, 0x61, 0x61), chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"),
+                        core::ui::colour(core::ui::Colour::Icon), chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"),
                         20);
 }
 

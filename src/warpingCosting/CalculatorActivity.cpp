@@ -114,7 +114,9 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     m_result = new core::ScrollingText(resultBox);
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_result->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = m_result->font();
+    bold.setBold(true);
+    m_result->setFont(bold);
     m_result->setMinimumHeight(40);
     m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resultRow->addWidget(m_result, 1);
@@ -168,7 +170,7 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
         *tap = core::singleTaps(row, this, [this, kind] { open(kind); });
         row->setObjectName(QStringLiteral("row_") + QLatin1String(c.screen));
         row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#%1 { background: white; border-top: 1px solid #e0e0e0; }").arg(row->objectName()));
+        row->setProperty("panel", QStringLiteral("listRow"));
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(16, 14, 16, 14);
         line->addWidget(new QLabel(c.hubRow, row), 1);

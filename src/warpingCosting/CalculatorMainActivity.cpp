@@ -17,9 +17,9 @@ namespace {
 
 const QString kBackspace = QStringLiteral("Backspace");
 
-// A round key. Its label is a text of its own over the button (the keys' signs are the
-// calculator's content, not icons).
-QPushButton *key(const QString &label, const QString &background, const QString &color, QWidget *parent, bool wide = false)
+// A round key of the theme's calculator kind `kind` ("function", "operator" or "digit"). Its label
+// is a text of its own over the button (the keys' signs are the calculator's content, not icons).
+QPushButton *key(const QString &label, const QString &kind, QWidget *parent, bool wide = false)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("key_") + label);
@@ -28,13 +28,10 @@ QPushButton *key(const QString &label, const QString &background, const QString 
     b->setAccessibleName(label);
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(wide ? 144 : 70, 70);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 35px; }"
-                                    " QPushButton:pressed { background: #777777; }")
-                         .arg(background));
+    b->setProperty("calculatorKey", kind);
     auto *text = new QLabel(label, b);
     text->setObjectName(QStringLiteral("keyLabel"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    text->setStyleSheet(QStringLiteral("color: %1; font-size: 30px; background: transparent;").arg(color));
     auto *line = new QHBoxLayout(b);
     line->setContentsMargins(wide ? 28 : 0, 0, 0, 0);
     line->addWidget(text, 0, wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -48,11 +45,9 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("CalculatorMainActivity"));
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("CalculatorMainActivity { background: #1C1C1C; }"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x1C, 0x1C, 0x1C));
-    setPalette(pal);
+    // The calculator's own dark page, keys and display, from the theme.
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("panel", QStringLiteral("calculator"));
 
     auto *outer = new QHBoxLayout(this);
     outer->addStretch(1);
@@ -78,22 +73,20 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     m_expression = new QLabel(columnHolder);
     m_expression->setObjectName(QStringLiteral("expression"));
     m_expression->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    m_expression->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.6); font-size: 30px; padding: 0 20px;"));
     column->addWidget(m_expression);
     m_display = new QLabel(columnHolder);
     m_display->setObjectName(QStringLiteral("display"));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    m_display->setStyleSheet(QStringLiteral("color: white; font-size: 70px; font-weight: 300; padding: 0 20px;"));
     column->addWidget(m_display);
 
-    const QString grey = QStringLiteral("#A5A5A5"), orange = QStringLiteral("#FF9F0A"), dark = QStringLiteral("#333333");
-    const QString black = QStringLiteral("black"), white = QStringLiteral("white");
-    struct K { const char *label; const QString *bg; const QString *fg; };
+    const QString function = QStringLiteral("function"), operation = QStringLiteral("operator"),
+                  digit = QStringLiteral("digit");
+    struct K { const char *label; const QString *kind; };
     const QList<QList<K>> rows{
-        {{"C", &grey, &black}, {"+/-", &grey, &black}, {"%", &grey, &black}, {"÷", &orange, &white}},
-        {{"7", &dark, &white}, {"8", &dark, &white}, {"9", &dark, &white}, {"×", &orange, &white}},
-        {{"4", &dark, &white}, {"5", &dark, &white}, {"6", &dark, &white}, {"-", &orange, &white}},
-        {{"1", &dark, &white}, {"2", &dark, &white}, {"3", &dark, &white}, {"+", &orange, &white}},
+        {{"C", &function}, {"+/-", &function}, {"%", &function}, {"÷", &operation}},
+        {{"7", &digit}, {"8", &digit}, {"9", &digit}, {"×", &operation}},
+        {{"4", &digit}, {"5", &digit}, {"6", &digit}, {"-", &operation}},
+        {{"1", &digit}, {"2", &digit}, {"3", &digit}, {"+", &operation}},
     };
     auto *pad = new QVBoxLayout;
     pad->setContentsMargins(8, 8, 8, 8);
@@ -110,11 +103,11 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     for (const auto &row : rows) {
         QList<QPushButton *> keys;
         for (const K &k : row)
-            keys << key(QString::fromUtf8(k.label), *k.bg, *k.fg, columnHolder);
+            keys << key(QString::fromUtf8(k.label), *k.kind, columnHolder);
         addRow(keys);
     }
-    addRow({key(QStringLiteral("0"), dark, white, columnHolder, true), key(QStringLiteral("."), dark, white, columnHolder),
-            key(QStringLiteral("="), orange, white, columnHolder)});
+    addRow({key(QStringLiteral("0"), digit, columnHolder, true), key(QStringLiteral("."), digit, columnHolder),
+            key(QStringLiteral("="), operation, columnHolder)});
     column->addLayout(pad);
     refresh();
 }

@@ -6,6 +6,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -39,7 +40,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.color = QColor(0x75, 0x75, 0x75)});
+    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
     auto *text = core::entry::label(value, name, box, core::entry::LabelLook{.weight = QFont::Bold});
     column->addWidget(caption);
     column->addWidget(text);
@@ -146,7 +147,8 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
     }
     if (m_rights.shown(kRights).del) {
         auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                            QStringLiteral("delete_") + n, card, QColor(0xd3, 0x2f, 0x2f));
+                                            QStringLiteral("delete_") + n, card,
+                                            core::ui::colour(core::ui::Colour::Error));
         core::onSingleTap(remove, this, [this, index] { askDelete(index); });
         grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }

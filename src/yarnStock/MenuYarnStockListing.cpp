@@ -13,6 +13,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
@@ -245,7 +247,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         const int d = day++;
         out.append({[when, d] {
                         return ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
-                                         nullptr, ui::LabelLook{.color = QColor(0x8a, 0x93, 0x99),
+                                         nullptr, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint),
                                                                 .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_%1:").arg(d) + when});
@@ -259,7 +261,8 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         } else {
             const QString message = m_noDataMessage;
             out.append({[message] {
-                auto *none = ui::label(message, QStringLiteral("noData"), nullptr, QStringLiteral("color: #5f6b72; padding: 24px;"));
+                auto *none = ui::label(message, QStringLiteral("noData"), nullptr,
+                                       ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet), .padding = QMargins(24, 24, 24, 24)});
                 none->setAlignment(Qt::AlignCenter);
                 none->setWordWrap(true);
                 return none;
@@ -282,15 +285,13 @@ QWidget *MenuYarnStockListing::searchNoData()
     box->setObjectName(QStringLiteral("searchNoData"));
     auto *lines = new QVBoxLayout(box);
     auto *sorry = ui::label(QStringLiteral("Sorry, no results found. Clear your search and try again"),
-                            QStringLiteral("searchNoDataText"), box, QStringLiteral("color: #5f6b72;"));
+                            QStringLiteral("searchNoDataText"), box, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)});
     sorry->setAlignment(Qt::AlignCenter);
     sorry->setWordWrap(true);
     lines->addWidget(sorry);
-    auto *clear = new QPushButton(core::icon(QStringLiteral("close"), QColor(0x0f, 0x4c, 0x5c)), QStringLiteral(" CLEAR SEARCH"),
-                                  box);
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setFlat(true);
-    clear->setStyleSheet(QStringLiteral("color: #0f4c5c; font-weight: bold;"));
+    QPushButton *clear = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral(" CLEAR SEARCH"),
+                                              QStringLiteral("clearSearch"), box);
+    clear->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Action)));
     lines->addWidget(clear, 0, Qt::AlignCenter);
     connect(clear, &QPushButton::clicked, this, &MenuYarnStockListing::clearSearch);
     return box;
@@ -328,8 +329,9 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     QVBoxLayout *right = ui::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     auto *rule = new QFrame(card);
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: #d5dadd;"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    core::ui::setTextColor(rule, core::ui::colour(core::ui::Colour::TileBorder));
     grid->addWidget(rule, 1, 0, 1, 2);
     auto *foot = new QHBoxLayout;
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
@@ -337,11 +339,11 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     if (at.isEmpty())
         at = core::DateText::placeholder();
     foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
-                              card, ui::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12}),
+                              card, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint), .pixelSize = 12}),
                     1);
     if (m_rights.shown(kRights).del && row.byHand()) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                         card, QColor(0xd3, 0x2f, 0x2f));
+                                         card, core::ui::colour(core::ui::Colour::Error));
         foot->addWidget(del);
         const QString id = row.yarnStockId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {

@@ -2,6 +2,7 @@
 
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/EntryParts.h"
+#include "core/ui/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -71,7 +72,7 @@ constexpr int kCalendarSpanDays = 36500;
 QPushButton *boxButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
     QPushButton *b = ui::boxButton(name, parent);
-    b->setIcon(core::icon(icon, QColor(0x0f, 0x4c, 0x5c)));
+    b->setIcon(core::icon(icon, core::ui::colour(core::ui::Colour::Teal)));
     b->setToolTip(tip);
     return b;
 }
@@ -178,11 +179,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     }
 
     QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
-    m_save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
-    m_save->setObjectName(m_edit ? QStringLiteral("update") : QStringLiteral("save"));
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 8px;"
-                                         " padding: 10px 24px; font-weight: bold; }"
-                                         " QPushButton:disabled { background: #b0bec5; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                  m_edit ? QStringLiteral("update") : QStringLiteral("save"), this);
     bottom->addWidget(m_save, 1);
     connect(m_save, &QPushButton::clicked, this, [this] {
         if (!m_edit)
@@ -190,17 +188,20 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
         save();
     });
     if (!m_edit) {
-        m_saveAndNew = new QPushButton(QStringLiteral("Save && Create New"), this);
-        m_saveAndNew->setObjectName(QStringLiteral("saveAndCreateNew"));
-        m_saveAndNew->setStyleSheet(QStringLiteral("QPushButton { background: #16837a; color: white; border-radius: 8px;"
-                                                   " padding: 10px; font-weight: bold; }"
-                                                   " QPushButton:disabled { background: #b0bec5; }"));
+        m_saveAndNew = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save && Create New"),
+                                            QStringLiteral("saveAndCreateNew"), this);
         bottom->addWidget(m_saveAndNew, 1);
         // The same as Save: a saved entry closes the form.
         connect(m_saveAndNew, &QPushButton::clicked, this, [this] {
             m_amount->edit()->setFocus();
             save();
         });
+    }
+    for (QPushButton *b : {m_save, m_saveAndNew}) {
+        if (!b)
+            continue;
+        core::ui::setFamily(b, core::ui::Colour::Teal);
+        b->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     }
     column->addLayout(bottom);
 
@@ -242,8 +243,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
 void YarnStockForm::setEntryType(const QString &type)
 {
     m_entryType = type;
-    ui::styleToggle(m_stockIn, type == QLatin1String("1"), QStringLiteral("#2e7d32"));
-    ui::styleToggle(m_stockOut, type == QLatin1String("2"), QStringLiteral("#c62828"));
+    ui::styleToggle(m_stockIn, type == QLatin1String("1"), QString::fromLatin1(ui::cashInColour));
+    ui::styleToggle(m_stockOut, type == QLatin1String("2"), QString::fromLatin1(ui::cashOutColour));
 }
 
 void YarnStockForm::changeToStockIn()

@@ -1,6 +1,8 @@
 #include "yarnStock/YarnViewEditHistory.h"
 
 #include "core/ui/EntryParts.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/ui/SideDrawer.h"
@@ -37,11 +39,12 @@ void YarnViewEditHistory::callGetEditHistory(bool showLoader)
 
 QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount,
-                                           QStringLiteral("color: #5f6b72;"));
+    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, QString());
+    if (auto *type = card->findChild<QLabel *>(name + QStringLiteral("Type")))
+        core::ui::setTextColor(type, core::ui::colour(core::ui::Colour::Quiet));
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,
-                               QStringLiteral("color: #0f2a5c;")));
+                               ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Action)}));
     if (!r.entryTypeName.isEmpty())
         lines->addWidget(ui::label(QStringLiteral("Entry Type: ") + r.entryTypeName, name + QStringLiteral("EntryType"), card));
     if (!r.lotNumber.isEmpty())
@@ -49,7 +52,8 @@ QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &
     if (!r.partyName.isEmpty())
         lines->addWidget(ui::label(QStringLiteral("Party Name: ") + r.partyName, name + QStringLiteral("Party"), card));
     lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
-                               name + QStringLiteral("By"), card, QStringLiteral("color: #5f6b72;")));
+                               name + QStringLiteral("By"), card,
+                               ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)}));
     return card;
 }
 

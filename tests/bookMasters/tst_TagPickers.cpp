@@ -198,6 +198,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("mark_2"));
         QVERIFY(f.find<QWidget>("mark_1")->property("marked").toBool());
         QVERIFY(!f.find<QWidget>("mark_0")->property("marked").toBool());
+        // The round mark stands before the name.
+        QWidget *mark = f.find<QWidget>("mark_1");
+        QWidget *name = f.find<QWidget>("rowName_1");
+        QVERIFY(mark->mapTo(c, QPoint(mark->width(), 0)).x() <= name->mapTo(c, QPoint(0, 0)).x());
         ScreenFixture::click(f.find<QWidget>("rowName_2"));
         QTRY_COMPARE(calls, (QStringList{call, "Tag 3", "3"}));
         QTRY_VERIFY(closed.isValid());

@@ -13,7 +13,10 @@
 #include "core/platform/Platform.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
+#include "core/ui/PageParts.h"
+#include "core/ui/Theme.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
@@ -339,6 +342,35 @@ private Q_SLOTS:
                 QCOMPARE(a->icon().cacheKey(), f.find<QAction>(QLatin1String(action) + QLatin1Char('0'))->icon().cacheKey());
             }
         }
+    }
+
+    // At the list's end the last book lies clear of the buttons floating over the list: the add
+    // button, and on the dashboard's tab the info button above it; also in a low window.
+    void roomUnderTheLastBook_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("from the quick actions") << "Quick" << 1;
+        QTest::newRow("on the dashboard's tab") << "" << 2;
+    }
+    void roomUnderTheLastBook()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, buttons);
+        f.window->resize(600, 300);
+        f.nav->resize(600, 300);
+        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(0, 4), allRights())));
+        f.nav->push(PublicBookMasterListingActivity(source));
+        QVERIFY(f.fake->waitForRequest("getBooksListing"));
+        QTRY_VERIFY(f.find<QWidget>("book_3"));
+        scrollToEnd();
+        QWidget *view = f.find<QScrollArea>("pagedList")->viewport();
+        QWidget *last = f.find<QWidget>("book_3");
+        const int free = view->height() - last->mapTo(view, QPoint(0, last->height())).y();
+        const int floating = buttons * core::ui::metric::kRoundAddSize + (buttons - 1) * core::ui::kButtonGap
+                             + core::ui::kFootMargin;
+        QVERIFY2(free >= floating, qPrintable(QStringLiteral("%1 px free under the last book, %2 px float there")
+                                                  .arg(free).arg(floating)));
     }
 
     void viewDeniedShowsOnlyTheMessage()

@@ -964,11 +964,7 @@ const QList<Known> kKnown = {
     {"disabled colour", "MultipleCostingActivity", "machine_", "the machine boxes draw their hint in the disabled grey"},
     {"disabled colour", "MultipleCostingActivity khata 3", "machine_",
      "the machine boxes draw their hint in the disabled grey"},
-    {"form row", "CreateWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
-    {"form row", "EditWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
     {"disabled colour", "MultipleCostingActivity addMore", "machine_", "the machine boxes draw their hint in the disabled grey"},
-    {"form row", "CreateWarpingActivity addMore", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
-    {"form row", "EditWarpingActivity addMore", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)

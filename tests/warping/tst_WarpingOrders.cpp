@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <cmath>
 
 using namespace warping;
 using testsupport::FakeReply;
@@ -371,6 +372,12 @@ private Q_SLOTS:
         auto *picker = open(new WarpingOrderListingActivity);
         QTRY_COMPARE(picker->rows().size(), 1);
         QVERIFY(!picker->findChild<QWidget *>("addButton")->isVisibleTo(picker));
+        // The order number, semi-bold, on its card 5.5 % of the window high.
+        QLabel *number = nullptr;
+        QTRY_VERIFY((number = picker->findChild<QLabel *>("rowName_0")));
+        QCOMPARE(number->text(), QStringLiteral("WO-101"));
+        QCOMPARE(number->font().weight(), QFont::DemiBold);
+        QTRY_VERIFY(std::abs(number->parentWidget()->height() - picker->window()->height() * 0.055) <= 1);
         QTest::mouseClick(picker->findChild<QWidget *>("row_0"), Qt::LeftButton);
         QTRY_COMPARE(closedWith.size(), 1);
         QCOMPARE(closedWith.first().toMap(), (QVariantMap{{"orderNo", "WO-101"}, {"orderId", "101"}, {"pipeQty", "3"}}));

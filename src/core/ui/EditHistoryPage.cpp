@@ -5,6 +5,7 @@
 #include "core/ui/EntryParts.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 #include "core/text/DateText.h"
 
@@ -56,7 +57,10 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     box->setStyleSheet(QStringLiteral("#%1 { background: white; border-bottom: 1px solid #e0e4e7; }").arg(name));
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
-    top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box, QStringLiteral("font-weight: bold;")), 1);
+    // The changed field's name in the dark blue of the form's actions.
+    top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box,
+                                      core::entry::LabelLook{.color = ui::colour(ui::Colour::Action), .weight = QFont::Bold}),
+                   1);
     top->addWidget(core::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
     grid->addLayout(top);
     grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));

@@ -56,6 +56,8 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 6, 10, 6);
         const bool mark = options.showMark;
+        if (mark && options.markBeforeName)
+            addMark(row, index);
         if (options.rowContent) {
             row->addWidget(options.rowContent(index, this), 1);
         } else if (options.showAvatar) {
@@ -103,13 +105,18 @@ public:
                          QMetaMethod::fromSignal(&PickerScreen::deleteTapped));
             row->addWidget(b);
         }
-        if (mark) {
-            auto *m = new QLabel(this);
-            m->setObjectName(QStringLiteral("mark_%1").arg(index));
-            m->setAttribute(Qt::WA_TransparentForMouseEvents);
-            row->addWidget(m);
+        if (mark && !options.markBeforeName)
+            addMark(row, index);
+        if (mark)
             setMarked(false);
-        }
+    }
+
+    void addMark(QHBoxLayout *row, int index)
+    {
+        auto *m = new QLabel(this);
+        m->setObjectName(QStringLiteral("mark_%1").arg(index));
+        m->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(m);
     }
 
     void setMarked(bool on)

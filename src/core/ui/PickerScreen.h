@@ -44,7 +44,8 @@ class SearchField;
 // Choosers (the unit and khata type lists) use the options after `showAvatar`: a close icon
 // ("close") in place of the back arrow, no search bar, rows whatever the view right (the view
 // right then only decides the no-data text), an Add button that needs no rights, and a round mark
-// ("mark_<i>", property "marked") at the right of each row, filled for the marked row.
+// ("mark_<i>", property "marked") at the right of each row (or before its name), filled for the
+// marked row.
 //
 // Pulling the list down from its top (a drag, or the wheel turned up at the top) starts the
 // refresh: the indicator turns for the refresh pause, then refreshRequested(); a list without a
@@ -85,6 +86,7 @@ public:
         bool closeIcon = false;           // "close" (backTapped) instead of the back arrow
         bool showSearch = true;
         bool showMark = false;             // the round mark of the marked row
+        bool markBeforeName = false;       // the mark at the row's left, before the name (else at its right)
         bool searchBehindIcon = false;     // the search bar behind the top bar's search icon
         // The back arrow, the rows, their icons, Add and the clear icon act on a single tap only;
         // a double tap on them does nothing.

@@ -57,6 +57,10 @@ QColor colour(Colour role)
         return QColor(0xe9, 0x1e, 0x63);
     case Colour::Teal:
         return QColor(0x0f, 0x4c, 0x5c);
+    case Colour::Quiet:
+        return QColor(0x5f, 0x6b, 0x72);
+    case Colour::ErrorTint:
+        return QColor(0xfd, 0xec, 0xea);
     }
     return {};
 }
@@ -186,6 +190,47 @@ QString buildSheet()
              "QWidget[dialogKind=\"card\"] QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
                   QString::number(kDialogTitle));
+
+    // Warping, costing, yarn and beam stock, book masters and books: the cells of a table of
+    // figures (property "cell": ruled, or the heading line on the family's colour), a value the user
+    // reads in a field's box ("valueBox", with the box's own look), the panels ("panel": a shaded panel of facts, a row of a plain list
+    // under a thin rule), an error's note ("note"), and the filled bar in a family's colour.
+    s += QStringLiteral(
+             "QLabel[cell=\"ruled\"] { border: 1px solid %1; padding: 4px; }"
+             "QLabel[cell=\"head\"] { border: 1px solid %1; padding: 4px; font-weight: bold; background: %2; color: %3; }"
+             "QLabel[valueBox=\"true\"] { color: %4; padding: 0 10px; }"
+             "QWidget[panel=\"shaded\"] { background: %5; border-radius: %6px; }"
+             "QWidget[panel=\"listRow\"] { background: %9; border-top: 1px solid %1; }"
+             "QLabel[note=\"error\"] { color: %7; background: %8; padding: 4px; }")
+             .arg(hex(Colour::TileBorder), hex(Colour::Teal), hex(Colour::OnDark), hex(Colour::Ink),
+                  hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::ErrorTint),
+                  hex(Colour::Surface));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family=\"%1\"] { background: %2; }"));
+    s += QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family]:disabled { background: %1; }")
+             .arg(hex(Colour::DisabledGround));
+    // A row's menu button shows its three dots alone; a round toggle (the speech button) is tinted
+    // with the family's colour, and filled while it is on.
+    s += QStringLiteral(
+             "QToolButton[rowMenu=\"true\"]::menu-indicator { image: none; }"
+             "QToolButton[roundToggle=\"true\"] { border: none; border-radius: 16px; background: rgba(%1, %2, %3, 90);"
+             " padding: 6px; }"
+             "QToolButton[roundToggle=\"true\"]:checked { background: %4; }")
+             .arg(colour(Colour::Teal).red())
+             .arg(colour(Colour::Teal).green())
+             .arg(colour(Colour::Teal).blue())
+             .arg(hex(Colour::Teal));
+    // The four-function calculator: its own dark page, the round keys in three tones (functions light
+    // grey, operators orange, digits dark grey), the lighter key while pressed, and its display.
+    s += QStringLiteral(
+        "QWidget[panel=\"calculator\"] { background: #1c1c1c; }"
+        "QPushButton[calculatorKey] { border: none; border-radius: 35px; background: #333333; }"
+        "QPushButton[calculatorKey=\"function\"] { background: #a5a5a5; }"
+        "QPushButton[calculatorKey=\"operator\"] { background: #ff9f0a; }"
+        "QPushButton[calculatorKey]:pressed { background: #777777; }"
+        "QPushButton[calculatorKey] QLabel { color: white; font-size: 30px; background: transparent; }"
+        "QPushButton[calculatorKey=\"function\"] QLabel { color: black; }"
+        "QWidget[panel=\"calculator\"] QLabel#expression { color: rgba(255, 255, 255, 0.6); font-size: 30px; padding: 0 20px; }"
+        "QWidget[panel=\"calculator\"] QLabel#display { color: white; font-size: 70px; font-weight: 300; padding: 0 20px; }");
     return s;
 }
 

@@ -43,6 +43,8 @@ enum class Colour {
     Accent,         // the pill at a list's foot
     Pink,           // the family of payments and formulas
     Teal,           // the family of items
+    Quiet,          // a line of lesser weight on a light ground: a date, a "created by" line
+    ErrorTint,      // the pale ground of an error's note
 };
 QColor colour(Colour role);
 
