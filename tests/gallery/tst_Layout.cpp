@@ -546,6 +546,8 @@ const QMap<QString, QSizeF> &cardShares()
         {QStringLiteral("ItemNameDialog"), {0.40, 0.50}},
         {QStringLiteral("MachineNumberDialog"), {0.40, 0.50}},
         {QStringLiteral("HomeFilterDialog"), {0.50, 0}},
+        {QStringLiteral("FilterDialog"), {0.50, 0.58}},
+        {QStringLiteral("FilterDialog range"), {0.50, 0.58}},
         {QStringLiteral("AddIssueTypeDialog"), {0.40, 0.40}},
         {QStringLiteral("AddJobWorkTypeDialog"), {0.40, 0.40}},
         // A square half the window's height.
@@ -915,12 +917,8 @@ const QList<Known> kKnown = {
      "the quick actions keep the slots of tiles hidden by rights"},
     {"empty row", "QuickActionsActivity page", "shows none of its 3 widgets",
      "the quick actions keep the slots of tiles hidden by rights"},
-    {"disabled colour", "MultipleCostingActivity", "machine_", "the machine boxes draw their hint in the disabled grey"},
-    {"disabled colour", "MultipleCostingActivity khata 3", "machine_",
-     "the machine boxes draw their hint in the disabled grey"},
     {"form row", "CreateWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
     {"form row", "EditWarpingActivity", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
-    {"disabled colour", "MultipleCostingActivity addMore", "machine_", "the machine boxes draw their hint in the disabled grey"},
     {"form row", "CreateWarpingActivity addMore", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
     {"form row", "EditWarpingActivity addMore", "/srno_", "the beam rows' serial cells are shorter than their quality boxes"},
 };
