@@ -548,6 +548,7 @@ const QMap<QString, QSizeF> &cardShares()
         {QStringLiteral("HomeFilterDialog"), {0.50, 0}},
         {QStringLiteral("FilterDialog"), {0.50, 0.58}},
         {QStringLiteral("FilterDialog range"), {0.50, 0.58}},
+        {QStringLiteral("AddItemDialog yarn"), {0.40, 0}},
         {QStringLiteral("AddIssueTypeDialog"), {0.40, 0.40}},
         {QStringLiteral("AddJobWorkTypeDialog"), {0.40, 0.40}},
         // A square half the window's height.
