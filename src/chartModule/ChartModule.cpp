@@ -58,7 +58,10 @@ public:
         m_series->attachAxis(m_axisY);
 
         setRenderHint(QPainter::Antialiasing);
-        setStyleSheet(QStringLiteral("background: transparent;"));
+        // The chart stands on the ground of the page that holds it.
+        setFrameShape(QFrame::NoFrame);
+        setBackgroundBrush(Qt::NoBrush);
+        viewport()->setAutoFillBackground(false);
 
         connect(c, &QChart::plotAreaChanged, this, [this] { applyBarWidth(); });
 

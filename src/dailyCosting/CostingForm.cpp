@@ -22,12 +22,14 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/Theme.h"
 #include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
 
@@ -123,7 +125,7 @@ QLineEdit *fieldEdit(const QString &name, const QString &hint, const QString &te
     e->setPlaceholderText(hint);
     e->setAlignment(Qt::AlignCenter);
     e->setMinimumHeight(28);
-    e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #9e9e9e; }"));
+    core::ui::setRuledCell(e);
     e->setText(text);
     return e;
 }
@@ -135,15 +137,17 @@ QPushButton *cellButton(const QString &name, const QString &text, bool placehold
     b->setObjectName(name);
     b->setFlat(true);
     b->setMinimumHeight(28);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; color: %1; }")
-                         .arg(placeholder ? QStringLiteral("#9e9e9e") : QStringLiteral("#212121")));
+    core::ui::setRuledCell(b);
+    core::ui::setPlaceholderShown(b, placeholder);
     return b;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     return l;
 }
 
@@ -213,7 +217,7 @@ void CostingForm::build()
          QStringLiteral("Meter Production: "), QStringLiteral("Total Pick: ")},
         {QStringLiteral("totalExpenses"), QStringLiteral("perDayExpense"), QStringLiteral("perDayExpenseTillNow"),
          QStringLiteral("meterProduction"), QStringLiteral("serverTotalPick")},
-        QStringLiteral("totalsPanel"), QStringLiteral("#e040fb"), QStringLiteral("#6a1b9a"), page));
+        QStringLiteral("totalsPanel"), ui::Figures::Totals, page));
 
     // Date and item.
     auto *dateColumn = new QVBoxLayout;
@@ -259,8 +263,7 @@ void CostingForm::build()
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
     // The icon sits inside the box at its right end; the name keeps clear of it.
-    m_labourBox->setStyleSheet(m_labourBox->styleSheet()
-                               + QStringLiteral(" QPushButton { padding-left: 28px; padding-right: 28px; }"));
+    core::ui::setRuledCell(m_labourBox, core::ui::Cell::IconRoom);
     m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
                                          QStringLiteral("labourClear"), m_labourBox);
     auto *inBox = new QHBoxLayout(m_labourBox);
@@ -275,7 +278,7 @@ void CostingForm::build()
     // The error icon sits inside the box at its right end; the centred text keeps clear of it.
     m_rate->setTextMargins(28, 0, 28, 0);
     m_rateErrorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
-                                     QStringLiteral("rateErrorIcon"), m_rate, QColor(0xd3, 0x2f, 0x2f));
+                                     QStringLiteral("rateErrorIcon"), m_rate, core::ui::colour(core::ui::Colour::Error));
     m_rateErrorIcon->hide();
     auto *inRate = new QHBoxLayout(m_rate);
     inRate->setContentsMargins(0, 0, 2, 0);
@@ -284,7 +287,7 @@ void CostingForm::build()
     rateColumn->addWidget(m_rate);
     m_rateError = new QLabel(QStringLiteral("Please add valid rate"), page);
     m_rateError->setObjectName(QStringLiteral("rateError"));
-    m_rateError->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    core::ui::setTextColor(m_rateError, core::ui::colour(core::ui::Colour::Error));
     m_rateError->hide();
     rateColumn->addWidget(m_rateError);
     rateColumn->addStretch(1);
@@ -352,7 +355,7 @@ void CostingForm::build()
     m_removeLast->setSizePolicy(keepPlace);
     m_required = new QLabel(kRequiredMessage, actionsLine);
     m_required->setObjectName(QStringLiteral("requiredMessage"));
-    m_required->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    core::ui::setTextColor(m_required, core::ui::colour(core::ui::Colour::Error));
     m_required->hide();
     m_addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"),
                                      actionsLine);
@@ -375,7 +378,7 @@ void CostingForm::build()
          QStringLiteral("Total Pick"), QStringLiteral("Per Pick Expense (Avg)")},
         {QStringLiteral("perDayPickTotal"), QStringLiteral("perPickExpense"), QStringLiteral("totalExpense"),
          QStringLiteral("totalPick"), QStringLiteral("perPickExpenseAvg")},
-        QStringLiteral("dayPanel"), QStringLiteral("#009688"), QStringLiteral("#1a237e"), page));
+        QStringLiteral("dayPanel"), ui::Figures::Day, page));
 
     if (!m_editForm) {
         m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
@@ -552,8 +555,7 @@ QWidget *CostingForm::rowWidget(int index)
     if (row.sold) {
         auto *wrap = new QWidget;
         wrap->setObjectName(QStringLiteral("soldRow_") + n);
-        wrap->setAttribute(Qt::WA_StyledBackground);
-        wrap->setStyleSheet(QStringLiteral("#soldRow_%1 { background: rgba(158,158,158,77); }").arg(n));
+        core::ui::setGround(wrap, core::ui::Ground::ReadOnly);
         auto *l = new QHBoxLayout(wrap);
         l->setContentsMargins(16, 0, 16, 0);
         l->addWidget(content);
@@ -597,7 +599,7 @@ void CostingForm::refreshFigures()
     m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : core::buttonText(item));
     m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : core::buttonText(m_labourName));
     core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                        QColor(0x21, 0x21, 0x21), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+                        core::ui::colour(core::ui::Colour::Ink), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)
         m_removeLast->setVisible(m_rows.size() >= 2);
     m_required->setVisible(m_showRequired);
@@ -844,8 +846,7 @@ void CostingForm::openSerialDialog(int row)
     const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("serialDialog"));
-    dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#serialDialog { background: white; border-radius: 8px; }"));
+    core::ui::setPlainDialog(dialog);
     dialog->setMinimumWidth(360);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
@@ -871,7 +872,7 @@ void CostingForm::openSerialDialog(int row)
     column->addWidget(box);
     auto *counter = new QLabel(dialog);
     counter->setObjectName(QStringLiteral("serialCounter"));
-    counter->setStyleSheet(QStringLiteral("color: #757575;"));
+    core::ui::setTextColor(counter, core::ui::colour(core::ui::Colour::Hint));
     const auto count = [counter, edit] {
         counter->setText(QStringLiteral("%1/%2").arg(edit->text().size()).arg(core::LineEditFilter::maxLength(edit)));
     };

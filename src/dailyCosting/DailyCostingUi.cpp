@@ -1,6 +1,7 @@
 #include "dailyCosting/DailyCostingUi.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,20 +19,16 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setMinimumHeight(26);
-    l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #9e9e9e; padding: 2px; color: #212121; %1 }")
-                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    core::ui::setRuledCell(l, bold ? core::ui::Cell::Heading : core::ui::Cell::Ruled);
     return l;
 }
 
-QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const QString &objectName,
-                      const QString &from, const QString &to, QWidget *parent)
+QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const QString &objectName, Figures kind,
+                      QWidget *parent)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(objectName);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { border-radius: 8px; background: qlineargradient(x1:0, y1:0, x2:1, "
-                                       "y2:1, stop:0 %2, stop:1 %3); } QLabel { color: white; }")
-                            .arg(objectName, from, to));
+    core::ui::setFiguresPanel(card, kind == Figures::Totals ? core::ui::FiguresPanel::Totals : core::ui::FiguresPanel::Day);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(16, 10, 16, 10);
     for (int i = 0; i < labels.size(); ++i) {

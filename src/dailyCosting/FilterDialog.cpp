@@ -20,7 +20,9 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QHBoxLayout>
@@ -61,20 +63,28 @@ QPushButton *box(const QString &name, QWidget *parent)
     return b;
 }
 
-// The text grey while it is a placeholder, dark otherwise.
+// The text in the hint colour while it is a placeholder, dark otherwise.
 void setPlaceholderLook(QPushButton *b, bool placeholder)
 {
-    QPalette palette = b->palette();
-    palette.setColor(QPalette::ButtonText, placeholder ? QColor(0x9e, 0x9e, 0x9e) : QColor(0x21, 0x21, 0x21));
-    b->setPalette(palette);
+    core::ui::setPlaceholderShown(b, placeholder);
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     return l;
 }
+
+// The shares of the window the dialog's parts take: the card half its width, the upper panel
+// half its height over a bar of 8 %, the bar's buttons 20 % by 5.5 % and the mode toggles 15 % by 4 %.
+constexpr double kCardWidth = 0.50;
+constexpr double kPanelHeight = 0.50;
+constexpr double kBarHeight = 0.08;
+constexpr QSizeF kBarButton{0.20, 0.055};
+constexpr QSizeF kToggle{0.15, 0.04};
 
 } // namespace
 
@@ -93,16 +103,22 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     , m_openedAt(QDate::currentDate())
 {
     setObjectName(QStringLiteral("FilterDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#FilterDialog { background: white; border-radius: 8px; }"));
-    setMinimumWidth(480);
+    core::ui::setPlainDialog(this);
+    core::PopupFrame::setWindowShare(this, kCardWidth, 0);
     setFocusPolicy(Qt::StrongFocus);
     if (m_filter.itemName.isEmpty())
         m_filter.itemName = kSelectItemName;
     if (m_filter.machineNo.isEmpty())
         m_filter.machineNo = kSelectMachineNo;
 
-    auto *column = new QVBoxLayout(this);
+    auto *card = new QVBoxLayout(this);
+    card->setContentsMargins(0, 0, 0, 0);
+    card->setSpacing(0);
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    core::followWindowShare(panel, 0, kPanelHeight);
+    card->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(10);
     auto *titleRow = new QHBoxLayout;
@@ -111,17 +127,21 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     titleRow->addWidget(title, 1);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), QColor(0x21, 0x21, 0x21), QStringLiteral("Close"));
+    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::Ink), QStringLiteral("Close"));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
     titleRow->addWidget(close);
     column->addLayout(titleRow);
 
     auto *modes = new QHBoxLayout;
-    m_single = new QPushButton(QStringLiteral("Single Date"), this);
-    m_single->setObjectName(QStringLiteral("singleDate"));
-    m_range = new QPushButton(QStringLiteral("Date Range"), this);
-    m_range->setObjectName(QStringLiteral("dateRange"));
+    modes->setSpacing(0);
+    m_single = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Single Date"), QStringLiteral("singleDate"), this);
+    m_range = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Date Range"), QStringLiteral("dateRange"), this);
+    for (QPushButton *b : {m_single, m_range}) {
+        core::ui::setFamily(b, core::ui::Colour::Action);
+        b->setMinimumHeight(0);
+        core::followWindowShare(b, kToggle.width(), kToggle.height());
+    }
     modes->addWidget(m_single);
     modes->addWidget(m_range);
     modes->addStretch(1);
@@ -188,17 +208,25 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
                              }));
     });
 
-    auto *buttons = new QHBoxLayout;
-    auto *reset = new QPushButton(QStringLiteral("Reset"), this);
-    reset->setObjectName(QStringLiteral("reset"));
-    reset->setStyleSheet(QStringLiteral("QPushButton { background: #bbdefb; color: #1a237e; min-height: 34px; padding: 0 28px; }"));
-    auto *save = new QPushButton(QStringLiteral("SAVE"), this);
-    save->setObjectName(QStringLiteral("save"));
-    save->setStyleSheet(QStringLiteral("QPushButton { background: #1a237e; color: white; min-height: 34px; padding: 0 28px; }"));
+    column->addStretch(1);
+
+    // The bar under the panel: Reset at the left, SAVE at the right.
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("buttonBar"));
+    core::ui::setGround(bar, core::ui::Ground::FootBar);
+    core::followWindowShare(bar, 0, kBarHeight);
+    card->addWidget(bar);
+    auto *buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(24, 0, 24, 0);
+    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Grey, QStringLiteral("Reset"), QStringLiteral("reset"), bar);
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), bar);
+    for (QPushButton *b : {reset, save}) {
+        b->setMinimumHeight(0);
+        core::followWindowShare(b, kBarButton.width(), kBarButton.height());
+    }
     buttons->addWidget(reset);
     buttons->addStretch(1);
     buttons->addWidget(save);
-    column->addLayout(buttons);
     connect(reset, &QPushButton::clicked, this, &FilterDialog::resetFilter);
     connect(save, &QPushButton::clicked, this, &FilterDialog::saveFilter);
 
@@ -210,12 +238,8 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
 
 void FilterDialog::refreshView()
 {
-    const QString on = QStringLiteral("QPushButton { background: #1a237e; color: white; border: 1px solid #1a237e; "
-                                      "min-height: 30px; padding: 0 18px; }");
-    const QString off = QStringLiteral("QPushButton { background: white; color: #1a237e; border: 1px solid #1a237e; "
-                                       "min-height: 30px; padding: 0 18px; }");
-    m_single->setStyleSheet(m_filter.isSingleDate ? on : off);
-    m_range->setStyleSheet(m_filter.isSingleDate ? off : on);
+    core::ui::setMarked(m_single, m_filter.isSingleDate);
+    core::ui::setMarked(m_range, !m_filter.isSingleDate);
     m_singleBox->setVisible(m_filter.isSingleDate);
     m_rangeBox->setVisible(!m_filter.isSingleDate);
     const QString today = m_openedAt.toString(QLatin1String(core::DateText::displayPattern));
@@ -330,8 +354,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
 {
     const bool items = kind == Kind::ItemNames;
     setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 10px; }").arg(objectName()));
+    core::ui::setPlainDialog(this);
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);

@@ -7,6 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/FieldLook.h"
@@ -77,7 +78,9 @@ QDate readDay(const QString &text)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: #37474f;"));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     return l;
 }
 
@@ -85,10 +88,9 @@ QLabel *valueBox(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    l->setMinimumHeight(34);
-    l->setStyleSheet(QStringLiteral("#%1 { border: 1px solid #bdbdbd; border-radius: 6px; padding: 4px 8px;"
-                                    " background: #f5f5f5; }")
-                         .arg(name));
+    l->setContentsMargins(8, 0, 8, 0);
+    core::ui::setFieldBoxLook(l);
+    core::ui::setReadOnlyFieldBoxLook(l);
     return l;
 }
 
@@ -108,8 +110,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
 {
     const KindTable &k = table(kind);
     setObjectName(QString::fromLatin1(k.screen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -162,14 +163,16 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     auto *dateLine = new QHBoxLayout(dateRow);
     dateLine->setContentsMargins(8, 0, 8, 0);
     auto *calendar = new QLabel(dateRow);
-    core::setIconLabel(calendar, QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5), 20);
+    core::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band), 20);
     dateLine->addWidget(calendar);
     m_date = new QLabel(dateRow);
     m_date->setObjectName(QStringLiteral("dateText"));
-    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = m_date->font();
+    bold.setBold(true);
+    m_date->setFont(bold);
     dateLine->addWidget(m_date);
     auto *drop = new QLabel(dateRow);
-    core::setIconLabel(drop, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), 20);
+    core::setIconLabel(drop, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon), 20);
     dateLine->addWidget(drop);
     dateLine->addStretch(1);
     core::onTap(dateRow, [this] { openDatePicker(); });
@@ -228,8 +231,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     auto shiftBox = [&](const QString &label, const QString &name) {
         auto *box = new QWidget(page);
         box->setObjectName(name + QStringLiteral("Box"));
-        box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(QStringLiteral("#%1Box { border: 1px solid #bdbdbd; border-radius: 6px; }").arg(name));
+        core::ui::setFieldBoxLook(box);
         auto *l = new QHBoxLayout(box);
         l->addWidget(new QLabel(label, box), 1);
         auto *radio = new QRadioButton(box);
@@ -297,8 +299,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     // Bottom bar, under a thin line; without the edit right it stays, empty.
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    m_bottomBar->setAttribute(Qt::WA_StyledBackground);
-    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { background: white; border-top: 1px solid #e0e0e0; }"));
+    core::ui::setGround(m_bottomBar, core::ui::Ground::FootBar);
     QHBoxLayout *buttons = core::ui::buttonRow({});
     m_bottomBar->setLayout(buttons);
     buttons->addStretch(1);

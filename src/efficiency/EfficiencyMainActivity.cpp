@@ -9,6 +9,8 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
@@ -73,8 +75,11 @@ QLabel *cell(const QString &text, const QString &name, QWidget *parent, bool bol
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setContentsMargins(6, 6, 6, 6);
-    if (bold)
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
     return l;
 }
 
@@ -111,10 +116,9 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     bar->addWidget(searchButton);
     m_filter = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filterButton"), this, Qt::white);
-    m_filterDot = new QLabel(m_filter);
+    m_filterDot = new core::ui::RoundBadge(QString(), core::ui::colour(core::ui::Colour::Error),
+                                           core::ui::colour(core::ui::Colour::OnDark), 8, m_filter);
     m_filterDot->setObjectName(QStringLiteral("filterDot"));
-    m_filterDot->setFixedSize(8, 8);
-    m_filterDot->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
     m_filterDot->move(20, 2);
     m_filterDot->setVisible(core::AppPreferences::getIsFilterShow());
     connect(m_filter, &QToolButton::clicked, this, &EfficiencyMainActivity::openFilter);
@@ -170,7 +174,9 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     dateTapLine->setContentsMargins(0, 0, 0, 0);
     m_date = new QLabel(dateTap);
     m_date->setObjectName(QStringLiteral("dateText"));
-    m_date->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = m_date->font();
+    bold.setBold(true);
+    m_date->setFont(bold);
     dateTapLine->addWidget(m_date);
     dateLine->addWidget(dateTap);
     auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"), QStringLiteral("nextDay"),
@@ -309,8 +315,7 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
     out.append({[] {
                     auto *header = new QWidget;
                     header->setObjectName(QStringLiteral("header"));
-                    header->setAttribute(Qt::WA_StyledBackground);
-                    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+                    core::ui::setGround(header, core::ui::Ground::Chosen);
                     QHBoxLayout *headerLine = tableLine(header);
                     int c = 0;
                     for (const Column &col : kColumns)
@@ -339,8 +344,7 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
     out.append({[shown] {
                     auto *totals = new QWidget;
                     totals->setObjectName(QStringLiteral("totals"));
-                    totals->setAttribute(Qt::WA_StyledBackground);
-                    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f5f5; }"));
+                    core::ui::setGround(totals, core::ui::Ground::ReadOnly);
                     QHBoxLayout *totalsLine = tableLine(totals);
                     const QString names[] = {QStringLiteral("totalLabel"), QStringLiteral("totalEfficiency"),
                                              QStringLiteral("totalActual"), QStringLiteral("totalUse"),
@@ -376,7 +380,7 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
     slotLine->setContentsMargins(0, 0, 0, 0);
     if (canDelete) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         QStringLiteral("delete_%1").arg(i), slot, QColor(0xd3, 0x2f, 0x2f));
+                                         QStringLiteral("delete_%1").arg(i), slot, core::ui::colour(core::ui::Colour::Error));
         const QString id = r.efficiencyId;
         connect(del, &QToolButton::clicked, this, [this, id] {
             if (m_deleteDialog)

@@ -4,6 +4,7 @@
 #include "core/platform/ImagePickerHandler.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -83,8 +84,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
 {
     const KindTable &k = table(kind);
     setObjectName(QString::fromLatin1(k.screen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(QString::fromLatin1(k.screen)));
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +114,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_dateBox->setObjectName(QStringLiteral("dateBox"));
     dateLine->addWidget(m_dateBox, 1);
     auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
-                                    QStringLiteral("dateIcon"), dateRow, QColor(0x3f, 0x51, 0xb5));
+                                    QStringLiteral("dateIcon"), dateRow, core::ui::colour(core::ui::Colour::Band));
     connect(calendar, &QToolButton::clicked, this, &ExpenseForm::openDatePicker);
     dateLine->addWidget(calendar);
     dateRow->installEventFilter(this);
@@ -159,11 +159,8 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
 
     // 4. Save / Update: the edit form shows it only with the edit flag "0".
     if (kind == Kind::Add || m_values.editFlag == QLatin1String("0")) {
-        m_save = new QPushButton(QString::fromLatin1(k.button), page);
-        m_save->setObjectName(QStringLiteral("save"));
-        m_save->setMinimumHeight(40);
-        m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"
-                                             " QPushButton:disabled { background: #bdbdbd; }"));
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"), page);
+        core::ui::setFamily(m_save, core::ui::Colour::Band);
         connect(m_save, &QPushButton::clicked, this, [this] {
             if (QWidget *f = focusWidget())
                 f->clearFocus();

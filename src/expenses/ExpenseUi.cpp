@@ -1,6 +1,8 @@
 #include "expenses/ExpenseUi.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +19,13 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     l->setAlignment(align);
     l->setWordWrap(true);
     l->setMinimumHeight(26);
-    l->setStyleSheet(QStringLiteral("QLabel { padding: 2px 4px; color: #212121; %1 }")
-                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    l->setContentsMargins(4, 2, 4, 2);
+    core::ui::setTextColor(l, core::ui::colour(core::ui::Colour::Ink));
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
     return l;
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TutorialOverlay.h"
@@ -248,7 +249,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         slot->setFixedWidth(32);
         if (canDelete) {
             auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
-                                       slot, QColor(0xd3, 0x2f, 0x2f));
+                                       slot, core::ui::colour(core::ui::Colour::Error));
             auto *slotLine = new QHBoxLayout(slot);
             slotLine->setContentsMargins(0, 0, 0, 0);
             slotLine->addWidget(del);

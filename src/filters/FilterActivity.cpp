@@ -5,6 +5,9 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "filters/FilterModels.h"
@@ -76,14 +79,11 @@ QList<FilterRow> filterRows(const QList<Row> &rows, QString Row::*id, QString Ro
 
 QPushButton *bottomButton(const QString &text, const QString &iconName, bool dark, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setIcon(core::icon(iconName, dark ? Qt::white : QColor(0x3f, 0x51, 0xb5)));
-    b->setMinimumHeight(44);
+    auto *b = core::ui::kindButton(dark ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey, text, QString(), parent);
+    b->setIcon(core::icon(iconName, core::ui::colour(dark ? core::ui::Colour::OnDark : core::ui::Colour::Action)));
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(dark ? QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 6px;"
-                                           " font-weight: bold; padding: 0 24px; }")
-                          : QStringLiteral("QPushButton { background: #e8eaf6; color: #3f51b5; border-radius: 6px;"
-                                           " font-weight: bold; padding: 0 24px; }"));
+    if (dark)
+        core::ui::setFamily(b, core::ui::Colour::Band);
     return b;
 }
 
@@ -97,8 +97,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
 {
     setObjectName(QStringLiteral("FilterActivity"));
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#FilterActivity { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     // The choices stored in an earlier visit.
     m_records.dateId = AppPreferences::getDateSelectedId();
@@ -147,13 +146,17 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
         label->setWordWrap(true);
         auto *count = new QLabel(tile);
         count->setObjectName(QStringLiteral("count"));
-        count->setStyleSheet(QStringLiteral("color: #3f51b5; font-weight: bold;"));
+        core::ui::setTextColor(count, core::ui::colour(core::ui::Colour::Band));
+        QFont bold = count->font();
+        bold.setBold(true);
+        count->setFont(bold);
         h->addWidget(label, 1);
         h->addWidget(count);
         m_column->addWidget(tile);
         auto *line = new QFrame(types);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+        line->setFrameShadow(QFrame::Plain);
+        core::ui::setTextColor(line, core::ui::colour(core::ui::Colour::CardBorder));
         m_column->addWidget(line);
         m_tiles.insert(type, tile);
     }
@@ -161,7 +164,8 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     main->addWidget(types, 4);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
-    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    divider->setFrameShadow(QFrame::Plain);
+    core::ui::setTextColor(divider, core::ui::colour(core::ui::Colour::CardBorder));
     main->addWidget(divider);
     m_paneHolder = new QWidget(this);
     auto *holder = new QVBoxLayout(m_paneHolder);
@@ -275,8 +279,7 @@ void FilterActivity::refreshColumn()
     for (auto it = m_tiles.cbegin(); it != m_tiles.cend(); ++it) {
         QWidget *tile = it.value();
         tile->findChild<QLabel *>(QStringLiteral("count"))->setText(countText(it.key()));
-        tile->setStyleSheet(it.key() == m_type ? QStringLiteral("#%1 { background: #e8eaf6; }").arg(tile->objectName())
-                                               : QString());
+        core::ui::setGround(tile, it.key() == m_type ? core::ui::Ground::Chosen : core::ui::Ground::Surface);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
@@ -296,8 +297,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     , m_paneRow(paneRow)
 {
     setObjectName(QLatin1String(paneRow.screen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 0);
     m_search = new core::SearchField(0, this);
@@ -367,9 +367,8 @@ void FilterListPane::refresh()
         items.append({[this, row, ticked, i] {
                           auto *line = new core::TapRow([this, row] { tap(row); });
                           line->setObjectName(QStringLiteral("row%1").arg(i));
-                          line->setAttribute(Qt::WA_StyledBackground);
-                          line->setStyleSheet(ticked ? QStringLiteral("#%1 { background: #e8eaf6; }").arg(line->objectName())
-                                                     : QString());
+                          if (ticked)
+                              core::ui::setGround(line, core::ui::Ground::Chosen);
                           auto *h = new QHBoxLayout(line);
                           h->setContentsMargins(8, 6, 8, 6);
                           auto *box = new QCheckBox(line);

@@ -3,6 +3,8 @@
 #include "core/api/Logger.h"
 #include "core/api/OrderedJson.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"
 #include "core/ui/Icons.h"
@@ -49,14 +51,13 @@ void markRow(QRadioButton *radio, bool on)
 {
     radio->setChecked(on);
     QWidget *row = radio->parentWidget();
-    row->setStyleSheet(on ? QStringLiteral("#%1 { background: #eeeeee; }").arg(row->objectName()) : QString());
+    core::ui::setGround(row, on ? core::ui::Ground::ReadOnly : core::ui::Ground::Surface);
 }
 
 QVBoxLayout *paneColumn(QWidget *pane, const QString &name)
 {
     pane->setObjectName(name);
-    pane->setAttribute(Qt::WA_StyledBackground);
-    pane->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(name));
+    core::ui::setGround(pane, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
@@ -249,9 +250,10 @@ FilterChooseActivity::FilterChooseActivity(FilterActivity *hub, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     for (int i = 0; i < 5; ++i) {
-        auto *tile = new QPushButton(QLatin1String(kStockLabels[i]), this);
-        tile->setObjectName(QStringLiteral("stock%1").arg(i + 1));
-        tile->setMinimumHeight(44);
+        auto *tile = core::ui::kindButton(core::ui::ButtonKind::Tab, QLatin1String(kStockLabels[i]),
+                                          QStringLiteral("stock%1").arg(i + 1), this);
+        core::ui::setFamily(tile, core::ui::Colour::Band);
+        tile->setMinimumHeight(core::ui::metric::kActionHeight);
         connect(tile, &QPushButton::clicked, this, [this, i] { choose(i); });
         grid->addWidget(tile, i / 2, i % 2);
         m_tiles.append(tile);
@@ -297,9 +299,8 @@ void FilterChooseActivity::refresh()
         const bool on = i == m_chosen;
         QPushButton *tile = m_tiles.at(i);
         tile->setIcon(core::icon(on ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
-                                 on ? QColor(0x3f, 0x51, 0xb5) : QColor(0x9e, 0x9e, 0x9e)));
-        tile->setStyleSheet(on ? QStringLiteral("QPushButton { background: white; border: 2px solid #3f51b5; border-radius: 8px; }")
-                               : QStringLiteral("QPushButton { background: white; border: 1px solid #bdbdbd; border-radius: 8px; }"));
+                                 core::ui::colour(on ? core::ui::Colour::Band : core::ui::Colour::Icon)));
+        core::ui::setMarked(tile, on);
     }
 }
 

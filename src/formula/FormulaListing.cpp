@@ -1,5 +1,7 @@
 #include "formula/FormulaListing.h"
 
+#include "core/ui/Theme.h"
+
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -111,14 +113,14 @@ namespace {
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
-    auto *b = new core::ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31, parent);
+    auto *b = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Teal), 6, 31, parent);
     b->setObjectName(name);
     core::setIconButton(b, icon, Qt::white, tip, 20);
     return b;
 }
 
-const QColor kLabelInk(0x0d, 0x2c, 0x54);
-const QColor kValueInk(0x61, 0x61, 0x61);
+const QColor kLabelInk = core::ui::colour(core::ui::Colour::Action);
+const QColor kValueInk = core::ui::colour(core::ui::Colour::Quiet);
 
 // One text of a card ("<name>"): its label in dark blue and its value in grey.
 QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
@@ -203,12 +205,11 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
-    // Room under the last card, a tenth of the window and never less than the add button takes,
-    // so that the add button leaves its actions free.
-    m_view->setBottomSpace(core::ui::kFootRoom);
-    m_view->setBottomShare(0.10);
+    // Room under the last card as tall as the floating add button and its margins, so that at the
+    // list's end the add button leaves the last card's actions free.
+    m_view->setBottomSpace(core::ui::metric::roomUnderList(1));
 
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), QColor(0xe9, 0x1e, 0x63));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), core::ui::colour(core::ui::Colour::Pink));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
@@ -306,9 +307,10 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
 {
     const QString n = QString::number(index);
     // A tap (no drag) on the card outside its buttons opens the formula.
-    auto *box = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 10);
+    auto *box = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::CardBorder),
+                                           core::ui::metric::kCardRadius);
     box->setObjectName(QStringLiteral("card_") + n);
-    core::ui::setTextColor(box, QColor(0x61, 0x61, 0x61));
+    core::ui::setTextColor(box, kValueInk);
     auto *outer = new QVBoxLayout;
     auto *frameLayout = new QVBoxLayout(box);
     frameLayout->setContentsMargins(14, 10, 14, 10);

@@ -3,8 +3,10 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QFrame>
@@ -22,8 +24,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     ListingHeader h;
     h.frame = new QFrame(owner);
     h.frame->setObjectName(QStringLiteral("header"));
-    h.frame->setStyleSheet(QStringLiteral("#header { background: #0d2c54; } #header QLabel { color: white; }"
-                                          " #header QToolButton, #header QPushButton { color: white; border: none; }"));
+    core::ui::setFamily(h.frame, core::ui::Colour::Action);
     core::setBarKind(h.frame, core::BarKind::Family);
     auto *column = new QVBoxLayout(h.frame);
     auto *row = h.row = new QHBoxLayout;
@@ -34,15 +35,10 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
     core::keepTitleCentred(label, h.frame);
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    label->setFont(f);
     h.searchButton = new QToolButton(h.frame);
     h.searchButton->setObjectName(QStringLiteral("searchButton"));
     core::setIconButton(h.searchButton, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
-    h.cancel = new QPushButton(QStringLiteral("Cancel"), h.frame);
-    h.cancel->setObjectName(QStringLiteral("cancelSearch"));
+    h.cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"), h.frame);
     row->addWidget(left);
     row->addWidget(label, 1);
     row->addWidget(h.searchButton);

@@ -1,5 +1,8 @@
 #include "formula/MainListingActivity.h"
 
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
+
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -56,8 +59,9 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);
     for (int i = 0; i < 4; ++i) {
-        auto *tab = new QPushButton(QLatin1String(kTabs[i]), this);
-        tab->setObjectName(QStringLiteral("tab_") + QString::number(i));
+        auto *tab = core::ui::kindButton(core::ui::ButtonKind::PageTab, QLatin1String(kTabs[i]), QStringLiteral("tab_") + QString::number(i),
+                                         this);
+        core::ui::setFamily(tab, core::ui::Colour::Action);
         tab->setCheckable(true);
         tab->setFocusPolicy(Qt::NoFocus);
         connect(tab, &QPushButton::clicked, this, [this, i] { changePage(i); });
@@ -122,8 +126,7 @@ void MainListingActivity::onPageChanged(int index)
 {
     for (int i = 0; i < m_tabs.size(); ++i) {
         m_tabs[i]->setChecked(i == index);
-        m_tabs[i]->setStyleSheet(i == index ? QStringLiteral("QPushButton { background: #0d2c54; color: white; border-radius: 6px; padding: 6px; }")
-                                            : QStringLiteral("QPushButton { background: white; color: #0d2c54; border-radius: 6px; padding: 6px; }"));
+        core::ui::setMarked(m_tabs[i], i == index);
     }
     if (index == m_page)
         return;

@@ -26,7 +26,10 @@
 #include "core/ui/TableInputCell.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
@@ -67,8 +70,9 @@ struct KindTexts
 constexpr KindTexts kItemTexts{"Add Item Name", "Edit Item Name", "Item Name", "Enter Item Name"};
 constexpr KindTexts kYarnTexts{"Add Yarn Name", "Edit Yarn Name", "Yarn Name", "Enter Yarn Name"};
 
-const QString kFigureInk = QStringLiteral("#212121");
-const QString kPlaceholderInk = QStringLiteral("#9e9e9e");
+
+// The yarn form's card takes this share of the window's width.
+constexpr double kYarnCardWidth = 0.40;
 
 // How a read-only figure takes a text too long for its box.
 enum class TooLong { Cut, Scrolls };
@@ -102,8 +106,7 @@ void setFigureText(QLabel *label, const QString &text)
 void showFigure(QLabel *label, const QString &text, const QString &placeholder)
 {
     setFigureText(label, text.isEmpty() ? placeholder : text);
-    // The box's style sheet rules its children's colours: the ink is a rule of the label's own.
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.isEmpty() ? kPlaceholderInk : kFigureInk));
+    core::ui::setTextColor(label, core::ui::colour(text.isEmpty() ? core::ui::Colour::Hint : core::ui::Colour::Ink));
 }
 
 QWidget *labelled(QWidget *parent, const QString &caption, QWidget *content)
@@ -164,8 +167,14 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     m_state.khataId = core::AppPreferences::getKhataId();
     const KindTexts &texts = m_state.isYarn() ? kYarnTexts : kItemTexts;
 
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#AddItemDialog { background: #f5f7f8; }"));
+    // The yarn form is a white card 40 % of the window wide, its content deciding its height; the
+    // item form a page of the form's pale ground.
+    if (m_state.isYarn()) {
+        core::ui::setPlainDialog(this);
+        core::PopupFrame::setWindowShare(this, kYarnCardWidth, 0);
+    } else {
+        core::ui::setGround(this, core::ui::Ground::Dialog);
+    }
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // The dark band of the item screens, a share of the window's height, the title after the
@@ -173,10 +182,13 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     // tap only.
     QToolButton *back = nullptr;
     core::topBar(column, this, QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), &back,
-                 core::TopBarLook{QColor(0x0f, 0x4c, 0x5c), false, 0.12});
+                 core::TopBarLook{core::ui::colour(core::ui::Colour::Teal), false, 0.12});
     core::backArrowClosesOnSingleTap(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
+    // The yarn card's white ground, with its rounded corners, shows through the list.
+    if (m_state.isYarn())
+        scroll->viewport()->setAutoFillBackground(false);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     if (!m_state.isYarn())
@@ -194,11 +206,11 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     bodyColumn->addWidget(m_save);
     bodyColumn->addStretch(1);
     scroll->setWidget(body);
+    if (m_state.isYarn())
+        body->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     core::onSingleTap(m_save, this, [this] { saveItem(); });
 
-    if (m_state.isYarn())
-        setMinimumSize(420, 420);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -314,19 +326,26 @@ void AddItemDialog::buildItemForm(QWidget *body)
     connect(m_tableScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AddItemDialog::fitWeftTable);
 
     auto *bar = new QHBoxLayout;
-    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Last"), QStringLiteral("removeLast"), body);
+    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Remove Last"), QStringLiteral("removeLast"), body);
+    // With a single row the place of "Remove Last" stays empty.
+    QSizePolicy keepPlace = m_removeLast->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_removeLast->setSizePolicy(keepPlace);
     bar->addWidget(m_removeLast);
     m_weftErrorLabel = new QLabel(QStringLiteral("*Please fill all the required fields."), body);
     m_weftErrorLabel->setObjectName(QStringLiteral("weftError"));
-    m_weftErrorLabel->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; }"));
+    core::ui::setTextColor(m_weftErrorLabel, core::ui::colour(core::ui::Colour::Error));
     m_weftErrorLabel->hide();
     bar->addWidget(m_weftErrorLabel, 1, Qt::AlignCenter);
-    auto *addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
+    auto *addMore = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
+    for (QPushButton *b : {m_removeLast, addMore})
+        core::ui::setFamily(b, core::ui::Colour::Pink);
+    bar->addStretch(1);
     bar->addWidget(addMore);
     column->addLayout(bar);
     m_weftNotice = new QLabel(QStringLiteral("Please enter a value after decimal point in WEFT table."), body);
     m_weftNotice->setObjectName(QStringLiteral("weftNotice"));
-    m_weftNotice->setStyleSheet(QStringLiteral("QLabel { background: #d32f2f; color: white; padding: 6px; }"));
+    core::ui::setGround(m_weftNotice, core::ui::Ground::Alert);
     m_weftNotice->hide();
     column->addWidget(m_weftNotice);
     // A quick double tap adds no row.
@@ -391,8 +410,9 @@ void AddItemDialog::rebuildWeftTable()
         h->setObjectName(QStringLiteral("weftHeading_%1").arg(c));
         h->setAlignment(Qt::AlignCenter);
         // The delete icons' column has an empty heading, drawn as no box.
-        if (!headings.at(c).isEmpty())
-            h->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid #b0bec5; padding: 2px 6px; }"));
+        if (!headings.at(c).isEmpty()) {
+            core::ui::setRuledCell(h, core::ui::Cell::Heading);
+        }
         m_grid->addWidget(h, 0, c);
     }
     for (int i = 0; i < m_state.weftRows.size(); ++i) {
@@ -460,7 +480,7 @@ void AddItemDialog::rebuildWeftTable()
             auto *del = new QToolButton(m_table);
             del->setObjectName(QStringLiteral("deleteRow_%1").arg(i));
             del->setAutoRaise(true);
-            core::setIconButton(del, QStringLiteral("remove_circle_outline"), QColor(0xd3, 0x2f, 0x2f),
+            core::setIconButton(del, QStringLiteral("remove_circle_outline"), core::ui::colour(core::ui::Colour::Error),
                                 QStringLiteral("Delete row"), 20);
             connect(del, &QToolButton::clicked, this, [this, i] { deleteWeftRow(i); });
             m_grid->addWidget(del, r, c);

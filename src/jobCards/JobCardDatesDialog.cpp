@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/CommonWidget.h"
@@ -55,7 +56,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     column->addWidget(new QLabel(kind.timeLabel, this));
     m_time = new QPushButton(this);
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setIcon(core::icon(QStringLiteral("schedule"), QColor(0x42, 0x42, 0x42)));
+    m_time->setIcon(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)));
     m_time->setLayoutDirection(Qt::RightToLeft);
     m_time->setToolTip(QStringLiteral("Choose time"));
     core::ui::setFieldButtonLook(m_time);

@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
@@ -61,8 +62,10 @@ QLabel *tableCell(const QString &text, const QString &name, bool heading, QWidge
     l->setWordWrap(true);
     // A twentieth of the window's height, more only where a long text wraps.
     core::followWindowShare(l, 0, 0.05, core::ShareFit::AtLeast);
-    l->setStyleSheet(heading ? QStringLiteral("font-weight: bold; border: 1px solid #cfd8dc; padding: 6px; background: #eceff1;")
-                             : QStringLiteral("border: 1px solid #cfd8dc; padding: 6px;"));
+    l->setContentsMargins(4, 4, 4, 4);
+    core::ui::setRuledCell(l, heading ? core::ui::Cell::Heading : core::ui::Cell::Ruled);
+    if (heading)
+        core::ui::setGround(l, core::ui::Ground::ReadOnly);
     return l;
 }
 } // namespace
@@ -125,8 +128,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId
     inside->addStretch(1);
     auto *calendar = new QLabel(date);
     calendar->setObjectName(QStringLiteral("jobDateCalendar"));
-    calendar->setStyleSheet(QStringLiteral("background: transparent; padding: 0;"));
-    core::setIconLabel(calendar, QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42), 20);
+    core::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon), 20);
     inside->addWidget(calendar);
     box(r, QStringLiteral("Lot Number"), QStringLiteral("lotNumber"), this)->setWordWrap(false);
     r = line(body);

@@ -4,6 +4,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/net/PdfDownload.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "jobCards/JobCardDetails.h"
@@ -93,7 +94,10 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
     if (row.jobStatusName == kCancelled) {
         auto *mark = new QLabel(c);
         mark->setObjectName(QStringLiteral("cancelledMark_") + n);
-        mark->setPixmap(core::iconPixmap(QStringLiteral("cancel"), 96, QColor(255, 0, 0, 77)));
+        // The error colour, faint, over the card's texts.
+        QColor faint = core::ui::colour(core::ui::Colour::Error);
+        faint.setAlphaF(0.3);
+        mark->setPixmap(core::iconPixmap(QStringLiteral("cancel"), 96, faint));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         g->addWidget(mark, 0, 0, 6, 2, Qt::AlignCenter);
     }

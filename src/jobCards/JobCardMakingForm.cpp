@@ -6,6 +6,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
@@ -53,7 +54,9 @@ QHBoxLayout *pair(QVBoxLayout *column, QWidget *left, QWidget *right)
 QLabel *headCell(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; border: 1px solid #cfd8dc; padding: 6px; background: #eceff1;"));
+    l->setContentsMargins(4, 4, 4, 4);
+    core::ui::setRuledCell(l, core::ui::Cell::Heading);
+    core::ui::setGround(l, core::ui::Ground::ReadOnly);
     return l;
 }
 
@@ -62,7 +65,8 @@ QLabel *textCell(const QString &text, const QString &name, QWidget *parent)
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("border: 1px solid #cfd8dc; padding: 6px;"));
+    l->setContentsMargins(4, 4, 4, 4);
+    core::ui::setRuledCell(l);
     return l;
 }
 

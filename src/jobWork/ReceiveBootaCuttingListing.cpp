@@ -6,6 +6,7 @@
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/ReceiveBootaCutting.h"
 #include "jobWork/RefinishedListing.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/ListFrame.h"
@@ -27,16 +28,16 @@ namespace jobWork {
 
 namespace {
 const QString kPcs = QStringLiteral(" pcs");
-const QString kGreen = QStringLiteral("#388e3c");
-const QString kOrange = QStringLiteral("#f57c00");
-const QString kRed = QStringLiteral("#d32f2f");
+const QString kGreen = core::ui::colour(core::ui::Colour::Positive).name();
+const QString kOrange = core::ui::colour(core::ui::Colour::Caution).name();
+const QString kRed = core::ui::colour(core::ui::Colour::Error).name();
 
 // A box of the totals strip: the quantity icon over its label and value.
 QLabel *totalBox(QHBoxLayout *row, QWidget *parent, const QString &label, const QString &name)
 {
     QWidget *box = core::ui::cell(label, QString(), name, parent);
     auto *icon = new QLabel(box);
-    core::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), QColor(0x0f, 0x34, 0x43), 24);
+    core::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), core::ui::colour(core::ui::Colour::Teal), 24);
     static_cast<QVBoxLayout *>(box->layout())->insertWidget(0, icon);
     row->addWidget(box, 1);
     return box->findChild<QLabel *>(name);

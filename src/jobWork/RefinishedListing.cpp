@@ -2,6 +2,7 @@
 
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -99,7 +100,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     if (m_frame.shown(m_rights).del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
-        core::setIconButton(del, QStringLiteral("delete"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Delete"), 20);
+        core::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
         del->setAutoRaise(true);
         g->addWidget(del, 0, 2, Qt::AlignTop | Qt::AlignRight);
         const QString id = row.refinishedId;

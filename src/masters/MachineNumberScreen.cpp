@@ -6,6 +6,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -41,6 +42,8 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     close->setToolTip(QStringLiteral("Close"));
     auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("rowsList"));
+    // The rows lie on the card's own ground.
+    scroll->viewport()->setAutoFillBackground(false);
     auto *box = new QWidget;
     m_rowsLayout = new QVBoxLayout(box);
     m_rowsLayout->addStretch(1);
@@ -69,7 +72,7 @@ void MachineNumberScreen::addNewField()
     auto *remove = new QToolButton(field);
     remove->setObjectName(QStringLiteral("removeRow"));
     remove->setAutoRaise(true);
-    core::setIconButton(remove, QStringLiteral("remove_circle_outline"), QColor(0xd3, 0x2f, 0x2f),
+    core::setIconButton(remove, QStringLiteral("remove_circle_outline"), core::ui::colour(core::ui::Colour::Error),
                         QStringLiteral("Remove this machine"), 20);
     auto *label = new QLabel(field);
     label->setObjectName(QStringLiteral("rowLabel"));
@@ -159,14 +162,15 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("duplicatesDialog"));
-    dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#duplicatesDialog { background: white; border-radius: 12px; }"));
+    core::ui::setPlainDialog(dialog);
     dialog->setMinimumWidth(320);
     auto *column = new QVBoxLayout(dialog);
     auto *heading = new QLabel(reply.alreadyExists, dialog);
     heading->setObjectName(QStringLiteral("alreadyExists"));
     heading->setWordWrap(true);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     column->addWidget(heading);
     column->addSpacing(10);
     auto *names = new QWidget;
@@ -177,7 +181,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
         auto *line = new QHBoxLayout;
         auto *mark = new QLabel(names);
         mark->setObjectName(QStringLiteral("duplicateIcon_%1").arg(i));
-        core::setIconLabel(mark, QStringLiteral("error_outline"), QColor(0xd3, 0x2f, 0x2f), 20);
+        core::setIconLabel(mark, QStringLiteral("error_outline"), core::ui::colour(core::ui::Colour::Error), 20);
         auto *name = new QLabel(parts.at(i), names);
         name->setObjectName(QStringLiteral("duplicate_%1").arg(i));
         name->setTextFormat(Qt::PlainText);

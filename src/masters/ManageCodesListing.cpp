@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/RoundedFrame.h"
@@ -57,7 +58,8 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
     const GetCodeSeriesListingArrData &row = rows().at(index);
     // A white card: the four texts and the edit icon by the edit right. A tap elsewhere on it
     // reaches the row.
-    auto *card = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8, parent);
+    auto *card = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
+                                           core::ui::colour(core::ui::Colour::CardBorder), 8, parent);
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(12, 6, 6, 6);
     const QStringList texts{row.moduleName, row.prefix, row.code, row.sufix};
@@ -69,7 +71,7 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
     }
     if (m_frame->shown().edit) {
         auto *edit = core::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"),
-                                          QStringLiteral("edit_%1").arg(index), card, QColor(0x0f, 0x4c, 0x5c));
+                                          QStringLiteral("edit_%1").arg(index), card, core::ui::colour(core::ui::Colour::Teal));
         connect(edit, &QToolButton::clicked, this, [this, index] { openEditor(index, false); });
         line->addWidget(edit);
     }

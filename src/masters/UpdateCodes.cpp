@@ -5,6 +5,8 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
@@ -34,8 +36,7 @@ UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QStri
     // As a page the card stands centred on an otherwise empty page.
     QWidget *card = this;
     if (asPage) {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#UpdateCodes { background: white; }"));
+        core::ui::setGround(this, core::ui::Ground::Surface);
         auto *page = new QVBoxLayout(this);
         card = new QWidget(this);
         card->setObjectName(QStringLiteral("updateCodesCard"));
@@ -61,10 +62,7 @@ UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QStri
     m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"), code);
     m_sufix = field(2, QStringLiteral("suffix"), QStringLiteral("Suffix"), QStringLiteral("Enter Suffix"), sufix);
     column->addLayout(fields);
-    auto *update = new QPushButton(QStringLiteral("Update"), card);
-    update->setObjectName(QStringLiteral("update"));
-    update->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
-                                         " padding: 8px; }"));
+    auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
     column->addWidget(update);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

@@ -9,6 +9,7 @@
 #include "core/nav/TicksSource.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
@@ -47,7 +48,7 @@ using core::AppPreferences;
 namespace {
 
 constexpr int kBusyMs = 2000;
-const QColor kGreen(0x1B, 0x5E, 0x20);
+const QColor kGreen = core::ui::colour(core::ui::Colour::Positive);
 
 bool is(const QString &kind, const char *name)
 {
@@ -75,7 +76,7 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
 {
     setObjectName(QStringLiteral("GenerateReportActivity"));
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("#GenerateReportActivity { background: #F5F7FA; }"));
+    core::ui::setGround(this, core::ui::Ground::Page);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -751,9 +752,7 @@ QWidget *GenerateReportActivity::tile(const QString &label, bool chosen, bool gr
     const QString name = QString(label).replace(u'\n', u' ').simplified();
     auto *card = new core::TapRow(onTap);
     card->setObjectName(QStringLiteral("tile_") + name);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #D0D5DD; border-radius: 8px; }")
-                            .arg(card->objectName().replace(u' ', u'_').replace(u'/', u'_')));
+    core::ui::setGround(card, core::ui::Ground::Card);
     card->setObjectName(card->objectName().replace(u' ', u'_').replace(u'/', u'_'));
     card->setFixedSize(150, 76);
     card->setCursor(Qt::PointingHandCursor);
@@ -761,13 +760,14 @@ QWidget *GenerateReportActivity::tile(const QString &label, bool chosen, bool gr
     col->setContentsMargins(8, 8, 8, 6);
     auto *text = new QLabel(label, card);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("font-weight: bold; border: none;"));
+    QFont bold = text->font();
+    bold.setBold(true);
+    text->setFont(bold);
     col->addWidget(text, 1);
     auto *tick = new QLabel(card);
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
     tick->setAlignment(Qt::AlignCenter);
-    tick->setStyleSheet(QStringLiteral("border: none;"));
-    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? kGreen : QColor(0, 0, 0, 0)).pixmap(20, 20));
+    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? kGreen : QColor(Qt::transparent)).pixmap(20, 20));
     tick->setVisible(chosen);
     tick->setProperty("green", green);
     col->addWidget(tick);
@@ -790,8 +790,7 @@ void GenerateReportActivity::rebuild()
         auto *heading = new QLabel(m_beamLoadTypeText == QLatin1String("1") ? QStringLiteral("Under Production")
                                                                             : QStringLiteral("Bhiran"));
         heading->setObjectName(QStringLiteral("beamLoadHeading"));
-        heading->setStyleSheet(QStringLiteral("background: #0D47A1; color: white; font-weight: bold;"
-                                              " padding: 6px 12px; border-radius: 6px;"));
+        core::ui::setGround(heading, core::ui::Ground::Badge);
         auto *row = new QHBoxLayout;
         row->addWidget(heading);
         row->addStretch(1);
@@ -813,7 +812,9 @@ QWidget *GenerateReportActivity::filterArea()
     col->setContentsMargins(0, 0, 0, 0);
     auto *head = new QHBoxLayout;
     auto *line = new QLabel(QStringLiteral("Report will be generated for"));
-    line->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont bold = line->font();
+    bold.setBold(true);
+    line->setFont(bold);
     head->addWidget(line, 1);
     auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("reset"), area);
     connect(reset, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &GenerateReportActivity::reset); });
@@ -908,15 +909,15 @@ QWidget *GenerateReportActivity::reportTypes()
         const int value = i + 1;
         auto *card = new core::TapRow([this, value] { chooseReportType(value); });
         card->setObjectName(QStringLiteral("type_%1").arg(value));
-        card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("#type_%1 { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }")
-                                .arg(value));
+        core::ui::setGround(card, core::ui::Ground::Card);
         core::followWindowShare(card, 0.85, 0.065);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 0, 12, 0);
         auto *radio = new QRadioButton(labels.at(i), card);
         radio->setObjectName(QStringLiteral("radio_%1").arg(value));
-        radio->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        QFont bold = radio->font();
+        bold.setBold(true);
+        radio->setFont(bold);
         radio->setChecked(current == value);
         connect(radio, &QRadioButton::clicked, this, [this, value] { chooseReportType(value); });
         row->addWidget(radio);
@@ -935,8 +936,7 @@ QWidget *GenerateReportActivity::beamLoadOptions()
     for (int value = 1; value <= 3; ++value) {
         auto *card = new core::TapRow([this, value] { chooseBeamLoadType(value); });
         card->setObjectName(QStringLiteral("beamLoad_%1").arg(value));
-        card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("#beamLoad_%1 { background: white; border: 1px solid #D0D5DD; }").arg(value));
+        core::ui::setGround(card, core::ui::Ground::Card);
         auto *row = new QHBoxLayout(card);
         auto *radio = new QRadioButton(QLatin1String(names[value - 1]), card);
         radio->setChecked(m_beamLoadType == value);
@@ -949,15 +949,14 @@ QWidget *GenerateReportActivity::beamLoadOptions()
                                 const QString &plainText, std::function<void()> onTap) {
         auto *row = new core::TapRow(std::move(onTap));
         row->setObjectName(name);
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #D0D5DD; }").arg(name));
+        core::ui::setGround(row, core::ui::Ground::Card);
         auto *line = new QHBoxLayout(row);
         auto *text = new QLabel(chosen ? chosenText : plainText, row);
         text->setObjectName(name + QStringLiteral("Text"));
         line->addWidget(text, 1);
         auto *mark = new QLabel(row);
         mark->setPixmap(core::icon(chosen ? QStringLiteral("check") : QStringLiteral("arrow_drop_down"),
-                                   chosen ? (green ? kGreen : QColor(0, 0, 0, 0)) : QColor(0x21, 0x21, 0x21))
+                                   chosen ? (green ? kGreen : QColor(Qt::transparent)) : core::ui::colour(core::ui::Colour::Ink))
                             .pixmap(20, 20));
         line->addWidget(mark);
         col->addWidget(row);

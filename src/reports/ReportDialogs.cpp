@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Theme.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
@@ -65,9 +66,6 @@ const DialogMember kMembers[] = {
     {Source::BeamLoadMachines, "Select Machine", "id", "", true, true, false, 400, 0.5, false},
 };
 
-// A chosen row's light tint.
-const char *const kChosenTint = "#E8EAF6";
-
 const DialogMember &memberOf(Source s)
 {
     for (const DialogMember &d : kMembers)
@@ -78,8 +76,7 @@ const DialogMember &memberOf(Source s)
 
 QWidget *card(QWidget *self, int width, int height)
 {
-    self->setAttribute(Qt::WA_StyledBackground);
-    self->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 10px; }").arg(self->objectName()));
+    core::ui::setPlainDialog(self);
     self->setFixedSize(width, height);
     return self;
 }
@@ -104,7 +101,7 @@ void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
     bar->addWidget(close);
     auto *text = new QLabel(title, dialog);
     text->setObjectName(QStringLiteral("title"));
-    text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    text->setFont(core::ui::font(core::ui::metric::kDialogTitle, true));
     bar->addWidget(text, 1);
     col->addLayout(bar);
 }
@@ -169,7 +166,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     // The list is not pulled to refresh.
     m_list->setPullEnabled(false);
     // The rows lie on the white of the card.
-    m_list->scrollArea()->viewport()->setStyleSheet(QStringLiteral("#qt_scrollarea_viewport { background: white; }"));
+    m_list->scrollArea()->viewport()->setAutoFillBackground(false);
     col->addWidget(m_list, 1);
     auto *clear = clearAllButton(this);
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
@@ -346,11 +343,11 @@ void ReportFilterDialog::refill()
                           auto *line = new core::TapRow(again);
                           const QString name = QStringLiteral("row_%1").arg(i);
                           line->setObjectName(name);
-                          line->setAttribute(Qt::WA_StyledBackground);
                           const bool bordered = isAllRow(row) && member.allBorder;
-                          line->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; }")
-                                                  .arg(name, ticked ? QLatin1String(kChosenTint) : QLatin1String("white"),
-                                                       bordered ? QLatin1String("1px solid #BDBDBD") : QLatin1String("none")));
+                          if (ticked || bordered)
+                              core::ui::setGround(line, !bordered ? core::ui::Ground::Chosen
+                                                        : ticked  ? core::ui::Ground::ChosenCard
+                                                                  : core::ui::Ground::Card);
                           auto *h = new QHBoxLayout(line);
                           h->setContentsMargins(6, 4, 6, 4);
                           // The name beside the box, on one line cut with an ellipsis.
@@ -440,8 +437,9 @@ void ChoicePopup::refill()
         radio->setObjectName(QStringLiteral("option_") + o.id);
         radio->setChecked(o.id == m_current);
         // The current choice's row has a light tint.
-        radio->setStyleSheet(o.id == m_current ? QStringLiteral("QRadioButton { background: rgba(241, 244, 248, 128); padding: 6px; }")
-                                               : QStringLiteral("QRadioButton { padding: 6px; }"));
+        radio->setContentsMargins(6, 6, 6, 6);
+        if (o.id == m_current)
+            core::ui::setGround(radio, core::ui::Ground::Chosen);
         const QString id = o.id;
         connect(radio, &QRadioButton::clicked, this,
                 [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
@@ -464,9 +462,7 @@ void ChoicePopup::refillStockTypes()
         auto *box = new QRadioButton(core::buttonText(types.at(i).name), boxes);
         box->setObjectName(QStringLiteral("option_") + id);
         box->setChecked(id == m_current);
-        box->setStyleSheet(id == m_current
-                               ? QStringLiteral("QRadioButton { border: 2px solid #DF2690; border-radius: 6px; padding: 6px; }")
-                               : QStringLiteral("QRadioButton { border: 1px solid rgba(45, 45, 45, 51); border-radius: 6px; padding: 7px; }"));
+        core::ui::setButtonKind(box, core::ui::ButtonKind::ChoiceTile, core::ui::colour(core::ui::Colour::Pink));
         connect(box, &QRadioButton::clicked, this,
                 [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
         grid->addWidget(box, i / 2, i % 2);

@@ -547,6 +547,9 @@ const QMap<QString, QSizeF> &cardShares()
         {QStringLiteral("ItemNameDialog"), {0.40, 0.50}},
         {QStringLiteral("MachineNumberDialog"), {0.40, 0.50}},
         {QStringLiteral("HomeFilterDialog"), {0.50, 0}},
+        {QStringLiteral("FilterDialog"), {0.50, 0.58}},
+        {QStringLiteral("FilterDialog range"), {0.50, 0.58}},
+        {QStringLiteral("AddItemDialog yarn"), {0.40, 0}},
         {QStringLiteral("AddIssueTypeDialog"), {0.40, 0.40}},
         {QStringLiteral("AddJobWorkTypeDialog"), {0.40, 0.40}},
         // A square half the window's height.
@@ -961,10 +964,6 @@ const QList<Known> kKnown = {
      "the quick actions keep the slots of tiles hidden by rights"},
     {"empty row", "QuickActionsActivity page", "shows none of its 3 widgets",
      "the quick actions keep the slots of tiles hidden by rights"},
-    {"disabled colour", "MultipleCostingActivity", "machine_", "the machine boxes draw their hint in the disabled grey"},
-    {"disabled colour", "MultipleCostingActivity khata 3", "machine_",
-     "the machine boxes draw their hint in the disabled grey"},
-    {"disabled colour", "MultipleCostingActivity addMore", "machine_", "the machine boxes draw their hint in the disabled grey"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)

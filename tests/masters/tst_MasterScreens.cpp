@@ -5,6 +5,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Theme.h"
 #include "items/AddMachineDialog.h"
 #include "support/SingleTapCheck.h"
 #include "items/ItemMasterMainActivity.h"
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("duplicate_0")->property("name").toString(), QStringLiteral("12"));
         QCOMPARE(f.find<QLabel>("duplicate_0")->text(), QStringLiteral("12"));
         QCOMPARE(f.find<QLabel>("duplicateIcon_0")->pixmap().toImage(),
-                 core::iconPixmap("error_outline", 20, QColor(0xd3, 0x2f, 0x2f)).toImage());
+                 core::iconPixmap("error_outline", 20, core::ui::colour(core::ui::Colour::Error)).toImage());
         QVERIFY(f.find<QLabel>("duplicateIcon_2"));
         QCOMPARE(f.find<QLabel>("duplicate_1")->property("name").toString(), QStringLiteral("14"));
         QCOMPARE(f.find<QLabel>("duplicate_2")->property("name").toString(), QString());

@@ -597,8 +597,8 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QStringLiteral("kept"));
         auto *view = dialog->findChild<core::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
-        QVERIFY(view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
-        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(1)->property("ground").toString(), QStringLiteral("chosen"));
+        QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("chosenCard"));
         QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
         dialog->clearAll();
         QCOMPARE(AppPreferences::text(QStringLiteral("paymentPdf"), QString()), QStringLiteral("[]"));
@@ -615,10 +615,9 @@ private Q_SLOTS:
         auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
         auto *view = dialog->findChild<core::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
-        QVERIFY(view->rowWidget(0)->styleSheet().contains(QStringLiteral("1px solid")));
+        QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("card"));
         QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Medium);
-        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("#E8EAF6")));
-        QVERIFY(!view->rowWidget(1)->styleSheet().contains(QStringLiteral("1px solid")));
+        QVERIFY(!view->rowWidget(1)->property("ground").isValid());
         QCOMPARE(view->rowWidget(1)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
         // A tap on the row beside its box ticks it too.
         QTest::mouseClick(view->rowWidget(1), Qt::LeftButton, {}, QPoint(view->rowWidget(1)->width() - 4, 4));

@@ -57,10 +57,26 @@ QColor colour(Colour role)
         return QColor(0xe9, 0x1e, 0x63);
     case Colour::Teal:
         return QColor(0x0f, 0x4c, 0x5c);
-    case Colour::Quiet:
-        return QColor(0x5f, 0x6b, 0x72);
     case Colour::ErrorTint:
         return QColor(0xfd, 0xec, 0xea);
+    case Colour::Chosen:
+        return QColor(0xe8, 0xea, 0xf6);
+    case Colour::TotalsGlow:
+        return QColor(0xe0, 0x40, 0xfb);
+    case Colour::TotalsDeep:
+        return QColor(0x6a, 0x1b, 0x9a);
+    case Colour::DayGlow:
+        return QColor(0x00, 0x96, 0x88);
+    case Colour::DayDeep:
+        return QColor(0x1a, 0x23, 0x7e);
+    case Colour::Quiet:
+        return QColor(0x61, 0x61, 0x61);
+    case Colour::CardBorder:
+        return QColor(0xe0, 0xe0, 0xe0);
+    case Colour::Positive:
+        return QColor(0x38, 0x8e, 0x3c);
+    case Colour::Caution:
+        return QColor(0xf5, 0x7c, 0x00);
     }
     return {};
 }
@@ -231,6 +247,41 @@ QString buildSheet()
         "QPushButton[calculatorKey=\"function\"] QLabel { color: black; }"
         "QWidget[panel=\"calculator\"] QLabel#expression { color: rgba(255, 255, 255, 0.6); font-size: 30px; padding: 0 20px; }"
         "QWidget[panel=\"calculator\"] QLabel#display { color: white; font-size: 70px; font-weight: 300; padding: 0 20px; }");
+
+    // Areas A (daily costing, efficiency, expenses, filters, formula, items, job cards, masters,
+    // reports): the grounds of pages, panes and rows, the white dialog, the family bar buttons.
+    s += QStringLiteral(
+             "QWidget[ground=\"surface\"] { background: %1; }"
+             "QWidget[ground=\"page\"] { background: %2; }"
+             "QWidget[ground=\"chosen\"] { background: %3; }"
+             "QWidget[ground=\"readOnly\"] { background: %4; }"
+             "QWidget[dialogKind=\"plain\"] { background: %1; border-radius: %5px; }"
+             "QWidget[ground=\"dialog\"] { background: %10; }"
+             "QLabel[ground=\"alert\"] { background: %11; color: %12; padding: 6px; }"
+             "QWidget[ground=\"footBar\"] { background: %1; border-top: 1px solid %13; }"
+             "QWidget[ground=\"card\"] { background: %1; border: 1px solid %14; border-radius: %5px; }"
+             "QWidget[ground=\"chosenCard\"] { background: %3; border: 1px solid %14; border-radius: %5px; }"
+             "QLabel[ground=\"badge\"] { background: %15; color: %12; font-weight: bold; padding: 6px 12px; border-radius: 6px; }"
+             "QWidget[dialogKind=\"plain\"] QLabel#title { font-weight: bold; }"
+             "QWidget[dialogKind=\"plain\"] > QWidget[barKind] { border-top-left-radius: %5px;"
+             " border-top-right-radius: %5px; }"
+             "QWidget[dialogKind=\"plain\"] > QWidget[ground=\"footBar\"] { border-bottom-left-radius: %5px;"
+             " border-bottom-right-radius: %5px; }"
+             "QLabel[cellKind], QLineEdit[cellKind], QPushButton[cellKind] { border: 1px solid %6; border-radius: 0;"
+             " padding: 2px; color: %7; }"
+             "QPushButton[cellKind=\"iconRoom\"] { padding: 2px 28px; }"
+             "[cellKind=\"heading\"] { font-weight: bold; }"
+             "QPushButton[cellKind][placeholder=\"true\"], QPushButton[fieldBox=\"true\"][placeholder=\"true\"] { color: %8; }"
+             "QPushButton[cellKind]:disabled, QLineEdit[cellKind]:disabled { color: %9; }")
+             .arg(hex(Colour::Surface), hex(Colour::Page), hex(Colour::Chosen), hex(Colour::ReadOnlyGround),
+                  QString::number(kPlainDialogRadius), hex(Colour::Border), hex(Colour::Ink), hex(Colour::Hint),
+                  hex(Colour::Disabled), hex(Colour::DialogGround), hex(Colour::Error), hex(Colour::OnDark),
+                  hex(Colour::CardBorder), hex(Colour::TileBorder), hex(Colour::Band));
+    const QString shade = QStringLiteral("QWidget[panelKind=\"%1\"] { border-radius: %2px; background: qlineargradient(x1:0, y1:0,"
+                                         " x2:1, y2:1, stop:0 %3, stop:1 %4); }");
+    s += shade.arg(QStringLiteral("totals"), QString::number(kPlainDialogRadius), hex(Colour::TotalsGlow), hex(Colour::TotalsDeep));
+    s += shade.arg(QStringLiteral("day"), QString::number(kPlainDialogRadius), hex(Colour::DayGlow), hex(Colour::DayDeep));
+    s += QStringLiteral("QWidget[panelKind] QLabel { color: %1; }").arg(hex(Colour::OnDark));
     return s;
 }
 
@@ -252,6 +303,56 @@ void setFamily(QWidget *w, Colour role)
     w->style()->unpolish(w);
     w->style()->polish(w);
     w->update();
+}
+
+namespace {
+void repolish(QWidget *w)
+{
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+} // namespace
+
+void setGround(QWidget *w, Ground ground)
+{
+    static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge"};
+    const QString name = QString::fromLatin1(names[int(ground)]);
+    if (w->property("ground").toString() == name)
+        return;
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setProperty("ground", name);
+    repolish(w);
+}
+
+void setRuledCell(QWidget *cell, Cell kind)
+{
+    static const char *const names[] = {"ruled", "heading", "iconRoom"};
+    cell->setProperty("cellKind", QString::fromLatin1(names[int(kind)]));
+    repolish(cell);
+}
+
+void setFiguresPanel(QWidget *panel, FiguresPanel kind)
+{
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setProperty("panelKind", kind == FiguresPanel::Totals ? QStringLiteral("totals") : QStringLiteral("day"));
+    repolish(panel);
+}
+
+void setPlaceholderShown(QWidget *w, bool placeholder)
+{
+    const QVariant now = w->property("placeholder");
+    if (now.isValid() && now.toBool() == placeholder)
+        return;
+    w->setProperty("placeholder", placeholder);
+    repolish(w);
+}
+
+void setPlainDialog(QWidget *w)
+{
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setProperty("dialogKind", QStringLiteral("plain"));
+    repolish(w);
 }
 
 int buttonHeight(ButtonKind kind)

@@ -43,8 +43,16 @@ enum class Colour {
     Accent,         // the pill at a list's foot
     Pink,           // the family of payments and formulas
     Teal,           // the family of items
-    Quiet,          // a line of lesser weight on a light ground: a date, a "created by" line
     ErrorTint,      // the pale ground of an error's note
+    Chosen,         // the pale tint of a chosen row or tile of a list, and of a table's heading
+    TotalsGlow,     // the light end of the shade of a form's totals panel
+    TotalsDeep,     // its dark end
+    DayGlow,        // the light end of the shade of a day's figures panel
+    DayDeep,        // its dark end
+    Quiet,          // a line of lesser weight on a light ground: a date, a "created by" line, a value beside its label
+    CardBorder,     // the faint border of a list's card
+    Positive,       // a figure that is well (a quantity sent, a tick)
+    Caution,        // a figure that asks for a look (a quantity received short of what was sent)
 };
 QColor colour(Colour role);
 
@@ -81,6 +89,7 @@ inline constexpr int roomUnderList(int floatingButtons)
 {
     return floatingButtons * (kRoundAddSize + kFloatMargin) + kFloatMargin;
 }
+inline constexpr int kPlainDialogRadius = 8; // a white dialog's corners (dialogKind "plain")
 } // namespace metric
 
 // The height the theme gives a button of `kind` (0: its content decides, a text button's).
@@ -91,6 +100,34 @@ int titleSize(BarKind kind);
 
 // The window's type at `pixels`, regular or bold.
 QFont font(int pixels, bool bold = false);
+
+// The grounds a screen or a part of one takes, by its property "ground", which the style sheet
+// reads: a white page or pane (Surface), the page's grey (Page), the pale tint of a chosen row or a
+// table's heading (Chosen), the grey of a row the user reads but does not change (ReadOnly), the
+// pale ground of a form (Dialog), an error notice in white on the error colour (Alert), the white
+// bar of buttons at a form's or dialog's foot under a faint line (FootBar), a white card with a thin
+// border and rounded corners (Card) or the same card chosen (ChosenCard), and a badge, a bold white
+// label on the band's colour (Badge).
+enum class Ground { Surface, Page, Chosen, ReadOnly, Dialog, Alert, FootBar, Card, ChosenCard, Badge };
+void setGround(QWidget *w, Ground ground);
+
+// A cell of a ruled table (a label, a line edit or a button that opens a picker): a square thin
+// border, so that the cells of a line meet as a grid, dark text (property "cellKind"). A heading's
+// text is bold; a button cell with an icon inside it at its ends keeps its text clear of the icon.
+enum class Cell { Ruled, Heading, IconRoom };
+void setRuledCell(QWidget *cell, Cell kind = Cell::Ruled);
+
+// A panel of figures in white on a shaded ground with rounded corners (property "panelKind").
+enum class FiguresPanel { Totals, Day };
+void setFiguresPanel(QWidget *panel, FiguresPanel kind);
+
+// Shows the text of a button (a ruled cell, a text button) in the hint colour while it is a
+// placeholder (property "placeholder").
+void setPlaceholderShown(QWidget *w, bool placeholder);
+
+// Makes `w` a white dialog with rounded corners (property "dialogKind" "plain"); its title, the
+// label "title", is bold.
+void setPlainDialog(QWidget *w);
 
 // The application's one style sheet, built from the roles and metrics above.
 QString applicationStyleSheet();
