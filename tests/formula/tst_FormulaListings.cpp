@@ -740,9 +740,10 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20); // the pages take their width in the next rounds of events
         QWidget *window = hub->window();
         QWidget *pages = find<QWidget>("pages");
+        // the hub and its pages take their width in the next rounds of events
+        QTRY_VERIFY(hub->width() == f->nav()->width() && pages->width() == hub->width());
         QWidget *card = find<QWidget>("card_0");
         const QPoint on(60, card->height() / 2); // on the card's lines, clear of its buttons
         const QPoint from = card->mapTo(window, on);
@@ -777,7 +778,8 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20); // the pages take their width in the next rounds of events
+        // the hub and its pages take their width in the next rounds of events
+        QTRY_VERIFY(hub->width() == f->nav()->width() && find<QWidget>("pages")->width() == hub->width());
         auto *value = find<QWidget>("line_0_1")->findChild<core::ScrollingText *>();
         QVERIFY(value && value->maxOffset() > 0);
         QWidget *window = hub->window();
