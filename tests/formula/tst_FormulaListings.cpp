@@ -6,6 +6,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/Notice.h"
@@ -268,7 +269,8 @@ private Q_SLOTS:
         l->search("xy");
         QVERIFY(f->fake().waitForRequest(op, 5));
         QTRY_COMPARE(l->rows().size(), 3);
-        QTest::qWait(250); // the older answer would arrive by now; it must not replace the rows
+        // the older answer has come once no request is in flight; it must not replace the rows
+        QTRY_VERIFY(core::http::inFlight() == 0);
         QCOMPARE(l->rows().size(), 3);
         QCOMPARE(l->rows().first().id, k == FormulaKind::Warping ? QStringLiteral("w70") : QStringLiteral("f70"));
         QCOMPARE(asked(op, "page").mid(3), (QStringList{"0", "0"}));
