@@ -435,7 +435,7 @@ private Q_SLOTS:
         // The page fails once the loading row is placed: the row going away shortens the list
         // under the reader at its end, which asks for nothing; scrolling away and back asks again.
         QTRY_VERIFY(b.loaderRowShown());
-        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
+        QCoreApplication::processEvents(); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
         QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1"}));
@@ -443,7 +443,7 @@ private Q_SLOTS:
         b.bar()->setValue(b.bar()->maximum());
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
         // It fails again; turning the wheel on at the end asks for it again.
-        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
+        QCoreApplication::processEvents(); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
         QTest::qWait(20); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1"}));
@@ -455,7 +455,7 @@ private Q_SLOTS:
         // it only once more.
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
         QCOMPARE(b.pages(), (QStringList{"0", "1", "1", "1"}));
-        QTest::qWait(20); // the placed row's check runs from the event loop; the page fails after it
+        QCoreApplication::processEvents(); // the placed row's check runs from the event loop; the page fails after it
         b.listing->fail(b.asked.last());
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
         QCoreApplication::sendEvent(b.view->scrollArea()->viewport(), &down);
@@ -652,7 +652,7 @@ private Q_SLOTS:
         QCOMPARE(b.view->moreExpected(), firstPage == kPage);
         // The check whether the rows fill the list runs from the event loop: past it, the wheel
         // turns below count what it leaves to ask for.
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QScrollBar *bar = b.bar();
         if (bar->maximum() > 0)
             bar->setValue(bar->maximum());

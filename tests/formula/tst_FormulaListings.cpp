@@ -6,6 +6,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
+#include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/Notice.h"
@@ -268,7 +269,8 @@ private Q_SLOTS:
         l->search("xy");
         QVERIFY(f->fake().waitForRequest(op, 5));
         QTRY_COMPARE(l->rows().size(), 3);
-        QTest::qWait(250); // the older answer would arrive by now; it must not replace the rows
+        // the older answer has come once no request is in flight; it must not replace the rows
+        QTRY_VERIFY(core::http::inFlight() == 0);
         QCOMPARE(l->rows().size(), 3);
         QCOMPARE(l->rows().first().id, k == FormulaKind::Warping ? QStringLiteral("w70") : QStringLiteral("f70"));
         QCOMPARE(asked(op, "page").mid(3), (QStringList{"0", "0"}));
@@ -740,9 +742,10 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20); // the pages take their width in the next rounds of events
         QWidget *window = hub->window();
         QWidget *pages = find<QWidget>("pages");
+        // the hub and its pages take their width in the next rounds of events
+        QTRY_VERIFY(hub->width() == f->nav()->width() && pages->width() == hub->width());
         QWidget *card = find<QWidget>("card_0");
         const QPoint on(60, card->height() / 2); // on the card's lines, clear of its buttons
         const QPoint from = card->mapTo(window, on);
@@ -777,7 +780,8 @@ private Q_SLOTS:
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
-        QTest::qWait(20); // the pages take their width in the next rounds of events
+        // the hub and its pages take their width in the next rounds of events
+        QTRY_VERIFY(hub->width() == f->nav()->width() && find<QWidget>("pages")->width() == hub->width());
         auto *value = find<QWidget>("line_0_1")->findChild<core::ScrollingText *>();
         QVERIFY(value && value->maxOffset() > 0);
         QWidget *window = hub->window();

@@ -12,6 +12,7 @@
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
 #include "support/PointerDrag.h"
+#include "support/TestEnv.h"
 #include "core/ui/SingleTap.h"
 
 #include <QAbstractButton>
@@ -134,6 +135,10 @@ QStringList deadButtons(QWidget *route)
 // The side panels of the top route that a user cannot open: each closed panel of a shown screen
 // must open by a drag from its edge of the screen, where that edge shows, or by a shown button
 // that opens panels (the quick-actions button, the dashboard's info button).
+// How long a panel may take to open after the drag or the tap that opens it (its slide, on a
+// loaded machine).
+const int kOpenLimitMs = testsupport::timeLimit(1000);
+
 QStringList panelsWithoutOpener(QWidget *route)
 {
     QStringList out;
@@ -164,7 +169,7 @@ QStringList panelsWithoutOpener(QWidget *route)
         bool opened = false;
         if (under && (under == screen || screen->isAncestorOf(under))) {
             testsupport::dragInWindow(window, edge, QPoint(start ? 600 : -600, 0), 6);
-            opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+            opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, kOpenLimitMs);
         }
         for (auto *button : screen->findChildren<QAbstractButton *>()) {
             if (opened)
@@ -172,7 +177,7 @@ QStringList panelsWithoutOpener(QWidget *route)
             const QString name = button->objectName();
             if ((name == u"quickActionsButton" || name == u"infoButton") && button->isVisible() && button->isEnabled()) {
                 QTest::mouseClick(button, Qt::LeftButton);
-                opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, 200);
+                opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, kOpenLimitMs);
             }
         }
         if (!opened)

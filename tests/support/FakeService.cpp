@@ -169,7 +169,7 @@ void FakeService::clear()
 
 bool FakeService::waitForRequest(const QString &option, int n, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return count(option) >= n; }, timeoutMs);
+    return QTest::qWaitFor([&] { return count(option) >= n; }, timeLimit(timeoutMs));
 }
 
 bool FakeService::staysAt(const QString &option, int n, int ms)

@@ -91,7 +91,8 @@ public:
     int count() const { return int(m_requests.size()); }
     void clear(); // forgets the recorded requests; scripts stay
 
-    // Waits in the event loop until `count(option)` reaches `n` (QTest::qWaitFor).
+    // Waits in the event loop until `count(option)` reaches `n` (QTest::qWaitFor), for at most
+    // `timeoutMs` times the tests' time factor (timeLimit).
     bool waitForRequest(const QString &option, int n = 1, int timeoutMs = 5000);
     // Whether `count(option)` stays at `n` for `ms` in the event loop: the check that a request is
     // NOT sent. Nothing can be waited on for a request that never comes, so this gives one sent

@@ -12,6 +12,18 @@
 
 namespace testsupport {
 
+double timeFactor()
+{
+    bool given = false;
+    const double factor = qEnvironmentVariable("VORNA_TEST_TIME_FACTOR").toDouble(&given);
+    return given && factor > 1.0 ? factor : 1.0;
+}
+
+int timeLimit(int ms)
+{
+    return int(ms * timeFactor());
+}
+
 void endRequestsInFlight()
 {
     core::http::abortAll();
@@ -24,9 +36,7 @@ TestEnv::TestEnv(double durationScale)
     core::ui::installTheme();
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
-    bool given = false;
-    const double factor = qEnvironmentVariable("VORNA_TEST_TIME_FACTOR").toDouble(&given);
-    core::Durations::setScale(durationScale * (given && factor > 1.0 ? factor : 1.0));
+    core::Durations::setScale(durationScale * timeFactor());
     auto connectivity = std::make_unique<FakeConnectivity>();
     m_connectivity = connectivity.get();
     core::platform::setConnectivity(std::move(connectivity));

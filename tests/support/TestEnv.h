@@ -27,6 +27,11 @@ public:
     QString appVersion() const override { return QStringLiteral("1.0.0"); }
 };
 
+// VORNA_TEST_TIME_FACTOR where it is given and above 1, else 1.
+double timeFactor();
+// A wait's time limit, lengthened by timeFactor(): a slow build waits as long for the same thing.
+int timeLimit(int ms);
+
 // Ends every request still in flight on the client's network module and forgets its
 // connections, so that nothing of one test reaches the service of the next.
 void endRequestsInFlight();

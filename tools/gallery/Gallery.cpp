@@ -4,6 +4,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
+#include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
@@ -164,14 +165,17 @@ void Stage::tap(const QString &objectName)
 void Stage::settle()
 {
     // Durations are scaled down: a short wait covers entrance animations and debounces; then
-    // wait for the requests in flight (the shared loader) to end.
+    // wait for the requests in flight to end (those without the loader too: a pull, a later
+    // page), and for the requests their answers send in turn.
     QTest::qWait(120);
-    (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, 3000);
+    const auto idle = [] { return core::http::inFlight() == 0 && !core::LoaderController::instance().isLoading(); };
+    (void)QTest::qWaitFor(idle, 3000);
     int seen = m_fixture->fake().count();
     for (int i = 0; i < 10; ++i) {
         QTest::qWait(60);
+        (void)QTest::qWaitFor(idle, 3000);
         const int now = m_fixture->fake().count();
-        if (now == seen && !core::LoaderController::instance().isLoading())
+        if (now == seen && idle())
             break;
         seen = now;
     }

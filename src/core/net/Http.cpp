@@ -6,6 +6,9 @@
 #include <QIODevice>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 namespace core::http {
 
 namespace {
@@ -16,6 +19,30 @@ bool &asked()
     return once;
 }
 
+int &inFlightCount()
+{
+    static int count = 0;
+    return count;
+}
+
+// Counts its request in flight until its answer comes or it is dropped unanswered.
+class InFlight
+{
+public:
+    InFlight() { ++inFlightCount(); }
+    ~InFlight() { end(); }
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+    void end()
+    {
+        if (std::exchange(m_on, false))
+            --inFlightCount();
+    }
+
+private:
+    bool m_on = true;
+};
+
 } // namespace
 
 HttpTransport *transport()
@@ -24,8 +51,18 @@ HttpTransport *transport()
     return moduleAs<HttpTransport>(VORNA_NET_MODULE_FILE);
 }
 
-void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done done)
+int inFlight()
 {
+    return inFlightCount();
+}
+
+void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done answered)
+{
+    auto done = [token = std::make_shared<InFlight>(), answered = std::move(answered)](const HttpAnswer &answer) {
+        token->end();
+        if (answered)
+            answered(answer);
+    };
     if (HttpTransport *t = transport()) {
         t->send(request, abortWith, std::move(done));
         return;
@@ -33,7 +70,7 @@ void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done do
     delete request.file;
     const QPointer<QObject> guard(abortWith);
     auto fail = [guard, given = abortWith != nullptr, done = std::move(done)] {
-        if ((given && !guard) || !done)
+        if (given && !guard)
             return;
         HttpAnswer answer;
         answer.error = QStringLiteral("The client's network module is missing.");

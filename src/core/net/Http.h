@@ -12,6 +12,10 @@ HttpTransport *transport();
 // still runs once, from the event loop, with a transport failure.
 void send(const HttpRequest &request, QObject *abortWith, HttpTransport::Done done);
 
+// The requests sent whose `done` has neither run nor been dropped (its `abortWith` went first):
+// what a wait for the client to settle waits out.
+int inFlight();
+
 // Aborts every request in flight and closes the connections kept open: each `done` hears its
 // request as cancelled.
 void abortAll();
