@@ -2,12 +2,14 @@
 
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,26 +17,42 @@
 
 namespace core {
 
-QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
+void setDialogKind(QWidget *dialog, DialogKind kind)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setProperty("dialogKind", QStringLiteral("card"));
+    dialog->setProperty("dialogKind", kind == DialogKind::Card ? QStringLiteral("card") : QStringLiteral("sheet"));
     dialog->style()->unpolish(dialog);
     dialog->style()->polish(dialog);
-    dialog->setMinimumWidth(380);
-    // A card larger than its content (a share of the window) keeps the content at its top.
-    column->setAlignment(Qt::AlignTop);
+}
+
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind)
+{
+    setDialogKind(dialog, kind);
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
     core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
     close->setAutoRaise(true);
     bar->addWidget(close);
+    // The title is the card's own child, so that the theme's dialog title dresses it.
     auto *heading = new QLabel(title, dialog);
     heading->setObjectName(QStringLiteral("title"));
     bar->addWidget(heading, 1);
     column->addLayout(bar);
     return close;
+}
+
+QPushButton *dialogCloseButton(QWidget *dialog, const QString &name)
+{
+    return ui::kindButton(ui::ButtonKind::Bar, QStringLiteral("Close"), name, dialog);
+}
+
+QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
+{
+    dialog->setMinimumWidth(380);
+    // A card larger than its content (a share of the window) keeps the content at its top.
+    column->setAlignment(Qt::AlignTop);
+    return dialogHeader(dialog, column, title, DialogKind::Card);
 }
 
 namespace {
