@@ -35,7 +35,6 @@ QWidget *titleHeader(const QString &name, const QString &title, const QString &t
     auto *header = new QWidget(parent);
     header->setObjectName(name);
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#%1 { background: #1f3a5f; } QLabel { color: white; }").arg(name));
     core::setBarKind(header, core::BarKind::Pushed);
     auto *row = new QVBoxLayout(header);
     auto *label = core::ui::boldLabel(title, header);

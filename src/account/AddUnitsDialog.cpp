@@ -11,6 +11,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/DialogCard.h"
+#include "core/ui/Theme.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -77,7 +79,7 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_khataBox->setFrame(false);
     m_khataBox->setCursor(Qt::PointingHandCursor);
     m_khataBox->setPlaceholderText(QStringLiteral("Select Khata Type"));
-    QAction *arrow = m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x33, 0x33, 0x33)),
+    QAction *arrow = m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)),
                                            QLineEdit::TrailingPosition);
     arrow->setToolTip(QStringLiteral("Select Khata Type"));
     m_khataBox->installEventFilter(this);
@@ -200,27 +202,15 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AddUnitsDialog"));
-    core::ui::whitePage(this);
     core::PopupFrame::setWindowShare(this, 0.80, 0.40);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("addUnitsBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#addUnitsBar { background: #1f3a5f; } #addUnitsBar QLabel,"
-                                      " #addUnitsBar QToolButton { color: white; font-weight: bold; }"));
-    auto *barRow = new QHBoxLayout(bar);
-    auto *close = new QToolButton(bar);
-    close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), Qt::white, QStringLiteral("Close"));
-    close->setAutoRaise(true);
+    column->setContentsMargins(12, 8, 12, 0);
+    // The card's header: the close icon and the title "Units".
+    QToolButton *close = core::dialogHeader(this, column, QStringLiteral("Units"), core::DialogKind::Sheet);
     close->setFocusPolicy(Qt::NoFocus);
-    barRow->addWidget(close);
-    auto *title = new QLabel(QStringLiteral("Units"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    barRow->addWidget(title, 1);
-    column->addWidget(bar);
+    // A tap on the card takes the focus, as the white page did.
+    setFocusPolicy(Qt::ClickFocus);
 
     m_form = new UnitForm(QStringLiteral("0"), false, 370, this);
     column->addSpacing(12);

@@ -24,6 +24,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -84,11 +86,11 @@ core::InputFormatter upperCase()
 QPixmap userPlaceholder(int side)
 {
     QPixmap pm(side, side);
-    pm.fill(QColor(0xe4, 0xe7, 0xeb));
+    pm.fill(core::ui::colour(core::ui::Colour::QuietGround));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xa9, 0xb1, 0xba));
+    p.setBrush(core::ui::colour(core::ui::Colour::Border));
     p.drawEllipse(QRectF(side * 0.32, side * 0.16, side * 0.36, side * 0.36));
     p.drawEllipse(QRectF(side * 0.14, side * 0.58, side * 0.72, side * 0.62));
     return pm;
@@ -229,7 +231,7 @@ QWidget *CompanyProfileMainActivity::getAddPictureLayout()
     row->addWidget(caption);
     auto *edit = new QToolButton(box);
     edit->setObjectName(QStringLiteral("editIcon"));
-    core::setIconButton(edit, QStringLiteral("edit"), QColor(0x1f, 0x3a, 0x5f), QStringLiteral("Change the picture"));
+    core::setIconButton(edit, QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action), QStringLiteral("Change the picture"));
     edit->setAutoRaise(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setVisible(canChange);
@@ -280,7 +282,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     m_stateBox->setFocusPolicy(Qt::NoFocus);
     core::ui::setFieldButtonLook(m_stateBox);
     m_stateBox->setCursor(Qt::PointingHandCursor);
-    m_stateBox->setIcon(core::icon(QStringLiteral("arrow_drop_down"), QColor(0x61, 0x61, 0x61)));
+    m_stateBox->setIcon(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)));
     m_stateBox->setLayoutDirection(Qt::RightToLeft);
     connect(m_stateBox, &QPushButton::clicked, this, &CompanyProfileMainActivity::openStatePicker);
     column->addWidget(m_stateBox);
@@ -294,7 +296,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     mobile->setText(m_mobile);
     mobile->setReadOnly(true);
     mobile->setFocusPolicy(Qt::NoFocus);
-    mobile->setStyleSheet(QStringLiteral("QLineEdit { color: #6b7280; background: transparent; }"));
+    core::ui::setTextColor(mobile, core::ui::colour(core::ui::Colour::Hint));
     auto *mobileField = new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile"));
     mobileField->setGreyed();
     column->addWidget(mobileField);
@@ -345,7 +347,7 @@ void CompanyProfileMainActivity::refreshState()
     const bool none = m_stateName.isEmpty();
     m_stateBox->setText(none ? QStringLiteral("Select state") : core::buttonText(m_stateName));
     QPalette palette = m_stateBox->palette();
-    palette.setColor(QPalette::ButtonText, none ? QColor(0x9a, 0xa1, 0xa9) : QColor(0x19, 0x19, 0x19));
+    palette.setColor(QPalette::ButtonText, core::ui::colour(none ? core::ui::Colour::Hint : core::ui::Colour::Ink));
     m_stateBox->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
         core::ui::setInnerFieldLook(edit);
     m_icon = new QToolButton(m_box);
     m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
-    m_icon->setIcon(core::icon(QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f)));
+    m_icon->setIcon(core::icon(QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error)));
     m_icon->setAutoRaise(true);
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setCursor(Qt::PointingHandCursor);
@@ -81,6 +82,11 @@ void FormField::setMessage(std::function<QString()> message)
 void FormField::setMessage(const QString &message)
 {
     setMessage([message] { return message; });
+}
+
+void FormField::setTagBelow()
+{
+    core::CommonWidget::setTagPlacement(m_tag, core::CommonWidget::TagPlacement::Below);
 }
 
 void FormField::setGreyed()

@@ -33,6 +33,8 @@ public:
     // Greys the box: the field shows a value the user cannot change.
     void setGreyed();
     void setIconTap(IconTap tap) { m_iconTap = tap; }
+    // Hangs the tag under the box instead: a narrow box whose hint the tag would cover.
+    void setTagBelow();
     // The tag shows only while the field holds text (its flag stays as it is).
     void setTextOnlyWhenFilled(bool on);
 

@@ -4,6 +4,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/Pictures.h"
+#include "core/ui/Theme.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -28,12 +29,13 @@ QPixmap placeholderPicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x9e, 0xa7, 0xb0), 6));
-    p.setBrush(QColor(0xf4, 0xf6, 0xf8));
+    p.setPen(QPen(core::ui::colour(core::ui::Colour::Disabled), 6));
+    p.setBrush(core::ui::colour(core::ui::Colour::DialogGround));
     p.drawRoundedRect(QRectF(4, 4, 232, 172), 16, 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf2, 0xb1, 0x34));
+    p.setBrush(core::ui::colour(core::ui::Colour::Caution));
     p.drawEllipse(QRectF(160, 30, 40, 40));
+    // The hills: the drawing's own greens.
     p.setBrush(QColor(0x6b, 0x8f, 0x71));
     p.drawPolygon(QPolygonF({QPointF(20, 160), QPointF(90, 70), QPointF(150, 160)}));
     p.setBrush(QColor(0x4a, 0x6f, 0x52));
@@ -79,7 +81,7 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     column->setSpacing(0);
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
-    QToolButton *back = core::backArrow(this, bar, QColor(0x21, 0x21, 0x21));
+    QToolButton *back = core::backArrow(this, bar, core::ui::colour(core::ui::Colour::Ink));
     core::backOnSingleTap(back, this);
     barRow->addWidget(back);
     barRow->addStretch(1);

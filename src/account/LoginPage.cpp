@@ -72,6 +72,8 @@ QWidget *LoginPage::getAddMobileLayout()
     m_mobileField = new FormField(QStringLiteral("Mobile"), m_mobile, QStringLiteral("mobile"));
     m_mobileField->setMessage(QStringLiteral("Please enter your mobile number"));
     m_mobileField->setBoxWidth(370);
+    // The box is narrow: over it, the message would cover the hint.
+    m_mobileField->setTagBelow();
     return m_mobileField;
 }
 

@@ -7,15 +7,16 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ScrollAreas.h"
+#include "core/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MasterDataCountryStateDialog"));
+    core::setDialogKind(this, core::DialogKind::Sheet);
     setStateListener(opener);
 
     auto *column = new QVBoxLayout(this);
@@ -52,6 +54,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setUniformItemSizes(true);
+    core::ui::setPickerRows(m_list);
     core::ui::takeNoFocus(m_list);
     stack->addWidget(m_list, 0, 0);
     m_noData = new QLabel(QStringLiteral("No Data Available"), listArea);
@@ -62,7 +65,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     stack->addWidget(m_noData, 0, 0);
     column->addWidget(listArea, 1);
 
-    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+    QPushButton *close = core::dialogCloseButton(this);
     close->setFocusPolicy(Qt::NoFocus);
     column->addWidget(close);
 
@@ -98,15 +101,6 @@ QSize MasterDataCountryStateDialog::sizeHint() const
     if (const QWidget *p = parentWidget(); p && !p->size().isEmpty())
         return QSize(std::max(280, int(p->width() * 0.4)), std::max(240, int(p->height() * 0.8)));
     return QSize(400, 520);
-}
-
-void MasterDataCountryStateDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect(), 14, 14);
 }
 
 void MasterDataCountryStateDialog::refresh()

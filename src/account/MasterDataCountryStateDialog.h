@@ -43,9 +43,6 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void onGetCountryStatesSuccess(const GetCountryStatesResponseModel &reply);
     void choose(QListWidgetItem *item);

@@ -11,6 +11,8 @@
 #include "core/ui/Icons.h"
 #include "core/ui/Pictures.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -183,13 +185,13 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     auto *top = new QHBoxLayout;
     auto *name = new ElidedLabel(row.fullName + QLatin1Char(' ') + row.lastName, 2, box);
     name->setObjectName(QStringLiteral("name_") + n);
-    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setEmphasis(name);
     top->addWidget(name, 1);
     // One line, cut only when the row has no room for it.
     auto *time = new core::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);
     time->setObjectName(QStringLiteral("time_") + n);
     time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    time->setStyleSheet(QStringLiteral("color: #6b7280;"));
+    core::ui::setTextColor(time, core::ui::colour(core::ui::Colour::Hint));
     top->addWidget(time, 0, Qt::AlignTop);
     texts->addLayout(top);
     auto *text = new QLabel(row.comments.isEmpty() ? row.title : row.comments, box);

@@ -15,6 +15,8 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/OtpCodeField.h"
 #include "core/ui/ScreenParts.h"
+#include "core/ui/Theme.h"
+#include "core/ui/TopBar.h"
 
 #include <QFont>
 #include <QLabel>
@@ -69,8 +71,8 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
 QWidget *OtpScreen::getAddBackButtonLayout()
 {
     auto *back = new QToolButton;
+    core::setUpBackArrow(back, core::ui::colour(core::ui::Colour::Ink));
     back->setObjectName(QStringLiteral("backButton"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), QColor(0x21, 0x21, 0x21), QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QToolButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,7 +137,7 @@ QWidget *SettingsActivity::getOptionLayout(const QString &name, const QString &d
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(name, row);
     title->setObjectName(objectName + QStringLiteral("Name"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setEmphasis(title);
     texts->addWidget(title);
     auto *text = new QLabel(description, row);
     text->setObjectName(objectName + QStringLiteral("Description"));

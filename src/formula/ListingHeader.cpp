@@ -47,6 +47,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     h.search = new core::SearchField(searchDelayMs, h.frame);
     h.search->setObjectName(QStringLiteral("searchField"));
     h.search->setEnterKeepsFocus(true);
+    h.search->setGround(core::SearchField::Ground::Dark);
     core::LineEditFilter::setMaxLength(h.search->edit(), 50);
     core::LineEditFilter::install(h.search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));

@@ -22,7 +22,9 @@
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
+#include "core/ui/WindowShare.h"
 #include "core/ui/ScrollAreas.h"
 
 #include <QHBoxLayout>
@@ -44,8 +46,6 @@ namespace help {
 
 namespace {
 
-constexpr char kDark[] = "#3f51b5";
-
 // A video's thumbnail box: a quarter of the window high, as wide as the list, corners curved
 // with radius 5; the picture fitted to the width (and cut to the box), or the placeholder in the
 // middle until one came.
@@ -60,7 +60,7 @@ public:
         setToolTip(QStringLiteral("Play video"));
         // The picture or its placeholder is all it draws.
         setProperty("paintsItself", true);
-        setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif"), QColor(0x75, 0x75, 0x75)));
+        setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif")));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     void setPicture(const QImage &picture)
@@ -79,7 +79,7 @@ protected:
         QPainterPath clip;
         clip.addRoundedRect(QRectF(rect()), 5, 5);
         p.setClipPath(clip);
-        p.fillRect(rect(), QColor(0xee, 0xee, 0xee));
+        p.fillRect(rect(), core::ui::colour(core::ui::Colour::ReadOnlyGround));
         if (m_picture.isNull()) {
             const int side = std::max(1, std::min(96, height() - 16));
             icon().paint(&p, QRect((width() - side) / 2, (height() - side) / 2, side, side));
@@ -108,8 +108,7 @@ void header(QVBoxLayout *column, QWidget *screen, const QString &title)
     core::TopBarLook look;
     look.heightShare = 0.12;
     core::topBar(column, screen, title, &back, look);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(back);
     core::onSingleTap(back, screen, [screen] {
         if (auto *nav = core::Navigator::of(screen))
             nav->close(screen);
@@ -119,8 +118,7 @@ void header(QVBoxLayout *column, QWidget *screen, const QString &title)
 void screenLook(QWidget *screen, const QString &name)
 {
     screen->setObjectName(name);
-    screen->setAttribute(Qt::WA_StyledBackground);
-    screen->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(name));
+    core::ui::setSurface(screen);
 }
 
 QVBoxLayout *bareColumn(QWidget *w)
@@ -138,8 +136,7 @@ QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("helpContent"));
-    content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("#helpContent { background: white; }"));
+    core::ui::setSurface(content);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
@@ -188,10 +185,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     strip->setWidget(m_tabs);
     row->addWidget(strip, 1);
     column->addWidget(categoryRow);
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-    column->addWidget(divider);
+    column->addWidget(core::ui::divider(this));
 
     m_list = new core::PagedListView(this);
     connect(m_list, &core::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
@@ -299,7 +293,7 @@ void FAQListingActivity::showQuestions()
                           title->setWordWrap(true);
                           h->addWidget(title, 1);
                           auto *arrow = new QLabel(line);
-                          core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
+                          core::setIconLabel(arrow, QStringLiteral("chevron_right"), core::ui::colour(core::ui::Colour::Icon), 20);
                           h->addWidget(arrow);
                           return line;
                       },
@@ -378,8 +372,7 @@ void FAQDetailsActivity::showRows()
 
         auto *voteRow = new QWidget(this);
         voteRow->setObjectName(QStringLiteral("voteRow"));
-        voteRow->setAttribute(Qt::WA_StyledBackground);
-        voteRow->setStyleSheet(QStringLiteral("#voteRow { border: 1px solid #e0e0e0; border-radius: 5px; }"));
+        core::ui::setOutlined(voteRow);
         auto *voteLine = new QHBoxLayout(voteRow);
         voteLine->setContentsMargins(12, 6, 12, 6);
         voteLine->addWidget(new QLabel(QStringLiteral("Was this helpful?"), voteRow), 1);
@@ -401,7 +394,7 @@ void FAQDetailsActivity::showRows()
         chat->setObjectName(QStringLiteral("chat%1").arg(i));
         core::ui::setButtonKind(chat, core::ui::ButtonKind::Text);
         chat->setLayoutDirection(Qt::RightToLeft);
-        chat->setIcon(core::icon(QStringLiteral("assets/images/whats_app_icon.png"), QColor(0x25, 0xd3, 0x66)));
+        chat->setIcon(core::icon(QStringLiteral("assets/images/whats_app_icon.png")));
         chat->setToolTip(QStringLiteral("Chat with the support team"));
         core::onSingleTap(chat, this, [this] { openwhatsapp(); });
         m_body->addWidget(chat, 0, Qt::AlignHCenter);
@@ -416,13 +409,13 @@ void FAQDetailsActivity::showVote()
         if (b)
             core::setIconButton(b, m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
                                                                        : QStringLiteral("thumb_up_outlined"),
-                                QColor(0x2e, 0x7d, 0x32), QStringLiteral("Helpful"));
+                                core::ui::colour(core::ui::Colour::Positive), QStringLiteral("Helpful"));
     }
     for (const auto &b : std::as_const(m_unlikeButtons)) {
         if (b)
             core::setIconButton(b, m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
                                                                        : QStringLiteral("thumb_down_outlined"),
-                                QColor(0xc6, 0x28, 0x28), QStringLiteral("Not helpful"));
+                                core::ui::colour(core::ui::Colour::Error), QStringLiteral("Not helpful"));
     }
 }
 
@@ -493,26 +486,28 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     m_empty->hide();
     column->insertWidget(0, m_empty);
 
+    // The two buttons spaced evenly across the page, each 45 % of the window's width and 7 % of
+    // its height, 5 % of its height above the lower edge.
     auto *buttons = new QWidget(this);
     auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(16, 8, 16, 16);
+    row->setSpacing(0);
     const auto button = [buttons](const QString &text, const QString &icon, const QString &name) {
-        auto *b = new QPushButton(text, buttons);
-        b->setObjectName(name);
-        b->setIcon(core::icon(icon, Qt::white));
-        b->setMinimumHeight(44);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
-                                        " padding: 0 18px; }")
-                             .arg(QLatin1String(kDark)));
+        auto *b = core::ui::kindButton(core::ui::ButtonKind::Bar, text, name, buttons);
+        b->setIcon(core::icon(icon, core::ui::colour(core::ui::Colour::OnDark)));
+        core::followWindowShare(b, 0.45, 0.07);
         return b;
     };
     auto *contactButton = button(QStringLiteral("Contact"), QStringLiteral("phone"), QStringLiteral("contact"));
     auto *supportButton = button(QStringLiteral("Send Support"), QStringLiteral("support_agent"),
                                  QStringLiteral("sendSupport"));
-    row->addWidget(contactButton, 1);
-    row->addSpacing(16);
-    row->addWidget(supportButton, 1);
+    row->addStretch(1);
+    row->addWidget(contactButton);
+    row->addStretch(1);
+    row->addWidget(supportButton);
+    row->addStretch(1);
+    core::followWindowSize(buttons, [row](const QSize &window) {
+        row->setContentsMargins(0, 8, 0, int(window.height() * 0.05));
+    });
     column->addWidget(buttons);
     core::onSingleTap(contactButton, this, [this] { contact(); });
     core::onSingleTap(supportButton, this, [this] { sendSupport(); });
@@ -575,10 +570,7 @@ void MostUsedActivity::showVideos()
         }
         core::onSingleTap(thumb, this, [this, i] { openVideo(i); });
         v->addWidget(thumb);
-        auto *line = new QFrame(entry);
-        line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-        v->addWidget(line);
+        v->addWidget(core::ui::divider(entry));
         m_rows->addWidget(entry);
     }
     m_rows->addStretch(1);

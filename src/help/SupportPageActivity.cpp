@@ -10,12 +10,15 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 
@@ -67,7 +70,7 @@ QLabel *counter(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("color: #757575;"));
+    core::ui::setTextColor(l, core::ui::colour(core::ui::Colour::Hint));
     return l;
 }
 
@@ -77,8 +80,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SupportPageActivity"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#SupportPageActivity { background: white; }"));
+    core::ui::setSurface(this);
     core::addQuickActions(this, QString());
 
     auto *column = new QVBoxLayout(this);
@@ -90,15 +92,13 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     look.heightShare = 0.12;
     look.curved = true;
     core::topBar(column, this, QStringLiteral("Support"), &back, look);
-    back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::setUpBackArrow(back);
     core::onSingleTap(back, this, [this] { closeForm(); });
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("supportFields"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#supportFields { background: white; }"));
+    core::ui::setSurface(page);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(16, 16, 16, 16);
     fields->setSpacing(8);
@@ -107,7 +107,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
 
     // Subject, with its counter on the label's line.
     auto *subjectLine = new QHBoxLayout;
-    subjectLine->addWidget(new QLabel(QStringLiteral("Subject"), page), 1);
+    subjectLine->addWidget(core::ui::fieldCaption(QStringLiteral("Subject"), page), 1);
     m_subjectCounter = counter(QStringLiteral("subjectCounter"), page);
     subjectLine->addWidget(m_subjectCounter);
     fields->addLayout(subjectLine);
@@ -118,7 +118,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addWidget(m_subject);
 
     // Description, counter under it at the right.
-    fields->addWidget(new QLabel(QStringLiteral("Description"), page));
+    fields->addWidget(core::ui::fieldCaption(QStringLiteral("Description"), page));
     m_description = new QPlainTextEdit(page);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setPlaceholderText(QStringLiteral("Enter description"));
@@ -134,17 +134,14 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     m_picture->setFixedSize(kPictureSide, kPictureSide);
     m_picture->setIconSize(QSize(kPictureSide, kPictureSide));
     m_picture->setCursor(Qt::PointingHandCursor);
-    m_picture->setStyleSheet(QStringLiteral("QToolButton { border: 1px dashed #9e9e9e; border-radius: 8px; }"));
-    m_picture->setIcon(core::icon(QStringLiteral("assets/images/support_image.png"), QColor(0x9e, 0x9e, 0x9e)));
+    core::ui::setPictureSlot(m_picture);
+    m_picture->setIcon(core::icon(QStringLiteral("assets/images/support_image.png")));
     m_picture->setIconSize(QSize(56, 56));
     m_picture->setToolTip(QStringLiteral("Add a picture"));
     fields->addWidget(m_picture);
 
-    m_save = new QPushButton(QStringLiteral("SAVE"), page);
-    m_save->setObjectName(QStringLiteral("save"));
-    m_save->setMinimumHeight(40);
-    m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px; }"));
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), page);
+    m_save->setMinimumHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     fields->addWidget(m_save);
     fields->addStretch(1);
 

@@ -2,8 +2,8 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
 #include "labour/LabourUi.h"
@@ -47,7 +47,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
         bar->hide();
     core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
-    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+    QPushButton *close = core::dialogCloseButton(this);
     auto *foot = new QHBoxLayout;
     foot->addStretch(1);
     foot->addWidget(close);

@@ -1,13 +1,14 @@
 #include "users/ChooseRoleDialog.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/PickerScreen.h"
+#include "core/ui/Theme.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -21,30 +22,35 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("ChooseRoleDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#ChooseRoleDialog { background: white; border-radius: 14px; }"));
+    core::setDialogKind(this, core::DialogKind::Sheet);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 8);
+    column->setContentsMargins(0, 12, 0, 12);
+    column->setSpacing(0);
+    // The card's title in its middle, a thin line under it; the card ends with "Close".
+    auto *title = new QLabel(QStringLiteral("Select Role"), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    column->addSpacing(8);
+    column->addWidget(core::ui::divider(this));
     core::PickerScreen::Options options;
-    options.title = QStringLiteral("Select Role");
-    options.titleCentred = true;
     options.showSearch = false;
     options.showAvatar = false;
-    options.closeIcon = true;
-    // The card's bar is as tall as what it holds.
-    options.barShare = 0;
     // The roles load once; the chooser has no refresh.
     options.pullToRefresh = false;
     options.rights.view = core::Gate::Always;
     options.rights.noDataNeedsView = false;
     m_frame = new core::PickerScreen(options, this);
+    // The card's own title heads the list; the frame's bar stays out.
+    if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))
+        bar->hide();
     column->addWidget(m_frame, 1);
-    // The card ends with "Close"; the title bar carries no icon of its own.
-    if (auto *x = m_frame->findChild<QToolButton *>(QStringLiteral("close")))
-        x->hide();
-    auto *close = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Close"), QStringLiteral("closeButton"), this);
-    column->addWidget(close);
+    QPushButton *close = core::dialogCloseButton(this);
+    auto *foot = new QHBoxLayout;
+    foot->setContentsMargins(12, 8, 12, 0);
+    foot->addWidget(close);
+    column->addLayout(foot);
 
     connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseRoleDialog::pick);

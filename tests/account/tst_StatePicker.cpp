@@ -6,6 +6,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PlaceholderPage.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Theme.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>
@@ -99,6 +100,16 @@ private Q_SLOTS:
         QVERIFY(!noData()->isVisible());
         QVERIFY(search()->hasFocus());
         QCOMPARE(f->fake().count("getCountryStates"), 1);
+    }
+
+    // The states stand one a row as every picker's rows do: a row of the theme's height each,
+    // not lines packed at the type's height.
+    void rowsAreAPickersRows()
+    {
+        QVERIFY(open(FakeReply::json(states({"Gujarat", "Goa"}))));
+        QVERIFY(QTest::qWaitFor([this] { return list()->count() == 2; }));
+        QTRY_COMPARE(list()->visualItemRect(list()->item(0)).height(), core::ui::metric::kListRowHeight);
+        QCOMPARE(list()->visualItemRect(list()->item(1)).top(), core::ui::metric::kListRowHeight);
     }
 
     void emptyListSaysSo()

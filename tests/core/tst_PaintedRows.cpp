@@ -36,8 +36,8 @@ private Q_SLOTS:
 
         const QColor entryBorder(0xe0, 0xe4, 0xe7);
         QTest::newRow("tap card") << std::function<QWidget *()>([] { return new ui::TapCard("card_0"); })
-                                  << QSize(200, 60) << QPoint(100, 30) << QColor(0xf5, 0xf7, 0xfa)
-                                  << QColor(0xdd, 0xe3, 0xea);
+                                  << QSize(200, 60) << QPoint(100, 30) << QColor(0xf5, 0xf7, 0xf8)
+                                  << QColor(0xd0, 0xd5, 0xdd);
         // A card that was given other colours shows them: an entry's cash-in and cash-out tints.
         QTest::newRow("cash in entry")
             << std::function<QWidget *()>([] { return entry::tapCard("entry_0", entry::cashInTint); }) << QSize(200, 60)

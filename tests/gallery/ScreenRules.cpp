@@ -295,7 +295,7 @@ const Rule kRules[] = {
     {.shot = "MainUserManagementListingActivity", .title = "Add Member", .align = Centred, .bar = Curved, .add = Round, .pull = true, .panel = true},
     {.shot = "CreateUserManagementActivity", .title = "Add Member", .align = Centred, .bar = Band, .add = NoAdd, .panel = true, .tap = KeepsFocus},
     {.shot = "EditUserActivity", .title = "Edit Member", .align = Centred, .bar = Band, .add = NoAdd, .panel = true, .tap = KeepsFocus},
-    {.shot = "ChooseRoleDialog", .title = "Select Role", .align = Centred, .bar = Curved, .add = NoAdd},
+    {.shot = "ChooseRoleDialog", .title = "Select Role", .align = Centred, .bar = NoBar, .add = NoAdd},
     {.shot = "TransferUserDialog", .bar = NoBar, .add = NoAdd},
     {.shot = "TransferUserOtpDialog", .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
     {.shot = "RolesMainActivity", .title = "Roles", .align = Left, .bar = Curved, .add = Round, .pull = true, .panel = true},

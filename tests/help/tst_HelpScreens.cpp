@@ -133,6 +133,39 @@ private Q_SLOTS:
     }
 
     // A swipe over the page turns it as the tabs do: a drag, or a wheel turn with Shift.
+    // "Contact" and "Send Support" are each 45 % of the window wide and 7 % of it high, spaced
+    // evenly across it, 5 % of its height above its lower edge; also after the window changes size.
+    void contactButtonsTakeTheirShareOfTheWindow()
+    {
+        f.nav->push(new HelpAndSupportActivity);
+        QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
+        for (const QSize &size : {QSize(1000, 700), QSize(1280, 800)}) {
+            // The navigator fills the window, as the main window's does.
+            f.window->resize(size);
+            f.nav->resize(size);
+            auto *contact = find<QPushButton>("contact");
+            auto *support = find<QPushButton>("sendSupport");
+            QVERIFY(contact && support);
+            const QSize wanted(qRound(size.width() * 0.45), qRound(size.height() * 0.07));
+            QTRY_COMPARE(contact->size(), wanted);
+            QCOMPARE(support->size(), wanted);
+            const auto box = [this](QWidget *w) { return QRect(w->mapTo(f.window.get(), QPoint()), w->size()); };
+            // The layout places the row once the window's new size has gone through it.
+            auto *page = find<QWidget>("MostUsedActivity");
+            const auto under = [&] { return box(page).bottom() - box(contact).bottom(); };
+            QTRY_VERIFY2(qAbs(under() - int(size.height() * 0.05)) <= 1,
+                         qPrintable(QStringLiteral("%1 px under the buttons, page %2").arg(under()).arg(
+                             QString::number(box(page).height()))));
+            const QRect c = box(contact), s = box(support);
+            QCOMPARE(c.top(), s.top());
+            // Even room across the page: left of the first, between them, right of the second.
+            const QRect p(page->mapTo(f.window.get(), QPoint()), page->size());
+            const int left = c.left() - p.left(), middle = s.left() - c.right() - 1, right = p.right() - s.right();
+            QVERIFY2(qAbs(left - middle) <= 1 && qAbs(middle - right) <= 1,
+                     qPrintable(QStringLiteral("%1, %2, %3 in %4 of %5").arg(left).arg(middle).arg(right).arg(p.width()).arg(f.window->width())));
+        }
+    }
+
     void aSwipeTurnsThePage()
     {
         f.nav->push(new HelpAndSupportActivity);

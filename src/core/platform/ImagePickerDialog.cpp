@@ -3,6 +3,7 @@
 #include "core/platform/ImagePickerHandler.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
+#include "core/ui/ButtonKinds.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,9 +21,7 @@ QPushButton *sheetButton(const QString &text, const QString &name, QWidget *pare
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(260, 44);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #1f3a5f; border: 1px solid #d5dae0;"
-                                         " border-radius: 14px; font-weight: bold; }"));
+    ui::setButtonKind(button, ui::ButtonKind::Outlined);
     return button;
 }
 } // namespace

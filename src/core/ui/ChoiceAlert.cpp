@@ -4,6 +4,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/DialogCard.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,17 +38,12 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     , m_focused(focused)
 {
     setObjectName(QStringLiteral("choiceAlert"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#choiceAlert { background: white; border-radius: 12px; }"));
+    setDialogKind(this, DialogKind::Sheet);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     auto *label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("title"));
     label->setWordWrap(true);
-    QFont heading = label->font();
-    heading.setBold(true);
-    heading.setPixelSize(16);
-    label->setFont(heading);
     column->addWidget(label);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("alertText"));

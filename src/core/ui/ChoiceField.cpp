@@ -5,6 +5,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -33,11 +34,11 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
     auto *row = qobject_cast<QHBoxLayout *>(edit->parentWidget()->layout());
     m_clear = new QToolButton(edit->parentWidget());
     m_clear->setObjectName(name + QStringLiteral("Clear"));
-    core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 18);
+    core::setIconButton(m_clear, QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon), QStringLiteral("Clear"), 18);
     m_clear->setAutoRaise(true);
     m_arrow = new QToolButton(edit->parentWidget());
     m_arrow->setObjectName(name + QStringLiteral("Arrow"));
-    core::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), QColor(0x42, 0x42, 0x42), placeholder);
+    core::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon), placeholder);
     m_arrow->setAutoRaise(true);
     if (row) {
         row->insertWidget(1, m_clear);

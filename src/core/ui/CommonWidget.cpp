@@ -334,8 +334,8 @@ QWidget *CommonWidget::getShowError(QWidget *field, const QString &objectName, Q
     auto *tag = new QLabel(field->parentWidget() ? field->parentWidget() : field);
     tag->setObjectName(objectName);
     tag->setProperty(kTagField, QVariant::fromValue<QObject *>(field));
-    tag->setStyleSheet(QStringLiteral("QLabel { background: white; color: #d32f2f; font-weight: bold;"
-                                      " border: 1px solid rgba(128,128,128,51); border-radius: 8px; padding: 6px; }"));
+    // The theme's error tag: red bold text in a white rounded box.
+    tag->setProperty("errorTag", true);
     tag->setAttribute(Qt::WA_TransparentForMouseEvents);
     tag->setWordWrap(true);
     tag->hide();

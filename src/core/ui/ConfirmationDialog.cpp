@@ -7,6 +7,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SizeConfig.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("warningImage"));
         const int side = std::max(32, int(screenH * 0.08));
-        image->setPixmap(core::iconPixmap(QStringLiteral("assets/images/warning.png"), side, QColor(0xF5, 0xA6, 0x23)));
+        image->setPixmap(core::iconPixmap(QStringLiteral("assets/images/warning.png"), side, core::ui::colour(core::ui::Colour::Caution)));
         image->setAlignment(Qt::AlignCenter);
         column->addWidget(image);
     }
@@ -69,7 +70,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     messageFont.setWeight(QFont::DemiBold);
     messageFont.setPixelSize(std::max(13, int(screenW * 0.013 * 1.02)));
     text->setFont(messageFont);
-    ui::setTextColor(text, QColor(0, 0, 0, 178));
+    ui::setTextColor(text, core::ui::colour(core::ui::Colour::Ink));
     column->addWidget(text);
     column->addStretch(1);
 

@@ -5,6 +5,7 @@
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QColor>
 
@@ -20,7 +21,7 @@ DateRow::DateRow(QWidget *parent)
     , m_centre(QDate::currentDate())
 {
     setObjectName(QStringLiteral("dateRow"));
-    setIcon(core::icon(QStringLiteral("calendar_today"), QColor(0x42, 0x42, 0x42)));
+    setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(this);
     core::ui::showDropDownArrow(this);

@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Theme.h"
 
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,28 +61,44 @@ private:
 
 } // namespace
 
-QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
+void setDialogKind(QWidget *dialog, DialogKind kind)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setProperty("dialogKind", QStringLiteral("card"));
+    dialog->setProperty("dialogKind", kind == DialogKind::Card ? QStringLiteral("card") : QStringLiteral("sheet"));
     dialog->style()->unpolish(dialog);
     dialog->style()->polish(dialog);
-    dialog->setMinimumWidth(380);
-    // A card larger than its content keeps the content at its top; one whose height is a share of
-    // the window spreads it down (CardSpread).
-    column->setAlignment(Qt::AlignTop);
-    new CardSpread(dialog, column);
+}
+
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind)
+{
+    setDialogKind(dialog, kind);
     auto *bar = new QHBoxLayout;
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
     core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
     close->setAutoRaise(true);
     bar->addWidget(close);
+    // The title is the card's own child, so that the theme's dialog title dresses it.
     auto *heading = new QLabel(title, dialog);
     heading->setObjectName(QStringLiteral("title"));
     bar->addWidget(heading, 1);
     column->addLayout(bar);
     return close;
+}
+
+QPushButton *dialogCloseButton(QWidget *dialog, const QString &name)
+{
+    return ui::kindButton(ui::ButtonKind::Bar, QStringLiteral("Close"), name, dialog);
+}
+
+QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title)
+{
+    dialog->setMinimumWidth(380);
+    // A card larger than its content keeps the content at its top; one whose height is a share of
+    // the window spreads it down (CardSpread).
+    column->setAlignment(Qt::AlignTop);
+    new CardSpread(dialog, column);
+    return dialogHeader(dialog, column, title, DialogKind::Card);
 }
 
 namespace {

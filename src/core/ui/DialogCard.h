@@ -4,16 +4,31 @@
 
 #include <QString>
 
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
 namespace core {
 
-// The frame of the small add and edit dialogs (machine number, shortage): a light card with
-// rounded corners and a title row of a close icon ("close") and the title ("title"). Returns the
-// close icon; the dialog's content goes into `column` below the title row, one part (a field, a
-// group, the save button) an item. A card of its content's size holds its parts one under the
+// The kinds of dialog card, named in the property "dialogKind" that the theme reads: the ground
+// and corners of the card. Every kind has the same header (dialogHeader()).
+enum class DialogKind {
+    Card,  // the small add and edit dialogs (a master's name, a machine number): a pale card
+    Sheet, // the dialogs of a form (a payment, the filters, a warning) and the pickers: a white card
+};
+void setDialogKind(QWidget *dialog, DialogKind kind);
+
+// Dresses `dialog` as a card of `kind` and adds its header to `column`: the close icon ("close")
+// and the title ("title", bold, the theme's kDialogTitle). Returns the close icon, whose tap is
+// the caller's; the dialog's content goes into `column` below the header.
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind);
+
+// The "Close" button at the foot of a dialog (a picker's): the filled bar, its tap the caller's.
+QPushButton *dialogCloseButton(QWidget *dialog, const QString &name = QStringLiteral("closeButton"));
+
+// The frame of the small add and edit dialogs (machine number, shortage): dialogHeader() of the
+// pale card, 380 px wide at least. A card of its content's size holds its parts one under the
 // other; a card whose height is a share of the window (PopupFrame::setWindowShare, centreOnPage)
 // spreads them down its height when it first shows, the last part at its foot.
 QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString &title);

@@ -1,6 +1,7 @@
 #include "core/ui/DropDownArrow.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,7 +24,7 @@ public:
         setObjectName(box->objectName() + QStringLiteral("Arrow"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(kSide, kSide);
-        setPixmap(core::iconPixmap(QStringLiteral("arrow_drop_down"), kSide, QColor(0x42, 0x42, 0x42)));
+        setPixmap(core::iconPixmap(QStringLiteral("arrow_drop_down"), kSide, core::ui::colour(core::ui::Colour::Icon)));
         box->installEventFilter(this);
         place();
     }

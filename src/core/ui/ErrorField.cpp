@@ -6,6 +6,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/SizeConfig.h"
+#include "core/ui/Theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -89,7 +90,7 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     m_iconButton->setObjectName(name + QStringLiteral("ErrorIcon"));
     m_iconButton->setAutoRaise(true);
     m_iconButton->setCursor(Qt::PointingHandCursor);
-    setIconButton(m_iconButton, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f), QStringLiteral("Show the error"), 20);
+    setIconButton(m_iconButton, QStringLiteral("error"), ui::colour(ui::Colour::Error), QStringLiteral("Show the error"), 20);
     m_iconButton->hide();
     row->addWidget(m_iconButton);
     column->addWidget(box);

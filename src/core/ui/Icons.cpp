@@ -1,5 +1,6 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SharedPictures.h"
+#include "core/ui/Theme.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -170,8 +171,9 @@ bool hasIcon(const QString &name)
     return !iconPath(name).isEmpty();
 }
 
-QIcon icon(const QString &name, const QColor &color)
+QIcon icon(const QString &name, const QColor &given)
 {
+    const QColor color = given.isValid() ? given : ui::colour(ui::Colour::Ink);
     const QString path = iconPath(name);
     if (path.isEmpty()) {
         qWarning("Could not find icon \"%s\"", qPrintable(name));

@@ -21,8 +21,9 @@ namespace core {
 // Icons of the set are drawn in `color` at any size (disabled: the same colour, faded); pictures
 // of our own keep their colours. A name that is neither gives a null icon and a warning
 // "Could not find icon ..." (the gallery test fails on it).
-QIcon icon(const QString &name, const QColor &color = QColor(0x21, 0x21, 0x21));
-QPixmap iconPixmap(const QString &name, int side, const QColor &color = QColor(0x21, 0x21, 0x21));
+// Without a colour, an icon is drawn in the theme's ink.
+QIcon icon(const QString &name, const QColor &color = {});
+QPixmap iconPixmap(const QString &name, int side, const QColor &color = {});
 
 // An icon-only button: the icon `name` in `color` at `side` pixels, no text, and `toolTip` as its
 // tool tip and accessible name.

@@ -1,6 +1,7 @@
 #include "core/ui/LoaderOverlay.h"
 
 #include "core/ui/LoaderController.h"
+#include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -71,7 +72,7 @@ void LoaderOverlay::paintEvent(QPaintEvent *)
         const QRect block(square.x() + (i % 2) * 44, square.y() + (i / 2) * 44, 36, 36);
         const bool lit = order[m_phase] == i;
         p.setPen(Qt::NoPen);
-        p.setBrush(lit ? QColor(0x1f, 0x3a, 0x5f) : QColor(0x1f, 0x3a, 0x5f, 90));
+        p.setBrush(lit ? core::ui::colour(core::ui::Colour::Action) : core::ui::withAlpha(core::ui::Colour::Action, 90));
         p.drawRoundedRect(block, 8, 8);
     }
     Q_UNUSED(m_kind);

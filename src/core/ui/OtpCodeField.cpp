@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,7 +83,7 @@ void OtpCodeField::paintEvent(QPaintEvent *)
         const QRectF r = cellRect(i);
         // Each box looks as the kit's field box: white, a thin grey border, dark where the next
         // character goes.
-        p.setPen(QPen(i == current ? QColor(0x1f, 0x3a, 0x5f) : QColor(0xb0, 0xbe, 0xc5), i == current ? 2 : 1));
+        p.setPen(QPen(core::ui::colour(i == current ? core::ui::Colour::Action : core::ui::Colour::Border), i == current ? 2 : 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(r, 8, 8);
         if (i < code.size()) {
@@ -91,7 +92,7 @@ void OtpCodeField::paintEvent(QPaintEvent *)
         } else if (i == current) {
             // The caret of the box that takes the next character.
             const QPointF c = r.center();
-            p.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
+            p.setPen(QPen(core::ui::colour(core::ui::Colour::Action), 2));
             p.drawLine(QPointF(c.x(), c.y() - 12), QPointF(c.x(), c.y() + 12));
         }
     }

@@ -4,6 +4,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
+#include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -102,7 +103,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     column->setSpacing(2);
     auto *caption = new QLabel(label, box);
     caption->setObjectName(name + QStringLiteral("Label"));
-    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setEmphasis(caption);
     column->addWidget(caption);
     auto *text = new QLabel(value, box);
     text->setObjectName(name);

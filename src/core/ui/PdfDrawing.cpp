@@ -1,9 +1,9 @@
 #include "core/ui/PdfDrawing.h"
 
 #include "core/app/BuildSettings.h"
+#include "core/ui/Theme.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -12,26 +12,9 @@
 
 namespace core {
 
-namespace {
-
-QString robotoFamily()
-{
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-        // The bold face of the same family, for bold text (drawn, not synthesised, so that it
-        // stays text in the PDF).
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
-    }();
-    return family;
-}
-
-} // namespace
-
 QFont pdfFont(double points, bool bold)
 {
-    QFont f(robotoFamily());
+    QFont f(ui::fontFamily());
     f.setPointSizeF(std::max(1.0, points));
     f.setBold(bold);
     // Latin text is drawn glyph by glyph, without the font's ligatures: a ligature glyph stands for

@@ -4,6 +4,7 @@
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ PickerCell::PickerCell(const QString &placeholder, QWidget *parent)
     m_clear = new QToolButton(this);
     m_clear->setAutoRaise(true);
     m_clear->setFocusPolicy(Qt::NoFocus);
-    core::setIconButton(m_clear, QStringLiteral("close"), QColor(0x61, 0x61, 0x61), QStringLiteral("Clear"), 16);
+    core::setIconButton(m_clear, QStringLiteral("close"), ui::colour(ui::Colour::Icon), QStringLiteral("Clear"), 16);
     line->addWidget(m_clear);
     connect(m_clear, &QToolButton::clicked, this, &PickerCell::cleared);
     showChoice(QString());
@@ -38,7 +39,7 @@ void PickerCell::showChoice(const QString &name)
     setText(chosen ? core::buttonText(name) : m_placeholder);
     // The box's rule leaves the text's colour to the palette: the placeholder reads lighter.
     QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, chosen ? QColor(0x21, 0x21, 0x21) : QColor(0x9e, 0x9e, 0x9e));
+    colours.setColor(QPalette::ButtonText, ui::colour(chosen ? ui::Colour::Ink : ui::Colour::Hint));
     setPalette(colours);
     showDropDownArrow(this, !chosen);
     m_clear->setVisible(chosen);

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,7 +62,7 @@ public:
         if (options.rowContent) {
             row->addWidget(options.rowContent(index, this), 1);
         } else if (options.showAvatar) {
-            auto *badge = new ui::RoundBadge(firstCharacter(name), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32, this);
+            auto *badge = new ui::RoundBadge(firstCharacter(name), ui::colour(ui::Colour::Teal), ui::colour(ui::Colour::OnDark), 32, this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
             QFont bold = badge->font();
             bold.setBold(true);
@@ -80,7 +81,7 @@ public:
                 texts->addWidget(label);
                 auto *under = new QLabel(detail, this);
                 under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
-                ui::setTextColor(under, QColor(0x5f, 0x6b, 0x73));
+                ui::setTextColor(under, ui::colour(ui::Colour::Hint));
                 texts->addWidget(under);
                 row->addLayout(texts, 1);
             }
@@ -89,7 +90,7 @@ public:
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("edit_%1").arg(index));
             b->setAutoRaise(true);
-            setIconButton(b, QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Edit"), 20);
+            setIconButton(b, QStringLiteral("edit"), ui::colour(ui::Colour::Teal), QStringLiteral("Edit"), 20);
             connect(b, &QToolButton::clicked, this, [tap = taps.edit, index] { tap(index); });
             notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
                          QMetaMethod::fromSignal(&PickerScreen::editTapped));
@@ -99,7 +100,7 @@ public:
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("delete_%1").arg(index));
             b->setAutoRaise(true);
-            setIconButton(b, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
+            setIconButton(b, QStringLiteral("delete"), ui::colour(ui::Colour::Error), QStringLiteral("Delete"), 20);
             connect(b, &QToolButton::clicked, this, [tap = taps.del, index] { tap(index); });
             notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
                          QMetaMethod::fromSignal(&PickerScreen::deleteTapped));
@@ -123,10 +124,14 @@ public:
     {
         if (auto *m = findChild<QLabel *>(QStringLiteral("mark_%1").arg(m_index))) {
             setIconLabel(m, on ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
-                         QColor(0x0f, 0x4c, 0x5c), 20);
+                         ui::colour(ui::Colour::Teal), 20);
             m->setProperty("marked", on);
-            // The marked row is tinted with the banner's colour.
-            setStyleSheet(on ? QStringLiteral("#%1 { background: rgba(15, 76, 92, 0.2); }").arg(objectName()) : QString());
+            // The marked row is tinted (the theme's marked row).
+            if (property("markedRow").toBool() != on) {
+                setProperty("markedRow", on);
+                style()->unpolish(this);
+                style()->polish(this);
+            }
         }
     }
 
@@ -177,16 +182,13 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
     if (options.areaBar) {
-        bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } #topBar QLabel, #topBar QToolButton"
-                                          " { color: white; font-weight: bold; }")
-                               .arg(TopBarLook().background.name()));
-        bar->setMinimumHeight(56);
+        bar->setMinimumHeight(ui::metric::kBarHeight);
         setBarKind(bar, BarKind::Band);
     } else {
-        bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                          " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                          " { color: white; font-weight: bold; }"));
+        // The lists' teal band with curved lower corners.
+        bar->setProperty("family", ui::familyName(ui::colour(ui::Colour::Teal)));
         setBarKind(bar, BarKind::Curved);
         if (options.barShare > 0)
             followWindowHeight(bar, options.barShare);
@@ -196,10 +198,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     auto *back = new QToolButton(bar);
     if (options.closeIcon) {
         back->setObjectName(QStringLiteral("close"));
-        setIconButton(back, QStringLiteral("assets/images/cross.png"), Qt::white, QStringLiteral("Close"));
+        setIconButton(back, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::OnDark),
+                      QStringLiteral("Close"), ui::metric::kBackArrow);
     } else {
-        back->setObjectName(QStringLiteral("back"));
-        setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+        setUpBackArrow(back);
     }
     back->setAutoRaise(true);
     barRow->addWidget(back);
@@ -211,20 +213,23 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     column->addWidget(bar);
     onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
 
-    m_search = new SearchField(options.searchDelayMs, this);
+    // The search field stands on the page, with room around it.
+    auto *searchRow = new QWidget(this);
+    searchRow->setObjectName(QStringLiteral("searchRow"));
+    auto *searchLine = new QHBoxLayout(searchRow);
+    searchLine->setContentsMargins(ui::metric::kSearchMargin, ui::metric::kSearchMargin, ui::metric::kSearchMargin, 0);
+    m_search = new SearchField(options.searchDelayMs, searchRow);
     m_search->setEnterKeepsFocus(options.enterKeepsFocus);
-    column->addWidget(m_search);
-    m_search->setVisible(options.showSearch && !options.searchBehindIcon);
+    searchLine->addWidget(m_search);
+    column->addWidget(searchRow);
+    searchRow->setVisible(options.showSearch && !options.searchBehindIcon);
     if (options.searchBehindIcon) {
         m_searchButton = new QToolButton(bar);
         m_searchButton->setObjectName(QStringLiteral("searchButton"));
         m_searchButton->setAutoRaise(true);
-        setIconButton(m_searchButton, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
+        setIconButton(m_searchButton, QStringLiteral("search"), ui::colour(ui::Colour::OnDark), QStringLiteral("Search"));
         barRow->addWidget(m_searchButton);
-        m_cancelSearch = new QPushButton(QStringLiteral("Cancel"), bar);
-        m_cancelSearch->setObjectName(QStringLiteral("cancelSearch"));
-        m_cancelSearch->setFlat(true);
-        m_cancelSearch->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; border: none; }"));
+        m_cancelSearch = ui::kindButton(ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"), bar);
         barRow->addWidget(m_cancelSearch);
         connect(m_searchButton, &QToolButton::clicked, this, &PickerScreen::toggleSearch);
         connect(m_cancelSearch, &QPushButton::clicked, this, [this] { closeSearch(true); });
@@ -260,7 +265,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
             Q_EMIT scrolledToEnd();
     });
 
-    m_add = new QPushButton(icon(QStringLiteral("add"), Qt::white), QString(), this);
+    m_add = new QPushButton(icon(QStringLiteral("add"), ui::colour(ui::Colour::OnDark)), QString(), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     if (options.roundAdd) {
         ui::setButtonKind(m_add, ui::ButtonKind::RoundAdd);
@@ -533,7 +538,8 @@ void PickerScreen::updateVisibility()
     placeMessages();
     if (m_options.showSearch) {
         const bool open = !m_options.searchBehindIcon || m_searchOpen;
-        m_search->setVisible(rights.search && open);
+        // The row around the field shows and hides with it.
+        m_search->parentWidget()->setVisible(rights.search && open);
         if (m_options.searchBehindIcon) {
             m_searchButton->setVisible(rights.search && !m_searchOpen);
             m_cancelSearch->setVisible(rights.search && m_searchOpen);

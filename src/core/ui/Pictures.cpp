@@ -4,6 +4,7 @@
 #include "core/net/Http.h"
 #include "core/platform/Platform.h"
 #include "core/ui/SharedPictures.h"
+#include "core/ui/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -58,12 +59,12 @@ static QPixmap drawPersonPlaceholder(int side)
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xd6, 0xdb, 0xe0));
+    p.setBrush(core::ui::colour(core::ui::Colour::QuietGround));
     p.drawEllipse(0, 0, side, side);
     QPainterPath circle;
     circle.addEllipse(0, 0, side, side);
     p.setClipPath(circle);
-    p.setBrush(QColor(0x9a, 0xa4, 0xae));
+    p.setBrush(core::ui::colour(core::ui::Colour::Disabled));
     p.drawEllipse(QRectF(side * 0.32, side * 0.18, side * 0.36, side * 0.36));
     p.drawEllipse(QRectF(side * 0.14, side * 0.60, side * 0.72, side * 0.60));
     return out;

@@ -2,6 +2,7 @@
 
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/WindowShare.h"
+#include "core/ui/Theme.h"
 
 #include <QLabel>
 #include <QList>
@@ -26,7 +27,7 @@ QPushButton *buildNoticePage(QWidget *page, const QString &image, int imagePerce
 {
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, QColor(0xf7, 0xf8, 0xfa));
+    pal.setColor(QPalette::Window, core::ui::colour(core::ui::Colour::DialogGround));
     page->setPalette(pal);
 
     auto *column = new QVBoxLayout(page);

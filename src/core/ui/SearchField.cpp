@@ -17,15 +17,17 @@ namespace core {
 
 namespace {
 
-// The icons and the hint of `bar` in the theme's colours; the clear icon transparent while faint.
-void drawIcons(QWidget *bar, QToolButton *clear, bool faint)
+// The icons and the hint of `bar` in the theme's colours for its ground; the clear icon
+// transparent while faint.
+void drawIcons(QWidget *bar, QToolButton *clear, bool faint, SearchField::Ground ground)
 {
-    const QColor ink = ui::colour(ui::Colour::Icon);
+    const bool dark = ground == SearchField::Ground::Dark;
+    const QColor ink = ui::colour(dark ? ui::Colour::HintOnDark : ui::Colour::Icon);
     setIconLabel(bar->findChild<QLabel *>(QStringLiteral("searchIcon")), QStringLiteral("search"), ink, 20);
     setIconButton(clear, QStringLiteral("close"), faint ? QColor(Qt::transparent) : ink, QStringLiteral("Clear search"), 20);
     if (auto *edit = bar->findChild<QLineEdit *>(QStringLiteral("searchField"))) {
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::PlaceholderText, ui::colour(ui::Colour::Hint));
+        palette.setColor(QPalette::PlaceholderText, ui::colour(dark ? ui::Colour::HintOnDark : ui::Colour::Hint));
         edit->setPalette(palette);
     }
 }
@@ -40,8 +42,10 @@ SearchField::SearchField(int delayMs, QWidget *parent)
 {
     setObjectName(QStringLiteral("searchBar"));
     setAttribute(Qt::WA_StyledBackground);
-        auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 12, 4);
+    setProperty("ground", QStringLiteral("light"));
+    setFixedHeight(ui::metric::kSearchHeight);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 8, 0);
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("searchIcon"));
     row->addWidget(icon);
@@ -51,7 +55,7 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     row->addWidget(m_edit, 1);
     m_clear->setObjectName(QStringLiteral("searchClear"));
     m_clear->setAutoRaise(true);
-    drawIcons(this, m_clear, false);
+    drawIcons(this, m_clear, false, Ground::Light);
     m_clear->hide();
     row->addWidget(m_clear);
 
@@ -76,6 +80,23 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     connect(m_edit, &QLineEdit::textChanged, this, [this] { drawClear(); });
 }
 
+void SearchField::setGround(Ground ground)
+{
+    setProperty("ground", ground == Ground::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    style()->unpolish(this);
+    style()->polish(this);
+    // The field inside takes the ground's text colour from the theme again.
+    m_edit->style()->unpolish(m_edit);
+    m_edit->style()->polish(m_edit);
+    drawIcons(this, m_clear, m_clearFaint && m_edit->text().trimmed().isEmpty(), ground);
+    update();
+}
+
+SearchField::Ground SearchField::ground() const
+{
+    return property("ground").toString() == QLatin1String("dark") ? Ground::Dark : Ground::Light;
+}
+
 void SearchField::setClearFaintWhileEmpty(bool faint)
 {
     m_clearFaint = faint;
@@ -90,7 +111,7 @@ void SearchField::drawClear()
     if (m_clear->property("faint").toBool() == faint && !m_clear->icon().isNull())
         return;
     m_clear->setProperty("faint", faint);
-    drawIcons(this, m_clear, faint);
+    drawIcons(this, m_clear, faint, ground());
 }
 
 QString SearchField::text() const

@@ -13,11 +13,20 @@ namespace core {
 // the last edit of a burst is reported. Texts the program sets are not reported. Enter (the
 // keyboard's done action) ends the editing, or, with setEnterKeepsFocus(true), leaves the field
 // focused as it is.
+//
+// It has one look on a light ground (a page, a dialog: a white rounded box, grey icons and hint)
+// and one on a dark ground (a bar: a lighter box of the bar's colour, white text, pale icons and
+// hint), named in its property "ground" ("light", "dark"), which the theme reads.
 class SearchField : public QWidget
 {
     Q_OBJECT
 public:
+    enum class Ground { Light, Dark };
+
     explicit SearchField(int delayMs, QWidget *parent = nullptr);
+
+    void setGround(Ground ground);
+    Ground ground() const;
 
     QLineEdit *edit() const { return m_edit; }
     QString text() const;

@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -408,7 +409,7 @@ void SideDrawer::keyPressEvent(QKeyEvent *event)
 void SideDrawer::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 128));
+    p.fillRect(rect(), core::ui::withAlpha(core::ui::Colour::Ink, 128));
 }
 
 void setQuickActionsFactory(QuickActionsFactory factory)

@@ -1,4 +1,5 @@
 #include "core/ui/Switch.h"
+#include "core/ui/Theme.h"
 
 #include <QPainter>
 
@@ -11,10 +12,11 @@ constexpr int kKnob = 20;
 // Room around the knob for the focus halo.
 constexpr int kHalo = 4;
 
-const QColor kOn(0x3f, 0x51, 0xb5);
-const QColor kOffTrack(0xbd, 0xbd, 0xbd);
-const QColor kOffKnob(0xfa, 0xfa, 0xfa);
-const QColor kDisabled(0xe0, 0xe0, 0xe0);
+// The switch paints itself in the theme's colours.
+const QColor kOn = core::ui::colour(core::ui::Colour::Band);
+const QColor kOffTrack = core::ui::colour(core::ui::Colour::Border);
+const QColor kOffKnob = core::ui::colour(core::ui::Colour::Surface);
+const QColor kDisabled = core::ui::colour(core::ui::Colour::Divider);
 } // namespace
 
 Switch::Switch(QWidget *parent)
@@ -56,13 +58,13 @@ void Switch::paintEvent(QPaintEvent *)
 
     const QPointF centre(on ? area.right() - kKnob / 2.0 : area.left() + kKnob / 2.0, area.center().y());
     if (hasFocus() && enabled) {
-        QColor halo = on ? kOn : QColor(0x75, 0x75, 0x75);
+        QColor halo = on ? kOn : core::ui::colour(core::ui::Colour::Icon);
         halo.setAlphaF(0.2);
         p.setBrush(halo);
         p.drawEllipse(centre, kKnob / 2.0 + kHalo, kKnob / 2.0 + kHalo);
     }
     p.setBrush(!enabled ? kOffTrack : on ? kOn : kOffKnob);
-    p.setPen(on && enabled ? Qt::NoPen : QPen(QColor(0, 0, 0, 40), 1));
+    p.setPen(on && enabled ? Qt::NoPen : QPen(core::ui::withAlpha(core::ui::Colour::Ink, 40), 1));
     p.drawEllipse(centre, kKnob / 2.0 - 0.5, kKnob / 2.0 - 0.5);
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/TapCard.h"
 
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -8,7 +9,7 @@
 namespace core::ui {
 
 TapCard::TapCard(const QString &name, QWidget *parent)
-    : RoundedFrame(QColor(0xf5, 0xf7, 0xfa), QColor(0xdd, 0xe3, 0xea), 10, parent)
+    : RoundedFrame(core::ui::colour(core::ui::Colour::DialogGround), core::ui::colour(core::ui::Colour::TileBorder), 10, parent)
 {
     setObjectName(name);
     m_grid = new QGridLayout(this);

@@ -5,6 +5,9 @@
 #include "core/ui/TopBar.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
 #include <QStyle>
 #include <QWidget>
 
@@ -74,11 +77,24 @@ QColor colour(Colour role)
     case Colour::CardBorder:
         return QColor(0xe0, 0xe0, 0xe0);
     case Colour::Positive:
-        return QColor(0x38, 0x8e, 0x3c);
+        return QColor(0x2e, 0x7d, 0x32);
     case Colour::Caution:
         return QColor(0xf5, 0x7c, 0x00);
+    case Colour::SearchOnDark:
+        return QColor(0x2c, 0x4a, 0x75);
+    case Colour::Divider:
+        return QColor(0xe0, 0xe0, 0xe0);
+    case Colour::MarkedRow:
+        return QColor(0xcf, 0xdb, 0xde);
     }
     return {};
+}
+
+QColor withAlpha(Colour role, int alpha)
+{
+    QColor c = colour(role);
+    c.setAlpha(alpha);
+    return c;
 }
 
 namespace {
@@ -200,12 +216,15 @@ QString buildSheet()
     s += perFamily(QStringLiteral("QWidget[barKind=\"family\"][family=\"%1\"],"
                                   " QWidget[barKind=\"curved\"][family=\"%1\"] { background: %2; }"));
 
-    // The small add and edit dialogs: a pale card with rounded corners and a bold title.
+    // The dialogs by kind, each with rounded corners: the small add and edit dialogs on a pale
+    // card, the dialogs of a form (a payment, the filters, a warning) and the pickers on a white
+    // one. Every kind's header is the same: the close icon and the bold title.
     s += QStringLiteral(
              "QWidget[dialogKind=\"card\"] { background: %1; border-radius: %2px; }"
-             "QWidget[dialogKind=\"card\"] QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
+             "QWidget[dialogKind=\"sheet\"] { background: %5; border-radius: %2px; }"
+             "QWidget[dialogKind] > QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
-                  QString::number(kDialogTitle));
+                  QString::number(kDialogTitle), hex(Colour::Surface));
 
     // Warping, costing, yarn and beam stock, book masters and books: the cells of a table of
     // figures (property "cell": ruled, or the heading line on the family's colour), a value the user
@@ -282,6 +301,26 @@ QString buildSheet()
     s += shade.arg(QStringLiteral("totals"), QString::number(kPlainDialogRadius), hex(Colour::TotalsGlow), hex(Colour::TotalsDeep));
     s += shade.arg(QStringLiteral("day"), QString::number(kPlainDialogRadius), hex(Colour::DayGlow), hex(Colour::DayDeep));
     s += QStringLiteral("QWidget[panelKind] QLabel { color: %1; }").arg(hex(Colour::OnDark));
+
+    // The kit: the search field by its ground, a list's marked row, the divider, the white page,
+    // an outlined row, a field's caption, the picture slot and the rows of a plain list.
+    s += QStringLiteral(
+             "core--SearchField[ground=\"dark\"] { background: %1; border: none; }"
+             "core--SearchField[ground=\"dark\"] QLineEdit { color: %2; }"
+             "QWidget[markedRow=\"true\"] { background: %3; }"
+             "QFrame[divider=\"true\"] { background: %4; border: none; }"
+             "QWidget[surface=\"true\"] { background: %5; }"
+             "QWidget[outlined=\"true\"] { border: 1px solid %4; border-radius: 5px; }"
+             "QLabel[fieldCaption=\"true\"], QLabel[emphasis=\"true\"] { font-weight: bold; }"
+             "QAbstractButton[pictureSlot=\"true\"] { background: %5; border: 1px dashed %8; border-radius: %9px; }"
+             "QLabel[errorTag=\"true\"] { background: %5; color: %10; font-weight: bold; border: 1px solid %11;"
+             " border-radius: %9px; padding: 6px; }"
+             "QAbstractItemView[pickerRows=\"true\"] { background: transparent; border: none; }"
+             "QAbstractItemView[pickerRows=\"true\"]::item { color: %6; min-height: %7px; padding: 0 10px;"
+             " border: none; border-bottom: 1px solid %4; }")
+             .arg(hex(Colour::SearchOnDark), hex(Colour::OnDark), hex(Colour::MarkedRow), hex(Colour::Divider),
+                  hex(Colour::Surface), hex(Colour::Ink), QString::number(kListRowHeight - 1), hex(Colour::Border),
+                  QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::TileBorder));
     return s;
 }
 
@@ -385,12 +424,80 @@ int titleSize(BarKind kind)
     return kind == BarKind::Pushed ? metric::kPushedTitle : metric::kBandTitle;
 }
 
+QString fontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+        // The bold face of the same family, drawn rather than made up from the regular one.
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
+    }();
+    return family;
+}
+
 QFont font(int pixels, bool bold)
 {
     QFont f = QApplication::font();
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+QLabel *fieldCaption(const QString &text, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setProperty("fieldCaption", true);
+    return caption;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setProperty("divider", true);
+    line->setFixedHeight(1);
+    return line;
+}
+
+namespace {
+
+void setKind(QWidget *w, const char *property)
+{
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setProperty(property, true);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+} // namespace
+
+void setEmphasis(QWidget *label)
+{
+    label->setProperty("emphasis", true);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+void setOutlined(QWidget *box)
+{
+    setKind(box, "outlined");
+}
+
+void setPictureSlot(QWidget *slot)
+{
+    setKind(slot, "pictureSlot");
+}
+
+void setSurface(QWidget *page)
+{
+    setKind(page, "surface");
+}
+
+void setPickerRows(QWidget *list)
+{
+    list->setProperty("pickerRows", true);
+    list->style()->unpolish(list);
+    list->style()->polish(list);
 }
 
 QString applicationStyleSheet()
@@ -403,7 +510,9 @@ void installTheme()
 {
     // A test without widgets runs a bare core application, which has no look to dress.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (app && app->styleSheet() != applicationStyleSheet())
+    if (!app)
+        return;
+    if (app->styleSheet() != applicationStyleSheet())
         app->setStyleSheet(applicationStyleSheet());
 }
 

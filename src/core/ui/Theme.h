@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
+class QLabel;
 class QWidget;
 
 // The window's look in one place: its colours by role, the sizes of the kit's kinds and its type.
@@ -51,10 +53,15 @@ enum class Colour {
     DayDeep,        // its dark end
     Quiet,          // a line of lesser weight on a light ground: a date, a "created by" line, a value beside its label
     CardBorder,     // the faint border of a list's card
-    Positive,       // a figure that is well (a quantity sent, a tick)
-    Caution,        // a figure that asks for a look (a quantity received short of what was sent)
+    Positive,       // a figure that is well (a quantity sent, a tick), a yes, a thumb up
+    Caution,        // a figure that asks for a look (a quantity received short), a warning sign
+    SearchOnDark,   // the ground of a search field on a dark bar
+    Divider,        // the thin line between the rows of a list, and under a dialog's title row
+    MarkedRow,      // the tint of a list's marked row
 };
 QColor colour(Colour role);
+// The colour of `role` at `alpha` (0 to 255): a painter's shade or scrim.
+QColor withAlpha(Colour role, int alpha);
 
 // Whether `c` is one of the colours a family of screens has for its own (Band, Action, Accent,
 // Pink, Teal), and its name in the style sheet ("band", "action", ...); empty when it is not.
@@ -90,6 +97,8 @@ inline constexpr int roomUnderList(int floatingButtons)
     return floatingButtons * (kRoundAddSize + kFloatMargin) + kFloatMargin;
 }
 inline constexpr int kPlainDialogRadius = 8; // a white dialog's corners (dialogKind "plain")
+inline constexpr int kSearchMargin = 8;     // the room around a search field standing on a page
+inline constexpr int kListRowHeight = 40;   // a one-line row of a picker's list
 } // namespace metric
 
 // The height the theme gives a button of `kind` (0: its content decides, a text button's).
@@ -128,6 +137,35 @@ void setPlaceholderShown(QWidget *w, bool placeholder);
 // Makes `w` a white dialog with rounded corners (property "dialogKind" "plain"); its title, the
 // label "title", is bold.
 void setPlainDialog(QWidget *w);
+
+// The family of the type compiled in (Roboto, regular and bold), the same on every machine; its
+// faces are added to the application's fonts the first time it is asked for.
+QString fontFamily();
+
+// The caption over a form's field ("Subject", "Mobile"): bold, property "fieldCaption".
+QLabel *fieldCaption(const QString &text, QWidget *parent);
+
+// Sets a label's text in bold where it stands out from its row (a name over its details),
+// property "emphasis".
+void setEmphasis(QWidget *label);
+
+// A thin line across its parent in the theme's divider colour (property "divider"), 1 px tall.
+QFrame *divider(QWidget *parent);
+
+// A box with a thin divider-coloured border and slightly rounded corners around a row of parts
+// that is no field (a "Was this helpful?" row), property "outlined".
+void setOutlined(QWidget *box);
+
+// The square a picture is chosen in before one is: a dashed grey border with rounded corners
+// around its icon (property "pictureSlot").
+void setPictureSlot(QWidget *slot);
+
+// A page or a part of one on the white ground of a card (property "surface").
+void setSurface(QWidget *page);
+
+// Draws the rows of a plain item list (a list widget of names) as a picker's rows: one line each,
+// kListRowHeight tall, parted by the divider (property "pickerRows").
+void setPickerRows(QWidget *list);
 
 // The application's one style sheet, built from the roles and metrics above.
 QString applicationStyleSheet();

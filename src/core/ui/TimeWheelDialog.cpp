@@ -4,6 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ void TimeWheel::paintEvent(QPaintEvent *)
     const int mid = height() / 2;
     const QRect band(0, mid - kRow / 2, width(), kRow);
     p.setPen(Qt::NoPen);
-    p.setBrush(hasFocus() ? QColor(0, 90, 160, 40) : QColor(0, 0, 0, 20));
+    p.setBrush(hasFocus() ? core::ui::withAlpha(core::ui::Colour::Band, 40) : core::ui::withAlpha(core::ui::Colour::Ink, 20));
     p.drawRoundedRect(band, 6, 6);
     QFont f = font();
     for (int i = -kVisible / 2; i <= kVisible / 2; ++i) {

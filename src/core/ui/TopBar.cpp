@@ -166,8 +166,7 @@ void followWindowHeight(QWidget *bar, double heightShare)
 QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
 {
     auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
-    setIconButton(back, QStringLiteral("assets/images/back.png"), color, QStringLiteral("Back"));
+    setUpBackArrow(back, color);
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     // The route of `screen` goes once: a second tap finds it no more.
@@ -175,10 +174,16 @@ QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color)
     return back;
 }
 
-void setUpBackArrow(QToolButton *left)
+void setUpBackArrow(QAbstractButton *left, const QColor &color)
 {
     left->setObjectName(QStringLiteral("back"));
-    setIconButton(left, QStringLiteral("arrow_back"), Qt::white, QStringLiteral("Back"));
+    setIconButton(left, QStringLiteral("arrow_back"), color.isValid() ? color : ui::colour(ui::Colour::OnDark),
+                  QStringLiteral("Back"), ui::metric::kBackArrow);
+}
+
+void setUpBackArrow(QToolButton *left)
+{
+    setUpBackArrow(left, QColor());
 }
 
 void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue)
@@ -206,7 +211,7 @@ QToolButton *iconToolButton(const QString &name, const QString &toolTip, const Q
     auto *b = new QToolButton(parent);
     b->setObjectName(objectName);
     b->setAutoRaise(true);
-    setIconButton(b, name, color, toolTip);
+    setIconButton(b, name, color.isValid() ? color : ui::colour(ui::Colour::Ink), toolTip);
     return b;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 
 #include <QColor>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -36,7 +38,7 @@ void keepTitleCentred(QLabel *title, QWidget *bar);
 // the title is centred or follows the left button, its height and its lower corners.
 struct TopBarLook
 {
-    QColor background = QColor(0x3f, 0x51, 0xb5);
+    QColor background = ui::colour(ui::Colour::Band);
     bool centred = true;
     // When above 0: the band is this share of the window's height tall (followWindowHeight()).
     double heightShare = 0;
@@ -63,11 +65,14 @@ void setBandLook(QFrame *bar, double heightShare);
 // layout it stands in has to spare.
 void followWindowHeight(QWidget *bar, double heightShare);
 
-// The back arrow ("back") of a top bar: a tap closes the route of `screen`, once.
-QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = Qt::white);
+// The back arrow ("back") of a top bar: a tap closes the route of `screen`, once. `color` is
+// for an arrow on a light ground (the theme's ink); on a bar it stays white.
+QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = {});
 
-// Dresses the left button of topBar() as the back arrow "back": the white "arrow_back" icon with
-// the tool tip "Back". What a tap does is the caller's.
+// Dresses a button as the back arrow "back" of any bar: the "arrow_back" icon at the theme's
+// kBackArrow, white (or in `color`, on a light ground), with the tool tip "Back". What a tap does
+// is the caller's.
+void setUpBackArrow(QAbstractButton *left, const QColor &color);
 void setUpBackArrow(QToolButton *left);
 
 // The left button of topBar() as the back arrow (setUpBackArrow()): a tap closes the route of
@@ -82,9 +87,10 @@ void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVaria
 // `screen` once the double-tap time has passed; a quick double tap does nothing.
 void backOnSingleTap(QToolButton *back, QWidget *screen);
 
-// An icon-only tool button: the icon `name` (core::icon) in `color`, with its tool tip.
+// An icon-only tool button: the icon `name` (core::icon) in `color` (the theme's ink unless
+// given), with its tool tip.
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
-                            const QColor &color = QColor(0x21, 0x21, 0x21));
+                            const QColor &color = {});
 
 // A list row that reports a tap (TapTracker) on itself, its labels included.
 class TapRow : public QWidget

@@ -1,4 +1,6 @@
 #include "core/ui/TutorialOverlay.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,8 +57,8 @@ TutorialOverlay::TutorialOverlay(QWidget *window, QList<TutorialStep> steps)
     QFont nextFont = font();
     nextFont.setWeight(QFont::Bold);
     m_next->setFont(nextFont);
-    m_message->setStyleSheet(QStringLiteral("color: white;"));
-    m_next->setStyleSheet(QStringLiteral("color: white;"));
+    ui::setTextColor(m_message, ui::colour(ui::Colour::OnDark));
+    ui::setTextColor(m_next, ui::colour(ui::Colour::OnDark));
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_next->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_column->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -126,7 +128,7 @@ void TutorialOverlay::paintEvent(QPaintEvent *)
         else
             veil.addRoundedRect(hole, 6, 6);
     }
-    p.fillPath(veil, QColor(0, 0, 0, 204));
+    p.fillPath(veil, ui::withAlpha(ui::Colour::Ink, 204));
 }
 
 void TutorialOverlay::mousePressEvent(QMouseEvent *event)

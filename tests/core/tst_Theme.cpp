@@ -1,0 +1,107 @@
+#include "core/ui/DialogCard.h"
+#include "core/ui/SearchField.h"
+#include "core/ui/Theme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using core::SearchField;
+
+Q_DECLARE_METATYPE(SearchField::Ground)
+Q_DECLARE_METATYPE(core::DialogKind)
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The theme's kinds: one search field look per ground whose hint reads against its box, and one
+// dialog header whatever the card's kind.
+class tst_Theme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { core::ui::installTheme(); }
+
+    void searchFieldReadsOnItsGround_data()
+    {
+        QTest::addColumn<SearchField::Ground>("ground");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("box");
+        QTest::newRow("light") << SearchField::Ground::Light << QStringLiteral("light")
+                               << core::ui::colour(core::ui::Colour::Surface);
+        QTest::newRow("dark") << SearchField::Ground::Dark << QStringLiteral("dark")
+                              << core::ui::colour(core::ui::Colour::SearchOnDark);
+    }
+    // The box is drawn in its ground's colour, and the hint stands at least 3:1 against it.
+    void searchFieldReadsOnItsGround()
+    {
+        QFETCH(SearchField::Ground, ground);
+        QFETCH(QString, name);
+        QFETCH(QColor, box);
+        QWidget bar;
+        auto *column = new QVBoxLayout(&bar);
+        auto *field = new SearchField(0, &bar);
+        column->addWidget(field);
+        field->setGround(ground);
+        bar.resize(400, 60);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(field->property("ground").toString(), name);
+        QCOMPARE(field->height(), core::ui::metric::kSearchHeight);
+        const QImage shot = field->grab().toImage();
+        // Right of the hint, clear of the rounded ends.
+        const QColor drawn = shot.pixelColor(shot.width() - 60, shot.height() / 2);
+        QCOMPARE(drawn.name(), box.name());
+        const QColor hint = field->edit()->palette().color(QPalette::PlaceholderText);
+        QVERIFY2(contrast(hint, drawn) >= 3.0, qPrintable(QString::number(contrast(hint, drawn))));
+    }
+
+    void dialogHeaderIsOneLook_data()
+    {
+        QTest::addColumn<core::DialogKind>("kind");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("card") << core::DialogKind::Card << core::ui::colour(core::ui::Colour::DialogGround);
+        QTest::newRow("sheet") << core::DialogKind::Sheet << core::ui::colour(core::ui::Colour::Surface);
+    }
+    // Every kind's title is the theme's dialog title, bold; only the card's ground differs.
+    void dialogHeaderIsOneLook()
+    {
+        QFETCH(core::DialogKind, kind);
+        QFETCH(QColor, ground);
+        QWidget dialog;
+        auto *column = new QVBoxLayout(&dialog);
+        QVERIFY(core::dialogHeader(&dialog, column, QStringLiteral("Add Payment"), kind));
+        column->addStretch(1);
+        dialog.resize(380, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *title = dialog.findChild<QLabel *>(QStringLiteral("title"));
+        QVERIFY(title);
+        QCOMPARE(QFontInfo(title->font()).pixelSize(), core::ui::metric::kDialogTitle);
+        QVERIFY(title->font().bold());
+        const QImage shot = dialog.grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 40).name(), ground.name());
+    }
+};
+
+QTEST_MAIN(tst_Theme)
+#include "tst_Theme.moc"
