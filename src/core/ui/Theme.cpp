@@ -57,6 +57,10 @@ QColor colour(Colour role)
         return QColor(0xe9, 0x1e, 0x63);
     case Colour::Teal:
         return QColor(0x0f, 0x4c, 0x5c);
+    case Colour::Gain:
+        return QColor(0x2e, 0x7d, 0x32);
+    case Colour::ErrorGround:
+        return QColor(0xff, 0xcd, 0xd2);
     }
     return {};
 }
@@ -186,6 +190,69 @@ QString buildSheet()
              "QWidget[dialogKind=\"card\"] QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
                   QString::number(kDialogTitle));
+
+    // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
+    // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
+    // years (property "pickCell": "month", "year"; marked while chosen), the pieces of a table
+    // (property "grid") and a menu's rows (property "menuRow").
+    s += QStringLiteral(
+             "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
+             "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"
+             "[textKind=\"strong\"] { font-weight: bold; }"
+             "QLabel[textKind=\"secondary\"] { color: %3; }"
+             "QLabel[textKind=\"placeholder\"] { color: %4; }"
+             "QLabel[textKind=\"error\"] { color: %5; }"
+             "QLabel[textKind=\"figure\"] { color: %6; font-size: %7px; font-weight: bold; }"
+             "QLabel[textKind=\"gain\"] { color: %8; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"loss\"] { color: %5; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"sum\"] { color: %1; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"title\"] { color: %1; font-size: %7px; font-weight: bold; }")
+             .arg(hex(Colour::Ink), QString::number(kDialogTitle), hex(Colour::Unmarked), hex(Colour::Hint),
+                  hex(Colour::Error), hex(Colour::Band), QString::number(kBandTitle), hex(Colour::Gain),
+                  QString::number(kDialogTitle));
+    s += QStringLiteral(
+             "QLabel[textKind=\"onDark\"] { color: %1; font-weight: bold; background: transparent; }"
+             "QLabel[textKind=\"accented\"] { color: %9; }"
+             "QLabel[textKind=\"tag\"] { background: %10; color: %1; border-radius: 6px; padding: 2px 8px; }"
+             "QWidget[ground=\"surface\"] { background: %2; }"
+             "QWidget[ground=\"page\"] { background: %3; }"
+             "QWidget[ground=\"bandShade\"] { background: %4; }"
+             "QWidget[ground=\"chosen\"] { background: %8; }"
+             "QPushButton[pickCell=\"month\"] { background: transparent; color: %5; border: none; border-radius: %6px;"
+             " font-weight: normal; }"
+             "QPushButton[pickCell=\"month\"][marked=\"true\"] { background: %7; font-weight: bold; }"
+             "QPushButton[pickCell=\"year\"] { background: %2; color: %5; border: none; border-radius: 15px;"
+             " padding: 0 14px; font-weight: normal; }"
+             "QPushButton[pickCell=\"year\"][marked=\"true\"] { background: %9; color: %1; font-weight: bold; }")
+             .arg(hex(Colour::OnDark), hex(Colour::Surface), hex(Colour::Page), QStringLiteral("#e8eaf6"), hex(Colour::Ink),
+                  QString::number(kFieldRadius),
+                  QStringLiteral("rgba(%1, %2, %3, 51)")
+                      .arg(colour(Colour::Teal).red())
+                      .arg(colour(Colour::Teal).green())
+                      .arg(colour(Colour::Teal).blue()),
+                  QStringLiteral("rgba(%1, %2, %3, 31)")
+                      .arg(colour(Colour::Teal).red())
+                      .arg(colour(Colour::Teal).green())
+                      .arg(colour(Colour::Teal).blue()),
+                  hex(Colour::Band), hex(Colour::Gain));
+    s += QStringLiteral(
+             "QTableWidget[grid=\"table\"] { border: 1px solid %1; gridline-color: %2; }"
+             "QTableWidget[grid=\"table\"] QHeaderView::section { background: %3; border: none; border-right: 1px solid %2;"
+             " border-bottom: 1px solid %2; padding: 4px 8px; font-weight: bold; }"
+             "QWidget[grid=\"cell\"], QWidget[grid=\"head\"] { border: 1px solid %2; }"
+             "QLabel[grid=\"head\"] { font-weight: bold; }"
+             "QWidget[grid=\"ruled\"] { border-bottom: 1px solid %2; }")
+             .arg(hex(Colour::Border), hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
+    s += QStringLiteral(
+             "QWidget[ground=\"card\"] { background: %1; border: 1px solid %2; border-radius: %3px; }"
+             "QWidget[ground=\"card\"] QLabel { border: none; }"
+             "QWidget[ground=\"panel\"] { background: %4; border-radius: %3px; }"
+             "QWidget[ground=\"dialog\"] { background: %1; border-radius: %5px; }"
+             "QWidget[ground=\"rule\"] { background: %2; }"
+             "QToolButton[menuRow=\"true\"] { color: %6; text-align: left; padding: 6px 8px; border: none;"
+             " background: transparent; }")
+             .arg(hex(Colour::Surface), hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround),
+                  QString::number(kCardRadius), hex(Colour::Ink));
     return s;
 }
 

@@ -43,6 +43,8 @@ enum class Colour {
     Accent,         // the pill at a list's foot
     Pink,           // the family of payments and formulas
     Teal,           // the family of items
+    Gain,           // a growth, a sum received: green
+    ErrorGround,    // the pale ground of a delete button standing in a row
 };
 QColor colour(Colour role);
 
