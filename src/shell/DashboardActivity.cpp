@@ -1,5 +1,7 @@
 #include "shell/DashboardActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -121,10 +123,10 @@ DashboardActivity::DashboardActivity(QWidget *parent)
 
     m_info = new QToolButton(this);
     m_info->setObjectName(QStringLiteral("infoButton"));
-    m_info->setIcon(core::icon(QStringLiteral("info"), Qt::white));
+    m_info->setIcon(core::icon(QStringLiteral("info"), core::ui::colour(core::ui::Colour::OnDark)));
     m_info->setIconSize(QSize(32, 32));
     m_info->setToolTip(QStringLiteral("Quick Actions"));
-    m_info->setStyleSheet(QStringLiteral("QToolButton { background: #0d2c6c; border-radius: 28px; padding: 12px; }"));
+    core::ui::setButtonKind(m_info, core::ui::ButtonKind::RoundAdd, core::ui::colour(core::ui::Colour::Action));
     connect(m_info, &QToolButton::clicked, this, &DashboardActivity::openEndDrawer);
     m_info->installEventFilter(this);
 

@@ -1,5 +1,6 @@
 #include "users/UserWidgets.h"
 
+#include "core/ui/Theme.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
@@ -19,15 +20,11 @@ namespace users {
 QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, const std::function<void()> &back)
 {
     QToolButton *arrow = nullptr;
-    QHBoxLayout *row = core::topBar(column, page, title, &arrow);
     // The band of the members' and roles' pages: the listings' own colour and rounded corners.
-    QWidget *bar = row->parentWidget();
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                      " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
-    // The rules of the first style sheet stay cached for the bar until it is polished again.
-    bar->style()->unpolish(bar);
-    bar->style()->polish(bar);
+    core::TopBarLook look;
+    look.background = core::ui::colour(core::ui::Colour::Teal);
+    look.curved = true;
+    QHBoxLayout *row = core::topBar(column, page, title, &arrow, look);
     core::setUpBackArrow(arrow);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
     return row;

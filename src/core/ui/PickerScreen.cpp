@@ -1,4 +1,5 @@
 #include "core/text/Characters.h"
+#include "core/ui/Theme.h"
 #include "core/ui/PickerScreen.h"
 
 #include "core/api/ListReload.h"
@@ -171,15 +172,10 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
     if (options.areaBar) {
-        bar->setStyleSheet(QStringLiteral("#topBar { background: %1; } #topBar QLabel, #topBar QToolButton"
-                                          " { color: white; font-weight: bold; }")
-                               .arg(TopBarLook().background.name()));
-        bar->setMinimumHeight(56);
+        bar->setMinimumHeight(ui::metric::kBarHeight);
         setBarKind(bar, BarKind::Band);
     } else {
-        bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                          " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                          " { color: white; font-weight: bold; }"));
+        ui::setFamily(bar, ui::Colour::Teal);
         setBarKind(bar, BarKind::Curved);
         if (options.barShare > 0)
             followWindowHeight(bar, options.barShare);
