@@ -66,7 +66,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     m_next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_next->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     setForwardIcon(m_next, core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Next"));
-    core::ui::setButtonKind(m_next, core::ui::ButtonKind::Pill, core::ui::colour(core::ui::Colour::Teal));
+    core::ui::setButtonKind(m_next, core::ui::ButtonKind::Bar);
     auto *foot = new QHBoxLayout;
     foot->setContentsMargins(12, 8, 16, 16);
     foot->addStretch(1);

@@ -1,6 +1,5 @@
 #include "users/UserWidgets.h"
 
-#include "core/ui/Theme.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
@@ -11,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,11 +18,8 @@ namespace users {
 QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, const std::function<void()> &back)
 {
     QToolButton *arrow = nullptr;
-    // The band of the members' and roles' pages: the listings' own colour and rounded corners.
-    core::TopBarLook look;
-    look.background = core::ui::colour(core::ui::Colour::Teal);
-    look.curved = true;
-    QHBoxLayout *row = core::topBar(column, page, title, &arrow, look);
+    // The header band of the members' forms and of a role's permissions.
+    QHBoxLayout *row = core::topBar(column, page, title, &arrow);
     core::setUpBackArrow(arrow);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
     return row;
