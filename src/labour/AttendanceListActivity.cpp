@@ -1,5 +1,7 @@
 #include "labour/AttendanceListActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -49,8 +51,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     , m_permissionMessage(core::AppPreferences::getPermissionMsg())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#AttendanceListActivity { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -74,7 +75,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *boxLine = new QHBoxLayout(dateBox);
     boxLine->setContentsMargins(8, 4, 8, 4);
     auto *calendar = new QLabel(dateBox);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     m_dateText = new QLabel(dateBox);
     m_dateText->setObjectName(QStringLiteral("dateText"));
     boxLine->addWidget(calendar);
@@ -323,7 +324,7 @@ void AttendanceListActivity::updateView()
     const bool view = shown.rows;
     m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     const bool grey = m_selectedDate == todayMidnight();
-    setForwardIcon(m_forward, grey ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black), QStringLiteral("Next day"));
+    setForwardIcon(m_forward, grey ? core::ui::colour(core::ui::Colour::Disabled) : core::ui::colour(core::ui::Colour::Ink), QStringLiteral("Next day"));
     m_forward->setEnabled(!grey);
     m_dateRow->setVisible(view);
     m_view->setVisible(view);

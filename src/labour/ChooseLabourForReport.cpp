@@ -1,5 +1,8 @@
 #include "labour/ChooseLabourForReport.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/text/Characters.h"
 #include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
@@ -62,10 +65,8 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     m_next->setObjectName(QStringLiteral("next"));
     m_next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_next->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
-    setForwardIcon(m_next, Qt::white, QStringLiteral("Next"));
-    m_next->setStyleSheet(QStringLiteral("QToolButton { background: #0f4c5c; color: white; border-radius: 18px;"
-                                         " padding: 8px 18px; font-weight: bold; }"
-                                         " QToolButton:disabled { background: rgba(15, 76, 92, 0.4); }"));
+    setForwardIcon(m_next, core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Next"));
+    core::ui::setButtonKind(m_next, core::ui::ButtonKind::Bar);
     auto *foot = new QHBoxLayout;
     foot->setContentsMargins(12, 8, 16, 16);
     foot->addStretch(1);
@@ -92,7 +93,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto *h = new QHBoxLayout(content);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), QColor(0x0f, 0x4c, 0x5c), Qt::white, 32,
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::colour(core::ui::Colour::Teal), core::ui::colour(core::ui::Colour::OnDark), 32,
                                            content);
     badge->setObjectName(QStringLiteral("badge_%1").arg(index));
     // The letter in bold, as the picker frame draws its own badges.
@@ -113,7 +114,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     h->addWidget(name, 1);
     h->addWidget(tick);
     if (chosen)
-        parent->setStyleSheet(QStringLiteral("#%1 { background: rgba(15, 76, 92, 0.12); }").arg(parent->objectName()));
+        core::ui::setGround(parent, core::ui::Ground::Chosen);
     return content;
 }
 

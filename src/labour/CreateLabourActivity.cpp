@@ -1,5 +1,7 @@
 #include "labour/CreateLabourActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -60,7 +62,7 @@ QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::func
     (*label)->setObjectName(name);
     line->addWidget(*label, 1);
     auto *icon = new QLabel(box);
-    icon->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    icon->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     line->addWidget(icon);
     return box;
 }
@@ -120,8 +122,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     , m_joinInitial(m_now)
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#CreateLabourActivity { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -247,7 +248,7 @@ void CreateLabourActivity::updateDates()
 {
     auto show = [](QLabel *box, const QString &text, const QString &hint, const QString &shown) {
         box->setText(text.isEmpty() ? hint : shown);
-        box->setStyleSheet(text.isEmpty() ? QStringLiteral("color: #9e9e9e;") : QString());
+        core::ui::setTextKind(box, text.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
     };
     show(m_joinBox, m_joinDate, QStringLiteral("Join date"), formatDisplayDate(m_joinDate));
     const QDate r = core::DateText::readServiceDate(m_releavingDate);

@@ -1,5 +1,7 @@
 #include "labour/GetAllPaidPayments.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/RoundedFrame.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -31,6 +33,8 @@
 
 namespace labour {
 
+using K = core::ui::TextKind;
+
 namespace {
 const char *const kScreen = "GetAllPaidPayments";
 constexpr int kPageSize = 50;
@@ -54,10 +58,11 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     auto *monthLine = new QHBoxLayout(monthButton);
     monthLine->setContentsMargins(4, 0, 4, 0);
     auto *calendar = new QLabel(monthButton);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), Qt::white).pixmap(18, 18));
-    m_monthLabel = textLine(QString(), QStringLiteral("monthLabel"), monthButton, QStringLiteral("color: white;"));
+    const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), onDark).pixmap(18, 18));
+    m_monthLabel = textLine(QString(), QStringLiteral("monthLabel"), monthButton, core::ui::TextKind::OnDark);
     auto *drop = new QLabel(monthButton);
-    drop->setPixmap(core::icon(QStringLiteral("arrow_drop_down"), Qt::white).pixmap(18, 18));
+    drop->setPixmap(core::icon(QStringLiteral("arrow_drop_down"), onDark).pixmap(18, 18));
     monthLine->addWidget(calendar);
     monthLine->addWidget(m_monthLabel);
     monthLine->addWidget(drop);
@@ -93,7 +98,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
 
     // A fifth of the window free under the last worker, so that the add button covers none of it.
     m_monthView->setBottomShare(0.20);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"), QColor(0xe9, 0x1e, 0x63));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"), core::ui::colour(core::ui::Colour::Pink));
     connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
     core::CommonWidget::isLoader(this)->followSharedLoader();
 
@@ -252,21 +257,21 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(12, 8, 12, 8);
-    auto *badge = textLine(core::firstCharacter(row.fullName), QStringLiteral("badge_%1").arg(index), card,
-                       QStringLiteral("background: #0f4c5c; color: white; border-radius: 18px; font-weight: bold;"));
-    badge->setFixedSize(36, 36);
-    badge->setAlignment(Qt::AlignCenter);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::colour(core::ui::Colour::Teal),
+                                           core::ui::colour(core::ui::Colour::OnDark), 36, card);
+    badge->setObjectName(QStringLiteral("badge_%1").arg(index));
+    core::ui::setTextKind(badge, core::ui::TextKind::Strong);
     auto *left = new QVBoxLayout;
-    left->addWidget(elidedLine(row.fullName, QStringLiteral("name_%1").arg(index), card, QStringLiteral("font-weight: bold;")));
+    left->addWidget(elidedLine(row.fullName, QStringLiteral("name_%1").arg(index), card, K::Strong));
     left->addWidget(textLine(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
     left->addWidget(textLine(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
                          QStringLiteral("attendance_%1").arg(index), card));
     auto *right = new QVBoxLayout;
-    for (QLabel *l : {textLine(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, QStringLiteral("font-weight: bold;")),
+    for (QLabel *l : {textLine(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, K::Strong),
                       textLine(QStringLiteral("Payments: ") + row.advancePayment, QStringLiteral("payments_%1").arg(index), card,
-                           QStringLiteral("color: #d32f2f;")),
+                           K::Error),
                       textLine(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index), card,
-                           QStringLiteral("color: #039be5;"))}) {
+                           K::Accented)}) {
         l->setAlignment(Qt::AlignRight);
         right->addWidget(l);
     }
@@ -283,21 +288,21 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(12, 8, 12, 8);
     auto *left = new QVBoxLayout;
-    left->addWidget(elidedLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, QStringLiteral("font-weight: bold;")));
+    left->addWidget(elidedLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), w, K::Strong));
     left->addWidget(textLine(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(w);
-    clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
+    clock->setPixmap(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
     dateLine->addWidget(clock);
     dateLine->addWidget(textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
     dateLine->addStretch(1);
     left->addLayout(dateLine);
     auto *right = new QVBoxLayout;
-    auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, QStringLiteral("font-weight: bold;"));
+    auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, K::Strong);
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     right->addWidget(textLine(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w,
-                          QStringLiteral("background: #43a047; color: white; border-radius: 6px; padding: 2px 8px;")));
+                          K::Tag));
     h->addLayout(left, 1);
     h->addLayout(right);
     return w;

@@ -1,5 +1,7 @@
 #include "labour/LabourExpenseFilterDialog.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/FieldLook.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
@@ -33,14 +35,13 @@ core::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon,
     box->setObjectName(name);
     box->setCursor(Qt::PointingHandCursor);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { border: 1px solid #D0D5DD; border-radius: 6px; }").arg(name));
-    box->setMinimumHeight(44);
+    core::ui::setFieldBoxLook(box);
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(12, 6, 8, 6);
     *text = new QLabel(box);
     h->addWidget(*text, 1);
     auto *picture = new QLabel(box);
-    picture->setPixmap(core::icon(icon, QColor(0x5f, 0x6b, 0x73)).pixmap(22, 22));
+    picture->setPixmap(core::icon(icon, core::ui::colour(core::ui::Colour::Icon)).pixmap(22, 22));
     h->addWidget(picture);
     return box;
 }
@@ -63,7 +64,7 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
 
     auto *head = new QHBoxLayout;
     head->addWidget(textLine(QStringLiteral("Filter"), QStringLiteral("title"), this,
-                             QStringLiteral("font-weight: bold; font-size: 17px;")),
+                             core::ui::TextKind::Heading),
                     1);
     auto *cross = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);
     cross->setAutoRaise(true);
@@ -71,13 +72,11 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     head->addWidget(cross);
     column->addLayout(head);
 
-    column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this,
-                               QStringLiteral("font-weight: bold;")));
+    column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this, core::ui::TextKind::Strong));
     column->addWidget(choiceBox(QStringLiteral("labourBox"), &m_nameText, QStringLiteral("arrow_drop_down"),
                                 [this] { openLabourNames(); }, this));
     m_nameText->setObjectName(QStringLiteral("labourName"));
-    column->addWidget(textLine(QStringLiteral("Month"), QStringLiteral("monthLabel"), this,
-                               QStringLiteral("font-weight: bold;")));
+    column->addWidget(textLine(QStringLiteral("Month"), QStringLiteral("monthLabel"), this, core::ui::TextKind::Strong));
     column->addWidget(choiceBox(QStringLiteral("monthBox"), &m_monthText, QStringLiteral("calendar_today"),
                                 [this] { showMonthYearPicker(); }, this));
     m_monthText->setObjectName(QStringLiteral("monthText"));
@@ -156,9 +155,8 @@ void LabourExpenseFilterDialog::updateView()
     m_nameText->setText(none ? QStringLiteral("Select labour name")
                              : m_nameText->fontMetrics().elidedText(m_labourName, Qt::ElideRight, kNameWidth));
     m_nameText->setToolTip(m_labourName);
-    m_nameText->setStyleSheet(none ? QStringLiteral("color: #9e9e9e; border: none;") : QStringLiteral("border: none;"));
+    core::ui::setTextKind(m_nameText, none ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
     m_monthText->setText(month::label(m_month));
-    m_monthText->setStyleSheet(QStringLiteral("border: none;"));
 }
 
 void LabourExpenseFilterDialog::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "labour/LabourExpenseReportActivity.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -171,7 +172,7 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(12, 10, 12, 10);
     column->addWidget(textLine(month.monthYear, QStringLiteral("monthHeading_%1").arg(index), section,
-                               QStringLiteral("font-weight: bold; font-size: 15px;")));
+                               core::ui::TextKind::Heading));
     if (month.labours.isEmpty()) {
         auto *none = textLine(QStringLiteral("No labour data available"), QStringLiteral("noLabourText_%1").arg(index),
                               section);
@@ -194,10 +195,7 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     table->setSelectionMode(QAbstractItemView::NoSelection);
     core::ui::takeNoFocus(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #BDBDBD; gridline-color: #E0E0E0; }"
-                                        " QHeaderView::section { background: #F2F4F5; border: none;"
-                                        " border-right: 1px solid #E0E0E0; border-bottom: 1px solid #E0E0E0;"
-                                        " padding: 4px 8px; font-weight: bold; }"));
+    core::ui::setGridPart(table, core::ui::GridPart::Table);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     for (int r = 0; r < month.labours.size(); ++r) {
         const GetAttendanceLabourData &labour = month.labours.at(r);

@@ -1,5 +1,6 @@
 #include "labour/LabourReportListing.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/prefs/AppPreferences.h"
@@ -116,8 +117,7 @@ QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, co
         cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFixedHeight(kCellHeight);
-        cell->setStyleSheet(QStringLiteral("border: 0.5px solid rgba(0, 0, 0, 51);%1")
-                                .arg(header ? QStringLiteral(" font-weight: bold;") : QString()));
+        core::ui::setGridPart(cell, header ? core::ui::GridPart::Head : core::ui::GridPart::Cell);
         h->addWidget(cell, 2 * shares.value(i, 1));
     }
     h->addStretch(margin);

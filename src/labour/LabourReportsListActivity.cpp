@@ -1,5 +1,7 @@
 #include "labour/LabourReportsListActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
@@ -92,15 +94,13 @@ void LabourReportsListActivity::build()
         row->setObjectName(QString::fromLatin1(e.objectName));
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(52);
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("#%1 { border-bottom: 1px solid #e0e0e0; }").arg(row->objectName()));
+        core::ui::setGridPart(row, core::ui::GridPart::Ruled);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(16, 8, 16, 8);
         auto *label = new QLabel(text, row);
-        label->setStyleSheet(QStringLiteral("font-size: 15px; color: #212121;"));
         h->addWidget(label, 1);
         auto *arrow = new QLabel(row);
-        core::setIconLabel(arrow, QStringLiteral("chevron_right"), QColor(0x75, 0x75, 0x75), 20);
+        core::setIconLabel(arrow, QStringLiteral("chevron_right"), core::ui::colour(core::ui::Colour::Icon), 20);
         h->addWidget(arrow);
         m_rows->addWidget(row);
     }

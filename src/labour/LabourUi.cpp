@@ -2,6 +2,7 @@
 
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
@@ -20,8 +21,7 @@ void setForwardIcon(QToolButton *button, const QColor &color, const QString &too
 
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)
 {
-    screen->setAttribute(Qt::WA_StyledBackground);
-    screen->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(screen->objectName()));
+    core::ui::setGround(screen, core::ui::Ground::Surface);
     auto *c = new QVBoxLayout(screen);
     c->setContentsMargins(0, 0, 0, 0);
     c->setSpacing(0);
@@ -46,7 +46,7 @@ void paintCard(QWidget *card, qreal radius)
     QPainter p(card);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(core::ui::colour(core::ui::Colour::Surface));
     p.drawRoundedRect(card->rect(), radius, radius);
 }
 
@@ -58,21 +58,21 @@ QLabel *permissionLine(const QString &text, QWidget *parent)
     return line;
 }
 
-QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
+QLabel *textLine(const QString &text, const QString &name, QWidget *parent, core::ui::TextKind kind)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
+    if (kind != core::ui::TextKind::Plain)
+        core::ui::setTextKind(l, kind);
     return l;
 }
 
-QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style)
+QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, core::ui::TextKind kind)
 {
     auto *l = new core::ElidedLabel(text, parent);
     l->setObjectName(name);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
+    if (kind != core::ui::TextKind::Plain)
+        core::ui::setTextKind(l, kind);
     return l;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/LookKinds.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -23,9 +25,11 @@ QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen);
 void paintCard(QWidget *card, qreal radius = 10);
 // The stored permission message a list screen shows in place of its list ("permissionMessage").
 QLabel *permissionLine(const QString &text, QWidget *parent);
-// A label named `name`, styled by `style` when given.
-QLabel *textLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
+// A label named `name`, of the text kind `kind`.
+QLabel *textLine(const QString &text, const QString &name, QWidget *parent,
+                 core::ui::TextKind kind = core::ui::TextKind::Plain);
 // The same on one line, cut with an ellipsis where it does not fit (a name in a row or a card).
-QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
+QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent,
+                   core::ui::TextKind kind = core::ui::TextKind::Plain);
 
 } // namespace labour

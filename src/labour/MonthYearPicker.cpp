@@ -1,5 +1,7 @@
 #include "labour/MonthYearPicker.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
@@ -38,7 +40,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     column->setContentsMargins(16, 16, 16, 8);
     auto *title = new QLabel(QStringLiteral("Select Month and Year"), this);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    core::ui::setTextKind(title, core::ui::TextKind::Heading);
     column->addWidget(title);
     auto *yearRow = new QHBoxLayout;
     auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
@@ -46,7 +48,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     auto *next = new QToolButton(this);
     next->setObjectName(QStringLiteral("nextYear"));
     next->setAutoRaise(true);
-    setForwardIcon(next, QColor(0x21, 0x21, 0x21), QStringLiteral("Next year"));
+    setForwardIcon(next, core::ui::colour(core::ui::Colour::Ink), QStringLiteral("Next year"));
     m_yearText = new QLabel(QString::number(m_year), this);
     m_yearText->setObjectName(QStringLiteral("pickerYear"));
     m_yearText->setAlignment(Qt::AlignCenter);
@@ -61,14 +63,13 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     auto *grid = new QGridLayout;
     grid->setSpacing(0);
     for (int m = 1; m <= 12; ++m) {
-        auto *cell = core::ui::kindButton(core::ui::ButtonKind::Text, month::label(QDate(2000, m, 1)).left(3), QStringLiteral("month_%1").arg(m), this);
-        cell->setFlat(true);
+        // The chosen month's cell is shaded and bold; the others have no ground and regular text.
+        auto *cell = new QPushButton(month::label(QDate(2000, m, 1)).left(3), this);
+        cell->setObjectName(QStringLiteral("month_%1").arg(m));
+        cell->setCursor(Qt::PointingHandCursor);
+        cell->setProperty("pickCell", QStringLiteral("month"));
+        core::ui::setMarked(cell, m == m_month);
         m_cells.append(cell);
-        const bool marked = m == m_month;
-        cell->setProperty("marked", marked);
-        if (marked)
-            cell->setStyleSheet(QStringLiteral("QPushButton { background: rgba(15, 76, 92, 51); border-radius: 8px;"
-                                               " font-weight: bold; }"));
         connect(cell, &QPushButton::clicked, this, [this, m] { pickMonth(m); });
         grid->addWidget(cell, (m - 1) / 3, (m - 1) % 3);
     }
@@ -183,13 +184,8 @@ void YearSelector::restyle()
 {
     for (QPushButton *chip : m_chips) {
         const bool marked = chip->text() == m_selected;
-        chip->setProperty("marked", marked);
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; border: none;"
-                                           " border-radius: %4px; padding: 0 14px; }")
-                                .arg(marked ? QStringLiteral("#1e88e5") : QStringLiteral("white"),
-                                     marked ? QStringLiteral("white") : QStringLiteral("#424242"),
-                                     marked ? QStringLiteral("bold") : QStringLiteral("normal"))
-                                .arg(kChipHeight / 2));
+        chip->setProperty("pickCell", QStringLiteral("year"));
+        core::ui::setMarked(chip, marked);
         // The chips not marked lift off the ground with a faint grey shadow.
         if (marked) {
             chip->setGraphicsEffect(nullptr);
@@ -197,7 +193,9 @@ void YearSelector::restyle()
             auto *shadow = new QGraphicsDropShadowEffect(chip);
             shadow->setBlurRadius(6);
             shadow->setOffset(0, 1);
-            shadow->setColor(QColor(0, 0, 0, 50));
+            QColor shade = core::ui::colour(core::ui::Colour::Ink);
+            shade.setAlpha(50);
+            shadow->setColor(shade);
             chip->setGraphicsEffect(shadow);
         }
     }

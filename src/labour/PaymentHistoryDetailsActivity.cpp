@@ -1,5 +1,8 @@
 #include "labour/PaymentHistoryDetailsActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -57,18 +60,18 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), QColor(0x0f, 0x4c, 0x5c),
-                                           Qt::white, 44, header);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), core::ui::colour(core::ui::Colour::Teal),
+                                           core::ui::colour(core::ui::Colour::OnDark), 44, header);
     badge->setObjectName(QStringLiteral("badge"));
     QFont badgeFont = badge->font();
     badgeFont.setBold(true);
     badgeFont.setPixelSize(18);
     badge->setFont(badgeFont);
     auto *who = new QVBoxLayout;
-    who->addWidget(elidedLine(labourName, QStringLiteral("labourName"), header, QStringLiteral("font-weight: bold; font-size: 15px;")));
+    who->addWidget(elidedLine(labourName, QStringLiteral("labourName"), header, core::ui::TextKind::Heading));
     who->addWidget(textLine(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
     if (!labourTypeName.isEmpty())
-        who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, QStringLiteral("color: #757575;")));
+        who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, core::ui::TextKind::Secondary));
     core::ui::addBadge(headerLine, badge);
     headerLine->addLayout(who, 1);
     column->addWidget(header);
@@ -76,14 +79,12 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     // The totals of the selected year.
     auto *totals = new QWidget(this);
     totals->setObjectName(QStringLiteral("totals"));
-    totals->setAttribute(Qt::WA_StyledBackground);
-    totals->setStyleSheet(QStringLiteral("#totals { background: #f5f7fa; border-radius: 8px; }"));
+    core::ui::setGround(totals, core::ui::Ground::Panel);
     auto *totalsColumn = new QVBoxLayout(totals);
     totalsColumn->setContentsMargins(16, 10, 16, 10);
-    m_totalTitle = textLine(QString(), QStringLiteral("totalTitle"), totals, QStringLiteral("color: #616161;"));
-    m_totalPaidLabel = textLine(QString(), QStringLiteral("totalPaid"), totals,
-                            QStringLiteral("color: #1e88e5; font-weight: bold; font-size: 20px;"));
-    m_countLabel = textLine(QString(), QStringLiteral("paymentCount"), totals, QStringLiteral("color: #616161;"));
+    m_totalTitle = textLine(QString(), QStringLiteral("totalTitle"), totals, core::ui::TextKind::Secondary);
+    m_totalPaidLabel = textLine(QString(), QStringLiteral("totalPaid"), totals, core::ui::TextKind::Figure);
+    m_countLabel = textLine(QString(), QStringLiteral("paymentCount"), totals, core::ui::TextKind::Secondary);
     totalsColumn->addWidget(m_totalTitle);
     totalsColumn->addWidget(m_totalPaidLabel);
     totalsColumn->addWidget(m_countLabel);
@@ -164,12 +165,12 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(16, 10, 16, 10);
     auto *left = new QVBoxLayout;
-    auto *name = textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, QStringLiteral("font-weight: bold;"));
+    auto *name = textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, core::ui::TextKind::Strong);
     name->setWordWrap(true);
     left->addWidget(name);
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(card);
-    clock->setPixmap(core::icon(QStringLiteral("schedule"), QColor(0x75, 0x75, 0x75)).pixmap(14, 14));
+    clock->setPixmap(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
     dateLine->addWidget(clock);
     dateLine->addWidget(textLine(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
     dateLine->addStretch(1);
@@ -182,20 +183,17 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
 
     auto *right = new QVBoxLayout;
     auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card,
-                        QStringLiteral("font-weight: bold;"));
+                            core::ui::TextKind::Strong);
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     right->addStretch(1);
     auto *actions = new QHBoxLayout;
-    auto *receipt = new QPushButton(QStringLiteral("Receipt"), card);
-    receipt->setObjectName(QStringLiteral("receipt_%1").arg(index));
-    receipt->setCursor(Qt::PointingHandCursor);
-    receipt->setStyleSheet(QStringLiteral("QPushButton { background: #0f4c5c; color: white; border-radius: 6px;"
-                                          " padding: 4px 12px; }"));
+    auto *receipt = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Receipt"),
+                                         QStringLiteral("receipt_%1").arg(index), card);
     const QString paymentId = row.paymentId;
     connect(receipt, &QPushButton::clicked, this, [this, paymentId] { callGeneratePaymentReceiptPDF(paymentId); });
     auto *bin = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
-                                     QStringLiteral("delete_%1").arg(index), card, QColor(0xd3, 0x2f, 0x2f));
+                                     QStringLiteral("delete_%1").arg(index), card, core::ui::colour(core::ui::Colour::Error));
     connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     actions->addWidget(receipt);
     actions->addWidget(bin);

@@ -1,5 +1,7 @@
 #include "labour/PdfAndExcelReportActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/net/PdfDownload.h"
@@ -28,15 +30,14 @@ QWidget *actionRow(const QString &icon, const QString &text, const QString &name
     auto *row = new core::TapRow(std::move(onTap), parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid #D0D5DD; border-radius: 8px; }").arg(name));
+    core::ui::setGround(row, core::ui::Ground::Card);
     row->setMinimumHeight(56);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(16, 8, 16, 8);
     auto *picture = new QLabel(row);
-    picture->setPixmap(core::icon(icon, QColor(0x0f, 0x4c, 0x5c)).pixmap(24, 24));
+    picture->setPixmap(core::icon(icon, core::ui::colour(core::ui::Colour::Teal)).pixmap(24, 24));
     h->addWidget(picture);
-    h->addWidget(textLine(text, name + QStringLiteral("Text"), row, QStringLiteral("font-weight: bold; border: none;")), 1);
+    h->addWidget(textLine(text, name + QStringLiteral("Text"), row, core::ui::TextKind::Strong), 1);
     return row;
 }
 

@@ -1,5 +1,8 @@
 #include "labour/SaveLabourPaymentActivity.h"
 
+#include "core/nav/PopupFrame.h"
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -62,14 +65,15 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
 {
     setObjectName(QStringLiteral("WarningDialogPayments"));
     setFixedWidth(420);
+    core::PopupFrame::setNearTop(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 12, 16);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(core::icon(QStringLiteral("warning"), QColor(0xd3, 0x2f, 0x2f)).pixmap(24, 24));
+    icon->setPixmap(core::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
     auto *title = new QLabel(QStringLiteral("Warning!"), this);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("color: #d32f2f; font-weight: bold; font-size: 16px;"));
+    core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
     auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), this);
     head->addWidget(icon);
     head->addWidget(title, 1);
@@ -78,7 +82,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *message = new QLabel(kMessage, this);
     message->setObjectName(QStringLiteral("warningMessage"));
     message->setWordWrap(true);
-    message->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    core::ui::setTextKind(message, core::ui::TextKind::Error);
     column->addWidget(message);
     // The remark keeps its line breaks (Shift+Enter); its error icon stands at the box's right
     // edge and its message over the box's top right corner.
@@ -87,7 +91,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     m_remark->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
     m_remark->area()->installEventFilter(this);
     column->addWidget(m_remark);
-    auto *buttons = new QHBoxLayout;
+    QHBoxLayout *buttons = core::ui::buttonRow(QMargins());
     auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
     auto *without = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Save Without Remark"),
                                          QStringLiteral("saveWithoutRemark"), this);
@@ -184,7 +188,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     auto *title = new QLabel(m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"), this);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    core::ui::setTextKind(title, core::ui::TextKind::Heading);
     head->addWidget(close);
     head->addWidget(title, 1);
     column->addLayout(head);
@@ -211,7 +215,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
                                      });
     });
     auto *calendar = new QLabel(dateRow);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     dateLine->addWidget(calendar);
     column->addWidget(dateRow);
 
@@ -271,7 +275,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         });
     });
     auto *monthIcon = new QLabel(monthRow);
-    monthIcon->setPixmap(core::icon(QStringLiteral("calendar_today"), QColor(0x3f, 0x51, 0xb5)).pixmap(20, 20));
+    monthIcon->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     monthLine->insertWidget(0, monthIcon);
     column->addWidget(monthRow);
 
@@ -301,7 +305,7 @@ void SaveLabourPaymentActivity::updateView()
     m_dateBox->setText(d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText);
     m_labour->setText(m_labourName);
     m_labourClear->setIcon(core::icon(m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                                      QColor(0x21, 0x21, 0x21)));
+                                      core::ui::colour(core::ui::Colour::Ink)));
     m_labourClear->setToolTip(m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     m_amountBlock->setVisible(!m_labourName.isEmpty());
     m_monthBox->setText(month::label(m_paymentMonth));

@@ -1,5 +1,8 @@
 #include "sales/CreateSalesActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ChoiceField.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -56,10 +59,13 @@ bool onlyZeros(const QString &text)
 }
 
 // A picker box shows its clear icon while something is chosen, its drop-down arrow otherwise.
-void showChosen(core::ErrorField *box, QToolButton *clear, bool chosen)
+
+// A bold caption or figure.
+QLabel *strongLabel(const QString &text, const QString &name, QWidget *parent)
 {
-    clear->setVisible(chosen);
-    core::ui::showDropDownArrow(box->edit(), !chosen);
+    QLabel *l = core::entry::label(text, name, parent);
+    core::ui::setTextKind(l, core::ui::TextKind::Strong);
+    return l;
 }
 
 } // namespace
@@ -72,8 +78,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     , m_reference(QDate::currentDate())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#CreateSalesActivity { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -92,8 +97,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     column->addWidget(scroll, 1);
 
     // Date.
-    fields->addWidget(core::entry::label(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page,
-                                         QStringLiteral("font-weight: bold;")));
+    fields->addWidget(strongLabel(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page));
     auto *dateBox = new QWidget(page);
     dateBox->setObjectName(QStringLiteral("dateBox"));
     core::ui::setFieldBoxLook(dateBox);
@@ -102,35 +106,24 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     m_date = core::entry::label(QString(), QStringLiteral("dateText"), dateBox);
     dateLine->addWidget(m_date, 1);
     auto *calendar = new QLabel(dateBox);
-    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), QColor(0x3f, 0x51, 0xb5), 20);
+    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Band), 20);
     dateLine->addWidget(calendar);
     core::onTap(dateBox, core::singleTaps(dateBox, this, [this] { openDatePicker(); }));
     fields->addWidget(dateBox);
 
-    // A picker box: a read-only field with a clear icon while it holds a name.
-    auto pickerBox = [this, page, fields](const QString &name, const QString &label, const QString &hint,
-                                          const QString &message, QToolButton **clear) {
-        auto *line = new QHBoxLayout;
-        auto *f = new core::ErrorField(name, label, hint, message, page);
-        f->setObjectName(name + QStringLiteral("Box"));
-        f->edit()->setReadOnly(true);
-        f->edit()->setFocusPolicy(Qt::NoFocus);
-        line->addWidget(f, 1);
+    // A picker box: the kit's choice field, its clear icon inside the box while it holds a name.
+    auto pickerBox = [page, fields](const QString &name, const QString &label, const QString &hint,
+                                    const QString &message) {
+        auto *f = new core::ui::ChoiceField(name, label, hint, message, page);
         f->takeSingleTapsOnly();
-        *clear = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Clear"), name + QStringLiteral("Clear"),
-                                      page, QColor(0x61, 0x61, 0x61));
-        showChosen(f, *clear, false);
-        line->addWidget(*clear, 0, Qt::AlignBottom);
-        fields->addLayout(line);
+        fields->addWidget(f);
         return f;
     };
     m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party (Customer/Supplier)"),
-                        QStringLiteral("Please select party"), &m_partyClear);
-    core::onTap(m_party->edit(), core::singleTaps(m_party->edit(), this, [this] { openPartyPicker(); }));
-    core::onSingleTap(m_partyClear, this, [this] {
+                        QStringLiteral("Please select party"));
+    connect(m_party, &core::ui::ChoiceField::opened, this, &CreateSalesActivity::openPartyPicker);
+    connect(m_party, &core::ui::ChoiceField::changed, this, [this] {
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
-        m_party->setText(QString());
-        showChosen(m_party, m_partyClear, false);
     });
 
     m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
@@ -147,12 +140,10 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     });
 
     m_item = pickerBox(QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("Select Item Name"),
-                       QStringLiteral("Please select item"), &m_itemClear);
-    core::onTap(m_item->edit(), core::singleTaps(m_item->edit(), this, [this] { openItemPicker(); }));
-    core::onSingleTap(m_itemClear, this, [this] {
+                       QStringLiteral("Please select item"));
+    connect(m_item, &core::ui::ChoiceField::opened, this, &CreateSalesActivity::openItemPicker);
+    connect(m_item, &core::ui::ChoiceField::changed, this, [this] {
         m_itemName.clear();
-        m_item->setText(QString());
-        showChosen(m_item, m_itemClear, false);
         showStockArea();
     });
 
@@ -163,11 +154,9 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     stock->setContentsMargins(0, 0, 0, 0);
     if (byQuantity()) {
         auto *availableLine = new QHBoxLayout;
-        availableLine->addWidget(core::entry::label(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"),
-                                                    m_stockArea, QStringLiteral("font-weight: bold;")));
+        availableLine->addWidget(strongLabel(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea));
         availableLine->addStretch(1);
-        m_availableLabel = core::entry::label(QString(), QStringLiteral("availableStock"), m_stockArea,
-                                              QStringLiteral("font-weight: bold;"));
+        m_availableLabel = strongLabel(QString(), QStringLiteral("availableStock"), m_stockArea);
         availableLine->addWidget(m_availableLabel);
         stock->addLayout(availableLine);
         m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(), QStringLiteral("Enter quantity to sale"),
@@ -254,18 +243,16 @@ void CreateSalesActivity::backToSetPartyName(const QString &partyName, const QSt
 {
     m_partyName = partyName;
     m_partyId = partyId;
-    m_party->setText(partyName);
+    m_party->setChoice(partyName, partyId);
     m_party->setError(false);
-    showChosen(m_party, m_partyClear, !partyName.isEmpty());
 }
 
 void CreateSalesActivity::addItemsList(const QString &itemName, const QString &itemId)
 {
     m_itemName = itemName;
     m_itemId = itemId;
-    m_item->setText(itemName);
+    m_item->setChoice(itemName, itemId);
     m_item->setError(false);
-    showChosen(m_item, m_itemClear, !itemName.isEmpty());
     // The earlier item's entries and stock are not this item's, whatever its fetch brings.
     m_entries.clear();
     m_available.clear();

@@ -17,6 +17,9 @@ namespace core {
 class ErrorField;
 class LoaderOverlay;
 }
+namespace core::ui {
+class ChoiceField;
+}
 
 namespace sales {
 
@@ -29,8 +32,8 @@ namespace sales {
 // available stock or ending in "." is refused at Save with its error. Picking an item drops the
 // entries and stock of the one before; Save does nothing while the new item's entries are out.
 //
-// Object names: "dateBox", "partyBox", "itemBox" (ErrorFields over read-only edits "party",
-// "item"), "partyClear", "itemClear", "rateBox" (edit "rate"), "stockArea", "availableStock",
+// Object names: "dateBox", "partyBox", "itemBox" (the ErrorFields of choice fields over read-only
+// edits "party", "item"), "partyClear", "itemClear" (inside their boxes), "rateBox" (edit "rate"), "stockArea", "availableStock",
 // "quantityBox" (edit "quantity"), "entry_<i>", "entryCheck_<i>", "save", "back".
 class CreateSalesActivity : public QWidget
 {
@@ -78,11 +81,9 @@ private:
     bool m_pickerOpen = false;
 
     QLabel *m_date = nullptr;
-    core::ErrorField *m_party = nullptr;
-    QToolButton *m_partyClear = nullptr;
+    core::ui::ChoiceField *m_party = nullptr;
     core::ErrorField *m_rate = nullptr;
-    core::ErrorField *m_item = nullptr;
-    QToolButton *m_itemClear = nullptr;
+    core::ui::ChoiceField *m_item = nullptr;
     QWidget *m_stockArea = nullptr;
     QLabel *m_availableLabel = nullptr;
     core::ErrorField *m_quantity = nullptr;

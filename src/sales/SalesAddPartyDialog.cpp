@@ -1,5 +1,6 @@
 #include "sales/SalesAddPartyDialog.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -52,8 +53,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     , m_stateId(v.stateId)
 {
     setObjectName(QString::fromLatin1(kScreen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#SalesAddPartyDialog { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

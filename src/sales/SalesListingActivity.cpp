@@ -1,5 +1,7 @@
 #include "sales/SalesListingActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -97,13 +99,14 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     growthColumn->setContentsMargins(10, 8, 10, 8);
     m_growthIcon = core::entry::label(QString(), QStringLiteral("growthIcon"), growth);
     growthColumn->addWidget(m_growthIcon);
-    growthColumn->addWidget(core::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth,
-                                               QStringLiteral("color: #5f6b72;")));
+    auto *growthLabel = core::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth);
+    core::ui::setTextKind(growthLabel, core::ui::TextKind::Secondary);
+    growthColumn->addWidget(growthLabel);
     auto *rateLine = new QHBoxLayout;
-    m_growthSign = core::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth,
-                                      QStringLiteral("font-size: 16px; font-weight: bold; color: #2e7d32;"));
-    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth,
-                                  QStringLiteral("font-size: 16px; font-weight: bold;"));
+    m_growthSign = core::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth);
+    core::ui::setTextKind(m_growthSign, core::ui::TextKind::Gain);
+    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth);
+    core::ui::setTextKind(m_growth, core::ui::TextKind::Sum);
     rateLine->addWidget(m_growthSign);
     rateLine->addWidget(m_growth);
     rateLine->addStretch(1);
@@ -177,14 +180,14 @@ void SalesListingActivity::showTotals(const GetSalesResponseModel &m)
     m_thisMonth->setText(m.totalSalesCurrentMonth);
     const GrowthRate g = calculateGrowthRate(m.totalSalesCurrentMonth, m.totalSalesPreviousMonth);
     using D = GrowthRate::Direction;
-    const QColor iconColour = g.direction == D::Up ? QColor(0x19, 0x76, 0xd2) : QColor(0xd3, 0x2f, 0x2f);
+    const QColor iconColour = core::ui::colour(g.direction == D::Up ? core::ui::Colour::Band : core::ui::Colour::Error);
     QPixmap icon = core::iconPixmap(QStringLiteral("assets/images/growth_rate.png"), 28, iconColour);
     if (g.direction != D::Up)
         icon = icon.transformed(QTransform().rotate(90));
     m_growthIcon->setPixmap(icon);
     m_growthSign->setVisible(g.direction == D::Up);
-    const char *colour = g.direction == D::Up ? "#2e7d32" : g.direction == D::Level ? "#212121" : "#d32f2f";
-    m_growth->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(QLatin1String(colour)));
+    using K = core::ui::TextKind;
+    core::ui::setTextKind(m_growth, g.direction == D::Up ? K::Gain : g.direction == D::Level ? K::Sum : K::Loss);
     m_growth->setText(g.text);
 }
 
@@ -198,7 +201,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     pad->addWidget(card);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
-    const core::entry::LabelLook caption{.color = QColor(0x5f, 0x6b, 0x72)};
+    const core::entry::LabelLook caption{.color = core::ui::colour(core::ui::Colour::Unmarked)};
     const core::entry::LabelLook value{.weight = QFont::Bold};
     grid->addWidget(core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
     grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
@@ -206,7 +209,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     grid->addWidget(core::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
     if (m_rights.shown(kRights).del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                         card, QColor(0xd3, 0x2f, 0x2f));
+                                         card, core::ui::colour(core::ui::Colour::Error));
         const QString id = row.saleId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
@@ -221,7 +224,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     auto *party = core::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
     party->setTextFormat(Qt::PlainText);
     grid->addWidget(party, 3, 0, 1, 3);
-    const core::entry::LabelLook head{.color = QColor(0x3f, 0x51, 0xb5), .weight = QFont::Bold};
+    const core::entry::LabelLook head{.color = core::ui::colour(core::ui::Colour::Band), .weight = QFont::Bold};
     grid->addWidget(core::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
     grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
     grid->addWidget(core::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);

@@ -1,5 +1,8 @@
 #include "sales/SalesUi.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/EntryParts.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
@@ -13,7 +16,8 @@ namespace sales::ui {
 
 QWidget *card(const QString &name, QWidget *parent)
 {
-    auto *c = new core::ui::RoundedFrame(Qt::white, QColor(0xe0, 0xe0, 0xe0), 8, parent);
+    auto *c = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
+                                         core::ui::colour(core::ui::Colour::TileBorder), core::ui::metric::kFieldRadius, parent);
     c->setObjectName(name);
     // What the card holds starts at its very edge, under the border.
     c->setContentsMargins(0, 0, 0, 0);
@@ -22,11 +26,7 @@ QWidget *card(const QString &name, QWidget *parent)
 
 QPushButton *saveButton(const QString &text, QWidget *parent, QVBoxLayout *column)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QStringLiteral("save"));
-    b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #3f51b5; color: white; border-radius: 8px;"
-                                    " font-weight: bold; }"));
+    QPushButton *b = core::ui::kindButton(core::ui::ButtonKind::Bar, text, QStringLiteral("save"), parent);
     auto *line = new QHBoxLayout;
     line->setContentsMargins(24, 8, 24, 12);
     line->addWidget(b);
@@ -42,11 +42,13 @@ QWidget *tile(const QString &picture, const QString &caption, const QString &val
     column->setContentsMargins(10, 8, 10, 8);
     auto *icon = new QLabel(c);
     icon->setObjectName(name + QStringLiteral("Icon"));
-    core::setIconLabel(icon, picture, QColor(0x3f, 0x51, 0xb5), 28);
+    core::setIconLabel(icon, picture, core::ui::colour(core::ui::Colour::Band), 28);
     column->addWidget(icon);
     column->addWidget(core::entry::label(caption, name + QStringLiteral("Label"), c,
-                                         core::entry::LabelLook{.color = QColor(0x5f, 0x6b, 0x72)}));
-    column->addWidget(core::entry::label(value, name, c, core::entry::LabelLook{.weight = QFont::Bold, .pixelSize = 16}));
+                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Unmarked)}));
+    QLabel *sum = core::entry::label(value, name, c);
+    core::ui::setTextKind(sum, core::ui::TextKind::Sum);
+    column->addWidget(sum);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "sales/StockListingActivity.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -128,8 +129,7 @@ QWidget *StockListingActivity::header()
 {
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#header { background: #e8eaf6; }"));
+    core::ui::setGround(header, core::ui::Ground::BandShade);
     auto *headLine = new QHBoxLayout(header);
     headLine->setContentsMargins(12, 0, 12, 0);
     const QList<Column> heads = columns();
@@ -220,8 +220,8 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
     core::backArrowCloses(back, this);
-    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this,
-                                    QStringLiteral("font-size: 20px; font-weight: bold;"));
+    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this);
+    core::ui::setTextKind(name, core::ui::TextKind::Title);
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
     m_list = new core::PagedListView(this);

@@ -1,5 +1,6 @@
 #include "shell/BarGraph.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/app/Modules.h"
 #include "core/text/NumberText.h"
 #include "core/ui/SizeConfig.h"
@@ -43,7 +44,7 @@ BarGraph::BarGraph(QWidget *parent)
     m_noData->setAlignment(Qt::AlignCenter);
     m_noData->setWordWrap(true);
     m_noData->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_noData->setStyleSheet(QStringLiteral("color: white; font-weight: 800; background: transparent;"));
+    core::ui::setTextKind(m_noData, core::ui::TextKind::OnDark);
     m_noData->hide();
 
     setData({}, QString(), QString());

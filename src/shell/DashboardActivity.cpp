@@ -1,5 +1,8 @@
 #include "shell/DashboardActivity.h"
 
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/Theme.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -119,12 +122,13 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("bottomBar"));
     column->addWidget(m_bar, 1);
 
-    m_info = new QToolButton(this);
+    // A round button of the dark family, drawn by the kit; it opens the quick actions.
+    m_info = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Action), 28, 56, this);
     m_info->setObjectName(QStringLiteral("infoButton"));
-    m_info->setIcon(core::icon(QStringLiteral("info"), Qt::white));
+    m_info->setIcon(core::icon(QStringLiteral("info"), core::ui::colour(core::ui::Colour::OnDark)));
     m_info->setIconSize(QSize(32, 32));
     m_info->setToolTip(QStringLiteral("Quick Actions"));
-    m_info->setStyleSheet(QStringLiteral("QToolButton { background: #0d2c6c; border-radius: 28px; padding: 12px; }"));
+
     connect(m_info, &QToolButton::clicked, this, &DashboardActivity::openEndDrawer);
     m_info->installEventFilter(this);
 

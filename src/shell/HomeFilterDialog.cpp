@@ -1,5 +1,8 @@
 #include "shell/HomeFilterDialog.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/FieldLook.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -55,10 +58,10 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Filter"), this);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    core::ui::setTextKind(title, core::ui::TextKind::Heading);
     auto *closeIcon = new QToolButton(this);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
-    closeIcon->setIcon(HomeIcons::icon(HomeIcons::Kind::Cross, Qt::black));
+    closeIcon->setIcon(HomeIcons::icon(HomeIcons::Kind::Cross, core::ui::colour(core::ui::Colour::Ink)));
     closeIcon->setToolTip(QStringLiteral("Close"));
     closeIcon->setAutoRaise(true);
     closeIcon->setFocusPolicy(Qt::NoFocus);
@@ -129,12 +132,13 @@ QWidget *HomeFilterDialog::dateField(const QString &label, const QString &name, 
     auto *caption = new QLabel(label, field);
     column->addWidget(caption);
     auto *box = new QFrame(field);
-    box->setFrameShape(QFrame::StyledPanel);
+    core::ui::setFieldBoxLook(box);
     auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 0, 8, 0);
     *text = new QLabel(box);
     (*text)->setObjectName(name + QStringLiteral("Text"));
     auto *icon = new QLabel(box);
-    icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, Qt::darkGray).pixmap(20, 20));
+    icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
     row->addWidget(*text, 1);
     row->addWidget(icon);
     column->addWidget(box);
@@ -149,7 +153,7 @@ void HomeFilterDialog::refreshFields()
     auto show = [](QLabel *label, const QString &date, const QString &placeholder) {
         const QString shown = core::DateText::showServiceDate(date);
         label->setText(shown.isEmpty() ? placeholder : shown);
-        label->setStyleSheet(shown.isEmpty() ? QStringLiteral("color: gray;") : QString());
+        core::ui::setTextKind(label, shown.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
     };
     show(m_startText, m_startDate, QStringLiteral("Select Date"));
     show(m_endText, m_endDate, QStringLiteral("Select End Date"));

@@ -1,5 +1,7 @@
 #include "shell/HomeFragment.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -76,7 +78,7 @@ QLabel *centred(const QString &text, QWidget *parent, const QString &name = QStr
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     if (bold)
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        core::ui::setTextKind(l, core::ui::TextKind::Strong);
     return l;
 }
 
@@ -213,11 +215,11 @@ QWidget *HomeFragment::getTopBar()
     auto *row = new QHBoxLayout(bar);
     m_menuButton = new QToolButton(bar);
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
-    m_menuButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Menu, Qt::white));
+    m_menuButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Menu, core::ui::colour(core::ui::Colour::OnDark)));
     m_menuButton->setToolTip(QStringLiteral("Menu (F1)"));
     m_filterButton = new QToolButton(bar);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
-    m_filterButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Funnel, Qt::white));
+    m_filterButton->setIcon(HomeIcons::icon(HomeIcons::Kind::Funnel, core::ui::colour(core::ui::Colour::OnDark)));
     m_filterButton->setToolTip(QStringLiteral("Filter (Ctrl+F)"));
     for (QToolButton *b : {m_menuButton, m_filterButton}) {
         b->setAutoRaise(true);
@@ -226,7 +228,6 @@ QWidget *HomeFragment::getTopBar()
     }
     auto *title = new QLabel(QStringLiteral("Home"), bar);
     title->setObjectName(QStringLiteral("title"));
-    title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 18px;"));
     row->addWidget(m_menuButton);
     row->addStretch(1);
     row->addWidget(title);
@@ -295,7 +296,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     auto *column = new QVBoxLayout(box);
     auto *heading = new QHBoxLayout;
     auto *quick = new QLabel(QStringLiteral("Quick Actions"), box);
-    quick->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setTextKind(quick, core::ui::TextKind::Strong);
     auto *viewAll = new QPushButton(QStringLiteral("View All"), box);
     viewAll->setObjectName(QStringLiteral("viewAll"));
     core::ui::setButtonKind(viewAll, core::ui::ButtonKind::Text);

@@ -1,5 +1,6 @@
 #include "shell/HomePanels.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
 #include "core/ui/ScrollAreas.h"
@@ -112,7 +113,7 @@ HomePanel::HomePanel(Kind kind, QWidget *parent)
     m_title = new QLabel(QString::fromLatin1(t.title), this);
     m_title->setObjectName(QStringLiteral("panelTitle"));
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setTextKind(m_title, core::ui::TextKind::Strong);
     column->addWidget(m_title);
 
     m_model = new PanelTableModel(t.headers, this);
@@ -144,7 +145,7 @@ HomePanel::HomePanel(Kind kind, QWidget *parent)
             auto *cellLabel = new QLabel(this);
             cellLabel->setObjectName(QStringLiteral("total_%1").arg(i));
             cellLabel->setAlignment(Qt::AlignCenter);
-            cellLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            core::ui::setTextKind(cellLabel, core::ui::TextKind::Strong);
             totals->addWidget(cellLabel, 1);
             m_totals.append(cellLabel);
         }

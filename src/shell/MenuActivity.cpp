@@ -1,5 +1,7 @@
 #include "shell/MenuActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -44,13 +46,13 @@ using core::Navigator;
 
 namespace {
 
-const QColor kInk(0x1d, 0x1d, 0x1f);
+const QColor kInk = core::ui::colour(core::ui::Colour::Ink);
 
 QWidget *rule(QWidget *parent)
 {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    core::ui::setGround(line, core::ui::Ground::Rule);
     return line;
 }
 
@@ -173,7 +175,7 @@ void MenuActivity::buildLayout()
     share->setIcon(core::icon(QStringLiteral("share"), kInk));
     share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     share->setLayoutDirection(Qt::RightToLeft);
-    share->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; border-radius: 18px; padding: 8px 20px; }"));
+    core::ui::setButtonKind(share, core::ui::ButtonKind::Outlined);
     core::onSingleTap(share, this, [this] { shareApp(); });
     column->addWidget(share, 0, Qt::AlignHCenter);
     column->addSpacing(12);
@@ -202,7 +204,7 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->setMinimumHeight(40);
     // A row of the menu, not a button: its icon and text on the menu's ground, no frame.
-    row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 8px; border: none; background: transparent; }"));
+    core::ui::setMenuRowLook(row);
     setAssetIcon(row, entry.icon, kInk);
     core::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);

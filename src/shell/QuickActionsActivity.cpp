@@ -1,5 +1,7 @@
 #include "shell/QuickActionsActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/HardwareKeyboard.h"
@@ -22,12 +24,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace shell {
 
 using core::Navigator;
 
 namespace {
-const QColor kTileInk(0x1d, 0x1d, 0x1f);
+const QColor kTileInk = core::ui::colour(core::ui::Colour::Ink);
 constexpr int kTileDiameter = 56;
 } // namespace
 
@@ -50,13 +54,13 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
     core::setBarKind(bar, core::BarKind::Pushed);
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
-    back->setIcon(core::icon(QStringLiteral("arrow_back")));
-    back->setToolTip(QStringLiteral("Back"));
+    core::setUpBackArrow(back);
     core::onSingleTap(back, this, [this] { closePanel(); });
     barRow->addWidget(back);
-    barRow->addWidget(titleLabel(QStringLiteral("Quick Actions"), QStringLiteral("title"), bar, 1.2), 1);
+    auto *title = new QLabel(QStringLiteral("Quick Actions"), bar);
+    title->setObjectName(QStringLiteral("title"));
+    barRow->addWidget(title, 1);
     column->addWidget(bar);
 
     auto *scroll = core::ui::plainScrollArea(this);
@@ -69,9 +73,15 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
 
     for (const QuickSection &section : quickSections(m_khataType)) {
         sections->addSpacing(8);
-        sections->addWidget(titleLabel(section.heading, QStringLiteral("section_") + section.heading, body));
+        auto *heading = new QLabel(section.heading, body);
+        heading->setObjectName(QStringLiteral("section_") + section.heading);
+        core::ui::setTextKind(heading, core::ui::TextKind::Heading);
+        sections->addWidget(heading);
         for (const QStringList &row : section.rows) {
-            auto *line = new QHBoxLayout;
+            // A row whose tiles are all hidden by rights is hidden with them and takes no room.
+            auto *rowWidget = new QWidget(body);
+            auto *line = new QHBoxLayout(rowWidget);
+            line->setContentsMargins(0, 0, 0, 0);
             QList<QWidget *> slotsOfRow;
             for (const QString &id : row) {
                 const QuickTile *tile = quickTile(id);
@@ -80,7 +90,8 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
                 slotsOfRow << (tile ? slot : nullptr);
             }
             m_slots << slotsOfRow;
-            sections->addLayout(line);
+            m_rowWidgets << rowWidget;
+            sections->addWidget(rowWidget);
         }
     }
     sections->addStretch(1);
@@ -125,6 +136,11 @@ void QuickActionsActivity::applyRights()
     for (const QuickTile &tile : quickTiles())
         if (QWidget *w = m_tiles.value(tile.id))
             w->setVisible(m_rights.allows(tile.right));
+    for (qsizetype r = 0; r < m_slots.size(); ++r) {
+        const QList<QWidget *> &row = m_slots.at(r);
+        const bool any = std::any_of(row.begin(), row.end(), [](QWidget *w) { return w && !w->isHidden(); });
+        m_rowWidgets.at(r)->setVisible(any);
+    }
 }
 
 void QuickActionsActivity::callRights()

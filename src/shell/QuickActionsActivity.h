@@ -43,6 +43,8 @@ private:
     MenuRights m_rights;
     QHash<QString, QWidget *> m_tiles;
     QList<QList<QWidget *>> m_slots;
+    // The widget of each row of m_slots, hidden while none of its tiles is shown.
+    QList<QWidget *> m_rowWidgets;
 };
 
 } // namespace shell

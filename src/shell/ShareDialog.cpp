@@ -1,5 +1,6 @@
 #include "shell/ShareDialog.h"
 
+#include "core/ui/LookKinds.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Snackbar.h"
 
@@ -29,7 +30,10 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
-    column->addWidget(titleLabel(QStringLiteral("Share"), QStringLiteral("shareTitle"), this, 1.3));
+    auto *title = new QLabel(QStringLiteral("Share"), this);
+    title->setObjectName(QStringLiteral("shareTitle"));
+    core::ui::setTextKind(title, core::ui::TextKind::Heading);
+    column->addWidget(title);
     auto *shown = new QLabel(text, this);
     shown->setObjectName(QStringLiteral("shareText"));
     shown->setWordWrap(true);

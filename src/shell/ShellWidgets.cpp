@@ -93,15 +93,4 @@ void CircleTile::paintEvent(QPaintEvent *)
     }
 }
 
-QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * scale);
-    label->setFont(f);
-    return label;
-}
-
 } // namespace shell

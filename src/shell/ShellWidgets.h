@@ -41,7 +41,5 @@ private:
     int m_diameter;
 };
 
-// A bold title, `scale` times the usual size.
-QLabel *titleLabel(const QString &text, const QString &objectName, QWidget *parent, double scale = 1.0);
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "users/CreateRolesDialog.h"
 
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -44,10 +45,8 @@ CreateRolesDialog::CreateRolesDialog(const QString &kind, const QString &roleNam
                                   core::AlphanumWithSpaceFormatter(
                                       core::AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces));
     column->addWidget(m_name);
-    auto *save = new QPushButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("save"));
-    save->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
-                                       " padding: 8px; }"));
+    QPushButton *save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                             QStringLiteral("save"), this);
     column->addWidget(save);
 
     // A change of the text or of the cursor clears the marks once the text holds more than blanks.

@@ -1,5 +1,7 @@
 #include "users/MainUserManagementListingActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -63,16 +65,16 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
     lines->setSpacing(2);
     line->addLayout(lines, 1);
     if (m_frame->shown().del) {
-        auto *bin = new core::ui::RoundedIconButton(QColor(0xff, 0xcd, 0xd2), 16, 32, card);
+        auto *bin = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::ErrorTint), 16, 32, card);
         bin->setObjectName(QStringLiteral("delete_%1").arg(index));
-        core::setIconButton(bin, QStringLiteral("delete"), QColor(0xc6, 0x28, 0x28), QStringLiteral("Delete"), 20);
+        core::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
         bin->setCursor(Qt::PointingHandCursor);
         connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
         line->addWidget(bin, 0, Qt::AlignBottom);
     }
     auto *name = new ElidedLabel(QStringLiteral("Name : ") + row.fullName(), card);
     name->setObjectName(QStringLiteral("name_%1").arg(index));
-    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setTextKind(name, core::ui::TextKind::Strong);
     auto *mobile = new QLabel(QStringLiteral("Mobile : ") + row.mobileNumber, card);
     mobile->setObjectName(QStringLiteral("mobile_%1").arg(index));
     auto *role = new QLabel(QStringLiteral("Role : ") + row.roleName, card);

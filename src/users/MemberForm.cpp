@@ -1,5 +1,7 @@
 #include "users/MemberForm.h"
 
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -65,8 +67,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
 {
     const Kind &k = kind();
     setObjectName(QString::fromLatin1(k.screen));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     QBoxLayout *bar = topBar(this, page, QString::fromLatin1(k.title), [this] {
@@ -125,9 +126,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     updateMessages();
 
     if (m_canSave) {
-        m_save = new QPushButton(QString::fromLatin1(k.button), body);
-        m_save->setObjectName(QStringLiteral("save"));
-        m_save->setMinimumHeight(40);
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"), body);
         m_spinner = new Spinner(m_save);
         m_spinner->hide();
         column->addWidget(m_save);
@@ -206,8 +205,6 @@ void MemberForm::updateButton()
     const bool usable = m_buttonIdle && !m_gate.busy();
     m_save->setEnabled(usable);
     m_save->setText(m_buttonIdle ? QString::fromLatin1(kind().button) : QString());
-    m_save->setStyleSheet(usable ? QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px; }")
-                                 : QStringLiteral("QPushButton { background: #CBC9C9; color: white; border-radius: 8px; }"));
     m_spinner->move((m_save->width() - m_spinner->width()) / 2, (m_save->height() - m_spinner->height()) / 2);
     m_spinner->setVisible(!m_buttonIdle);
 }

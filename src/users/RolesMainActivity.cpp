@@ -1,5 +1,8 @@
 #include "users/RolesMainActivity.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/RoundedFrame.h"
+#include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -46,12 +49,12 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
     m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); }, true);
 
-    auto *superAdmin = new QToolButton(this);
+    // A white disc on the bar with the refresh icon in the family's colour.
+    auto *superAdmin = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Surface), 14, 28, this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
-    core::setIconButton(superAdmin, QStringLiteral("refresh"), QColor(0x0f, 0x4c, 0x5c),
+    core::setIconButton(superAdmin, QStringLiteral("refresh"), core::ui::colour(core::ui::Colour::Teal),
                         QStringLiteral("Update the super admin's permissions"), 20);
-    superAdmin->setStyleSheet(QStringLiteral("QToolButton { background: white; color: #0f4c5c; border-radius: 14px;"
-                                             " min-width: 28px; min-height: 28px; font-weight: bold; }"));
+    superAdmin->setCursor(Qt::PointingHandCursor);
     m_frame->topBarRow()->addWidget(superAdmin);
     core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("RolesMain"));
 
@@ -60,8 +63,8 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     headingRow->setContentsMargins(22, 8, 22, 0);
     auto *rolesTitle = new QLabel(QStringLiteral("Roles"), heading);
     auto *actionsTitle = new QLabel(QStringLiteral("Actions"), heading);
-    rolesTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    actionsTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    core::ui::setTextKind(rolesTitle, core::ui::TextKind::Strong);
+    core::ui::setTextKind(actionsTitle, core::ui::TextKind::Strong);
     headingRow->addWidget(rolesTitle, 1);
     headingRow->addWidget(actionsTitle);
     m_frame->body()->insertWidget(0, heading);

@@ -1,5 +1,7 @@
 #include "users/RolesPermissionScreen.h"
 
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -23,7 +25,6 @@ namespace users {
 
 namespace {
 const char *const kFlagNames[PermissionTable::flagCount] = {"Add", "Edit", "Delete", "View"};
-const char *const kCellStyle = "border: 1px solid #c9d1d6; padding: 6px;";
 } // namespace
 
 RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QString &roleName, QWidget *parent)
@@ -31,18 +32,16 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     , m_roleId(roleId)
 {
     setObjectName(QStringLiteral("RolesPermissionScreen"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#RolesPermissionScreen { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     topBar(this, page, roleName, [this] { core::Navigator::of(this)->close(this); });
     page->addWidget(getAddMainLayout(), 1);
-    auto *submitButton = new QPushButton(QStringLiteral("Submit"), this);
-    submitButton->setObjectName(QStringLiteral("submit"));
-    submitButton->setMinimumHeight(40);
-    submitButton->setStyleSheet(QStringLiteral("QPushButton { background: #13385E; color: white; border-radius: 8px;"
-                                               " margin: 8px 24px; }"));
-    page->addWidget(submitButton);
+    QPushButton *submitButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Submit"),
+                                                     QStringLiteral("submit"), this);
+    QHBoxLayout *foot = core::ui::buttonRow(QMargins(24, 8, 24, 8));
+    foot->addWidget(submitButton);
+    page->addLayout(foot);
     // The button acts on a single tap only; Enter at once. Both pass the same gate.
     core::onSingleTap(submitButton, this, [this] { submit(); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { submit(); });
@@ -53,13 +52,11 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
 QCheckBox *RolesPermissionScreen::box(const QString &name, int row, int column)
 {
     auto *cell = new QWidget;
-    cell->setAttribute(Qt::WA_StyledBackground);
-    cell->setStyleSheet(QString::fromLatin1(kCellStyle));
+    core::ui::setGridPart(cell, core::ui::GridPart::Cell);
     auto *layout = new QVBoxLayout(cell);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *check = new QCheckBox(cell);
     check->setObjectName(name);
-    check->setStyleSheet(QStringLiteral("border: none;"));
     layout->addWidget(check, 0, Qt::AlignCenter);
     m_grid->addWidget(cell, row, column);
     return check;
@@ -84,7 +81,7 @@ QWidget *RolesPermissionScreen::getAddMainLayout()
     const auto header = [this](QCheckBox *check, const QString &text) {
         auto *caption = new QLabel(text);
         caption->setAlignment(Qt::AlignCenter);
-        caption->setStyleSheet(QStringLiteral("border: none; font-weight: bold;"));
+        core::ui::setTextKind(caption, core::ui::TextKind::Strong);
         check->parentWidget()->layout()->addWidget(caption);
     };
     QCheckBox *all = box(QStringLiteral("selectAll"), 0, 0);
@@ -116,7 +113,8 @@ void RolesPermissionScreen::buildRows()
         auto *name = new QLabel(rows.at(i).moduleName);
         name->setObjectName(QStringLiteral("module_%1").arg(i));
         name->setWordWrap(true);
-        name->setStyleSheet(QString::fromLatin1(kCellStyle));
+        name->setContentsMargins(6, 6, 6, 6);
+        core::ui::setGridPart(name, core::ui::GridPart::Cell);
         m_grid->addWidget(name, i + 1, 0);
         m_rowWidgets.append(name);
         const QString moduleId = rows.at(i).moduleId;

@@ -1,5 +1,8 @@
 #include "users/TransferUserDialogs.h"
 
+#include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -26,16 +29,6 @@
 
 namespace users {
 
-namespace {
-void styleCard(QWidget *card)
-{
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 14px; }"
-                                       " QPushButton { background: #13385E; color: white; border-radius: 8px;"
-                                       " padding: 8px 16px; } QPushButton:disabled { background: #CBC9C9; }")
-                            .arg(card->objectName()));
-}
-} // namespace
 
 TransferUserDialog::TransferUserDialog(const QString &message, const TransferMember &member,
                                        std::function<void()> onTransferred, QWidget *parent)
@@ -44,7 +37,7 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     , m_onTransferred(std::move(onTransferred))
 {
     setObjectName(QStringLiteral("TransferUserDialog"));
-    styleCard(this);
+    core::ui::setGround(this, core::ui::Ground::Sheet);
     core::PopupFrame::setWindowShare(this, 0.46, 0); // 27 % margins on each side
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -54,12 +47,10 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
     auto *buttons = new QHBoxLayout;
-    m_transfer = new QPushButton(QStringLiteral("Transfer User"), this);
-    m_transfer->setObjectName(QStringLiteral("transferUser"));
+    m_transfer = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Transfer User"), QStringLiteral("transferUser"), this);
     m_spinner = new Spinner(m_transfer);
     m_spinner->hide();
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
+    QPushButton *cancel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     buttons->addWidget(m_transfer);
     buttons->addWidget(cancel);
     column->addLayout(buttons);
@@ -125,7 +116,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     , m_onValidated(std::move(onValidated))
 {
     setObjectName(QStringLiteral("TransferUserOtpDialog"));
-    styleCard(this);
+    core::ui::setGround(this, core::ui::Ground::Sheet);
     core::PopupFrame::setWindowShare(this, 0.43, 0.33);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -138,7 +129,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     m_errorIcon = new QToolButton(this);
     m_errorIcon->setObjectName(QStringLiteral("otpErrorIcon"));
     m_errorIcon->setAutoRaise(true);
-    core::setIconButton(m_errorIcon, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f),
+    core::setIconButton(m_errorIcon, QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error),
                         QStringLiteral("Show or hide the error"), 20);
     m_errorIcon->hide();
     codeRow->addWidget(m_errorIcon);
@@ -147,10 +138,8 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     m_errorTag = core::CommonWidget::getShowError(m_code, QStringLiteral("otpError"));
     column->addStretch(1);
     auto *buttons = new QHBoxLayout;
-    auto *validate = new QPushButton(QStringLiteral("Validate OTP"), this);
-    validate->setObjectName(QStringLiteral("validateOtp"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
+    QPushButton *validate = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Validate OTP"), QStringLiteral("validateOtp"), this);
+    QPushButton *cancel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     buttons->addWidget(validate);
     buttons->addWidget(cancel);
     column->addLayout(buttons);

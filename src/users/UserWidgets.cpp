@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,15 +18,8 @@ namespace users {
 QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, const std::function<void()> &back)
 {
     QToolButton *arrow = nullptr;
+    // The header band of the members' forms and of a role's permissions.
     QHBoxLayout *row = core::topBar(column, page, title, &arrow);
-    // The band of the members' and roles' pages: the listings' own colour and rounded corners.
-    QWidget *bar = row->parentWidget();
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0f4c5c; border-bottom-left-radius: 16px;"
-                                      " border-bottom-right-radius: 16px; } #topBar QLabel, #topBar QToolButton"
-                                      " { color: white; font-weight: bold; }"));
-    // The rules of the first style sheet stay cached for the bar until it is polished again.
-    bar->style()->unpolish(bar);
-    bar->style()->polish(bar);
     core::setUpBackArrow(arrow);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
     return row;

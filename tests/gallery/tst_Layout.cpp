@@ -959,11 +959,6 @@ struct Known
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
 // The rows only go: each names a screen whose area has not moved onto the theme yet.
 const QList<Known> kKnown = {
-    {"title", "*", "the title \"Home\" of a family bar", "the home bar of the shell sets its own title size"},
-    {"empty row", "QuickActionsActivity drawer", "shows none of its 3 widgets",
-     "the quick actions keep the slots of tiles hidden by rights"},
-    {"empty row", "QuickActionsActivity page", "shows none of its 3 widgets",
-     "the quick actions keep the slots of tiles hidden by rights"},
 };
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)

@@ -117,6 +117,12 @@ private Q_SLOTS:
         typeAmount("1000.5");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTRY_VERIFY(f.find<QWidget>("WarningDialogPayments"));
+        // The warning stands near the top of the window, not in its middle.
+        QWidget *warning = f.find<QWidget>("WarningDialogPayments");
+        const int top = warning->mapTo(warning->window(), QPoint(0, 0)).y();
+        const int centredTop = (warning->window()->height() - warning->height()) / 2;
+        QTRY_VERIFY2(warning->mapTo(warning->window(), QPoint(0, 0)).y() < centredTop / 2,
+                     qPrintable(QString::number(top)));
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
         ScreenFixture::click(f.find<QPushButton>("warningSave"));
         QTRY_VERIFY(shown("remarkError"));

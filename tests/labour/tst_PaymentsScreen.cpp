@@ -255,6 +255,13 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QToolButton>("nextYear"));
         QCOMPARE(text("pickerYear"), QString("2025"));
         QVERIFY(f.find<QPushButton>("month_3")->property("marked").toBool());
+        // Only the chosen month is bold; the others are regular, in the same colour as it.
+        const QColor ink = f.find<QPushButton>("month_3")->palette().color(QPalette::ButtonText);
+        for (int m = 1; m <= 12; ++m) {
+            auto *cell = f.find<QPushButton>(QStringLiteral("month_%1").arg(m));
+            QVERIFY2(cell->font().bold() == (m == 3), qPrintable(cell->objectName()));
+            QCOMPARE(cell->palette().color(QPalette::ButtonText), ink);
+        }
         ScreenFixture::click(f.find<QPushButton>("cancel"));
         QTRY_VERIFY(!f.find<MonthYearPicker>("MonthYearPicker"));
         QCOMPARE(screen->selectedMonth(), QDate(2024, 3, 1));

@@ -220,6 +220,9 @@ private Q_SLOTS:
         auto *arrow = form->findChild<QWidget *>(box + "Arrow");
         auto *clear = form->findChild<QWidget *>(box + "Clear");
         QVERIFY(arrow && clear);
+        // The clear icon stands inside the box, which is as wide as the rate's.
+        auto *field = form->findChild<QWidget *>(box + "Box");
+        QVERIFY(field && field->isAncestorOf(clear));
         QVERIFY(arrow->isVisibleTo(form));
         QVERIFY(!clear->isVisibleTo(form));
         if (box == "party")

@@ -158,6 +158,42 @@ private Q_SLOTS:
                     QVERIFY2(left(row[column]) == left(first[column]), qPrintable(row[column]));
     }
 
+    // A row whose every tile is hidden by rights takes no room: the Masters heading stands under
+    // the row above it, as if the hidden row were not there.
+    void aRowHiddenByRightsTakesNoRoom_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("allowed") << "0" << true;
+        QTest::newRow("denied") << "1" << false;
+    }
+    void aRowHiddenByRightsTakesNoRoom()
+    {
+        QFETCH(QString, members);
+        QFETCH(bool, shown);
+        QVERIFY(f.start("123"));
+        AppPreferences::setFirstName("Ravi");
+        const QJsonObject reply{{"status", 1},
+                                {"arrPermissionsRoles", QJsonArray{QJsonObject{{"view_permission", "0"}}}},
+                                {"arrPermissionsUserMgmt", QJsonArray{QJsonObject{{"view_permission", members}}}}};
+        f.fake->reply("users", "getMenuDetails", reply);
+        auto *panel = new QuickActionsActivity;
+        f.nav->push(panel);
+        QVERIFY(f.fake->waitForRequest("getMenuDetails"));
+        auto *addMember = panel->findChild<QToolButton *>("quick_addMember");
+        auto *sales = panel->findChild<QToolButton *>("quick_sales");
+        auto *masters = panel->findChild<QWidget *>("section_Masters");
+        QVERIFY(addMember && sales && masters);
+        QTRY_COMPARE(addMember->isVisible(), shown);
+        const auto gap = [panel, masters, sales] {
+            return masters->mapTo(panel, QPoint(0, 0)).y() - sales->mapTo(panel, QPoint(0, sales->height())).y();
+        };
+        if (shown)
+            QTRY_VERIFY2(gap() >= addMember->height(), qPrintable(QString::number(gap())));
+        else
+            QTRY_VERIFY2(gap() < addMember->height() / 2, qPrintable(QString::number(gap())));
+    }
+
     void unanswerableRightsShowNothing()
     {
         QVERIFY(f.start("6"));

@@ -22,6 +22,17 @@ PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options,
 
 namespace {
 const char *const kWindowShare = "vornaWindowShare";
+const char *const kNearTop = "vornaNearTop";
+}
+
+void PopupFrame::setNearTop(QWidget *content)
+{
+    content->setProperty(kNearTop, true);
+}
+
+bool PopupFrame::nearTop(const QWidget *content)
+{
+    return content->property(kNearTop).toBool();
 }
 
 void PopupFrame::setWindowShare(QWidget *content, double width, double height)
@@ -98,6 +109,8 @@ void PopupFrame::place()
     size = size.boundedTo(this->size());
     QRect r(QPoint(0, 0), size);
     r.moveCenter(rect().center());
+    if (nearTop(m_content))
+        r.moveTop(std::min(std::max(16, height() / 20), std::max(0, height() - size.height())));
     r.translate(0, int(m_offset));
     m_content->setGeometry(r);
 }

@@ -26,6 +26,11 @@ public:
     static void setWindowShare(QWidget *content, double width, double height);
     static QSizeF windowShare(const QWidget *content);
 
+    // A dialog that stands near the top of the window (a twentieth of its height down, at least
+    // 16 px) rather than in its middle; it stays centred across.
+    static void setNearTop(QWidget *content);
+    static bool nearTop(const QWidget *content);
+
 Q_SIGNALS:
     void barrierTapped();
 

@@ -1,4 +1,5 @@
 #include "core/text/Characters.h"
+#include "core/ui/Theme.h"
 #include "core/ui/PickerScreen.h"
 
 #include "core/api/ListReload.h"
@@ -187,8 +188,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
         bar->setMinimumHeight(ui::metric::kBarHeight);
         setBarKind(bar, BarKind::Band);
     } else {
-        // The lists' teal band with curved lower corners.
-        bar->setProperty("family", ui::familyName(ui::colour(ui::Colour::Teal)));
+        ui::setFamily(bar, ui::Colour::Teal);
         setBarKind(bar, BarKind::Curved);
         if (options.barShare > 0)
             followWindowHeight(bar, options.barShare);

@@ -116,6 +116,13 @@ QString hex(Colour role)
     return colour(role).name();
 }
 
+// `role` at `alpha` (0 to 255), as the style sheet writes it.
+QString rgba(Colour role, int alpha)
+{
+    const QColor c = colour(role);
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
+}
+
 // A rule of the sheet for every family: `rule` with %1 for the family's name and %2 for its colour.
 QString perFamily(const QString &rule)
 {
@@ -321,6 +328,57 @@ QString buildSheet()
              .arg(hex(Colour::SearchOnDark), hex(Colour::OnDark), hex(Colour::MarkedRow), hex(Colour::Divider),
                   hex(Colour::Surface), hex(Colour::Ink), QString::number(kListRowHeight - 1), hex(Colour::Border),
                   QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::TileBorder));
+
+    // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
+    // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
+    // years (property "pickCell": "month", "year"; marked while chosen), the pieces of a table
+    // (property "grid") and a menu's rows (property "menuRow").
+    s += QStringLiteral(
+             "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
+             "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"
+             "[textKind=\"strong\"] { font-weight: bold; }"
+             "QLabel[textKind=\"secondary\"] { color: %3; }"
+             "QLabel[textKind=\"placeholder\"] { color: %4; }"
+             "QLabel[textKind=\"error\"] { color: %5; }"
+             "QLabel[textKind=\"figure\"] { color: %6; font-size: %7px; font-weight: bold; }"
+             "QLabel[textKind=\"gain\"] { color: %8; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"loss\"] { color: %5; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"sum\"] { color: %1; font-size: %9px; font-weight: bold; }"
+             "QLabel[textKind=\"title\"] { color: %1; font-size: %7px; font-weight: bold; }")
+             .arg(hex(Colour::Ink), QString::number(kDialogTitle), hex(Colour::Unmarked), hex(Colour::Hint),
+                  hex(Colour::Error), hex(Colour::Band), QString::number(kBandTitle), hex(Colour::Positive),
+                  QString::number(kDialogTitle));
+    s += QStringLiteral(
+             "QLabel[textKind=\"onDark\"] { color: %1; font-weight: bold; background: transparent; }"
+             "QLabel[textKind=\"accented\"] { color: %7; }"
+             "QLabel[textKind=\"tag\"] { background: %8; color: %1; border-radius: 6px; padding: 2px 8px; }"
+             "QWidget[ground=\"bandShade\"] { background: %3; }"
+             "QPushButton[pickCell=\"month\"] { background: transparent; color: %4; border: none; border-radius: %5px;"
+             " font-weight: normal; }"
+             "QPushButton[pickCell=\"month\"][marked=\"true\"] { background: %6; font-weight: bold; }"
+             "QPushButton[pickCell=\"year\"] { background: %2; color: %4; border: none; border-radius: 15px;"
+             " padding: 0 14px; font-weight: normal; }"
+             "QPushButton[pickCell=\"year\"][marked=\"true\"] { background: %7; color: %1; font-weight: bold; }")
+             .arg(hex(Colour::OnDark), hex(Colour::Surface), hex(Colour::Chosen), hex(Colour::Ink),
+                  QString::number(kFieldRadius), rgba(Colour::Teal, 51), hex(Colour::Band),
+                  hex(Colour::Positive));
+    s += QStringLiteral(
+             "QTableWidget[grid=\"table\"] { border: 1px solid %1; gridline-color: %2; }"
+             "QTableWidget[grid=\"table\"] QHeaderView::section { background: %3; border: none; border-right: 1px solid %2;"
+             " border-bottom: 1px solid %2; padding: 4px 8px; font-weight: bold; }"
+             "QWidget[grid=\"cell\"], QWidget[grid=\"head\"] { border: 1px solid %2; }"
+             "QLabel[grid=\"head\"] { font-weight: bold; }"
+             "QWidget[grid=\"ruled\"] { border-bottom: 1px solid %2; }")
+             .arg(hex(Colour::Border), hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
+    s += QStringLiteral(
+             "QWidget[ground=\"card\"] QLabel { border: none; }"
+             "QWidget[ground=\"panel\"] { background: %4; border-radius: %3px; }"
+             "QWidget[ground=\"sheet\"] { background: %1; border-radius: %5px; }"
+             "QWidget[ground=\"rule\"] { background: %2; }"
+             "QToolButton[menuRow=\"true\"] { color: %6; text-align: left; padding: 6px 8px; border: none;"
+             " background: transparent; }")
+             .arg(hex(Colour::Surface), hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround),
+                  QString::number(kCardRadius), hex(Colour::Ink));
     return s;
 }
 
@@ -355,7 +413,7 @@ void repolish(QWidget *w)
 
 void setGround(QWidget *w, Ground ground)
 {
-    static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge"};
+    static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge", "bandShade", "panel", "sheet", "rule"};
     const QString name = QString::fromLatin1(names[int(ground)]);
     if (w->property("ground").toString() == name)
         return;

@@ -117,7 +117,10 @@ QFont font(int pixels, bool bold = false);
 // bar of buttons at a form's or dialog's foot under a faint line (FootBar), a white card with a thin
 // border and rounded corners (Card) or the same card chosen (ChosenCard), and a badge, a bold white
 // label on the band's colour (Badge).
-enum class Ground { Surface, Page, Chosen, ReadOnly, Dialog, Alert, FootBar, Card, ChosenCard, Badge };
+// Also the pale shade of the band over a table (BandShade), a pale panel with rounded corners that
+// sets figures apart (Panel), the white card of a dialog without a header of the kit's (Sheet) and a
+// thin line in the border's grey that parts two groups of rows (Rule).
+enum class Ground { Surface, Page, Chosen, ReadOnly, Dialog, Alert, FootBar, Card, ChosenCard, Badge, BandShade, Panel, Sheet, Rule };
 void setGround(QWidget *w, Ground ground);
 
 // A cell of a ruled table (a label, a line edit or a button that opens a picker): a square thin

@@ -1,0 +1,83 @@
+#include "core/ui/LookKinds.h"
+
+#include <QStyle>
+#include <QWidget>
+
+namespace core::ui {
+
+namespace {
+
+const char *textKindName(TextKind kind)
+{
+    switch (kind) {
+    case TextKind::Plain:
+        return "";
+    case TextKind::Heading:
+        return "heading";
+    case TextKind::Strong:
+        return "strong";
+    case TextKind::Secondary:
+        return "secondary";
+    case TextKind::Placeholder:
+        return "placeholder";
+    case TextKind::Error:
+        return "error";
+    case TextKind::Figure:
+        return "figure";
+    case TextKind::Gain:
+        return "gain";
+    case TextKind::Loss:
+        return "loss";
+    case TextKind::Sum:
+        return "sum";
+    case TextKind::Title:
+        return "title";
+    case TextKind::OnDark:
+        return "onDark";
+    case TextKind::Accented:
+        return "accented";
+    case TextKind::Tag:
+        return "tag";
+    case TextKind::ErrorHeading:
+        return "errorHeading";
+    }
+    return "";
+}
+
+
+// Dresses `w` again when its property `name` changes, so that the style sheet reads it.
+void setLookProperty(QWidget *w, const char *name, const char *value)
+{
+    const QString now = QString::fromLatin1(value);
+    if (w->property(name).toString() == now && w->property(name).isValid())
+        return;
+    w->setProperty(name, now);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+} // namespace
+
+void setTextKind(QWidget *label, TextKind kind)
+{
+    setLookProperty(label, "textKind", textKindName(kind));
+}
+
+void setGridPart(QWidget *w, GridPart part)
+{
+    const char *name = part == GridPart::Table ? "table" : part == GridPart::Cell ? "cell" : part == GridPart::Head ? "head" : "ruled";
+    if (part != GridPart::Table)
+        w->setAttribute(Qt::WA_StyledBackground);
+    setLookProperty(w, "grid", name);
+}
+
+void setMenuRowLook(QWidget *row)
+{
+    row->setProperty("menuRow", true);
+    row->style()->unpolish(row);
+    row->style()->polish(row);
+}
+
+
+} // namespace core::ui

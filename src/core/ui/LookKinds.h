@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ui/Theme.h" // setGround, the grounds of a screen's own panels
+
+class QWidget;
+
+namespace core::ui {
+
+// The kinds of text a screen shows besides a field's and a bar's own. A label names its kind in
+// its property "textKind" ("heading", "strong", "secondary", "placeholder", "error", "figure",
+// "gain", "loss", "sum", "title", "onDark", "accented", "tag", "errorHeading"), which the theme's style sheet reads: a screen picks a kind and sets no font
+// size, weight or colour of its own.
+enum class TextKind {
+    Plain,       // the window's text, as a label without a kind has it (to take a kind away)
+    Heading,     // a dialog's or a section's heading: bold, the size of a dialog's title
+    Strong,      // a field's caption, a name in a row, a table's head: bold
+    Secondary,   // a second line under a name, a caption beside a value: grey
+    Placeholder, // a box's text standing for a value not chosen yet: the hint's grey
+    Error,       // an error or a warning: the error colour
+    Figure,      // a total that stands out: larger, bold, in the band's colour
+    Gain,        // a growth or a sum received: larger, bold, green
+    Loss,        // a fall: larger, bold, in the error colour
+    Sum,         // a sum in a summary tile: larger, bold
+    Title,       // the name a screen is about, over its list: a band title's size, bold
+    OnDark,      // text on a dark button or bar of the screen's own: white
+    Accented,    // a figure beside others that the eye should find: the band's colour
+    Tag,         // a short state on a small green tag ("Paid"): white on green, rounded
+    ErrorHeading, // the heading of a warning: a heading in the error colour
+};
+void setTextKind(QWidget *label, TextKind kind);
+
+
+// A row of a menu standing as a tool button (property "menuRow"): its icon and text at the
+// left on the menu's ground, no frame, regular text.
+void setMenuRowLook(QWidget *row);
+
+// The pieces of a table of figures, by the property "grid": the table itself ("table": a thin
+// border, grid lines and a bold shaded head), a cell of a table built of widgets ("cell", or
+// "head" for a bold head label), and a row of a plain list ruled off from the next ("ruled").
+enum class GridPart {
+    Table,
+    Cell,
+    Head,
+    Ruled,
+};
+void setGridPart(QWidget *w, GridPart part);
+
+} // namespace core::ui
