@@ -1,6 +1,8 @@
 // One keystroke on the largest form of each area until its figures are worked out and painted, next
 // to a keystroke into a bare QLineEdit. Each form is the only screen of the client's window, signed
 // in against the in-process loopback service; the input is the one whose edit recomputes the most.
+// An argument measures only the forms whose label holds it (for a profiler:
+// valgrind --tool=callgrind vorna-bench-keystroke "daily costing").
 #include "BenchLine.h"
 
 #include "beamStock/BeamStockForm.h"
@@ -104,7 +106,10 @@ int main(int argc, char *argv[])
     bare.setText(QStringLiteral("40"));
     QApplication::processEvents();
 
+    const QString only = QCoreApplication::arguments().value(1);
     for (const Form &f : forms()) {
+        if (!f.label.contains(only))
+            continue;
         QWidget *form = f.make();
         client->open(form);
         QTest::qWait(50); // the replies of its opening requests

@@ -8,6 +8,9 @@
 // - the append of page 50 against the append of page 1, for a plain listing (the formulas, ten
 //   to a page) and a grouped one (book entries, five to a page under day headers), each page asked
 //   for as a reader asks: by scrolling to the end.
+// For a profiler, "--rows-only" measures the 10,000-row figure alone, twice, and "--pages <formula|
+// entries|parties>" pages through one listing once, each page one call of nextPage():
+//   valgrind --tool=callgrind --dump-after='*nextPage*' vorna-bench-lists --pages parties
 #include "BenchLine.h"
 #include "ResidentMemory.h"
 
@@ -105,7 +108,10 @@ FakeReply json(const QByteArray &bytes)
     return FakeReply::raw(bytes, 200, "application/json");
 }
 
-// Runs the event loop until `done` holds (checked at every turn), at most ten seconds.
+// How long runUntil waits: ten seconds, ten minutes under a profiler ("--rows-only", "--pages").
+int g_patienceMs = 10000;
+
+// Runs the event loop until `done` holds (checked at every turn), at most g_patienceMs.
 void runUntil(const std::function<bool()> &done)
 {
     QEventLoop loop;
@@ -115,7 +121,7 @@ void runUntil(const std::function<bool()> &done)
         if (done())
             loop.quit();
     });
-    QTimer::singleShot(10000, &loop, [] { qFatal("the list did not come"); });
+    QTimer::singleShot(g_patienceMs, &loop, [] { qFatal("the list did not come"); });
     check.start();
     if (!done())
         loop.exec();
@@ -189,7 +195,7 @@ double residentOf(bool full)
 
 // Scrolls `view` to its end, as a reader does, and waits until `pageRows` more rows are held and
 // painted; the time it took.
-double nextPage(testsupport::AppFixture &f, core::PagedListView *view, const std::function<int()> &rowsHeld, int pageRows)
+Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *view, const std::function<int()> &rowsHeld, int pageRows)
 {
     const int before = rowsHeld();
     QElapsedTimer t;
@@ -234,8 +240,16 @@ PageTimes pageThrough(testsupport::AppFixture &f, const char *option, const std:
     return times;
 }
 
-void pageLine(const QString &what, const std::function<PageTimes()> &run)
+// The listing "--pages" names; empty: every listing, measured as usual.
+QString g_pagesOnly;
+
+void pageLine(const QString &what, const QString &name, const std::function<PageTimes()> &run)
 {
+    if (!g_pagesOnly.isEmpty()) {
+        if (g_pagesOnly == name)
+            run();
+        return;
+    }
     std::vector<double> first, fiftieth;
     run(); // warm-up
     for (int i = 0; i < 7; ++i) {
@@ -254,8 +268,13 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.contains(QStringLiteral("--full")) || args.contains(QStringLiteral("--empty")))
         return residentChild(args.contains(QStringLiteral("--full")));
+    const bool rowsOnly = args.contains(QStringLiteral("--rows-only"));
+    if (const qsizetype at = args.indexOf(QStringLiteral("--pages")); at > 0)
+        g_pagesOnly = args.value(at + 1);
+    if (rowsOnly || !g_pagesOnly.isEmpty())
+        g_patienceMs = 600000;
 
-    {
+    if (g_pagesOnly.isEmpty()) {
         auto f = openClient();
         const QByteArray many = formulaPage(0, kManyRows);
         f->fake().script(QStringLiteral("users"), QLatin1String(kFormulaOption), json(many));
@@ -273,19 +292,22 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         bench::Line(QStringLiteral("10,000-row reply to rows painted (formula listing)"), QStringLiteral("ms"),
                     QStringLiteral("ratio <= 2, < 500 ms"))
-            .run(11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
+            .run(rowsOnly ? 2 : 11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
     }
+    if (rowsOnly)
+        return 0;
 
-    bench::Line(QStringLiteral("resident memory, 10,000 rows against the empty listing"), QStringLiteral("MB"),
-                QStringLiteral("<= floor + 20 MB"))
-        .run(3, [] { return residentOf(true); }, [] { return residentOf(false); });
+    if (g_pagesOnly.isEmpty())
+        bench::Line(QStringLiteral("resident memory, 10,000 rows against the empty listing"), QStringLiteral("MB"),
+                    QStringLiteral("<= floor + 20 MB"))
+            .run(3, [] { return residentOf(true); }, [] { return residentOf(false); });
 
     auto f = openClient();
-    pageLine(QStringLiteral("page 50's append against page 1's, formula listing"), [&] {
+    pageLine(QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"), [&] {
         return pageThrough<formula::FormulaListing>(*f, kFormulaOption, formulaPage, formula::FormulaListing::pageSize,
                                                     [] { return new formula::FormulaListing(formula::FormulaKind::Multiple); });
     });
-    pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), [&] {
+    pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"), [&] {
         return pageThrough<books::YarnStockListing>(*f, kEntriesOption, entriesPage, 5, [] {
             return new books::YarnStockListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
         });
@@ -293,7 +315,7 @@ int main(int argc, char *argv[])
     // A picker asks for more only when the reader scrolls to its end: a short window, so that
     // one page of ten rows scrolls.
     f->app().window()->resize(900, 300);
-    pageLine(QStringLiteral("page 50's append against page 1's, party picker"), [&] {
+    pageLine(QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"), [&] {
         return pageThrough<bookMasters::ChoosePartyActivity>(*f, "getPartyListing", partiesPage,
                                                              core::pickerFrame::kPageSize, [] {
             return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString());

@@ -323,7 +323,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     };
     core::onTap(box, m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open));
     int at = 0;
-    for (const QList<CardText> &line : row.lines) {
+    for (const QList<CardText> &line : row.lines()) {
         // One text across the card, or two side by side, half each.
         auto *texts = new QHBoxLayout;
         texts->setSpacing(12);

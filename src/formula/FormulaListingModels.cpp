@@ -10,7 +10,7 @@ using core::json::readText;
 
 namespace {
 
-QString t(const QJsonObject &o, const char *key) { return readText(o, QString::fromLatin1(key)); }
+QString t(const QJsonObject &o, const char *key) { return core::json::textOf(o.value(QLatin1StringView(key))); }
 
 bool isWarping(FormulaKind kind) { return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping; }
 
@@ -26,7 +26,6 @@ GetWarpingArrData GetWarpingArrData::fromMap(const QJsonObject &o)
 {
     GetWarpingArrData r;
     r.warping_formula_id = t(o, "warping_formula_id");
-    t(o, "name");
     r.party = t(o, "party");
     r.weight = t(o, "weight");
     r.denier = t(o, "denier");
@@ -48,50 +47,73 @@ GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &
             t(o, "sale_rate")};
 }
 
+QList<QList<CardText>> FormulaRow::lines() const
+{
+    QList<QList<CardText>> out;
+    if (!layout)
+        return out;
+    out.reserve(layout->lines.size());
+    qsizetype at = 0;
+    for (const QList<CardLayout::Text> &line : layout->lines) {
+        QList<CardText> texts;
+        texts.reserve(line.size());
+        for (const CardLayout::Text &text : line)
+            texts.append({text.label, values.value(at++), text.look});
+        out.append(texts);
+    }
+    return out;
+}
+
 FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
 {
     using Look = CardText::Look;
     FormulaRow row;
     row.raw = o;
     if (isWarping(kind)) {
+        static const CardLayout warping{{{{QStringLiteral("Date: ")}, {QStringLiteral("Serial Number: ")}},
+                                         {{QStringLiteral("Party: ")}},
+                                         {{QStringLiteral("Lot Number: ")}, {QStringLiteral("Weight: "), Look::Wraps}},
+                                         {{QStringLiteral("Balance Weight: "), Look::Scrolls}},
+                                         {{QStringLiteral("Denier: "), Look::Scrolls}},
+                                         {{QStringLiteral("Total Denier: "), Look::Wraps}}}};
+        // The warping unit's cards: the order's number heads the same lines.
+        static const CardLayout unitWarping = [] {
+            CardLayout l = warping;
+            l.lines.prepend({{QStringLiteral("Order Number"), Look::Heading}});
+            return l;
+        }();
         const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
         row.id = w.warping_formula_id;
         row.orderId = w.warping_order_id;
         row.orderNo = w.order_no;
-        row.lines = {{{QStringLiteral("Date: "), w.warping_date}, {QStringLiteral("Serial Number: "), w.serial_number}},
-                     {{QStringLiteral("Party: "), w.party}},
-                     {{QStringLiteral("Lot Number: "), w.party_lot}, {QStringLiteral("Weight: "), w.weight, Look::Wraps}},
-                     {{QStringLiteral("Balance Weight: "), w.total_balance, Look::Scrolls}},
-                     {{QStringLiteral("Denier: "), w.denier, Look::Scrolls}},
-                     {{QStringLiteral("Total Denier: "), w.total_denier, Look::Wraps}}};
-        if (kind == FormulaKind::UnitWarping)
-            row.lines.prepend({{QStringLiteral("Order Number"), w.order_no, Look::Heading}});
+        const bool unit = kind == FormulaKind::UnitWarping;
+        row.layout = unit ? &unitWarping : &warping;
+        row.values.reserve(unit ? 9 : 8);
+        if (unit)
+            row.values << w.order_no;
+        row.values << w.warping_date << w.serial_number << w.party << w.party_lot << w.weight << w.total_balance
+                   << w.denier << w.total_denier;
         return row;
     }
+    static const CardLayout formula{{{{QString(), Look::Title}, {QStringLiteral("Machine RPM: "), Look::Scrolls}},
+                                     {{QStringLiteral("Sale Rate: ")}},
+                                     {{QStringLiteral("Expected Profit: ")}},
+                                     {{QStringLiteral("Profit Amount: ")}}}};
     const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
     row.id = m.formulaId;
-    row.lines = {{{QString(), m.name, Look::Title}, {QStringLiteral("Machine RPM: "), m.machine_rpm, Look::Scrolls}},
-                 {{QStringLiteral("Sale Rate: "), m.sale_rate}},
-                 {{QStringLiteral("Expected Profit: "), m.expected_profit}},
-                 {{QStringLiteral("Profit Amount: "), m.profit_amount}}};
+    row.layout = &formula;
+    row.values = {m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount};
     return row;
 }
 
 void FormulaListResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
-    // The kind is not in the reply: a row is a warping row when it names a warping formula.
-    // Each row is read here for its checks only; the listing reads it again for its own kind.
-    rows.clear();
-    rows.reserve(arrData.size());
-    for (const QJsonObject &r : arrData) {
-        formulaRow(r.contains(QStringLiteral("warping_formula_id")) || r.contains(QStringLiteral("warpingItems"))
-                       ? FormulaKind::Warping
-                       : FormulaKind::General,
-                   r);
-        FormulaRow row;
-        row.raw = r;
-        rows << row;
+    // The kind is not in the reply: a row that names a warping formula is a warping row, whose
+    // items must be a list of objects. The listing reads each row once, for its own kind.
+    for (const QJsonObject &r : std::as_const(arrData)) {
+        if (r.contains(QLatin1StringView("warping_formula_id")) || r.contains(QLatin1StringView("warpingItems")))
+            core::json::readObjects(r, QStringLiteral("warpingItems"));
     }
 }
 

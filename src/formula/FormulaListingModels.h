@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include "core/api/Permissions.h"
 
 // The operations of the formula listings: one table of the four listings (general machine,
@@ -70,21 +71,34 @@ struct CardText {
     Look look = Look::OneLine;
 };
 
-// A row of any formula listing: its id, the texts of its card and the row as it came.
+// Where the texts of a kind's cards stand, the same for every row of the kind: the card's lines,
+// top to bottom, each one text across the card or two side by side, half each. A text's value is
+// the row's value at the text's place, counted through the lines.
+struct CardLayout {
+    struct Text {
+        QString label;
+        CardText::Look look = CardText::Look::OneLine;
+    };
+    QList<QList<Text>> lines;
+};
+
+// A row of any formula listing: its id, the texts of its card and the row as it came. A listing
+// holds every row of its pages: a row keeps only its values, and its card's layout is its kind's.
 struct FormulaRow {
     QString id;
     QString orderId; // warping rows: "warping_order_id"
     QString orderNo; // warping rows: "order_no"
-    // The card's lines, top to bottom: one text across the card, or two side by side, half each.
-    QList<QList<CardText>> lines;
+    const CardLayout *layout = nullptr; // lives as long as the program
+    QStringList values;                 // the values of the layout's texts, in its order
     QJsonObject raw;
+    // The card's lines, top to bottom.
+    QList<QList<CardText>> lines() const;
 };
 
-// The reply of a listing's page: its rows as they came (`raw` only), each checked (a malformed
-// row fails the reply); the listing reads them for the kind it asked for.
+// The reply of a listing's page: its rows as they came (arrData), each checked (a malformed row
+// fails the reply); the listing reads them once, for the kind it asked for.
 struct FormulaListResponseModel : core::ResponseEnvelope {
     static constexpr const char *modelName = "FormulaListResponseModel";
-    QList<FormulaRow> rows;
     void fromMap(const QJsonObject &o);
 };
 

@@ -23,10 +23,12 @@ FormulaRow rapierRow(const QJsonObject &o)
     row.raw = o;
     row.id = r.rapierId;
     using Look = CardText::Look;
-    row.lines = {{{QString(), r.name, Look::Title}, {QStringLiteral("Machine RPM: "), r.machine_rpm, Look::Scrolls}},
-                 {{QStringLiteral("Sale Rate: "), sixDecimals(r.profit_amount)}},
-                 {{QStringLiteral("Total Saree: "), r.total_saree}},
-                 {{QStringLiteral("Expected Profit: "), sixDecimals(r.expected_profit)}}};
+    static const CardLayout layout{{{{QString(), Look::Title}, {QStringLiteral("Machine RPM: "), Look::Scrolls}},
+                                    {{QStringLiteral("Sale Rate: ")}},
+                                    {{QStringLiteral("Total Saree: ")}},
+                                    {{QStringLiteral("Expected Profit: ")}}}};
+    row.layout = &layout;
+    row.values = {r.name, r.machine_rpm, sixDecimals(r.profit_amount), r.total_saree, sixDecimals(r.expected_profit)};
     return row;
 }
 

@@ -348,6 +348,45 @@ private Q_SLOTS:
         QCOMPARE(testsupport::listing::cardLines(f->nav(), 0), lines);
     }
 
+    // A reply does not say its kind: a row that names warping items has them read, and items that
+    // are not a list of objects fail the whole reply, on any listing.
+    void warpingItemsAreChecked_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QJsonValue>("items");
+        QTest::addColumn<bool>("shown");
+        const int warping = int(FormulaKind::Warping);
+        QTest::newRow("warping, a list of objects") << warping << QJsonValue(QJsonArray{QJsonObject{{"ends", "10"}}}) << true;
+        QTest::newRow("warping, no list") << warping << QJsonValue("10") << false;
+        QTest::newRow("warping, an item that is no object") << warping << QJsonValue(QJsonArray{1}) << false;
+        QTest::newRow("general, no list") << int(FormulaKind::General) << QJsonValue("10") << false;
+    }
+    void warpingItemsAreChecked()
+    {
+        QFETCH(int, kind);
+        QFETCH(QJsonValue, items);
+        QFETCH(bool, shown);
+        const FormulaKind k = FormulaKind(kind);
+        QJsonObject first = page(k, 0, 2);
+        QJsonArray rows = first.value("arrData").toArray();
+        QJsonObject second = rows.at(1).toObject();
+        second.insert("warpingItems", items);
+        rows.replace(1, second);
+        first.insert("arrData", rows);
+        f->fake().reply("users", listOption(k), first);
+        f->open(new core::PlaceholderPage("Home"));
+        auto *l = new FormulaListing(k);
+        f->nav()->push(l);
+        QVERIFY(f->fake().waitForRequest(listOption(k)));
+        if (shown) {
+            QTRY_COMPARE(l->rows().size(), 2);
+            QCOMPARE(l->rows().at(1).id, k == FormulaKind::Warping ? QStringLiteral("w1") : QStringLiteral("f1"));
+        } else {
+            QTRY_VERIFY(f->top() != l); // the error screen
+            QCOMPARE(l->rows().size(), 0);
+        }
+    }
+
     // A long Machine RPM, Balance Weight or Denier stands whole on its line, scrolling sideways.
     void longValuesStandWhole_data()
     {

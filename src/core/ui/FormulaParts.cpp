@@ -177,8 +177,11 @@ QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
 
 void showFigure(QLineEdit *box, const QString &text)
 {
-    box->setText(text);
-    box->setCursorPosition(0);
+    // A figure that stays as it was is not laid out and drawn again.
+    if (box->text() != text)
+        box->setText(text);
+    if (box->cursorPosition() != 0)
+        box->setCursorPosition(0);
 }
 
 QWidget *row(QWidget *left, QWidget *right, bool halfWidth)

@@ -602,13 +602,18 @@ void PagedListView::place()
         if (m_entries.isEmpty())
             break;
         const int first = indexAt(value - margin);
-        const int last = indexAt(value + shownHeight + margin);
+        const int bottom = value + shownHeight + margin;
         bool built = false;
-        for (int i = first; i <= last; ++i) {
+        // Down by the heights as they are once each item is built and measured, not by the tops
+        // of this round: where the items not built yet are estimated far shorter than they are,
+        // the tops would ask for many more items than the part and its margins take.
+        int y = m_tops.at(first);
+        for (int i = first; i < m_entries.size() && y <= bottom; ++i) {
             if (!m_entries.at(i).widget) {
                 build(m_entries[i]);
                 built = true;
             }
+            y += heightOf(m_entries.at(i));
         }
         changed = changed || built;
         if (!built)
