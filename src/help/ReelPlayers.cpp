@@ -9,6 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QHBoxLayout>
@@ -97,8 +98,8 @@ QToolButton *controlButton(const QString &icon, const QString &tip, const QStrin
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    core::setIconButton(b, icon, Qt::white, tip, side);
+    core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
+    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
     return b;
 }
 
@@ -111,8 +112,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     , m_dataManager(m_reelManager, {url})
 {
     setObjectName(QStringLiteral("reelPlayer"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#reelPlayer { background: black; }"));
+    core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
     KeepAwake::enable();
 
     auto *stack = new QStackedLayout(this);
@@ -123,8 +123,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     // hides them; a double tap seeks.
     m_controls = new core::TapRow([this] { showControls(false); }, this);
     m_controls->setObjectName(QStringLiteral("reelControls"));
-    m_controls->setAttribute(Qt::WA_StyledBackground);
-    m_controls->setStyleSheet(QStringLiteral("#reelControls { background: rgba(0,0,0,97); }"));
+    core::ui::setPlayerPart(m_controls, core::ui::PlayerPart::Veil);
     auto *layer = new QVBoxLayout(m_controls);
     layer->setContentsMargins(8, 8, 8, 8);
     layer->addStretch(1);
@@ -144,7 +143,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     m_seekSign = new QLabel(m_controls);
     m_seekSign->setObjectName(QStringLiteral("seekSign"));
     m_seekSign->setAlignment(Qt::AlignCenter);
-    m_seekSign->setStyleSheet(QStringLiteral("color: white;"));
+    core::ui::setPlayerPart(m_seekSign, core::ui::PlayerPart::Text);
     m_seekSign->hide();
     layer->addWidget(m_seekSign);
     layer->addStretch(1);
@@ -155,7 +154,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     m_duration = new QLabel(QStringLiteral("00:00"), m_controls);
     m_duration->setObjectName(QStringLiteral("duration"));
     for (QLabel *l : {m_position, slash, m_duration})
-        l->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+        core::ui::setPlayerPart(l, core::ui::PlayerPart::SmallText);
     m_fullScreenButton = controlButton(QStringLiteral("fullscreen"), QStringLiteral("Full screen"),
                                        QStringLiteral("fullScreen"), m_controls, 20);
     line->addWidget(m_position);
@@ -167,10 +166,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     m_progress = new QSlider(Qt::Horizontal, m_controls);
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setToolTip(QStringLiteral("Position"));
-    m_progress->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #9e9e9e; }"
-                                             " QSlider::sub-page:horizontal { background: #e53935; }"
-                                             " QSlider::handle:horizontal { background: #e53935; width: 12px;"
-                                             " margin: -4px 0; border-radius: 6px; }"));
+    core::ui::setPlayerPart(m_progress, core::ui::PlayerPart::Seek);
     layer->addWidget(m_progress);
 
     stack->addWidget(surface);
@@ -277,15 +273,15 @@ void ReelMultiPlayer::refresh()
 {
     const bool playing = m_reelManager->isPlaying();
     m_controls->setVisible(m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), Qt::white,
+    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
                         playing ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
-    const QColor dim(255, 255, 255, 97);
-    core::setIconButton(m_previous, QStringLiteral("skip_previous"), m_dataManager.hasPrevious() ? QColor(Qt::white) : dim,
+    const QColor dim = core::ui::withAlpha(core::ui::Colour::OnDark, 97);
+    core::setIconButton(m_previous, QStringLiteral("skip_previous"), m_dataManager.hasPrevious() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
                         QStringLiteral("Previous video"), 35);
-    core::setIconButton(m_next, QStringLiteral("skip_next"), m_dataManager.hasNext() ? QColor(Qt::white) : dim,
+    core::setIconButton(m_next, QStringLiteral("skip_next"), m_dataManager.hasNext() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
                         QStringLiteral("Next video"), 35);
     const int icon = m_fullScreen ? 40 : 20;
-    core::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"), Qt::white,
+    core::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"), core::ui::colour(core::ui::Colour::OnDark),
                         m_fullScreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"), icon);
     m_position->setText(formatDuration(m_reelManager->position()));
     m_duration->setText(formatDuration(m_reelManager->duration()));
@@ -306,8 +302,7 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     , m_thumbnailUrl(thumbnailUrl)
 {
     setObjectName(QStringLiteral("VideoFullViewActivity"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#VideoFullViewActivity { background: white; }"));
+    core::ui::setGround(this, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -317,7 +312,7 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     core::topBar(column, this, QStringLiteral("View"), &back, look);
     m_header = back->parentWidget();
     back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"));
     core::onSingleTap(back, this, [this] {
         m_reelMultiManager.pause();
         if (auto *nav = core::Navigator::of(this))
@@ -329,8 +324,7 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     areaColumn->setContentsMargins(12, 12, 12, 12);
     auto *box = new QWidget(area);
     box->setObjectName(QStringLiteral("videoBox"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#videoBox { border: 1px solid #e0e0e0; border-radius: 5px; }"));
+    core::ui::setOutlined(box);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(1, 1, 1, 1);
     m_player = new ReelMultiPlayer(videoUrl, &m_reelMultiManager, box);

@@ -6,6 +6,7 @@
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QEvent>
@@ -29,9 +30,9 @@ QToolButton *whiteButton(const QString &icon, const QString &tip, const QString 
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
     b->setCursor(Qt::PointingHandCursor);
-    core::setIconButton(b, icon, Qt::white, tip, side);
+    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
     return b;
 }
 
@@ -40,10 +41,7 @@ QSlider *progressSlider(QWidget *parent)
     auto *s = new QSlider(Qt::Horizontal, parent);
     s->setObjectName(QStringLiteral("progress"));
     s->setToolTip(QStringLiteral("Position"));
-    s->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #9e9e9e; }"
-                                    " QSlider::sub-page:horizontal { background: #e53935; }"
-                                    " QSlider::handle:horizontal { background: #e53935; width: 12px; margin: -4px 0;"
-                                    " border-radius: 6px; }"));
+    core::ui::setPlayerPart(s, core::ui::PlayerPart::Seek);
     return s;
 }
 
@@ -51,7 +49,7 @@ QLabel *whiteText(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(QStringLiteral("00:00"), parent);
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("color: white;"));
+    core::ui::setPlayerPart(l, core::ui::PlayerPart::Text);
     return l;
 }
 
@@ -139,8 +137,7 @@ VideoSurface::VideoSurface(StreamPlayer *player, QWidget *parent)
     : QWidget(parent)
     , m_player(player)
 {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background: black;"));
+    core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
     m_stack = new QStackedLayout(this);
     m_stack->setStackingMode(QStackedLayout::StackAll);
     m_view = player->createView(this);
@@ -161,7 +158,7 @@ VideoSurface::VideoSurface(StreamPlayer *player, QWidget *parent)
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_error->setToolTip(QStringLiteral("The video could not be played"));
-    core::setIconLabel(m_error, QStringLiteral("error"), Qt::white, 40);
+    core::setIconLabel(m_error, QStringLiteral("error"), core::ui::colour(core::ui::Colour::OnDark), 40);
     m_stack->addWidget(m_view);
     m_stack->addWidget(spinnerBox);
     m_stack->addWidget(m_error);
@@ -202,8 +199,7 @@ VideoWidget::VideoWidget(const QString &videoUrl, QWidget *parent)
 {
     setObjectName(QStringLiteral("videoWidget"));
     setFixedHeight(250);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#videoWidget { background: black; border-radius: 8px; }"));
+    core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
 
     auto *stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -222,9 +218,7 @@ VideoWidget::VideoWidget(const QString &videoUrl, QWidget *parent)
     layerColumn->addStretch(1);
     m_controls = new QWidget(layer);
     m_controls->setObjectName(QStringLiteral("controls"));
-    m_controls->setAttribute(Qt::WA_StyledBackground);
-    m_controls->setStyleSheet(QStringLiteral("#controls { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                             " stop:0 rgba(0,0,0,0), stop:1 rgba(0,0,0,180)); }"));
+    core::ui::setPlayerPart(m_controls, core::ui::PlayerPart::Shade);
     auto *bar = new QVBoxLayout(m_controls);
     bar->setContentsMargins(8, 4, 8, 4);
     m_progress = progressSlider(m_controls);
@@ -285,9 +279,9 @@ void VideoWidget::refresh()
     const bool playing = m_player->isPlaying();
     m_controls->setVisible(m_showControls);
     m_bigPlay->setVisible(!playing && !m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), Qt::white,
+    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
                         playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), Qt::white,
+    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), core::ui::colour(core::ui::Colour::OnDark),
                         m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     followPlayer(m_progress, m_player);
@@ -341,8 +335,7 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
     , m_player(makeStreamPlayer(this))
 {
     setObjectName(QStringLiteral("VideoClassFullView"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#VideoClassFullView { background: black; }"));
+    core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
     KeepAwake::enable();
 
     auto *column = new QVBoxLayout(this);
@@ -364,8 +357,7 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
         },
         box);
     m_overlay->setObjectName(QStringLiteral("overlay"));
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setStyleSheet(QStringLiteral("#overlay { background: rgba(0,0,0,128); }"));
+    core::ui::setPlayerPart(m_overlay, core::ui::PlayerPart::Dim);
     auto *layer = new QVBoxLayout(m_overlay);
     layer->setContentsMargins(12, 12, 12, 12);
     auto *top = new QHBoxLayout;
@@ -436,9 +428,9 @@ VideoClassFullView::~VideoClassFullView()
 void VideoClassFullView::refresh()
 {
     m_overlay->setVisible(m_showControls);
-    core::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"), Qt::white,
+    core::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
                         m_isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), Qt::white,
+    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), core::ui::colour(core::ui::Colour::OnDark),
                         m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     m_duration->setText(formatDuration(m_player->duration()));

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ground");
         QTest::newRow("default") << int(Durations::snackbar) << int(SnackbarStyle::Plain) << "#323232";
         QTest::newRow("short") << int(Durations::snackbarShort) << int(SnackbarStyle::Plain) << "#323232";
-        QTest::newRow("red short") << int(Durations::snackbarShort) << int(SnackbarStyle::Error) << "#d32f2f";
+        QTest::newRow("red short") << int(Durations::snackbarShort) << int(SnackbarStyle::Error) << "#b71c1c";
     }
     void snackbarStylesAndTimes()
     {
@@ -68,7 +68,8 @@ private Q_SLOTS:
         QVERIFY(bar);
         QCOMPARE(bar->objectName(), QStringLiteral("snackbar"));
         QCOMPARE(bar->text(), QStringLiteral("Please select at least one item"));
-        QVERIFY(bar->styleSheet().contains(ground));
+        // The theme draws its ground beside the text.
+        QCOMPARE(bar->grab().toImage().pixelColor(4, bar->height() / 2), QColor(ground));
         QVERIFY(bar->isVisible());
         QCOMPARE(currentSnackbar(w.nav), bar);
         QPointer<QLabel> gone(bar);

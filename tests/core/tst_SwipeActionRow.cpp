@@ -1,4 +1,5 @@
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,7 +123,6 @@ private Q_SLOTS:
     {
         Row r;
         r.row->setActionText("Remove");
-        r.row->setActionColors(Qt::darkGreen, Qt::yellow);
         QTimer::singleShot(0, [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
@@ -134,7 +134,6 @@ private Q_SLOTS:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), r.row->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(r.row, &event);
         QCOMPARE(r.triggered, 1);
-        QVERIFY(r.row->actionButton()->styleSheet().contains(QColor(Qt::yellow).name()));
     }
 
     void switchedOff()
@@ -147,6 +146,16 @@ private Q_SLOTS:
         QTest::keyClick(r.row, Qt::Key_Delete);
         r.row->trigger();
         QCOMPARE(r.triggered, 0);
+    }
+
+    // Last: the theme stays on the application once installed.
+    void actionDrawnAsRemoval()
+    {
+        core::ui::installTheme();
+        Row r;
+        QPushButton *action = r.row->actionButton();
+        action->resize(80, 40);
+        QCOMPARE(action->grab().toImage().pixelColor(2, 2), QColor("#b71c1c"));
     }
 };
 

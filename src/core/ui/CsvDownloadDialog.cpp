@@ -5,6 +5,8 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/platform/Platform.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/Theme.h"
 
 #include <QMouseEvent>
 #include <QLabel>
@@ -28,7 +30,7 @@ CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &mes
     text->setObjectName(QStringLiteral("exportMessage"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("QLabel { color: black; padding: 0 16px; }"));
+    text->setContentsMargins(16, 0, 16, 0);
     column->addWidget(text, 1);
 
     m_bar->setObjectName(QStringLiteral("exportDownload"));
@@ -36,9 +38,10 @@ CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &mes
     m_bar->setFocusPolicy(Qt::StrongFocus);
     m_bar->setCursor(Qt::PointingHandCursor);
     m_bar->setMinimumHeight(44);
-    m_bar->setStyleSheet(QStringLiteral("QLabel { color: #0d3c8c; border-top: 1px solid rgba(0, 0, 0, 115);"
-                                        " font-size: 15px; }"));
+    // The card's one action in the band's colour, under a thin line across the card.
+    ui::setTextKind(m_bar, ui::TextKind::Accented);
     m_bar->installEventFilter(this);
+    column->addWidget(ui::divider(this));
     column->addWidget(m_bar);
     bindIntent(this, Intent::SaveIntent, [this] {
         Log::print(QStringLiteral("Enter key pressed for downloading file!"));

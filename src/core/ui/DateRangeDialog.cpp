@@ -6,6 +6,8 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/Theme.h"
 
 #include <QCalendarWidget>
 #include <QColor>
@@ -22,8 +24,6 @@
 namespace core {
 
 namespace {
-
-const QString kAccent = QStringLiteral("#1565c0");
 
 // "Invalid Date Selection": a title, a text and "OK".
 class RangeAlert : public QWidget
@@ -93,13 +93,10 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
 
     auto *head = new QHBoxLayout;
     m_title->setObjectName(QStringLiteral("rangeTitle"));
-    QFont f = m_title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    m_title->setFont(f);
+    ui::setTextKind(m_title, ui::TextKind::Heading);
     auto *closeButton = new QToolButton(this);
     closeButton->setObjectName(QStringLiteral("rangeClose"));
-    core::setIconButton(closeButton, QStringLiteral("close"), QColor(0x42, 0x42, 0x42), QStringLiteral("Close"));
+    core::setIconButton(closeButton, QStringLiteral("close"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
     closeButton->setAutoRaise(true);
     closeButton->setFocusPolicy(Qt::NoFocus);
     head->addWidget(m_title, 1);
@@ -110,6 +107,8 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     for (QPushButton *box : {m_startBox, m_endBox}) {
         box->setFocusPolicy(Qt::NoFocus);
         box->setMinimumHeight(52);
+        // The box of the date being chosen is marked, as the current tab of a strip.
+        ui::setButtonKind(box, ui::ButtonKind::Tab);
         boxes->addWidget(box);
     }
     m_startBox->setObjectName(QStringLiteral("rangeStart"));
@@ -124,7 +123,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     nameMonthButtons(m_calendar);
     QTextCharFormat today;
     today.setFontWeight(QFont::Bold);
-    today.setForeground(QColor(kAccent));
+    today.setForeground(ui::colour(ui::Colour::Band));
     today.setFontUnderline(true);
     m_calendar->setDateTextFormat(QDate::currentDate(), today);
     column->addWidget(m_calendar);
@@ -212,12 +211,8 @@ void DateRangeDialog::refresh()
     m_title->setText(m_editingEnd ? QStringLiteral("Select End Date") : QStringLiteral("Select Start Date"));
     m_startBox->setText(boxText(QStringLiteral("Start Date"), m_start));
     m_endBox->setText(boxText(QStringLiteral("End Date"), m_end));
-    const QString idle = QStringLiteral("QPushButton { border: 1px solid #b0bec5; border-radius: 6px; padding: 6px; }");
-    const QString active = QStringLiteral("QPushButton { border: 2px solid %1; border-radius: 6px; padding: 6px;"
-                                          " color: %1; font-weight: bold; }")
-                               .arg(kAccent);
-    m_startBox->setStyleSheet(m_editingEnd ? idle : active);
-    m_endBox->setStyleSheet(m_editingEnd ? active : idle);
+    ui::setMarked(m_startBox, !m_editingEnd);
+    ui::setMarked(m_endBox, m_editingEnd);
     m_startBox->setProperty("active", !m_editingEnd);
     m_endBox->setProperty("active", m_editingEnd);
     const QDate shown = m_editingEnd ? m_end : m_start;

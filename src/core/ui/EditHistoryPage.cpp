@@ -3,6 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/ui/EntryParts.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/Theme.h"
@@ -53,20 +54,23 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     const HistoryChange shown = describeChange(c, fields);
     auto *box = new QFrame;
     box->setObjectName(name);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: white; border-bottom: 1px solid #e0e4e7; }").arg(name));
+    // A white row ruled off from the next.
+    ui::setGround(box, ui::Ground::Surface);
+    ui::setGridPart(box, ui::GridPart::Ruled);
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
     // The changed field's name in the dark blue of the form's actions.
     top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box,
                                       core::entry::LabelLook{.color = ui::colour(ui::Colour::Action), .weight = QFont::Bold}),
                    1);
-    top->addWidget(core::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box, QStringLiteral("color: #8a9399;")));
+    top->addWidget(core::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box,
+                                      core::entry::LabelLook{.color = ui::colour(ui::Colour::Hint)}));
     grid->addLayout(top);
     grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
     grid->addWidget(core::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
     grid->addWidget(core::entry::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
-                              name + QStringLiteral("By"), box, QStringLiteral("color: #5f6b72;")));
+                              name + QStringLiteral("By"), box,
+                                       core::entry::LabelLook{.color = ui::colour(ui::Colour::Unmarked)}));
     return box;
 }
 
@@ -79,9 +83,16 @@ core::ListItem countLine(int n)
             QString()};
 }
 
-core::ListItem heading(const QString &text, const QString &name, const QString &style)
+// A bold heading over a group of rows; a day's in the hint's grey.
+core::ListItem heading(const QString &text, const QString &name, bool quiet)
 {
-    return {[text, name, style] { return core::entry::label(text, name, nullptr, style); }, QString()};
+    return {[text, name, quiet] {
+                return core::entry::label(text, name, nullptr,
+                                          core::entry::LabelLook{.color = quiet ? ui::colour(ui::Colour::Hint) : QColor(),
+                                                                 .weight = QFont::Bold,
+                                                                 .padding = QMargins(12, 8, 12, 2)});
+            },
+            QString()};
 }
 
 } // namespace
@@ -108,16 +119,16 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
                          const QString &typeStyle)
 {
     auto *card = new core::ui::RoundedFrame(QColor(QLatin1String(in ? core::entry::cashInTint : core::entry::cashOutTint)),
-                                            QColor(0xd5, 0xda, 0xdd), 8);
+                                            ui::colour(ui::Colour::TileBorder), ui::metric::kPlainDialogRadius);
     card->setObjectName(name);
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
     top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
     top->addWidget(core::entry::label(DateText::dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
     lines->addLayout(top);
-    lines->addWidget(core::entry::label(amount, name + QStringLiteral("Amount"), card,
-                               QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
-                                   .arg(in ? QStringLiteral("#1b5e20") : QStringLiteral("#8b0000"))));
+    QLabel *sum = core::entry::label(amount, name + QStringLiteral("Amount"), card);
+    ui::setTextKind(sum, in ? ui::TextKind::Gain : ui::TextKind::Loss);
+    lines->addWidget(sum);
     return card;
 }
 
@@ -147,7 +158,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
     for (int g = 0; g < m_groups.size(); ++g) {
         const GetEditHistoryArrData &group = m_groups.at(g);
         items.append(heading(DateText::dateText(group.datetimeGroup, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(g),
-                             QStringLiteral("color: #8a9399; font-weight: bold; padding: 8px 12px 2px 12px;")));
+                             true));
         for (int c = 0; c < group.dateWiseData.size(); ++c)
             items.append({[this, g, c] {
                               return changeBox(m_groups.at(g).dateWiseData.at(c), QStringLiteral("change_%1_%2").arg(g).arg(c),
@@ -157,7 +168,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
     }
     for (int i = 0; i < createdCards.size(); ++i) {
         items.append(heading(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i),
-                             QStringLiteral("font-weight: bold; padding: 8px 12px 2px 12px;")));
+                             false));
         items.append({std::move(createdCards[i]), QString()});
     }
     m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);

@@ -1,6 +1,7 @@
 #include "core/ui/Notice.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/LookKinds.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -26,13 +27,14 @@ Notice::Notice(const QString &title, const QString &text, bool progress, QWidget
     static quint64 serial = 0;
     m_serial = ++serial;
     setObjectName(QStringLiteral("notice"));
-    setStyleSheet(QStringLiteral("#notice { background: #263238; border-radius: 8px; }"
-                                 " #notice QLabel { color: white; }"
-                                 " #noticeTitle { font-weight: bold; }"));
+    // White text on the theme's dark card of a notice.
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("notice", true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 12);
     column->setSpacing(4);
     m_title->setObjectName(QStringLiteral("noticeTitle"));
+    ui::setTextKind(m_title, ui::TextKind::Strong);
     m_text->setObjectName(QStringLiteral("noticeText"));
     m_text->setWordWrap(true);
     column->addWidget(m_title);

@@ -2,6 +2,7 @@
 
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 #include "core/ui/Theme.h"
@@ -95,6 +96,24 @@ QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap)
     return body;
 }
 
+namespace {
+
+// A card's value in the theme's quiet grey, or in the role `colour` names (the green of a figure
+// that is well, the orange of one that asks for a look, the error colour).
+void setValueTone(QLabel *text, const QString &colour)
+{
+    if (colour == ui::colour(Colour::Error).name()) {
+        setTextKind(text, TextKind::Error);
+        return;
+    }
+    const QString tone = colour == ui::colour(Colour::Positive).name()  ? QStringLiteral("positive")
+                         : colour == ui::colour(Colour::Caution).name() ? QStringLiteral("caution")
+                                                                       : QStringLiteral("quiet");
+    text->setProperty("tone", tone);
+}
+
+} // namespace
+
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent, const QString &colour)
 {
     auto *box = new QWidget(parent);
@@ -108,7 +127,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(colour.isEmpty() ? QStringLiteral("#616161") : colour));
+    setValueTone(text, colour);
     column->addWidget(text);
     return box;
 }
@@ -120,7 +139,7 @@ QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *colu
     column->addWidget(caption);
     auto *value = new QLabel(parent);
     value->setObjectName(name);
-    value->setStyleSheet(QStringLiteral("background: #eceff1; border-radius: 6px; padding: 6px;"));
+    value->setProperty("readOnlyValue", true);
     value->setMinimumHeight(30);
     column->addWidget(value);
     return value;

@@ -44,7 +44,8 @@ QLineEdit *textField(const QString &name, const QString &hint);
 // what `tap` says.
 QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap = PageTap::TakesFocus);
 
-// A cell of a card: the bold label above the value ("<name>" holds the value).
+// A cell of a card: the bold label above the value ("<name>" holds the value), the value in the
+// quiet grey, or in the colour `colour` names when it is the Positive, Caution or Error role's.
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent,
               const QString &colour = QString());
 

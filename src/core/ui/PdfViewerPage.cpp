@@ -3,10 +3,12 @@
 #include "core/app/Modules.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PdfViewModule.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QDir>
@@ -38,12 +40,11 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
         if (Navigator *nav = Navigator::of(this))
             nav->close(this);
     });
-    // A dark teal box at 80 % opacity with rounded corners, the white share icon inside.
+    // A filled teal button with rounded corners, the white share icon inside.
     m_shareButton = iconToolButton(QStringLiteral("share"), QStringLiteral("Share PDF"), QStringLiteral("shareButton"),
                                    this, Qt::white);
-    m_shareButton->setStyleSheet(QStringLiteral("QToolButton { background: rgba(15, 52, 67, 204); border-radius: 5px;"
-                                                " padding: 4px; border: none; }"));
-    m_shareButton->setCursor(Qt::PointingHandCursor);
+    ui::setButtonKind(m_shareButton, ui::ButtonKind::Bar);
+    ui::setFamily(m_shareButton, ui::Colour::Teal);
     onSingleTap(m_shareButton, this, [this] { share(); });
     bar->addWidget(m_shareButton);
 

@@ -12,13 +12,6 @@ namespace {
 
 const char *const kName = "snackbar";
 
-QString styleSheet(SnackbarStyle style)
-{
-    const char *ground = style == SnackbarStyle::Error ? "#d32f2f" : "#323232";
-    return QStringLiteral("QLabel { background: %1; color: white; padding: 12px 18px; border-radius: 6px; }")
-        .arg(QLatin1String(ground));
-}
-
 } // namespace
 
 QLabel *currentSnackbar(const QWidget *context)
@@ -53,7 +46,8 @@ QLabel *showSnackbar(QWidget *context, const QString &text, int durationMs, Snac
     auto *bar = new QLabel(text, host);
     bar->setObjectName(QLatin1String(kName));
     bar->setProperty("snackbarStyle", style == SnackbarStyle::Error ? QStringLiteral("error") : QStringLiteral("plain"));
-    bar->setStyleSheet(styleSheet(style));
+    // The theme draws a snackbar by its style: white on dark grey, or on the error colour.
+    bar->setAttribute(Qt::WA_StyledBackground);
     bar->setWordWrap(false);
     bar->adjustSize();
     if (bar->width() > host->width() - 32) {

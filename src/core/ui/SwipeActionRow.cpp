@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace core {
@@ -37,17 +38,12 @@ SwipeActionRow::SwipeActionRow(QWidget *content, QWidget *parent)
 void SwipeActionRow::setActionText(const QString &text) { m_action->setText(text); }
 QString SwipeActionRow::actionText() const { return m_action->text(); }
 
-void SwipeActionRow::setActionColors(const QColor &background, const QColor &text)
-{
-    m_background = background;
-    m_text = text;
-    restyle();
-}
-
 void SwipeActionRow::restyle()
 {
-    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-weight: bold; }")
-                                .arg(m_background.name(), m_text.name()));
+    // The action behind the row is a removal: white on the error colour (the theme's "swipeAction").
+    m_action->setProperty("swipeAction", true);
+    m_action->style()->unpolish(m_action);
+    m_action->style()->polish(m_action);
 }
 
 void SwipeActionRow::setSwipeEnabled(bool enabled)

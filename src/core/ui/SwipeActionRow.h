@@ -28,7 +28,6 @@ public:
 
     void setActionText(const QString &text);
     QString actionText() const;
-    void setActionColors(const QColor &background, const QColor &text);
     void setSwipeEnabled(bool enabled);
     bool isSwipeEnabled() const { return m_enabled; }
 
@@ -58,8 +57,6 @@ private:
 
     QWidget *m_content;
     QPushButton *m_action;
-    QColor m_background{0xd3, 0x2f, 0x2f};
-    QColor m_text{Qt::white};
     bool m_enabled = true;
     int m_offset = 0;         // how far the content is moved to the left
     bool m_pressed = false;   // a press that may start a drag

@@ -86,6 +86,12 @@ QColor colour(Colour role)
         return QColor(0xe0, 0xe0, 0xe0);
     case Colour::MarkedRow:
         return QColor(0xcf, 0xdb, 0xde);
+    case Colour::Screen:
+        return QColor(0x00, 0x00, 0x00);
+    case Colour::Seek:
+        return QColor(0xe5, 0x39, 0x35);
+    case Colour::NoteGround:
+        return QColor(0x32, 0x32, 0x32);
     }
     return {};
 }
@@ -379,6 +385,39 @@ QString buildSheet()
              " background: transparent; }")
              .arg(hex(Colour::Surface), hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround),
                   QString::number(kCardRadius), hex(Colour::Ink));
+
+    // Players and notices: the parts of a video player over its picture (property "playerPart"; a
+    // help page's player in the page has the rounded corners of a white dialog),
+    // the snackbar by its style ("snackbarStyle"), a notice's card ("notice"), a row's swiped-open
+    // action ("swipeAction"), a label's tone ("tone") and a read-only value's box ("readOnlyValue").
+    s += QStringLiteral(
+             "QWidget[playerPart=\"screen\"] { background: %1; }"
+             "help--VideoWidget[playerPart=\"screen\"] { border-radius: %9px; }"
+             "QWidget[playerPart=\"veil\"] { background: %2; }"
+             "QWidget[playerPart=\"shade\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
+             "QWidget[playerPart=\"dim\"] { background: %5; }"
+             "QLabel[playerPart=\"text\"] { color: %6; background: transparent; }"
+             "QLabel[playerPart=\"smallText\"] { color: %6; background: transparent; font-size: 12px; }"
+             "QAbstractButton[playerPart=\"icon\"] { border: none; background: transparent; }"
+             "QSlider[playerPart=\"seek\"]::groove:horizontal { height: 4px; background: %7; }"
+             "QSlider[playerPart=\"seek\"]::sub-page:horizontal { background: %8; }"
+             "QSlider[playerPart=\"seek\"]::handle:horizontal { background: %8; width: 12px; margin: -4px 0;"
+             " border-radius: 6px; }")
+             .arg(hex(Colour::Screen), rgba(Colour::Screen, 97), rgba(Colour::Screen, 0), rgba(Colour::Screen, 180),
+                  rgba(Colour::Screen, 128), hex(Colour::OnDark), hex(Colour::Disabled), hex(Colour::Seek),
+                  QString::number(kPlainDialogRadius));
+    s += QStringLiteral(
+             "QLabel[snackbarStyle] { background: %1; color: %2; padding: 12px 18px; border-radius: 6px; }"
+             "QLabel[snackbarStyle=\"error\"] { background: %3; }"
+             "QFrame[notice=\"true\"] { background: %1; border-radius: %4px; }"
+             "QFrame[notice=\"true\"] QLabel { color: %2; background: transparent; }"
+             "QPushButton[swipeAction=\"true\"] { background: %3; color: %2; border: none; border-radius: 0; font-weight: bold; }"
+             "QLabel[tone=\"quiet\"] { color: %5; }"
+             "QLabel[tone=\"positive\"] { color: %6; }"
+             "QLabel[tone=\"caution\"] { color: %7; }"
+             "QLabel[readOnlyValue=\"true\"] { background: %8; color: %9; border-radius: 6px; padding: 6px; }")
+             .arg(hex(Colour::NoteGround), hex(Colour::OnDark), hex(Colour::Error), QString::number(kPlainDialogRadius),
+                  hex(Colour::Quiet), hex(Colour::Positive), hex(Colour::Caution), hex(Colour::ReadOnlyGround), hex(Colour::Ink));
     return s;
 }
 
@@ -572,6 +611,14 @@ void installTheme()
         return;
     if (app->styleSheet() != applicationStyleSheet())
         app->setStyleSheet(applicationStyleSheet());
+}
+
+void setPlayerPart(QWidget *w, PlayerPart part)
+{
+    static const char *const names[] = {"screen", "veil", "shade", "dim", "text", "smallText", "seek", "icon"};
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setProperty("playerPart", QString::fromLatin1(names[int(part)]));
+    repolish(w);
 }
 
 } // namespace core::ui

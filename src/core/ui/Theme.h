@@ -58,6 +58,9 @@ enum class Colour {
     SearchOnDark,   // the ground of a search field on a dark bar
     Divider,        // the thin line between the rows of a list, and under a dialog's title row
     MarkedRow,      // the tint of a list's marked row
+    Screen,         // the black behind a video and under a player's controls
+    Seek,           // the played part and the knob of a player's seek bar
+    NoteGround,     // the dark grey of a snackbar and of a notice
 };
 QColor colour(Colour role);
 // The colour of `role` at `alpha` (0 to 255): a painter's shade or scrim.
@@ -176,5 +179,12 @@ QString applicationStyleSheet();
 // Dresses the application with the theme: its style sheet. The application, the gallery and the
 // test fixtures call it as they set up; calling it again does nothing.
 void installTheme();
+
+// The parts of a video player over its picture (property "playerPart"): the black screen behind
+// the picture (Screen), the veil under the controls (Veil), the shade that darkens toward the foot
+// (Shade), the darker veil over a paused picture (Dim), white text on them (Text, SmallText for a
+// time), the seek bar (Seek) and an icon button with no frame of its own (Icon).
+enum class PlayerPart { Screen, Veil, Shade, Dim, Text, SmallText, Seek, Icon };
+void setPlayerPart(QWidget *w, PlayerPart part);
 
 } // namespace core::ui
