@@ -333,8 +333,7 @@ QWidget *GeneralFormulaForm::weftPickCell()
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
     // The create screen writes its copy of the pick in full black.
     if (!m_variant.edit)
-        m_weftPick->setStyleSheet(QStringLiteral("QLineEdit { background: #eceff1; color: black;"
-                                                 " border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }"));
+        core::parts::setFigureInk(m_weftPick);
     return cell;
 }
 

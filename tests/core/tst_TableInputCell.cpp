@@ -1,5 +1,6 @@
 #include "core/text/InputFormatter.h"
 #include "core/ui/TableInputCell.h"
+#include "core/ui/Theme.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -14,7 +15,17 @@ class tst_TableInputCell : public QObject
 {
     Q_OBJECT
 
+private:
+    // The cell as the window draws it.
+    static QImage drawn(TableInputCell &cell)
+    {
+        cell.resize(80, 30);
+        return cell.grab().toImage();
+    }
+
 private Q_SLOTS:
+    void initTestCase() { core::ui::installTheme(); }
+
     void zeroMark_data()
     {
         QTest::addColumn<TableInputCell::Look>("look");
@@ -37,14 +48,15 @@ private Q_SLOTS:
         QFETCH(bool, marked);
 
         TableInputCell cell({.name = QStringLiteral("ends_0"), .text = text, .look = look});
-        const QString plain = cell.styleSheet();
+        const QImage plain = drawn(cell);
         cell.markZero(on);
         QCOMPARE(cell.zeroMarked(), marked);
-        QCOMPARE(cell.styleSheet().contains(QLatin1String("#b71c1c")), marked);
+        // A marked cell's border is the error colour.
+        QCOMPARE(drawn(cell).pixelColor(0, 15) == core::ui::colour(core::ui::Colour::Error), marked);
         // The mark goes when it is no longer asked for, and the cell looks as it did.
         cell.markZero(false);
         QVERIFY(!cell.zeroMarked());
-        QCOMPARE(cell.styleSheet(), plain);
+        QCOMPARE(drawn(cell), plain);
     }
 
     void filterHoldsForTypingOnly()

@@ -9,6 +9,7 @@
 #include "support/SaveAnswers.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
+#include "core/ui/TableInputCell.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingFormulaForm.h"
 
@@ -344,9 +345,11 @@ private Q_SLOTS:
         QCOMPARE(form->rowsTable()->zeroMarked(), !marked.isEmpty());
         if (!marked.isEmpty())
             QCOMPARE(form->findChild<QLabel *>("rowsError")->text(), QString("*ENDS and METER must be more than 0."));
-        const QString plain = d.edit("srno_0")->styleSheet();
-        for (const char *cell : {"ends_0", "meter_0"})
-            QCOMPARE(d.edit(cell)->styleSheet() != plain, marked.contains(cell));
+        for (const char *cell : {"ends_0", "meter_0"}) {
+            auto *input = qobject_cast<core::ui::TableInputCell *>(d.edit(cell));
+            QVERIFY(input);
+            QCOMPARE(input->zeroMarked(), marked.contains(cell));
+        }
         QVERIFY(f->fake().staysAt("createWarpingFormula", 0));
         // An edit of the rows takes the marks away; a filled row with weight is sent.
         d.clear(key);

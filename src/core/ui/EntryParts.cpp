@@ -3,6 +3,8 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/Theme.h"
 #include "core/ui/SharedPictures.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/TapCard.h"
@@ -25,10 +27,21 @@
 
 namespace core::entry {
 
+namespace {
+
+// A label in the grey of a caption beside its value.
+QLabel *secondary(QLabel *l)
+{
+    core::ui::setTextKind(l, core::ui::TextKind::Secondary);
+    return l;
+}
+
+} // namespace
+
 core::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setLook(QColor(background), QColor(0xe0, 0xe4, 0xe7), 10);
+    card->setLook(QColor(background), core::ui::colour(core::ui::Colour::CardBorder), core::ui::metric::kCornerRadius);
     card->setCursor(Qt::PointingHandCursor);
     card->grid()->setContentsMargins(12, 8, 12, 8);
     return card;
@@ -36,7 +49,7 @@ core::ui::TapCard *tapCard(const QString &name, const QString &background)
 
 QLabel *letterMark(const QString &name, QWidget *parent)
 {
-    auto *mark = new core::ui::RoundBadge(core::firstCharacter(name).toUpper(), QColor(0x0f, 0x4c, 0x5c), Qt::white, 40, parent);
+    auto *mark = new core::ui::RoundBadge(core::firstCharacter(name).toUpper(), core::ui::colour(core::ui::Colour::Teal), core::ui::colour(core::ui::Colour::OnDark), 40, parent);
     QFont font = mark->font();
     font.setBold(true);
     font.setPixelSize(16);
@@ -54,7 +67,7 @@ QIcon drawMoreIcon()
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x45, 0x55, 0x5e));
+        p.setBrush(core::ui::colour(core::ui::Colour::Icon));
         for (int y : {5, 12, 19})
             p.drawEllipse(QPointF(12, y), 2.2, 2.2);
     }
@@ -98,7 +111,7 @@ QIcon micIcon()
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
 {
     QToolButton *arrow = nullptr;
-    QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {QColor(0x0f, 0x4c, 0x5c), false});
+    QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {core::ui::colour(core::ui::Colour::Teal), false});
     core::setUpBackArrow(arrow);
     // A book's title is the user's text: shown as it was typed.
     if (auto *t = row->parentWidget()->findChild<QLabel *>(QStringLiteral("title")))
@@ -163,16 +176,14 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
     auto *net = new QFrame(panel);
     net->setObjectName(QStringLiteral("netBalanceBar"));
     net->setAttribute(Qt::WA_StyledBackground);
-    net->setStyleSheet(QStringLiteral("#netBalanceBar { background: #16837a; border-radius: 8px; } QLabel { color: white;"
-                                      " font-weight: bold; }"));
+    net->setProperty("formPart", QStringLiteral("netBalance"));
     auto *netRow = new QHBoxLayout(net);
     netRow->addWidget(label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
     netRow->addWidget(label(netBalance, QStringLiteral("netBalance"), net));
     column->addWidget(net);
     auto *card = new QFrame(panel);
     card->setObjectName(QStringLiteral("totalsCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#totalsCard { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }"));
+    core::ui::setGround(card, core::ui::Ground::Card);
     auto *halves = new QHBoxLayout(card);
     const auto half = [card, halves, colour](const QString &value, const QString &name, const QString &caption, bool in) {
         auto *mark = new QLabel(card);
@@ -180,9 +191,8 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
                            QColor(colour(in)), 28);
         halves->addWidget(mark);
         auto *box = new QVBoxLayout;
-        box->addWidget(label(value, name, card,
-                                 QStringLiteral("font-size: 16px; font-weight: bold; color: %1;").arg(colour(in))));
-        box->addWidget(label(caption, name + QStringLiteral("Label"), card, QStringLiteral("color: #5f6b72;")));
+        box->addWidget(label(value, name, card, LabelLook{.color = QColor(colour(in)), .weight = QFont::Bold, .pixelSize = 16}));
+        box->addWidget(secondary(label(caption, name + QStringLiteral("Label"), card)));
         halves->addLayout(box, 1);
     };
     half(totalIn, QStringLiteral("totalIn"), QStringLiteral("Total In (+)"), true);
@@ -198,12 +208,12 @@ QWidget *countLine(const QString &text, const QString &name)
     const auto rule = [line] {
         auto *f = new QFrame(line);
         f->setFixedSize(40, 1);
-        f->setStyleSheet(QStringLiteral("background: #c9d1d6;"));
+        core::ui::setGround(f, core::ui::Ground::Rule);
         return f;
     };
     row->addStretch();
     row->addWidget(rule());
-    row->addWidget(label(text, name, line, QStringLiteral("color: #5f6b72;")));
+    row->addWidget(secondary(label(text, name, line)));
     row->addWidget(rule());
     row->addStretch();
     return line;
@@ -213,14 +223,14 @@ QWidget *whoBox(const QString &caption, const QString &name, const QString &mome
 {
     auto *box = new QFrame(parent);
     box->setObjectName(key + QStringLiteral("Box"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1Box { background: white; border: 1px solid #e0e4e7; border-radius: 8px; }").arg(key));
+    core::ui::setGround(box, core::ui::Ground::Card);
     auto *row = new QHBoxLayout(box);
-    row->addWidget(label(caption, key + QStringLiteral("Label"), box, QStringLiteral("color: #5f6b72;")), 1);
+    row->addWidget(secondary(label(caption, key + QStringLiteral("Label"), box)), 1);
     auto *right = new QVBoxLayout;
-    auto *who = label(name, key + QStringLiteral("Name"), box, QStringLiteral("font-weight: bold;"));
+    auto *who = label(name, key + QStringLiteral("Name"), box);
+    core::ui::setTextKind(who, core::ui::TextKind::Strong);
     who->setAlignment(Qt::AlignRight);
-    auto *when = label(moment, key + QStringLiteral("On"), box, QStringLiteral("color: #8a9399;"));
+    auto *when = secondary(label(moment, key + QStringLiteral("On"), box));
     when->setAlignment(Qt::AlignRight);
     right->addWidget(who);
     right->addWidget(when);
@@ -245,11 +255,11 @@ QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<vo
     auto *menuButton = new QToolButton(parent);
     menuButton->setObjectName(QStringLiteral("entryMenu"));
     // The dots in the bar's white, as large as the bar's other icons.
-    setIconButton(menuButton, QStringLiteral("more_vert"), Qt::white, QStringLiteral("More"));
+    setIconButton(menuButton, QStringLiteral("more_vert"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("More"));
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
-                                             " QToolButton::menu-indicator { image: none; }"));
+    // The dots alone, no menu arrow beside them.
+    menuButton->setProperty("rowMenu", true);
     auto keep = menuButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     menuButton->setSizePolicy(keep);
@@ -263,11 +273,10 @@ QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<vo
 
 QFrame *entryCardFrame(bool in, QWidget *parent)
 {
-    auto *card = new QFrame(parent);
+    // Drawn as the entry lists' cards are, in the tint of its side, with no border.
+    auto *card = new core::ui::RoundedFrame(QColor(QLatin1String(in ? cashInTint : cashOutTint)), QColor(Qt::transparent),
+                                            core::ui::metric::kCornerRadius, parent);
     card->setObjectName(QStringLiteral("entryCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#entryCard { background: %1; border-radius: 10px; }")
-                            .arg(QString::fromLatin1(in ? cashInTint : cashOutTint)));
     return card;
 }
 
@@ -275,16 +284,13 @@ QPushButton *editEntryButton(QWidget *parent)
 {
     auto *edit = ui::kindButton(ui::ButtonKind::Text, QStringLiteral("Edit Entry"), QStringLiteral("editEntry"), parent);
     // The icon in the colour of the kind's text.
-    edit->setIcon(core::icon(QStringLiteral("edit"), QColor(0x1f, 0x3a, 0x5f)));
+    edit->setIcon(core::icon(QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action)));
     return edit;
 }
 
 QPushButton *historyButton(QWidget *parent)
 {
-    auto *history = new QPushButton(QStringLiteral("VIEW EDIT HISTORY"), parent);
-    history->setObjectName(QStringLiteral("viewEditHistory"));
-    history->setStyleSheet(QStringLiteral("QPushButton { background: #e8eef0; color: #0f4c5c; border-radius: 8px;"
-                                          " padding: 10px; font-weight: bold; }"));
+    auto *history = ui::kindButton(ui::ButtonKind::Grey, QStringLiteral("VIEW EDIT HISTORY"), QStringLiteral("viewEditHistory"), parent);
     return history;
 }
 
@@ -297,7 +303,7 @@ QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceT
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     auto *balance = label(QStringLiteral("Balance:") + (balanceText.isEmpty() ? amountText : balanceText),
-                          QStringLiteral("balance_") + n, card, LabelLook{.color = QColor(0x5f, 0x6b, 0x72)});
+                          QStringLiteral("balance_") + n, card, LabelLook{.color = core::ui::colour(core::ui::Colour::Unmarked)});
     balance->setAlignment(Qt::AlignRight);
     right->addWidget(balance);
     right->addStretch();
@@ -318,13 +324,13 @@ QToolButton *filterButton(QWidget *parent, QLabel **dot)
 {
     auto *filter = new QToolButton(parent);
     filter->setObjectName(QStringLiteral("filterButton"));
-    core::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"), QColor(0x0f, 0x4c, 0x5c),
+    core::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"), core::ui::colour(core::ui::Colour::Teal),
                         QStringLiteral("Filter"), 20);
-    filter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 6px; padding: 4px; }"));
+    filter->setProperty("formPart", QStringLiteral("filter"));
     auto *mark = new QLabel(filter);
     mark->setObjectName(QStringLiteral("filterDot"));
     mark->setFixedSize(8, 8);
-    mark->setStyleSheet(QStringLiteral("background: #e53935; border-radius: 4px;"));
+    mark->setProperty("formPart", QStringLiteral("filterDot"));
     mark->move(22, 0);
     mark->hide();
     *dot = mark;
@@ -341,11 +347,11 @@ QPushButton *boxButton(const QString &name, QWidget *parent)
 
 void styleToggle(QPushButton *button, bool selected, const QString &colour)
 {
-    button->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px;"
-                                                    " padding: 10px; font-weight: bold; }")
-                                         .arg(colour)
-                                   : QStringLiteral("QPushButton { background: #eef1f3; color: #1d2a30; border-radius: 8px;"
-                                                    " padding: 10px; }"));
+    // The theme fills the chosen toggle in its side's colour: in, or out.
+    const QString side = QColor(colour) == QColor(QLatin1String(cashInColour)) ? QStringLiteral("in") : QStringLiteral("out");
+    if (button->property("entryToggle").toString() != side)
+        button->setProperty("entryToggle", side);
+    ui::setMarked(button, selected);
 }
 
 } // namespace core::entry

@@ -7,7 +7,9 @@
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 #include "core/ui/SizeConfig.h"
@@ -19,6 +21,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QScrollArea>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,11 +34,6 @@ namespace core::parts {
 
 namespace {
 
-const QString inputStyle = QStringLiteral(
-    "QLineEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 6px; }");
-const QString figureStyle = QStringLiteral(
-    "QLineEdit { background: #eceff1; color: #616161; border: 1px solid #cfd8dc; border-radius: 6px; padding: 6px; }");
-const QString teal = QStringLiteral("#00545c");
 // The shares of the window's height that the title bar and the save bar (or its empty room) take.
 constexpr double kTitleShare = 0.12;
 constexpr double kFootShare = 0.10;
@@ -55,15 +53,14 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
     line->setSpacing(4);
     m_edit = new QLineEdit(box);
     m_edit->setObjectName(shape.key);
-    m_edit->setStyleSheet(inputStyle);
-    m_edit->setFixedHeight(core::ui::kFieldHeight);
+    core::ui::setFieldLook(m_edit);
     m_edit->setPlaceholderText(shape.hint);
     core::LineEditFilter::install(m_edit, filter);
     m_icon = new QToolButton(box);
     m_icon->setObjectName(shape.key + QStringLiteral("_errorIcon"));
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setAutoRaise(true);
-    core::setIconButton(m_icon, QStringLiteral("error"), QColor(0xd3, 0x2f, 0x2f), tr("Show or hide the error"), 20);
+    core::setIconButton(m_icon, QStringLiteral("error"), ui::colour(ui::Colour::Error), tr("Show or hide the error"), 20);
     m_icon->hide();
     line->addWidget(m_edit, 1);
     line->addWidget(m_icon);
@@ -154,9 +151,7 @@ QVBoxLayout *labelledColumn(QWidget *cell, const QString &text)
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *l = new QLabel(text, cell);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #37474f; }"));
-    column->addWidget(l);
+    column->addWidget(new QLabel(text, cell));
     return column;
 }
 
@@ -168,11 +163,20 @@ QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
     box->setObjectName(key);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(figureStyle);
-    box->setFixedHeight(core::ui::kFieldHeight);
+    // A read-only box of the form's fields, its figure in the grey of a value beside its label.
+    box->setProperty("figureBox", QStringLiteral("quiet"));
+    core::ui::setFieldLook(box);
+    core::ui::setReadOnlyFieldBoxLook(box);
     column->addWidget(box);
     *out = box;
     return cell;
+}
+
+void setFigureInk(QLineEdit *box)
+{
+    box->setProperty("figureBox", QStringLiteral("ink"));
+    box->style()->unpolish(box);
+    box->style()->polish(box);
 }
 
 void showFigure(QLineEdit *box, const QString &text)
@@ -203,7 +207,7 @@ QWidget *row(QWidget *left, QWidget *right, bool halfWidth)
 QWidget *heading(const QString &text)
 {
     auto *l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("QLabel { font-weight: 600; color: #263238; }"));
+    ui::setTextKind(l, ui::TextKind::Strong);
     return l;
 }
 
@@ -212,10 +216,7 @@ QWidget *divider()
     auto *w = new QWidget;
     auto *layout = new QVBoxLayout(w);
     layout->setContentsMargins(12, 10, 12, 0);
-    auto *line = new QFrame(w);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-    layout->addWidget(line);
+    layout->addWidget(ui::divider(w));
     return w;
 }
 
@@ -223,8 +224,8 @@ QLabel *tableCell(const QString &text, QWidget *parent, bool bold)
 {
     auto *l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; %1 }")
-                         .arg(bold ? QStringLiteral("font-weight: bold;") : QString()));
+    ui::setGridPart(l, bold ? ui::GridPart::Head : ui::GridPart::Cell);
+    l->setContentsMargins(6, 6, 6, 6);
     return l;
 }
 
@@ -245,11 +246,10 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
     title->setAlignment(Qt::AlignCenter);
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), Qt::white, QObject::tr("Close"));
+    core::setIconButton(close, QStringLiteral("close"), ui::colour(ui::Colour::OnDark), QObject::tr("Close"));
     close->setFixedSize(32, 32);
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 16pt; border: none; }"));
     auto closeScreen = [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
@@ -265,7 +265,7 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
 {
     auto *bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("saveBar"));
-    bar->setStyleSheet(QStringLiteral("QFrame#saveBar { border-top: 1px solid #cfd8dc; background: white; }"));
+    ui::setGround(bar, ui::Ground::FootBar);
     // A share of the window's height, taller only where its button needs it.
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     core::followWindowShare(bar, 0, kFootShare, core::ShareFit::AtLeast);
@@ -274,10 +274,7 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
     auto *save = new QPushButton(label, bar);
     save->setObjectName(QStringLiteral("save"));
     save->setFocusPolicy(Qt::NoFocus);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                       " border-radius: 8px; padding: 10px; }"
-                                       " QPushButton:disabled { background: #b0bec5; }")
-                            .arg(teal));
+    ui::setButtonKind(save, ui::ButtonKind::Bar, ui::colour(ui::Colour::Teal));
     line->addWidget(save);
     *button = save;
     return bar;
@@ -354,8 +351,7 @@ DescriptionCell::DescriptionCell(bool oneLine, QWidget *parent)
     m_edit->setObjectName(QStringLiteral("description"));
     m_edit->setPlaceholderText(QStringLiteral("Enter description"));
     m_edit->setTabChangesFocus(true);
-    m_edit->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: white; border: 1px solid #b0bec5; border-radius: 6px; padding: 4px; }"));
+    core::ui::setFieldBoxLook(m_edit, false);
     m_edit->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
     // One line of at most 5000 characters, or only the length; an edit past it is refused whole.
     if (m_oneLine)

@@ -105,6 +105,8 @@ private:
 
 // A labelled read-only figure box named `key`; `*box` receives the box.
 QWidget *figureCell(const QString &key, const QString &label, QLineEdit **box);
+// Writes a figure box's text in the window's ink rather than the figures' grey.
+void setFigureInk(QLineEdit *box);
 // Shows `text` in a figure box from its start.
 void showFigure(QLineEdit *box, const QString &text);
 // The column of a form cell: the label `text`, and under it what the caller adds.

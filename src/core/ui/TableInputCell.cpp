@@ -5,6 +5,8 @@
 #include "core/text/NumberText.h"
 #include "core/ui/FieldLook.h"
 
+#include <QStyle>
+
 namespace core::ui {
 
 TableInputCell::TableInputCell(const Shape &shape, QWidget *parent)
@@ -41,11 +43,16 @@ void TableInputCell::markZero(bool on)
 
 void TableInputCell::showLook()
 {
-    const QString ground = m_zeroMarked ? QStringLiteral("#fdecea") : m_filled ? QStringLiteral("white") : QStringLiteral("transparent");
-    const QString border = m_zeroMarked ? QStringLiteral("#b71c1c") : QStringLiteral("#cfd8dc");
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; padding: %3px; }")
-                      .arg(ground, border)
-                      .arg(m_padding));
+    // The theme draws the ruled cell by its properties; the room round the text is the cell's own.
+    if (property("cellLook").isNull()) {
+        setProperty("cellLook", QStringLiteral("ruled"));
+        setProperty("filled", m_filled);
+        setTextMargins(m_padding, m_padding, m_padding, m_padding);
+    }
+    setProperty("zeroMarked", m_zeroMarked);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 } // namespace core::ui

@@ -418,6 +418,32 @@ QString buildSheet()
              "QLabel[readOnlyValue=\"true\"] { background: %8; color: %9; border-radius: 6px; padding: 6px; }")
              .arg(hex(Colour::NoteGround), hex(Colour::OnDark), hex(Colour::Error), QString::number(kPlainDialogRadius),
                   hex(Colour::Quiet), hex(Colour::Positive), hex(Colour::Caution), hex(Colour::ReadOnlyGround), hex(Colour::Ink));
+    // Form parts (the book entries, the formula forms, the weft and beam rows): the ruled input
+    // cell of a table, white where filled and marked for a 0 that leaves a total empty; the grey
+    // figure of a formula form, in ink where the form writes its own copy; the net balance bar
+    // over an entry list; the white filter button with its red dot; and the two toggles of an
+    // entry form (cash or stock in, out), filled in their side's colour while chosen.
+    s += QStringLiteral(
+             "QLineEdit[tableCell=\"true\"][cellLook=\"ruled\"] { background: transparent; border: 1px solid %1;"
+             " border-radius: 0; padding: 0; }"
+             "QLineEdit[tableCell=\"true\"][cellLook=\"ruled\"][filled=\"true\"] { background: %2; }"
+             "QLineEdit[tableCell=\"true\"][cellLook=\"ruled\"][zeroMarked=\"true\"] { background: %3; border-color: %4; }"
+             "QLineEdit[figureBox=\"quiet\"] { color: %5; }"
+             "QLineEdit[figureBox=\"ink\"] { color: %6; }"
+             "QFrame[formPart=\"netBalance\"] { background: %7; border-radius: %8px; }"
+             "QFrame[formPart=\"netBalance\"] QLabel { color: %9; font-weight: bold; }")
+             .arg(hex(Colour::TileBorder), hex(Colour::Surface), hex(Colour::ErrorTint), hex(Colour::Error),
+                  hex(Colour::Quiet), hex(Colour::Ink), hex(Colour::Teal), QString::number(kFieldRadius),
+                  hex(Colour::OnDark));
+    s += QStringLiteral(
+             "QToolButton[formPart=\"filter\"] { background: %1; border: none; border-radius: 6px; padding: 4px; }"
+             "QLabel[formPart=\"filterDot\"] { background: %2; border-radius: 4px; }"
+             "QPushButton[entryToggle] { background: %3; color: %4; border: none; border-radius: %5px; padding: 10px; }"
+             "QPushButton[entryToggle][marked=\"true\"] { color: %6; font-weight: bold; }"
+             "QPushButton[entryToggle=\"in\"][marked=\"true\"] { background: %7; }"
+             "QPushButton[entryToggle=\"out\"][marked=\"true\"] { background: %2; }")
+             .arg(hex(Colour::Surface), hex(Colour::Error), hex(Colour::QuietGround), hex(Colour::Ink),
+                  QString::number(kFieldRadius), hex(Colour::OnDark), hex(Colour::Positive));
     return s;
 }
 

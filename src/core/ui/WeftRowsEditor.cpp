@@ -4,6 +4,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FormulaParts.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TableInputCell.h"
 
@@ -21,8 +22,6 @@ namespace {
 // Column stretches of the weft table: PICK, DENIER, WIDTH, WT %, WEFT AMT.
 constexpr int weftColumns[] = {14, 16, 16, 16, 30};
 
-const QString figureStyle = QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; }");
-
 QHBoxLayout *tableLine(QWidget *line)
 {
     auto *layout = new QHBoxLayout(line);
@@ -33,12 +32,17 @@ QHBoxLayout *tableLine(QWidget *line)
 
 QLabel *figure(QWidget *parent, const QString &name, bool bold = false)
 {
-    auto *l = new QLabel(parent);
+    QLabel *l = parts::tableCell(QString(), parent, bold);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setStyleSheet(bold ? QStringLiteral("QLabel { border: 1px solid #cfd8dc; padding: 6px; font-weight: bold; }")
-                          : figureStyle);
     return l;
+}
+
+// The bold caption at the left of a table's total, with the room of the table's cells.
+void strongCaption(QLabel *l)
+{
+    ui::setTextKind(l, ui::TextKind::Strong);
+    l->setContentsMargins(6, 6, 6, 6);
 }
 
 QVBoxLayout *column(QWidget *w)
@@ -73,7 +77,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     QHBoxLayout *totalLine = tableLine(total);
     auto *totalLabel = new QLabel(QStringLiteral("Total Amount"), total);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalLabel->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 6px; }"));
+    strongCaption(totalLabel);
     m_weightTotal = figure(total, QStringLiteral("weftWeightTotal"), true);
     totalLine->addWidget(totalLabel, 62);
     totalLine->addWidget(m_weightTotal, 30);
@@ -87,7 +91,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), buttons);
     m_message->setObjectName(QStringLiteral("weftError"));
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; background: rgba(211,47,47,20); padding: 4px; }"));
+    m_message->setProperty("note", QStringLiteral("error"));
     m_add = ui::kindButton(ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), buttons);
     m_add->setFocusPolicy(Qt::NoFocus);
     buttonLine->addWidget(m_remove);
@@ -116,7 +120,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     QHBoxLayout *rateTotalLine = tableLine(rateTotal);
     auto *rateTotalLabel = new QLabel(QStringLiteral("Total Amount"), rateTotal);
     rateTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rateTotalLabel->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 6px; }"));
+    strongCaption(rateTotalLabel);
     m_costTotal = figure(rateTotal, QStringLiteral("weftCostTotal"), true);
     rateTotalLine->addWidget(rateTotalLabel, 1);
     rateTotalLine->addWidget(m_costTotal, 1);
