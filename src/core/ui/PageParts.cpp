@@ -2,6 +2,7 @@
 
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 #include "core/ui/Theme.h"
@@ -103,7 +104,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     column->setSpacing(2);
     auto *caption = new QLabel(label, box);
     caption->setObjectName(name + QStringLiteral("Label"));
-    setEmphasis(caption);
+    setTextKind(caption, TextKind::Strong);
     column->addWidget(caption);
     auto *text = new QLabel(value, box);
     text->setObjectName(name);
