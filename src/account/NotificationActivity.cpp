@@ -13,6 +13,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -185,7 +186,7 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     auto *top = new QHBoxLayout;
     auto *name = new ElidedLabel(row.fullName + QLatin1Char(' ') + row.lastName, 2, box);
     name->setObjectName(QStringLiteral("name_") + n);
-    core::ui::setEmphasis(name);
+    core::ui::setTextKind(name, core::ui::TextKind::Strong);
     top->addWidget(name, 1);
     // One line, cut only when the row has no room for it.
     auto *time = new core::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);

@@ -8,6 +8,7 @@
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,7 +138,7 @@ QWidget *SettingsActivity::getOptionLayout(const QString &name, const QString &d
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(name, row);
     title->setObjectName(objectName + QStringLiteral("Name"));
-    core::ui::setEmphasis(title);
+    core::ui::setTextKind(title, core::ui::TextKind::Strong);
     texts->addWidget(title);
     auto *text = new QLabel(description, row);
     text->setObjectName(objectName + QStringLiteral("Description"));

@@ -33,9 +33,6 @@ namespace {
 const char *const kHeadings[] = {"Date", "Prod.", "Prod.Total", "Avg.", "Days", "Shortage", "End Date"};
 const char *const kHeadingLines[] = {"Date: ", "Machine: ", "Serial Number: ", "Item: ", "Meter Production: ",
                                      "Bhiran Date: "};
-// The theme's table cells: the heading line on the family's colour, the day lines ruled.
-const QString kCell = QStringLiteral("ruled");
-const QString kHeadCells = QStringLiteral("head");
 } // namespace
 
 BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const QString &itemName,
@@ -108,7 +105,7 @@ void BeamLoadDetailsActivity::showDetails()
                       QStringList heads;
                       for (const char *h : kHeadings)
                           heads << QString::fromLatin1(h);
-                      return tableLine(heads, QString(), kHeadCells);
+                      return tableLine(heads, QString(), core::ui::CellKind::BandHeading);
                   },
                   QString()});
     for (int r = 0; r < m_rows.size(); ++r)
@@ -117,7 +114,7 @@ void BeamLoadDetailsActivity::showDetails()
                           return tableLine({ui::formatDate(d.date, QStringLiteral("d-M-yy")), d.production, d.totalProd,
                                             d.average, d.noOfDaysRequired, d.shortage,
                                             ui::formatDate(d.endDate, QStringLiteral("d-M-yy"))},
-                                           QStringLiteral("cell_%1_").arg(r), kCell);
+                                           QStringLiteral("cell_%1_").arg(r), core::ui::CellKind::Ruled);
                       },
                       QString(), r});
     items.append({[this] { return optionsPanel(); }, QString()});
@@ -149,7 +146,7 @@ QWidget *BeamLoadDetailsActivity::headingPanel()
     return body;
 }
 
-QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, const QString &cellKind)
+QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, core::ui::CellKind kind)
 {
     auto *line = new QWidget;
     auto *h = new QHBoxLayout(line);
@@ -162,7 +159,7 @@ QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QStr
         if (!namePrefix.isEmpty())
             cell->setObjectName(namePrefix + QString::number(c));
         cell->setTextFormat(Qt::PlainText);
-        cell->setProperty("cell", cellKind);
+        core::ui::setCellKind(cell, kind);
         // Seven columns of one width in every line.
         cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         h->addWidget(cell, 1);

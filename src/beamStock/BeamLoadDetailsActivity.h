@@ -3,6 +3,7 @@
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/LookKinds.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -52,7 +53,7 @@ private:
     void showDetails();
     QWidget *headingPanel();
     QWidget *optionsPanel();
-    static QWidget *tableLine(const QStringList &cells, const QString &namePrefix, const QString &cellKind);
+    static QWidget *tableLine(const QStringList &cells, const QString &namePrefix, core::ui::CellKind kind);
 
     QString m_machine;
     QString m_itemName;

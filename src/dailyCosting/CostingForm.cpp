@@ -23,6 +23,8 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/SwipeActionRow.h"
 #include "core/ui/Theme.h"
+#include "core/ui/DialogCard.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -125,7 +127,7 @@ QLineEdit *fieldEdit(const QString &name, const QString &hint, const QString &te
     e->setPlaceholderText(hint);
     e->setAlignment(Qt::AlignCenter);
     e->setMinimumHeight(28);
-    core::ui::setRuledCell(e);
+    core::ui::setCellKind(e);
     e->setText(text);
     return e;
 }
@@ -137,7 +139,7 @@ QPushButton *cellButton(const QString &name, const QString &text, bool placehold
     b->setObjectName(name);
     b->setFlat(true);
     b->setMinimumHeight(28);
-    core::ui::setRuledCell(b);
+    core::ui::setCellKind(b);
     core::ui::setPlaceholderShown(b, placeholder);
     return b;
 }
@@ -263,7 +265,7 @@ void CostingForm::build()
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
     m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
     // The icon sits inside the box at its right end; the name keeps clear of it.
-    core::ui::setRuledCell(m_labourBox, core::ui::Cell::IconRoom);
+    core::ui::setCellKind(m_labourBox, core::ui::CellKind::IconRoom);
     m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
                                          QStringLiteral("labourClear"), m_labourBox);
     auto *inBox = new QHBoxLayout(m_labourBox);
@@ -846,7 +848,7 @@ void CostingForm::openSerialDialog(int row)
     const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("serialDialog"));
-    core::ui::setPlainDialog(dialog);
+    core::setDialogKind(dialog, core::DialogKind::Sheet);
     dialog->setMinimumWidth(360);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);

@@ -2,6 +2,7 @@
 
 #include "core/ui/Icons.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     l->setMinimumHeight(26);
-    core::ui::setRuledCell(l, bold ? core::ui::Cell::Heading : core::ui::Cell::Ruled);
+    core::ui::setCellKind(l, bold ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
     return l;
 }
 

@@ -21,6 +21,7 @@
 #include "core/ui/SizeConfig.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingModels.h"
@@ -103,7 +104,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     , m_openedAt(QDate::currentDate())
 {
     setObjectName(QStringLiteral("FilterDialog"));
-    core::ui::setPlainDialog(this);
+    core::setDialogKind(this, core::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(this, kCardWidth, 0);
     setFocusPolicy(Qt::StrongFocus);
     if (m_filter.itemName.isEmpty())
@@ -354,7 +355,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
 {
     const bool items = kind == Kind::ItemNames;
     setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
-    core::ui::setPlainDialog(this);
+    core::setDialogKind(this, core::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);

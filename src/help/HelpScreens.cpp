@@ -118,7 +118,7 @@ void header(QVBoxLayout *column, QWidget *screen, const QString &title)
 void screenLook(QWidget *screen, const QString &name)
 {
     screen->setObjectName(name);
-    core::ui::setSurface(screen);
+    core::ui::setGround(screen, core::ui::Ground::Surface);
 }
 
 QVBoxLayout *bareColumn(QWidget *w)
@@ -136,7 +136,7 @@ QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("helpContent"));
-    core::ui::setSurface(content);
+    core::ui::setGround(content, core::ui::Ground::Surface);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);

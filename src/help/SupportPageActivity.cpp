@@ -19,6 +19,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 
@@ -80,7 +81,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SupportPageActivity"));
-    core::ui::setSurface(this);
+    core::ui::setGround(this, core::ui::Ground::Surface);
     core::addQuickActions(this, QString());
 
     auto *column = new QVBoxLayout(this);
@@ -98,7 +99,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("supportFields"));
-    core::ui::setSurface(page);
+    core::ui::setGround(page, core::ui::Ground::Surface);
     auto *fields = new QVBoxLayout(page);
     fields->setContentsMargins(16, 16, 16, 16);
     fields->setSpacing(8);
@@ -107,7 +108,9 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
 
     // Subject, with its counter on the label's line.
     auto *subjectLine = new QHBoxLayout;
-    subjectLine->addWidget(core::ui::fieldCaption(QStringLiteral("Subject"), page), 1);
+    auto *subjectCaption = new QLabel(QStringLiteral("Subject"), page);
+    core::ui::setTextKind(subjectCaption, core::ui::TextKind::Strong);
+    subjectLine->addWidget(subjectCaption, 1);
     m_subjectCounter = counter(QStringLiteral("subjectCounter"), page);
     subjectLine->addWidget(m_subjectCounter);
     fields->addLayout(subjectLine);
@@ -118,7 +121,9 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addWidget(m_subject);
 
     // Description, counter under it at the right.
-    fields->addWidget(core::ui::fieldCaption(QStringLiteral("Description"), page));
+    auto *descriptionCaption = new QLabel(QStringLiteral("Description"), page);
+    core::ui::setTextKind(descriptionCaption, core::ui::TextKind::Strong);
+    fields->addWidget(descriptionCaption);
     m_description = new QPlainTextEdit(page);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setPlaceholderText(QStringLiteral("Enter description"));

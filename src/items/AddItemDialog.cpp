@@ -27,6 +27,7 @@
 #include "core/ui/ChoiceAlert.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/nav/PopupFrame.h"
@@ -170,7 +171,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &modul
     // The yarn form is a white card 40 % of the window wide, its content deciding its height; the
     // item form a page of the form's pale ground.
     if (m_state.isYarn()) {
-        core::ui::setPlainDialog(this);
+        core::setDialogKind(this, core::DialogKind::Sheet);
         core::PopupFrame::setWindowShare(this, kYarnCardWidth, 0);
     } else {
         core::ui::setGround(this, core::ui::Ground::Dialog);
@@ -411,7 +412,7 @@ void AddItemDialog::rebuildWeftTable()
         h->setAlignment(Qt::AlignCenter);
         // The delete icons' column has an empty heading, drawn as no box.
         if (!headings.at(c).isEmpty()) {
-            core::ui::setRuledCell(h, core::ui::Cell::Heading);
+            core::ui::setCellKind(h, core::ui::CellKind::Heading);
         }
         m_grid->addWidget(h, 0, c);
     }

@@ -4,6 +4,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
@@ -63,7 +64,7 @@ QLabel *tableCell(const QString &text, const QString &name, bool heading, QWidge
     // A twentieth of the window's height, more only where a long text wraps.
     core::followWindowShare(l, 0, 0.05, core::ShareFit::AtLeast);
     l->setContentsMargins(4, 4, 4, 4);
-    core::ui::setRuledCell(l, heading ? core::ui::Cell::Heading : core::ui::Cell::Ruled);
+    core::ui::setCellKind(l, heading ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
     if (heading)
         core::ui::setGround(l, core::ui::Ground::ReadOnly);
     return l;

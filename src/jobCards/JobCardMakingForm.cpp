@@ -7,6 +7,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/Theme.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/PickerScreen.h"
@@ -55,7 +56,7 @@ QLabel *headCell(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setContentsMargins(4, 4, 4, 4);
-    core::ui::setRuledCell(l, core::ui::Cell::Heading);
+    core::ui::setCellKind(l, core::ui::CellKind::Heading);
     core::ui::setGround(l, core::ui::Ground::ReadOnly);
     return l;
 }
@@ -66,7 +67,7 @@ QLabel *textCell(const QString &text, const QString &name, QWidget *parent)
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setContentsMargins(4, 4, 4, 4);
-    core::ui::setRuledCell(l);
+    core::ui::setCellKind(l);
     return l;
 }
 

@@ -195,7 +195,7 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     table->setSelectionMode(QAbstractItemView::NoSelection);
     core::ui::takeNoFocus(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    core::ui::setGridPart(table, core::ui::GridPart::Table);
+    core::ui::setCellKind(table, core::ui::CellKind::Table);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     for (int r = 0; r < month.labours.size(); ++r) {
         const GetAttendanceLabourData &labour = month.labours.at(r);

@@ -117,7 +117,7 @@ QWidget *LabourReportListing::tableRow(const QStringList &cells, bool header, co
         cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFixedHeight(kCellHeight);
-        core::ui::setGridPart(cell, header ? core::ui::GridPart::Head : core::ui::GridPart::Cell);
+        core::ui::setCellKind(cell, header ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
         h->addWidget(cell, 2 * shares.value(i, 1));
     }
     h->addStretch(margin);

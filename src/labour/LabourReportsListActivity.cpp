@@ -94,7 +94,7 @@ void LabourReportsListActivity::build()
         row->setObjectName(QString::fromLatin1(e.objectName));
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(52);
-        core::ui::setGridPart(row, core::ui::GridPart::Ruled);
+        core::ui::setCellKind(row, core::ui::CellKind::RuledRow);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(16, 8, 16, 8);
         auto *label = new QLabel(text, row);

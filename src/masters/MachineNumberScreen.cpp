@@ -162,7 +162,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("duplicatesDialog"));
-    core::ui::setPlainDialog(dialog);
+    core::setDialogKind(dialog, core::DialogKind::Sheet);
     dialog->setMinimumWidth(320);
     auto *column = new QVBoxLayout(dialog);
     auto *heading = new QLabel(reply.alreadyExists, dialog);

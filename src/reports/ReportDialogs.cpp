@@ -5,6 +5,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/Theme.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
@@ -76,7 +77,7 @@ const DialogMember &memberOf(Source s)
 
 QWidget *card(QWidget *self, int width, int height)
 {
-    core::ui::setPlainDialog(self);
+    core::setDialogKind(self, core::DialogKind::Sheet);
     self->setFixedSize(width, height);
     return self;
 }

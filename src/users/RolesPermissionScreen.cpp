@@ -52,7 +52,7 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
 QCheckBox *RolesPermissionScreen::box(const QString &name, int row, int column)
 {
     auto *cell = new QWidget;
-    core::ui::setGridPart(cell, core::ui::GridPart::Cell);
+    core::ui::setCellKind(cell, core::ui::CellKind::Ruled);
     auto *layout = new QVBoxLayout(cell);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *check = new QCheckBox(cell);
@@ -114,7 +114,7 @@ void RolesPermissionScreen::buildRows()
         name->setObjectName(QStringLiteral("module_%1").arg(i));
         name->setWordWrap(true);
         name->setContentsMargins(6, 6, 6, 6);
-        core::ui::setGridPart(name, core::ui::GridPart::Cell);
+        core::ui::setCellKind(name, core::ui::CellKind::Ruled);
         m_grid->addWidget(name, i + 1, 0);
         m_rowWidgets.append(name);
         const QString moduleId = rows.at(i).moduleId;

@@ -1,6 +1,7 @@
 #include "users/TransferUserDialogs.h"
 
 #include "core/ui/Theme.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/LookKinds.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/api/Constant.h"
@@ -37,7 +38,7 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     , m_onTransferred(std::move(onTransferred))
 {
     setObjectName(QStringLiteral("TransferUserDialog"));
-    core::ui::setGround(this, core::ui::Ground::Sheet);
+    core::setDialogKind(this, core::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(this, 0.46, 0); // 27 % margins on each side
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -116,7 +117,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     , m_onValidated(std::move(onValidated))
 {
     setObjectName(QStringLiteral("TransferUserOtpDialog"));
-    core::ui::setGround(this, core::ui::Ground::Sheet);
+    core::setDialogKind(this, core::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(this, 0.43, 0.33);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);

@@ -13,9 +13,10 @@ namespace core {
 
 // The kinds of dialog card, named in the property "dialogKind" that the theme reads: the ground
 // and corners of the card. Every kind has the same header (dialogHeader()).
+// The one white dialog kind lives here, not in the theme: a dialog's kind comes with its header.
 enum class DialogKind {
     Card,  // the small add and edit dialogs (a master's name, a machine number): a pale card
-    Sheet, // the dialogs of a form (a payment, the filters, a warning) and the pickers: a white card
+    Sheet, // every white dialog (a payment, the filters, a warning, the pickers): a white card, its title bold
 };
 void setDialogKind(QWidget *dialog, DialogKind kind);
 

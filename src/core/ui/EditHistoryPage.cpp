@@ -56,7 +56,7 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     box->setObjectName(name);
     // A white row ruled off from the next.
     ui::setGround(box, ui::Ground::Surface);
-    ui::setGridPart(box, ui::GridPart::Ruled);
+    ui::setCellKind(box, ui::CellKind::RuledRow);
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
     // The changed field's name in the dark blue of the form's actions.

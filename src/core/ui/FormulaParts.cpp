@@ -224,7 +224,7 @@ QLabel *tableCell(const QString &text, QWidget *parent, bool bold)
 {
     auto *l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignCenter);
-    ui::setGridPart(l, bold ? ui::GridPart::Head : ui::GridPart::Cell);
+    ui::setCellKind(l, bold ? ui::CellKind::Heading : ui::CellKind::Ruled);
     l->setContentsMargins(6, 6, 6, 6);
     return l;
 }

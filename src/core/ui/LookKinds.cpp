@@ -64,12 +64,12 @@ void setTextKind(QWidget *label, TextKind kind)
     setLookProperty(label, "textKind", textKindName(kind));
 }
 
-void setGridPart(QWidget *w, GridPart part)
+void setCellKind(QWidget *w, CellKind kind)
 {
-    const char *name = part == GridPart::Table ? "table" : part == GridPart::Cell ? "cell" : part == GridPart::Head ? "head" : "ruled";
-    if (part != GridPart::Table)
+    static const char *const names[] = {"ruled", "heading", "iconRoom", "bandHeading", "table", "ruledRow"};
+    if (kind != CellKind::Table)
         w->setAttribute(Qt::WA_StyledBackground);
-    setLookProperty(w, "grid", name);
+    setLookProperty(w, "cellKind", names[int(kind)]);
 }
 
 void setMenuRowLook(QWidget *row)

@@ -2,6 +2,8 @@
 
 #include "core/ui/Theme.h" // setGround, the grounds of a screen's own panels
 
+// The kinds a screen sets on its own parts (text, cells); the theme's roles, metrics and grounds are Theme.h's.
+
 class QWidget;
 
 namespace core::ui {
@@ -34,15 +36,14 @@ void setTextKind(QWidget *label, TextKind kind);
 // left on the menu's ground, no frame, regular text.
 void setMenuRowLook(QWidget *row);
 
-// The pieces of a table of figures, by the property "grid": the table itself ("table": a thin
-// border, grid lines and a bold shaded head), a cell of a table built of widgets ("cell", or
-// "head" for a bold head label), and a row of a plain list ruled off from the next ("ruled").
-enum class GridPart {
-    Table,
-    Cell,
-    Head,
-    Ruled,
-};
-void setGridPart(QWidget *w, GridPart part);
+// A cell of a table built of widgets (a label, a line edit, a button that opens a picker, a box
+// holding a check), by its property "cellKind": a square thin border, so that the cells of a line
+// meet as a grid, and dark text (Ruled); the same in bold, a heading line's (Heading); a button
+// cell with an icon inside it at its ends, its text clear of the icon (IconRoom); a heading cell in
+// white on the band's teal (BandHeading). Also a table widget of figures itself: a thin border,
+// grid lines and a bold shaded head (Table), and a row of a plain list ruled off from the next
+// under a thin line (RuledRow).
+enum class CellKind { Ruled, Heading, IconRoom, BandHeading, Table, RuledRow };
+void setCellKind(QWidget *w, CellKind kind = CellKind::Ruled);
 
 } // namespace core::ui

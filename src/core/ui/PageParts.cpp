@@ -122,7 +122,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     column->setSpacing(2);
     auto *caption = new QLabel(label, box);
     caption->setObjectName(name + QStringLiteral("Label"));
-    setEmphasis(caption);
+    setTextKind(caption, TextKind::Strong);
     column->addWidget(caption);
     auto *text = new QLabel(value, box);
     text->setObjectName(name);

@@ -239,18 +239,15 @@ QString buildSheet()
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
                   QString::number(kDialogTitle), hex(Colour::Surface));
 
-    // Warping, costing, yarn and beam stock, book masters and books: the cells of a table of
-    // figures (property "cell": ruled, or the heading line on the family's colour), a value the user
+    // Warping, costing, yarn and beam stock, book masters and books: a value the user
     // reads in a field's box ("valueBox", with the box's own look), the panels ("panel": a shaded panel of facts, a row of a plain list
     // under a thin rule), an error's note ("note"), and the filled bar in a family's colour.
     s += QStringLiteral(
-             "QLabel[cell=\"ruled\"] { border: 1px solid %1; padding: 4px; }"
-             "QLabel[cell=\"head\"] { border: 1px solid %1; padding: 4px; font-weight: bold; background: %2; color: %3; }"
-             "QLabel[valueBox=\"true\"] { color: %4; padding: 0 10px; }"
-             "QWidget[panel=\"shaded\"] { background: %5; border-radius: %6px; }"
-             "QWidget[panel=\"listRow\"] { background: %9; border-top: 1px solid %1; }"
-             "QLabel[note=\"error\"] { color: %7; background: %8; padding: 4px; }")
-             .arg(hex(Colour::TileBorder), hex(Colour::Teal), hex(Colour::OnDark), hex(Colour::Ink),
+             "QLabel[valueBox=\"true\"] { color: %2; padding: 0 10px; }"
+             "QWidget[panel=\"shaded\"] { background: %3; border-radius: %4px; }"
+             "QWidget[panel=\"listRow\"] { background: %7; border-top: 1px solid %1; }"
+             "QLabel[note=\"error\"] { color: %5; background: %6; padding: 4px; }")
+             .arg(hex(Colour::TileBorder), hex(Colour::Ink),
                   hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::ErrorTint),
                   hex(Colour::Surface));
     s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family=\"%1\"] { background: %2; }"));
@@ -281,24 +278,18 @@ QString buildSheet()
         "QWidget[panel=\"calculator\"] QLabel#display { color: white; font-size: 70px; font-weight: 300; padding: 0 20px; }");
 
     // Areas A (daily costing, efficiency, expenses, filters, formula, items, job cards, masters,
-    // reports): the grounds of pages, panes and rows, the white dialog, the family bar buttons.
+    // reports): the grounds of pages, panes and rows, the cells of a table (property "cellKind").
     s += QStringLiteral(
              "QWidget[ground=\"surface\"] { background: %1; }"
              "QWidget[ground=\"page\"] { background: %2; }"
              "QWidget[ground=\"chosen\"] { background: %3; }"
              "QWidget[ground=\"readOnly\"] { background: %4; }"
-             "QWidget[dialogKind=\"plain\"] { background: %1; border-radius: %5px; }"
              "QWidget[ground=\"dialog\"] { background: %10; }"
              "QLabel[ground=\"alert\"] { background: %11; color: %12; padding: 6px; }"
              "QWidget[ground=\"footBar\"] { background: %1; border-top: 1px solid %13; }"
              "QWidget[ground=\"card\"] { background: %1; border: 1px solid %14; border-radius: %5px; }"
              "QWidget[ground=\"chosenCard\"] { background: %3; border: 1px solid %14; border-radius: %5px; }"
              "QLabel[ground=\"badge\"] { background: %15; color: %12; font-weight: bold; padding: 6px 12px; border-radius: 6px; }"
-             "QWidget[dialogKind=\"plain\"] QLabel#title { font-weight: bold; }"
-             "QWidget[dialogKind=\"plain\"] > QWidget[barKind] { border-top-left-radius: %5px;"
-             " border-top-right-radius: %5px; }"
-             "QWidget[dialogKind=\"plain\"] > QWidget[ground=\"footBar\"] { border-bottom-left-radius: %5px;"
-             " border-bottom-right-radius: %5px; }"
              "QLabel[cellKind], QLineEdit[cellKind], QPushButton[cellKind] { border: 1px solid %6; border-radius: 0;"
              " padding: 2px; color: %7; }"
              "QPushButton[cellKind=\"iconRoom\"] { padding: 2px 28px; }"
@@ -315,16 +306,14 @@ QString buildSheet()
     s += shade.arg(QStringLiteral("day"), QString::number(kPlainDialogRadius), hex(Colour::DayGlow), hex(Colour::DayDeep));
     s += QStringLiteral("QWidget[panelKind] QLabel { color: %1; }").arg(hex(Colour::OnDark));
 
-    // The kit: the search field by its ground, a list's marked row, the divider, the white page,
-    // an outlined row, a field's caption, the picture slot and the rows of a plain list.
+    // The kit: the search field by its ground, a list's marked row, the divider, an outlined row,
+    // the picture slot and the rows of a plain list.
     s += QStringLiteral(
              "core--SearchField[ground=\"dark\"] { background: %1; border: none; }"
              "core--SearchField[ground=\"dark\"] QLineEdit { color: %2; }"
              "QWidget[markedRow=\"true\"] { background: %3; }"
              "QFrame[divider=\"true\"] { background: %4; border: none; }"
-             "QWidget[surface=\"true\"] { background: %5; }"
              "QWidget[outlined=\"true\"] { border: 1px solid %4; border-radius: 5px; }"
-             "QLabel[fieldCaption=\"true\"], QLabel[emphasis=\"true\"] { font-weight: bold; }"
              "QAbstractButton[pictureSlot=\"true\"] { background: %5; border: 1px dashed %8; border-radius: %9px; }"
              "QLabel[errorTag=\"true\"] { background: %5; color: %10; font-weight: bold; border: 1px solid %11;"
              " border-radius: %9px; padding: 6px; }"
@@ -337,8 +326,8 @@ QString buildSheet()
 
     // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
     // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
-    // years (property "pickCell": "month", "year"; marked while chosen), the pieces of a table
-    // (property "grid") and a menu's rows (property "menuRow").
+    // years (property "pickCell": "month", "year"; marked while chosen) and a menu's rows (property
+    // "menuRow").
     s += QStringLiteral(
              "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
              "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"
@@ -369,22 +358,12 @@ QString buildSheet()
                   QString::number(kFieldRadius), rgba(Colour::Teal, 51), hex(Colour::Band),
                   hex(Colour::Positive));
     s += QStringLiteral(
-             "QTableWidget[grid=\"table\"] { border: 1px solid %1; gridline-color: %2; }"
-             "QTableWidget[grid=\"table\"] QHeaderView::section { background: %3; border: none; border-right: 1px solid %2;"
-             " border-bottom: 1px solid %2; padding: 4px 8px; font-weight: bold; }"
-             "QWidget[grid=\"cell\"], QWidget[grid=\"head\"] { border: 1px solid %2; }"
-             "QLabel[grid=\"head\"] { font-weight: bold; }"
-             "QWidget[grid=\"ruled\"] { border-bottom: 1px solid %2; }")
-             .arg(hex(Colour::Border), hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
-    s += QStringLiteral(
              "QWidget[ground=\"card\"] QLabel { border: none; }"
-             "QWidget[ground=\"panel\"] { background: %4; border-radius: %3px; }"
-             "QWidget[ground=\"sheet\"] { background: %1; border-radius: %5px; }"
-             "QWidget[ground=\"rule\"] { background: %2; }"
-             "QToolButton[menuRow=\"true\"] { color: %6; text-align: left; padding: 6px 8px; border: none;"
+             "QWidget[ground=\"panel\"] { background: %3; border-radius: %2px; }"
+             "QWidget[ground=\"rule\"] { background: %1; }"
+             "QToolButton[menuRow=\"true\"] { color: %4; text-align: left; padding: 6px 8px; border: none;"
              " background: transparent; }")
-             .arg(hex(Colour::Surface), hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround),
-                  QString::number(kCardRadius), hex(Colour::Ink));
+             .arg(hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround), hex(Colour::Ink));
 
     // Players and notices: the parts of a video player over its picture (property "playerPart"; a
     // help page's player in the page has the rounded corners of a white dialog),
@@ -444,6 +423,24 @@ QString buildSheet()
              "QPushButton[entryToggle=\"out\"][marked=\"true\"] { background: %2; }")
              .arg(hex(Colour::Surface), hex(Colour::Error), hex(Colour::QuietGround), hex(Colour::Ink),
                   QString::number(kFieldRadius), hex(Colour::OnDark), hex(Colour::Positive));
+
+    // One kind per look: a white dialog's bold title and its bar and foot rounded with its corners;
+    // the cells of a table by kind (property "cellKind", with the ruled cell's rules above): a box
+    // holding a check, the heading on the band's teal, a table widget of figures, a ruled row.
+    s += QStringLiteral(
+             "QWidget[dialogKind=\"sheet\"] QLabel#title { font-weight: bold; }"
+             "QWidget[dialogKind=\"sheet\"] > QWidget[barKind] { border-top-left-radius: %1px;"
+             " border-top-right-radius: %1px; }"
+             "QWidget[dialogKind=\"sheet\"] > QWidget[ground=\"footBar\"] { border-bottom-left-radius: %1px;"
+             " border-bottom-right-radius: %1px; }"
+             "QWidget[cellKind=\"ruled\"] { border: 1px solid %2; }"
+             "QLabel[cellKind=\"bandHeading\"] { font-weight: bold; background: %3; color: %4; }"
+             "QTableWidget[cellKind=\"table\"] { border: 1px solid %2; gridline-color: %5; }"
+             "QTableWidget[cellKind=\"table\"] QHeaderView::section { background: %6; border: none; border-right: 1px solid %5;"
+             " border-bottom: 1px solid %5; padding: 4px 8px; font-weight: bold; }"
+             "QWidget[cellKind=\"ruledRow\"] { border-bottom: 1px solid %5; }")
+             .arg(QString::number(kCardRadius), hex(Colour::Border), hex(Colour::Teal), hex(Colour::OnDark),
+                  hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
     return s;
 }
 
@@ -478,20 +475,13 @@ void repolish(QWidget *w)
 
 void setGround(QWidget *w, Ground ground)
 {
-    static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge", "bandShade", "panel", "sheet", "rule"};
+    static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge", "bandShade", "panel", "rule"};
     const QString name = QString::fromLatin1(names[int(ground)]);
     if (w->property("ground").toString() == name)
         return;
     w->setAttribute(Qt::WA_StyledBackground);
     w->setProperty("ground", name);
     repolish(w);
-}
-
-void setRuledCell(QWidget *cell, Cell kind)
-{
-    static const char *const names[] = {"ruled", "heading", "iconRoom"};
-    cell->setProperty("cellKind", QString::fromLatin1(names[int(kind)]));
-    repolish(cell);
 }
 
 void setFiguresPanel(QWidget *panel, FiguresPanel kind)
@@ -507,13 +497,6 @@ void setPlaceholderShown(QWidget *w, bool placeholder)
     if (now.isValid() && now.toBool() == placeholder)
         return;
     w->setProperty("placeholder", placeholder);
-    repolish(w);
-}
-
-void setPlainDialog(QWidget *w)
-{
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setProperty("dialogKind", QStringLiteral("plain"));
     repolish(w);
 }
 
@@ -567,13 +550,6 @@ QFont font(int pixels, bool bold)
     return f;
 }
 
-QLabel *fieldCaption(const QString &text, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    caption->setProperty("fieldCaption", true);
-    return caption;
-}
-
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -594,13 +570,6 @@ void setKind(QWidget *w, const char *property)
 
 } // namespace
 
-void setEmphasis(QWidget *label)
-{
-    label->setProperty("emphasis", true);
-    label->style()->unpolish(label);
-    label->style()->polish(label);
-}
-
 void setOutlined(QWidget *box)
 {
     setKind(box, "outlined");
@@ -609,11 +578,6 @@ void setOutlined(QWidget *box)
 void setPictureSlot(QWidget *slot)
 {
     setKind(slot, "pictureSlot");
-}
-
-void setSurface(QWidget *page)
-{
-    setKind(page, "surface");
 }
 
 void setPickerRows(QWidget *list)

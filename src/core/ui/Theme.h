@@ -99,7 +99,7 @@ inline constexpr int roomUnderList(int floatingButtons)
 {
     return floatingButtons * (kRoundAddSize + kFloatMargin) + kFloatMargin;
 }
-inline constexpr int kPlainDialogRadius = 8; // a white dialog's corners (dialogKind "plain")
+inline constexpr int kPlainDialogRadius = 8; // a panel of figures' corners (panelKind)
 inline constexpr int kSearchMargin = 8;     // the room around a search field standing on a page
 inline constexpr int kListRowHeight = 40;   // a one-line row of a picker's list
 } // namespace metric
@@ -121,16 +121,10 @@ QFont font(int pixels, bool bold = false);
 // border and rounded corners (Card) or the same card chosen (ChosenCard), and a badge, a bold white
 // label on the band's colour (Badge).
 // Also the pale shade of the band over a table (BandShade), a pale panel with rounded corners that
-// sets figures apart (Panel), the white card of a dialog without a header of the kit's (Sheet) and a
-// thin line in the border's grey that parts two groups of rows (Rule).
-enum class Ground { Surface, Page, Chosen, ReadOnly, Dialog, Alert, FootBar, Card, ChosenCard, Badge, BandShade, Panel, Sheet, Rule };
+// sets figures apart (Panel) and a thin line in the border's grey that parts two groups of rows
+// (Rule). A white dialog is the kit's DialogKind::Sheet (DialogCard.h).
+enum class Ground { Surface, Page, Chosen, ReadOnly, Dialog, Alert, FootBar, Card, ChosenCard, Badge, BandShade, Panel, Rule };
 void setGround(QWidget *w, Ground ground);
-
-// A cell of a ruled table (a label, a line edit or a button that opens a picker): a square thin
-// border, so that the cells of a line meet as a grid, dark text (property "cellKind"). A heading's
-// text is bold; a button cell with an icon inside it at its ends keeps its text clear of the icon.
-enum class Cell { Ruled, Heading, IconRoom };
-void setRuledCell(QWidget *cell, Cell kind = Cell::Ruled);
 
 // A panel of figures in white on a shaded ground with rounded corners (property "panelKind").
 enum class FiguresPanel { Totals, Day };
@@ -140,20 +134,9 @@ void setFiguresPanel(QWidget *panel, FiguresPanel kind);
 // placeholder (property "placeholder").
 void setPlaceholderShown(QWidget *w, bool placeholder);
 
-// Makes `w` a white dialog with rounded corners (property "dialogKind" "plain"); its title, the
-// label "title", is bold.
-void setPlainDialog(QWidget *w);
-
 // The family of the type compiled in (Roboto, regular and bold), the same on every machine; its
 // faces are added to the application's fonts the first time it is asked for.
 QString fontFamily();
-
-// The caption over a form's field ("Subject", "Mobile"): bold, property "fieldCaption".
-QLabel *fieldCaption(const QString &text, QWidget *parent);
-
-// Sets a label's text in bold where it stands out from its row (a name over its details),
-// property "emphasis".
-void setEmphasis(QWidget *label);
 
 // A thin line across its parent in the theme's divider colour (property "divider"), 1 px tall.
 QFrame *divider(QWidget *parent);
@@ -165,9 +148,6 @@ void setOutlined(QWidget *box);
 // The square a picture is chosen in before one is: a dashed grey border with rounded corners
 // around its icon (property "pictureSlot").
 void setPictureSlot(QWidget *slot);
-
-// A page or a part of one on the white ground of a card (property "surface").
-void setSurface(QWidget *page);
 
 // Draws the rows of a plain item list (a list widget of names) as a picker's rows: one line each,
 // kListRowHeight tall, parted by the divider (property "pickerRows").
