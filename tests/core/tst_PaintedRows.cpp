@@ -34,7 +34,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("fill");
         QTest::addColumn<QColor>("border");
 
-        const QColor entryBorder(0xe0, 0xe4, 0xe7);
+        const QColor entryBorder(0xe0, 0xe0, 0xe0); // the theme's card border
         QTest::newRow("tap card") << std::function<QWidget *()>([] { return new ui::TapCard("card_0"); })
                                   << QSize(200, 60) << QPoint(100, 30) << QColor(0xf5, 0xf7, 0xf8)
                                   << QColor(0xd0, 0xd5, 0xdd);
