@@ -1,6 +1,7 @@
 #include "core/ui/DialogCard.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Theme.h"
+#include "support/Contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,17 +19,7 @@ Q_DECLARE_METATYPE(core::DialogKind)
 
 namespace {
 
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testsupport::contrast;
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 #include "support/AppFixture.h"
+#include "support/Contrast.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -847,17 +848,7 @@ QStringList enabledInGrey(QWidget *route)
     return out;
 }
 
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testsupport::contrast;
 
 // The hint of an empty field stands out from the field's ground at least 3:1: the ground is the
 // colour most of the field shows where the hint stands, the hint the colour the field draws it in.
