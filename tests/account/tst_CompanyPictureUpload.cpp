@@ -135,6 +135,7 @@ private Q_SLOTS:
     }
     void failureIsReported()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(FakeReply, reply);
         QFETCH(QString, message);
         auto *screen = open();

@@ -376,6 +376,7 @@ private Q_SLOTS:
     }
     void listLoadsAgainAfterAnUnsureSave()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(bool, timedOut);
         auto *add = openFilledAddDialog();
         QVERIFY(add);

@@ -473,6 +473,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         const Form form = forms().at(index);
         QVERIFY(f.start(QString::fromLatin1(form.khata)));
+        const testsupport::ShortRequestTimeout shortTimeOut; // the save gets no answer in time
         QWidget *below = form.below ? form.below(f) : new BelowPage;
         if (!form.below)
             f.nav->push(below);

@@ -776,6 +776,7 @@ private Q_SLOTS:
     }
     void failedFirstPageOffersRetry()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(FakeReply, failure);
         QFETCH(QString, emptyText);
         QFETCH(QString, shown);

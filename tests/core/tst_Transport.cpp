@@ -126,6 +126,7 @@ private Q_SLOTS:
     }
     void everyExitClearsTheLoaderAndTheGate()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(FakeReply, reply);
         QFETCH(int, successes);
         QFETCH(QString, error);
@@ -207,6 +208,7 @@ private Q_SLOTS:
     }
     void saveThatTimedOutMayHaveBeenSaved()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(QString, option);
         QFETCH(bool, ownErrorPolicy);
         QFETCH(bool, opensErrorScreen);

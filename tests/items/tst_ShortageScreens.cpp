@@ -181,6 +181,7 @@ private Q_SLOTS:
     // presses Save again.
     void addThatTimedOutReloadsTheList()
     {
+        const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         auto l = openList("");
         f.fake->script("users", "addShortage", testsupport::FakeReply::held(QJsonObject{{"status", 1}}));
         ScreenFixture::click(f.find<QPushButton>("addButton"));

@@ -232,10 +232,8 @@ private Q_SLOTS:
     // whatever the type shown when the reply comes.
     void pdfTapDuringTheRequest()
     {
-        // The rows' request is held while the second tap goes out and is answered only then: at
-        // the tests' short time scale its time-out (a hundredth of the real one) can pass first on
-        // a loaded machine. Nothing here waits on a time, so the real durations hold.
-        core::Durations::setScale(1.0);
+        // The rows' request is held while the second tap goes out and is answered only then,
+        // within the tests' floor on the request time-out.
         r.f.fake->script(kUsers, QStringLiteral("getAllYarnStocksPDF"),
                          FakeReply::held(ReportFileFixture::rows({group("party_name", "Mehta")})));
         auto *screen = open(QStringLiteral("stock"), 2);

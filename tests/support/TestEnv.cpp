@@ -24,6 +24,16 @@ int timeLimit(int ms)
     return int(ms * timeFactor());
 }
 
+ShortRequestTimeout::ShortRequestTimeout()
+{
+    core::Durations::setRequestTimeoutFloor(0);
+}
+
+ShortRequestTimeout::~ShortRequestTimeout()
+{
+    core::Durations::setRequestTimeoutFloor(timeLimit(kRequestTimeoutFloor));
+}
+
 void endRequestsInFlight()
 {
     core::http::abortAll();
@@ -37,6 +47,7 @@ TestEnv::TestEnv(double durationScale)
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
     core::Durations::setScale(durationScale * timeFactor());
+    core::Durations::setRequestTimeoutFloor(timeLimit(kRequestTimeoutFloor));
     auto connectivity = std::make_unique<FakeConnectivity>();
     m_connectivity = connectivity.get();
     core::platform::setConnectivity(std::move(connectivity));
@@ -48,6 +59,7 @@ TestEnv::~TestEnv()
 {
     endRequestsInFlight();
     core::Durations::setScale(1.0);
+    core::Durations::setRequestTimeoutFloor(0);
     core::LoaderController::instance().reset();
 }
 

@@ -32,6 +32,21 @@ double timeFactor();
 // A wait's time limit, lengthened by timeFactor(): a slow build waits as long for the same thing.
 int timeLimit(int ms);
 
+// However short a test makes its durations, a request waits at least this long (times
+// timeFactor()) for the fake service: a loaded machine's slow answer is not taken for no answer.
+inline constexpr int kRequestTimeoutFloor = 5000;
+
+// For a test of the time-out itself: while it lives, a request gets no answer in time after the
+// scaled time-out alone, with no floor.
+class ShortRequestTimeout
+{
+public:
+    ShortRequestTimeout();
+    ~ShortRequestTimeout();
+    ShortRequestTimeout(const ShortRequestTimeout &) = delete;
+    ShortRequestTimeout &operator=(const ShortRequestTimeout &) = delete;
+};
+
 // Ends every request still in flight on the client's network module and forgets its
 // connections, so that nothing of one test reaches the service of the next.
 void endRequestsInFlight();

@@ -17,7 +17,7 @@ namespace {
 
 void send(HttpRequest request, QObject *context, APIService::RawHandler done, APIService::Finally finally)
 {
-    request.timeoutMs = Durations::ms(Durations::requestTimeout);
+    request.timeoutMs = Durations::requestTimeoutMs();
     QPointer<QObject> ctx(context);
     auto heard = [ctx, done = std::move(done), finally = std::move(finally)](const HttpAnswer &answer) {
         if (finally)

@@ -12,6 +12,12 @@ double scale();
 // Milliseconds after scaling, at least 0.
 int ms(int milliseconds);
 
+// How long a request waits for its answer: requestTimeout after scaling, and never less than the
+// floor (0 unless set). Tests shorten every duration but keep a floor here, so that a loaded
+// machine's slow answer is not taken for no answer; a test of the time-out itself lowers it.
+void setRequestTimeoutFloor(int milliseconds);
+int requestTimeoutMs();
+
 inline constexpr int splashDelay = 3000;
 inline constexpr int noInternetPoll = 1000;
 inline constexpr int retryDelay = 100;

@@ -26,7 +26,7 @@ void fetchPicture(const QUrl &address, QObject *context, std::function<void(cons
     }
     HttpRequest request;
     request.url = address;
-    request.timeoutMs = Durations::ms(Durations::requestTimeout);
+    request.timeoutMs = Durations::requestTimeoutMs();
     // The context's end aborts the fetch.
     http::send(request, context, [ctx, done](const HttpAnswer &answer) {
         if (!ctx || !done)
