@@ -21,14 +21,24 @@ cd "$src" || exit 2
 colour_re='#[0-9A-Fa-f]{3}([0-9A-Fa-f]{3}([0-9A-Fa-f]{2})?)?\b|QColor\((0x|[0-9])|rgba?\('
 
 declare -A sheets=() colours=()
-while IFS= read -r file; do
-    case $file in core/ui/Theme.h | core/ui/Theme.cpp) continue ;; esac
-    s=$(grep -o 'setStyleSheet(' "$file" | wc -l)
-    c=$(grep -v '^[[:space:]]*#[[:space:]]*include' "$file" | grep -oE "$colour_re" | wc -l)
-    [[ $s -eq 0 && $c -eq 0 ]] && continue
+# One pass over every file: "path sheets colours" for each file that has either.
+while read -r file s c; do
     sheets[$file]=$s
     colours[$file]=$c
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path ./core/ui/Theme.h ! -path ./core/ui/Theme.cpp |
+    sed 's#^\./##' | sort | perl -e '
+        my $colour = qr/$ARGV[0]/;
+        while (my $file = <STDIN>) {
+            chomp $file;
+            open(my $in, "<", $file) or die "$file: $!";
+            my ($s, $c) = (0, 0);
+            while (my $line = <$in>) {
+                $s++ while $line =~ /setStyleSheet\(/g;
+                next if $line =~ /^\s*#\s*include/;
+                $c++ while $line =~ /$colour/g;
+            }
+            print "$file $s $c\n" if $s || $c;
+        }' "$colour_re")
 
 if [[ $write == --write ]]; then
     for file in $(printf '%s\n' "${!sheets[@]}" | sort); do
