@@ -40,7 +40,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     setFixedWidth(340);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 8);
-    // The kit's dialog title, without a close icon: the picker closes by a month or "Cancel".
+    // The title the theme dresses as every dialog's; no close icon: a month or "Cancel" closes it.
     auto *title = new QLabel(QStringLiteral("Select Month and Year"), this);
     title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
