@@ -8,6 +8,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/WindowShare.h"
 
 #include <QLineEdit>
 #include <QVariantMap>
@@ -16,6 +17,7 @@ namespace bookMasters {
 
 namespace {
 const char *const kScreen = "ChoosePartyActivity";
+constexpr double kSearchShare = 0.08;
 } // namespace
 
 ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QString &bookMasterId,
@@ -33,6 +35,8 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
     // The quick actions with no caller tag; no control of the picker opens them.
     core::addQuickActions(this, QString());
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
+    // The search box is 8 % of the window's height.
+    core::followWindowShare(m_frame->searchField(), 0, kSearchShare);
     core::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
     core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
     connect(m_frame, &core::PickerScreen::endReached, this, [this] {
