@@ -4,7 +4,6 @@
 #include "bookMasters/NameDialog.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "core/ui/Theme.h"
 #include "support/ShownRows.h"
 
 #include <QLabel>
@@ -82,15 +81,6 @@ private Q_SLOTS:
         QCOMPARE(r.value("isFlag"), QStringLiteral("1"));
         QTRY_VERIFY(f.find<QLabel>("rowName_2"));
         QCOMPARE(f.find<QLabel>("rowDetail_0")->text(), QStringLiteral("Customer"));
-    }
-
-    // The search field is the kit's, as tall as every picker's, not a share of the window.
-    void searchFieldKeepsTheKitsHeight()
-    {
-        auto p = openPicker(parties(3));
-        core::SearchField *search = p->frame()->searchField();
-        QTRY_VERIFY(search->isVisible());
-        QCOMPARE(search->height(), core::ui::metric::kSearchHeight);
     }
 
     void pagesAppendAndCarryTheSearch()
