@@ -12,6 +12,8 @@
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SingleTap.h"
 
@@ -75,8 +77,7 @@ QWidget *progressDialog()
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("chipProgress"));
-    dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setProperty("dialogKind", QStringLiteral("card"));
+    core::setDialogKind(dialog, core::DialogKind::Card);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 20);
     auto *label = new QLabel(QStringLiteral("Creating new payment mode"), dialog);
@@ -113,9 +114,7 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     core::addQuickActions(this, QString());
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    core::ui::setTextKind(heading, core::ui::TextKind::Strong);
     heading->setContentsMargins(12, 8, 12, 0);
     m_frame->body()->insertWidget(0, heading);
 

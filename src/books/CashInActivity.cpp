@@ -123,12 +123,13 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
 
     QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
     m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("save"), this);
-    bottom->addWidget(m_save, m_edit ? 1 : 0);
+    // The buttons share the row: "Save" the narrower part, "Save & Create New" the wider.
+    bottom->addWidget(m_save, 1);
     connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
     if (!m_edit) {
         m_saveAndNew = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save && Create New"),
                                             QStringLiteral("saveAndCreateNew"), this);
-        bottom->addWidget(m_saveAndNew, 1);
+        bottom->addWidget(m_saveAndNew, 2);
         connect(m_saveAndNew, &QPushButton::clicked, this, [this] { save(true); });
     }
     for (QPushButton *b : {m_save, m_saveAndNew}) {
@@ -225,8 +226,9 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_timeButton, &QPushButton::clicked, this, &BookEntryForm::pickTime);
 
     auto *amountRow = new QHBoxLayout;
-    amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page,
-                                   QStringLiteral("font-weight: bold;")), 1);
+    // "Amount" and "Remarks" stand in rows of their own (the unit box, the counter) but are
+    // captions as the fields' own are.
+    amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page), 1);
     m_unit = core::ui::kindButton(core::ui::ButtonKind::Text, QString(), QStringLiteral("amountUnit"), page);
     // Until a unit is chosen, its placeholder stands in the hint's colour (property "placeholder").
     m_unit->setToolTip(text(row.unitPlaceholder));
@@ -264,9 +266,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     });
 
     auto *remarksRow = new QHBoxLayout;
-    remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page,
-                                             core::entry::LabelLook{.weight = QFont::Bold}),
-                          1);
+    remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page), 1);
     m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page,
                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
     remarksRow->addWidget(m_remarksCount);

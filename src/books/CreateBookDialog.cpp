@@ -10,6 +10,7 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/Theme.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,8 +43,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     setObjectName(QStringLiteral("CreateBookDialog"));
     setMinimumWidth(380);
     // The theme's dialog card: its ground, corners and title.
-    setAttribute(Qt::WA_StyledBackground);
-    setProperty("dialogKind", QStringLiteral("card"));
+    core::setDialogKind(this, core::DialogKind::Card);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
 

@@ -14,6 +14,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PagedListView.h"
@@ -73,9 +74,7 @@ void setPlaceholderLook(QPushButton *b, bool placeholder)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    core::ui::setTextKind(l, core::ui::TextKind::Strong);
     return l;
 }
 
@@ -122,17 +121,11 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(10);
-    auto *titleRow = new QHBoxLayout;
-    auto *title = caption(QStringLiteral("Filter"), this);
-    title->setObjectName(QStringLiteral("title"));
-    titleRow->addWidget(title, 1);
-    auto *close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::Ink), QStringLiteral("Close"));
-    close->setAutoRaise(true);
+    // The title row heads the upper panel, the white card's part above the bar: "Filter" at the
+    // left, the cross at the right.
+    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
+    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
-    titleRow->addWidget(close);
-    column->addLayout(titleRow);
 
     auto *modes = new QHBoxLayout;
     modes->setSpacing(0);

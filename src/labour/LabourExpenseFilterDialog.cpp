@@ -6,6 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/Icons.h"
 #include "core/ui/TopBar.h"
 #include "labour/LabourNameDialog.h"
@@ -62,15 +63,10 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setContentsMargins(20, 14, 20, 18);
     column->setSpacing(8);
 
-    auto *head = new QHBoxLayout;
-    head->addWidget(textLine(QStringLiteral("Filter"), QStringLiteral("title"), this,
-                             core::ui::TextKind::Heading),
-                    1);
-    auto *cross = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);
-    cross->setAutoRaise(true);
+    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
+    // The cross stands at the right end of the title row.
+    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
     connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    head->addWidget(cross);
-    column->addLayout(head);
 
     column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this, core::ui::TextKind::Strong));
     column->addWidget(choiceBox(QStringLiteral("labourBox"), &m_nameText, QStringLiteral("arrow_drop_down"),
@@ -157,11 +153,6 @@ void LabourExpenseFilterDialog::updateView()
     m_nameText->setToolTip(m_labourName);
     core::ui::setTextKind(m_nameText, none ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
     m_monthText->setText(month::label(m_month));
-}
-
-void LabourExpenseFilterDialog::paintEvent(QPaintEvent *)
-{
-    paintCard(this, 12);
 }
 
 } // namespace labour

@@ -41,9 +41,6 @@ public:
     void clear();
     Q_INVOKABLE void refresh() {}
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void finish(const QString &labourId, const QString &labourName, const QString &month);
     void updateView();

@@ -6,7 +6,6 @@
 #include "core/ui/DialogCard.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/SearchField.h"
-#include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -29,6 +28,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("LabourNameDialog"));
+    core::setDialogKind(this, core::DialogKind::Sheet);
     setFixedSize(380, 480);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 12, 8, 8);
@@ -81,11 +81,6 @@ void LabourNameDialog::pick(int index)
     core::Navigator::of(this)->close(this);
     if (listener)
         listener(row.fullName, row.labourId);
-}
-
-void LabourNameDialog::paintEvent(QPaintEvent *)
-{
-    paintCard(this, 12);
 }
 
 } // namespace labour

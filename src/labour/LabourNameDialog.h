@@ -30,9 +30,6 @@ public:
     core::PickerScreen *frame() const { return m_frame; }
     Q_INVOKABLE void refresh() {}
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void pick(int index);
 

@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -39,15 +38,6 @@ QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
                                      QStringLiteral("report"), screen, Qt::white);
     bar->addWidget(pdf);
     return pdf;
-}
-
-void paintCard(QWidget *card, qreal radius)
-{
-    QPainter p(card);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(core::ui::colour(core::ui::Colour::Surface));
-    p.drawRoundedRect(card->rect(), radius, radius);
 }
 
 QLabel *permissionLine(const QString &text, QWidget *parent)

@@ -21,8 +21,6 @@ void setForwardIcon(QToolButton *button, const QColor &color, const QString &too
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column);
 // The payments report icon ("report") at the end of `bar`.
 QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen);
-// Paints `card` (from its paintEvent) as a dialog's card: white, with rounded corners.
-void paintCard(QWidget *card, qreal radius = 10);
 // The stored permission message a list screen shows in place of its list ("permissionMessage").
 QLabel *permissionLine(const QString &text, QWidget *parent);
 // A label named `name`, of the text kind `kind`.

@@ -5,6 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 #include "labour/LabourUi.h"
@@ -35,12 +36,13 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     , m_onPicked(std::move(onPicked))
 {
     setObjectName(QStringLiteral("MonthYearPicker"));
+    core::setDialogKind(this, core::DialogKind::Sheet);
     setFixedWidth(340);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 8);
+    // The title the theme dresses as every dialog's; no close icon: a month or "Cancel" closes it.
     auto *title = new QLabel(QStringLiteral("Select Month and Year"), this);
     title->setObjectName(QStringLiteral("title"));
-    core::ui::setTextKind(title, core::ui::TextKind::Heading);
     column->addWidget(title);
     auto *yearRow = new QHBoxLayout;
     auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
@@ -132,11 +134,6 @@ void MonthYearPicker::pickMonth(int month)
     core::Navigator::of(this)->close(this, picked);
     if (onPicked)
         onPicked(picked);
-}
-
-void MonthYearPicker::paintEvent(QPaintEvent *)
-{
-    paintCard(this, 8);
 }
 
 YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, const QString &defaultOption,

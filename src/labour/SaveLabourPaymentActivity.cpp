@@ -16,6 +16,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
@@ -64,21 +65,27 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     , m_isSaveLocked(isSaveLocked)
 {
     setObjectName(QStringLiteral("WarningDialogPayments"));
+    core::setDialogKind(this, core::DialogKind::Sheet);
     setFixedWidth(420);
     core::PopupFrame::setNearTop(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 12, 16);
-    auto *head = new QHBoxLayout;
-    auto *icon = new QLabel(this);
+    // A warning's heading, not the white dialog's title: the red icon and the red heading in a
+    // row of their own, the cross at the right.
+    auto *head = new QWidget(this);
+    head->setObjectName(QStringLiteral("warningHead"));
+    auto *headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(head);
     icon->setPixmap(core::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
-    auto *title = new QLabel(QStringLiteral("Warning!"), this);
+    auto *title = new QLabel(QStringLiteral("Warning!"), head);
     title->setObjectName(QStringLiteral("title"));
     core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), this);
-    head->addWidget(icon);
-    head->addWidget(title, 1);
-    head->addWidget(close);
-    column->addLayout(head);
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), head);
+    headRow->addWidget(icon);
+    headRow->addWidget(title, 1);
+    headRow->addWidget(close);
+    column->addWidget(head);
     auto *message = new QLabel(kMessage, this);
     message->setObjectName(QStringLiteral("warningMessage"));
     message->setWordWrap(true);
@@ -152,11 +159,6 @@ void WarningDialogPayments::reArm()
     m_canSaveWithoutRemark = true;
 }
 
-void WarningDialogPayments::paintEvent(QPaintEvent *)
-{
-    paintCard(this);
-}
-
 // ---- form ----
 
 SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &values, QWidget *parent)
@@ -183,15 +185,9 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 16);
-    auto *head = new QHBoxLayout;
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this);
+    QToolButton *close = core::dialogHeader(this, column, m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"),
+                                            core::DialogKind::Sheet);
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *title = new QLabel(m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"), this);
-    title->setObjectName(QStringLiteral("title"));
-    core::ui::setTextKind(title, core::ui::TextKind::Heading);
-    head->addWidget(close);
-    head->addWidget(title, 1);
-    column->addLayout(head);
 
     auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
         auto *row = new core::TapRow(std::move(onTap), this);
@@ -469,11 +465,6 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         post(UpdateLabourPaymentRequestModel{session, fields, m_values.paymentId});
     else
         post(SaveLabourPaymentRequestModel{session, fields});
-}
-
-void SaveLabourPaymentActivity::paintEvent(QPaintEvent *)
-{
-    paintCard(this);
 }
 
 } // namespace labour

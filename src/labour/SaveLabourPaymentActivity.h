@@ -41,7 +41,6 @@ public:
     void reArm();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -92,9 +91,6 @@ public:
     void getLabourPaymentTypesApi();
     int paymentTypeCount() const { return int(m_paymentTypes.size()); }
     Q_INVOKABLE void refresh() {}
-
-protected:
-    void paintEvent(QPaintEvent *) override;
 
 private:
     void send(const QString &remark);

@@ -93,18 +93,12 @@ QWidget *windowCard(QWidget *self, const QWidget *screen, double widthShare, dou
 // The title bar with its close cross.
 void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
 {
-    auto *bar = new QHBoxLayout;
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("dialogClose"), dialog);
+    QToolButton *close = core::dialogHeader(dialog, col, title, core::DialogKind::Sheet);
+    close->setObjectName(QStringLiteral("dialogClose"));
     QObject::connect(close, &QToolButton::clicked, dialog, [dialog] {
         if (auto *nav = core::Navigator::of(dialog))
             nav->close(dialog);
     });
-    bar->addWidget(close);
-    auto *text = new QLabel(title, dialog);
-    text->setObjectName(QStringLiteral("title"));
-    text->setFont(core::ui::font(core::ui::metric::kDialogTitle, true));
-    bar->addWidget(text, 1);
-    col->addLayout(bar);
 }
 
 QPushButton *clearAllButton(QWidget *dialog)

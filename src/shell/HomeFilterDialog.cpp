@@ -11,6 +11,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/SingleTap.h"
 #include "shell/HomeIcons.h"
 
@@ -19,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -54,21 +53,11 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
 
-    // Title row
-    auto *titleRow = new QHBoxLayout;
-    auto *title = new QLabel(QStringLiteral("Filter"), this);
-    title->setObjectName(QStringLiteral("title"));
-    core::ui::setTextKind(title, core::ui::TextKind::Heading);
-    auto *closeIcon = new QToolButton(this);
+    // The title row: "Filter" at the left, the cross at the right.
+    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
+    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
-    closeIcon->setIcon(HomeIcons::icon(HomeIcons::Kind::Cross, core::ui::colour(core::ui::Colour::Ink)));
-    closeIcon->setToolTip(QStringLiteral("Close"));
-    closeIcon->setAutoRaise(true);
     closeIcon->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(title);
-    titleRow->addStretch(1);
-    titleRow->addWidget(closeIcon);
-    column->addLayout(titleRow);
 
     m_startField = dateField(QStringLiteral("Select Date"), QStringLiteral("startDate"), &m_startText);
     column->addWidget(m_startField);
@@ -250,15 +239,6 @@ bool HomeFilterDialog::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void HomeFilterDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect(), 8, 8);
 }
 
 } // namespace shell

@@ -40,7 +40,6 @@ public:
     QDate lastDate() const;
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,7 +1,7 @@
 #include "shell/ShareDialog.h"
 
-#include "core/ui/LookKinds.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/DialogCard.h"
 #include "core/ui/Snackbar.h"
 
 #include "core/api/Logger.h"
@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,12 +26,13 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     , m_text(text)
 {
     setObjectName(QStringLiteral("ShareDialog"));
+    // A pale card; the theme dresses its title as every dialog's.
+    core::setDialogKind(this, core::DialogKind::Card);
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     auto *title = new QLabel(QStringLiteral("Share"), this);
-    title->setObjectName(QStringLiteral("shareTitle"));
-    core::ui::setTextKind(title, core::ui::TextKind::Heading);
+    title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     auto *shown = new QLabel(text, this);
     shown->setObjectName(QStringLiteral("shareText"));
@@ -99,15 +99,6 @@ void ShareDialog::closeDialog()
 {
     if (core::Navigator *nav = core::Navigator::of(this); nav && nav->contains(this))
         nav->close(this);
-}
-
-void ShareDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().window());
-    p.drawRoundedRect(rect(), 12, 12);
 }
 
 } // namespace shell

@@ -22,9 +22,6 @@ public:
     void copyToClipboard();
     void shareTo(Target target);
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void closeDialog();
 

@@ -638,6 +638,43 @@ private Q_SLOTS:
         testsupport::saveButtonsStandApart(f.nav->top());
     }
 
+    // The field captions of both entry forms have one look, the kit's field caption's, also those
+    // that stand in a row of their own beside the unit box and the counter.
+    void captionsShareOneLook_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new entry") << false;
+        QTest::newRow("edit entry") << true;
+    }
+    void captionsShareOneLook()
+    {
+        QFETCH(bool, edit);
+        QWidget *form = edit ? openEditForm(entry(1, "2024-03-05")) : openNewForm();
+        QLabel *party = form->findChild<QLabel *>("partyLabel");
+        QVERIFY(party);
+        party->ensurePolished();
+        for (const char *name : {"amountLabel", "remarksLabel", "categoryLabel", "paymentModeLabel"}) {
+            auto *caption = form->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY2(caption, name);
+            caption->ensurePolished();
+            QVERIFY2(caption->font().weight() == party->font().weight(), name);
+            QCOMPARE(caption->font().pixelSize(), party->font().pixelSize());
+        }
+    }
+
+    // "Save" and "Save & Create New" share the foot row: "Save" the narrower, yet wider than its
+    // text.
+    void saveButtonsShareTheFootRow()
+    {
+        QWidget *form = openNewForm();
+        auto *save = form->findChild<QPushButton *>("save");
+        auto *saveAndNew = form->findChild<QPushButton *>("saveAndCreateNew");
+        QTRY_VERIFY(save->width() > 0);
+        QVERIFY2(save->width() > 2 * save->sizeHint().width(), qPrintable(QString::number(save->width())));
+        QVERIFY(save->width() < saveAndNew->width());
+        QCOMPARE(save->height(), saveAndNew->height());
+    }
+
     // Enter, Save and "Save & Create New" share one gate: a burst sends one entry.
     void newEntryOneSaveInFlight()
     {

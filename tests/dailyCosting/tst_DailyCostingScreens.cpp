@@ -17,6 +17,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "support/PointerDrag.h"
 #include "support/SingleTapCheck.h"
+#include "support/DialogHeaderCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -861,6 +862,13 @@ private Q_SLOTS:
             QCOMPARE(got->itemName, QString("Select Item Name"));
             QCOMPARE(got->sentItemName(), QString());
         }
+    }
+
+    // The title row heads the white card: the dialog title at the left, the cross at the right.
+    void filterHeaderIsTheDialogTitle()
+    {
+        auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
+        testsupport::titleLeftCrossRight(dialog, QStringLiteral("Filter"), QStringLiteral("close"));
     }
 
     void filterResetClearsAndKeepsTheMode()

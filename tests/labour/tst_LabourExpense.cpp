@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/DialogHeaderCheck.h"
 
 #include "core/text/CsvWriter.h"
 #include "core/text/LineEditFilter.h"
@@ -294,6 +295,13 @@ private Q_SLOTS:
     }
 
     // ---- the filter and the labour names ----
+
+    // "Filter" in the dialog title at the left of its row, the cross at the right.
+    void theFilterIsHeadedByItsTitleAndCross()
+    {
+        auto *dialog = LabourExpenseFilterDialog::open(f.nav, {}, "Ramesh", "31");
+        testsupport::titleLeftCrossRight(dialog, QStringLiteral("Filter"), QStringLiteral("close"));
+    }
 
     void theFilterHandsOnItsChoice()
     {

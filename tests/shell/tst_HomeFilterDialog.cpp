@@ -7,6 +7,7 @@
 #include "core/ui/DatePickerDialog.h"
 #include "shell/HomeFilterDialog.h"
 #include "support/SingleTapCheck.h"
+#include "support/DialogHeaderCheck.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -102,6 +103,12 @@ private Q_SLOTS:
         QCOMPARE(saved, handed);
         QCOMPARE(topName(), QStringLiteral("home"));
         QVERIFY(guard().isIdle());
+    }
+
+    // "Filter" in the dialog title at the left, the close icon at the right.
+    void headerHasTheTitleLeftAndTheCrossRight()
+    {
+        testsupport::titleLeftCrossRight(open("", ""), QStringLiteral("Filter"), QStringLiteral("closeFilter"));
     }
 
     void saveWithoutDatesClearsLikeReset()
