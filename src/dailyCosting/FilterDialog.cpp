@@ -123,8 +123,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->setSpacing(10);
     // The title row heads the upper panel, the white card's part above the bar: "Filter" at the
     // left, the cross at the right.
-    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
-    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
+    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
 
     auto *modes = new QHBoxLayout;

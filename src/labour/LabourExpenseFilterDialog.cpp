@@ -63,9 +63,7 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setContentsMargins(20, 14, 20, 18);
     column->setSpacing(8);
 
-    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
-    // The cross stands at the right end of the title row.
-    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
+    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this, core::ui::TextKind::Strong));

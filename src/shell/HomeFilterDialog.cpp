@@ -54,8 +54,7 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->setSpacing(10);
 
     // The title row: "Filter" at the left, the cross at the right.
-    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet);
-    static_cast<QBoxLayout *>(column->itemAt(column->count() - 1)->layout())->setDirection(QBoxLayout::RightToLeft);
+    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
     closeIcon->setFocusPolicy(Qt::NoFocus);
 

@@ -69,10 +69,11 @@ void setDialogKind(QWidget *dialog, DialogKind kind)
     dialog->style()->polish(dialog);
 }
 
-QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind)
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind,
+                          CloseSide side)
 {
     setDialogKind(dialog, kind);
-    auto *bar = new QHBoxLayout;
+    auto *bar = new QBoxLayout(side == CloseSide::Start ? QBoxLayout::LeftToRight : QBoxLayout::RightToLeft);
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
     core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));

@@ -20,10 +20,15 @@ enum class DialogKind {
 };
 void setDialogKind(QWidget *dialog, DialogKind kind);
 
+// Where a dialog header's close icon stands: before the title (most dialogs) or at the row's end
+// (the filters).
+enum class CloseSide { Start, End };
+
 // Dresses `dialog` as a card of `kind` and adds its header to `column`: the close icon ("close")
 // and the title ("title", bold, the theme's kDialogTitle). Returns the close icon, whose tap is
 // the caller's; the dialog's content goes into `column` below the header.
-QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind);
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind,
+                          CloseSide side = CloseSide::Start);
 
 // The "Close" button at the foot of a dialog (a picker's): the filled bar, its tap the caller's.
 QPushButton *dialogCloseButton(QWidget *dialog, const QString &name = QStringLiteral("closeButton"));
