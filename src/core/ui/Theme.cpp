@@ -92,6 +92,18 @@ QColor colour(Colour role)
         return QColor(0xe5, 0x39, 0x35);
     case Colour::NoteGround:
         return QColor(0x32, 0x32, 0x32);
+    case Colour::CalculatorPage:
+        return QColor(0x1c, 0x1c, 0x1c);
+    case Colour::CalculatorDigit:
+        return QColor(0x33, 0x33, 0x33);
+    case Colour::CalculatorFunction:
+        return QColor(0xa5, 0xa5, 0xa5);
+    case Colour::CalculatorOperator:
+        return QColor(0xff, 0x9f, 0x0a);
+    case Colour::CalculatorPressed:
+        return QColor(0x77, 0x77, 0x77);
+    case Colour::CalculatorOnLight:
+        return QColor(0x00, 0x00, 0x00);
     }
     return {};
 }
@@ -267,15 +279,18 @@ QString buildSheet()
     // The four-function calculator: its own dark page, the round keys in three tones (functions light
     // grey, operators orange, digits dark grey), the lighter key while pressed, and its display.
     s += QStringLiteral(
-        "QWidget[panel=\"calculator\"] { background: #1c1c1c; }"
-        "QPushButton[calculatorKey] { border: none; border-radius: 35px; background: #333333; }"
-        "QPushButton[calculatorKey=\"function\"] { background: #a5a5a5; }"
-        "QPushButton[calculatorKey=\"operator\"] { background: #ff9f0a; }"
-        "QPushButton[calculatorKey]:pressed { background: #777777; }"
-        "QPushButton[calculatorKey] QLabel { color: white; font-size: 30px; background: transparent; }"
-        "QPushButton[calculatorKey=\"function\"] QLabel { color: black; }"
-        "QWidget[panel=\"calculator\"] QLabel#expression { color: rgba(255, 255, 255, 0.6); font-size: 30px; padding: 0 20px; }"
-        "QWidget[panel=\"calculator\"] QLabel#display { color: white; font-size: 70px; font-weight: 300; padding: 0 20px; }");
+             "QWidget[panel=\"calculator\"] { background: %1; }"
+             "QPushButton[calculatorKey] { border: none; border-radius: 35px; background: %2; }"
+             "QPushButton[calculatorKey=\"function\"] { background: %3; }"
+             "QPushButton[calculatorKey=\"operator\"] { background: %4; }"
+             "QPushButton[calculatorKey]:pressed { background: %5; }"
+             "QPushButton[calculatorKey] QLabel { color: %6; font-size: 30px; background: transparent; }"
+             "QPushButton[calculatorKey=\"function\"] QLabel { color: %7; }"
+             "QWidget[panel=\"calculator\"] QLabel#expression { color: %8; font-size: 30px; padding: 0 20px; }"
+             "QWidget[panel=\"calculator\"] QLabel#display { color: %6; font-size: 70px; font-weight: 300; padding: 0 20px; }")
+             .arg(hex(Colour::CalculatorPage), hex(Colour::CalculatorDigit), hex(Colour::CalculatorFunction),
+                  hex(Colour::CalculatorOperator), hex(Colour::CalculatorPressed), hex(Colour::OnDark),
+                  hex(Colour::CalculatorOnLight), rgba(Colour::OnDark, 153)); // the sum so far: white at 60%
 
     // Areas A (daily costing, efficiency, expenses, filters, formula, items, job cards, masters,
     // reports): the grounds of pages, panes and rows, the cells of a table (property "cellKind").
