@@ -341,8 +341,8 @@ QString buildSheet()
 
     // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
     // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
-    // years (property "pickCell": "month", "year"; marked while chosen) and a menu's rows (property
-    // "menuRow").
+    // years (setPickCell, property "pickCell": "month", "year"; marked while chosen) and a menu's
+    // rows (property "menuRow").
     s += QStringLiteral(
              "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
              "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"
