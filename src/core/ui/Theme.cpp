@@ -252,16 +252,14 @@ QString buildSheet()
                   QString::number(kDialogTitle), hex(Colour::Surface));
 
     // Warping, costing, yarn and beam stock, book masters and books: a value the user
-    // reads in a field's box ("valueBox", with the box's own look), the panels ("panel": a shaded panel of facts, a row of a plain list
-    // under a thin rule), an error's note ("note"), and the filled bar in a family's colour.
+    // reads in a field's box ("valueBox", with the box's own look), a shaded panel of facts
+    // ("panel"), an error's note ("note"), and the filled bar in a family's colour.
     s += QStringLiteral(
-             "QLabel[valueBox=\"true\"] { color: %2; padding: 0 10px; }"
-             "QWidget[panel=\"shaded\"] { background: %3; border-radius: %4px; }"
-             "QWidget[panel=\"listRow\"] { background: %7; border-top: 1px solid %1; }"
-             "QLabel[note=\"error\"] { color: %5; background: %6; padding: 4px; }")
-             .arg(hex(Colour::TileBorder), hex(Colour::Ink),
-                  hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::ErrorTint),
-                  hex(Colour::Surface));
+             "QLabel[valueBox=\"true\"] { color: %1; padding: 0 10px; }"
+             "QWidget[panel=\"shaded\"] { background: %2; border-radius: %3px; }"
+             "QLabel[note=\"error\"] { color: %4; background: %5; padding: 4px; }")
+             .arg(hex(Colour::Ink), hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error),
+                  hex(Colour::ErrorTint));
     s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family=\"%1\"] { background: %2; }"));
     s += QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family]:disabled { background: %1; }")
              .arg(hex(Colour::DisabledGround));
