@@ -69,7 +69,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
         auto *cell = new QPushButton(month::label(QDate(2000, m, 1)).left(3), this);
         cell->setObjectName(QStringLiteral("month_%1").arg(m));
         cell->setCursor(Qt::PointingHandCursor);
-        cell->setProperty("pickCell", QStringLiteral("month"));
+        core::ui::setPickCell(cell, core::ui::PickCell::Month);
         core::ui::setMarked(cell, m == m_month);
         m_cells.append(cell);
         connect(cell, &QPushButton::clicked, this, [this, m] { pickMonth(m); });
@@ -159,6 +159,7 @@ YearSelector::YearSelector(std::function<void(const QString &)> onYearSelected, 
         // Round ends: the corners' radius is half the chip's height.
         chip->setFixedHeight(kChipHeight);
         chip->setCursor(Qt::PointingHandCursor);
+        core::ui::setPickCell(chip, core::ui::PickCell::Year);
         connect(chip, &QPushButton::clicked, this, [this, option] { select(option); });
         row->addWidget(chip);
         m_chips.append(chip);
@@ -181,7 +182,6 @@ void YearSelector::restyle()
 {
     for (QPushButton *chip : m_chips) {
         const bool marked = chip->text() == m_selected;
-        chip->setProperty("pickCell", QStringLiteral("year"));
         core::ui::setMarked(chip, marked);
         // The chips not marked lift off the ground with a faint grey shadow.
         if (marked) {

@@ -5,6 +5,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
@@ -169,8 +170,9 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
         auto *row = new core::TapRow([tap] { (*tap)(); }, this);
         *tap = core::singleTaps(row, this, [this, kind] { open(kind); });
         row->setObjectName(QStringLiteral("row_") + QLatin1String(c.screen));
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setProperty("panel", QStringLiteral("listRow"));
+        // A white row ruled off from the next.
+        core::ui::setGround(row, core::ui::Ground::Surface);
+        core::ui::setCellKind(row, core::ui::CellKind::RuledRow);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(16, 14, 16, 14);
         line->addWidget(new QLabel(c.hubRow, row), 1);

@@ -4,6 +4,7 @@
 #include "core/ui/PdfViewerPage.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
 #include "support/FakeDesktop.h"
 #include "support/ShownPdf.h"
 #include "support/SingleTapCheck.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
@@ -362,6 +364,32 @@ private Q_SLOTS:
         QCOMPARE(calc->engine().display(), QStringLiteral("42"));
         QTest::keyClick(calc, Qt::Key_Backspace);
         QCOMPARE(calc->engine().display(), QStringLiteral("4"));
+    }
+
+    void keysAreDrawnInTheirTones_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("tone");
+        QTest::newRow("digit") << "key_7" << core::ui::colour(core::ui::Colour::CalculatorDigit);
+        QTest::newRow("function") << "key_C" << core::ui::colour(core::ui::Colour::CalculatorFunction);
+        QTest::newRow("operator") << "key_+" << core::ui::colour(core::ui::Colour::CalculatorOperator);
+    }
+    // Each key is drawn in its kind's tone on the calculator's own dark page.
+    void keysAreDrawnInTheirTones()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, tone);
+        auto *calc = new CalculatorMainActivity;
+        f.nav->push(calc);
+        QTRY_VERIFY(calc->isVisible());
+        auto *button = calc->findChild<QWidget *>(key);
+        QVERIFY(button);
+        const QImage shot = calc->grab().toImage();
+        const QPoint origin = button->mapTo(calc, QPoint(0, 0));
+        // Left of the key's sign, inside its round.
+        QCOMPARE(shot.pixelColor(origin + QPoint(12, button->height() / 2)).name(), tone.name());
+        QCOMPARE(shot.pixelColor(origin + QPoint(-4, button->height() / 2)).name(),
+                 core::ui::colour(core::ui::Colour::CalculatorPage).name());
     }
 
     void keyMap_data()

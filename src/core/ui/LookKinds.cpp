@@ -1,5 +1,6 @@
 #include "core/ui/LookKinds.h"
 
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -70,6 +71,11 @@ void setCellKind(QWidget *w, CellKind kind)
     if (kind != CellKind::Table)
         w->setAttribute(Qt::WA_StyledBackground);
     setLookProperty(w, "cellKind", names[int(kind)]);
+}
+
+void setPickCell(QPushButton *cell, PickCell kind)
+{
+    setLookProperty(cell, "pickCell", kind == PickCell::Month ? "month" : "year");
 }
 
 void setMenuRowLook(QWidget *row)

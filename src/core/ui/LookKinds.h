@@ -4,6 +4,7 @@
 
 // The kinds a screen sets on its own parts (text, cells); the theme's roles, metrics and grounds are Theme.h's.
 
+class QPushButton;
 class QWidget;
 
 namespace core::ui {
@@ -45,5 +46,12 @@ void setMenuRowLook(QWidget *row);
 // under a thin line (RuledRow).
 enum class CellKind { Ruled, Heading, IconRoom, BandHeading, Table, RuledRow };
 void setCellKind(QWidget *w, CellKind kind = CellKind::Ruled);
+
+// A choice of a picker standing as a button, by its property "pickCell": a month of a month
+// grid, with no ground and regular text (Month), or a round chip of a row of years on a white
+// ground (Year). The chosen one is marked (setMarked): a month on a pale tint, a year white on the
+// band's colour, either in bold.
+enum class PickCell { Month, Year };
+void setPickCell(QPushButton *cell, PickCell kind);
 
 } // namespace core::ui

@@ -92,6 +92,18 @@ QColor colour(Colour role)
         return QColor(0xe5, 0x39, 0x35);
     case Colour::NoteGround:
         return QColor(0x32, 0x32, 0x32);
+    case Colour::CalculatorPage:
+        return QColor(0x1c, 0x1c, 0x1c);
+    case Colour::CalculatorDigit:
+        return QColor(0x33, 0x33, 0x33);
+    case Colour::CalculatorFunction:
+        return QColor(0xa5, 0xa5, 0xa5);
+    case Colour::CalculatorOperator:
+        return QColor(0xff, 0x9f, 0x0a);
+    case Colour::CalculatorPressed:
+        return QColor(0x77, 0x77, 0x77);
+    case Colour::CalculatorOnLight:
+        return QColor(0x00, 0x00, 0x00);
     }
     return {};
 }
@@ -240,16 +252,14 @@ QString buildSheet()
                   QString::number(kDialogTitle), hex(Colour::Surface));
 
     // Warping, costing, yarn and beam stock, book masters and books: a value the user
-    // reads in a field's box ("valueBox", with the box's own look), the panels ("panel": a shaded panel of facts, a row of a plain list
-    // under a thin rule), an error's note ("note"), and the filled bar in a family's colour.
+    // reads in a field's box ("valueBox", with the box's own look), a shaded panel of facts
+    // ("panel"), an error's note ("note"), and the filled bar in a family's colour.
     s += QStringLiteral(
-             "QLabel[valueBox=\"true\"] { color: %2; padding: 0 10px; }"
-             "QWidget[panel=\"shaded\"] { background: %3; border-radius: %4px; }"
-             "QWidget[panel=\"listRow\"] { background: %7; border-top: 1px solid %1; }"
-             "QLabel[note=\"error\"] { color: %5; background: %6; padding: 4px; }")
-             .arg(hex(Colour::TileBorder), hex(Colour::Ink),
-                  hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error), hex(Colour::ErrorTint),
-                  hex(Colour::Surface));
+             "QLabel[valueBox=\"true\"] { color: %1; padding: 0 10px; }"
+             "QWidget[panel=\"shaded\"] { background: %2; border-radius: %3px; }"
+             "QLabel[note=\"error\"] { color: %4; background: %5; padding: 4px; }")
+             .arg(hex(Colour::Ink), hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error),
+                  hex(Colour::ErrorTint));
     s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family=\"%1\"] { background: %2; }"));
     s += QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family]:disabled { background: %1; }")
              .arg(hex(Colour::DisabledGround));
@@ -267,15 +277,18 @@ QString buildSheet()
     // The four-function calculator: its own dark page, the round keys in three tones (functions light
     // grey, operators orange, digits dark grey), the lighter key while pressed, and its display.
     s += QStringLiteral(
-        "QWidget[panel=\"calculator\"] { background: #1c1c1c; }"
-        "QPushButton[calculatorKey] { border: none; border-radius: 35px; background: #333333; }"
-        "QPushButton[calculatorKey=\"function\"] { background: #a5a5a5; }"
-        "QPushButton[calculatorKey=\"operator\"] { background: #ff9f0a; }"
-        "QPushButton[calculatorKey]:pressed { background: #777777; }"
-        "QPushButton[calculatorKey] QLabel { color: white; font-size: 30px; background: transparent; }"
-        "QPushButton[calculatorKey=\"function\"] QLabel { color: black; }"
-        "QWidget[panel=\"calculator\"] QLabel#expression { color: rgba(255, 255, 255, 0.6); font-size: 30px; padding: 0 20px; }"
-        "QWidget[panel=\"calculator\"] QLabel#display { color: white; font-size: 70px; font-weight: 300; padding: 0 20px; }");
+             "QWidget[panel=\"calculator\"] { background: %1; }"
+             "QPushButton[calculatorKey] { border: none; border-radius: 35px; background: %2; }"
+             "QPushButton[calculatorKey=\"function\"] { background: %3; }"
+             "QPushButton[calculatorKey=\"operator\"] { background: %4; }"
+             "QPushButton[calculatorKey]:pressed { background: %5; }"
+             "QPushButton[calculatorKey] QLabel { color: %6; font-size: 30px; background: transparent; }"
+             "QPushButton[calculatorKey=\"function\"] QLabel { color: %7; }"
+             "QWidget[panel=\"calculator\"] QLabel#expression { color: %8; font-size: 30px; padding: 0 20px; }"
+             "QWidget[panel=\"calculator\"] QLabel#display { color: %6; font-size: 70px; font-weight: 300; padding: 0 20px; }")
+             .arg(hex(Colour::CalculatorPage), hex(Colour::CalculatorDigit), hex(Colour::CalculatorFunction),
+                  hex(Colour::CalculatorOperator), hex(Colour::CalculatorPressed), hex(Colour::OnDark),
+                  hex(Colour::CalculatorOnLight), rgba(Colour::OnDark, 153)); // the sum so far: white at 60%
 
     // Areas A (daily costing, efficiency, expenses, filters, formula, items, job cards, masters,
     // reports): the grounds of pages, panes and rows, the cells of a table (property "cellKind").
@@ -326,8 +339,8 @@ QString buildSheet()
 
     // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
     // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
-    // years (property "pickCell": "month", "year"; marked while chosen) and a menu's rows (property
-    // "menuRow").
+    // years (setPickCell, property "pickCell": "month", "year"; marked while chosen) and a menu's
+    // rows (property "menuRow").
     s += QStringLiteral(
              "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
              "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"

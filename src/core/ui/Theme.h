@@ -61,6 +61,13 @@ enum class Colour {
     Screen,         // the black behind a video and under a player's controls
     Seek,           // the played part and the knob of a player's seek bar
     NoteGround,     // the dark grey of a snackbar and of a notice
+    // The four-function calculator: its own dark page and its round keys in three tones.
+    CalculatorPage,     // the near-black page behind the keys and the display
+    CalculatorDigit,    // a digit's key: dark grey
+    CalculatorFunction, // a function's key (clear, sign, percent): light grey
+    CalculatorOperator, // an operator's key and the equals key: orange
+    CalculatorPressed,  // any key while it is held down
+    CalculatorOnLight,  // the sign on a function's light key: black
 };
 QColor colour(Colour role);
 // The colour of `role` at `alpha` (0 to 255): a painter's shade or scrim.

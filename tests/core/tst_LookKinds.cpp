@@ -1,0 +1,121 @@
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/Theme.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstdlib>
+
+using core::ui::Colour;
+using core::ui::PickCell;
+
+Q_DECLARE_METATYPE(PickCell)
+
+namespace {
+
+// `over` at `alpha` (0 to 255) laid on `ground`, as the painter blends it.
+QColor blended(const QColor &over, int alpha, const QColor &ground)
+{
+    const auto mix = [alpha](int a, int b) { return (a * alpha + b * (255 - alpha) + 127) / 255; };
+    return QColor(mix(over.red(), ground.red()), mix(over.green(), ground.green()), mix(over.blue(), ground.blue()));
+}
+
+// Whether two colours differ by no more than the painter's rounding in each channel.
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 && std::abs(a.blue() - b.blue()) <= 1;
+}
+
+QString names(const QColor &drawn, const QColor &expected)
+{
+    return drawn.name() + QStringLiteral(" drawn, ") + expected.name() + QStringLiteral(" expected");
+}
+
+} // namespace
+
+// The kinds a screen sets on its own parts draw as the theme has them: a picker's month and year
+// choices, marked and not, and a ruled row of a plain list.
+class tst_LookKinds : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { core::ui::installTheme(); }
+
+    void pickCellShowsItsMark_data()
+    {
+        QTest::addColumn<PickCell>("kind");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QColor>("ground");
+        const QColor page = core::ui::colour(Colour::Page);
+        QTest::newRow("month") << PickCell::Month << false << page;
+        QTest::newRow("chosen month") << PickCell::Month << true << blended(core::ui::colour(Colour::Teal), 51, page);
+        QTest::newRow("year") << PickCell::Year << false << core::ui::colour(Colour::Surface);
+        QTest::newRow("chosen year") << PickCell::Year << true << core::ui::colour(Colour::Band);
+    }
+    // A month has no ground of its own and regular text until it is the chosen one; a year is a
+    // white chip. The chosen one is drawn on its mark's ground in bold, and loses both as soon as
+    // the mark is taken away.
+    void pickCellShowsItsMark()
+    {
+        QFETCH(PickCell, kind);
+        QFETCH(bool, marked);
+        QFETCH(QColor, ground);
+        QWidget holder;
+        core::ui::setGround(&holder, core::ui::Ground::Page);
+        auto *column = new QVBoxLayout(&holder);
+        auto *cell = new QPushButton(QStringLiteral("Mar"), &holder);
+        cell->setFixedSize(120, 30);
+        column->addWidget(cell);
+        core::ui::setPickCell(cell, kind);
+        core::ui::setMarked(cell, marked);
+        holder.resize(160, 60);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        // Left of the text, clear of the rounded ends.
+        const QPoint inside = cell->geometry().topLeft() + QPoint(8, cell->height() / 2);
+        const QColor drawn = holder.grab().toImage().pixelColor(inside);
+        QVERIFY2(near(drawn, ground), qPrintable(names(drawn, ground)));
+        QCOMPARE(cell->font().bold(), marked);
+        if (!marked)
+            return;
+        core::ui::setMarked(cell, false);
+        QVERIFY(!cell->font().bold());
+        QVERIFY2(!near(holder.grab().toImage().pixelColor(inside), ground), "the mark stays drawn");
+    }
+
+    // A ruled row is parted from the next by one thin line under it, in the tiles' border grey,
+    // and none over it.
+    void ruledRowDrawsOneLineUnderIt()
+    {
+        QWidget list;
+        core::ui::setGround(&list, core::ui::Ground::Surface);
+        auto *column = new QVBoxLayout(&list);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        QWidget *rows[2];
+        for (QWidget *&row : rows) {
+            row = new QWidget(&list);
+            row->setFixedHeight(40);
+            core::ui::setCellKind(row, core::ui::CellKind::RuledRow);
+            column->addWidget(row);
+        }
+        list.resize(200, 80);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage shot = list.grab().toImage();
+        const QColor rule = core::ui::colour(Colour::TileBorder), white = core::ui::colour(Colour::Surface);
+        for (QWidget *row : rows) {
+            const QRect r = row->geometry();
+            QCOMPARE(shot.pixelColor(r.center().x(), r.bottom()).name(), rule.name());
+            QCOMPARE(shot.pixelColor(r.center().x(), r.bottom() - 1).name(), white.name());
+            QCOMPARE(shot.pixelColor(r.center().x(), r.top()).name(), white.name());
+        }
+    }
+};
+
+QTEST_MAIN(tst_LookKinds)
+#include "tst_LookKinds.moc"
