@@ -4,8 +4,8 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/FieldLook.h"
+#include "core/ui/LookProperty.h"
 
-#include <QStyle>
 
 namespace core::ui {
 
@@ -50,9 +50,7 @@ void TableInputCell::showLook()
         setTextMargins(m_padding, m_padding, m_padding, m_padding);
     }
     setProperty("zeroMarked", m_zeroMarked);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    repolish(this);
 }
 
 } // namespace core::ui
