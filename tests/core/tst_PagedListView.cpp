@@ -311,6 +311,10 @@ private Q_SLOTS:
         QCOMPARE(b.bar()->value(), 0);
         QCOMPARE(b.view->rowCount(), grouped ? 1 + 1 + 5 : 5);
         QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, grouped ? 2 : 0))->text(), QStringLiteral("100"));
+        // The rows let go are out of reach at once: under a row's name only its new widget is found.
+        const QList<QLabel *> named = b.view->findChildren<QLabel *>(QStringLiteral("row_0"));
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named.first()->text(), QStringLiteral("100"));
     }
 
     // A deleted record leaves the rows around it where they are.
