@@ -6,7 +6,6 @@
 #include "core/ui/FieldLook.h"
 #include "core/ui/LookProperty.h"
 
-
 namespace core::ui {
 
 TableInputCell::TableInputCell(const Shape &shape, QWidget *parent)
