@@ -10,7 +10,7 @@
 //   for as a reader asks: by scrolling to the end.
 // For a profiler, "--rows-only" measures the 10,000-row figure alone, twice, and "--pages <formula|
 // entries|parties>" pages through one listing once, each page one call of nextPage():
-//   valgrind --tool=callgrind --dump-after='*nextPage*' vorna-bench-lists --pages parties
+//   valgrind --tool=callgrind --dump-after='(anonymous namespace)::nextPage(*' vorna-bench-lists --pages parties
 #include "BenchLine.h"
 #include "ResidentMemory.h"
 
@@ -257,7 +257,7 @@ void pageLine(const QString &what, const QString &name, const std::function<Page
         first.push_back(t.first);
         fiftieth.push_back(t.fiftieth);
     }
-    bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.5")).print(bench::median(fiftieth), bench::median(first));
+    bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.1")).print(bench::median(fiftieth), bench::median(first));
 }
 
 } // namespace
@@ -291,7 +291,7 @@ int main(int argc, char *argv[])
         bareWindow.show();
         QApplication::processEvents();
         bench::Line(QStringLiteral("10,000-row reply to rows painted (formula listing)"), QStringLiteral("ms"),
-                    QStringLiteral("ratio <= 2, < 500 ms"))
+                    QStringLiteral("ratio <= 1, < 500 ms"))
             .run(rowsOnly ? 2 : 11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
     }
     if (rowsOnly)
@@ -299,7 +299,7 @@ int main(int argc, char *argv[])
 
     if (g_pagesOnly.isEmpty())
         bench::Line(QStringLiteral("resident memory, 10,000 rows against the empty listing"), QStringLiteral("MB"),
-                    QStringLiteral("<= floor + 20 MB"))
+                    QStringLiteral("<= floor + 12 MB"))
             .run(3, [] { return residentOf(true); }, [] { return residentOf(false); });
 
     auto f = openClient();

@@ -504,10 +504,7 @@ void BookEntryForm::backToCashInForAmountUnit(const QString &name, const QString
     m_unitId = unitId;
     const bool none = name.isEmpty();
     m_unit->setText(none ? text(rowOf(m_start.kind).unitPlaceholder) : core::buttonText(name));
-    m_unit->setProperty("placeholder", none);
-    // The style sheet reads the property only when the button is dressed again.
-    m_unit->style()->unpolish(m_unit);
-    m_unit->style()->polish(m_unit);
+    core::ui::setPlaceholderShown(m_unit, none);
 }
 
 void BookEntryForm::toggleListening()

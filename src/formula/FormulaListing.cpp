@@ -397,7 +397,7 @@ void FormulaListing::openRow(int index)
         screen = new UpdateFormulaActivity(row.id, all, index, m_permissions.row.editPermission);
     } else if (isWarping()) {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
-                                       warping::EditWarpingArgs{row.id, m_permissions, row.orderId, row.orderNo});
+                                       warping::EditWarpingArgs{row.id, m_permissions, row.orderId(), row.orderNo()});
     } else {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"),
                                        EditFormulaArgs{row.id, m_permissions});

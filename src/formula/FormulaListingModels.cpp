@@ -47,6 +47,46 @@ GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &
             t(o, "sale_rate")};
 }
 
+qsizetype CardLayout::texts() const
+{
+    qsizetype n = 0;
+    for (const QList<Text> &line : lines)
+        n += line.size();
+    return n;
+}
+
+void FormulaRow::setValues(const QStringList &values)
+{
+    qsizetype length = 0;
+    for (const QString &v : values)
+        length += v.size();
+    m_texts.clear();
+    m_texts.reserve(length);
+    m_ends.clear();
+    for (const QString &v : values) {
+        m_texts += v;
+        m_ends.append(int(m_texts.size()));
+    }
+}
+
+QString FormulaRow::value(qsizetype at) const
+{
+    if (at < 0 || at >= m_ends.size())
+        return {};
+    const int from = at == 0 ? 0 : m_ends.at(at - 1);
+    return m_texts.mid(from, m_ends.at(at) - from);
+}
+
+QString FormulaRow::orderId() const
+{
+    return layout ? value(layout->texts()) : QString();
+}
+
+QString FormulaRow::orderNo() const
+{
+    return layout ? value(layout->texts() + 1) : QString();
+}
+
 QList<QList<CardText>> FormulaRow::lines() const
 {
     QList<QList<CardText>> out;
@@ -58,7 +98,7 @@ QList<QList<CardText>> FormulaRow::lines() const
         QList<CardText> texts;
         texts.reserve(line.size());
         for (const CardLayout::Text &text : line)
-            texts.append({text.label, values.value(at++), text.look});
+            texts.append({text.label, value(at++), text.look});
         out.append(texts);
     }
     return out;
@@ -84,15 +124,15 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
         }();
         const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
         row.id = w.warping_formula_id;
-        row.orderId = w.warping_order_id;
-        row.orderNo = w.order_no;
         const bool unit = kind == FormulaKind::UnitWarping;
         row.layout = unit ? &unitWarping : &warping;
-        row.values.reserve(unit ? 9 : 8);
+        QStringList values;
+        values.reserve(unit ? 11 : 10);
         if (unit)
-            row.values << w.order_no;
-        row.values << w.warping_date << w.serial_number << w.party << w.party_lot << w.weight << w.total_balance
-                   << w.denier << w.total_denier;
+            values << w.order_no;
+        values << w.warping_date << w.serial_number << w.party << w.party_lot << w.weight << w.total_balance
+               << w.denier << w.total_denier << w.warping_order_id << w.order_no;
+        row.setValues(values);
         return row;
     }
     static const CardLayout formula{{{{QString(), Look::Title}, {QStringLiteral("Machine RPM: "), Look::Scrolls}},
@@ -102,7 +142,7 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
     const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
     row.id = m.formulaId;
     row.layout = &formula;
-    row.values = {m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount};
+    row.setValues({m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount});
     return row;
 }
 

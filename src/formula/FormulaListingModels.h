@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include "core/api/Permissions.h"
 
 // The operations of the formula listings: one table of the four listings (general machine,
@@ -80,19 +81,33 @@ struct CardLayout {
         CardText::Look look = CardText::Look::OneLine;
     };
     QList<QList<Text>> lines;
+    // How many texts the lines hold.
+    qsizetype texts() const;
 };
 
 // A row of any formula listing: its id, the texts of its card and the row as it came. A listing
 // holds every row of its pages: a row keeps only its values, and its card's layout is its kind's.
 struct FormulaRow {
     QString id;
-    QString orderId; // warping rows: "warping_order_id"
-    QString orderNo; // warping rows: "order_no"
     const CardLayout *layout = nullptr; // lives as long as the program
-    QStringList values;                 // the values of the layout's texts, in its order
     QJsonObject raw;
+
+    // The values of the layout's texts, in its order; a warping row's order id and number follow
+    // them (a row of the other kinds has none).
+    void setValues(const QStringList &values);
+    // The value at `at`; empty past the last.
+    QString value(qsizetype at) const;
     // The card's lines, top to bottom.
     QList<QList<CardText>> lines() const;
+    // Warping rows: "warping_order_id" and "order_no"; empty for the other kinds.
+    QString orderId() const;
+    QString orderNo() const;
+
+private:
+    // The values one after another in one text, the end of each in m_ends: a listing holds
+    // thousands of rows, and a row's values take one allocation however many they are.
+    QString m_texts;
+    QVarLengthArray<int, 12> m_ends;
 };
 
 // The reply of a listing's page: its rows as they came (arrData), each checked (a malformed row

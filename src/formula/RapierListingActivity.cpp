@@ -28,7 +28,7 @@ FormulaRow rapierRow(const QJsonObject &o)
                                     {{QStringLiteral("Total Saree: ")}},
                                     {{QStringLiteral("Expected Profit: ")}}}};
     row.layout = &layout;
-    row.values = {r.name, r.machine_rpm, sixDecimals(r.profit_amount), r.total_saree, sixDecimals(r.expected_profit)};
+    row.setValues({r.name, r.machine_rpm, sixDecimals(r.profit_amount), r.total_saree, sixDecimals(r.expected_profit)});
     return row;
 }
 

@@ -279,9 +279,9 @@ private Q_SLOTS:
         b.bar()->setValue(b.bar()->maximum() / 2 + 7);
         const QPair<int, int> before = firstShown(b.view);
         QVERIFY(before.first > 0);
-        QList<QPointer<QWidget>> shownWidgets;
+        QList<QPair<QPointer<QWidget>, QString>> shownWidgets;
         for (int i : b.view->builtRows())
-            shownWidgets << b.view->rowAt(i);
+            shownWidgets.append({b.view->rowAt(i), b.view->rowAt(i)->objectName()});
         const QPointer<QWidget> lastHeader = grouped ? b.view->findChild<QWidget *>("tens_1") : nullptr;
         const int builtBefore = built;
 
@@ -289,8 +289,8 @@ private Q_SLOTS:
         QVERIFY(paged.apply(b.asked.last(), rows(15, 5)));
         QCoreApplication::processEvents();
         QCOMPARE(firstShown(b.view), before);
-        for (const QPointer<QWidget> &w : shownWidgets) {
-            if (grouped && w && w->objectName() == QLatin1String("count"))
+        for (const auto &[w, name] : shownWidgets) {
+            if (grouped && name == QLatin1String("count"))
                 continue; // the count line tells the new number
             QVERIFY(w);
             QVERIFY(w->isVisible());
@@ -311,6 +311,10 @@ private Q_SLOTS:
         QCOMPARE(b.bar()->value(), 0);
         QCOMPARE(b.view->rowCount(), grouped ? 1 + 1 + 5 : 5);
         QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, grouped ? 2 : 0))->text(), QStringLiteral("100"));
+        // The rows let go are out of reach at once: under a row's name only its new widget is found.
+        const QList<QLabel *> named = b.view->findChildren<QLabel *>(QStringLiteral("row_0"));
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named.first()->text(), QStringLiteral("100"));
     }
 
     // A deleted record leaves the rows around it where they are.

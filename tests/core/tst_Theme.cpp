@@ -1,14 +1,19 @@
 #include "core/ui/DialogCard.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/Theme.h"
 #include "support/Contrast.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QHash>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -21,16 +26,75 @@ namespace {
 
 using testsupport::contrast;
 
+// The window's own style under the theme's sheet, counting how often each widget is dressed: the
+// sheet's style dresses a widget by its own base style first.
+class CountingStyle : public QProxyStyle
+{
+public:
+    CountingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void polish(QWidget *w) override
+    {
+        ++polishes[w];
+        QProxyStyle::polish(w);
+    }
+    using QProxyStyle::polish;
+    QHash<const QWidget *, int> polishes;
+};
+
 } // namespace
 
-// The theme's kinds: one search field look per ground whose hint reads against its box, and one
-// dialog header whatever the card's kind.
+// The theme's kinds: one search field look per ground whose hint reads against its box, one
+// dialog header whatever the card's kind, and a look property that dresses a widget only when
+// there is something to dress again.
 class tst_Theme : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { core::ui::installTheme(); }
+    void initTestCase()
+    {
+        m_style = new CountingStyle;
+        QApplication::setStyle(m_style);
+        core::ui::installTheme();
+    }
+
+    void lookPropertyDressesOnlyWhatIsDressed_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("dressedBySetting");
+        // Not shown yet: the first show dresses it, once, with the kind it has by then.
+        QTest::newRow("not dressed yet") << false << QString() << 0;
+        QTest::newRow("dressed, new kind") << true << QStringLiteral("secondary") << 1;
+        QTest::newRow("dressed, same kind") << true << QStringLiteral("error") << 0;
+    }
+    void lookPropertyDressesOnlyWhatIsDressed()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, before);
+        QFETCH(int, dressedBySetting);
+        m_style->polishes.clear();
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *label = new QLabel(QStringLiteral("Rs 120"), &window);
+        column->addWidget(label);
+        if (!before.isEmpty())
+            core::ui::setLookProperty(label, "textKind", before);
+        if (shown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        const int dressed = m_style->polishes.value(label);
+        QCOMPARE(core::ui::setLookProperty(label, "textKind", QStringLiteral("error")), before != QStringLiteral("error"));
+        QCOMPARE(m_style->polishes.value(label) - dressed, dressedBySetting);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(m_style->polishes.value(label), shown ? dressed + dressedBySetting : 1);
+        QCOMPARE(label->palette().color(QPalette::WindowText).name(), core::ui::colour(core::ui::Colour::Error).name());
+    }
 
     void searchFieldReadsOnItsGround_data()
     {
@@ -92,6 +156,9 @@ private Q_SLOTS:
         const QImage shot = dialog.grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 40).name(), ground.name());
     }
+
+private:
+    CountingStyle *m_style = nullptr;
 };
 
 QTEST_MAIN(tst_Theme)

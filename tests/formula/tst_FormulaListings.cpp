@@ -348,6 +348,43 @@ private Q_SLOTS:
         QCOMPARE(testsupport::listing::cardLines(f->nav(), 0), lines);
     }
 
+    // A row keeps its card's values in their order, an empty one among them, and a warping row
+    // the order its edit screen is opened with; nothing stands past the last value.
+    void rowValues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("orderId");
+        QTest::addColumn<QString>("orderNo");
+        const QStringList warping{"2024-03-05", "", "Mehta", "L1", "12.5", "6", "70", "140"};
+        QTest::newRow("warping") << int(FormulaKind::Warping) << warping << "o9" << "ORD9";
+        QTest::newRow("unit warping") << int(FormulaKind::UnitWarping) << QStringList{"ORD9"} + warping << "o9"
+                                      << "ORD9";
+        QTest::newRow("multiple") << int(FormulaKind::Multiple) << QStringList{"Formula 1", "1200", "40.5", "", "3"}
+                                  << QString() << QString();
+    }
+    void rowValues()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, values);
+        QFETCH(QString, orderId);
+        QFETCH(QString, orderNo);
+        const QJsonObject o{{"warping_formula_id", "7"}, {"warping_date", "2024-03-05"}, {"serial_number", ""},
+                            {"party", "Mehta"}, {"party_lot", "L1"}, {"weight", "12.5"}, {"total_balance", "6"},
+                            {"denier", "70"}, {"total_denier", "140"}, {"warping_order_id", "o9"}, {"order_no", "ORD9"},
+                            {"formulaId", "f1"}, {"name", "Formula 1"}, {"machine_rpm", 1200}, {"sale_rate", "40.5"},
+                            {"expected_profit", ""}, {"profit_amount", "3"}};
+        const formula::FormulaRow row = formula::formulaRow(FormulaKind(kind), o);
+        QStringList shown;
+        for (const QList<formula::CardText> &line : row.lines())
+            for (const formula::CardText &t : line)
+                shown << t.value;
+        QCOMPARE(shown, values);
+        QCOMPARE(row.orderId(), orderId);
+        QCOMPARE(row.orderNo(), orderNo);
+        QCOMPARE(row.value(values.size() + 2), QString());
+    }
+
     // A reply does not say its kind: a row that names warping items has them read, and items that
     // are not a list of objects fail the whole reply, on any listing.
     void warpingItemsAreChecked_data()

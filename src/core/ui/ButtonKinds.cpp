@@ -1,11 +1,11 @@
 #include "core/ui/ButtonKinds.h"
 
+#include "core/ui/LookProperty.h"
 #include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 namespace core::ui {
 
@@ -39,14 +39,6 @@ const char *kindName(ButtonKind kind)
     return "";
 }
 
-// Dresses `w` again, so that the application's style sheet reads the properties it has now.
-void repolish(QWidget *w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-
 } // namespace
 
 void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
@@ -68,12 +60,7 @@ void setButtonKind(QAbstractButton *button, ButtonKind kind, const QColor &fill)
 
 void setMarked(QAbstractButton *tab, bool marked)
 {
-    const QVariant now = tab->property("marked");
-    if (now.isValid() && now.toBool() == marked)
-        return;
-    tab->setProperty("marked", marked);
-    // The style sheet reads the property only when the button is dressed again.
-    repolish(tab);
+    setLookProperty(tab, "marked", marked);
 }
 
 QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &name, QWidget *parent)

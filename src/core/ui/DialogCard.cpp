@@ -4,6 +4,7 @@
 #include "core/nav/PopupFrame.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/Theme.h"
 
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -64,9 +64,7 @@ private:
 void setDialogKind(QWidget *dialog, DialogKind kind)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setProperty("dialogKind", kind == DialogKind::Card ? QStringLiteral("card") : QStringLiteral("sheet"));
-    dialog->style()->unpolish(dialog);
-    dialog->style()->polish(dialog);
+    ui::setLookProperty(dialog, "dialogKind", kind == DialogKind::Card ? QStringLiteral("card") : QStringLiteral("sheet"));
 }
 
 QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind,

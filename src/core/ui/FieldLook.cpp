@@ -1,24 +1,12 @@
 #include "core/ui/FieldLook.h"
 
+#include "core/ui/LookProperty.h"
+
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QWidget>
 
 namespace core::ui {
-
-namespace {
-
-// The application's style sheet draws the box by the properties; it reads them when the widget
-// is dressed again.
-void repolish(QWidget *w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-
-} // namespace
 
 void setFieldLook(QLineEdit *edit)
 {

@@ -10,6 +10,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LookKinds.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 #include "core/ui/SizeConfig.h"
@@ -21,7 +22,6 @@
 #include <QColor>
 #include <QFrame>
 #include <QScrollArea>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,9 +174,7 @@ QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
 
 void setFigureInk(QLineEdit *box)
 {
-    box->setProperty("figureBox", QStringLiteral("ink"));
-    box->style()->unpolish(box);
-    box->style()->polish(box);
+    core::ui::setLookProperty(box, "figureBox", QStringLiteral("ink"));
 }
 
 void showFigure(QLineEdit *box, const QString &text)

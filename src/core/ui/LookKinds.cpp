@@ -1,7 +1,8 @@
 #include "core/ui/LookKinds.h"
 
+#include "core/ui/LookProperty.h"
+
 #include <QPushButton>
-#include <QStyle>
 #include <QWidget>
 
 namespace core::ui {
@@ -45,24 +46,11 @@ const char *textKindName(TextKind kind)
     return "";
 }
 
-
-// Dresses `w` again when its property `name` changes, so that the style sheet reads it.
-void setLookProperty(QWidget *w, const char *name, const char *value)
-{
-    const QString now = QString::fromLatin1(value);
-    if (w->property(name).toString() == now && w->property(name).isValid())
-        return;
-    w->setProperty(name, now);
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-
 } // namespace
 
 void setTextKind(QWidget *label, TextKind kind)
 {
-    setLookProperty(label, "textKind", textKindName(kind));
+    setLookProperty(label, "textKind", QString::fromLatin1(textKindName(kind)));
 }
 
 void setCellKind(QWidget *w, CellKind kind)
@@ -70,7 +58,7 @@ void setCellKind(QWidget *w, CellKind kind)
     static const char *const names[] = {"ruled", "heading", "iconRoom", "bandHeading", "table", "ruledRow"};
     if (kind != CellKind::Table)
         w->setAttribute(Qt::WA_StyledBackground);
-    setLookProperty(w, "cellKind", names[int(kind)]);
+    setLookProperty(w, "cellKind", QString::fromLatin1(names[int(kind)]));
 }
 
 void setPickCell(QPushButton *cell, PickCell kind)
@@ -80,10 +68,7 @@ void setPickCell(QPushButton *cell, PickCell kind)
 
 void setMenuRowLook(QWidget *row)
 {
-    row->setProperty("menuRow", true);
-    row->style()->unpolish(row);
-    row->style()->polish(row);
+    setLookProperty(row, "menuRow", true);
 }
-
 
 } // namespace core::ui

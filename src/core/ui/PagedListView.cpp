@@ -42,15 +42,19 @@ QProgressBar *busyBar(const QString &name, QWidget *parent)
     return bar;
 }
 
-// A widget that goes: out of the list at once (so that a new one under the same name is the
-// only one found), deleted once control is back in the event loop (it may be the one whose
-// handler is running).
+// A widget that goes: hidden and nameless at once, it and all its parts (so that a new one under
+// the same name is the only one found), deleted once control is back in the event loop (it may be
+// the one whose handler is running). It stays in the list until then: taken out, it and every
+// part of it would be styled again on the way out.
 void letGo(QWidget *w)
 {
     if (!w)
         return;
     w->hide();
-    w->setParent(nullptr);
+    w->setObjectName(QString());
+    const QList<QObject *> parts = w->findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->setObjectName(QString());
     w->deleteLater();
 }
 

@@ -13,6 +13,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/LoaderOverlay.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/TopBar.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,11 +128,7 @@ public:
                          ui::colour(ui::Colour::Teal), 20);
             m->setProperty("marked", on);
             // The marked row is tinted (the theme's marked row).
-            if (property("markedRow").toBool() != on) {
-                setProperty("markedRow", on);
-                style()->unpolish(this);
-                style()->polish(this);
-            }
+            ui::setLookProperty(this, "markedRow", on);
         }
     }
 

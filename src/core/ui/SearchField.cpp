@@ -3,13 +3,13 @@
 #include "core/app/Durations.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -82,12 +82,9 @@ SearchField::SearchField(int delayMs, QWidget *parent)
 
 void SearchField::setGround(Ground ground)
 {
-    setProperty("ground", ground == Ground::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    style()->unpolish(this);
-    style()->polish(this);
     // The field inside takes the ground's text colour from the theme again.
-    m_edit->style()->unpolish(m_edit);
-    m_edit->style()->polish(m_edit);
+    if (ui::setLookProperty(this, "ground", ground == Ground::Dark ? QStringLiteral("dark") : QStringLiteral("light")))
+        ui::repolish(m_edit);
     drawIcons(this, m_clear, m_clearFaint && m_edit->text().trimmed().isEmpty(), ground);
     update();
 }

@@ -1,5 +1,7 @@
 #include "core/ui/SwipeActionRow.h"
 
+#include "core/ui/LookProperty.h"
+
 #include <QAbstractSpinBox>
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -8,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextEdit>
 
 namespace core {
@@ -41,9 +42,7 @@ QString SwipeActionRow::actionText() const { return m_action->text(); }
 void SwipeActionRow::restyle()
 {
     // The action behind the row is a removal: white on the error colour (the theme's "swipeAction").
-    m_action->setProperty("swipeAction", true);
-    m_action->style()->unpolish(m_action);
-    m_action->style()->polish(m_action);
+    ui::setLookProperty(m_action, "swipeAction", true);
 }
 
 void SwipeActionRow::setSwipeEnabled(bool enabled)

@@ -4,8 +4,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
 #include "core/ui/FieldLook.h"
-
-#include <QStyle>
+#include "core/ui/LookProperty.h"
 
 namespace core::ui {
 
@@ -50,9 +49,7 @@ void TableInputCell::showLook()
         setTextMargins(m_padding, m_padding, m_padding, m_padding);
     }
     setProperty("zeroMarked", m_zeroMarked);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    repolish(this);
 }
 
 } // namespace core::ui

@@ -2,13 +2,13 @@
 
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/TopBar.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
-#include <QStyle>
 #include <QWidget>
 
 namespace core::ui {
@@ -471,46 +471,25 @@ static_assert(metric::kFieldHeight == core::ui::kFieldHeight, "one field height"
 
 void setFamily(QWidget *w, Colour role)
 {
-    w->setProperty("family", familyName(colour(role)));
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
+    setLookProperty(w, "family", familyName(colour(role)));
 }
-
-namespace {
-void repolish(QWidget *w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-} // namespace
 
 void setGround(QWidget *w, Ground ground)
 {
     static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge", "bandShade", "panel", "rule"};
-    const QString name = QString::fromLatin1(names[int(ground)]);
-    if (w->property("ground").toString() == name)
-        return;
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setProperty("ground", name);
-    repolish(w);
+    setLookProperty(w, "ground", QString::fromLatin1(names[int(ground)]));
 }
 
 void setFiguresPanel(QWidget *panel, FiguresPanel kind)
 {
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setProperty("panelKind", kind == FiguresPanel::Totals ? QStringLiteral("totals") : QStringLiteral("day"));
-    repolish(panel);
+    setLookProperty(panel, "panelKind", kind == FiguresPanel::Totals ? QStringLiteral("totals") : QStringLiteral("day"));
 }
 
 void setPlaceholderShown(QWidget *w, bool placeholder)
 {
-    const QVariant now = w->property("placeholder");
-    if (now.isValid() && now.toBool() == placeholder)
-        return;
-    w->setProperty("placeholder", placeholder);
-    repolish(w);
+    setLookProperty(w, "placeholder", placeholder);
 }
 
 int buttonHeight(ButtonKind kind)
@@ -576,9 +555,7 @@ namespace {
 void setKind(QWidget *w, const char *property)
 {
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setProperty(property, true);
-    w->style()->unpolish(w);
-    w->style()->polish(w);
+    setLookProperty(w, property, true);
 }
 
 } // namespace
@@ -595,9 +572,7 @@ void setPictureSlot(QWidget *slot)
 
 void setPickerRows(QWidget *list)
 {
-    list->setProperty("pickerRows", true);
-    list->style()->unpolish(list);
-    list->style()->polish(list);
+    setLookProperty(list, "pickerRows", true);
 }
 
 QString applicationStyleSheet()
@@ -620,8 +595,7 @@ void setPlayerPart(QWidget *w, PlayerPart part)
 {
     static const char *const names[] = {"screen", "veil", "shade", "dim", "text", "smallText", "seek", "icon"};
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setProperty("playerPart", QString::fromLatin1(names[int(part)]));
-    repolish(w);
+    setLookProperty(w, "playerPart", QString::fromLatin1(names[int(part)]));
 }
 
 } // namespace core::ui

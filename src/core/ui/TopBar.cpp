@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookProperty.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 #include "core/ui/WindowShare.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -91,11 +91,7 @@ void setBarKind(QWidget *bar, BarKind kind)
         name = "curved";
         break;
     }
-    bar->setProperty("barKind", QString::fromLatin1(name));
-    // The application's style sheet reads the kind when the bar is dressed again.
-    bar->style()->unpolish(bar);
-    bar->style()->polish(bar);
-    bar->update();
+    ui::setLookProperty(bar, "barKind", QString::fromLatin1(name));
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
