@@ -109,6 +109,10 @@ set(VORNA_TEST_TIME_FACTOR 1 CACHE STRING "Factor on every test's time limit")
 function(vorna_test_timeout seconds)
     math(EXPR _limit "${seconds} * ${VORNA_TEST_TIME_FACTOR}")
     set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${_limit})
+    # Qt Test's own limit on one test function, all its data rows together (300 s unless told),
+    # is the same: a long table of gallery shots runs until CTest's limit, not a fixed 300 s.
+    math(EXPR _ms "${_limit} * 1000")
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${_ms}")
 endfunction()
 
 function(vorna_pch_for target)
