@@ -269,19 +269,13 @@ void FormulaListing::callList(const Request &request)
         applyPermissions();
     };
     const auto rowOf = m_kind.row;
-    // Only the general listing's edit screen reads a row's whole reply; the others keep what
-    // their cards show.
-    const bool keepRaw = m_kind.kind == FormulaKind::General;
     m_kind.sendList(
         *m_listing, this, m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
-        [rowOf, keepRaw](const core::ResponseEnvelope &m) {
+        [rowOf](const core::ResponseEnvelope &m) {
             QList<FormulaRow> rows;
             rows.reserve(m.arrData.size());
-            for (const QJsonObject &r : m.arrData) {
+            for (const QJsonObject &r : m.arrData)
                 rows << rowOf(r);
-                if (!keepRaw)
-                    rows.last().raw = QJsonObject();
-            }
             return rows;
         },
         road);

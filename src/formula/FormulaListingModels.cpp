@@ -55,26 +55,14 @@ qsizetype CardLayout::texts() const
     return n;
 }
 
-void FormulaRow::setValues(const QStringList &values)
+QStringList FormulaRow::values() const
 {
-    qsizetype length = 0;
-    for (const QString &v : values)
-        length += v.size();
-    m_texts.clear();
-    m_texts.reserve(length);
-    m_ends.clear();
-    for (const QString &v : values) {
-        m_texts += v;
-        m_ends.append(int(m_texts.size()));
-    }
+    return layout && layout->values ? layout->values(raw) : QStringList();
 }
 
 QString FormulaRow::value(qsizetype at) const
 {
-    if (at < 0 || at >= m_ends.size())
-        return {};
-    const int from = at == 0 ? 0 : m_ends.at(at - 1);
-    return m_texts.mid(from, m_ends.at(at) - from);
+    return values().value(at);
 }
 
 QString FormulaRow::orderId() const
@@ -93,16 +81,42 @@ QList<QList<CardText>> FormulaRow::lines() const
     if (!layout)
         return out;
     out.reserve(layout->lines.size());
+    const QStringList all = values();
     qsizetype at = 0;
     for (const QList<CardLayout::Text> &line : layout->lines) {
         QList<CardText> texts;
         texts.reserve(line.size());
         for (const CardLayout::Text &text : line)
-            texts.append({text.label, value(at++), text.look});
+            texts.append({text.label, all.value(at++), text.look});
         out.append(texts);
     }
     return out;
 }
+
+namespace {
+
+// Read when a card is built, after the reply's check: a row's items are a list of objects by then.
+QStringList warpingValues(const QJsonObject &o)
+{
+    const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
+    return {w.warping_date, w.serial_number, w.party, w.party_lot, w.weight, w.total_balance, w.denier, w.total_denier,
+            w.warping_order_id, w.order_no};
+}
+
+QStringList unitWarpingValues(const QJsonObject &o)
+{
+    QStringList values = warpingValues(o);
+    values.prepend(t(o, "order_no"));
+    return values;
+}
+
+QStringList formulaValues(const QJsonObject &o)
+{
+    const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
+    return {m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount};
+}
+
+} // namespace
 
 FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
 {
@@ -115,34 +129,26 @@ FormulaRow formulaRow(FormulaKind kind, const QJsonObject &o)
                                          {{QStringLiteral("Lot Number: ")}, {QStringLiteral("Weight: "), Look::Wraps}},
                                          {{QStringLiteral("Balance Weight: "), Look::Scrolls}},
                                          {{QStringLiteral("Denier: "), Look::Scrolls}},
-                                         {{QStringLiteral("Total Denier: "), Look::Wraps}}}};
+                                         {{QStringLiteral("Total Denier: "), Look::Wraps}}},
+                                        &warpingValues};
         // The warping unit's cards: the order's number heads the same lines.
         static const CardLayout unitWarping = [] {
             CardLayout l = warping;
             l.lines.prepend({{QStringLiteral("Order Number"), Look::Heading}});
+            l.values = &unitWarpingValues;
             return l;
         }();
-        const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
-        row.id = w.warping_formula_id;
-        const bool unit = kind == FormulaKind::UnitWarping;
-        row.layout = unit ? &unitWarping : &warping;
-        QStringList values;
-        values.reserve(unit ? 11 : 10);
-        if (unit)
-            values << w.order_no;
-        values << w.warping_date << w.serial_number << w.party << w.party_lot << w.weight << w.total_balance
-               << w.denier << w.total_denier << w.warping_order_id << w.order_no;
-        row.setValues(values);
+        row.id = t(o, "warping_formula_id");
+        row.layout = kind == FormulaKind::UnitWarping ? &unitWarping : &warping;
         return row;
     }
     static const CardLayout formula{{{{QString(), Look::Title}, {QStringLiteral("Machine RPM: "), Look::Scrolls}},
                                      {{QStringLiteral("Sale Rate: ")}},
                                      {{QStringLiteral("Expected Profit: ")}},
-                                     {{QStringLiteral("Profit Amount: ")}}}};
-    const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
-    row.id = m.formulaId;
+                                     {{QStringLiteral("Profit Amount: ")}}},
+                                    &formulaValues};
+    row.id = t(o, "formulaId");
     row.layout = &formula;
-    row.setValues({m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount});
     return row;
 }
 

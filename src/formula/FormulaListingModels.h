@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 #include "core/api/Permissions.h"
 
 // The operations of the formula listings: one table of the four listings (general machine,
@@ -81,12 +80,16 @@ struct CardLayout {
         CardText::Look look = CardText::Look::OneLine;
     };
     QList<QList<Text>> lines;
+    // The values of a row's texts, in the lines' order, read from the row as it came; a warping
+    // row's order id and number follow them.
+    QStringList (*values)(const QJsonObject &row) = nullptr;
     // How many texts the lines hold.
     qsizetype texts() const;
 };
 
-// A row of any formula listing: its id, the texts of its card and the row as it came. A listing
-// holds every row of its pages: a row keeps only its values, and its card's layout is its kind's.
+// A row of any formula listing: its id, the row as it came and its kind's card layout. A listing
+// holds every row of its pages: a row shares the reply's own object (nothing is copied), and its
+// card's texts are read from it only when the card is built.
 struct FormulaRow {
     QString id;
     const CardLayout *layout = nullptr; // lives as long as the program
@@ -94,7 +97,7 @@ struct FormulaRow {
 
     // The values of the layout's texts, in its order; a warping row's order id and number follow
     // them (a row of the other kinds has none).
-    void setValues(const QStringList &values);
+    QStringList values() const;
     // The value at `at`; empty past the last.
     QString value(qsizetype at) const;
     // The card's lines, top to bottom.
@@ -102,12 +105,6 @@ struct FormulaRow {
     // Warping rows: "warping_order_id" and "order_no"; empty for the other kinds.
     QString orderId() const;
     QString orderNo() const;
-
-private:
-    // The values one after another in one text, the end of each in m_ends: a listing holds
-    // thousands of rows, and a row's values take one allocation however many they are.
-    QString m_texts;
-    QVarLengthArray<int, 12> m_ends;
 };
 
 // The reply of a listing's page: its rows as they came (arrData), each checked (a malformed row

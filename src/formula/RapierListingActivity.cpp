@@ -16,19 +16,24 @@ core::FormMap deleteForm(const core::Session &s, const QString &id) { return rap
 
 core::FormMap pdfForm(const core::Session &s, const QString &id) { return rapier::GenerateRapierPdfRequestModel{s, id}.getMapData(); }
 
-FormulaRow rapierRow(const QJsonObject &o)
+QStringList rapierValues(const QJsonObject &o)
 {
     const rapier::GetRapierArrData r = rapier::GetRapierArrData::fromMap(o);
+    return {r.name, r.machine_rpm, sixDecimals(r.profit_amount), r.total_saree, sixDecimals(r.expected_profit)};
+}
+
+FormulaRow rapierRow(const QJsonObject &o)
+{
     FormulaRow row;
     row.raw = o;
-    row.id = r.rapierId;
+    row.id = rapier::GetRapierArrData::fromMap(o).rapierId;
     using Look = CardText::Look;
     static const CardLayout layout{{{{QString(), Look::Title}, {QStringLiteral("Machine RPM: "), Look::Scrolls}},
                                     {{QStringLiteral("Sale Rate: ")}},
                                     {{QStringLiteral("Total Saree: ")}},
-                                    {{QStringLiteral("Expected Profit: ")}}}};
+                                    {{QStringLiteral("Expected Profit: ")}}},
+                                   &rapierValues};
     row.layout = &layout;
-    row.setValues({r.name, r.machine_rpm, sixDecimals(r.profit_amount), r.total_saree, sixDecimals(r.expected_profit)});
     return row;
 }
 
