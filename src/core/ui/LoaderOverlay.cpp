@@ -57,7 +57,15 @@ bool LoaderOverlay::eventFilter(QObject *watched, QEvent *event)
 void LoaderOverlay::timerEvent(QTimerEvent *)
 {
     m_phase = (m_phase + 1) % 4;
-    update();
+    // Only the blocks change: the overlay is transparent, so a whole update would paint the
+    // screen under it again at every turn.
+    update(blocks());
+}
+
+QRect LoaderOverlay::blocks() const
+{
+    const QPoint c = rect().center();
+    return {c.x() - 40, c.y() - 40, 80, 80};
 }
 
 void LoaderOverlay::paintEvent(QPaintEvent *)
@@ -65,8 +73,7 @@ void LoaderOverlay::paintEvent(QPaintEvent *)
     // Four rounded blocks in an 80 x 80 square, one lit at a time, turning clockwise.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPoint c = rect().center();
-    const QRect square(c.x() - 40, c.y() - 40, 80, 80);
+    const QRect square = blocks();
     const int order[4] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i) {
         const QRect block(square.x() + (i % 2) * 44, square.y() + (i / 2) * 44, 36, 36);

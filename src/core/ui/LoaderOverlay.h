@@ -26,6 +26,9 @@ protected:
     void timerEvent(QTimerEvent *) override;
 
 private:
+    // The 80 x 80 square of the blocks, in the middle.
+    QRect blocks() const;
+
     Kind m_kind;
     int m_phase = 0;
     int m_timer = 0;
