@@ -193,14 +193,22 @@ double residentOf(bool full)
     return p.readAllStandardOutput().trimmed().toDouble();
 }
 
-// Scrolls `view` to its end, as a reader does, and waits until `pageRows` more rows are held and
-// painted; the time it took.
+// Scrolls `view` to its end as a reader does, in two steps: to just short of the end, where the
+// rows held so far come into view and are built (and the rows far above are let go and deleted),
+// and on to the end, which asks for the next page. The time from that last step until `pageRows`
+// more rows are held and painted: the page's append alone. (Timed from the first step, every page
+// but the first would also count the rows of the page before that scroll into view and the rows
+// that scroll far out of it; the first page's rows were all built with the list, and none is far.)
 Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *view, const std::function<int()> &rowsHeld, int pageRows)
 {
     const int before = rowsHeld();
+    QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+    bar->setValue(std::max(0, bar->maximum() - core::PagedListView::nearEnd - 1));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.app().window()->repaint();
     QElapsedTimer t;
     t.start();
-    QScrollBar *bar = view->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
     runUntil([&] { return rowsHeld() >= before + pageRows && !view->isLoadingMore(); });
     f.app().window()->repaint();
