@@ -10,6 +10,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/ScrollingText.h"
 #include "core/ui/ShowInformation.h"
@@ -132,8 +133,7 @@ QWidget *BeamLoadDetailsActivity::headingPanel()
     column->setContentsMargins(12, 12, 12, 6);
     auto *heading = new QFrame(body);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setAttribute(Qt::WA_StyledBackground);
-    heading->setProperty("panel", QStringLiteral("shaded"));
+    core::ui::setPanel(heading, core::ui::Panel::Shaded);
     auto *headingColumn = new QVBoxLayout(heading);
     for (int i = 0; i < 6; ++i) {
         auto *line = new QLabel(QString::fromLatin1(kHeadingLines[i]) + values[i], heading);

@@ -54,9 +54,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     titleRow->addWidget(title, 1);
     titleRow->addWidget(cancel);
     column->addLayout(titleRow);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    column->addWidget(line);
+    column->addWidget(core::ui::divider(this));
 
     m_field = new core::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
                                    QStringLiteral("Enter book name"), QStringLiteral("Please enter book name"), this);

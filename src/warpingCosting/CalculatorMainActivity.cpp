@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LookKinds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,9 +18,9 @@ namespace {
 
 const QString kBackspace = QStringLiteral("Backspace");
 
-// A round key of the theme's calculator kind `kind` ("function", "operator" or "digit"). Its label
-// is a text of its own over the button (the keys' signs are the calculator's content, not icons).
-QPushButton *key(const QString &label, const QString &kind, QWidget *parent, bool wide = false)
+// A round key of the calculator's kind `kind`. Its label is a text of its own over the button (the
+// keys' signs are the calculator's content, not icons).
+QPushButton *key(const QString &label, core::ui::CalculatorKey kind, QWidget *parent, bool wide = false)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("key_") + label);
@@ -28,7 +29,7 @@ QPushButton *key(const QString &label, const QString &kind, QWidget *parent, boo
     b->setAccessibleName(label);
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(wide ? 144 : 70, 70);
-    b->setProperty("calculatorKey", kind);
+    core::ui::setCalculatorKey(b, kind);
     auto *text = new QLabel(label, b);
     text->setObjectName(QStringLiteral("keyLabel"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,8 +47,7 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     setObjectName(QStringLiteral("CalculatorMainActivity"));
     setFocusPolicy(Qt::StrongFocus);
     // The calculator's own dark page, keys and display, from the theme.
-    setAttribute(Qt::WA_StyledBackground);
-    setProperty("panel", QStringLiteral("calculator"));
+    core::ui::setPanel(this, core::ui::Panel::Calculator);
 
     auto *outer = new QHBoxLayout(this);
     outer->addStretch(1);
@@ -79,9 +79,9 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     m_display->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     column->addWidget(m_display);
 
-    const QString function = QStringLiteral("function"), operation = QStringLiteral("operator"),
-                  digit = QStringLiteral("digit");
-    struct K { const char *label; const QString *kind; };
+    using Key = core::ui::CalculatorKey;
+    const Key function = Key::Function, operation = Key::Operator, digit = Key::Digit;
+    struct K { const char *label; const Key *kind; };
     const QList<QList<K>> rows{
         {{"C", &function}, {"+/-", &function}, {"%", &function}, {"÷", &operation}},
         {{"7", &digit}, {"8", &digit}, {"9", &digit}, {"×", &operation}},

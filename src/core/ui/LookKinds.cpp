@@ -66,6 +66,18 @@ void setPickCell(QPushButton *cell, PickCell kind)
     setLookProperty(cell, "pickCell", kind == PickCell::Month ? "month" : "year");
 }
 
+void setPanel(QWidget *w, Panel kind)
+{
+    w->setAttribute(Qt::WA_StyledBackground);
+    setLookProperty(w, "panel", kind == Panel::Shaded ? "shaded" : "calculator");
+}
+
+void setCalculatorKey(QPushButton *key, CalculatorKey kind)
+{
+    const char *const names[] = {"digit", "function", "operator"};
+    setLookProperty(key, "calculatorKey", names[int(kind)]);
+}
+
 void setMenuRowLook(QWidget *row)
 {
     setLookProperty(row, "menuRow", true);

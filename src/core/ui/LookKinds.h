@@ -54,4 +54,16 @@ void setCellKind(QWidget *w, CellKind kind = CellKind::Ruled);
 enum class PickCell { Month, Year };
 void setPickCell(QPushButton *cell, PickCell kind);
 
+// A screen's own block drawn on a ground of its own, by its property "panel": a shaded block of
+// heading lines with rounded corners (Shaded), or the four-function calculator's dark page, under
+// its expression and display (Calculator). The widget draws its styled ground.
+enum class Panel { Shaded, Calculator };
+void setPanel(QWidget *w, Panel kind);
+
+// A round key of the calculator, by its property "calculatorKey", in the tone of what it does: a
+// digit's dark grey (Digit), a function's light grey (Function: clear, sign, percent) or an
+// operator's orange (Operator, the equals key too). Its sign is a label over it.
+enum class CalculatorKey { Digit, Function, Operator };
+void setCalculatorKey(QPushButton *key, CalculatorKey kind);
+
 } // namespace core::ui

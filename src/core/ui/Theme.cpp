@@ -62,6 +62,8 @@ QColor colour(Colour role)
         return QColor(0x0f, 0x4c, 0x5c);
     case Colour::ErrorTint:
         return QColor(0xfd, 0xec, 0xea);
+    case Colour::DisabledOnFill:
+        return QColor(0xf0, 0xf0, 0xf0);
     case Colour::Chosen:
         return QColor(0xe8, 0xea, 0xf6);
     case Colour::TotalsGlow:
@@ -166,7 +168,7 @@ QString buildSheet()
              " font-weight: bold; padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"grey\"]:disabled { color: %7; }")
              .arg(hex(Colour::Action), hex(Colour::OnDark), QString::number(kCornerRadius), hex(Colour::DisabledGround),
-                  QStringLiteral("#f0f0f0"), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround));
+                  hex(Colour::DisabledOnFill), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround));
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"pill\"] { background: %1; color: %2; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 8px 18px; }"
@@ -200,12 +202,13 @@ QString buildSheet()
                                   "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"] { color: %2; border-color: %2; }"
                                   "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"][marked=\"true\"],"
                                   " QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"]:checked"
-                                  " { background: %2; color: white; }"));
+                                  " { background: %2; color: %3; }")
+                       .arg(QStringLiteral("%1"), QStringLiteral("%2"), hex(Colour::OnDark))); // %1, %2: per family
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"choiceTile\"] { background: %1; color: %2; border: 1px solid %3;"
              " border-radius: 8px; padding: 8px 12px; spacing: 8px; }"
              "QAbstractButton[buttonKind=\"choiceTile\"]:checked { background: %4; border-color: %5; }")
-             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::TileBorder), QStringLiteral("#e6e8f4"),
+             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::TileBorder), hex(Colour::Chosen),
                   hex(Colour::Band));
     s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"choiceTile\"][family=\"%1\"]:checked { border-color: %2; }"));
 

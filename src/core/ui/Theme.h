@@ -68,6 +68,7 @@ enum class Colour {
     CalculatorOperator, // an operator's key and the equals key: orange
     CalculatorPressed,  // any key while it is held down
     CalculatorOnLight,  // the sign on a function's light key: black
+    DisabledOnFill,     // the text of a filled control that cannot be used now
 };
 QColor colour(Colour role);
 // The colour of `role` at `alpha` (0 to 255): a painter's shade or scrim.
