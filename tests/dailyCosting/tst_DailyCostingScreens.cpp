@@ -149,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(!core::AppPreferences::getIsShowTutorialForDailyCosting());
         QPointer<core::TutorialOverlay> o;
         QTRY_VERIFY_WITH_TIMEOUT((o = f.window->findChild<core::TutorialOverlay *>()), 10000);
-        QVERIFY(clock.elapsed() >= core::Durations::ms(1000));
+        // The wait is a coarse timer's, which may end up to 5 % early.
+        QVERIFY(clock.elapsed() >= core::Durations::ms(950));
         QCOMPARE(listing->rows().size(), 2);
         const QStringList steps{"Here, you can refine your expense data to view specific information.",
                                 "Here, you can easily track your daily costs."};
