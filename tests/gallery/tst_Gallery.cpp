@@ -159,6 +159,9 @@ QStringList panelsWithoutOpener(QWidget *route)
         }
         if (covered)
             continue;
+        // The loader takes the pointer while a request is out: the screen's own first requests
+        // may still be on their way on a slow machine.
+        (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, kOpenLimitMs * 3);
         const bool start = drawer->objectName() == u"drawer";
         // The edge shows where a press there, halfway down the part of the screen in the window,
         // lands on the screen or on what it holds (its own cards and lists paint over it).
@@ -192,7 +195,7 @@ QStringList panelsWithoutOpener(QWidget *route)
             return std::none_of(all.begin(), all.end(), [&](core::SideDrawer *d) {
                 return d->isVisible() && !wasOpen.contains(d);
             });
-        }, 1000);
+        }, kOpenLimitMs);
     }
     return out;
 }
@@ -307,7 +310,8 @@ private Q_SLOTS:
         // requests in flight are all there is to wait for.
         auto settle = [&stage] {
             QTest::qWait(20);
-            (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, 3000);
+            (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); },
+                                  testsupport::timeLimit(3000));
             int seen = stage.fixture().fake().count();
             for (int i = 0; i < 10; ++i) {
                 QTest::qWait(20);
