@@ -107,7 +107,7 @@ void setFigureText(QLabel *label, const QString &text)
 void showFigure(QLabel *label, const QString &text, const QString &placeholder)
 {
     setFigureText(label, text.isEmpty() ? placeholder : text);
-    core::ui::setTextColor(label, core::ui::colour(text.isEmpty() ? core::ui::Colour::Hint : core::ui::Colour::Ink));
+    core::ui::setTextKind(label, text.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
 }
 
 QWidget *labelled(QWidget *parent, const QString &caption, QWidget *content)
@@ -335,7 +335,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     bar->addWidget(m_removeLast);
     m_weftErrorLabel = new QLabel(QStringLiteral("*Please fill all the required fields."), body);
     m_weftErrorLabel->setObjectName(QStringLiteral("weftError"));
-    core::ui::setTextColor(m_weftErrorLabel, core::ui::colour(core::ui::Colour::Error));
+    core::ui::setTextKind(m_weftErrorLabel, core::ui::TextKind::Error);
     m_weftErrorLabel->hide();
     bar->addWidget(m_weftErrorLabel, 1, Qt::AlignCenter);
     auto *addMore = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
@@ -450,11 +450,11 @@ void AddItemDialog::rebuildWeftTable()
         };
         if (feeders)
             cell(QStringLiteral("feeder"), row.feeder, QStringLiteral("Enter Feeder"), false, &WeftRow::feeder);
-        // The row's yarn on its line, cut with an ellipsis where it is long; it is chosen again,
-        // never cleared.
+        // The row's yarn whole on its line, scrolling sideways where it is long; it is chosen
+        // again, never cleared.
         auto *yarn = choice(m_table, QStringLiteral("weftYarn_%1").arg(i), QString(), QStringLiteral("Yarn name"), this,
                             [this, i] { openWeftYarnPicker(i); });
-        yarn->showNameElided();
+        yarn->showNameWhole();
         yarn->setChoice(row.yarnName, row.yarnId);
         yarn->setMinimumWidth(140);
         m_grid->addWidget(yarn, r, c++);

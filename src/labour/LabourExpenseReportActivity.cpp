@@ -209,17 +209,22 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
             table->setItem(r, c, item);
         }
     }
-    table->resizeColumnsToContents();
+    // The head and the columns are measured in the font and the padding the style sheet draws
+    // them in: the head sizes its sections to their contents whenever it is dressed again, and the
+    // table's height follows the head as drawn.
+    QHeaderView *head = table->horizontalHeader();
+    head->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As wide as its columns (scrolling sideways when the screen is narrower), as tall as its rows.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    const int rowsHeight = table->horizontalHeader()->sizeHint().height() + kRowHeight * int(month.labours.size())
-        + 2 * table->frameWidth();
+    const int rowsHeight = kRowHeight * int(month.labours.size());
     QScrollBar *sideways = table->horizontalScrollBar();
-    auto fit = [table, sideways, rowsHeight] {
-        table->setFixedHeight(rowsHeight + (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+    auto fit = [table, head, sideways, rowsHeight] {
+        table->setFixedHeight(head->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
+                              + (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
     };
     fit();
+    connect(head, &QHeaderView::geometriesChanged, table, fit);
     connect(sideways, &QScrollBar::rangeChanged, table, fit);
     column->addWidget(table, 0, Qt::AlignLeft);
     return section;

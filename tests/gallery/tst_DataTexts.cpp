@@ -2,7 +2,9 @@
 // ("Shah & Co", "R&D", names of 60 characters and more, Devanagari, an apostrophe): a button, check
 // box or radio button shows such a text with its "&" (never read as the mark of a shortcut), and a
 // label or a box that shows a choice shows its whole text, or keeps to one line cut with an
-// ellipsis, or wraps into the lines its height gives, and no more lines than it may take.
+// ellipsis, or wraps into the lines its height gives, and no more lines than it may take. A
+// table's head shows each heading whole in the font the style sheet draws it in, and a table whose
+// rows do not scroll shows them all.
 //
 // The shots are drawn and measured in the client's bundled font, so that what fits is the same on
 // every machine; a text with a character that font lacks is drawn in whatever font the machine
@@ -13,6 +15,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/ScrollingText.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -24,6 +27,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +36,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
@@ -148,6 +153,8 @@ QStringList cutLabels(const QString &shot, QWidget *route)
         const auto *elided = dynamic_cast<core::ElidedLabel *>(label);
         if (elided && elided->oneLine())
             continue; // one line, cut with an ellipsis to its width
+        if (qobject_cast<core::ScrollingText *>(label))
+            continue; // one line kept whole, scrolled sideways to its end
         const QString text = label->text();
         const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         const bool rich = label->textFormat() == Qt::RichText
@@ -210,6 +217,42 @@ QStringList cutBoxes(QWidget *route)
         if (text > width + 1)
             out << QStringLiteral("%1 \"%2\" is cut at its edge (%3 of %4 px)")
                        .arg(nameOf(box), box->text()).arg(text).arg(width);
+    }
+    return out;
+}
+
+// The tables: every head's section as wide and as tall as its text needs in the font and the
+// padding the style sheet draws it in (the style's measure of the section, once the sheet has
+// dressed the head), and a table whose rows do not scroll shows its last row whole.
+QStringList cutHeaders(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route)) {
+        auto *table = qobject_cast<QTableView *>(w);
+        if (!table || !table->model())
+            continue;
+        QHeaderView *head = table->horizontalHeader();
+        if (head->isVisibleTo(route)) {
+            for (int i = 0; i < head->count(); ++i) {
+                const QString text = table->model()->headerData(i, Qt::Horizontal).toString();
+                if (head->isSectionHidden(i) || text.isEmpty() || !measurable(head, text))
+                    continue;
+                const int need = head->sectionSizeHint(i);
+                if (head->sectionSize(i) + 1 < need)
+                    out << QStringLiteral("%1 heading \"%2\" is cut at its edges (%3 of %4 px)")
+                               .arg(nameOf(table), text).arg(head->sectionSize(i)).arg(need);
+            }
+            const int tall = head->sizeHint().height();
+            if (head->height() + 1 < tall)
+                out << QStringLiteral("%1's head is cut at its foot (%2 of %3 px)").arg(nameOf(table)).arg(head->height()).arg(tall);
+        }
+        if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            const int rows = table->verticalHeader()->length();
+            const int room = table->viewport()->height();
+            if (rows > room + 1)
+                out << QStringLiteral("%1 shows its rows in %2 of the %3 px they take: the last is cut")
+                           .arg(nameOf(table)).arg(room).arg(rows);
+        }
     }
     return out;
 }
@@ -333,7 +376,7 @@ private Q_SLOTS:
             shown = top;
             if (!top)
                 return;
-            found << unknown(shot.name, buttonTexts(top) + cutLabels(shot.name, top) + cutBoxes(top));
+            found << unknown(shot.name, buttonTexts(top) + cutLabels(shot.name, top) + cutBoxes(top) + cutHeaders(top));
         });
         QVERIFY2(shown, "the screen did not come up");
         QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));

@@ -13,6 +13,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
+#include "core/ui/ChoiceField.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/SearchField.h"
@@ -829,8 +830,23 @@ bool near(const QColor &a, const QColor &b, int within)
         && std::abs(a.blue() - b.blue()) <= within;
 }
 
-// A control that can be used is never drawn in the colour of one that cannot: its label is not in
-// the disabled grey.
+using testsupport::DrawnText;
+using testsupport::drawnPicture;
+using testsupport::drawnText;
+
+// Where a button's text stands: inside its frame, and beside the icon it draws at either end.
+QRect buttonTextRoom(const QAbstractButton *button)
+{
+    QRect room = button->rect().adjusted(3, 3, -3, -3);
+    if (!button->icon().isNull()) {
+        const int icon = button->iconSize().width() + 12;
+        room.adjust(icon, 0, -icon, 0);
+    }
+    return room;
+}
+
+// A control that can be used is never drawn in the colour of one that cannot: the text its
+// picture shows is not in the disabled grey.
 QStringList enabledInGrey(QWidget *route)
 {
     QStringList out;
@@ -838,58 +854,101 @@ QStringList enabledInGrey(QWidget *route)
     for (QWidget *w : shownWidgets(route, true)) {
         auto *button = qobject_cast<QAbstractButton *>(w);
         // A field's box shows its hint as its text until a value is chosen.
-        if (!button || button->text().isEmpty() || !button->isEnabledTo(route->window()) || isFieldBox(button))
+        if (!button || button->text().isEmpty() || !button->isEnabledTo(route->window()) || isFieldBox(button)
+            || button->property("placeholder").toBool())
             continue;
-        const QColor text = button->palette().color(QPalette::Active, button->foregroundRole());
-        if (near(text, disabled, 24))
+        const QRect shown = unclipped(button, route);
+        if (shown.width() < button->width() || shown.height() < button->height())
+            continue; // partly out of sight
+        const DrawnText drawn = drawnText(drawnPicture(button), buttonTextRoom(button));
+        if (drawn.found && near(drawn.text, disabled, 24))
             out << QStringLiteral("%1 \"%2\" can be used but is drawn in %3, the grey of a control that cannot")
-                       .arg(nameOf(button), button->text(), text.name());
+                       .arg(nameOf(button), button->text(), drawn.text.name());
     }
     return out;
 }
 
-using testsupport::contrast;
+// A text that stands for a value not given yet, as the route draws it.
+struct Hint
+{
+    QWidget *widget;
+    QString text;
+    DrawnText drawn;
+};
 
-// The hint of an empty field stands out from the field's ground at least 3:1: the ground is the
-// colour most of the field shows where the hint stands, the hint the colour the field draws it in.
-QStringList faintHints(QWidget *route)
+// The hints the route shows: an empty field's, a chooser's with nothing chosen, and a box's or a
+// cell's that the kit marks as showing its placeholder; each with the colours its picture shows
+// where its text stands.
+QList<Hint> shownHints(QWidget *route)
+{
+    QList<Hint> out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        const QRect shown = unclipped(w, route);
+        if (shown.width() < w->width() || shown.height() < w->height() || !w->isEnabled())
+            continue; // partly out of sight, or not to be used
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (!edit->text().isEmpty() || edit->placeholderText().isEmpty())
+                continue;
+            // The hint's room: between the frame's edges, from the text's start, as wide as the
+            // hint and the padding before it; the text cursor that stands at its start is left out.
+            const int left = edit->contentsRect().left() + edit->textMargins().left();
+            const int width = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24;
+            const QRect room = QRect(left, 3, width, edit->height() - 6).intersected(edit->rect().adjusted(3, 3, -3, -3));
+            const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2);
+            out << Hint{edit, edit->placeholderText(), drawnText(drawnPicture(edit), room, cursor)};
+            continue;
+        }
+        auto *label = qobject_cast<QLabel *>(w);
+        auto *button = qobject_cast<QPushButton *>(w);
+        if ((!label && !button) || (label ? label->text() : button->text()).isEmpty())
+            continue;
+        // A chooser's name, shown on a line in its box beside the field.
+        const core::ui::ChoiceField *chooser = nullptr;
+        for (const QWidget *p = w->parentWidget(); p && !chooser && p != route; p = p->parentWidget())
+            chooser = qobject_cast<const core::ui::ChoiceField *>(p);
+        const bool chooserLine = label && chooser && label->parentWidget() == chooser->field()->edit()->parentWidget();
+        // A box that names what it holds with its field's caption, as the forms' boxes do while
+        // they hold nothing.
+        bool captionShown = false;
+        const QWidget *box = w->parentWidget();
+        if (label && box && isFieldBox(box) && box->parentWidget()) {
+            for (const QLabel *caption : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                captionShown = captionShown || (caption != label && caption->text() == label->text());
+        }
+        const bool hint = w->property("placeholder").toBool()
+            || w->property("textKind").toString() == QLatin1String("placeholder")
+            || (chooserLine && chooser->chosenName().isEmpty()) || captionShown;
+        if (!hint)
+            continue;
+        const QRect room = label ? label->contentsRect() : buttonTextRoom(button);
+        out << Hint{w, label ? label->text() : button->text(), drawnText(drawnPicture(w), room)};
+    }
+    return out;
+}
+
+// The hint of an empty field or box stands out from its ground at least 3:1, and it is greyed: it
+// is not drawn as a value is. Both as the picture shows them.
+QStringList faintHints(const QList<Hint> &hints)
 {
     QStringList out;
-    QWidget *window = route->window();
-    for (QWidget *w : shownWidgets(route, true)) {
-        auto *edit = qobject_cast<QLineEdit *>(w);
-        if (!edit || !edit->text().isEmpty() || edit->placeholderText().isEmpty() || !edit->isEnabled())
-            continue;
-        const QRect shown = unclipped(edit, route);
-        if (shown.width() < edit->width() || shown.height() < edit->height())
-            continue; // partly out of sight
-        const QImage image = window->grab(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size())).toImage();
-        // The hint's room: from the text's start, as wide as the hint, between the frame's edges.
-        // The text cursor stands at the hint's start: the room begins past it.
-        const int left = edit->contentsRect().left() + edit->textMargins().left() + 3;
-        const int width = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 16;
-        const QRect room = QRect(left, 3, width, edit->height() - 6).intersected(image.rect().adjusted(3, 3, -3, -3));
-        QMap<QRgb, int> counts;
-        for (int y = room.top(); y <= room.bottom(); ++y)
-            for (int x = room.left(); x <= room.right(); ++x)
-                ++counts[image.pixel(x, y)];
-        if (counts.size() < 2)
-            continue;
-        QRgb ground = counts.firstKey();
-        for (auto it = counts.begin(); it != counts.end(); ++it)
-            if (it.value() > counts.value(ground))
-                ground = it.key();
-        // The hint as the field draws it: its palette's hint colour laid over the ground.
-        const QColor drawn = edit->palette().color(QPalette::Active, QPalette::PlaceholderText);
-        const QColor under(ground);
-        const double a = drawn.alphaF();
-        const QColor hint = QColor::fromRgbF(drawn.redF() * a + under.redF() * (1 - a), drawn.greenF() * a + under.greenF() * (1 - a),
-                                             drawn.blueF() * a + under.blueF() * (1 - a));
-        const double best = contrast(hint, under);
-        if (best < 3.0)
+    for (const Hint &h : hints) {
+        if (h.drawn.found && h.drawn.contrast() < 3.0)
             out << QStringLiteral("the hint \"%1\" of %2 is drawn in %3 on %4, a contrast of %5:1")
-                       .arg(edit->placeholderText(), nameOf(edit), hint.name(), QColor(ground).name())
-                       .arg(best, 0, 'f', 2);
+                       .arg(h.text, nameOf(h.widget), h.drawn.text.name(), h.drawn.ground.name())
+                       .arg(h.drawn.contrast(), 0, 'f', 2);
+    }
+    return out;
+}
+
+QStringList hintsAsValues(const QList<Hint> &hints)
+{
+    QStringList out;
+    const QColor ink = core::ui::colour(core::ui::Colour::Ink);
+    const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
+    for (const Hint &h : hints) {
+        if (h.drawn.found && !testsupport::drawnGreyed(h.drawn, ink, onDark))
+            out << QStringLiteral("the hint \"%1\" of %2 is drawn in %3 on %4, as a value, not greyed")
+                       .arg(h.text, nameOf(h.widget), h.drawn.text.name(), h.drawn.ground.name());
     }
     return out;
 }
@@ -1000,7 +1059,9 @@ private Q_SLOTS:
             found << unknown("title", shot.name, offTitles(top));
             found << unknown("empty row", shot.name, emptyRows(top));
             found << unknown("disabled colour", shot.name, enabledInGrey(top));
-            found << unknown("hint contrast", shot.name, faintHints(top));
+            const QList<Hint> hints = shownHints(top);
+            found << unknown("hint contrast", shot.name, faintHints(hints));
+            found << unknown("hint greyed", shot.name, hintsAsValues(hints));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));

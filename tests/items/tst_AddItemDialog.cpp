@@ -1,9 +1,11 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/ElidedLabel.h"
 #include "core/ui/ScrollingText.h"
+#include "core/ui/Theme.h"
 #include "items/AddItemDialog.h"
+#include "support/Contrast.h"
+#include "support/PointerDrag.h"
 #include "support/SingleTapCheck.h"
 
 #include <QApplication>
@@ -211,10 +213,10 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("warpRate")->text(), QStringLiteral("250"));
     }
 
-    // The warp's rate stands whole on its line, scrolling sideways where it is too long; a weft
-    // row's long yarn is cut with an ellipsis on its line, and the row keeps the whole name. The
+    // The warp's rate and a weft row's yarn stand whole on their line, scrolling sideways where
+    // they are too long: a drag along the yarn brings its end into view and opens no picker. The
     // row's yarn has no clear icon, and its arrow only while it has none.
-    void longValuesStandWholeOrCut()
+    void longValuesStandWhole()
     {
         auto d = open("create");
         const QString rate = QStringLiteral("1234567890").repeated(12);
@@ -225,23 +227,64 @@ private Q_SLOTS:
         choose("weftYarn_0Shown");
         f.nav->pop(QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
-        QCOMPARE(d->state().weftRows.at(0).yarnName, yarn);
-
-        auto *rateShown = f.find<core::ScrollingText>("warpRate");
-        QVERIFY(rateShown);
-        QTRY_VERIFY(rateShown->isVisible());
-        QCOMPARE(rateShown->text(), rate);
-        QVERIFY(rateShown->maxOffset() > 0);
-
-        auto *yarnShown = dynamic_cast<core::ElidedLabel *>(f.find<QLabel>("weftYarn_0Shown"));
-        QVERIFY(yarnShown);
-        QTRY_VERIFY(yarnShown->isVisible());
-        QCOMPARE(yarnShown->fullText(), yarn);
-        QVERIFY2(yarnShown->text().endsWith(QChar(0x2026)), qPrintable(yarnShown->text()));
-        QVERIFY(yarnShown->fontMetrics().horizontalAdvance(yarnShown->text()) <= yarnShown->contentsRect().width());
+        for (const auto &[name, whole] : {std::pair{"warpRate", rate}, std::pair{"weftYarn_0Shown", yarn}}) {
+            auto *shown = qobject_cast<core::ScrollingText *>(f.find<QLabel>(QString::fromLatin1(name)));
+            QVERIFY2(shown, name);
+            QTRY_VERIFY(shown->isVisible());
+            QCOMPARE(shown->text(), whole);
+            QVERIFY2(shown->maxOffset() > 0, name);
+        }
+        auto *yarnShown = f.find<core::ScrollingText>("weftYarn_0Shown");
+        const int depth = f.nav->depth();
+        testsupport::waitPastDoubleTap();
+        const QPoint middle = yarnShown->mapTo(yarnShown->window(), yarnShown->rect().center());
+        testsupport::dragInWindow(yarnShown->window(), middle, QPoint(-60, 0), 6);
+        QVERIFY2(yarnShown->offset() > 0, qPrintable(QString::number(yarnShown->offset())));
+        testsupport::waitPastDoubleTap();
+        QCOMPARE(f.nav->depth(), depth);
 
         QVERIFY(!f.find<QWidget>("weftYarn_0Clear")->isVisibleTo(d));
         QVERIFY(!f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
+    }
+
+    // A box that shows its placeholder draws it in the hint's grey, and the value chosen into it in
+    // the window's text colour, as the picture of the form shows them: the warp's Denier and Rate,
+    // and a weft row's yarn.
+    void placeholdersAreDrawnGreyed()
+    {
+        auto d = open("create");
+        const QStringList boxes{QStringLiteral("warpDenier"), QStringLiteral("warpRate"), QStringLiteral("weftYarn_0Shown")};
+        const QColor ink = core::ui::colour(core::ui::Colour::Ink);
+        const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
+        const auto drawn = [&](const QString &name) {
+            auto *label = f.find<QLabel>(name);
+            return testsupport::drawnText(testsupport::drawnPicture(label), label->contentsRect());
+        };
+        QTRY_VERIFY(f.find<QLabel>("warpDenier")->isVisible());
+        QApplication::processEvents();
+        for (const QString &name : boxes) {
+            const testsupport::DrawnText hint = drawn(name);
+            QVERIFY2(hint.found, qPrintable(name));
+            QVERIFY2(testsupport::drawnGreyed(hint, ink, onDark),
+                     qPrintable(QStringLiteral("%1 draws its placeholder \"%2\" in %3 on %4")
+                                    .arg(name, f.find<QLabel>(name)->text(), hint.text.name(), hint.ground.name())));
+            QVERIFY2(hint.contrast() >= 3.0, qPrintable(name));
+        }
+        choose("warpYarn");
+        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
+        testsupport::waitPastDoubleTap();
+        choose("weftYarn_0Shown");
+        f.nav->pop(QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
+        QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
+        // The weft rows are built again with the choice: the row's new cell, once it shows.
+        QTRY_COMPARE(f.find<QLabel>("weftYarn_0Shown")->text(), QStringLiteral("Viscose"));
+        QTRY_VERIFY(f.find<QLabel>("weftYarn_0Shown")->isVisible());
+        QTRY_VERIFY(drawn(QStringLiteral("weftYarn_0Shown")).found);
+        for (const QString &name : boxes) {
+            const testsupport::DrawnText value = drawn(name);
+            QVERIFY2(value.found && !testsupport::drawnGreyed(value, ink, onDark),
+                     qPrintable(QStringLiteral("%1 draws its value in %2 on %3").arg(name, value.text.name(), value.ground.name())));
+        }
     }
 
     void clearingAChooserClearsTheIdSent()

@@ -1,9 +1,9 @@
 #include "core/ui/ChoiceField.h"
 
-#include "core/ui/ElidedLabel.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 
@@ -84,20 +84,20 @@ void ChoiceField::setClearable(bool clearable)
     showChoice();
 }
 
-void ChoiceField::showNameElided()
+void ChoiceField::showNameWhole()
 {
     if (m_shown)
         return;
     QLineEdit *edit = m_field->edit();
     QWidget *box = edit->parentWidget();
-    m_shown = new core::ElidedLabel(box);
+    m_shown = new core::ScrollingText(box);
     m_shown->setObjectName(m_field->edit()->objectName() + QStringLiteral("Shown"));
     m_shown->setContentsMargins(4, 0, 4, 0);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_shown->setCursor(Qt::PointingHandCursor);
     if (auto *row = qobject_cast<QHBoxLayout *>(box->layout()))
         row->insertWidget(row->indexOf(edit), m_shown, 1);
-    // A tap on the name or beside it reaches the box.
+    // The line keeps a drag that scrolls it; a tap on it or beside it reaches the box.
     edit->hide();
     core::onTap(box, [this] { m_openTap ? m_openTap() : open(); });
     showChoice();
@@ -108,9 +108,8 @@ void ChoiceField::showChoice()
     m_clear->setVisible(m_clearable && !m_locked && !m_name.isEmpty());
     m_arrow->setVisible(!m_locked && m_name.isEmpty());
     if (m_shown) {
-        m_shown->setFullText(m_name.isEmpty() ? m_placeholder : m_name);
-        const QPalette::ColorRole ink = m_name.isEmpty() ? QPalette::PlaceholderText : QPalette::Text;
-        core::ui::setTextColor(m_shown, m_field->edit()->palette().color(ink));
+        m_shown->setText(m_name.isEmpty() ? m_placeholder : m_name);
+        core::ui::setTextKind(m_shown, m_name.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
     }
 }
 

@@ -8,7 +8,7 @@ class QToolButton;
 
 namespace core {
 class ErrorField;
-class ElidedLabel;
+class ScrollingText;
 }
 
 namespace core::ui {
@@ -37,9 +37,9 @@ public:
     // A choice that cannot be cleared from the box: no clear icon; the arrow stands while nothing
     // is chosen.
     void setClearable(bool clearable);
-    // The chosen name stands on its line cut with an ellipsis where it is long (core::ElidedLabel,
-    // "<name>Shown"), instead of being clipped at the end of the box; chosenName() stays whole.
-    void showNameElided();
+    // The chosen name stands whole on its line and scrolls sideways where it is long
+    // (core::ScrollingText, "<name>Shown"), instead of being clipped at the end of the box.
+    void showNameWhole();
 
 Q_SIGNALS:
     void opened();
@@ -57,7 +57,7 @@ private:
     core::ErrorField *m_field;
     QToolButton *m_clear;
     QToolButton *m_arrow;
-    core::ElidedLabel *m_shown = nullptr;
+    core::ScrollingText *m_shown = nullptr;
     QString m_name;
     QString m_id;
     QString m_placeholder;
