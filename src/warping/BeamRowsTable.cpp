@@ -1,5 +1,7 @@
 #include "warping/BeamRowsTable.h"
 
+#include "core/ui/LookKinds.h"
+
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/ButtonKinds.h"
@@ -221,7 +223,7 @@ void BeamRowsTable::showFigures(const QString &denier, const QStringList &weight
         Row &r = m_rows[i];
         r.denier->setText(denier.isEmpty() ? QStringLiteral("Value") : denier);
         // The placeholder reads lighter than a figure.
-        core::ui::setTextColor(r.denier, denier.isEmpty() ? core::ui::colour(core::ui::Colour::Hint) : core::ui::colour(core::ui::Colour::Ink));
+        core::ui::setTextKind(r.denier, denier.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
         r.weight->setText(weights.value(i));
     }
     m_total->setText(total);

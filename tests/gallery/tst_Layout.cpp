@@ -907,11 +907,11 @@ QList<Hint> shownHints(QWidget *route)
         for (const QWidget *p = w->parentWidget(); p && !chooser && p != route; p = p->parentWidget())
             chooser = qobject_cast<const core::ui::ChoiceField *>(p);
         const bool chooserLine = label && chooser && label->parentWidget() == chooser->field()->edit()->parentWidget();
-        // A box that names what it holds with its field's caption, as the forms' boxes do while
-        // they hold nothing.
+        // A box that names what it holds with its field's caption, as the forms' read-only boxes
+        // do while they hold nothing (a box that holds a choice of its own, a radio's, is none).
         bool captionShown = false;
         const QWidget *box = w->parentWidget();
-        if (label && box && isFieldBox(box) && box->parentWidget()) {
+        if (label && box && isFieldBox(box) && box->parentWidget() && box->findChildren<QAbstractButton *>().isEmpty()) {
             for (const QLabel *caption : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
                 captionShown = captionShown || (caption != label && caption->text() == label->text());
         }
