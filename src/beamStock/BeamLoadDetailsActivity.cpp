@@ -229,7 +229,8 @@ void BeamLoadDetailsActivity::apply(const GetBeamLoadListingForBhidanResponseMod
 
 void BeamLoadDetailsActivity::update()
 {
-    if (m_rows.isEmpty() || m_details->isHidden() || m_confirm || m_gate.busy())
+    // The confirmation is the save's first step, so it opens only when the save may start.
+    if (m_rows.isEmpty() || m_details->isHidden() || m_confirm || !m_gate.mayEnter())
         return;
     QWidget *dialog = nullptr;
     if (m_selected == 1)

@@ -614,12 +614,15 @@ bool BeamStockForm::validate()
 {
     const bool bl = m_choice == StockChoice::BL && !warping();
     const bool serial = m_serial->text().trimmed().isEmpty();
-    // A meter goes out only as a figure: a lone point or a trailing one is refused, and a leading
-    // point gets its "0" (the meter rule refuses a lone "0", so a typed 0.5 stands as .5).
+    // A meter goes out only as a figure above zero: a lone point or a trailing one is refused, as
+    // is a zero written with a point (".0", ".00": the meter rule refuses "0" and "0.0" as typed),
+    // and a leading point gets its "0" (so a typed 0.5, which stands as .5, goes out as 0.5).
     const QString meterText = m_meter->text().trimmed();
-    if (meterText.size() > 1 && meterText.startsWith(u'.'))
+    bool figure = false;
+    const double meterValue = meterText.toDouble(&figure);
+    const bool meter = meterText.isEmpty() || meterText.endsWith(u'.') || (figure && meterValue == 0);
+    if (!meter && meterText.size() > 1 && meterText.startsWith(u'.'))
         m_meter->setText(u'0' + meterText);
-    const bool meter = meterText.isEmpty() || meterText.endsWith(u'.');
     const bool item = m_quality->chosenId().isEmpty();
     const bool warp = m_warpOther->chosenName().isEmpty() && m_warpOther->chosenId().isEmpty();
     const bool machine = bl && m_machine->chosenId().isEmpty();

@@ -50,18 +50,14 @@ struct KindTable
     const char *title;
     const char *button;
     const char *saveMethod;
-    core::SingleDigitFormatter::Variant amountRule;
     int nameErrorAbove; // the remarks text longer than this says "Please add name"
     bool checkAmountOnBlur;
 };
 
 const KindTable &table(ExpenseForm::Kind kind)
 {
-    using V = core::SingleDigitFormatter::Variant;
-    static const KindTable add{"AddExpenseActivity", "Add Expense", "Save", "saveExpense",
-                               V::EightDigitsNoLeadingZero, 4, true};
-    static const KindTable edit{"EditExpenseActivity", "Edit Expense", "Update", "updateExpense", V::NoLeadingZero, 1,
-                                false};
+    static const KindTable add{"AddExpenseActivity", "Add Expense", "Save", "saveExpense", 4, true};
+    static const KindTable edit{"EditExpenseActivity", "Edit Expense", "Update", "updateExpense", 1, false};
     return kind == ExpenseForm::Kind::Add ? add : edit;
 }
 
@@ -139,7 +135,10 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
                                     QStringLiteral("Please add amount"), page);
     m_amount->setObjectName(QStringLiteral("amountBox"));
     m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    core::LineEditFilter::install(m_amount->edit(), core::SingleDigitFormatter(k.amountRule));
+    // Both forms take eight whole digits and two decimals as typed; a stored amount longer than
+    // that is shown and sent back whole.
+    core::LineEditFilter::install(m_amount->edit(),
+                                  core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::EightDigitsNoLeadingZero));
     fields->addWidget(m_amount);
 
     // The add form picks the bill that goes up once the expense is saved.

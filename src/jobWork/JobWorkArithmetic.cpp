@@ -2,8 +2,11 @@
 
 #include "core/text/NumberText.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace jobWork::arithmetic {
 
@@ -41,8 +44,80 @@ double calculationOfTotalCost(const QString &quantity, const QString &rate)
     return q && r ? finiteOrZero(*q * *r) : 0.0;
 }
 
+namespace {
+// A decimal written out (an optional sign, digits, at most one point): its digits without the
+// point, how many of them stand after it, and its sign.
+struct Decimal
+{
+    bool negative = false;
+    QString digits;
+    int decimals = 0;
+};
+
+std::optional<Decimal> writtenOut(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() == 0)
+        return std::nullopt;
+    return Decimal{m.captured(1) == QLatin1String("-"), m.captured(2) + m.captured(3), int(m.captured(3).size())};
+}
+
+// a × b with exactly `decimals` decimals, worked out digit by digit, an exact half rounded away
+// from zero.
+QString exactProduct(const Decimal &a, const Decimal &b, int decimals)
+{
+    const qsizetype n = a.digits.size();
+    const qsizetype m = b.digits.size();
+    std::vector<int> product(size_t(n + m), 0); // most significant digit first
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (qsizetype j = m - 1; j >= 0; --j) {
+            const size_t at = size_t(i + j + 1);
+            const int sum = product[at] + a.digits.at(i).digitValue() * b.digits.at(j).digitValue();
+            product[at] = sum % 10;
+            product[at - 1] += sum / 10;
+        }
+    }
+    int scale = a.decimals + b.decimals;
+    bool nonZero = std::any_of(product.begin(), product.end(), [](int d) { return d != 0; });
+    for (; scale < decimals; ++scale)
+        product.push_back(0);
+    if (scale > decimals) {
+        const size_t keep = product.size() - size_t(scale - decimals);
+        const bool up = product[keep] >= 5;
+        product.resize(keep);
+        for (size_t k = keep; up && k-- > 0;) {
+            if (++product[k] < 10)
+                break;
+            product[k] = 0;
+            if (k == 0)
+                product.insert(product.begin(), 1);
+        }
+    }
+    QString text;
+    for (int d : product)
+        text.append(QChar(u'0' + d));
+    const qsizetype wholeDigits = text.size() - decimals;
+    qsizetype lead = 0;
+    while (lead < wholeDigits - 1 && text.at(lead) == u'0')
+        ++lead;
+    text = text.mid(lead);
+    if (wholeDigits - lead <= 0)
+        text.prepend(u'0');
+    if (decimals > 0)
+        text.insert(text.size() - decimals, u'.');
+    return (nonZero && a.negative != b.negative ? QStringLiteral("-") : QString()) + text;
+}
+} // namespace
+
 QString costText(const QString &quantity, const QString &rate)
 {
+    // Figures written out are multiplied as decimals, so a cost of twenty digits is exact (a
+    // double holds about sixteen); any other spelling the reader takes ("1e3") goes through it.
+    const auto q = writtenOut(quantity);
+    const auto r = writtenOut(rate);
+    if (q && r)
+        return exactProduct(*q, *r, 2);
     return core::NumberText::toFixed(calculationOfTotalCost(quantity, rate), 2);
 }
 

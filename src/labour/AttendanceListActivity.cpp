@@ -114,7 +114,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
     keys.bind(1, this, [this] { saveAttendance(); });
-    core::bindIntent(this, core::Intent::SaveIntent, [this] { sendDataToServer(); });
+    core::bindIntent(this, core::Intent::SaveIntent, [this] { saveAttendance(); });
 
     updateView();
     callGetAllLaboursApi(true);

@@ -342,11 +342,14 @@ private Q_SLOTS:
         QTest::newRow("lone point") << false << "." << "." << "";
         QTest::newRow("trailing point") << false << "1200." << "1200." << "";
         QTest::newRow("below one") << false << "0.5" << ".5" << "0.5";
+        QTest::newRow("zero after a point") << false << ".0" << ".0" << "";
+        QTest::newRow("zero after a point, two decimals") << false << ".00" << ".00" << "";
         QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5" << "1520.5";
         QTest::newRow("edit: second point") << true << "1.2.3" << "1.23" << "1.23";
         QTest::newRow("edit: lone point") << true << "." << "." << "";
         QTest::newRow("edit: trailing point") << true << "1200." << "1200." << "";
         QTest::newRow("edit: below one") << true << "0.5" << ".5" << "0.5";
+        QTest::newRow("edit: zero after a point") << true << ".00" << ".00" << "";
     }
     void meterTakesOnePoint()
     {

@@ -37,7 +37,6 @@ InputFormatter formatterNamed(const QString &name)
         {"SingleDotInput", [] { return SingleDotInputFormatter(); }},
         {"SingleDotInput/cash", [] { return SingleDotInputFormatter(QStringLiteral("^\\d{0,10}(\\.\\d{0,2})?$")); }},
         {"SingleDigit/EightDigitsNoLeadingZero", [] { return SingleDigitFormatter(SG::EightDigitsNoLeadingZero); }},
-        {"SingleDigit/NoLeadingZero", [] { return SingleDigitFormatter(SG::NoLeadingZero); }},
         {"SingleDigit/DigitsOnly", [] { return SingleDigitFormatter(SG::DigitsOnly); }},
         {"SingleDigit/SevenDigitsTwoDecimals", [] { return SingleDigitFormatter(SG::SevenDigitsTwoDecimals); }},
         {"SingleDigit/SevenDigitsEightDecimals", [] { return SingleDigitFormatter(SG::SevenDigitsEightDecimals); }},
@@ -125,10 +124,6 @@ private Q_SLOTS:
         ok(f, ""); ok(f, "0"); ok(f, "0.5"); ok(f, "12345678"); ok(f, "12345678.99"); ok(f, "10");
         no(f, "05"); no(f, "00"); no(f, "123456789"); no(f, "1.234"); no(f, "."); no(f, ".5");
         no(f, "1..");
-
-        f = "SingleDigit/NoLeadingZero";
-        ok(f, ""); ok(f, "0"); ok(f, "0."); ok(f, "0.25"); ok(f, "10"); ok(f, "1234567890123");
-        no(f, "00"); no(f, "01"); no(f, "000"); no(f, "1.234"); no(f, ".5"); no(f, "1..");
 
         f = "SingleDigit/DigitsOnly";
         ok(f, ""); ok(f, "0"); ok(f, "01234567890123456789");
@@ -396,7 +391,10 @@ private Q_SLOTS:
         QFETCH(TextEditValue, oldValue);
         QFETCH(TextEditValue, newValue);
         QFETCH(TextEditValue, result);
-        const QList<InputFormatter> chain{SingleDigitFormatter(SG::NoLeadingZero), InputFormatter::lengthLimit(10)};
+        // Whole digits without a leading zero, two decimals, ten characters.
+        const QList<InputFormatter> chain{
+            SingleDotInputFormatter(QStringLiteral("^(?!00+$)(?:0|[1-9]\\d*)(?:\\.\\d{0,2})?$")),
+            InputFormatter::lengthLimit(10)};
         QCOMPARE(InputFormatter::judgeEdit(chain, oldValue, newValue), result);
     }
 

@@ -119,17 +119,20 @@ private Q_SLOTS:
         QCOMPARE(keeps(core::SingleDigitFormatter::Variant::EightDigitsNoLeadingZero, text), kept);
     }
 
-    void editAmountFilter()
+    // A stored amount longer than the rule takes (it came unfiltered) is shown whole, may lose
+    // digits and may not grow.
+    void storedAmountMayShrink()
     {
-        using V = core::SingleDigitFormatter::Variant;
-        QVERIFY(keeps(V::NoLeadingZero, "123456789012"));
-        QVERIFY(!keeps(V::EightDigitsNoLeadingZero, "123456789012"));
-        // 12.345 came from the row unfiltered; deleting its last digit gives 12.34, which passes.
-        const core::SingleDigitFormatter f(V::NoLeadingZero);
-        QCOMPARE(f.formatEditUpdate(core::TextEditValue::atEnd("12.345"), core::TextEditValue::atEnd("12.34")).text,
-                 QString("12.34"));
-        QCOMPARE(f.formatEditUpdate(core::TextEditValue::atEnd("12.345"), core::TextEditValue::atEnd("12.3456")).text,
-                 QString("12.345"));
+        const core::SingleDigitFormatter f(core::SingleDigitFormatter::Variant::EightDigitsNoLeadingZero);
+        const QList<core::InputFormatter> chain{f};
+        QCOMPARE(core::InputFormatter::judgeEdit(chain, core::TextEditValue::atEnd("123456789012"),
+                                                 core::TextEditValue::atEnd("12345678901"))
+                     .text,
+                 QString("12345678901"));
+        QCOMPARE(core::InputFormatter::judgeEdit(chain, core::TextEditValue::atEnd("123456789012"),
+                                                 core::TextEditValue::atEnd("1234567890123"))
+                     .text,
+                 QString("123456789012"));
     }
 
     void monthTotal_data()

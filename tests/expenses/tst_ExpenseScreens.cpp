@@ -378,6 +378,34 @@ private Q_SLOTS:
         QTRY_COMPARE(closed, QVariant(true));
     }
 
+    // The add and the edit form take the same amount as typed: eight whole digits, two decimals.
+    void amountTakesEightDigitsOnBothForms_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        for (bool edit : {false, true}) {
+            const char *form = edit ? "edit" : "add";
+            QTest::addRow("%s: twenty digits", form) << edit << "12345678901234567890" << "12345678";
+            QTest::addRow("%s: eight digits and decimals", form) << edit << "12345678.999" << "12345678.99";
+        }
+    }
+    void amountTakesEightDigitsOnBothForms()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget *form = edit ? static_cast<QWidget *>(new EditExpenseActivity(
+                                   {{"77", "2024-03-20", "d", "", "Tea"}, testsupport::rights("0")}))
+                             : static_cast<QWidget *>(new AddExpenseActivity(nullptr));
+        f.nav->push(form);
+        QTRY_VERIFY(form->isVisible());
+        auto *amount = f.find<core::ErrorField>("amountBox");
+        amount->edit()->setFocus();
+        QTest::keyClicks(amount->edit(), typed);
+        QCOMPARE(amount->text(), shown);
+    }
+
     void editRemarksMessageLengthOne()
     {
         auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "1", "  "}, testsupport::rights("0")});

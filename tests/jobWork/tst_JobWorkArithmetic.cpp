@@ -33,6 +33,18 @@ private Q_SLOTS:
         QTest::newRow("10 x 12.5") << "10" << "12.5" << "125.00";
         QTest::newRow("3 x 0.1") << "3" << "0.1" << "0.30";
         QTest::newRow("letters") << "abc" << "2" << "0.00";
+        // Worked out in decimal: a double holds about sixteen digits of a twenty-digit cost.
+        QTest::newRow("two ten-digit figures") << "9999999999" << "9999999999" << "99999999980000000001.00";
+        QTest::newRow("two ten-character figures") << "1234567890" << "1234567890" << "1524157875019052100.00";
+        QTest::newRow("decimals on both") << "12345.6789" << "98765.4321" << "1219326311.13";
+        QTest::newRow("an exact half rounds up") << "0.015" << "1" << "0.02";
+        QTest::newRow("a carry into a new digit") << "99.995" << "1" << "100.00";
+        QTest::newRow("below a cent") << "0.001" << "3" << "0.00";
+        QTest::newRow("a point with nothing after it") << "5." << "2" << "10.00";
+        QTest::newRow("a leading point") << ".5" << "3" << "1.50";
+        QTest::newRow("blanks around") << " 7 " << "3" << "21.00";
+        QTest::newRow("a lone point") << "." << "3" << "0.00";
+        QTest::newRow("an exponent") << "1e3" << "2" << "2000.00";
     }
     void cost()
     {

@@ -247,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("send: rate") << false << "rate" << twenty << "1234567890";
         QTest::newRow("receive: short quantity") << true << "shortQuantity" << twenty << "1234567890";
         QTest::newRow("receive: short quantity with letters") << true << "shortQuantity" << "1e3x.5" << "13.5";
+        QTest::newRow("receive: short quantity, two decimals") << true << "shortQuantity" << "2.345" << "2.34";
         QTest::newRow("receive: claim") << true << "claim" << twenty << "1234567890";
     }
     void figuresTakeTenCharacters()
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("1234567890"));
     }
 
-    // The largest quantity and rate give a cost written out in full, shown and sent alike.
+    // The largest quantity and rate give a cost written out in full and exact, shown and sent alike.
     void costIsAPlainFigure()
     {
         auto *form = openSendForm({}, QString());
@@ -288,14 +289,14 @@ private Q_SLOTS:
         type("serialNumber", "S1");
         type("quantity", "12345678901234567890");
         type("rate", "12345678901234567890");
-        QCOMPARE(text("cost"), QStringLiteral("1524157875019052032.00"));
+        QCOMPARE(text("cost"), QStringLiteral("1524157875019052100.00"));
         f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
         ScreenFixture::click(f.find<QPushButton>("send"));
         QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
         const auto r = f.fake->last("saveBootaCuttings");
         QCOMPARE(r.value("qty_send"), QStringLiteral("1234567890"));
         QCOMPARE(r.value("per_item_cost"), QStringLiteral("1234567890"));
-        QCOMPARE(r.value("total_cost"), QStringLiteral("1524157875019052032.00"));
+        QCOMPARE(r.value("total_cost"), QStringLiteral("1524157875019052100.00"));
     }
 
     void oneSendPerSaveAndNoneWithoutChallan()

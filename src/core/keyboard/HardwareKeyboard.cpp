@@ -1,5 +1,6 @@
 #include "core/keyboard/HardwareKeyboard.h"
 
+#include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 
 #include <QApplication>
@@ -62,6 +63,64 @@ KeyEvent KeyEvent::from(const QKeyEvent &event, QWidget *focus)
 HardwareKeyboard::HardwareKeyboard(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
+}
+
+namespace {
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int runGapMs()
+{
+    return Durations::ms(QApplication::doubleClickInterval());
+}
+} // namespace
+
+void HardwareKeyboard::noteKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key == 0 || key == Qt::Key_unknown || isModifierKey(key))
+        return;
+    const qint64 now = m_clock.elapsed();
+    KeyRunState &state = m_keyRuns[key];
+    if (event.type() == QEvent::KeyPress) {
+        // An auto-repeated press, or one that follows the key's last release closely, goes on
+        // with the key's run.
+        const bool goesOn = state.run != 0 && (event.isAutoRepeat() || state.down || now - state.lastMs <= runGapMs());
+        if (!goesOn)
+            state.run = ++m_lastRun;
+        state.down = true;
+    } else if (!event.isAutoRepeat()) { // an auto-repeat's release (X11) leaves the key down
+        state.down = false;
+    }
+    state.lastMs = now;
+    m_lastInputRun = state.run;
+}
+
+std::vector<quint64> HardwareKeyboard::runsUnderWay() const
+{
+    std::vector<quint64> runs;
+    const qint64 now = m_clock.elapsed();
+    for (const KeyRunState &state : m_keyRuns) {
+        if (state.run != 0 && (state.down || now - state.lastMs <= runGapMs()))
+            runs.push_back(state.run);
+    }
+    return runs;
 }
 
 namespace {
@@ -145,11 +204,23 @@ bool HardwareKeyboard::dispatch(const KeyEvent &event)
 
 bool HardwareKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        m_lastInputRun = 0; // what starts now is the pointer's
         return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || !isFirstReceiver(w))
         return false;
+    noteKey(*static_cast<QKeyEvent *>(event));
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return false;
     return dispatch(KeyEvent::from(*static_cast<QKeyEvent *>(event), w));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -58,6 +60,17 @@ public:
     // Runs the three steps for `event`; true when a step took the event.
     bool dispatch(const KeyEvent &event);
 
+    // Runs of a key. A run starts with a press of a key that has been up for longer than the
+    // double-click time, and lasts while the key is held (auto-repeated) and while it is pressed
+    // again within the double-click time of its last release: a held key and a burst of presses
+    // are one run each. Modifier keys make no runs. Run ids are never 0.
+    //
+    // The runs under way now: keys down, or up for no longer than the double-click time.
+    std::vector<quint64> runsUnderWay() const;
+    // The run of the key whose press or release is the last input the window got; 0 when that
+    // was a pointer's press or release, or when no key came yet.
+    quint64 runOfThisInput() const { return m_lastInputRun; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -69,6 +82,17 @@ private:
         Handler handler;
     };
     std::vector<Registration> m_registrations;
+
+    void noteKey(const QKeyEvent &event);
+    struct KeyRunState {
+        quint64 run = 0;
+        bool down = false;
+        qint64 lastMs = 0; // of the last press or release
+    };
+    QHash<int, KeyRunState> m_keyRuns;
+    quint64 m_lastRun = 0;
+    quint64 m_lastInputRun = 0;
+    QElapsedTimer m_clock;
 };
 
 } // namespace core

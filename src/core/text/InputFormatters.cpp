@@ -29,8 +29,7 @@ enum Rule {
     LotNumber,
     YarnRate,
     BookEntryAmount,
-    AddExpenseAmount,
-    EditExpenseAmount,
+    ExpenseAmount,
     DigitsOnly,
     SevenTwo,
     SevenEight,
@@ -64,10 +63,8 @@ const std::array<TextRule, RuleCount> kRules = [] {
     r[LotNumber] = {.noDoubleDot = true, .pattern = u"^[a-zA-Z0-9]{0,20}(\\.\\d{0,2})?$"};
     r[YarnRate] = {.noDoubleDot = true, .pattern = u"^\\d{0,8}(\\.\\d{0,2})?$"};
     r[BookEntryAmount] = {.pattern = u"^\\d*\\.?\\d{0,2}$"};
-    r[AddExpenseAmount] = {.emptyAccepted = true, .noDoubleDot = true,
-                           .pattern = u"^(?!0\\d)\\d{1,8}(\\.\\d{0,2})?$"};
-    r[EditExpenseAmount] = {.emptyAccepted = true, .noDoubleDot = true,
-                            .pattern = u"^(?!00+$)(?:0|[1-9]\\d*)(?:\\.\\d{0,2})?$"};
+    r[ExpenseAmount] = {.emptyAccepted = true, .noDoubleDot = true,
+                        .pattern = u"^(?!0\\d)\\d{1,8}(\\.\\d{0,2})?$"};
     r[DigitsOnly] = {.pattern = u"^[0-9]*$"};
     r[SevenTwo] = {.emptyAccepted = true, .noDoubleDot = true,
                    .pattern = u"^(?!0{1,10}$)(\\d{0,7}(\\.\\d{0,2})?)$"};
@@ -227,8 +224,7 @@ Rule ruleFor(SingleDotFormatter::Variant v)
 Rule ruleFor(SingleDigitFormatter::Variant v)
 {
     switch (v) {
-    case SingleDigitFormatter::Variant::EightDigitsNoLeadingZero: return AddExpenseAmount;
-    case SingleDigitFormatter::Variant::NoLeadingZero: return EditExpenseAmount;
+    case SingleDigitFormatter::Variant::EightDigitsNoLeadingZero: return ExpenseAmount;
     case SingleDigitFormatter::Variant::DigitsOnly: return DigitsOnly;
     case SingleDigitFormatter::Variant::SevenDigitsTwoDecimals: return SevenTwo;
     case SingleDigitFormatter::Variant::SevenDigitsEightDecimals: return SevenEight;

@@ -48,10 +48,8 @@ class SingleDigitFormatter : public InputFormatter
 {
 public:
     enum class Variant {
-        // Empty passes; no ".."; ^(?!0\d)\d{1,8}(\.\d{0,2})?$. Add expense: "Amount".
+        // Empty passes; no ".."; ^(?!0\d)\d{1,8}(\.\d{0,2})?$. Add and edit expense: "Amount".
         EightDigitsNoLeadingZero,
-        // Empty passes; no ".."; ^(?!00+$)(?:0|[1-9]\d*)(?:\.\d{0,2})?$. Edit expense: "Amount".
-        NoLeadingZero,
         // ^[0-9]*$. Sales party: "Mobile Number", "Landline".
         DigitsOnly,
         // Empty passes; no ".."; ^(?!0{1,10}$)(\d{0,7}(\.\d{0,2})?)$. Number fields (not the
