@@ -115,7 +115,8 @@ QString drawnText(const QLabel *label)
 QStringList markupLabels(QWidget *route)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route)) {
+    // A label whose markup draws nothing is laid out with no width: it counts too.
+    for (QWidget *w : shotwidgets::shownWidgets(route, true)) {
         auto *label = qobject_cast<QLabel *>(w);
         if (!label || label->text().isEmpty())
             continue;
