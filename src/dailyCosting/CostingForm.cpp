@@ -25,6 +25,8 @@
 #include "core/ui/Theme.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/LookKinds.h"
+#include "core/ui/NameCell.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -144,6 +146,28 @@ QPushButton *cellButton(const QString &name, const QString &text, bool placehold
     return b;
 }
 
+// A box or cell that shows a saved value the edit form does not change (the kit's read-only cell).
+QWidget *savedValue(const QString &name, QWidget *parent)
+{
+    auto *cell = core::ui::readOnlyCell(QString(), 1, parent);
+    cell->setObjectName(name);
+    return cell;
+}
+
+// Shows `text`, or `placeholder` in the hint's colour while it is empty, in a box or a cell of the
+// form: a name cell or a box that opens a picker, or a read-only cell.
+void showInBox(QWidget *box, const QString &text, const QString &placeholder)
+{
+    if (auto *cell = dynamic_cast<core::ui::NameCell *>(box)) {
+        cell->showName(text, placeholder);
+    } else if (auto *label = dynamic_cast<core::ElidedLabel *>(box)) {
+        label->setFullText(text.isEmpty() ? placeholder : text);
+        core::ui::setPlaceholderShown(label, text.isEmpty() && !placeholder.isEmpty());
+    } else if (auto *button = qobject_cast<QPushButton *>(box)) {
+        button->setText(text.isEmpty() ? placeholder : core::buttonText(text));
+    }
+}
+
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -230,7 +254,9 @@ void CostingForm::build()
     dateColumn->addWidget(m_dateBox);
     auto *itemColumn = new QVBoxLayout;
     itemColumn->addWidget(caption(QStringLiteral("Item"), page));
-    m_itemBox = cellButton(QStringLiteral("itemBox"), QString(), false, page);
+    // The item of an edited day cannot be changed: it stands in a read-only cell.
+    m_itemBox = m_editForm ? savedValue(QStringLiteral("itemBox"), page)
+                           : cellButton(QStringLiteral("itemBox"), QString(), false, page);
     itemColumn->addWidget(m_itemBox);
     column->addLayout(boxPair(dateColumn, itemColumn));
     // Both forms pick the date; the item of an edited day cannot be changed.
@@ -241,10 +267,8 @@ void CostingForm::build()
                                              self->setDate(d);
                                      });
     });
-    if (m_editForm)
-        m_itemBox->setEnabled(false);
-    if (!m_editForm) {
-        core::onSingleTap(m_itemBox, this, [this] {
+    if (auto *itemBox = qobject_cast<QPushButton *>(m_itemBox)) {
+        core::onSingleTap(itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
                 // A tap beside it closes it as Cancel does.
                 core::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
@@ -263,15 +287,21 @@ void CostingForm::build()
     // Labour and rate, under the date and the item.
     auto *labourColumn = new QVBoxLayout;
     labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
-    m_labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
-    // The icon sits inside the box at its right end; the name keeps clear of it.
-    core::ui::setCellKind(m_labourBox, core::ui::CellKind::IconRoom);
-    m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
-                                         QStringLiteral("labourClear"), m_labourBox);
-    auto *inBox = new QHBoxLayout(m_labourBox);
-    inBox->setContentsMargins(0, 0, 2, 0);
-    inBox->addStretch(1);
-    inBox->addWidget(m_labourClear, 0, Qt::AlignVCenter);
+    if (m_editForm) {
+        // The edited day's labour, as saved.
+        m_labourBox = savedValue(QStringLiteral("labourBox"), page);
+    } else {
+        auto *labourBox = cellButton(QStringLiteral("labourBox"), QString(), false, page);
+        m_labourBox = labourBox;
+        // The icon sits inside the box at its right end; the name keeps clear of it.
+        core::ui::setCellKind(labourBox, core::ui::CellKind::IconRoom);
+        m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
+                                             QStringLiteral("labourClear"), labourBox);
+        auto *inBox = new QHBoxLayout(labourBox);
+        inBox->setContentsMargins(0, 0, 2, 0);
+        inBox->addStretch(1);
+        inBox->addWidget(m_labourClear, 0, Qt::AlignVCenter);
+    }
     labourColumn->addWidget(m_labourBox);
     labourColumn->addStretch(1);
     auto *rateColumn = new QVBoxLayout;
@@ -295,8 +325,6 @@ void CostingForm::build()
     rateColumn->addStretch(1);
     column->addLayout(boxPair(labourColumn, rateColumn));
     if (m_editForm) {
-        m_labourBox->setEnabled(false);
-        m_labourClear->hide();
         m_rate->setReadOnly(true);
         m_rate->setFocusPolicy(Qt::NoFocus);
     } else {
@@ -307,7 +335,7 @@ void CostingForm::build()
             m_rateError->setVisible(bad);
         });
         connect(m_rateErrorIcon, &QToolButton::clicked, this, [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
-        core::onSingleTap(m_labourBox, this, [this] {
+        core::onSingleTap(qobject_cast<QPushButton *>(m_labourBox), this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
                 nav->push(core::ScreenRegistry::build(QStringLiteral("LaboursListingForPaymentTrack"), QStringLiteral("Labours")),
                           [form = QPointer<CostingForm>(this)](const QVariant &value) {
@@ -502,26 +530,39 @@ QWidget *CostingForm::rowWidget(int index)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
 
-    auto *serial = cellButton(QStringLiteral("serial_") + n, row.serialNo.isEmpty() ? QStringLiteral("Enter S.No.") : row.serialNo,
-                              row.serialNo.isEmpty(), content);
-    auto *machine = cellButton(QStringLiteral("machine_") + n, row.machineName.isEmpty() ? QStringLiteral("Select") : row.machineName,
-                               row.machineName.isEmpty(), content);
-    line->addWidget(serial, m_rapier ? 100 : 185);
-    line->addWidget(machine, m_rapier ? 150 : 185);
+    // Every cell takes its column's share of the row, whatever it holds, so that it stands under
+    // its title.
+    const auto put = [line](QWidget *cell, int share) {
+        cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
+        line->addWidget(cell, share);
+    };
     // A saved day changes only by deleting its rows: on the edit form the serial number and the
-    // machine take no taps, as its fields take no typing.
+    // machine are read-only cells that take no taps, as its fields take no typing. The machine's
+    // name is cut with an ellipsis on two lines (create form) or one (edit form).
+    QWidget *serial;
+    QWidget *machine;
     if (m_editForm) {
-        serial->setEnabled(false);
-        machine->setEnabled(false);
+        serial = savedValue(QStringLiteral("serial_") + n, content);
+        machine = savedValue(QStringLiteral("machine_") + n, content);
     } else {
-        wireRowCells(serial, machine, index);
+        auto *serialCell = new core::ui::NameCell(1, content);
+        auto *machineCell = new core::ui::NameCell(2, content);
+        serialCell->setObjectName(QStringLiteral("serial_") + n);
+        machineCell->setObjectName(QStringLiteral("machine_") + n);
+        wireRowCells(serialCell, machineCell, index);
+        serial = serialCell;
+        machine = machineCell;
     }
+    showInBox(serial, row.serialNo, QStringLiteral("Enter S.No."));
+    showInBox(machine, row.machineName, QStringLiteral("Select"));
+    put(serial, m_rapier ? 100 : 185);
+    put(machine, m_rapier ? 150 : 185);
 
 
     auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
                      bool editable) {
         auto *e = fieldEdit(name + n, hint, row.*member, content);
-        line->addWidget(e, share);
+        put(e, share);
         if (m_editForm || !editable) {
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
@@ -549,7 +590,7 @@ QWidget *CostingForm::rowWidget(int index)
         field(&CostingRow::meterProduction, QStringLiteral("meter_"), QStringLiteral("Enter MP"), 205, 8, true);
     }
     auto *total = ui::cell(QString(), QStringLiteral("totalPick_") + n, content);
-    line->addWidget(total, 205);
+    put(total, 205);
     m_rowTotalLabels[index] = total;
 
     if (!m_editForm)
@@ -564,7 +605,8 @@ QWidget *CostingForm::rowWidget(int index)
         auto *dim = new QGraphicsOpacityEffect(wrap);
         dim->setOpacity(0.7);
         wrap->setGraphicsEffect(dim);
-        wrap->setEnabled(false);
+        // Its values keep their ink under the dimming; no press reaches its cells.
+        wrap->setAttribute(Qt::WA_TransparentForMouseEvents);
         return wrap;
     }
     if (row.isSaved() && isComplete(row) && m_day.deletePermission == QLatin1String("0")) {
@@ -598,10 +640,13 @@ void CostingForm::refreshFigures()
     QString item = m_itemName;
     if (m_editForm)
         item = m_rows.isEmpty() ? QString() : m_rows.last().itemName;
-    m_itemBox->setText(item.isEmpty() && (!m_editForm || m_rows.isEmpty()) ? QStringLiteral("Select Item") : core::buttonText(item));
-    m_labourBox->setText(m_labourName.isEmpty() ? QStringLiteral("Select Labour") : core::buttonText(m_labourName));
-    core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                        core::ui::colour(core::ui::Colour::Ink), m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+    // The edit form shows a loaded row's item as it is, also when it is empty.
+    showInBox(m_itemBox, item, !m_editForm || m_rows.isEmpty() ? QStringLiteral("Select Item") : QString());
+    showInBox(m_labourBox, m_labourName, QStringLiteral("Select Labour"));
+    if (m_labourClear)
+        core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+                            core::ui::colour(core::ui::Colour::Ink),
+                            m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)
         m_removeLast->setVisible(m_rows.size() >= 2);
     m_required->setVisible(m_showRequired);

@@ -131,8 +131,9 @@ private:
     QWidget *m_headerSlot = nullptr;
     QVBoxLayout *m_headerLayout = nullptr;
     QPushButton *m_dateBox = nullptr;
-    QPushButton *m_itemBox = nullptr;
-    QPushButton *m_labourBox = nullptr;
+    // A button that opens a picker on the create form, a read-only cell on the edit form.
+    QWidget *m_itemBox = nullptr;
+    QWidget *m_labourBox = nullptr;
     QToolButton *m_labourClear = nullptr;
     QLineEdit *m_rate = nullptr;
     QLabel *m_rateError = nullptr;

@@ -255,8 +255,11 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
                           e.saree, e.cut, e.pick, e.meterProduction, e.wastage, rapier)),
                       18});
         int c = 0;
-        for (const auto &[text, share] : cells)
-            line->addWidget(ui::cell(text, QStringLiteral("cell_%1_%2").arg(id).arg(c++), row), share);
+        for (const auto &[text, share] : cells) {
+            // The machine's name takes up to two lines.
+            const int lines = c == 1 ? 2 : 0;
+            line->addWidget(ui::cell(text, QStringLiteral("cell_%1_%2").arg(id).arg(c++), row, false, lines), share);
+        }
         column->addWidget(row);
     }
 

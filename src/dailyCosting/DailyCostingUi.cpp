@@ -1,5 +1,6 @@
 #include "dailyCosting/DailyCostingUi.h"
 
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/Icons.h"
 #include "core/ui/Theme.h"
 #include "core/ui/LookKinds.h"
@@ -13,12 +14,14 @@
 
 namespace dailyCosting::ui {
 
-QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold)
+QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold, int maxLines)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new core::ElidedLabel(text, parent);
     l->setObjectName(objectName);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
+    l->setMaxLines(maxLines);
+    // Its share of the row decides its width, never the length of its text.
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     l->setMinimumHeight(26);
     core::ui::setCellKind(l, bold ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
     return l;

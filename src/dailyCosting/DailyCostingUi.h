@@ -12,8 +12,10 @@ class QWidget;
 // The small building blocks the daily costing screens share.
 namespace dailyCosting::ui {
 
-// A bordered cell with a centred text, `stretch` shares wide in its row.
-QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold = false);
+// A bordered cell with a centred text, as wide as its share of its row whatever its text, wrapped
+// into as many lines as it needs, or into at most `maxLines`, the last cut with an ellipsis where
+// more follows.
+QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold = false, int maxLines = 0);
 // A panel of label and value lines on a gradient card; the value labels are named `names`.
 // The two panels of figures, each on its own shaded ground: the form's totals and the day's.
 enum class Figures { Totals, Day };

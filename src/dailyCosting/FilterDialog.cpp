@@ -464,7 +464,6 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
                           text->setContentsMargins(0, 0, 0, 0);
                           auto *name = new core::ElidedLabel(tap);
                           name->setObjectName(QStringLiteral("rowText_%1").arg(i));
-                          name->setTextFormat(Qt::PlainText);
                           QFont font = name->font();
                           font.setPixelSize(textSize);
                           name->setFont(font);

@@ -7,6 +7,7 @@
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SwipeActionRow.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TutorialOverlay.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
@@ -654,7 +655,10 @@ private Q_SLOTS:
         auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QVERIFY(f.fake->waitForRequest("getDailyCostingDetails"));
-        QVERIFY(!f.find<QPushButton>("itemBox")->isEnabled());
+        const int depth = f.nav->depth();
+        ScreenFixture::click(f.find<QWidget>("itemBox"));
+        QTest::qWait(50); // a picker would open now; nothing else shows that none did
+        QCOMPARE(f.nav->depth(), depth);
         ScreenFixture::click(f.find<QPushButton>("dateBox"));
         QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
     }
@@ -671,10 +675,10 @@ private Q_SLOTS:
         auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 1);
-        QTRY_VERIFY(f.find<QPushButton>("serial_0"));
+        QTRY_VERIFY(f.find<QWidget>("serial_0"));
         const int depth = f.nav->depth();
-        ScreenFixture::click(f.find<QPushButton>("serial_0"));
-        ScreenFixture::click(f.find<QPushButton>("machine_0"));
+        ScreenFixture::click(f.find<QWidget>("serial_0"));
+        ScreenFixture::click(f.find<QWidget>("machine_0"));
         QTest::qWait(50); // a route would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), depth);
         QVERIFY(!f.nav->findChild<QWidget *>("serialDialog"));
@@ -690,7 +694,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("getDailyCostingDetails"), 1);
         QCOMPARE(f.fake->count("getCostingTotals"), 1);
         // A drag that starts on an inert cell still reveals the row's Delete.
-        QWidget *serial = f.find<QPushButton>("serial_0");
+        QWidget *serial = f.find<QWidget>("serial_0");
         const QPoint at(serial->width() / 2, serial->height() / 2);
         const QPoint g = serial->mapToGlobal(at);
         auto send = [serial, at](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -702,6 +706,134 @@ private Q_SLOTS:
             send(QEvent::MouseMove, g - QPoint(30 * step, 0), Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, g - QPoint(300, 0), Qt::LeftButton, Qt::NoButton);
         QVERIFY(f.find<core::SwipeActionRow>("swipeRow_0")->isRevealed());
+    }
+
+    // The cells of every row stand under their column titles (within 2 px), however long the names
+    // in them: the longest sample machine name is cut with an ellipsis in its cell, on two lines on
+    // the create form and on one on the edit form, and the cell keeps its column's share.
+    void rowCellsStandUnderTheirTitles_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<int>("width");
+        for (const int width : {1280, 1000}) {
+            for (const char *khata : {"3", "1"}) {
+                QTest::addRow("create form, khata %s, %d px", khata, width) << false << QString(khata) << width;
+                QTest::addRow("edit form, khata %s, %d px", khata, width) << true << QString(khata) << width;
+            }
+        }
+    }
+    void rowCellsStandUnderTheirTitles()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, khata);
+        QFETCH(int, width);
+        const QString longest = "Dornier Rapier M-03 with a Jacquard Head, Hall B, Row 2, North Bay";
+        core::AppPreferences::setKhataId(khata);
+        f.window->resize(width, 800);
+        f.nav->resize(width, 800);
+        f.fake->reply("users", "getMachineMeterProductionData",
+                      QJsonObject{{"status", 1}, {"pendingMeterProduction", "0"}, {"isBhidan", "0"}});
+        if (edit) {
+            QJsonArray rows;
+            for (const QString &machine : {longest, QString("M1")}) {
+                QJsonObject o = machineRow("2026-12-05", "40", "5");
+                o.insert("dailyCostingId", QString::number(11 + rows.size()));
+                o.insert("item_id", "7");
+                o.insert("machine_no", machine);
+                o.insert("item_prefix", "<B>");
+                rows.append(o);
+            }
+            f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", rows}});
+            auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
+            f.nav->push(form);
+            QTRY_COMPARE(form->rows().size(), 2);
+        } else {
+            auto *form = openCreate();
+            form->addItemsList(silk());
+            form->backFromMachineListing(longest, "13", 0);
+            form->addMoreFunction();
+            form->backFromMachineListing("M1", "4", 1);
+            QTRY_COMPARE(form->rows().size(), 2);
+        }
+        QTRY_VERIFY(f.find<QWidget>("machine_1"));
+        // Each row's cells, left to right, against the titles.
+        const auto misplaced = [this] {
+            QStringList out;
+            QWidget *header = f.find<QWidget>("rowHeader");
+            if (!header)
+                return QStringList{"no header"};
+            QList<QRect> titles;
+            for (int i = 0; QWidget *t = f.find<QWidget>(QStringLiteral("columnTitle_%1").arg(i)); ++i)
+                titles << QRect(t->mapTo(f.nav, QPoint(0, 0)), t->size());
+            for (int r = 0; r < 2; ++r) {
+                QWidget *row = f.find<QWidget>(QStringLiteral("serial_%1").arg(r))->parentWidget();
+                QList<QRect> cells;
+                for (QWidget *c : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisibleTo(row))
+                        cells << QRect(c->mapTo(f.nav, QPoint(0, 0)), c->size());
+                std::sort(cells.begin(), cells.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+                if (cells.size() != titles.size()) {
+                    out << QStringLiteral("row %1 has %2 cells under %3 titles").arg(r).arg(cells.size()).arg(titles.size());
+                    continue;
+                }
+                for (int c = 0; c < cells.size(); ++c) {
+                    if (std::abs(cells.at(c).left() - titles.at(c).left()) > 2
+                        || std::abs(cells.at(c).right() - titles.at(c).right()) > 2)
+                        out << QStringLiteral("row %1, cell %2 stands at %3..%4, its title at %5..%6")
+                                   .arg(r).arg(c).arg(cells.at(c).left()).arg(cells.at(c).right())
+                                   .arg(titles.at(c).left()).arg(titles.at(c).right());
+                }
+            }
+            return out;
+        };
+        QTRY_COMPARE(misplaced(), QStringList());
+        // The long name is cut within its lines; the short one stands whole.
+        QWidget *cut = f.find<QWidget>("machine_0");
+        const QString shown = cut->property("text").toString();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QCOMPARE(int(shown.count(u'\n')) + 1, edit ? 1 : 2);
+        QCOMPARE(f.find<QWidget>("machine_1")->property("text").toString(), QString("M1"));
+    }
+
+    // The edit form draws its saved values in the ink of a value, not in the grey of a control
+    // that cannot be used: the serial number, the machine, the item and the labour.
+    void editFormDrawsSavedValuesInInk_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("serial number") << "serial_0";
+        QTest::newRow("machine") << "machine_0";
+        QTest::newRow("item") << "itemBox";
+        QTest::newRow("labour") << "labourBox";
+    }
+    void editFormDrawsSavedValuesInInk()
+    {
+        QFETCH(QString, cell);
+        QJsonObject o = machineRow("2026-12-05", "40", "5");
+        o.insert("dailyCostingId", "11");
+        o.insert("item_id", "7");
+        o.insert("labour_name", "Ramesh");
+        f.fake->reply("users", "getDailyCostingDetails", QJsonObject{{"status", 1}, {"arrData", QJsonArray{o}}});
+        auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
+        f.nav->push(form);
+        QTRY_COMPARE(form->rows().size(), 1);
+        QTRY_COMPARE(text("labourBox"), QString("Ramesh"));
+        QWidget *w = f.find<QWidget>(cell);
+        QVERIFY(w);
+        // The darkest pixel inside the cell's border is its text's.
+        const QImage image = w->grab().toImage();
+        QColor darkest(Qt::white);
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
+                    darkest = image.pixelColor(x, y);
+        const auto distance = [&darkest](const QColor &c) {
+            return std::abs(darkest.red() - c.red()) + std::abs(darkest.green() - c.green()) + std::abs(darkest.blue() - c.blue());
+        };
+        const QColor ink = core::ui::colour(core::ui::Colour::Ink);
+        const QColor grey = core::ui::colour(core::ui::Colour::Disabled);
+        QVERIFY2(distance(ink) < distance(grey),
+                 qPrintable(QStringLiteral("drawn in %1; ink %2, disabled %3").arg(darkest.name(), ink.name(), grey.name())));
     }
 
     // A day without picks makes the per-pick figures not finite: they are sent as "0", never as
@@ -757,8 +889,13 @@ private Q_SLOTS:
         QCOMPARE(f.nav->findChild<QLabel *>("alertText")->text(),
                  QString("Some items in this list have been sold. These items are grayed out and cannot be modified."));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
-        QVERIFY(f.find<QWidget>("soldRow_1"));
-        QVERIFY(!f.find<QWidget>("soldRow_1")->isEnabled());
+        QWidget *sold = f.find<QWidget>("soldRow_1");
+        QVERIFY(sold);
+        // No press reaches a cell of the sold row.
+        QWidget *serial = f.find<QWidget>("serial_1");
+        QTRY_VERIFY(serial->isVisible());
+        const QWidget *hit = f.nav->childAt(f.nav->mapFromGlobal(serial->mapToGlobal(serial->rect().center())));
+        QVERIFY(hit != sold && !sold->isAncestorOf(hit));
         QVERIFY(f.find<QLineEdit>("pick_0")->isReadOnly());
         QVERIFY(!f.find<QWidget>("saveButton"));
         QVERIFY(!shown("addMore"));

@@ -1,8 +1,9 @@
 // Text from data shows as it is, on every shot of the gallery. The sample replies carry hard names
-// ("Shah & Co", "R&D", names of 60 characters and more, Devanagari, an apostrophe): a button, check
-// box or radio button shows such a text with its "&" (never read as the mark of a shortcut), and a
-// label or a box that shows a choice shows its whole text, or keeps to one line cut with an
-// ellipsis, or wraps into the lines its height gives, and no more lines than it may take. A
+// ("Shah & Co", "R&D", names of 60 characters and more, Devanagari, an apostrophe, tags: "<B>",
+// "Satin <S> Grade", "a < b > c"): a button, check box or radio button shows such a text with its
+// "&" (never read as the mark of a shortcut), a label draws every character it holds (none read as
+// markup), and a label or a box that shows a choice shows its whole text, or keeps to one line cut
+// with an ellipsis, or wraps into the lines its height gives, and no more lines than it may take. A
 // table's head shows each heading whole in the font the style sheet draws it in, and a table whose
 // rows do not scroll shows them all.
 //
@@ -16,6 +17,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ScrollingText.h"
+#include "core/ui/Theme.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -92,6 +94,51 @@ bool measurable(const QWidget *w, const QString &text)
             return false;
     }
     return true;
+}
+
+// The texts of the sample names that markup would swallow.
+const QStringList kTagTexts = {QStringLiteral("<B>"), QStringLiteral("<S>"), QStringLiteral("a < b > c")};
+
+// The text a label draws. A label that takes its text as markup lays it out in a document of its
+// text control and draws that ("<B>12" as a bold "12", a tag as nothing); any other draws its text
+// as it is.
+QString drawnText(const QLabel *label)
+{
+    label->sizeHint(); // the text is laid out
+    for (const QObject *child : label->children()) {
+        if (!child->inherits("QWidgetTextControl"))
+            continue;
+        if (const auto *doc = child->findChild<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly))
+            return doc->toPlainText();
+    }
+    return label->text();
+}
+
+// The labels: each draws the text it holds, character for character. A label whose markup is its
+// own (Qt::RichText: a bold word, a link, the data in it escaped) draws fewer characters than it
+// holds, but still every text of the sample names that markup would swallow.
+QStringList markupLabels(QWidget *route)
+{
+    QStringList out;
+    // A label whose markup draws nothing is laid out with no width: it counts too.
+    for (QWidget *w : shotwidgets::shownWidgets(route, true)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || label->text().isEmpty())
+            continue;
+        const QString text = label->text();
+        const QString drawn = drawnText(label);
+        const QString what = nameOf(label) + QStringLiteral(" \"") + text + u'"';
+        if (label->textFormat() != Qt::RichText) {
+            if (drawn != text)
+                out << QStringLiteral("%1 is drawn as markup: it shows \"%2\"").arg(what, drawn);
+            continue;
+        }
+        for (const QString &tag : kTagTexts) {
+            if (text.contains(tag) && !drawn.contains(tag))
+                out << QStringLiteral("%1 draws \"%2\" as markup: it shows \"%3\"").arg(what, tag, drawn);
+        }
+    }
+    return out;
 }
 
 int lineLimit(const QString &shot, const QWidget *label)
@@ -293,6 +340,7 @@ private Q_SLOTS:
         QFont font = QApplication::font();
         font.setFamilies({QStringLiteral("Roboto")});
         QApplication::setFont(font);
+        core::ui::installTheme();
     }
 
     void hardNames_data()
@@ -318,6 +366,30 @@ private Q_SLOTS:
         label.setMaxLines(2);
         QCOMPARE(label.textFormat(), Qt::PlainText);
         QCOMPARE(label.text(), QStringLiteral("<b>Shah & Co</b>"));
+    }
+
+    void labelsDrawTagsAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold tag") << QStringLiteral("<B>12");
+        QTest::newRow("strike tag") << QStringLiteral("Satin <S> Grade");
+        QTest::newRow("comparison") << QStringLiteral("a < b > c");
+        QTest::newRow("entity") << QStringLiteral("Shah &lt; Co");
+    }
+    // A label of any screen, made as a screen makes one, draws a name with a tag in it as it is;
+    // one that asks for markup draws its markup, which is how the check above tells them apart.
+    void labelsDrawTagsAsText()
+    {
+        QFETCH(QString, text);
+        QWidget page;
+        auto *label = new QLabel(text, &page);
+        auto *rich = new QLabel(&page);
+        rich->setTextFormat(Qt::RichText);
+        rich->setText(QStringLiteral("Sign <b>Up</b>"));
+        page.show();
+        QCOMPARE(drawnText(label), text);
+        QCOMPARE(drawnText(rich), QStringLiteral("Sign Up"));
+        QVERIFY(markupLabels(&page).isEmpty());
     }
 
     void cutLabelKeepsToItsLines_data()
@@ -376,7 +448,8 @@ private Q_SLOTS:
             shown = top;
             if (!top)
                 return;
-            found << unknown(shot.name, buttonTexts(top) + cutLabels(shot.name, top) + cutBoxes(top) + cutHeaders(top));
+            found << unknown(shot.name, buttonTexts(top) + markupLabels(top) + cutLabels(shot.name, top) + cutBoxes(top)
+                                            + cutHeaders(top));
         });
         QVERIFY2(shown, "the screen did not come up");
         QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));

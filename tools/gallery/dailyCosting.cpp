@@ -1,5 +1,5 @@
 // The gallery's daily costing screens: the listing (general and khata "3"), the create form with
-// an item and a machine chosen, its serial number dialog, the edit form of a saved day with a sold
+// an item and a machine chosen (in general and khata "3"), its serial number dialog, the edit form of a saved day with a sold
 // row, the filter and its two pickers. How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
@@ -19,9 +19,12 @@ using gallery::Stage;
 dailyCosting::MultipleCostingActivity *filledForm()
 {
     auto *form = new dailyCosting::MultipleCostingActivity;
-    items::PickedItem item{QStringLiteral("Georgette 60"), QStringLiteral("70"), QStringLiteral("100"),
-                           QStringLiteral("4000"), 0, QStringLiteral("1"), QStringLiteral("GT"), QStringLiteral("6")};
+    // The sample item whose name and prefix hold tags, and the sample machine of the longest name.
+    items::PickedItem item{QStringLiteral("Satin <S> Grade"), QStringLiteral("72"), QStringLiteral("56"),
+                           QStringLiteral("4800"), 0, QStringLiteral("12"), QStringLiteral("<B>"), QStringLiteral("6")};
     form->addItemsList(item);
+    form->backFromMachineListing(QStringLiteral("Dornier Rapier M-03 with a Jacquard Head, Hall B, Row 2, North Bay"),
+                                 QStringLiteral("13"), 0);
     form->addMoreFunction();
     return form;
 }
@@ -56,7 +59,7 @@ const gallery::Area area("dailyCosting", {
     }},
     {"EditMultipleCostingActivity", [](Stage &s) {
         s.pushed(new dailyCosting::EditMultipleCostingActivity(
-            {QStringLiteral("2026-12-15"), testsupport::rights(QStringLiteral("0")), QStringLiteral("70")}));
+            {QStringLiteral("2026-12-15"), testsupport::rights(QStringLiteral("0")), QStringLiteral("72")}));
     }},
     {"MultipleCostingActivity addMore", [](Stage &s) {
         s.pushed(filledForm());

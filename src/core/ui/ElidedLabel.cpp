@@ -1,5 +1,6 @@
 #include "core/ui/ElidedLabel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -90,10 +91,16 @@ int ElidedLabel::textWidth(int labelWidth) const
 
 QString ElidedLabel::shownAt(int width) const
 {
+    return elideToLines(m_full, font(), width, m_maxLines);
+}
+
+QString elideToLines(const QString &text, const QFont &font, int width, int maxLines)
+{
     width = std::max(0, width);
-    if (m_maxLines == 1)
-        return fontMetrics().elidedText(m_full, Qt::ElideRight, width);
-    QTextLayout layout(m_full, font());
+    const QFontMetrics metrics(font);
+    if (maxLines == 1)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -101,15 +108,15 @@ QString ElidedLabel::shownAt(int width) const
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() + 1 == m_maxLines) {
+        if (lines.size() + 1 == maxLines) {
             // The last line there is room for: the rest of the text, cut where it goes on.
-            lines << fontMetrics().elidedText(m_full.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            lines << metrics.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
             break;
         }
-        lines << m_full.mid(line.textStart(), line.textLength()).trimmed();
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
-    // Each line ends where it is broken, so that the label wraps the text just there.
+    // Each line ends where it is broken, so that a label wraps the text just there.
     return lines.join(u'\n');
 }
 

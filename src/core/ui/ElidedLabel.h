@@ -41,4 +41,9 @@ private:
     int m_maxLines = 1;
 };
 
+// `text` as it shows in `width` pixels of `font` on at most `maxLines` lines (1: one line), each line
+// broken at a word where it can be and the last one cut with an ellipsis where more follows; the
+// lines are joined by "\n". ElidedLabel and the kit's name cells cut their texts with it.
+QString elideToLines(const QString &text, const QFont &font, int width, int maxLines);
+
 } // namespace core

@@ -55,7 +55,7 @@ void setTextKind(QWidget *label, TextKind kind)
 
 void setCellKind(QWidget *w, CellKind kind)
 {
-    static const char *const names[] = {"ruled", "heading", "iconRoom", "bandHeading", "table", "ruledRow"};
+    static const char *const names[] = {"ruled", "heading", "iconRoom", "bandHeading", "table", "ruledRow", "readOnly"};
     if (kind != CellKind::Table)
         w->setAttribute(Qt::WA_StyledBackground);
     setLookProperty(w, "cellKind", QString::fromLatin1(names[int(kind)]));

@@ -43,8 +43,10 @@ void setMenuRowLook(QWidget *row);
 // cell with an icon inside it at its ends, its text clear of the icon (IconRoom); a heading cell in
 // white on the band's teal (BandHeading). Also a table widget of figures itself: a thin border,
 // grid lines and a bold shaded head (Table), and a row of a plain list ruled off from the next
-// under a thin line (RuledRow).
-enum class CellKind { Ruled, Heading, IconRoom, BandHeading, Table, RuledRow };
+// under a thin line (RuledRow). A cell that shows a saved value the user cannot change there (a
+// label or a read-only field) is ReadOnly: the ruled cell's border and the ink of a value, never
+// the grey of a control that cannot be used now nor of a placeholder; it takes no taps.
+enum class CellKind { Ruled, Heading, IconRoom, BandHeading, Table, RuledRow, ReadOnly };
 void setCellKind(QWidget *w, CellKind kind = CellKind::Ruled);
 
 // A choice of a picker standing as a button, by its property "pickCell": a month of a month

@@ -3,6 +3,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/LookProperty.h"
+#include "core/ui/PlainTextLabels.h"
 #include "core/ui/TopBar.h"
 
 #include <QApplication>
@@ -311,7 +312,9 @@ QString buildSheet()
              "QPushButton[cellKind=\"iconRoom\"] { padding: 2px 28px; }"
              "[cellKind=\"heading\"] { font-weight: bold; }"
              "QPushButton[cellKind][placeholder=\"true\"], QPushButton[fieldBox=\"true\"][placeholder=\"true\"] { color: %8; }"
-             "QPushButton[cellKind]:disabled, QLineEdit[cellKind]:disabled { color: %9; }")
+             "QPushButton[cellKind]:disabled, QLineEdit[cellKind]:disabled { color: %9; }"
+             "QLabel[cellKind=\"readOnly\"], QLineEdit[cellKind=\"readOnly\"] { color: %7; background: transparent; }"
+             "QLabel[cellKind=\"readOnly\"][placeholder=\"true\"] { color: %8; }")
              .arg(hex(Colour::Surface), hex(Colour::Page), hex(Colour::Chosen), hex(Colour::ReadOnlyGround),
                   QString::number(kPlainDialogRadius), hex(Colour::Border), hex(Colour::Ink), hex(Colour::Hint),
                   hex(Colour::Disabled), hex(Colour::DialogGround), hex(Colour::Error), hex(Colour::OnDark),
@@ -592,6 +595,7 @@ void installTheme()
         return;
     if (app->styleSheet() != applicationStyleSheet())
         app->setStyleSheet(applicationStyleSheet());
+    installPlainTextLabels();
 }
 
 void setPlayerPart(QWidget *w, PlayerPart part)

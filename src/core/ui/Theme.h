@@ -164,7 +164,8 @@ void setPickerRows(QWidget *list);
 // The application's one style sheet, built from the roles and metrics above.
 QString applicationStyleSheet();
 
-// Dresses the application with the theme: its style sheet. The application, the gallery and the
+// Dresses the application with the theme: its style sheet, and plain text for every label that
+// does not ask for markup (PlainTextLabels.h). The application, the gallery and the
 // test fixtures call it as they set up; calling it again does nothing.
 void installTheme();
 
