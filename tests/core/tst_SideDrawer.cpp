@@ -2,6 +2,8 @@
 #include "core/ui/SideDrawer.h"
 #include "support/PointerDrag.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -140,6 +142,94 @@ private Q_SLOTS:
         QTest::qWait(20); // a drawer would open now; nothing else shows that none did
         QVERIFY(!outerDrawer->isOpen());
         QVERIFY(!innerDrawer->isOpen());
+    }
+    // The click that opens the drawer acts on nothing the panel brings under the pointer: the
+    // second click of a quick double click on the opener lands on the panel's row and does
+    // nothing (nor does a press on the barrier close the drawer again); a click made after the
+    // double-click time acts.
+    void theOpeningClickDoesNotGoOn_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("the same double click") << 120 << false;
+        QTest::newRow("a click of its own") << QApplication::doubleClickInterval() + 100 << true;
+    }
+    void theOpeningClickDoesNotGoOn()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, acts);
+        QWidget *screen = newWindow();
+        auto *drawer = new SideDrawer(SideDrawer::Side::Start, screen);
+        auto *panel = new QWidget;
+        auto *row = new QPushButton("Notifications", panel);
+        row->setGeometry(0, 0, 400, 100);
+        drawer->setPanel(panel, 70);
+        auto *menu = new QPushButton("Menu", screen);
+        menu->setGeometry(20, 20, 60, 40);
+        connect(menu, &QPushButton::clicked, drawer, &SideDrawer::open);
+        int rowTaps = 0;
+        connect(row, &QPushButton::clicked, this, [&rowTaps] { ++rowTaps; });
+        QVERIFY(show());
+        // Sent as the window system sends them, with their times.
+        const QPoint at(50, 40);
+        const auto send = [this, &at](QEvent::Type type, quint64 time) {
+            QWidget *under = window->childAt(at);
+            const QPoint local = under->mapFrom(window.get(), at);
+            QMouseEvent e(type, local, under->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            e.setTimestamp(time);
+            QApplication::sendEvent(under, &e);
+        };
+        send(QEvent::MouseButtonPress, 10000);
+        send(QEvent::MouseButtonRelease, 10060);
+        QVERIFY(drawer->isOpen());
+        QVERIFY(settled(drawer, true));
+        QTRY_COMPARE(window->childAt(at), row);
+        send(QEvent::MouseButtonPress, 10000 + after);
+        send(QEvent::MouseButtonRelease, 10000 + after + 60);
+        QCOMPARE(rowTaps, acts ? 1 : 0);
+        QVERIFY(drawer->isOpen());
+        if (acts)
+            return;
+        // A later click on the row is the user's own.
+        send(QEvent::MouseButtonPress, 20000);
+        send(QEvent::MouseButtonRelease, 20060);
+        QCOMPARE(rowTaps, 1);
+    }
+
+    // Tab and Shift+Tab go round the open panel's controls, never to the dimmed screen behind.
+    void tabStaysInTheOpenPanel()
+    {
+        QWidget *screen = newWindow();
+        auto *behind = new QPushButton("Behind", screen);
+        behind->setGeometry(600, 20, 100, 40);
+        auto *drawer = new SideDrawer(SideDrawer::Side::Start, screen);
+        auto *panel = new QWidget;
+        QList<QPushButton *> rows;
+        for (int i = 0; i < 3; ++i) {
+            rows << new QPushButton(QString("Row %1").arg(i), panel);
+            rows.last()->setGeometry(0, 50 * i, 300, 40);
+        }
+        drawer->setPanel(panel, 70);
+        QVERIFY(show());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        drawer->open();
+        QVERIFY(settled(drawer, true));
+        QList<QWidget *> seen;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget();
+        }
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            seen << QApplication::focusWidget();
+        }
+        for (QWidget *w : seen)
+            QVERIFY2(w && panel->isAncestorOf(w), qPrintable(QString("the focus went to %1").arg(w ? QString(w->metaObject()->className()) : QString("nothing"))));
+        QCOMPARE(seen.at(0), rows.at(0));
+        QCOMPARE(seen.at(3), rows.at(0)); // round again
+        QCOMPARE(seen.at(7), rows.at(2));
     }
 };
 

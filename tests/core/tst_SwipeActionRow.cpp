@@ -30,6 +30,9 @@ struct Row {
         QObject::connect(row, &SwipeActionRow::actionTriggered, [this] { ++triggered; });
         host.resize(400, 40);
         host.show();
+        // The keyboard's focus is the active window's.
+        host.activateWindow();
+        QTest::qWaitForWindowActive(&host);
     }
     // Global positions stay where the mouse is, while the row's content moves under it.
     static void send(QWidget *to, QEvent::Type type, const QPoint &at, const QPoint &global, Qt::MouseButton button,
@@ -114,9 +117,51 @@ private Q_SLOTS:
         QTest::keyClick(r.field, Qt::Key_Delete);
         QCOMPARE(r.field->text(), QStringLiteral("12."));
         QCOMPARE(r.triggered, 0);
-        r.row->setFocus();
+        // Delete at the end of the text is the field's too, though the field lets it pass.
+        QTest::keyClick(r.field, Qt::Key_End);
+        QTest::keyClick(r.field, Qt::Key_Delete);
+        QCOMPARE(r.triggered, 0);
+        // The row itself, reached by Tab.
+        for (int i = 0; i < 4 && !r.row->hasFocus(); ++i) {
+            QTest::keyClick(r.host.focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY2(r.row->hasFocus(), "Tab never reaches the row");
         QTest::keyClick(r.row, Qt::Key_Delete);
         QCOMPARE(r.triggered, 1);
+    }
+
+    // A press on a cell never hands the focus to the row: on one that takes no focus (a label,
+    // the row's own ground) the field being typed in keeps it, so what is typed next still goes
+    // there and Delete removes nothing; on a control that takes it (a button) the control has it.
+    void pressOnACellLeavesTheRowUnfocused_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a label") << "label";
+        QTest::newRow("the row's ground") << "ground";
+        QTest::newRow("a button") << "button";
+    }
+    void pressOnACellLeavesTheRowUnfocused()
+    {
+        QFETCH(QString, cell);
+        Row r;
+        auto *button = new QPushButton("Pick", r.row->content());
+        r.row->content()->layout()->addWidget(button);
+        button->show();
+        r.host.resize(400, 40);
+        r.row->content()->layout()->activate();
+        r.field->setFocus();
+        r.field->setCursorPosition(r.field->text().size());
+        QWidget *on = cell == u"label" ? static_cast<QWidget *>(r.label) : cell == u"button" ? button : r.row->content();
+        const QPoint at = cell == u"ground" ? QPoint(1, 1) : on->rect().center();
+        QVERIFY(on->childAt(at) == nullptr);
+        QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(!r.row->hasFocus(), "the press gave the row the focus");
+        QWidget *focused = r.host.focusWidget();
+        QCOMPARE(focused, cell == u"button" ? static_cast<QWidget *>(button) : r.field);
+        QTest::keyClicks(focused, "7");
+        QTest::keyClick(focused, Qt::Key_Delete);
+        QCOMPARE(r.triggered, 0);
+        QCOMPARE(r.field->text(), cell == u"button" ? QStringLiteral("12.5") : QStringLiteral("12.57"));
     }
 
     void contextMenuOffersTheAction()

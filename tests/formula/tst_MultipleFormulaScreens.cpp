@@ -381,8 +381,15 @@ private Q_SLOTS:
     // A refused save brings the rows' message into view, wherever the form was scrolled to: with
     // a weft WIDTH emptied and the view down at the rates, the message under the weft table
     // comes into view.
+    void refusedSaveShowsTheRowsMessage_data()
+    {
+        QTest::addColumn<bool>("fromTheEnd");
+        QTest::newRow("from the form's end") << true;
+        QTest::newRow("from its top") << false;
+    }
     void refusedSaveShowsTheRowsMessage()
     {
+        QFETCH(bool, fromTheEnd);
         QWidget *window = nav()->window();
         window->resize(480, 500);
         openCreate();
@@ -393,19 +400,25 @@ private Q_SLOTS:
         auto *scroll = form->findChild<QScrollArea *>("form");
         QScrollBar *bar = scroll->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        bar->setValue(bar->maximum());
+        bar->setValue(fromTheEnd ? bar->maximum() : 0);
         const auto inView = [scroll](QWidget *w) {
             const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
             return scroll->viewport()->rect().contains(r);
         };
         auto *message = form->findChild<QLabel *>("weftError");
         QVERIFY(message);
-        // "Add More" shares the message's line.
-        QVERIFY(!inView(form->findChild<QPushButton *>("addMore")));
+        if (fromTheEnd) {
+            // "Add More" shares the message's line.
+            QVERIFY(!inView(form->findChild<QPushButton *>("addMore")));
+        }
         d.click("save");
         QVERIFY(d.visible("weftError"));
-        QTRY_VERIFY(inView(message));
+        // Whole, above the SAVE bar, once the form has laid out the message's line.
         settle();
+        QVERIFY2(inView(message), qPrintable(QString("the message stands at %1 to %2 of a view %3 high")
+                                                 .arg(message->mapTo(scroll->viewport(), QPoint(0, 0)).y())
+                                                 .arg(message->mapTo(scroll->viewport(), QPoint(0, message->height())).y())
+                                                 .arg(scroll->viewport()->height())));
         QCOMPARE(f->fake().count(), 0);
     }
 

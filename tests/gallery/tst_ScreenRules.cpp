@@ -15,6 +15,8 @@
 #include "ScreenRules.h"
 
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/SingleTap.h"
+#include "core/ui/TapCard.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
@@ -23,6 +25,7 @@
 #include "support/FakeService.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -241,30 +244,6 @@ bool focused(QWidget *w)
     return w->window()->focusWidget() == w;
 }
 
-// Whether a press at this widget lands on nothing that takes it: no control, no list, no card.
-bool blank(QWidget *w, QWidget *top)
-{
-    for (QWidget *p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<QAbstractButton *>(p) || qobject_cast<QLineEdit *>(p) || qobject_cast<QAbstractSpinBox *>(p)
-            || qobject_cast<QComboBox *>(p) || qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p)
-            || qobject_cast<core::PagedListView *>(p) || qobject_cast<QScrollBar *>(p) || dynamic_cast<core::TapRow *>(p))
-            return false;
-        // A card that answers a tap (core::onTap) shows the pointing hand.
-        if (p->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly)
-            && p->cursor().shape() == Qt::PointingHandCursor)
-            return false;
-        // A label takes a press where its text can be selected or holds a link.
-        if (auto *label = qobject_cast<QLabel *>(p);
-            label
-            && ((label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable))
-                || label->text().contains(QLatin1String("<a "))))
-            return false;
-        if (p == top)
-            break;
-    }
-    return true;
-}
-
 QString describe(const QWidget *w)
 {
     return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
@@ -280,14 +259,6 @@ bool answersTap(QWidget *w)
                && w->cursor().shape() == Qt::PointingHandCursor);
 }
 
-// A place a press lands on: the widget the window hands the press to, and the point in it.
-struct Press
-{
-    QString what;
-    QPointer<QWidget> on;
-    QPoint at;
-};
-
 // What the window hands a press at `p` (in `top`'s coordinates) to; null outside the window.
 QWidget *receiver(QWidget *top, const QPoint &p)
 {
@@ -295,44 +266,6 @@ QWidget *receiver(QWidget *top, const QPoint &p)
     const QPoint inWindow = top->mapTo(window, p);
     QWidget *w = window->childAt(inWindow);
     return w ? w : window;
-}
-
-// A press at the middle of `w`, where the window hands it to `w` or a child that takes no tap.
-std::optional<Press> pressOn(QWidget *top, QWidget *w, const QString &what)
-{
-    if (!w->isVisibleTo(top) || w->width() <= 0 || w->height() <= 0)
-        return std::nullopt;
-    const QPoint p = w->mapTo(top, w->rect().center());
-    if (!top->rect().contains(p))
-        return std::nullopt;
-    QWidget *on = receiver(top, p);
-    if (on != w && !w->isAncestorOf(on))
-        return std::nullopt;
-    for (QWidget *q = on; q && q != w; q = q->parentWidget()) {
-        if (answersTap(q))
-            return std::nullopt;
-    }
-    return Press{what + QStringLiteral(" ") + describe(w), on, on->mapFrom(top, p)};
-}
-
-// The first point of `area` on a grid whose press lands on a widget that `fits`.
-std::optional<Press> pressIn(QWidget *top, QWidget *area, const QString &what, const std::function<bool(QWidget *)> &fits)
-{
-    if (!area->isVisibleTo(top))
-        return std::nullopt;
-    const QRect box(area->mapTo(top, QPoint()), area->size());
-    const QRect inside = box.intersected(top->rect());
-    for (int y = inside.top() + 4; y < inside.bottom(); y += 8) {
-        for (int x = inside.left() + 4; x < inside.right(); x += 12) {
-            const QPoint p(x, y);
-            QWidget *on = receiver(top, p);
-            if (on != area && !area->isAncestorOf(on))
-                continue;
-            if (fits(on))
-                return Press{what + QStringLiteral(" ") + describe(on), on, on->mapFrom(top, p)};
-        }
-    }
-    return std::nullopt;
 }
 
 bool insideList(const QWidget *w)
@@ -344,120 +277,141 @@ bool insideList(const QWidget *w)
     return false;
 }
 
-// The scroll areas of a form (the lists aside) that a shot shows.
-QList<QScrollArea *> formScrolls(QWidget *top)
+// A place outside the field that a press may land on: a widget, pressed on a point of its own.
+// A card of a list acts on its tap, so it is only pressed, and let go away from it.
+struct Target
 {
-    QList<QScrollArea *> out;
-    for (QScrollArea *scroll : shown<QScrollArea>(top)) {
-        if (!insideList(scroll) && scroll->widget())
-            out.append(scroll);
-    }
-    return out;
+    QString what;
+    QPointer<QWidget> widget;
+    bool card = false;
+};
+
+// Whether a tap on `w` acts: a control, a card or row of a list that answers it (the kit shows
+// the pointing hand on what it sets to answer a tap), or the rows of an item view.
+bool actsOnTap(QWidget *w)
+{
+    if (answersTap(w) || dynamic_cast<core::ui::TapCard *>(w)
+        || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
+        return true;
+    auto *view = qobject_cast<QAbstractItemView *>(w->parentWidget());
+    return view && view->viewport() == w;
 }
 
-// The places a press outside the field lands on, as a user makes them: a label inside the form,
-// a read-only figure box, a table header, an empty part of the scrolled content, the empty part
-// of a list, the bar, and (last, as it may act) a card of a list.
-QList<Press> pressesOutside(QWidget *top, QWidget *field)
+// Whether a press on `w` lands on no control inside `within`: no button, field, list, scroll bar
+// or card that answers a tap, and no label whose text takes the press.
+bool blankWithin(QWidget *w, QWidget *within)
 {
-    QList<Press> out;
-    const auto add = [&out](std::optional<Press> press) {
-        if (press)
-            out.append(*press);
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (actsOnTap(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p))
+            return false;
+        if (auto *label = qobject_cast<QLabel *>(p);
+            label
+            && ((label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable))
+                || label->text().contains(QLatin1String("<a "))))
+            return false;
+        if (p == within)
+            break;
+    }
+    return true;
+}
+
+// A read-only figure box, or one that is greyed: a box that shows a value and takes no typing.
+bool readOnlyBox(QWidget *w)
+{
+    auto *e = qobject_cast<QLineEdit *>(w);
+    return e && (e->isReadOnly() || !e->isEnabled()) && !insideSearch(e) && e->cursor().shape() != Qt::PointingHandCursor
+           && !qobject_cast<QAbstractSpinBox *>(e->parent()) && !qobject_cast<QComboBox *>(e->parent());
+}
+
+QString kindOf(QWidget *w, QWidget *top)
+{
+    if (qobject_cast<QLabel *>(w))
+        return QStringLiteral("a label");
+    if (readOnlyBox(w))
+        return QStringLiteral("a read-only box");
+    for (QWidget *p = w; p && p != top; p = p->parentWidget()) {
+        if (qobject_cast<QHeaderView *>(p))
+            return QStringLiteral("a table header");
+        if (p->property("barKind").isValid())
+            return QStringLiteral("the bar");
+    }
+    if (insideList(w))
+        return QStringLiteral("a row or the empty part of a list");
+    return QStringLiteral("an empty part of the form");
+}
+
+// Every place outside the field that takes no focus itself, as a user presses it: every label, read-only
+// box, table header and cell, row and empty part of the form and of its lists, and the bar; then
+// every card of a list.
+QList<Target> targetsOutside(QWidget *top, QWidget *field)
+{
+    QList<Target> out;
+    QList<Target> cards;
+    // What holds the field is outside it where it shows around it, but for the field's own box
+    // (a holder hardly taller than the field).
+    const auto apart = [field](QWidget *w) {
+        return w != field && !field->isAncestorOf(w) && (!w->isAncestorOf(field) || w->height() > field->height() + 16);
     };
-    const auto apart = [field](QWidget *w) { return w != field && !field->isAncestorOf(w) && !w->isAncestorOf(field); };
-    const QList<QScrollArea *> scrolls = formScrolls(top);
-    // A label inside the form (else anywhere off the bars and lists).
-    std::optional<Press> label;
-    for (QScrollArea *scroll : scrolls) {
-        for (QLabel *l : shown<QLabel>(scroll->widget())) {
-            if (!label && !l->text().isEmpty() && apart(l) && blank(l, top))
-                label = pressOn(top, l, QStringLiteral("a label"));
+    QList<QWidget *> all = shown<QWidget>(top);
+    all.prepend(top);
+    for (QWidget *w : all) {
+        if (!apart(w) || insideSearch(w) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (readOnlyBox(w)) {
+            out.append({kindOf(w, top), w});
+            continue;
+        }
+        // A control that takes the focus is no place outside the fields; what lies inside it is its own.
+        if (w->focusPolicy() & Qt::ClickFocus)
+            continue;
+        // What acts on a tap (a card, a row of a list or of an item view) is pressed and let go
+        // away from it; inside it, nothing more.
+        if (actsOnTap(w)) {
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QScrollBar *>(w)
+                && (w->parentWidget() == nullptr || w == top || blankWithin(w->parentWidget(), top)))
+                cards.append({QStringLiteral("a card or row that answers a tap"), w, true});
+            continue;
+        }
+        if (blankWithin(w, top))
+            out.append({kindOf(w, top), w});
+    }
+    return out + cards;
+}
+
+// Brings `w` into the view of every scroll area it lies in.
+void bringIntoView(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(p); scroll && scroll->widget() && scroll->widget()->isAncestorOf(w))
+            scroll->ensureWidgetVisible(w, 0, 0);
+    }
+}
+
+// A point of `w` (in its own coordinates) where the window hands a press to `w` itself, or to a
+// child of it that takes no tap: its middle where it can, else the first of a coarse grid.
+std::optional<QPoint> pointOn(QWidget *top, QWidget *w)
+{
+    const auto lands = [top, w](const QPoint &at) {
+        const QPoint p = w->mapTo(top, at);
+        if (!top->rect().contains(p) || !w->visibleRegion().contains(at))
+            return false;
+        QWidget *on = receiver(top, p);
+        if (on != w && !(qobject_cast<QLabel *>(w) && w->isAncestorOf(on)))
+            return false;
+        return true;
+    };
+    const QPoint centre = w->rect().center();
+    if (lands(centre))
+        return centre;
+    const int stepX = std::max(6, w->width() / 10);
+    const int stepY = std::max(6, w->height() / 10);
+    for (int y = std::min(3, w->height() / 2); y < w->height(); y += stepY) {
+        for (int x = std::min(3, w->width() / 2); x < w->width(); x += stepX) {
+            if (lands(QPoint(x, y)))
+                return QPoint(x, y);
         }
     }
-    if (!label) {
-        for (QLabel *l : shown<QLabel>(top)) {
-            if (!label && !l->text().isEmpty() && apart(l) && blank(l, top) && !insideList(l)
-                && !l->parentWidget()->property("barKind").isValid())
-                label = pressOn(top, l, QStringLiteral("a label"));
-        }
-    }
-    add(label);
-    // A read-only figure box, or one that is greyed.
-    std::optional<Press> box;
-    for (QLineEdit *e : shown<QLineEdit>(top)) {
-        if (!box && (e->isReadOnly() || !e->isEnabled()) && apart(e) && !insideSearch(e)
-            && e->cursor().shape() != Qt::PointingHandCursor && !qobject_cast<QAbstractSpinBox *>(e->parent())
-            && !qobject_cast<QComboBox *>(e->parent()))
-            box = pressOn(top, e, QStringLiteral("a read-only box"));
-    }
-    add(box);
-    // A table header: a header view, or a row of column names named so.
-    std::optional<Press> header;
-    for (QHeaderView *h : shown<QHeaderView>(top)) {
-        if (!header)
-            header = pressOn(top, h->viewport(), QStringLiteral("a table header"));
-    }
-    static const QRegularExpression headerName(QStringLiteral("header$"), QRegularExpression::CaseInsensitiveOption);
-    for (QWidget *h : shown<QWidget>(top)) {
-        if (!header && headerName.match(h->objectName()).hasMatch() && !h->property("barKind").isValid() && apart(h))
-            header = pressIn(top, h, QStringLiteral("a table header"), [top](QWidget *on) { return blank(on, top); });
-    }
-    add(header);
-    // An empty part of the scrolled content.
-    std::optional<Press> ground;
-    for (QScrollArea *scroll : scrolls) {
-        if (!ground)
-            ground = pressIn(top, scroll->viewport(), QStringLiteral("an empty part of the form"), [top](QWidget *on) {
-                return blank(on, top) && !qobject_cast<QLabel *>(on);
-            });
-    }
-    // A screen without a scrolling form: an empty part of it, off its bars.
-    if (!ground)
-        ground = pressIn(top, top, QStringLiteral("an empty part of the screen"), [top](QWidget *on) {
-            for (QWidget *q = on; q && q != top; q = q->parentWidget()) {
-                if (q->property("barKind").isValid())
-                    return false;
-            }
-            return blank(on, top) && !qobject_cast<QLabel *>(on) && !insideList(on);
-        });
-    add(ground);
-    // The empty part of a list, and a card of it.
-    std::optional<Press> emptyList;
-    std::optional<Press> card;
-    for (core::PagedListView *view : shown<core::PagedListView>(top)) {
-        QWidget *port = view->scrollArea()->viewport();
-        if (!emptyList)
-            emptyList = pressIn(top, port, QStringLiteral("the empty part of a list"), [port](QWidget *on) {
-                return on == port || on->objectName() == u"emptyText";
-            });
-        // A card spans most of the list's width, whether it answers a tap or only shows a row; a
-        // smaller control on it is no card, and a row that is a button or a check box is a
-        // control of its own.
-        if (!card)
-            card = pressIn(top, port, QStringLiteral("a card of a list"), [port](QWidget *on) {
-                if (on == port || on->objectName() == u"emptyText")
-                    return false;
-                QWidget *row = on;
-                for (QWidget *q = on; q && q != port; q = q->parentWidget()) {
-                    if (answersTap(q))
-                        return q->width() >= port->width() / 2 && !qobject_cast<QLineEdit *>(q)
-                               && !qobject_cast<QAbstractButton *>(q);
-                    row = q;
-                }
-                return row->width() >= port->width() / 2;
-            });
-    }
-    add(emptyList);
-    // The bar: its title.
-    if (const QList<QWidget *> bars = titleBars(top); !bars.isEmpty()) {
-        if (QLabel *title = titleOf(top, bars.first()); title && bars.first()->isAncestorOf(title) && blank(title, top))
-            add(pressOn(top, title, QStringLiteral("the bar's title")));
-        else
-            add(pressIn(top, bars.first(), QStringLiteral("the bar"), [top](QWidget *on) { return blank(on, top); }));
-    }
-    add(card);
-    return out;
+    return std::nullopt;
 }
 
 // Whether a tap waits out its double-tap time (core::singleTaps' timers).
@@ -742,36 +696,46 @@ void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &
     const bool keeps = rule.tap == Tap::KeepsFocus;
     edit->setFocus(Qt::OtherFocusReason);
     QVERIFY2(focused(edit), qPrintable(describe(edit) + QStringLiteral(" takes no focus")));
-    const QList<Press> presses = pressesOutside(top, edit);
-    QVERIFY2(!presses.isEmpty(), "nothing to press outside the field");
+    const QList<Target> targets = targetsOutside(top, edit);
+    QVERIFY2(!targets.isEmpty(), "nothing to press outside the field");
+    QWidget *window = top->window();
     QStringList faults;
-    for (const Press &press : presses) {
-        if (!edit || !press.on || stage.fixture().top() != top)
+    int pressed = 0;
+    for (const Target &target : targets) {
+        if (!edit || stage.fixture().top() != top)
             break;
-        edit->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
-        const bool card = press.what.startsWith(QLatin1String("a card"));
         // A card acts on its tap: its press alone is what moves the focus, and only where the
         // field keeps it is there a rule to check.
-        if ((card && !keeps) || !press.on)
+        if (!target.widget || !target.widget->isVisibleTo(top) || (target.card && !keeps))
             continue;
-        QTest::mousePress(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
-        if (!card && press.on) {
-            QTest::mouseRelease(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
-            // A single tap acts once its double-tap time has run out.
-            QTRY_VERIFY_WITH_TIMEOUT(!tapWaiting(), 10000);
-        }
+        edit->setFocus(Qt::OtherFocusReason);
+        bringIntoView(target.widget);
+        const std::optional<QPoint> at = pointOn(top, target.widget);
+        if (!at)
+            continue;
+        QPointer<QWidget> on = receiver(top, target.widget->mapTo(top, *at));
+        const QPoint local = on->mapFrom(target.widget, *at);
+        ++pressed;
+        QTest::mousePress(on, Qt::LeftButton, Qt::NoModifier, local);
+        if (!on)
+            break;
+        // A card is let go away from it, so its tap does not act; anything else is tapped, and a
+        // single tap acts as its double-tap time runs out (made to run out now).
+        QTest::mouseRelease(on, Qt::LeftButton, Qt::NoModifier, target.card ? QPoint(-100000, -100000) : local);
+        core::runWaitingTaps(window);
         QCoreApplication::processEvents();
-        if (!edit)
+        // A press that opened or closed a page acted: the focus went with it, and the walk ends.
+        if (!edit || stage.fixture().top() != top)
             break;
         if (focused(edit) != keeps) {
-            QWidget *now = edit->window()->focusWidget();
-            faults << press.what + QStringLiteral(" pressed: the focus now at ")
-                          + (now ? describe(now) : QStringLiteral("nothing"));
+            QWidget *now = window->focusWidget();
+            faults << target.what + QStringLiteral(" ") + describe(target.widget ? target.widget.data() : on.data())
+                          + QStringLiteral(" pressed: the focus now at ") + (now ? describe(now) : QStringLiteral("nothing"));
         }
-        if (card && press.on)
-            QTest::mouseRelease(press.on, Qt::LeftButton, Qt::NoModifier, press.at);
     }
+    QVERIFY2(pressed > 0, "nothing to press outside the field");
+    if (faults.size() > 12)
+        faults = faults.mid(0, 12) << QStringLiteral("and %1 more").arg(faults.size() - 12);
     QVERIFY2(faults.isEmpty(), qPrintable(describe(edit ? edit.data() : top)
                                           + (keeps ? QStringLiteral(" should keep the focus; ")
                                                    : QStringLiteral(" should lose the focus; "))

@@ -11,6 +11,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
 #include "shell/DashboardActivity.h"
 #include "shell/HomeFragment.h"
 #include "shell/MenuActivity.h"
@@ -20,6 +21,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
 
 using core::AppPreferences;
 using shell::DashboardActivity;
@@ -251,6 +256,50 @@ private Q_SLOTS:
         dash->openDrawer();
         QVERIFY(f.fake->waitForRequest("getMenuDetails", 2));
         QCOMPARE(f.fake->count("getCompanyDetails"), 2);
+    }
+
+    // The menu's content is made at each opening, so it opens at its top whatever it was scrolled
+    // to before; Tab goes round its rows (never to the dimmed page behind), and the row the
+    // keyboard is on shows the theme's tint.
+    void menuOpensAtItsTopAndKeepsTheKeyboard()
+    {
+        QVERIFY(open("1"));
+        f.fake->reply("users", "getMenuDetails", QJsonObject{{"status", 1}});
+        f.fake->reply("users", "getCompanyDetails", QJsonObject{{"status", 1}});
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto *button = dash->findChild<QToolButton *>("menuButton");
+        QTRY_COMPARE(f.window->childAt(button->mapTo(f.window.get(), button->rect().center())), button);
+        QVERIFY(singleTap(button));
+        QVERIFY(dash->drawer()->isOpen());
+        auto *menu = qobject_cast<shell::MenuActivity *>(dash->drawer()->panel());
+        QVERIFY(menu);
+        auto *scroll = menu->findChild<QScrollArea *>("menuScroll");
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!dash->drawer()->panel());
+        QVERIFY(singleTap(button));
+        menu = qobject_cast<shell::MenuActivity *>(dash->drawer()->panel());
+        QVERIFY(menu);
+        scroll = menu->findChild<QScrollArea *>("menuScroll");
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+
+        auto *notifications = menu->findChild<QToolButton *>("menu_notifications");
+        QVERIFY(notifications);
+        const QPoint spot(3, notifications->height() / 2);
+        const QColor unmarked = notifications->grab().toImage().pixelColor(spot);
+        bool marked = false;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i < 30 ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY2(now && menu->isAncestorOf(now),
+                     qPrintable(QString("Tab took the focus to ") + (now ? now->metaObject()->className() : "nothing")));
+            if (now == notifications)
+                marked = notifications->grab().toImage().pixelColor(spot) == core::ui::colour(core::ui::Colour::Chosen);
+        }
+        QVERIFY2(marked, "the row the keyboard is on looks as the others");
+        QVERIFY(unmarked != core::ui::colour(core::ui::Colour::Chosen));
     }
 
     void missingSession_data()

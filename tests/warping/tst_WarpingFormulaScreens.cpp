@@ -531,6 +531,48 @@ private Q_SLOTS:
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
+    // A press on a row's figure cell (its denier or weight, which take no focus) leaves the focus
+    // in the cell being typed in: the digits typed next go there, and Delete removes no row, on
+    // either form (the edit form would ask first; the create form removes at once).
+    void pressOnARowsFigureKeepsTheCell_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("create, denier") << false << "rowDenier_0";
+        QTest::newRow("create, weight") << false << "rowWeight_0";
+        QTest::newRow("edit, denier") << true << "rowDenier_0";
+        QTest::newRow("edit, weight") << true << "rowWeight_0";
+    }
+    void pressOnARowsFigureKeepsTheCell()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, figure);
+        if (edit) {
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
+            QVERIFY(f->fake().waitForRequest("getWarpingFormulaDetails"));
+            QTRY_COMPARE(form->rowsTable()->count(), 2);
+        } else {
+            open(new CreateWarpingActivity);
+            d.type("denier", "150");
+        }
+        const int rows = form->rowsTable()->count();
+        auto *meter = form->findChild<QLineEdit *>("meter_0");
+        meter->setFocus(Qt::MouseFocusReason);
+        meter->setCursorPosition(meter->text().size());
+        const QString before = meter->text();
+        auto *cell = form->findChild<QWidget *>(figure);
+        QVERIFY(cell && cell->isVisibleTo(form));
+        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+        QCOMPARE(form->window()->focusWidget(), meter);
+        QTest::keyClicks(form->window()->focusWidget(), "5");
+        QTest::keyClick(form->window()->focusWidget(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        QCOMPARE(meter->text(), before + "5");
+        QCOMPARE(form->rowsTable()->count(), rows);
+        QVERIFY(!qobject_cast<core::ConfirmationDialog *>(f->nav()->top()));
+        QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
+    }
+
     // "Remove Item" takes a stored row off the table only: the update sends it with its loaded
     // values and "isDeleted" "1", and the rows left with their current texts.
     void removeItemThenUpdateSendsTheRowAsDeleted()

@@ -40,6 +40,8 @@ Navigator::Navigator(QWidget *parent)
 {
     setObjectName(QStringLiteral("navigator"));
     navigators().append(this);
+    // A dialog knows the click that opened it (ignoreTheOpeningClick).
+    watchPresses();
 }
 
 Navigator::~Navigator()

@@ -1,5 +1,7 @@
 #include "core/nav/PopupFrame.h"
 
+#include "core/ui/SingleTap.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,8 @@ PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options,
     content->show();
     // A row shown or a message added inside the dialog changes its size hint: place it again.
     content->installEventFilter(this);
+    // The click that opened the dialog does not go on to what the dialog brings under the pointer.
+    ignoreTheOpeningClick(this);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScrollArea>
 #include <QMetaObject>
@@ -136,6 +137,11 @@ private:
         QWidget *form = m_scroll->widget();
         if (!form)
             return;
+        // A tag that shows makes its line taller, and that asks each holder up to the form in turn
+        // to lay out again: do it all now, so the form has its new height before it is scrolled
+        // (else the tag lands below the view's end, half under the bar beneath it).
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QWidget *first = nullptr;
         int top = 0;
         for (const QPointer<QWidget> &tag : tags) {

@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/ui/Icons.h"
+#include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
 
 #include <QApplication>
@@ -181,6 +182,7 @@ SideDrawer::SideDrawer(Side side, QWidget *screen)
         return true;
     });
     EdgeDrags::instance().add(this);
+    watchPresses();
 }
 
 SideDrawer::~SideDrawer()
@@ -311,6 +313,8 @@ void SideDrawer::open()
     raise();
     m_panel->show();
     m_panel->setGeometry(panelRect(false));
+    // Opened by a click: its second half, on a row the panel brings under the pointer, does nothing.
+    ignoreTheOpeningClick(this);
     slideOpen();
 }
 
@@ -404,6 +408,26 @@ void SideDrawer::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool SideDrawer::focusNextPrevChild(bool next)
+{
+    if (!m_open || !m_panel)
+        return QWidget::focusNextPrevChild(next);
+    // Round the panel's chain of controls, from the one that has the focus (or the drawer).
+    QWidget *from = QApplication::focusWidget();
+    if (!from || (from != this && !isAncestorOf(from)))
+        from = this;
+    for (QWidget *w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            break;
+        if (m_panel->isAncestorOf(w) && w->isVisibleTo(m_panel) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void SideDrawer::paintEvent(QPaintEvent *)

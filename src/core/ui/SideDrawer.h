@@ -15,7 +15,8 @@ namespace core {
 // screen it serves and covers it while open; the panel is owned by the drawer: handed over once
 // (setPanel), or made anew at every opening and discarded when the drawer has closed
 // (setPanelFactory). While open, the drawer is the screen's focus proxy, so the screen's focus
-// (and with it Escape) comes back to the drawer when a page pushed over the screen closes.
+// (and with it Escape) comes back to the drawer when a page pushed over the screen closes, and Tab
+// and Shift+Tab go round the panel's controls only: the dimmed screen is out of the keyboard's reach.
 // A drag that starts within kEdgeDragWidth of the drawer's edge of the screen and moves inward
 // pulls the closed panel in with the pointer; let go, it opens when more than half of it shows
 // and slides back otherwise. Where screens with drawers lie one inside another, the innermost
@@ -58,6 +59,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class EdgeDrags;

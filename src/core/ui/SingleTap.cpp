@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace core {
@@ -231,6 +232,109 @@ void labelsPassTaps(QWidget *card)
     for (QLabel *label : card->findChildren<QLabel *>())
         if (label->textInteractionFlags() != Qt::NoTextInteraction)
             label->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+namespace {
+
+// The time of the last press the application saw (the window system's event time, in ms).
+class PressClock : public QObject
+{
+public:
+    static PressClock &instance()
+    {
+        static auto *clock = [] {
+            auto *c = new PressClock;
+            qApp->installEventFilter(c);
+            return c;
+        }();
+        return *clock;
+    }
+    std::optional<quint64> last() const { return m_last; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A press goes on to the parents of the widget under it: each copy has the same time.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_last = static_cast<QMouseEvent *>(event)->timestamp();
+        return false;
+    }
+
+private:
+    std::optional<quint64> m_last;
+};
+
+// Takes the presses on its surface that belong to the click that brought it up.
+class OpeningClickGuard : public QObject
+{
+public:
+    OpeningClickGuard(QWidget *surface, quint64 from)
+        : QObject(surface)
+        , m_surface(surface)
+        , m_from(from)
+    {
+        setObjectName(QStringLiteral("openingClickGuard"));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || (w != m_surface && !m_surface->isAncestorOf(w)))
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (type == QEvent::MouseButtonRelease) {
+            if (!m_taking)
+                return false;
+            m_taking = false;
+            finishUnlessTaking();
+            return true;
+        }
+        // An event without a time (one a program made) belongs to no click of the user's.
+        const bool sameClick = m_from != 0 && mouse->timestamp() != 0 && mouse->timestamp() >= m_from
+                               && mouse->timestamp() - m_from < quint64(QApplication::doubleClickInterval());
+        if (!sameClick) {
+            m_over = true;
+            finishUnlessTaking();
+            return false;
+        }
+        m_taking = true;
+        return true;
+    }
+
+private:
+    void finishUnlessTaking()
+    {
+        if (m_over && !m_taking) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    QWidget *m_surface;
+    quint64 m_from;
+    bool m_taking = false;
+    bool m_over = false;
+};
+
+} // namespace
+
+void watchPresses()
+{
+    PressClock::instance();
+}
+
+void ignoreTheOpeningClick(QWidget *surface)
+{
+    const std::optional<quint64> last = PressClock::instance().last();
+    if (!surface || !last)
+        return;
+    delete surface->findChild<QObject *>(QStringLiteral("openingClickGuard"), Qt::FindDirectChildrenOnly);
+    new OpeningClickGuard(surface, *last);
 }
 
 void tapTakesFocusAway(QWidget *page)

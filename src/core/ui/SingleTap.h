@@ -83,6 +83,15 @@ void onTap(QWidget *widget, std::function<void()> action);
 // lets its text be selected takes the mouse, so a tap on it would not reach the card.
 void labelsPassTaps(QWidget *card);
 
+// Makes the click that brought `surface` up (a drawer's panel, a dialog) act on nothing inside it:
+// a press on `surface` that follows the last press made before it appeared within the double-tap
+// time is that click's second half, and it, its release and its double click are taken. The
+// first press after that time acts as usual, and the guard ends.
+// The guard needs the time of that last press: watchPresses() starts noting it (the navigator and
+// every drawer call it when they are made).
+void ignoreTheOpeningClick(QWidget *surface);
+void watchPresses();
+
 // A single tap on an empty part of `page` (one that no control takes) moves the keyboard focus off
 // whatever inside `page` holds it; a double tap there does nothing. The cursor stays the page's.
 void tapTakesFocusAway(QWidget *page);

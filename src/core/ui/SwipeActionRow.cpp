@@ -2,15 +2,11 @@
 
 #include "core/ui/LookProperty.h"
 
-#include <QAbstractSpinBox>
 #include <QChildEvent>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace core {
 
@@ -24,7 +20,10 @@ SwipeActionRow::SwipeActionRow(QWidget *content, QWidget *parent)
     , m_action(new QPushButton(QStringLiteral("Delete"), this))
 {
     setObjectName(QStringLiteral("swipeRow"));
-    setFocusPolicy(Qt::ClickFocus);
+    // The row is reached by the keyboard only: a press on one of its cells that takes no focus
+    // (a label, a figure) leaves the focus where it was, so the digits typed next still go to the
+    // field being typed in, and Delete never removes a row the user only pressed on.
+    setFocusPolicy(Qt::TabFocus);
     m_action->setObjectName(QStringLiteral("swipeAction"));
     m_action->setFocusPolicy(Qt::NoFocus);
     m_action->hide();
@@ -163,15 +162,12 @@ void SwipeActionRow::contextMenuEvent(QContextMenuEvent *event)
 
 void SwipeActionRow::keyPressEvent(QKeyEvent *event)
 {
-    if (m_enabled && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        QWidget *focus = focusWidget();
-        const bool editing = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
-                             || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus);
-        if (!editing) {
-            trigger();
-            event->accept();
-            return;
-        }
+    // Only on the row itself, reached by the keyboard: a Delete that a cell of the row lets pass
+    // (a text field at its end, a picker cell) is no removal.
+    if (m_enabled && hasFocus() && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        trigger();
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -11,9 +11,9 @@ namespace core {
 // A list row with one action behind it: dragging the row towards its start (to the left)
 // reveals the action at its end, half the row's width wide ("Delete" in white on red unless
 // set otherwise); a tap on it closes the row again and emits actionTriggered(). On the desktop
-// the same action is in the row's context menu and on the Delete key while the focus is on the
-// row (not in one of its text fields, where Delete edits the text). A row whose swipe is off
-// offers nothing.
+// the same action is in the row's context menu and on the Delete key while the row itself has the
+// focus, which it takes by Tab only (a press on a cell never gives it the row; Delete in one of
+// its cells is the cell's). A row whose swipe is off offers nothing.
 //   auto *row = new core::SwipeActionRow(cells);
 //   connect(row, &core::SwipeActionRow::actionTriggered, this, [this, i] { deleteRow(i); });
 // Object names: "swipeRow" (unless set), "swipeAction".

@@ -346,7 +346,7 @@ QString buildSheet()
     // Labour, sales, users and the shell: the kinds of text (property "textKind"), the grounds of a
     // screen's own panels (property "ground"), the cells of a month grid and the chips of a row of
     // years (setPickCell, property "pickCell": "month", "year"; marked while chosen) and a menu's
-    // rows (property "menuRow").
+    // rows (property "menuRow"; the row the keyboard is on shows the tint of a chosen row).
     s += QStringLiteral(
              "QLabel[textKind=\"heading\"] { color: %1; font-size: %2px; font-weight: bold; }"
              "QLabel[textKind=\"errorHeading\"] { color: %5; font-size: %2px; font-weight: bold; }"
@@ -381,8 +381,10 @@ QString buildSheet()
              "QWidget[ground=\"panel\"] { background: %3; border-radius: %2px; }"
              "QWidget[ground=\"rule\"] { background: %1; }"
              "QToolButton[menuRow=\"true\"] { color: %4; text-align: left; padding: 6px 8px; border: none;"
-             " background: transparent; }")
-             .arg(hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround), hex(Colour::Ink));
+             " background: transparent; }"
+             "QToolButton[menuRow=\"true\"]:focus { background: %5; }")
+             .arg(hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround), hex(Colour::Ink),
+                  hex(Colour::Chosen));
 
     // Players and notices: the parts of a video player over its picture (property "playerPart"; a
     // help page's player in the page has the rounded corners of a white dialog),
