@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/nav/PopupFrame.h"
+#include "core/nav/SecondClickGuard.h"
 #include "core/ui/SingleTap.h"
 
 #include <QHash>
@@ -40,6 +41,8 @@ Navigator::Navigator(QWidget *parent)
 {
     setObjectName(QStringLiteral("navigator"));
     navigators().append(this);
+    // The second click of a double click whose first closed its route goes with that route.
+    new SecondClickGuard(this);
 }
 
 Navigator::~Navigator()
