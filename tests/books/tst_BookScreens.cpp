@@ -1,5 +1,6 @@
 #include "support/ButtonGap.h"
 #include "support/PointerDrag.h"
+#include "support/SingleTapCheck.h"
 #include "support/SnackbarTexts.h"
 #include "support/ScreenFixture.h"
 
@@ -18,6 +19,7 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/Theme.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/TapCard.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/TutorialOverlay.h"
@@ -1207,6 +1209,57 @@ private Q_SLOTS:
         QTRY_COMPARE(f.fake->last("getAllBooksData").value("page"), QStringLiteral("0"));
         QTRY_COMPARE(list->rows().size(), 5);
         QTRY_COMPARE(f.find<QScrollArea>("pagedList")->verticalScrollBar()->value(), 0);
+    }
+
+    // A double click on Save saves once, and its second click dies with the form that closed: it
+    // never opens the entry of the list that now lies under the pointer. A click of its own does.
+    void secondClickOfADoubleClickOnSaveDiesWithTheForm()
+    {
+        QJsonArray rows;
+        for (int i = 1; i <= 12; ++i)
+            rows.append(entry(i, "2024-03-06"));
+        auto *list = openEntries(entriesReply(rows));
+        QTRY_COMPARE(list->rows().size(), 12);
+        f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
+        f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
+        f.fake->reply("users", "bookEntry", ok());
+        f.fake->reply("users", "getAllBooksData", entriesReply(rows));
+        ScreenFixture::click(f.find<QPushButton>("addEntry"));
+        QTRY_VERIFY(qobject_cast<BookEntryForm *>(f.nav->top()));
+        QPointer<BookEntryForm> form = qobject_cast<BookEntryForm *>(f.nav->top());
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
+        auto *save = f.find<QPushButton>("save");
+        const QPoint at = save->mapTo(f.window.get(), save->rect().center());
+
+        // The first click saves and the form closes on the reply, before the second click comes.
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        QVERIFY(f.fake->waitForRequest("bookEntry"));
+        QTRY_VERIFY(!form || !f.nav->contains(form));
+        QVERIFY(f.fake->waitForRequest("getAllBooksData", 2));
+        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget *under = f.window->childAt(at);
+        QVERIFY(under);
+        const auto inRow = [](const QWidget *w) {
+            for (; w; w = w->parentWidget())
+                if (qobject_cast<const core::ui::TapCard *>(w))
+                    return true;
+            return false;
+        };
+        QVERIFY2(inRow(under), qPrintable(QString::fromLatin1(under->metaObject()->className()) + u' ' + under->objectName()
+                                                 + " lies under the pointer, not a row of the list"));
+
+        // The second click, as the window delivers it: a double click on what is under the pointer.
+        const QPoint local = under->mapFrom(f.window.get(), at);
+        QTest::mouseDClick(under, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+        testsupport::waitPastDoubleTap();
+        QCOMPARE(f.nav->top(), list);
+        QCOMPARE(f.fake->count("bookEntry"), 1);
+
+        QTest::mouseClick(under, Qt::LeftButton, {}, local);
+        QTRY_VERIFY(qobject_cast<CashEntryDetailActivity *>(f.nav->top()));
     }
 
     // A pull asks for the first page of the books again.

@@ -419,6 +419,21 @@ private Q_SLOTS:
         QTRY_VERIFY(f.nav->top() != form);
     }
 
+    // A double click on SAVE starts no save, also where the form would close on its reply; one
+    // click after it saves once.
+    void doubleClickOnSaveSavesNothing()
+    {
+        auto *form = openCreate();
+        QVERIFY(f.fake->waitForRequest("getCostingTotals"));
+        QTRY_COMPARE(text("totalExpenses"), QString("12,500.00"));
+        form->addItemsList(silk());
+        form->backFromMachineListing("M1", "4", 0);
+        QTest::keyClicks(f.find<QLineEdit>("meter_0"), "5");
+        f.fake->reply("users", "addDailyCostingMultiple", {{"status", 1}});
+        testsupport::singleTapsOnly(f.find<QPushButton>("saveButton"),
+                                    [&] { return f.fake->count("addDailyCostingMultiple"); });
+    }
+
     void formWithoutItemIsNotSent()
     {
         auto *form = openCreate();

@@ -5,6 +5,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/prefs/SecretStore.h"
 #include "core/net/Http.h"
+#include "core/ui/AccessibleScrollArea.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/Theme.h"
 
@@ -44,6 +45,7 @@ TestEnv::TestEnv(double durationScale)
 {
     core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
     core::ui::installTheme();
+    core::ui::installAccessibleInterfaces();
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());
     core::Durations::setScale(durationScale * timeFactor());

@@ -6,6 +6,7 @@
 #include "core/app/StartUp.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
+#include "core/ui/AccessibleScrollArea.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/Theme.h"
 #include "core/nav/Navigator.h"
@@ -24,6 +25,7 @@ MyApp::MyApp(QObject *parent)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ui::installTheme();
+    ui::installAccessibleInterfaces();
     auto &wc = platform::windowControl();
     wc.setTitle(m_window, QStringLiteral("Vorna"));
     wc.setMinimumSize(m_window, 600, 400);

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/nav/PopupFrame.h"
+#include "core/nav/SecondClickGuard.h"
 #include "core/ui/SingleTap.h"
 
 #include <QHash>
@@ -40,8 +41,10 @@ Navigator::Navigator(QWidget *parent)
 {
     setObjectName(QStringLiteral("navigator"));
     navigators().append(this);
-    // A dialog knows the click that opened it (ignoreTheOpeningClick).
+    // A dialog knows the click that opened it (ignoreTheOpeningClick), and the second click of a
+    // double click whose first closed its route goes with that route.
     watchPresses();
+    new SecondClickGuard(this);
 }
 
 Navigator::~Navigator()
