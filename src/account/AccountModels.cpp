@@ -6,9 +6,10 @@ using core::json::readText;
 
 core::FormMap LoginRequestModel::getMapData() const
 {
+    // A step of signing in: no entry of a list.
     return core::form("LoginRequestModel", option, {}, "deviceType deviceId appVersion mobile option? pushKey",
                       {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
-                       {"mobile", mobile}, {"pushKey", pushKey}});
+                       {"mobile", mobile}, {"pushKey", pushKey}}).asRead();
 }
 
 void LoginResponseModel::fromMap(const QJsonObject &o)
@@ -22,10 +23,11 @@ void LoginResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap ValidateOTPRequestModel::getMapData() const
 {
+    // A step of signing in or up: no entry of a list.
     return core::form("ValidateOTPRequestModel", option, {},
                       "option deviceType deviceId appVersion userId sessionToken pushKey? otp",
                       {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
-                       {"userId", userId}, {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}});
+                       {"userId", userId}, {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}}).asRead();
 }
 
 void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
@@ -52,19 +54,21 @@ void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap ResendOTPRequestModel::getMapData() const
 {
+    // A step of signing in or up: no entry of a list.
     return core::form("ResendOTPRequestModel", option, {}, "option? sessionToken deviceType deviceId userId appVersion",
                       {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
-                       {"userId", userId}, {"appVersion", appVersion}});
+                       {"userId", userId}, {"appVersion", appVersion}}).asRead();
 }
 
 core::FormMap UpdateInformationRequestModel::getMapData() const
 {
+    // A step of signing up: no entry of a list.
     return core::form("UpdateInformationRequestModel", option, {},
                       "option? deviceType deviceId? userId sessionToken appVersion company_id first_name last_name? "
                       "unit_id",
                       {{"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId},
                        {"sessionToken", sessionToken}, {"appVersion", appVersion}, {"company_id", companyId},
-                       {"first_name", firstName}, {"last_name", lastName}, {"unit_id", unitId}});
+                       {"first_name", firstName}, {"last_name", lastName}, {"unit_id", unitId}}).asRead();
 }
 
 void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
@@ -76,11 +80,12 @@ void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap SignUpRequestModel::getMapData() const
 {
+    // A step of signing up: no entry of a list.
     return core::form("SignUpRequestModel", {}, {},
                       "deviceType deviceId appVersion longitude? latitude? mobile firstName? lastName?",
                       {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
                        {"longitude", longitude}, {"latitude", latitude}, {"mobile", mobile}, {"firstName", firstName},
-                       {"lastName", lastName}});
+                       {"lastName", lastName}}).asRead();
 }
 
 void SignUpResponseModel::fromMap(const QJsonObject &o)

@@ -8,9 +8,12 @@ using core::json::readText;
 
 core::FormMap SaveUnitsRequestModel::getMapData() const
 {
-    return core::form("SaveUnitsRequestModel", option, session,
-                      "option userId deviceType deviceId sessionToken company_id appVersion name khata_type fromSignUp",
-                      {{"name", name}, {"khata_type", khataType}, {"fromSignUp", fromSignUp}});
+    // The first unit is a step of signing up, with no list to look at; a unit added later is a save.
+    const core::FormMap form = core::form("SaveUnitsRequestModel", option, session,
+                                          "option userId deviceType deviceId sessionToken company_id appVersion name "
+                                          "khata_type fromSignUp",
+                                          {{"name", name}, {"khata_type", khataType}, {"fromSignUp", fromSignUp}});
+    return fromSignUp == QLatin1String("1") ? form.asRead() : form;
 }
 
 void SaveUnitsResponseModel::fromMap(const QJsonObject &o)

@@ -205,8 +205,10 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
     m_permissionMessage->hide();
     m_view->hide();
-    // Room under the last card as tall as the floating add button and its margins, so that at the
-    // list's end the add button leaves the last card's actions free.
+    // Room under the last card of a tenth of the window's height, and never less than the
+    // floating add button and its margins, so that at the list's end the add button leaves the
+    // last card's actions free.
+    m_view->setBottomShare(0.10);
     m_view->setBottomSpace(core::ui::metric::roomUnderList(1));
 
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), core::ui::colour(core::ui::Colour::Pink));

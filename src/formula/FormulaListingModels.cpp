@@ -215,13 +215,15 @@ core::FormMap pdfForm(FormulaKind kind, const Session &s, const QString &id)
         return core::form("GenerateWarpingPdfRequestModel", "generateWarpingPDF", s,
                           "option? userId deviceType deviceId sessionToken appVersion(_appVersion) warping_formula_id "
                           "company_id unit_id",
-                          {{"warping_formula_id", id}});
+                          {{"warping_formula_id", id}})
+            .asRead(); // a file made for download
     const bool multiple = kind == FormulaKind::Multiple;
     return core::form(multiple ? "GenerateMultipleMachinePdfRequestModel" : "GenerateGeneralMachinePdfRequestModel",
                       multiple ? "generateMultipleYarnMachinePDF" : "generateGeneralMachineFomulaPDF", s,
                       "option? userId deviceType deviceId sessionToken appVersion(_appVersion) formulaId company_id "
                       "unit_id",
-                      {{"formulaId", id}});
+                      {{"formulaId", id}})
+        .asRead();
 }
 
 core::FormMap modulePermissionForm(const Session &s, const QString &pushKey)

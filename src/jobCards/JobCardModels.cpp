@@ -40,7 +40,8 @@ core::FormMap GenerateJobCardPdfRequestModel::getMapData() const
 {
     return core::form("GenerateJobCardPdfRequestModel", QStringLiteral("generateJobCard"), session,
                       "option? userId deviceType deviceId sessionToken appVersion(_appVersion) jobCardId company_id unit_id",
-                      {{"jobCardId", jobCardId}});
+                      {{"jobCardId", jobCardId}})
+        .asRead(); // a file made for download
 }
 
 void GenerateJobCardPdfResponseModel::fromMap(const QJsonObject &o)

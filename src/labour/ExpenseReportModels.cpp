@@ -82,7 +82,8 @@ core::FormMap GenerateLabourReportPdfRequestModel::getMapData() const
     return core::form("GenerateLabourReportPdfRequestModel  ", "generateLabourReportPDF", session,
                       "option userId deviceType deviceId sessionToken appVersion(_appVersion) company_id searchText? "
                       "startDate? endDate? labour_id? unit_id",
-                      {{"searchText", {}}, {"startDate", {}}, {"endDate", {}}, {"labour_id", labourId}});
+                      {{"searchText", {}}, {"startDate", {}}, {"endDate", {}}, {"labour_id", labourId}})
+        .asRead(); // a file made for download
 }
 
 QStringList expenseDayColumns(const QList<GetAttendanceLaboursAttendanceData> &days)

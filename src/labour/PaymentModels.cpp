@@ -206,10 +206,11 @@ core::FormMap DeletePaymentRequestModel::getMapData() const
 
 core::FormMap GenerateReceiptPdfRequestModel::getMapData() const
 {
+    // The receipt is made for download: nothing is recorded.
     return core::form("GenerateReceiptPdfRequestModel  ", "generatePaymentReceipt", session,
                       "option userId deviceType deviceId sessionToken appVersion(_appVersion) paymentId(payment_id) "
                       "company_id unit_id",
-                      {{"paymentId", paymentId}});
+                      {{"paymentId", paymentId}}).asRead();
 }
 
 } // namespace labour

@@ -151,7 +151,8 @@ core::FormMap GenerateRapierPdfRequestModel::getMapData() const
 {
     return core::form("GenerateRapierPdfRequestModel", QStringLiteral("generateRapierPDF"), session,
                       "option? userId deviceType deviceId sessionToken appVersion(_appVersion) rapierId company_id unit_id",
-                      {{"rapierId", rapierId}});
+                      {{"rapierId", rapierId}})
+        .asRead(); // a file made for download
 }
 
 void GenerateRapierPdfResponseModel::fromMap(const QJsonObject &o)

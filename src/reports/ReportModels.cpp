@@ -108,7 +108,8 @@ FormMap pdfForm(PdfStem stem, const PdfValues &v)
                  {"bookMasterId", v.bookMasterId}, {"recordType", v.recordType}, {"paymentMonth", v.paymentMonth},
                  {"paymentYear", v.paymentYear}, {"labour_id", v.labourId}, {"labours", v.labours},
                  {"searchText", QString()}, {"shift", QString()}})
-        .build();
+        .build()
+        .asRead(); // a file made for download
 }
 
 void GenerateReportPdfResponseModel::fromMap(const QJsonObject &o)

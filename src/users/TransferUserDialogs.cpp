@@ -89,12 +89,12 @@ void TransferUserDialog::callTransferOTP()
     core::Road<TransferOTPResponseModel> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const TransferOTPResponseModel &) {
+        // The member has moved: this dialog closes if it is still up, and the form that owns the
+        // transfer hears it in any case, also when the answer comes after the dialogs closed.
         QPointer<TransferUserDialog> self(this);
-        core::showSafeDialog(this, new TransferUserOtpDialog(m_member, [self] {
-                                 if (!self)
-                                     return;
-                                 const auto done = self->m_onTransferred;
-                                 core::Navigator::of(self)->close(self, true);
+        core::showSafeDialog(this, new TransferUserOtpDialog(m_member, [self, done = m_onTransferred] {
+                                 if (self)
+                                     core::Navigator::of(self)->close(self, true);
                                  if (done)
                                      done();
                              }),
@@ -188,6 +188,12 @@ void TransferUserOtpDialog::callValidateAndTransferOTP()
     road.onSuccess = [this](const ValidateAndTransferOTPResponseModel &) {
         const auto done = m_onValidated;
         core::Navigator::of(this)->close(this);
+        if (done)
+            done();
+    };
+    // Closed (Escape) while the validation was out, and the service has moved the member: the
+    // transfer is complete all the same.
+    road.onLateSuccess = [done = m_onValidated](const ValidateAndTransferOTPResponseModel &) {
         if (done)
             done();
     };

@@ -75,9 +75,10 @@ FormMap GetUserRolesRequestModel::getMapData() const
 
 FormMap TransferOTPRequestModel::getMapData() const
 {
+    // Only a code is sent to the member: nothing is recorded.
     return core::form("TransferOTPRequestModel", "transferUserOTP", session,
                       "option deviceType deviceId appVersion userId sessionToken mobile company_id",
-                      {{"mobile", mobile}});
+                      {{"mobile", mobile}}).asRead();
 }
 
 FormMap ValidateAndTransferOTPRequestModel::getMapData() const

@@ -3,6 +3,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
+#include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/LoaderController.h"
@@ -14,6 +15,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <QtTest>
@@ -31,6 +33,22 @@ class tst_AppStart : public QObject
     {
         QWidget *top = app.window()->navigator()->top();
         return top ? top->objectName() : QString();
+    }
+
+    // Starts `app` signed in and opens the logout dialog from the menu; null if it did not open.
+    static core::LogoutDialog *openLogoutDialog(core::MyApp &app)
+    {
+        app.start();
+        auto *nav = app.window()->navigator();
+        if (!QTest::qWaitFor([&] { return topName(app) == QLatin1String("DashboardActivity"); }))
+            return nullptr;
+        auto *dash = qobject_cast<shell::DashboardActivity *>(nav->top());
+        if (!dash)
+            return nullptr;
+        dash->openDrawer();
+        QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
+        QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
+        return qobject_cast<core::LogoutDialog *>(nav->top());
     }
 
 private Q_SLOTS:
@@ -130,15 +148,9 @@ private Q_SLOTS:
         fake->reply("users", "home", {{"status", 1}});
 
         core::MyApp app;
-        app.start();
         auto *nav = app.window()->navigator();
-        QTRY_COMPARE(topName(app), QStringLiteral("DashboardActivity"));
-        auto *dash = qobject_cast<shell::DashboardActivity *>(nav->top());
-        QVERIFY(dash);
-        dash->openDrawer();
-        QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
-        QTRY_VERIFY(qobject_cast<core::LogoutDialog *>(nav->top()));
-        auto *dialog = qobject_cast<core::LogoutDialog *>(nav->top());
+        auto *dialog = openLogoutDialog(app);
+        QVERIFY(dialog);
         QCOMPARE(core::safeDialogsOpen(), 1);
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
@@ -161,6 +173,60 @@ private Q_SLOTS:
             QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
             QCOMPARE(nav->routeAt(nav->depth() - 2), dialog);
             QCOMPARE(AppPreferences::getUserId(), QStringLiteral("7"));
+        }
+        QCOMPARE(fake->count("logout"), 1);
+    }
+
+    // The dialog closed (a tap outside) while the logout was out, and the service has ended the session:
+    // the client follows, unless another session has been stored in the meantime.
+    void logoutAnsweredLate_data()
+    {
+        QTest::addColumn<bool>("signedInMeanwhile");
+        QTest::newRow("logout answered after the dialog closed") << false;
+        QTest::newRow("logout answered after another sign-in") << true;
+    }
+    void logoutAnsweredLate()
+    {
+        QFETCH(bool, signedInMeanwhile);
+        AppPreferences::setSessionToken("token-of-11");
+        AppPreferences::setUserId("7");
+        AppPreferences::setCompanyId("c1");
+        AppPreferences::setUnitId("u1");
+        AppPreferences::setKhataId("6");
+        AppPreferences::setProfileComplete("3");
+        AppPreferences::setIsFilterShow(true);
+        AppPreferences::setJsonParty("[1]");
+        fake->script("login", "logout", testsupport::FakeReply::held({{"status", 1}, {"message", ""}}));
+        fake->reply("users", "getCompanyDetails", {{"status", 1}});
+        fake->reply("users", "home", {{"status", 1}});
+
+        core::MyApp app;
+        auto *nav = app.window()->navigator();
+        QPointer<QWidget> dialog = openLogoutDialog(app);
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTRY_COMPARE(fake->heldCount(), 1);
+        // A tap on the barrier beside the card closes the dialog.
+        QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(topName(app), QStringLiteral("DashboardActivity"));
+        if (signedInMeanwhile)
+            AppPreferences::setSessionToken("token-of-12");
+        fake->answerHeld();
+        // Every answer has reached the client, and its handler has run.
+        QTRY_COMPARE(core::http::inFlight(), 0);
+        if (signedInMeanwhile) {
+            // Nothing of the new session is touched.
+            QCOMPARE(topName(app), QStringLiteral("DashboardActivity"));
+            QCOMPARE(AppPreferences::getSessionToken(), QStringLiteral("token-of-12"));
+            QCOMPARE(AppPreferences::getUserId(), QStringLiteral("7"));
+        } else {
+            QTRY_COMPARE(topName(app), QStringLiteral("LoginPage"));
+            QCOMPARE(nav->depth(), 1);
+            QCOMPARE(AppPreferences::getSessionToken(), QString());
+            for (const char *gone : {"userId", "unit_id", "filterShow", "party"})
+                QVERIFY2(!AppPreferences::contains(QString::fromLatin1(gone)), gone);
+            QCOMPARE(AppPreferences::getCompanyId(), QStringLiteral("c1"));
         }
         QCOMPARE(fake->count("logout"), 1);
     }

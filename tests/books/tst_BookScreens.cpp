@@ -785,7 +785,9 @@ private Q_SLOTS:
         QCOMPARE(f.find<QPushButton>("chip_0")->text(), QStringLiteral("Tea"));
         ScreenFixture::click(f.find<QPushButton>("chip_1"));
         QTRY_COMPARE(remark->text(), QStringLiteral("Milk"));
-        // The next request is the one the typing sends: the chip sent none.
+        // The chip sends no lookup of its own,
+        QVERIFY(f.fake->staysAt("getBookRemarkHistory", 1));
+        // and the next request is the one the typing sends.
         QTest::keyClicks(remark, "s");
         QVERIFY(f.fake->waitForRequest("getBookRemarkHistory", 2));
         QCOMPARE(f.fake->count("getBookRemarkHistory"), 2);

@@ -37,6 +37,10 @@ public:
     QString lastError;
     bool ownErrorPolicy = true;
     bool errorPolicyOpensErrorScreen = false;
+    // The form declared a read (FormMap::asRead), as a request model declares it.
+    bool declaredRead = false;
+    // Whether the screen hands over what a late status 1 must still bring about.
+    bool hearsLate = true;
     SaveGate gate;
 
     Q_INVOKABLE void refresh() { ++refreshes; }
@@ -58,7 +62,7 @@ public:
         builder.required("sessionToken", validForm ? QStringLiteral("tok") : QString());
         for (const auto &[key, value] : fields)
             builder.add(key, value);
-        FormMap form = builder.build();
+        const FormMap form = declaredRead ? builder.build().asRead() : builder.build();
         Road<ProbeResponseModel> road;
         road.gate = &gate;
         road.onSuccess = [this](const ProbeResponseModel &) { ++successes; };
@@ -71,7 +75,8 @@ public:
             };
         }
         // Counted on a long-lived object: the screen is gone when it runs.
-        road.onLateSuccess = [counter = &lateSuccessCount()](const ProbeResponseModel &) { ++*counter; };
+        if (hearsLate)
+            road.onLateSuccess = [counter = &lateSuccessCount()](const ProbeResponseModel &) { ++*counter; };
         send(this, Constant::getUser(), form, road);
     }
 };
@@ -179,49 +184,40 @@ private Q_SLOTS:
     }
 
     // A save that got no answer in time may have been made: the lists load again and the message
-    // says so, in place of the error screen. A read or a sign-in step that timed out is an
-    // ordinary failure.
+    // says so, in place of the error screen. A request that its model declares a read (a receipt
+    // made for download, a step of signing in) is an ordinary failure, whatever its option reads
+    // like; each operation's declaration is checked in app/tst_RequestKinds.
     void saveThatTimedOutMayHaveBeenSaved_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("declaredRead");
         QTest::addColumn<bool>("ownErrorPolicy");
         QTest::addColumn<bool>("opensErrorScreen");
         QTest::addColumn<bool>("inDoubt");
-        QTest::addColumn<QString>("fromSignUp"); // sent as "fromSignUp" when not empty
-        QTest::newRow("save") << "addShortage" << false << false << true << "";
-        QTest::newRow("save with its own error policy") << "addShortage" << true << false << true << "";
+        QTest::newRow("save") << "addShortage" << false << false << false << true;
+        QTest::newRow("save with its own error policy") << "addShortage" << false << true << false << true;
         // Its handler still runs, but the message is not covered by an error screen.
-        QTest::newRow("save whose handler opens the error screen") << "addShortage" << true << true << true << "";
-        QTest::newRow("read") << "getShortage" << false << false << false << "";
-        QTest::newRow("read whose handler opens the error screen") << "getShortage" << true << true << false << "";
-        // The steps of signing in and up: no list to look at.
-        QTest::newRow("sign-in") << "login" << false << false << false << "";
-        QTest::newRow("one-time password") << "validateOTP" << false << false << false << "";
-        QTest::newRow("sign-up's one-time password") << "validateOTPSignUp" << true << true << false << "";
-        QTest::newRow("new code") << "resendOTP" << false << false << false << "";
-        QTest::newRow("sign-up (no option)") << "" << true << true << false << "";
-        QTest::newRow("update information") << "updateUserLoginData" << true << true << false << "";
-        QTest::newRow("first unit") << "saveUnit" << true << true << false << "1";
-        // A unit added later, and a member's transfer, are saves.
-        QTest::newRow("added unit") << "saveUnit" << true << true << true << "0";
-        QTest::newRow("member transfer") << "validateOTPAndTransfer" << true << true << true << "";
+        QTest::newRow("save whose handler opens the error screen") << "addShortage" << false << true << true << true;
+        QTest::newRow("read") << "getShortage" << true << false << false << false;
+        QTest::newRow("read whose handler opens the error screen") << "getShortage" << true << true << true << false;
+        // What the option's name looks like tells nothing.
+        QTest::newRow("read named generate…") << "generatePaymentReceipt" << true << true << true << false;
+        QTest::newRow("save named get…") << "getShortage" << false << false << false << true;
     }
     void saveThatTimedOutMayHaveBeenSaved()
     {
         const testsupport::ShortRequestTimeout shortTimeOut; // a row gets no answer in time
         QFETCH(QString, option);
+        QFETCH(bool, declaredRead);
         QFETCH(bool, ownErrorPolicy);
         QFETCH(bool, opensErrorScreen);
         QFETCH(bool, inDoubt);
-        QFETCH(QString, fromSignUp);
+        screen->declaredRead = declaredRead;
         screen->ownErrorPolicy = ownErrorPolicy;
         screen->errorPolicyOpensErrorScreen = opensErrorScreen;
         QSignalSpy reloads(&ListReload::instance(), &ListReload::requested);
         fake->script("users", option, FakeReply::held(QJsonObject{{"status", 1}}));
-        QList<std::pair<QString, QString>> fields;
-        if (!fromSignUp.isEmpty())
-            fields.append({QStringLiteral("fromSignUp"), fromSignUp});
-        screen->sendProbe(true, option, fields);
+        screen->sendProbe(true, option);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->gate.busy(), 5000);
         QCOMPARE(reloads.count(), inDoubt ? 1 : 0);
         QCOMPARE(screen->errors, ownErrorPolicy ? 1 : 0);
@@ -287,22 +283,33 @@ private Q_SLOTS:
     }
 
     // A save answered after its screen closed still lets the lists know, and what the screen
-    // handed over for that case runs; any other late reply changes nothing.
+    // handed over for that case runs; so does what a read hands over (a logout whose dialog has
+    // closed); any other late reply changes nothing.
     void lateAnswerOfAClosedSave_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("declaredRead");
+        QTest::addColumn<bool>("hearsLate");
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<int>("reloads");
-        QTest::newRow("save, status 1") << "addShortage" << FakeReply::held(QJsonObject{{"status", 1}}) << 1;
-        QTest::newRow("save, status 0") << "addShortage" << FakeReply::held(QJsonObject{{"status", 0}}) << 0;
-        QTest::newRow("save, status 2") << "addShortage" << FakeReply::held(QJsonObject{{"status", 2}}) << 0;
-        QTest::newRow("read, status 1") << "getShortage" << FakeReply::held(QJsonObject{{"status", 1}}) << 0;
+        QTest::addColumn<int>("lateSuccesses");
+        const FakeReply ok = FakeReply::held(QJsonObject{{"status", 1}});
+        QTest::newRow("save, status 1") << "addShortage" << false << true << ok << 1 << 1;
+        QTest::newRow("save, status 0") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 0}}) << 0 << 0;
+        QTest::newRow("save, status 2") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 2}}) << 0 << 0;
+        QTest::newRow("read, status 1, heard late") << "logout" << true << true << ok << 0 << 1;
+        QTest::newRow("read, status 1") << "getShortage" << true << false << ok << 0 << 0;
     }
     void lateAnswerOfAClosedSave()
     {
         QFETCH(QString, option);
+        QFETCH(bool, declaredRead);
+        QFETCH(bool, hearsLate);
         QFETCH(FakeReply, reply);
         QFETCH(int, reloads);
+        QFETCH(int, lateSuccesses);
+        screen->declaredRead = declaredRead;
+        screen->hearsLate = hearsLate;
         ProbeScreen::lateSuccessCount() = 0;
         QSignalSpy reloaded(&ListReload::instance(), &ListReload::requested);
         fake->script("users", option, reply);
@@ -314,10 +321,12 @@ private Q_SLOTS:
         QTRY_COMPARE(fake->heldCount(), 0);
         if (reloads > 0)
             QTRY_COMPARE(reloaded.count(), reloads); // the reply reaches the client
+        else if (lateSuccesses > 0)
+            QTRY_COMPARE(ProbeScreen::lateSuccessCount(), lateSuccesses);
         else
             QTest::qWait(50); // the reply reaches the client; nothing shows that it reloaded nothing
         QCOMPARE(reloaded.count(), reloads);
-        QCOMPARE(ProbeScreen::lateSuccessCount(), reloads);
+        QCOMPARE(ProbeScreen::lateSuccessCount(), lateSuccesses);
         QCOMPARE(nav->depth(), 0);
     }
 

@@ -456,6 +456,31 @@ private Q_SLOTS:
         QVERIFY(value->maxOffset() > 0);
     }
 
+    // The list leaves a tenth of the window's height free under its last card, and never less
+    // than the floating add button takes, which would cover the last card's icons.
+    void roomUnderTheLastCard_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<int>("room");
+        QTest::newRow("general, a tall window") << int(FormulaKind::General) << 1200 << 120;
+        QTest::newRow("warping, a tall window") << int(FormulaKind::Warping) << 1000 << 100;
+        QTest::newRow("general, a low window") << int(FormulaKind::General) << 600 << 88;
+    }
+    void roomUnderTheLastCard()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, windowHeight);
+        QFETCH(int, room);
+        const FormulaKind k = FormulaKind(kind);
+        QVERIFY(openListing(k, page(k, 0, 3)));
+        f->app().window()->resize(1280, windowHeight);
+        QTRY_COMPARE(f->app().window()->height(), windowHeight);
+        auto *list = f->top()->findChild<core::PagedListView *>();
+        QVERIFY(list);
+        QCOMPARE(list->bottomSpace(), room);
+    }
+
     void deleteRemovesTheRowById()
     {
         FormulaListing *l = openListing(FormulaKind::Multiple, page(FormulaKind::Multiple, 0, 3));

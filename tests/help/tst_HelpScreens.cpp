@@ -77,6 +77,16 @@ class tst_HelpScreens : public QObject
         ScreenFixture::click(w);
         testsupport::waitPastDoubleTap();
     }
+    // The support form with the subject "Printer" and the picture `picture` chosen, then SAVE.
+    void saveTicketWithPicture(const QString &picture)
+    {
+        auto *form = new SupportPageActivity;
+        f.nav->push(form);
+        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
+        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
+        form->userImage(picture);
+        tap("save");
+    }
 
 private Q_SLOTS:
     void init()
@@ -450,12 +460,7 @@ private Q_SLOTS:
         QImage(8, 8, QImage::Format_RGB32).save(picture);
         f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", 31}});
         f.fake->reply("users", "uploadSupportTicketMedia", {{"status", 3}});
-        auto *form = new SupportPageActivity;
-        f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
-        form->userImage(picture);
-        tap("save");
+        saveTicketWithPicture(picture);
         QVERIFY(f.fake->waitForRequest("uploadSupportTicketMedia"));
         const auto upload = f.fake->last("uploadSupportTicketMedia");
         QCOMPARE(upload.value("ticketId"), QStringLiteral("31"));
@@ -472,6 +477,25 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("uploadSupportTicketMedia", 2));
         QCOMPARE(f.fake->count("createSupport"), 1);
         QTRY_VERIFY(!find("SupportPageActivity"));
+    }
+
+    // The ticket is made but its reply names no ticket: the picture has nothing to go with, which
+    // the user is told, and the form closes on "Ok" with nothing uploaded.
+    void ticketWithoutAnIdIsSaidAndTheFormCloses()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("screen.png");
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        f.fake->reply("users", "createSupport", {{"status", 1}});
+        saveTicketWithPicture(picture);
+        QTRY_VERIFY(find("ShowInformation"));
+        QCOMPARE(find<QLabel>("informationMessage")->text(),
+                 QStringLiteral("Your ticket was raised, but the picture could not be attached."));
+        QVERIFY(find("SupportPageActivity"));
+        ScreenFixture::click(find("okButton"));
+        QTRY_VERIFY(!find("SupportPageActivity"));
+        QCOMPARE(f.fake->count("createSupport"), 1);
+        QCOMPARE(f.fake->count("uploadSupportTicketMedia"), 0);
     }
 
     void missingPictureIsSaidAndNoSecondTicket()

@@ -159,14 +159,18 @@ private Q_SLOTS:
     void aMonthPickedOnTheMonthTabMovesTheYearChip_data()
     {
         QTest::addColumn<bool>("yearMarked");
+        QTest::addColumn<int>("yearsBack"); // the picked month's year, before this one
         QTest::addColumn<QString>("asked");
-        const QString earlier = QString::number(QDate::currentDate().year() - 3);
-        QTest::newRow("a year marked") << true << earlier;
-        QTest::newRow("all time marked") << false << "all";
+        const int year = QDate::currentDate().year();
+        QTest::newRow("a year marked") << true << 3 << QString::number(year - 3);
+        QTest::newRow("all time marked") << false << 3 << "all";
+        // Older than the chips go back: no chip is marked, and that year is asked for.
+        QTest::newRow("a year without a chip") << true << 10 << QString::number(year - 10);
     }
     void aMonthPickedOnTheMonthTabMovesTheYearChip()
     {
         QFETCH(bool, yearMarked);
+        QFETCH(int, yearsBack);
         QFETCH(QString, asked);
         f.fake->reply("users", "getAllPaidPayments", monthReply(0, 3));
         auto *screen = new GetAllPaidPayments;
@@ -183,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
         QTRY_COMPARE(screen->currentTab(), 0);
         const int histories = f.fake->count("getLabourPaymentHistory");
-        screen->setSelectedMonth(QDate(QDate::currentDate().year() - 3, 3, 1));
+        screen->setSelectedMonth(QDate(QDate::currentDate().year() - yearsBack, 3, 1));
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 3));
         QCOMPARE(f.fake->count("getLabourPaymentHistory"), histories);
         const QString marked = yearMarked ? asked : QStringLiteral("All Time");

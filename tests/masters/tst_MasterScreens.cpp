@@ -99,6 +99,29 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("AddMachineDialog"));
     }
 
+    // A row's edit icon opens the machine dialog on that machine, and its save renames that id.
+    void editIconOpensTheEditDialog()
+    {
+        auto m = openMachines();
+        ScreenFixture::click(f.find<QWidget>("edit_0"));
+        QTRY_VERIFY(f.find<QWidget>("AddMachineDialog"));
+        auto *dialog = f.find<QWidget>("AddMachineDialog");
+        QCOMPARE(dialog->findChild<QLabel *>("title")->text(), QStringLiteral("Edit Machine Number"));
+        auto *name = dialog->findChild<QLineEdit *>("machineNumber");
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("L1"));
+        f.fake->reply("users", "editMachine", QJsonObject{{"status", 1}});
+        name->selectAll();
+        QTest::keyClicks(name, "L9");
+        ScreenFixture::click(dialog->findChild<QPushButton *>("save"));
+        QVERIFY(f.fake->waitForRequest("editMachine"));
+        const auto sent = f.fake->last("editMachine");
+        QCOMPARE(sent.value("machineId"), QStringLiteral("11"));
+        QCOMPARE(sent.value("name"), QStringLiteral("L9"));
+        QCOMPARE(f.fake->count("saveMachine"), 0);
+        QTRY_VERIFY(!f.find<QWidget>("AddMachineDialog"));
+    }
+
     void ctrlIFollowsTheRights()
     {
         auto m = openMachines(ScreenFixture::rights("0", "0", "0", "1"));

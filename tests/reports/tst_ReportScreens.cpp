@@ -45,6 +45,16 @@ QJsonArray parties(const QStringList &ids)
     return rows;
 }
 
+// The weight a chooser row's name is drawn in: its "name" label's font, once dressed.
+QFont::Weight nameWeight(QWidget *row)
+{
+    auto *name = row->findChild<QLabel *>(QStringLiteral("name"));
+    if (!name)
+        return QFont::Thin;
+    name->ensurePolished();
+    return QFont::Weight(name->font().weight());
+}
+
 } // namespace
 
 class tst_ReportScreens : public QObject
@@ -599,7 +609,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->rowWidget(1));
         QCOMPARE(view->rowWidget(1)->property("ground").toString(), QStringLiteral("chosen"));
         QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("chosenCard"));
-        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
+        QCOMPARE(nameWeight(view->rowWidget(0)), QFont::Normal);
         dialog->clearAll();
         QCOMPARE(AppPreferences::text(QStringLiteral("paymentPdf"), QString()), QStringLiteral("[]"));
         // Closing is at once: the dialog is off the stack without a closing motion.
@@ -616,9 +626,9 @@ private Q_SLOTS:
         auto *view = dialog->findChild<core::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
         QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("card"));
-        QCOMPARE(view->rowWidget(0)->findChild<QCheckBox *>()->font().weight(), QFont::Medium);
+        QCOMPARE(nameWeight(view->rowWidget(0)), QFont::Medium);
         QVERIFY(!view->rowWidget(1)->property("ground").isValid());
-        QCOMPARE(view->rowWidget(1)->findChild<QCheckBox *>()->font().weight(), QFont::Normal);
+        QCOMPARE(nameWeight(view->rowWidget(1)), QFont::Normal);
         // A tap on the row beside its box ticks it too.
         QTest::mouseClick(view->rowWidget(1), Qt::LeftButton, {}, QPoint(view->rowWidget(1)->width() - 4, 4));
         QTRY_COMPARE(screen->ticked(Source::Parties), (QStringList{"1", "0"})); // every row: All too

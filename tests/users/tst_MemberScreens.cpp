@@ -360,6 +360,49 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("validateOTPAndTransfer"), 1);
     }
 
+    // The OTP dialog closed while its validation is out, and the service transfers the member
+    // after all: the add form and the listing close as after a timely answer, and no transfer
+    // dialog is left to ask a new code for a member already moved.
+    void transferAnsweredAfterTheOtpDialogClosed_data()
+    {
+        QTest::addColumn<bool>("transferDialogCancelled");
+        QTest::newRow("transfer dialog still up") << false;
+        QTest::newRow("transfer dialog cancelled meanwhile") << true;
+    }
+    void transferAnsweredAfterTheOtpDialogClosed()
+    {
+        QFETCH(bool, transferDialogCancelled);
+        auto l = openListing({});
+        auto form = openAddForm(l);
+        fillAddForm();
+        f.fake->reply("users", "addUser", QJsonObject{{"status", 0}, {"message", "Already a member elsewhere"}});
+        f.fake->reply("users", "transferUserOTP", QJsonObject{{"status", 1}});
+        f.fake->script("users", "validateOTPAndTransfer", FakeReply::held(QJsonObject{{"status", 1}}));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QTRY_VERIFY(f.find<QWidget>("TransferUserDialog"));
+        ScreenFixture::click(f.find<QPushButton>("transferUser"));
+        QTRY_VERIFY(f.find<QWidget>("TransferUserOtpDialog"));
+        auto *code = f.find<core::OtpCodeField>("otpField");
+        code->setFocus();
+        QTest::keyClicks(code, "4821");
+        ScreenFixture::click(f.find<QPushButton>("validateOtp"));
+        QTRY_COMPARE(f.fake->heldCount(), 1);
+        ScreenFixture::click(f.find<QWidget>("TransferUserOtpDialog")->findChild<QPushButton *>("cancel"));
+        QTRY_VERIFY(!f.find<QWidget>("TransferUserOtpDialog"));
+        QPointer<QWidget> transfer = f.find<QWidget>("TransferUserDialog");
+        QVERIFY(transfer);
+        if (transferDialogCancelled) {
+            ScreenFixture::click(transfer->findChild<QPushButton *>("cancel"));
+            QTRY_VERIFY(!transfer);
+        }
+        QVERIFY(form);
+        f.fake->answerHeld();
+        QTRY_VERIFY(!form);
+        QTRY_VERIFY(!l);
+        QVERIFY(!f.find<QWidget>("TransferUserDialog"));
+        QCOMPARE(f.fake->count("validateOTPAndTransfer"), 1);
+    }
+
     void otpRefused_data()
     {
         QTest::addColumn<QString>("code");

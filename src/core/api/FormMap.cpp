@@ -38,6 +38,13 @@ FormMap FormMap::refused(const QString &text)
     return m;
 }
 
+FormMap FormMap::asRead() const
+{
+    FormMap m = *this;
+    m.m_read = true;
+    return m;
+}
+
 FormBuilder::FormBuilder(QString modelName)
     : m_name(std::move(modelName))
 {

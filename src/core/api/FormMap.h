@@ -41,10 +41,18 @@ public:
 
     static FormMap refused(const QString &text);
 
+    // Whether the operation is a read, as its request model declares: it records, changes and
+    // removes nothing that a list shows (a list or a figure fetched, a file made for download, a
+    // code sent, a step of signing in). Any other operation sent behind a save gate is a save.
+    bool isRead() const { return m_read; }
+    // This form, declared a read.
+    FormMap asRead() const;
+
 private:
     friend class FormBuilder;
     QList<Field> m_fields;
     QString m_refusal;
+    bool m_read = false;
 };
 
 // One of an operation's own fields: its form key and the value sent.

@@ -63,22 +63,9 @@ bool gone(const QWidget *screen)
 
 bool isSave(const FormMap &form, const SaveGate *gate)
 {
-    if (!gate)
-        return false;
-    // Reads and the steps of signing in record no entry that a list could show: their time-out
-    // needs no warning. The sign-up form is the one form sent without an option, and the first
-    // unit is saved as a step of signing up.
-    const QString option = form.value(QStringLiteral("option"));
-    if (option.isEmpty() || option.startsWith(QLatin1String("get")))
-        return false;
-    static const QLatin1String signIn[] = {QLatin1String("login"), QLatin1String("validateOTP"),
-                                           QLatin1String("validateOTPSignUp"), QLatin1String("resendOTP"),
-                                           QLatin1String("updateUserLoginData")};
-    for (const QLatin1String &step : signIn) {
-        if (option == step)
-            return false;
-    }
-    return !(option == QLatin1String("saveUnit") && form.value(QStringLiteral("fromSignUp")) == QLatin1String("1"));
+    // A press behind a save gate records an entry unless its request model declares the
+    // operation a read (FormMap::asRead): its time-out then needs no warning.
+    return gate && !form.isRead();
 }
 
 QString saveInDoubtMessage()

@@ -22,13 +22,13 @@ struct Road {
     // Any status but 0, 1 and 2 (default: nothing).
     std::function<void(const M &)> onOtherStatus;
     // Transport, HTTP and decode failures; by default the error screen. A save (a request with a
-    // gate that is neither a "get…" nor a step of signing in) that got no answer in time may have
+    // gate whose form is not declared a read, FormMap::isRead) that got no answer in time may have
     // been made: then the lists on screen load again and a message says so, in place of the
     // error screen; the screen's own handler still runs, but any error screen it opens stays shut.
     std::function<void(const FetchDataException &)> onError;
-    // Status 1 of a save that arrives after its screen closed. Every list on screen loads again
-    // first, so that the entry shows; then this runs, for what must not be lost with the screen
-    // (it must not touch the screen).
+    // Status 1 that arrives after its screen closed, for what must not be lost with the screen
+    // (it must not touch the screen). A request that sets it is heard after its screen closed,
+    // save or not; after a save every list on screen loads again first, so that the entry shows.
     std::function<void(const M &)> onLateSuccess;
     // The screen's loader in place of the shared one, which the road raises by default; an empty
     // function for none. It belongs to the screen: it is called only while the screen exists, so
@@ -74,7 +74,7 @@ void showMessage(QWidget *screen, const QString &message);
 void showErrorScreen(QWidget *screen);
 void sessionEnded(QWidget *screen);
 // Whether `form` with `gate` is a save: a request that may record an entry that a list shows (not
-// a read, nor a step of signing in).
+// one its request model declares a read).
 bool isSave(const FormMap &form, const SaveGate *gate);
 // A save that got no answer in time: every list on screen loads again, and the message says that
 // the entry may have been saved, so that sending it again is the user's choice.
@@ -140,8 +140,9 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
     };
     auto ok = [s, r, save](const M &m) {
         if (road::gone(s)) {
-            if (save && m.status == 1) {
-                road::savedAfterClose();
+            if (m.status == 1) {
+                if (save)
+                    road::savedAfterClose();
                 if (r.onLateSuccess)
                     r.onLateSuccess(m);
             }
@@ -190,8 +191,9 @@ void send(QWidget *screen, const QString &address, const FormMap &form, Road<M> 
             road::withoutErrorScreen([&] { onError(e); });
         road::saveInDoubt(s);
     };
-    // A save's answer is heard after its screen closed; the handlers above look after the screen.
-    QObject *context = save ? road::lastingContext() : screen;
+    // A save's answer, and one the screen wants heard late, is heard after its screen closed; the
+    // handlers above look after the screen.
+    QObject *context = save || r.onLateSuccess ? road::lastingContext() : screen;
     if (r.uploadFile.isEmpty())
         APIService::request<M>(address, form, context, ok, fail, finally);
     else

@@ -101,27 +101,22 @@ void LogoutDialog::callLogoutApi()
     road.onOtherStatus = road.onSuccess;
     road.onRefused = road.onSuccess;
     road.onError = [this](const FetchDataException &) { onLikePostError(); };
+    // The dialog was closed (a tap outside, Escape) while the logout was out, and the service has
+    // ended the session: the client follows, or it would stay signed in on a session that no
+    // longer exists. Not once another session has been stored since.
+    road.onLateSuccess = [token = model.sessionToken](const LogoutResponseModel &) {
+        if (!token.isEmpty() && AppPreferences::getSessionToken() == token)
+            sessionEnded(Navigator::instance());
+    };
     send(this, Constant::getLogin(), model.getMap(), road);
 }
 
 void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
 {
     switch (reply.status) {
-    case 1: {
-        Navigator *nav = Navigator::of(this);
-        QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity"));
-        if (nav && login)
-            nav->pushAndRemoveUntil(login);
-        AppPreferences::clearJson();
-        AppPreferences::clearAppPreference();
-        AppPreferences::clearUnit();
-        AppPreferences::clearPartyPDF();
-        AppPreferences::clearPaymentModePDF();
-        AppPreferences::clearEntryPDF();
-        AppPreferences::clearDatePDF();
-        AppPreferences::clearProfileComplete();
+    case 1:
+        sessionEnded(Navigator::of(this));
         break;
-    }
     case 0:
         CommonWidget::showInformationDialog(this, reply.message);
         break;
@@ -131,6 +126,23 @@ void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
     default:
         break;
     }
+}
+
+void LogoutDialog::sessionEnded(Navigator *nav)
+{
+    QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity"));
+    if (nav && login)
+        nav->pushAndRemoveUntil(login);
+    else
+        delete login;
+    AppPreferences::clearJson();
+    AppPreferences::clearAppPreference();
+    AppPreferences::clearUnit();
+    AppPreferences::clearPartyPDF();
+    AppPreferences::clearPaymentModePDF();
+    AppPreferences::clearEntryPDF();
+    AppPreferences::clearDatePDF();
+    AppPreferences::clearProfileComplete();
 }
 
 void LogoutDialog::onLikePostError()

@@ -8,6 +8,7 @@
 namespace core {
 
 class LoaderOverlay;
+class Navigator;
 
 struct LogoutRequestModel {
     QString userId, deviceType, deviceId, sessionToken, pushKey, companyId, unitId;
@@ -38,6 +39,9 @@ protected:
 
 private:
     void setLoader(bool on);
+    // The service has ended the session: the login screen alone in `nav`, the session's keys,
+    // unit, filter choices and report copies cleared.
+    static void sessionEnded(Navigator *nav);
 
     LoaderOverlay *m_loader;
     bool m_sending = false;
