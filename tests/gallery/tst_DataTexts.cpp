@@ -13,6 +13,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/Theme.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -21,8 +22,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,14 +242,7 @@ class tst_DataTexts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf")) >= 0);
-        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf")) >= 0);
-        QFont font = QApplication::font();
-        font.setFamilies({QStringLiteral("Roboto")});
-        QApplication::setFont(font);
-    }
+    void initTestCase() { core::ui::installTheme(); }
 
     void hardNames_data()
     {
