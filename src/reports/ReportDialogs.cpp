@@ -75,10 +75,13 @@ const DialogMember &memberOf(Source s)
     return kMembers[0];
 }
 
+// A white card `width` wide and `height` tall at the least: taller where its content needs more
+// in the font it is drawn in, as the pop-up's frame gives it its size hint.
 QWidget *card(QWidget *self, int width, int height)
 {
     core::setDialogKind(self, core::DialogKind::Sheet);
-    self->setFixedSize(width, height);
+    self->setFixedWidth(width);
+    self->setMinimumHeight(height);
     return self;
 }
 

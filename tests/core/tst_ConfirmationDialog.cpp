@@ -4,8 +4,10 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/Theme.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -289,6 +291,23 @@ private Q_SLOTS:
         // Keys go to the dialog, never to the screen below it.
         QVERIFY(focused());
         QVERIFY(d == focused() || d->isAncestorOf(focused()));
+    }
+
+    // The message is set in Inter at its semi-bold (the nearest bundled weight, medium), the
+    // buttons' labels in the face that stands for Avenir Light, as the sheet dresses them.
+    void drawnInItsFaces()
+    {
+        core::ui::installTheme();
+        ConfirmationDialog *d = open(Kind::DeleteBookDialog);
+        const QFontInfo message(d->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->font());
+        QCOMPARE(message.family(), QStringLiteral("Inter"));
+        QCOMPARE(message.styleName(), QStringLiteral("Medium"));
+        for (const char *name : {"confirmButton", "cancelButton"}) {
+            auto *button = d->findChild<QPushButton *>(QLatin1String(name));
+            button->ensurePolished();
+            QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Inter"));
+            QCOMPARE(QFontInfo(button->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+        }
     }
 
     // The two bhidan dialogs call their opener, then close themselves with true.

@@ -1,7 +1,7 @@
+#include "core/ui/Faces.h"
 #include "core/ui/ScrollingText.h"
 #include "support/PointerDrag.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QtTest>
@@ -46,7 +46,7 @@ class tst_ScrollingText : public QObject
         window = std::make_unique<Holder>();
         window->resize(600, 200);
         text = new ScrollingText(shown, window.get());
-        text->setFont(QFont(QStringLiteral("Roboto"), 12));
+        text->setFont(core::ui::font(core::ui::Face::RobotoRegular, 16));
         text->setAlignment(alignment);
         text->setGeometry(20, 50, QFontMetrics(text->font()).horizontalAdvance(kLong) / 2, 40);
         window->show();
@@ -55,7 +55,6 @@ class tst_ScrollingText : public QObject
     QPoint middle() const { return text->geometry().center(); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf")) >= 0); }
     void cleanup() { window.reset(); }
 
     void keepsTheWholeText_data()

@@ -26,8 +26,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
@@ -333,15 +331,7 @@ class tst_DataTexts : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf")) >= 0);
-        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf")) >= 0);
-        QFont font = QApplication::font();
-        font.setFamilies({QStringLiteral("Roboto")});
-        QApplication::setFont(font);
-        core::ui::installTheme();
-    }
+    void initTestCase() { core::ui::installTheme(); }
 
     void hardNames_data()
     {

@@ -4,11 +4,13 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/Faces.h"
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SizeConfig.h"
 #include "core/ui/Theme.h"
 
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,9 +68,8 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     text->setObjectName(QStringLiteral("confirmationMessage"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    QFont messageFont(QStringLiteral("Inter_Regular_Font"));
+    QFont messageFont = ui::font(ui::Face::InterRegular, std::max(13, int(screenW * 0.013 * 1.02)));
     messageFont.setWeight(QFont::DemiBold);
-    messageFont.setPixelSize(std::max(13, int(screenW * 0.013 * 1.02)));
     text->setFont(messageFont);
     ui::setTextColor(text, core::ui::colour(core::ui::Colour::Ink));
     column->addWidget(text);
@@ -76,7 +77,8 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
 
     m_confirmButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(m_row.confirmText), QStringLiteral("confirmButton"), this);
     m_cancelButton = core::ui::kindButton(core::ui::ButtonKind::Outlined, QString::fromLatin1(m_row.cancelText), QStringLiteral("cancelButton"), this);
-    QFont buttonFont(QStringLiteral("Avenir_Light"));
+    // The labels keep the size of the window's type.
+    const QFont buttonFont = ui::font(ui::Face::AvenirLight, QFontInfo(m_confirmButton->font()).pixelSize());
     auto *row = new QHBoxLayout;
     const bool shareRow = kind == ConfirmationKind::DeleteAccountDialog;
     for (QPushButton *b : {m_confirmButton, m_cancelButton}) {

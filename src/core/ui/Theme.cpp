@@ -1,13 +1,13 @@
 #include "core/ui/Theme.h"
 
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/Faces.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/LookProperty.h"
 #include "core/ui/PlainTextLabels.h"
 #include "core/ui/TopBar.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -530,18 +530,6 @@ int titleSize(BarKind kind)
     return kind == BarKind::Pushed ? metric::kPushedTitle : metric::kBandTitle;
 }
 
-QString fontFamily()
-{
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
-        // The bold face of the same family, drawn rather than made up from the regular one.
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto-Bold.ttf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QStringLiteral("Roboto") : families.first();
-    }();
-    return family;
-}
-
 QFont font(int pixels, bool bold)
 {
     QFont f = QApplication::font();
@@ -595,6 +583,7 @@ void installTheme()
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
+    installApplicationFont();
     if (app->styleSheet() != applicationStyleSheet())
         app->setStyleSheet(applicationStyleSheet());
     installPlainTextLabels();
