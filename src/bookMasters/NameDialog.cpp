@@ -121,6 +121,9 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
     if (const auto filter = filterOf(row.filter))
         core::LineEditFilter::install(m_field->edit(), *filter);
+    // The serial number is a whole number: a typed point is refused with the field's message.
+    if (row.filter == Filter::SerialNumber)
+        m_field->setPointMessage(text(row.error));
     m_field->setText(m_context.name);
     column->addWidget(m_field);
     connect(m_field->edit(), &QLineEdit::textChanged, this, [this, dot = row.pointEndsRefused](const QString &t) {

@@ -116,6 +116,9 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
         core::LineEditFilter::install(f->edit(),
                                       core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::TenDigits));
     }
+    // A typed point is refused with the field's message, never dropped from among the digits.
+    m_pick->setPointMessage(QStringLiteral("Enter valid pick"));
+    m_repeat->setPointMessage(QStringLiteral("Enter valid repeat number"));
 
     m_table = new QWidget(this);
     m_table->setObjectName(QStringLiteral("rowsTable"));

@@ -147,6 +147,8 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
                                     QStringLiteral("Enter salary"), page);
     m_salary->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")), core::InputFormatter::lengthLimit(10));
+    // A whole number: a typed point is refused and said, never dropped from among the digits.
+    m_salary->setPointMessage(QStringLiteral("Enter valid salary"));
     fields->addWidget(m_salary);
 
     fields->addWidget(new QLabel(QStringLiteral("Labour type"), page));

@@ -129,8 +129,6 @@ private Q_SLOTS:
             }
         }
         QVERIFY(f.fake->waitForRequest(save));
-        if (page == BeamLoadDetails && !held)
-            QEXPECT_FAIL("", "a burst on the beam load details still saves again; not yet traced", Abort);
         QVERIFY(f.fake->staysAt(save, 1));
         // The key rests, the message is read and closed: Enter saves again.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClick);

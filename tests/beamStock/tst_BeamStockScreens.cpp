@@ -336,7 +336,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
         QTest::newRow("decimal") << false << "1520.5" << "1520.5" << "1520.5";
-        QTest::newRow("second point and letters") << false << "1520.5.5abc" << "1520.55" << "1520.55";
+        QTest::newRow("second point, the digit after it and letters") << false << "1520.5.5abc" << "1520.5" << "1520.5";
         QTest::newRow("third decimal") << false << "12.345" << "12.34" << "12.34";
         QTest::newRow("eleventh digit") << false << "12345678901" << "1234567890" << "1234567890";
         QTest::newRow("lone point") << false << "." << "." << "";
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QTest::newRow("zero after a point") << false << ".0" << ".0" << "";
         QTest::newRow("zero after a point, two decimals") << false << ".00" << ".00" << "";
         QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5" << "1520.5";
-        QTest::newRow("edit: second point") << true << "1.2.3" << "1.23" << "1.23";
+        QTest::newRow("edit: second point, and the digit after it") << true << "1.2.3" << "1.2" << "1.2";
         QTest::newRow("edit: lone point") << true << "." << "." << "";
         QTest::newRow("edit: trailing point") << true << "1200." << "1200." << "";
         QTest::newRow("edit: below one") << true << "0.5" << ".5" << "0.5";

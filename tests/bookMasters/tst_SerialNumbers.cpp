@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("digits") << "123" << "123";
-        QTest::newRow("letter and point refused") << "1a.2" << "12";
+        QTest::newRow("letter and point refused, and the digit after the point") << "1a.2" << "1";
         QTest::newRow("eleventh digit refused") << "12345678901" << "1234567890";
     }
     void serialNumberFilter()

@@ -1,10 +1,13 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/ErrorField.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace core;
@@ -43,7 +46,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("cursor");
         QTest::newRow("digits only drops letters") << "digits" << "1a2b3" << "123" << 3;
         QTest::newRow("lone zero refused, point first") << "sevenTwo" << "0.5" << ".5" << 2;
-        QTest::newRow("second point refused") << "sevenTwo" << "1.2.3" << "1.23" << 4;
+        QTest::newRow("second point refused, and the digit after it") << "sevenTwo" << "1.2.3" << "1.2" << 3;
         QTest::newRow("limit ignores the ninth digit") << "limited" << "123456789" << "12345678" << 8;
         QTest::newRow("hours: point after two digits") << "hours" << "123" << "12.3" << 4;
         QTest::newRow("hours: point first") << "hours" << "." << "0." << 2;
@@ -61,6 +64,106 @@ private Q_SLOTS:
         QTest::keyClicks(&edit, keys);
         QCOMPARE(edit.text(), text);
         QCOMPARE(edit.cursorPosition(), cursor);
+    }
+
+    // A point that the field's rule refuses is never folded into the digits: the edit is refused,
+    // the field says so with its message, and digits typed straight after it are refused too until
+    // the caret moves or something is deleted. Keys: "<" Left, "^" Home, "#" Backspace, "!" the
+    // focus leaves and comes back; the others are typed.
+    void refusedPointIsNotFolded_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("whole: wage with paise") << "whole" << "450.50" << "450" << true;
+        QTest::newRow("whole: letters and points") << "whole" << "12a00.5.5" << "1200" << true;
+        QTest::newRow("whole: letter alone") << "whole" << "12a00" << "1200" << false;
+        QTest::newRow("whole: plain digits") << "whole" << "450" << "450" << false;
+        QTest::newRow("whole: point first") << "whole" << ".5" << "" << true;
+        QTest::newRow("whole: digits after a deletion") << "whole" << "450.#5" << "455" << true;
+        QTest::newRow("whole: digits where the caret moved") << "whole" << "450.^1" << "1450" << true;
+        QTest::newRow("whole: digits after the field was left and taken again") << "whole" << "450.!5" << "450" << true;
+        QTest::newRow("ten digits: pick") << "tenDigits" << "56.0.0" << "56" << true;
+        QTest::newRow("ten digits: pick and letters") << "tenDigits" << "56.0.0abc" << "56" << true;
+        QTest::newRow("one point: decimal taken") << "sevenTwo" << "12.5" << "12.5" << false;
+        QTest::newRow("one point: second point") << "sevenTwo" << "1520.5.5" << "1520.5" << true;
+        QTest::newRow("one point: the point typed twice") << "sevenTwo" << "5..2" << "5.2" << false;
+        QTest::newRow("one point: third decimal") << "sevenTwo" << "1.255" << "1.25" << false;
+        QTest::newRow("one point: caret moved back") << "sevenTwo" << "15.2.<<3" << "153.2" << true;
+        QTest::newRow("no leading point: point first") << "tenCharacters" << ".5" << "" << true;
+        QTest::newRow("meter: second point") << "meter" << "1520.5.5" << "1520.5" << true;
+        QTest::newRow("hours: second point") << "hours" << "12.3.4" << "12.3" << true;
+    }
+    void refusedPointIsNotFolded()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(bool, message);
+        QWidget window;
+        auto *other = new QLineEdit(&window);
+        ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
+        field.setParent(&window);
+        field.setPointMessage(QStringLiteral("Enter valid amount"));
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(other);
+        column->addWidget(&field);
+        QLineEdit *edit = field.edit();
+        install(edit, rule);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        for (QChar key : keys) {
+            if (key == u'<')
+                QTest::keyClick(edit, Qt::Key_Left);
+            else if (key == u'^')
+                QTest::keyClick(edit, Qt::Key_Home);
+            else if (key == u'#')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else if (key == u'!') {
+                other->setFocus();
+                edit->setFocus();
+            } else
+                QTest::keyClicks(edit, QString(key));
+        }
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(field.messageShown(), message);
+        QCOMPARE(field.iconShown(), message);
+        if (message) {
+            auto *tag = window.findChild<QWidget *>(QStringLiteral("amountError"));
+            QVERIFY(tag);
+            auto *label = qobject_cast<QLabel *>(tag) ? qobject_cast<QLabel *>(tag) : tag->findChild<QLabel *>();
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Enter valid amount"));
+        }
+    }
+
+    // A paste that holds a point the rule refuses (or would drop) is refused whole.
+    void pastedPointIsRefused_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole: wage with paise") << "whole" << "" << "450.50" << "";
+        QTest::newRow("whole: digits") << "whole" << "4" << "50" << "450";
+        QTest::newRow("one point: second point") << "sevenTwo" << "1.5" << "2.5" << "1.5";
+        QTest::newRow("one point: one point") << "sevenTwo" << "" << "2.5" << "2.5";
+    }
+    void pastedPointIsRefused()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, before);
+        QFETCH(QString, inserted);
+        QFETCH(QString, text);
+        ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
+        field.setPointMessage(QStringLiteral("Enter valid amount"));
+        install(field.edit(), rule);
+        field.edit()->setText(before);
+        field.edit()->insert(inserted);
+        QCOMPARE(field.edit()->text(), text);
+        QCOMPARE(field.messageShown(), inserted.contains(u'.') && text == before);
     }
 
     void refusedEditChangesNothing()
@@ -323,6 +426,14 @@ private:
         else if (rule == u"limited")
             LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits),
                                     InputFormatter::lengthLimit(8));
+        else if (rule == u"whole") // the labour form's salary
+            LineEditFilter::install(edit, InputFormatter::allow(QStringLiteral("[0-9]")), InputFormatter::lengthLimit(10));
+        else if (rule == u"tenDigits") // the job card's pick and repeat
+            LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits));
+        else if (rule == u"tenCharacters") // the item form's figures
+            LineEditFilter::install(edit, SingleDotFormatter(SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+        else if (rule == u"meter")
+            LineEditFilter::install(edit, MeterAndRpmSingleDotFormatter());
         else if (rule == u"hours")
             LineEditFilter::install(edit, SingleDotHourFormatter());
         else if (rule == u"description")

@@ -404,7 +404,7 @@ private Q_SLOTS:
         QTest::newRow("a first zero") << "machine_rpm" << "0" << "";
         QTest::newRow("eighth digit") << "machine_rpm" << "12345678" << "1234567";
         QTest::newRow("third decimal") << "warp_wt_end" << "1.234" << "1.23";
-        QTest::newRow("second point") << "warp_wt_end" << "1.2.3" << "1.23";
+        QTest::newRow("second point, and the digit after it") << "warp_wt_end" << "1.2.3" << "1.2";
         QTest::newRow("a leading point") << "weft_wt_width" << ".5" << ".5";
         QTest::newRow("percent of four digits") << "efficiency" << "1000" << "100";
         QTest::newRow("percent with a leading zero") << "warp_wastage" << "05" << "5";

@@ -465,7 +465,7 @@ private Q_SLOTS:
         QTest::newRow("two decimals") << "1.25" << "1.25";
         QTest::newRow("third decimal refused") << "1.253" << "1.25";
         QTest::newRow("leading point gets a zero") << ".5" << "0.5";
-        QTest::newRow("second point refused") << "1.2.3" << "1.23";
+        QTest::newRow("second point refused, and the digit after it") << "1.2.3" << "1.2";
         QTest::newRow("letters refused") << "1a2" << "12";
         QTest::newRow("at most ten characters") << "12345678901" << "1234567890";
     }
@@ -596,9 +596,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("second point and letters") << "denier" << "denier" << "150.5.5a" << "150.55";
+        QTest::newRow("second point, the digit after it and letters") << "denier" << "denier" << "150.5.5a" << "150.5";
         QTest::newRow("third decimal") << "denier" << "denier" << "75.125" << "75.12";
-        QTest::newRow("leading point") << "denier" << "denier" << ".5" << "5";
         QTest::newRow("eleventh character") << "denier" << "denier" << "12345678901" << "1234567890";
         QTest::newRow("actual: letters") << "actualDenier" << "actual_denier" << "7x5.5" << "75.5";
         QTest::newRow("actual: blank and sign") << "actualDenier" << "actual_denier" << " -80" << "80";

@@ -261,19 +261,25 @@ private Q_SLOTS:
     }
 
     // Pick and Repeat take whole numbers of at most ten digits on both forms.
+    // A point is refused with the field's message, never dropped from among the digits.
     void pickAndRepeatTakeWholeNumbers_data()
     {
         QTest::addColumn<bool>("standalone");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
         for (bool standalone : {false, true}) {
             const char *form = standalone ? "standalone" : "item-wise";
             for (const char *field : {"pick", "repeat"}) {
-                QTest::addRow("%s %s: points and letters", form, field) << standalone << field << "56.0.0abc" << "5600";
+                const QString valid = field == QLatin1String("pick") ? QStringLiteral("Enter valid pick")
+                                                                      : QStringLiteral("Enter valid repeat number");
+                QTest::addRow("%s %s: points", form, field) << standalone << field << "56.0.0" << "56" << valid;
+                QTest::addRow("%s %s: points and letters", form, field)
+                    << standalone << field << "56.0.0abc" << "56" << valid;
                 QTest::addRow("%s %s: 21 digits", form, field)
-                    << standalone << field << "123456789012345678901" << "1234567890";
-                QTest::addRow("%s %s: blanks and signs", form, field) << standalone << field << " -6 +" << "6";
+                    << standalone << field << "123456789012345678901" << "1234567890" << QString();
+                QTest::addRow("%s %s: blanks and signs", form, field) << standalone << field << " -6 +" << "6" << QString();
             }
         }
     }
@@ -283,6 +289,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, message);
         QWidget *form = standalone ? static_cast<QWidget *>(new JobCardMakingFormStandalone)
                                    : static_cast<QWidget *>(new JobCardMakingForm);
         f.nav->push(form);
@@ -290,6 +297,9 @@ private Q_SLOTS:
         QVERIFY(edit);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), shown);
+        QCOMPARE(errorShown(field), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(errorText(field + "Error"), message);
     }
 
     // A design chosen while the number is still on its way gets its rows.

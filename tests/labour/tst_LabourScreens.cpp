@@ -365,6 +365,30 @@ private Q_SLOTS:
         QCOMPARE(text("salaryError"), QString("Enter valid salary"));
     }
 
+    // The salary is a whole number: a typed point is refused with the field's message, and what
+    // is sent is what the field shows, never the digits on both sides of the point run together.
+    void salaryWithAPointIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wage with paise") << "450.50" << "450";
+        QTest::newRow("letters and points") << "12a00.5.5" << "1200";
+    }
+    void salaryWithAPointIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        f.fake->reply("users", "addLabour", QJsonObject{{"status", 1}});
+        openForm("create", fresh());
+        fill("Ramesh", typed);
+        QCOMPARE(f.find<QLineEdit>("salary")->text(), shown);
+        QVERIFY(f.find<core::ErrorField>("salaryBox")->messageShown());
+        QCOMPARE(text("salaryError"), QString("Enter valid salary"));
+        ScreenFixture::click(f.find<QPushButton>("save"));
+        QVERIFY(f.fake->waitForRequest("addLabour"));
+        QCOMPARE(f.fake->last("addLabour").value("salary"), shown);
+    }
+
     void addSendsOnceAndReArmsAfterARefusal()
     {
         f.fake->script("users", "addLabour", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(150));

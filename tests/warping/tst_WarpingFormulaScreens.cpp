@@ -672,7 +672,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("letters") << "4a" << "4";
-        QTest::newRow("second point") << "4.5.6" << "4.56";
+        QTest::newRow("second point, and the digit after it") << "4.5.6" << "4.5";
         QTest::newRow("sign") << "-4" << "4";
     }
     void realTakesNumbersOnly()

@@ -25,6 +25,29 @@ protected:
     }
 };
 
+// What an edit puts in: the text typed or pasted over the old selection (or in at the caret).
+// An edit that puts nothing in (a deletion) gives the empty text.
+QString insertedText(const TextEditValue &old, const TextEditValue &proposed)
+{
+    const QString &was = old.text;
+    const QString &is = proposed.text;
+    const int start = old.selectionStart();
+    const int end = old.selectionEnd();
+    const int caret = proposed.selectionExtent;
+    if (caret >= start && is.size() - caret == was.size() - end && QStringView(is).left(start) == QStringView(was).left(start)
+        && QStringView(is).mid(caret) == QStringView(was).mid(end))
+        return is.mid(start, caret - start);
+    // Otherwise the part of the new text between what both texts begin and end with.
+    qsizetype head = 0;
+    const qsizetype shorter = qMin(was.size(), is.size());
+    while (head < shorter && was.at(head) == is.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && was.at(was.size() - 1 - tail) == is.at(is.size() - 1 - tail))
+        ++tail;
+    return is.mid(head, is.size() - head - tail);
+}
+
 void coverEveryOneLineField()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -105,6 +128,12 @@ void LineEditFilter::rememberSelection()
         m_committed = valueOf(m_edit);
 }
 
+bool LineEditFilter::refusedPoint(const QLineEdit *edit)
+{
+    const auto *filter = qobject_cast<const LineEditFilter *>(edit->validator());
+    return filter && filter->m_lastRefusalForPoint;
+}
+
 QValidator::State LineEditFilter::validate(QString &input, int &pos) const
 {
     // setText() clears the undo history before asking, a user's edit has just added to it: a
@@ -114,7 +143,28 @@ QValidator::State LineEditFilter::validate(QString &input, int &pos) const
         return Acceptable;
 
     const TextEditValue proposed = TextEditValue::collapsed(input, pos);
+    const QString inserted = insertedText(m_committed, proposed);
+    m_lastRefusalForPoint = false;
+    // Digits typed straight after a refused point would stand where the point was meant to.
+    if (m_afterRefusedPoint && m_committed == m_refusedOn && !inserted.isEmpty() && inserted.front().isDigit()) {
+        m_lastRefusalForPoint = true;
+        return Invalid;
+    }
+    m_afterRefusedPoint = false;
     const TextEditValue result = InputFormatter::judgeEdit(m_judged, m_committed, proposed);
+    // A point typed or pasted that the chain refuses or drops refuses the whole edit. A point typed
+    // beside a point is the one point typed twice: the digits after it belong after that point.
+    const QString &was = m_committed.text;
+    const int start = m_committed.selectionStart();
+    const int end = m_committed.selectionEnd();
+    const bool doubled =
+        inserted == u"." && ((start > 0 && was.at(start - 1) == u'.') || (end < was.size() && was.at(end) == u'.'));
+    if (!doubled && inserted.contains(u'.') && result.text.count(u'.') < proposed.text.count(u'.')) {
+        m_afterRefusedPoint = true;
+        m_refusedOn = m_committed;
+        m_lastRefusalForPoint = true;
+        return Invalid;
+    }
     if (result == m_committed)
         return Invalid; // the field undoes the edit, restoring text, caret and selection
     input = result.text;

@@ -26,6 +26,13 @@ namespace core {
 // application-wide filter does it for every QLineEdit without a validator), so the rule holds for
 // every one-line field.
 //
+// A point is never folded into the digits: an edit that types or pastes a point which the chain
+// refuses or drops is refused whole, and digits typed straight after it (the caret where the point
+// was refused, nothing deleted) are refused too, so "450.50" in a field of whole numbers stands as
+// "450" and never becomes "45050", and "1.2.3" in a field of one point stands as "1.2". The field
+// emits inputRejected for each; refusedPoint() tells such a refusal from the others, so that the
+// field can say why (ErrorField::setPointMessage).
+//
 // The filter sits in the line edit's validator slot, which is where the line edit asks about an
 // edit before committing it; the field must have no other validator. It is owned by the field.
 class LineEditFilter : public QValidator
@@ -50,6 +57,10 @@ public:
     // The line edit's current text and selection.
     static TextEditValue valueOf(const QLineEdit *edit);
 
+    // Whether the edit the field refused last was refused for a point (or for digits typed
+    // straight after one).
+    static bool refusedPoint(const QLineEdit *edit);
+
     State validate(QString &input, int &pos) const override;
 
 private:
@@ -63,6 +74,10 @@ private:
     int m_maxLength;
     QList<InputFormatter> m_judged; // the chain, then the length limit
     TextEditValue m_committed;
+    // After a refused point: the committed value it was refused on, while the caret stays there.
+    mutable bool m_afterRefusedPoint = false;
+    mutable TextEditValue m_refusedOn;
+    mutable bool m_lastRefusalForPoint = false;
 };
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "core/ui/ErrorField.h"
 
+#include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/FieldLook.h"
@@ -84,6 +85,14 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
         m_edit->setPlaceholderText(hint);
         setInnerFieldLook(m_edit);
         connect(m_edit, &QLineEdit::textChanged, this, &ErrorField::textChanged);
+        connect(m_edit, &QLineEdit::inputRejected, this, [this] {
+            if (m_pointMessage.isEmpty() || !LineEditFilter::refusedPoint(m_edit))
+                return;
+            setMessage(m_pointMessage);
+            m_icon = true;
+            m_message = true;
+            apply();
+        });
         row->addWidget(m_edit, 1);
     }
     m_iconButton = new QToolButton(box);
@@ -135,6 +144,11 @@ void ErrorField::setText(const QString &text)
         m_area->setPlainText(text);
     else
         m_edit->setText(text);
+}
+
+void ErrorField::setPointMessage(const QString &message)
+{
+    m_pointMessage = message;
 }
 
 void ErrorField::setError(bool on)

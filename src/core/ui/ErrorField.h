@@ -45,6 +45,10 @@ public:
     // The message the tag shows (a form may choose it from what the field holds).
     void setMessage(const QString &message);
 
+    // The message shown, with both flags, when the field refuses a typed or pasted point
+    // (LineEditFilter): a field of whole numbers says why "450.50" stands as "450". None by default.
+    void setPointMessage(const QString &message);
+
     // Sets or clears both flags.
     void setError(bool on);
     bool iconShown() const { return m_icon; }
@@ -73,6 +77,7 @@ private:
     QToolButton *m_iconButton;
     QWidget *m_tag;
     QString m_text;
+    QString m_pointMessage;
     bool m_icon = false;
     bool m_message = false;
 };
