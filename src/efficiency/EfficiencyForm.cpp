@@ -25,7 +25,7 @@
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
-#include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -468,7 +468,7 @@ void EfficiencyForm::openItemPicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), items::DailyCostingItemListArgs{},
+        this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"), screens::DailyCostingItemListArgs{},
         [this](const QVariantMap &m) {
             backToDailyCosting(m.value(QStringLiteral("itemName")).toString(), m.value(QStringLiteral("itemId")).toString());
         },
@@ -482,7 +482,7 @@ void EfficiencyForm::openMachinePicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), items::DailyMachineListingArgs{},
+        this, screens::DailyMachineListingActivity, QStringLiteral("Machines"), screens::DailyMachineListingArgs{},
         [this](const QVariantMap &m) {
             backFromMachineListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("machineId")).toString(),
                                    m.value(QStringLiteral("rowIndex")).toInt());

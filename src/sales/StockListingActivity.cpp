@@ -15,7 +15,7 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
-#include "reports/ReportModels.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,8 +197,8 @@ void StockListingActivity::openReport()
     if (!nav || m_pushed)
         return;
     m_pushed = true;
-    nav->push(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                          reports::GenerateReportArgs{.kind = QStringLiteral("grey")}),
+    nav->push(core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                          screens::GenerateReportArgs{.kind = screens::ReportKind::Grey}),
               [self = QPointer<StockListingActivity>(this)](const QVariant &) {
                   if (!self)
                       return;
