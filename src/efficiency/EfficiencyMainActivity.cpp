@@ -442,12 +442,11 @@ void EfficiencyMainActivity::openEdit(int index)
         return;
     m_editOpen = true;
     nav->push(new EditEfficiencyActivity(
-                  rows().at(index).efficiencyId, m_rights.row.editPermission,
+                  rows().at(index).efficiencyId, m_rights,
                   [self = QPointer<EfficiencyMainActivity>(this)] {
                       if (self)
                           self->backToListing();
-                  },
-                  m_rights.row.deletePermission),
+                  }),
               [self = QPointer<EfficiencyMainActivity>(this)](const QVariant &v) {
                   if (!self)
                       return;
