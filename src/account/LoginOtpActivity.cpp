@@ -8,10 +8,9 @@ namespace account {
 
 using core::AppPreferences;
 
-LoginOtpActivity::LoginOtpActivity(const QString &userId, const QString &sessionToken, const QString &loginSignup,
-                                   QWidget *parent)
-    : OtpScreen(Kind{"LoginOtpActivity", "validateOTP", false}, userId, sessionToken, parent)
-    , m_loginSignup(loginSignup)
+LoginOtpActivity::LoginOtpActivity(const LoginResponseModel &login, QWidget *parent)
+    : OtpScreen(Kind{"LoginOtpActivity", "validateOTP", false}, login.userId, login.sessionToken, parent)
+    , m_loginSignup(login.loginSignup)
 {
 }
 

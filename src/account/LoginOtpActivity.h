@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountModels.h"
 #include "account/OtpScreen.h"
 
 namespace account {
@@ -11,8 +12,9 @@ class LoginOtpActivity : public OtpScreen
 {
     Q_OBJECT
 public:
-    LoginOtpActivity(const QString &userId, const QString &sessionToken, const QString &loginSignup,
-                     QWidget *parent = nullptr);
+    // `login`: the login step's reply (its user, the token to validate and whether the user's
+    // information is incomplete).
+    explicit LoginOtpActivity(const LoginResponseModel &login, QWidget *parent = nullptr);
 
     const QString &loginSignup() const { return m_loginSignup; }
 

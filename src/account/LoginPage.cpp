@@ -151,7 +151,7 @@ void LoginPage::onLoginPresenterSuccess(const LoginResponseModel &reply)
     AppPreferences::setUserProfile(reply.profilePic);
     AppPreferences::setLoginSignUp(reply.loginSignup);
     if (auto *nav = core::Navigator::of(this))
-        nav->push(new LoginOtpActivity(reply.userId, reply.sessionToken, reply.loginSignup));
+        nav->push(new LoginOtpActivity(reply));
     m_mobile->clear();
 }
 

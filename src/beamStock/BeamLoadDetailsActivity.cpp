@@ -36,18 +36,15 @@ const char *const kHeadingLines[] = {"Date: ", "Machine: ", "Serial Number: ", "
                                      "Bhiran Date: "};
 } // namespace
 
-BeamLoadDetailsActivity::BeamLoadDetailsActivity(const QString &machine, const QString &itemName,
-                                                 const QString &beamLoadId, const QString &beamId,
-                                                 const QString &bhidan, const QString &itemId,
-                                                 const QString &machineId, QWidget *parent)
+BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, QWidget *parent)
     : QWidget(parent)
-    , m_machine(machine)
-    , m_itemName(itemName)
-    , m_beamLoadId(beamLoadId)
-    , m_beamId(beamId)
-    , m_itemId(itemId)
-    , m_machineId(machineId)
-    , m_selected(bhidan == QLatin1String("1") ? 1 : 2)
+    , m_machine(row.machine)
+    , m_itemName(row.itemName)
+    , m_beamLoadId(row.beamLoadId)
+    , m_beamId(row.beamId)
+    , m_itemId(row.itemId)
+    , m_machineId(row.machineId)
+    , m_selected(row.bhidan == QLatin1String("1") ? 1 : 2)
 {
     setObjectName(QStringLiteral("BeamLoadDetailsActivity"));
     setFocusPolicy(Qt::StrongFocus);

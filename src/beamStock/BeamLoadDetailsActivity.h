@@ -29,9 +29,7 @@ class BeamLoadDetailsActivity : public QWidget,
 {
     Q_OBJECT
 public:
-    BeamLoadDetailsActivity(const QString &machine, const QString &itemName, const QString &beamLoadId,
-                            const QString &beamId, const QString &bhidan, const QString &itemId,
-                            const QString &machineId, QWidget *parent = nullptr);
+    explicit BeamLoadDetailsActivity(const GetBeamLoadArrData &row, QWidget *parent = nullptr);
 
     int selectedOption() const { return m_selected; }
     void selectOption(int option);

@@ -90,7 +90,7 @@ void BeamLoadPage::openDetails(int index)
         return;
     const GetBeamLoadArrData &r = rows().at(index);
     core::Navigator::of(this)->push(
-        new BeamLoadDetailsActivity(r.machine, r.itemName, r.beamLoadId, r.beamId, r.bhidan, r.itemId, r.machineId),
+        new BeamLoadDetailsActivity(r),
         [self = QPointer<BeamLoadPage>(this)](const QVariant &v) {
             if (self && v.toBool())
                 self->m_listing->reload();

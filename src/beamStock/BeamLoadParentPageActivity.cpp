@@ -9,7 +9,7 @@
 #include "core/ui/PageSwipe.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/TopBar.h"
-#include "reports/ReportModels.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -96,9 +96,9 @@ void BeamLoadParentPageActivity::onPageChanged(int index)
 void BeamLoadParentPageActivity::openReport(int value)
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        reports::GenerateReportArgs{.kind = QStringLiteral("beam_load"),
-                                    .beamLoadType = value == 1 ? QStringLiteral("1") : QStringLiteral("2")}));
+        screens::GenerateReportActivity, QStringLiteral("Report"),
+        screens::GenerateReportArgs{.kind = screens::ReportKind::BeamLoad,
+                                    .beamLoadType = value == 1 ? screens::BeamLoadType::UnderProduction : screens::BeamLoadType::Bhiran}));
 }
 
 } // namespace beamStock

@@ -26,7 +26,8 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "dailyCosting/DailyCostingModels.h"
 #include "core/nav/OpenPicker.h"
-#include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
+#include "screens/WarpingScreens.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -460,7 +461,7 @@ void BeamStockForm::openBeamLoadDate()
 
 void BeamStockForm::openQuality()
 {
-    core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), items::DailyCostingItemListArgs{},
+    core::openPicker(this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"), screens::DailyCostingItemListArgs{},
                      [this](const QVariantMap &m) {
                          backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
                                             m.value(QStringLiteral("itemId")).toString());
@@ -479,7 +480,7 @@ void BeamStockForm::openWarpOther()
 
 void BeamStockForm::openMachine()
 {
-    core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), items::DailyMachineListingArgs{},
+    core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"), screens::DailyMachineListingArgs{},
                      [this](const QVariantMap &m) {
                          backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                 m.value(QStringLiteral("machineId")).toString(),
@@ -490,7 +491,7 @@ void BeamStockForm::openMachine()
 void BeamStockForm::openOrderNumber()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("WarpingOrderListingActivity"), QStringLiteral("Order Number")),
+        core::ScreenRegistry::build(screens::WarpingOrderListingActivity, QStringLiteral("Order Number")),
         [self = QPointer<BeamStockForm>(this)](const QVariant &v) {
             if (!self || v.typeId() != QMetaType::QVariantMap)
                 return;

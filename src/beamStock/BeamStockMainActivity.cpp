@@ -24,8 +24,8 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/Theme.h"
-#include "filters/FilterModels.h"
-#include "reports/ReportModels.h"
+#include "screens/FilterScreens.h"
+#include "screens/ReportScreens.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -255,8 +255,8 @@ void BeamStockMainActivity::openEdit(int index)
 void BeamStockMainActivity::openFilter()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
-                                    filters::FilterArgs{.kind = QStringLiteral("beam")}),
+        core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                    screens::FilterArgs{.kind = screens::FilterKind::Beam}),
         [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
             if (!self)
                 return;
@@ -273,8 +273,8 @@ void BeamStockMainActivity::openFilter()
 
 void BeamStockMainActivity::openReport()
 {
-    pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                              reports::GenerateReportArgs{.kind = QStringLiteral("beam")}));
+    pushAndReload(core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                              screens::GenerateReportArgs{.kind = screens::ReportKind::Beam}));
 }
 
 void BeamStockMainActivity::askDelete(int index)

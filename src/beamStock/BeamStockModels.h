@@ -3,6 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/StockScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -366,9 +367,7 @@ struct RevertBhidanDataRequestModel
 inline constexpr char kRevertBhidanData[] = "RevertBhidanDataResponseModel";
 using RevertBhidanDataResponseModel = NamedEnvelope<kRevertBhidanData>;
 
-// The lot picker (core::ScreenRegistry): the book.
-struct ChooseLotNumberArgs {
-    QString bookMasterId;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::ChooseLotNumberArgs;
 
 } // namespace beamStock

@@ -4,6 +4,7 @@
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "items/ItemModels.h"
+#include "screens/BookScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -225,23 +226,10 @@ struct EditSerialNumberRequestModel
 inline constexpr char kEditSerialNumber[] = "EditSerialNumberResponseModel";
 using EditSerialNumberResponseModel = NamedEnvelope<kEditSerialNumber>;
 
-// ----- What the book master pickers are opened with (core::ScreenRegistry) -----
-
-// The party picker: the book and the opener's flag ("1": the yarn stock form).
-struct ChoosePartyArgs {
-    QString bookMasterId;
-    QString isFlag;
-};
-
-// The amount unit picker: the book.
-struct AmountUnitListingArgs {
-    QString bookMasterId;
-};
-
-// The category and payment mode pickers: the id chosen so far and the book.
-struct ChooseTagArgs {
-    QString selectedId;
-    QString bookMasterId;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::ChoosePartyArgs;
+using screens::AmountUnitListingArgs;
+using screens::ChooseTagArgs;
+using screens::PartyFlag;
 
 } // namespace bookMasters

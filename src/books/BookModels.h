@@ -6,6 +6,7 @@
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/text/DateText.h"
+#include "screens/BookScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -295,9 +296,7 @@ struct GetEditHistoryResponseModel : core::RowsResponse<GetEditHistoryArrData>
 using core::DateText::dateText;
 using core::DateText::timeText;
 
-// The books hub (core::ScreenRegistry): its opener ("" for the Books tab, "Quick").
-struct BookListingArgs {
-    QString source;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::BookListingArgs;
 
 } // namespace books

@@ -1,5 +1,6 @@
 #include "books/CashInActivity.h"
 
+#include "screens/BookScreens.h"
 #include "core/text/Characters.h"
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/ButtonKinds.h"
@@ -24,7 +25,6 @@
 #include "core/ui/Snackbar.h"
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
-#include "bookMasters/BookMasterModels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -245,7 +245,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
             m_amount->setError(true);
     });
     connect(m_unit, &QPushButton::clicked, this, [this] {
-        openPicker(QStringLiteral("AmountUnitListingActivity"), bookMasters::AmountUnitListingArgs{m_start.bookMasterId},
+        openPicker(screens::AmountUnitListingActivity, screens::AmountUnitListingArgs{m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        backToCashInForAmountUnit(m.value(QStringLiteral("name")).toString(),
                                                  m.value(QStringLiteral("unitId")).toString());
@@ -258,7 +258,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_party, &core::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         m_amount->edit()->clearFocus();
-        openPicker(QStringLiteral("ChoosePartyActivity"), bookMasters::ChoosePartyArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
+        openPicker(screens::ChoosePartyActivity, screens::ChoosePartyArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
             backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString(),
                                m.value(QStringLiteral("partyType")).toString());
         });
@@ -305,8 +305,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
                                               QStringLiteral("Category"), QString(), page);
     body->addWidget(m_category);
     connect(m_category, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(QStringLiteral("ChooseCategoryActivity"),
-                   bookMasters::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId},
+        openPicker(screens::ChooseCategoryActivity,
+                   screens::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        addBackTheValue(m.value(QStringLiteral("name")).toString(),
                                        m.value(QStringLiteral("categoryId")).toString());
@@ -318,8 +318,8 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addWidget(m_paymentMode);
     connect(m_paymentMode, &core::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
     connect(m_paymentMode, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(QStringLiteral("ChoosePaymentModesActivity"),
-                   bookMasters::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
+        openPicker(screens::ChoosePaymentModesActivity,
+                   screens::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("paymentModeId")).toString());
@@ -328,10 +328,11 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addStretch();
 }
 
-void BookEntryForm::openPicker(const QString &screen, const std::any &args,
+template<typename Args>
+void BookEntryForm::openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
                                std::function<void(const QVariantMap &choice)> onChosen)
 {
-    core::openPicker(this, screen, screen, args, std::move(onChosen));
+    core::openPicker(this, screen, screen.className(), args, std::move(onChosen));
 }
 
 void BookEntryForm::setEntryType(const QString &type)

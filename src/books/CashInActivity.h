@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/nav/Screen.h"
 #include "books/BookModels.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/ChoiceField.h"
@@ -86,8 +87,10 @@ private:
     void showSuggestions();
     void clearForNextEntry();
     bool amountRefused(const QString &amount) const;
-    // Opens the picker `screen` by name; `onChosen` hears the choice it closes with.
-    void openPicker(const QString &screen, const std::any &args, std::function<void(const QVariantMap &choice)> onChosen);
+    // Opens the picker `screen`, titled by its name; `onChosen` hears the choice it closes with.
+    template<typename Args>
+    void openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
+                    std::function<void(const QVariantMap &choice)> onChosen);
 
     Start m_start;
     bool m_edit;

@@ -19,8 +19,8 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/TapCard.h"
-#include "filters/FilterModels.h"
-#include "reports/ReportModels.h"
+#include "screens/FilterScreens.h"
+#include "screens/ReportScreens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -266,8 +266,8 @@ void YarnStockListing::openAdd()
 void YarnStockListing::openFilter()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
-                                    filters::FilterArgs{.bookMasterId = m_bookMasterId}),
+        core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                    screens::FilterArgs{.bookMasterId = m_bookMasterId}),
         [self = QPointer<YarnStockListing>(this)](const QVariant &v) {
             if (!self)
                 return;
@@ -284,8 +284,8 @@ void YarnStockListing::openFilter()
 
 void YarnStockListing::openReport()
 {
-    pushAndReload(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                              reports::GenerateReportArgs{.title = m_bookName, .bookMasterId = m_bookMasterId}));
+    pushAndReload(core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                              screens::GenerateReportArgs{.title = m_bookName, .bookMasterId = m_bookMasterId}));
 }
 
 } // namespace books

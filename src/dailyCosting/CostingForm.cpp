@@ -36,6 +36,8 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
+#include "screens/MenuScreens.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -278,8 +280,8 @@ void CostingForm::build()
                                          }, {}, true);
                 return;
             }
-            core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
-                             items::AddItemsArgs{QStringLiteral("dailyCosting"), 0},
+            core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"),
+                             screens::AddItemsArgs{screens::ItemPickerCaller::DailyCosting, 0},
                              [this](const QVariantMap &m) { addItemsList(items::PickedItem::fromChoice(m)); });
         });
     }
@@ -337,7 +339,7 @@ void CostingForm::build()
         connect(m_rateErrorIcon, &QToolButton::clicked, this, [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
         core::onSingleTap(qobject_cast<QPushButton *>(m_labourBox), this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
-                nav->push(core::ScreenRegistry::build(QStringLiteral("LaboursListingForPaymentTrack"), QStringLiteral("Labours")),
+                nav->push(core::ScreenRegistry::build(screens::LaboursListingForPaymentTrack, QStringLiteral("Labours")),
                           [form = QPointer<CostingForm>(this)](const QVariant &value) {
                               // The picker closes with {labourId, fullName, salary}, or nothing.
                               const QVariantMap choice = value.toMap();
@@ -512,8 +514,8 @@ void CostingForm::wireRowCells(QPushButton *serial, QPushButton *machine, int in
             openSerialDialog(index);
     });
     core::onSingleTap(machine, this, [this, index] {
-        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
-                         items::DailyMachineListingArgs{index, QStringLiteral("DailyCosting")}, [this](const QVariantMap &m) {
+        core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"),
+                         screens::DailyMachineListingArgs{index, screens::MachinePickerCaller::DailyCosting}, [this](const QVariantMap &m) {
                              backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("machineId")).toString(),
                                                     m.value(QStringLiteral("rowIndex")).toInt());

@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include "core/api/Permissions.h"
+#include "screens/DailyCostingScreens.h"
 
 // The request and reply models of daily costing. Rows keep every value as the trimmed text of
 // its key ("" when absent or null); a list key that holds anything but a list fails the reply.
@@ -211,18 +212,8 @@ using GetItemNamesResponseModel = RowsReply<GetItemNamesArrData, kGetItemNames>;
 inline constexpr char kGetMachineNumbers[] = "GetMachineNumbersResponseModel";
 using GetMachineNumbersResponseModel = RowsReply<GetMachineNoArrData, kGetMachineNumbers>;
 
-// ----- What the daily costing screens are opened with (core::ScreenRegistry) -----
-
-// The listing: its opener ("" for the dashboard tab, "Quick").
-struct DailyCostingArgs {
-    QString openedFrom;
-};
-
-// The edit form of a saved day: the day, the listing's rights and the item.
-struct EditDailyCostingArgs {
-    QString dailyCostingDate;
-    core::Permissions rights;
-    QString itemId;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::DailyCostingArgs;
+using screens::EditDailyCostingArgs;
 
 } // namespace dailyCosting

@@ -25,7 +25,7 @@
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
-#include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -97,13 +97,12 @@ QLabel *valueBox(const QString &name, QWidget *parent)
 } // namespace
 
 EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dateText, const QString &efficiencyId,
-                               const QString &editFlag, const QString &deleteFlag, QWidget *parent)
+                               const core::Permissions &rights, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_listing(std::move(listing))
     , m_efficiencyId(efficiencyId)
-    , m_editFlag(editFlag)
-    , m_deleteFlag(deleteFlag)
+    , m_rights(rights)
     , m_made(QDateTime::currentDateTime())
     , m_calendarDay(QDate::currentDate())
     , m_dateText(kind == Kind::Create ? dateText : QString())
@@ -140,7 +139,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
             closeForm(QVariant());
         }
     });
-    if (kind == Kind::Edit && m_deleteFlag == QLatin1String("0")) {
+    if (kind == Kind::Edit && m_rights.del() == core::Right::Granted) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"), this,
                                          Qt::white);
         connect(del, &QToolButton::clicked, this, &EfficiencyForm::openDelete);
@@ -355,7 +354,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
 
 bool EfficiencyForm::canSave() const
 {
-    return m_kind == Kind::Create || m_editFlag == QLatin1String("0");
+    return m_kind == Kind::Create || m_rights.edit() == core::Right::Granted;
 }
 
 QString EfficiencyForm::actualText() const
@@ -468,7 +467,7 @@ void EfficiencyForm::openItemPicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"), items::DailyCostingItemListArgs{},
+        this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"), screens::DailyCostingItemListArgs{},
         [this](const QVariantMap &m) {
             backToDailyCosting(m.value(QStringLiteral("itemName")).toString(), m.value(QStringLiteral("itemId")).toString());
         },
@@ -482,7 +481,7 @@ void EfficiencyForm::openMachinePicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"), items::DailyMachineListingArgs{},
+        this, screens::DailyMachineListingActivity, QStringLiteral("Machines"), screens::DailyMachineListingArgs{},
         [this](const QVariantMap &m) {
             backFromMachineListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("machineId")).toString(),
                                    m.value(QStringLiteral("rowIndex")).toInt());
@@ -777,13 +776,13 @@ void EfficiencyForm::closeForm(const QVariant &value)
 }
 
 CreateEfficiencyActivity::CreateEfficiencyActivity(CalledBack listing, const QString &dateText, QWidget *parent)
-    : EfficiencyForm(Kind::Create, std::move(listing), dateText, QString(), QStringLiteral("0"), QString(), parent)
+    : EfficiencyForm(Kind::Create, std::move(listing), dateText, QString(), core::Permissions{}, parent)
 {
 }
 
-EditEfficiencyActivity::EditEfficiencyActivity(const QString &efficiencyId, const QString &editFlag, CalledBack listing,
-                                               const QString &deleteFlag, QWidget *parent)
-    : EfficiencyForm(Kind::Edit, std::move(listing), QString(), efficiencyId, editFlag, deleteFlag, parent)
+EditEfficiencyActivity::EditEfficiencyActivity(const QString &efficiencyId, const core::Permissions &rights,
+                                               CalledBack listing, QWidget *parent)
+    : EfficiencyForm(Kind::Edit, std::move(listing), QString(), efficiencyId, rights, parent)
 {
 }
 

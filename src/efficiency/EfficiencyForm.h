@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/Permissions.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/ConfirmationCallbacks.h"
 #include "efficiency/EfficiencyModels.h"
@@ -61,7 +62,7 @@ public:
     using CalledBack = std::function<void()>;
 
     EfficiencyForm(Kind kind, CalledBack listing, const QString &dateText, const QString &efficiencyId,
-                   const QString &editFlag, const QString &deleteFlag, QWidget *parent = nullptr);
+                   const core::Permissions &rights, QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     QString higherTime() const { return m_higher; }
@@ -110,8 +111,7 @@ private:
     Kind m_kind;
     CalledBack m_listing;
     QString m_efficiencyId;
-    QString m_editFlag;
-    QString m_deleteFlag;
+    core::Permissions m_rights;
     QDateTime m_made;
     QDate m_calendarDay;
     QString m_dateText;
@@ -158,13 +158,13 @@ public:
     CreateEfficiencyActivity(CalledBack listing, const QString &dateText, QWidget *parent = nullptr);
 };
 
-// The edit form: the entry's id, the listing's edit flag, its callback and its delete flag.
+// The edit form: the entry's id, the listing's rights and its callback.
 class EditEfficiencyActivity : public EfficiencyForm
 {
     Q_OBJECT
 public:
-    EditEfficiencyActivity(const QString &efficiencyId, const QString &editFlag, CalledBack listing,
-                           const QString &deleteFlag, QWidget *parent = nullptr);
+    EditEfficiencyActivity(const QString &efficiencyId, const core::Permissions &rights, CalledBack listing,
+                           QWidget *parent = nullptr);
 };
 
 } // namespace efficiency

@@ -24,8 +24,8 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
-#include "filters/FilterModels.h"
-#include "reports/ReportModels.h"
+#include "screens/FilterScreens.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -442,12 +442,11 @@ void EfficiencyMainActivity::openEdit(int index)
         return;
     m_editOpen = true;
     nav->push(new EditEfficiencyActivity(
-                  rows().at(index).efficiencyId, m_rights.row.editPermission,
+                  rows().at(index).efficiencyId, m_rights,
                   [self = QPointer<EfficiencyMainActivity>(this)] {
                       if (self)
                           self->backToListing();
-                  },
-                  m_rights.row.deletePermission),
+                  }),
               [self = QPointer<EfficiencyMainActivity>(this)](const QVariant &v) {
                   if (!self)
                       return;
@@ -467,8 +466,8 @@ void EfficiencyMainActivity::openFilter()
     keys().guard().pushAndWait(
         QStringLiteral("filter"), this,
         [] {
-            return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"),
-                                               filters::FilterArgs{.kind = QStringLiteral("efficiency")});
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Efficiency});
         },
         [this](const QVariant &v) {
             if (v.typeId() == QMetaType::QVariantMap) {
@@ -487,8 +486,8 @@ void EfficiencyMainActivity::openReport()
     keys().guard().pushAndWait(
         QStringLiteral("pdf"), this,
         [] {
-            return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                               reports::GenerateReportArgs{.kind = QStringLiteral("efficiency")});
+            return core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                               screens::GenerateReportArgs{.kind = screens::ReportKind::Efficiency});
         },
         [this](const QVariant &v) { formClosed(v); });
 }

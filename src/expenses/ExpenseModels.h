@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include "core/api/Permissions.h"
+#include "screens/ExpenseScreens.h"
 
 // The request and reply models of the business expenses (Parts 23.101-23.104). Texts are read
 // trimmed, "" when absent.
@@ -128,17 +129,15 @@ QString midnightText(const QDate &day);
 // A row's ISO date or date-time as "dd-MM-yyyy"; the text itself when it does not read.
 QString rowDateText(const QString &iso);
 
-// ----- What the expense screens are opened with (core::ScreenRegistry) -----
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::GetAllExpensesArgs;
 
-// The listing: its opener ("" for the dashboard tab, "Quick").
-struct GetAllExpensesArgs {
-    QString source;
-};
-
-// The edit form: the expense row it edits and the listing's rights.
+// The edit form: the expense row it edits and the listing's rights. Its handle is declared here,
+// beside the row it takes, as only its own area and the composition root open it.
 struct EditExpenseArgs {
-    GetExpenseDataArrList expense;
-    core::Permissions rights;
+    GetExpenseDataArrList expense{};
+    core::Permissions rights{};
 };
+inline constexpr core::Screen<EditExpenseArgs> EditExpenseScreen{"EditExpenseActivity"};
 
 } // namespace expenses

@@ -92,7 +92,7 @@ QPushButton *bottomButton(const QString &text, const QString &iconName, bool dar
 FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     : QWidget(parent)
     , m_bookMasterId(args.bookMasterId)
-    , m_kind(args.kind)
+    , m_kind(screens::text(args.kind))
     , m_khata(AppPreferences::getKhataId())
 {
     setObjectName(QStringLiteral("FilterActivity"));

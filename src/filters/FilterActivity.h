@@ -22,7 +22,7 @@ namespace filters {
 // chosen, and CLEAR ALL and APPLY. The panes store every choice at once; APPLY (or Enter) closes
 // the screen with {"json": the filter JSON of the kind, "applied": true}, CLEAR ALL removes the
 // stored choices and closes with {"json": "", "applied": false}, the back arrow closes with true.
-//   core::ScreenRegistry::build("FilterActivity", "Filter", filters::FilterArgs{bookMasterId, kind})
+//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{bookMasterId, kind})
 class FilterActivity : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/FilterScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -145,11 +146,8 @@ using GetLotListingFiltersPresenter = core::Presenter<GetLotListingFilterRespons
 using GetBeamStockFieldsValuesPresenter = core::Presenter<GetBeamStockFieldsValuesResponseModel>;
 using GetItemNameFilterPresenter = core::Presenter<GetItemNameFilterResponseModel>;
 
-// The filter screen (core::ScreenRegistry): the book of the entries it filters, or the kind of
-// list ("stock", "beam", "efficiency").
-struct FilterArgs {
-    QString bookMasterId;
-    QString kind;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::FilterArgs;
+using screens::FilterKind;
 
 } // namespace filters

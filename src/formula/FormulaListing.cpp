@@ -23,7 +23,7 @@
 #include "core/ui/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
-#include "warping/WarpingModels.h"
+#include "screens/WarpingScreens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -393,7 +393,7 @@ void FormulaListing::openRow(int index)
         screen = new UpdateFormulaActivity(row.id, all, index, m_permissions.row.editPermission);
     } else if (isWarping()) {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
-                                       warping::EditWarpingArgs{row.id, m_permissions, row.orderId(), row.orderNo()});
+                                       screens::EditWarpingArgs{row.id, m_permissions, row.orderId(), row.orderNo()});
     } else {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"),
                                        EditFormulaArgs{row.id, m_permissions});

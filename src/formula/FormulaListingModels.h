@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include "core/api/Permissions.h"
+#include "screens/FormulaScreens.h"
 
 // The operations of the formula listings: one table of the four listings (general machine,
 // multiple yarn, warping, and the warping unit's own listing) and their forms and replies.
@@ -141,22 +142,9 @@ using DeleteWarpingResponseModel = core::NamedEnvelope<kDeleteWarping>;
 core::FormMap pdfForm(FormulaKind kind, const core::Session &s, const QString &id);
 core::FormMap modulePermissionForm(const core::Session &s, const QString &pushKey);
 
-// What a formula card opens its edit screen with (core::ScreenRegistry): the formula's id and the
-// rights of the listing it was opened from.
-struct EditFormulaArgs {
-    QString formulaId;
-    core::Permissions rights;
-};
-
-// The formula hub: the mark of the page it starts on and of its opener ("Menu", "Quick").
-struct MainListingArgs {
-    QString startMark;
-    QString originMark;
-};
-
-// The warping unit's formula listing: the mark of its opener ("Quick").
-struct UnitWarpingFormulaListingArgs {
-    QString originMark;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::EditFormulaArgs;
+using screens::MainListingArgs;
+using screens::UnitWarpingFormulaListingArgs;
 
 } // namespace formula

@@ -18,6 +18,7 @@
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
 #include "formula/ListingHeader.h"
+#include "screens/FormulaScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,7 +152,7 @@ void MainListingActivity::onPageChanged(int index)
     }
     case 2:
         // The rapier area's row of the listing table; it comes without the search text.
-        page = core::ScreenRegistry::build(QStringLiteral("RapierListingActivity"), QStringLiteral("Rapier"));
+        page = core::ScreenRegistry::build(screens::RapierListingActivity, QStringLiteral("Rapier"));
         break;
     default:
         page = new FormulaListing(FormulaKind::Warping, m_search->edit()->text());

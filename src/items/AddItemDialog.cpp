@@ -1,5 +1,7 @@
 #include "items/AddItemDialog.h"
 
+#include "screens/StockScreens.h"
+#include "screens/WarpingScreens.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -35,8 +37,6 @@
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
-#include "jobCards/JobCardModels.h"
-#include "warping/WarpingModels.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -591,10 +591,10 @@ namespace {
 
 // Opens a picker of another area; `answer` gets the map it closes with.
 template<typename Args>
-void openPicker(QWidget *form, const char *className, const char *title, const Args &args,
+void openPicker(QWidget *form, core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
                 std::function<void(const QVariantMap &)> answer)
 {
-    QWidget *page = core::ScreenRegistry::build(QString::fromLatin1(className), QString::fromLatin1(title), args);
+    QWidget *page = core::ScreenRegistry::build(screen, QString::fromLatin1(title), args);
     core::Navigator::of(form)->push(page, [form = QPointer<QWidget>(form), answer](const QVariant &value) {
         const QVariantMap choice = value.toMap();
         if (form && !choice.isEmpty())
@@ -613,7 +613,7 @@ void AddItemDialog::openWarpYarnPicker()
 void AddItemDialog::openWeftYarnPicker(int row)
 {
     m_weftYarnPick = row >= 0;
-    openPicker(this, "ChooseYarnNameActivity", "Yarn Names", warping::ChooseYarnNameArgs{qMax(row, 0)}, [this](const QVariantMap &m) {
+    openPicker(this, screens::ChooseYarnNameActivity, "Yarn Names", screens::ChooseYarnNameArgs{qMax(row, 0)}, [this](const QVariantMap &m) {
         const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
         backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"), text("lotNumber"),
                            text("lotName")},
@@ -623,7 +623,7 @@ void AddItemDialog::openWeftYarnPicker(int row)
 
 void AddItemDialog::openColourPicker()
 {
-    openPicker(this, "ColourListingActivity", "Colour List", jobCards::MasterListingArgs{}, [this](const QVariantMap &m) {
+    openPicker(this, screens::ColourListingActivity, "Colour List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
         backFromColourListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
                               m.value(QStringLiteral("row")).toInt());
     });
@@ -631,7 +631,7 @@ void AddItemDialog::openColourPicker()
 
 void AddItemDialog::openShadePicker()
 {
-    openPicker(this, "ShadeListingActivity", "Shade List", jobCards::MasterListingArgs{}, [this](const QVariantMap &m) {
+    openPicker(this, screens::ShadeListingActivity, "Shade List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
         backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
                              m.value(QStringLiteral("row")).toInt());
     });

@@ -37,12 +37,11 @@ bool validValue(const QString &trimmed)
 }
 } // namespace
 
-AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QString &shortageId, const QString &shortageValue,
-                                     const QString &mode, QWidget *parent)
+AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetShortageArrData &row, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
-    , m_shortageId(shortageId)
-    , m_edit(mode == QLatin1String("Edit"))
+    , m_shortageId(row.shortageId)
+    , m_edit(!row.shortageId.isEmpty())
 {
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
@@ -52,7 +51,7 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const QStrin
 
     m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
                                    QStringLiteral("Please enter valid shortage"), this);
-    m_value->setText(shortageValue);
+    m_value->setText(row.name);
     core::LineEditFilter::install(m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_value);
     // While typing, the error pair shows exactly when the text ends with a point.

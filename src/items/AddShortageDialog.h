@@ -2,6 +2,7 @@
 
 #include "core/api/SaveGate.h"
 #include "items/ItemCallbacks.h"
+#include "items/ListModels.h"
 
 #include <QWidget>
 
@@ -12,15 +13,15 @@ class LoaderOverlay;
 
 namespace items {
 
-// Adds a shortage value, or changes one (mode "Edit"). The button, Enter and Ctrl+S pass through
+// Adds a shortage value, or changes the one it is given. The button, Enter and Ctrl+S pass through
 // one save gate. After a save the service accepted, the list is told to reload and the dialog
 // closes with true; the close icon closes it with false.
 class AddShortageDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddShortageDialog(core::ReloadListener listener, const QString &shortageId, const QString &shortageValue,
-                      const QString &mode, QWidget *parent = nullptr);
+    // `row`: the shortage of the list it edits; a row with no id adds one.
+    AddShortageDialog(core::ReloadListener listener, const GetShortageArrData &row, QWidget *parent = nullptr);
 
     void saveItem();
     Q_INVOKABLE void refresh() {}

@@ -3,6 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/ItemScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -183,37 +184,12 @@ struct PickedItem
 QVariantMap machineChoice(const QString &name, const QString &machineId, int rowIndex);
 QVariantMap itemChoice(const QString &itemName, const QString &itemId);
 
-// ----- What the item screens are opened with (core::ScreenRegistry) -----
-
-// The item names picker: the opener's tag ("", "7" for sales, "dailyCosting") and the form row
-// the choice fills.
-struct AddItemsArgs {
-    QString callerTag;
-    int rowIndex = 0;
-};
-
-// The machine picker: the form row the choice fills and the opener's tag ("", "DailyCosting").
-struct DailyMachineListingArgs {
-    int rowIndex = 0;
-    QString callerTag;
-};
-
-// The item master picker: the kind of items it lists ("" or "yarn").
-struct DailyCostingItemListArgs {
-    QString kind;
-};
-
-// The machine dialog adds a machine or renames the one it is given.
-enum class MachineDialogMode { Create, Edit };
-struct AddMachineArgs {
-    QString machineId;
-    QString machineName;
-    MachineDialogMode mode = MachineDialogMode::Create;
-};
-
-// The shortage master: the opener ("Menu" from the menu and the quick actions).
-struct ShortageListingArgs {
-    QString screenType;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::AddItemsArgs;
+using screens::DailyMachineListingArgs;
+using screens::DailyCostingItemListArgs;
+using screens::AddMachineArgs;
+using screens::ShortageListingArgs;
+using screens::MachineDialogMode;
 
 } // namespace items

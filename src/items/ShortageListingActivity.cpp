@@ -44,7 +44,7 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
         core::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) {
-            openDialog(row.shortageId, row.name, QStringLiteral("Edit"));
+            openDialog(row);
         });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
@@ -80,13 +80,12 @@ void ShortageListingActivity::pick(int index)
 
 void ShortageListingActivity::addItem()
 {
-    m_frame->runAdd(kScreen, QStringLiteral("addItem"), [this] { openDialog(QString(), QString(), QStringLiteral("create")); });
+    m_frame->runAdd(kScreen, QStringLiteral("addItem"), [this] { openDialog({}); });
 }
 
-void ShortageListingActivity::openDialog(const QString &id, const QString &value, const QString &mode)
+void ShortageListingActivity::openDialog(const GetShortageArrData &row)
 {
-    auto *dialog = new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), id,
-                                         value, mode);
+    auto *dialog = new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), row);
     core::showSafeDialog(this, dialog, false);
 }
 

@@ -30,7 +30,7 @@ public:
 
 private:
     void pick(int index);
-    void openDialog(const QString &id, const QString &value, const QString &mode);
+    void openDialog(const GetShortageArrData &row);
     void deleteRow(int index);
     QString searchText() const;
 

@@ -102,13 +102,12 @@ JobCardDetails::Buttons JobCardDetails::buttonRule(const QString &jobStatusName,
     return {true, false, loaded && takaNo.isEmpty()};
 }
 
-JobCardDetails::JobCardDetails(const DetailsKind &kind, const QString &jobCardId, const QString &startDateTime,
-                               const QString &jobStatusName, QWidget *parent)
+JobCardDetails::JobCardDetails(const DetailsKind &kind, const GetJobCardListingArrData &card, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_jobCardId(jobCardId)
-    , m_startDateTime(startDateTime)
-    , m_jobStatusName(jobStatusName)
+    , m_jobCardId(card.jobCardId)
+    , m_startDateTime(card.startDateTime)
+    , m_jobStatusName(card.jobStatusName)
 {
     setObjectName(QString::fromLatin1(kind.screen));
     QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card Details"));

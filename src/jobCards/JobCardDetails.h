@@ -43,8 +43,8 @@ class JobCardDetails : public QWidget, public core::CancelDialogInterface
 {
     Q_OBJECT
 public:
-    JobCardDetails(const DetailsKind &kind, const QString &jobCardId, const QString &startDateTime,
-                   const QString &jobStatusName, QWidget *parent = nullptr);
+    // `card`: the listing's row of the job card (its id, start and status are read).
+    JobCardDetails(const DetailsKind &kind, const GetJobCardListingArrData &card, QWidget *parent = nullptr);
 
     void cancelRecord() override;
     Q_INVOKABLE void refresh() {}
@@ -86,9 +86,8 @@ class JobCardMakingForDetails : public JobCardDetails
 {
     Q_OBJECT
 public:
-    JobCardMakingForDetails(const QString &jobCardId, const QString &startDateTime, const QString &jobStatusName,
-                            QWidget *parent = nullptr)
-        : JobCardDetails(DetailsKind::itemWise(), jobCardId, startDateTime, jobStatusName, parent)
+    explicit JobCardMakingForDetails(const GetJobCardListingArrData &card, QWidget *parent = nullptr)
+        : JobCardDetails(DetailsKind::itemWise(), card, parent)
     {
     }
 };
@@ -97,9 +96,8 @@ class JobCardMakingForDetailsStandalone : public JobCardDetails
 {
     Q_OBJECT
 public:
-    JobCardMakingForDetailsStandalone(const QString &jobCardId, const QString &startDateTime,
-                                      const QString &jobStatusName, QWidget *parent = nullptr)
-        : JobCardDetails(DetailsKind::standalone(), jobCardId, startDateTime, jobStatusName, parent)
+    explicit JobCardMakingForDetailsStandalone(const GetJobCardListingArrData &card, QWidget *parent = nullptr)
+        : JobCardDetails(DetailsKind::standalone(), card, parent)
     {
     }
 };

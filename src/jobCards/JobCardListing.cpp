@@ -104,9 +104,9 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
     connect(pdf, &QPushButton::clicked, this, [this, id = row.jobCardId] { callGenerateJobCardPDF(id); });
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_jobCardType == QLatin1String("1"))
-            openAndReload(new JobCardMakingForDetails(row.jobCardId, row.startDateTime, row.jobStatusName));
+            openAndReload(new JobCardMakingForDetails(row));
         else
-            openAndReload(new JobCardMakingForDetailsStandalone(row.jobCardId, row.startDateTime, row.jobStatusName));
+            openAndReload(new JobCardMakingForDetailsStandalone(row));
     });
     return c;
 }

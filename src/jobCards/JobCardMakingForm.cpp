@@ -18,7 +18,8 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
-#include "beamStock/BeamStockModels.h"
+#include "screens/ItemScreens.h"
+#include "screens/StockScreens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -157,8 +158,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     connect(m_lot, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::Navigator::of(this)->push(
-            core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"),
-                                        beamStock::ChooseLotNumberArgs{}),
+            core::ScreenRegistry::build(screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
+                                        screens::ChooseLotNumberArgs{}),
             [self = QPointer<JobCardForm>(this)](const QVariant &v) {
                 const QVariantMap m = v.toMap();
                 if (self && !m.isEmpty())
@@ -168,7 +169,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     });
     connect(m_design, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
+        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              addItemsList(item.itemName, item.itemId);
@@ -176,8 +177,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     });
     connect(m_machine, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        core::openPicker(this, QStringLiteral("DailyMachineListingActivity"), QStringLiteral("Machines"),
-                         items::DailyMachineListingArgs{}, [this](const QVariantMap &m) {
+        core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"),
+                         screens::DailyMachineListingArgs{}, [this](const QVariantMap &m) {
                              backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("machineId")).toString());
                          });

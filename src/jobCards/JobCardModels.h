@@ -3,6 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/StockScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -274,9 +275,7 @@ struct MasterSaveRequestModel
     core::FormMap getMapData() const;
 };
 
-// The colour, shade and feeder pickers (core::ScreenRegistry): the job card row the choice fills.
-struct MasterListingArgs {
-    int rowIndex = 0;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::MasterListingArgs;
 
 } // namespace jobCards

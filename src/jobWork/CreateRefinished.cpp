@@ -16,14 +16,12 @@
 
 namespace jobWork {
 
-CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId,
-                                   const QString &refinishedId, const QString &mode, const QString &qty,
-                                   const QString &reason, QWidget *parent)
+CreateRefinished::CreateRefinished(const GetRefinishedListingArrData &row, QWidget *parent)
     : QWidget(parent)
-    , m_bootaCuttingId(bootaCuttingId)
-    , m_bootaCuttingReceivedId(bootaCuttingReceivedId)
-    , m_refinishedId(refinishedId)
-    , m_edit(mode == QLatin1String("Edit"))
+    , m_bootaCuttingId(row.bootaCuttingId)
+    , m_bootaCuttingReceivedId(row.bootaCuttingReceivedId)
+    , m_refinishedId(row.refinishedId)
+    , m_edit(!row.refinishedId.isEmpty())
 {
     setObjectName(QStringLiteral("CreateRefinished"));
     QVBoxLayout *column =
@@ -33,12 +31,12 @@ CreateRefinished::CreateRefinished(const QString &bootaCuttingId, const QString 
     m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
                                       QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);
     core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
-    m_quantity->setText(qty);
+    m_quantity->setText(row.qty);
     column->addWidget(m_quantity);
     // The remark wraps in a box of several lines and takes any length.
     m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
                                          QStringLiteral("Enter a valid remarks"), -1, this);
-    m_remark->setText(reason);
+    m_remark->setText(row.reason);
     column->addWidget(m_remark);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
                                            QStringLiteral("submit"), 260, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/SaveGate.h"
+#include "jobWork/JobWorkModels.h"
 
 #include <QWidget>
 
@@ -10,14 +11,13 @@ class ErrorField;
 
 namespace jobWork {
 
-// "Add Re-Finished (RF)" / "Edit Re-Finished (RF)" (mode "Edit"): a quantity and a remark
-// against one receipt. One save at a time; closes with true once the service saved it.
+// "Add Re-Finished (RF)" / "Edit Re-Finished (RF)": a quantity and a remark against one receipt.
+// Given the listing's row it edits it; a row with no re-finished id (only the receipt's ids) adds. One save at a time; closes with true once the service saved it.
 class CreateRefinished : public QWidget
 {
     Q_OBJECT
 public:
-    CreateRefinished(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId, const QString &refinishedId,
-                     const QString &mode, const QString &qty, const QString &reason, QWidget *parent = nullptr);
+    explicit CreateRefinished(const GetRefinishedListingArrData &row, QWidget *parent = nullptr);
 
     void submit();
     Q_INVOKABLE void refresh() {}

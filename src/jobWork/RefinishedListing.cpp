@@ -45,8 +45,10 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
     // A pull and the list after a delete come without the loader.
     m_listing->setLoader({.deleted = false});
     connect(m_frame.add, &QPushButton::clicked, this, [this] {
-        openForm(new CreateRefinished(m_bootaCuttingId, m_bootaCuttingReceivedId, QString(), QString(), QString(),
-                                      QString()));
+        GetRefinishedListingArrData receipt;
+        receipt.bootaCuttingId = m_bootaCuttingId;
+        receipt.bootaCuttingReceivedId = m_bootaCuttingReceivedId;
+        openForm(new CreateRefinished(receipt));
     });
     m_listing->reload();
 }
@@ -113,8 +115,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     }
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_frame.shown(m_rights).edit)
-            openForm(new CreateRefinished(row.bootaCuttingId, row.bootaCuttingReceivedId, row.refinishedId,
-                                          QStringLiteral("Edit"), row.qty, row.reason));
+            openForm(new CreateRefinished(row));
     });
     return c;
 }

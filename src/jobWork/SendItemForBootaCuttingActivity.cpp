@@ -15,6 +15,7 @@
 #include "jobWork/MasterPickers.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,8 +135,8 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
         core::Navigator::of(this)->push(new ChooseVendorActivity(bound(&SendItemForBootaCuttingActivity::backToSetVendorName)));
     });
     connect(m_item, &core::ui::ChoiceField::opened, this, [this] {
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"),
-                         items::AddItemsArgs{QStringLiteral("dailyCosting"), 0}, [this](const QVariantMap &m) {
+        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"),
+                         screens::AddItemsArgs{screens::ItemPickerCaller::DailyCosting, 0}, [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_item->setChoice(item.itemName, item.itemId);
                              if (!item.itemName.isEmpty() && !item.itemId.isEmpty())

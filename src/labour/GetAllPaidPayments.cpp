@@ -20,7 +20,8 @@
 #include "labour/MonthYearPicker.h"
 #include "labour/ReportModels.h"
 #include "labour/SaveLabourPaymentActivity.h"
-#include "reports/ReportModels.h"
+#include "screens/LabourScreens.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,9 +225,9 @@ void GetAllPaidPayments::addPayment()
 void GetAllPaidPayments::openReport()
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        reports::GenerateReportArgs{.kind = QStringLiteral("payments"),
-                                    .paymentsTab = m_tab == 0 ? QStringLiteral("1") : QStringLiteral("2"),
+        screens::GenerateReportActivity, QStringLiteral("Report"),
+        screens::GenerateReportArgs{.kind = screens::ReportKind::Payments,
+                                    .paymentsTab = m_tab == 0 ? screens::PaymentsTab::ActiveWorkers : screens::PaymentsTab::PaymentHistory,
                                     .historyDate = month::year(m_selectedMonth)}));
 }
 
@@ -314,7 +315,7 @@ void GetAllPaidPayments::openHistory(int index)
         return;
     const GetAllPaidPaymentsArrData &row = monthRows().at(index);
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        QStringLiteral("PaymentHistoryDetailsActivity"), QStringLiteral("Payment History"),
+        screens::PaymentHistoryDetailsActivity, QStringLiteral("Payment History"),
         PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, m_paymentExceededMsg, m_totalSalary}));
 }
 

@@ -19,7 +19,7 @@
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
-#include "reports/ReportModels.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -206,8 +206,8 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
 void PaymentHistoryDetailsActivity::openReport()
 {
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-        reports::GenerateReportArgs{.kind = QStringLiteral("payments"), .paymentsTab = QStringLiteral("1"),
+        screens::GenerateReportActivity, QStringLiteral("Report"),
+        screens::GenerateReportArgs{.kind = screens::ReportKind::Payments, .paymentsTab = screens::PaymentsTab::ActiveWorkers,
                                     .labourId = m_labourId}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
+#include "screens/LabourScreens.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -44,26 +45,9 @@ struct GetWastageReportRequestModel
     core::FormMap getMapData() const;
 };
 
-// ----- What the labour screens are opened with (core::ScreenRegistry) -----
-
-// The labour chooser of the payments report: the labours ticked so far.
-struct ChooseLabourArgs {
-    QStringList chosenLabourIds;
-};
-
-// The month picker: the marked month.
-struct MonthYearArgs {
-    QDate selected;
-};
-
-// A labour's payment history: the labour, the payments screen's message for a payment above the
-// salary and the labour's salary.
-struct PaymentHistoryArgs {
-    QString labourId;
-    QString labourName;
-    QString labourTypeName;
-    QString exceededMessage;
-    QString totalSalary;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::ChooseLabourArgs;
+using screens::MonthYearArgs;
+using screens::PaymentHistoryArgs;
 
 } // namespace labour

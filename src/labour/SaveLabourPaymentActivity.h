@@ -2,6 +2,7 @@
 
 #include "core/api/SaveGate.h"
 #include "labour/PaymentModels.h"
+#include "screens/LabourScreens.h"
 
 #include <QDate>
 #include <QPointer>
@@ -51,24 +52,9 @@ private:
     bool m_isSaveLocked;
 };
 
-// What an opener hands the payment form: all empty to add; a payment's values to edit.
-struct PaymentFormValues
-{
-    QString labourId;
-    QString unitId;
-    QString paymentDate;
-    QString mode;
-    QString paymentId;
-    QString amount;
-    QString labourName;
-    QString notes;
-    QString limitAmount;
-    // What an edit keeps from the stored payment and sends back unless the user changes it:
-    // its type id, its month ("yyyy-MM") and its remark. Empty: the form's own choice.
-    QString paymentType;
-    QString paymentMonth;
-    QString remarks;
-};
+// What an opener hands the payment form: all empty to add; a payment's values to edit (its
+// contract, screens/LabourScreens.h).
+using screens::PaymentFormValues;
 
 // "Add Payment" / "Edit Payment", a modal card: date, labour (from the labour picker), amount,
 // notes and the month the payment counts for. An amount above the limit (the labour's salary)

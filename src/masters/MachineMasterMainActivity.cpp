@@ -13,6 +13,7 @@
 #include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
 #include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -88,7 +89,7 @@ void MachineMasterMainActivity::addMachine()
 void MachineMasterMainActivity::openDialog(const items::AddMachineArgs &machine)
 {
     // The dialog closes with true once the service accepted the machine.
-    QWidget *dialog = core::ScreenRegistry::build(QStringLiteral("AddMachineDialog"), QStringLiteral("Add Machine"), machine);
+    QWidget *dialog = core::ScreenRegistry::build(screens::AddMachineDialog, QStringLiteral("Add Machine"), machine);
     core::showSafeDialog(this, dialog, false, [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
         if (self && saved.toBool())
             self->backToMachine();

@@ -98,7 +98,7 @@ void ManageCodesListing::openEditor(int index, bool asPage)
         return;
     const GetCodeSeriesListingArrData row = rows().at(index);
     // Both ways hand the editor the row's own module id.
-    auto *editor = new UpdateCodes(row.code, row.prefix, row.sufix, row.moduleId, row.codeId, asPage);
+    auto *editor = new UpdateCodes(row, asPage);
     const auto reload = core::guarded(this, [this](const QVariant &value) {
         if (value.toBool())
             callGetCodeSeriesListingApiFunction();

@@ -26,11 +26,10 @@ namespace {
 const char *const kScreen = "UpdateCodes";
 }
 
-UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QString &sufix, const QString &moduleId,
-                         const QString &codeId, bool asPage, QWidget *parent)
+UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QWidget *parent)
     : QWidget(parent)
-    , m_moduleId(moduleId)
-    , m_codeId(codeId)
+    , m_moduleId(row.moduleId)
+    , m_codeId(row.codeId)
 {
     setObjectName(QString::fromLatin1(kScreen));
     // As a page the card stands centred on an otherwise empty page.
@@ -58,9 +57,9 @@ UpdateCodes::UpdateCodes(const QString &code, const QString &prefix, const QStri
         fields->addWidget(edit, 1, at);
         return edit;
     };
-    m_prefix = field(0, QStringLiteral("prefix"), QStringLiteral("Perfix"), QStringLiteral("Enter Prefix"), prefix);
-    m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"), code);
-    m_sufix = field(2, QStringLiteral("suffix"), QStringLiteral("Suffix"), QStringLiteral("Enter Suffix"), sufix);
+    m_prefix = field(0, QStringLiteral("prefix"), QStringLiteral("Perfix"), QStringLiteral("Enter Prefix"), row.prefix);
+    m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"), row.code);
+    m_sufix = field(2, QStringLiteral("suffix"), QStringLiteral("Suffix"), QStringLiteral("Enter Suffix"), row.sufix);
     column->addLayout(fields);
     auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
     column->addWidget(update);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/SaveGate.h"
+#include "masters/MasterModels.h"
 
 #include <QWidget>
 
@@ -19,8 +20,8 @@ class UpdateCodes : public QWidget
 {
     Q_OBJECT
 public:
-    UpdateCodes(const QString &code, const QString &prefix, const QString &sufix, const QString &moduleId,
-                const QString &codeId, bool asPage = false, QWidget *parent = nullptr);
+    // `row`: the code series of the listing it edits.
+    explicit UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage = false, QWidget *parent = nullptr);
 
     void callUpdateCodeSeriesApiFunction();
     Q_INVOKABLE void refresh() {}

@@ -2,7 +2,7 @@
 
 namespace rapier {
 
-EditRapierFormulaActivity::EditRapierFormulaActivity(const formula::EditFormulaArgs &args,
+EditRapierFormulaActivity::EditRapierFormulaActivity(const screens::EditFormulaArgs &args,
                                                      QWidget *parent)
     : RapierFormulaForm(RapierFormulaVariant::update(), args.formulaId, args.rights.row.editPermission,
                         parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formula/FormulaListingModels.h"
 #include "rapier/RapierFormulaForm.h"
+#include "screens/FormulaScreens.h"
 
 namespace rapier {
 
@@ -13,7 +13,7 @@ class EditRapierFormulaActivity : public RapierFormulaForm
 {
     Q_OBJECT
 public:
-    explicit EditRapierFormulaActivity(const formula::EditFormulaArgs &args, QWidget *parent = nullptr);
+    explicit EditRapierFormulaActivity(const screens::EditFormulaArgs &args, QWidget *parent = nullptr);
 };
 
 } // namespace rapier

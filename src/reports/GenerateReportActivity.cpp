@@ -22,7 +22,7 @@
 #include "filters/FilterModels.h"
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
-#include "labour/ReportModels.h"
+#include "screens/LabourScreens.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -67,9 +67,9 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     : QWidget(parent)
     , m_title(args.title)
     , m_bookMasterId(args.bookMasterId)
-    , m_kind(args.kind)
-    , m_beamLoadTypeText(args.beamLoadType)
-    , m_paymentsTab(args.paymentsTab)
+    , m_kind(screens::text(args.kind))
+    , m_beamLoadTypeText(screens::text(args.beamLoadType))
+    , m_paymentsTab(screens::text(args.paymentsTab))
     , m_historyDate(args.historyDate)
     , m_labourId(args.labourId)
     , m_monthDate(QDate::currentDate())
@@ -1025,8 +1025,8 @@ void GenerateReportActivity::openTile(const QString &label)
         // Every tick reaches the chosen ids at once; Next also hands on the labours' JSON.
         QPointer<GenerateReportActivity> self(this);
         if (auto *nav = core::Navigator::of(this)) {
-            QWidget *chooser = core::ScreenRegistry::build(QStringLiteral("ChooseLabourForReport"),
-                                                           QStringLiteral("Labours"), labour::ChooseLabourArgs{m_labourIds});
+            QWidget *chooser = core::ScreenRegistry::build(screens::ChooseLabourForReport,
+                                                           QStringLiteral("Labours"), screens::ChooseLabourArgs{m_labourIds});
             if (auto *ticks = dynamic_cast<core::TicksSource *>(chooser))
                 ticks->setTicksListener([self](const QStringList &ids) {
                     if (self)
@@ -1056,8 +1056,8 @@ void GenerateReportActivity::openDialog(Source source)
 void GenerateReportActivity::openMonthYearPicker()
 {
     // The picker closes with the first day of the chosen month.
-    QWidget *picker = core::ScreenRegistry::build(QStringLiteral("MonthYearPicker"), QStringLiteral("Select Month and Year"),
-                                                  labour::MonthYearArgs{m_monthDate});
+    QWidget *picker = core::ScreenRegistry::build(screens::MonthYearPicker, QStringLiteral("Select Month and Year"),
+                                                  screens::MonthYearArgs{m_monthDate});
     core::showSafeDialog(this, picker, false, [self = QPointer<GenerateReportActivity>(this)](const QVariant &month) {
         if (self && month.toDate().isValid())
             self->setSelectedMonth(month.toDate());

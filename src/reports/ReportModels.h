@@ -5,6 +5,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/prefs/ListingData.h"
 #include "core/prefs/FilterJson.h"
+#include "screens/ReportScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -122,18 +123,10 @@ inline constexpr char kGetMachineForBeamLoad[] = "GetMachineForBeamLoadResponseM
 using GetMachineForBeamLoadResponseModel =
     core::NamedRowsResponse<GetMachineForBeamLoadArrData, kGetMachineForBeamLoad>;
 
-// The report screen of every listing (core::ScreenRegistry): a book's name and id, or the kind of
-// list it reports ("stock", "beam", "beam_load", "efficiency", "grey", "payments"), and what that
-// kind needs: the beam load type ("1", "2"), the payments tab ("1", "2"), the history's year and
-// the labour.
-struct GenerateReportArgs {
-    QString title;
-    QString bookMasterId;
-    QString kind;
-    QString beamLoadType;
-    QString paymentsTab;
-    QString historyDate;
-    QString labourId;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::GenerateReportArgs;
+using screens::ReportKind;
+using screens::BeamLoadType;
+using screens::PaymentsTab;
 
 } // namespace reports

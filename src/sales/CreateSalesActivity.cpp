@@ -31,6 +31,7 @@
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -231,7 +232,7 @@ void CreateSalesActivity::openItemPicker()
         return;
     m_pickerOpen = true;
     core::openPicker(
-        this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{QStringLiteral("7"), 0},
+        this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{},
         [this](const QVariantMap &m) {
             const auto item = items::PickedItem::fromChoice(m);
             addItemsList(item.itemName, item.itemId);

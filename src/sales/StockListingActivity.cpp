@@ -15,7 +15,7 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "sales/SalesUi.h"
-#include "reports/ReportModels.h"
+#include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -185,7 +185,7 @@ void StockListingActivity::openDetails(int index)
         return;
     const GetStockArrData &r = rows().at(index);
     m_pushed = true;
-    nav->push(new GreyStockDetailsPage(r.itemId, r.name, r.itemPrefix), [self = QPointer<StockListingActivity>(this)](const QVariant &) {
+    nav->push(new GreyStockDetailsPage(r), [self = QPointer<StockListingActivity>(this)](const QVariant &) {
         if (self)
             self->m_pushed = false;
     });
@@ -197,8 +197,8 @@ void StockListingActivity::openReport()
     if (!nav || m_pushed)
         return;
     m_pushed = true;
-    nav->push(core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                          reports::GenerateReportArgs{.kind = QStringLiteral("grey")}),
+    nav->push(core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                          screens::GenerateReportArgs{.kind = screens::ReportKind::Grey}),
               [self = QPointer<StockListingActivity>(this)](const QVariant &) {
                   if (!self)
                       return;
@@ -207,11 +207,10 @@ void StockListingActivity::openReport()
               });
 }
 
-GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString &itemName, const QString &itemPrefix,
-                                           QWidget *parent)
+GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *parent)
     : QWidget(parent)
-    , m_itemId(itemId)
-    , m_itemPrefix(itemPrefix)
+    , m_itemId(row.itemId)
+    , m_itemPrefix(row.itemPrefix)
 {
     setObjectName(QStringLiteral("GreyStockDetailsPage"));
     auto *column = new QVBoxLayout(this);
@@ -220,7 +219,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const QString &itemId, const QString 
     QToolButton *back = nullptr;
     core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
     core::backArrowCloses(back, this);
-    auto *name = core::entry::label(itemName, QStringLiteral("itemName"), this);
+    auto *name = core::entry::label(row.name, QStringLiteral("itemName"), this);
     core::ui::setTextKind(name, core::ui::TextKind::Title);
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);

@@ -68,8 +68,7 @@ class GreyStockDetailsPage : public QWidget
 {
     Q_OBJECT
 public:
-    GreyStockDetailsPage(const QString &itemId, const QString &itemName, const QString &itemPrefix,
-                         QWidget *parent = nullptr);
+    explicit GreyStockDetailsPage(const GetStockArrData &row, QWidget *parent = nullptr);
 
     const QList<GetStockItemEntriesArrData> &entries() const { return m_entries; }
     Q_INVOKABLE void refresh() {}

@@ -21,6 +21,12 @@
 #include "shell/MenuActivity.h"
 #include "shell/QuickActionsActivity.h"
 #include "shell/ShellWidgets.h"
+#include "screens/BookScreens.h"
+#include "screens/DailyCostingScreens.h"
+#include "screens/ExpenseScreens.h"
+#include "screens/FormulaScreens.h"
+#include "screens/StockScreens.h"
+#include "screens/WarpingScreens.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -244,25 +250,25 @@ void DashboardActivity::tapTab(const QString &name)
     if (name == kHome) {
         addNewScreen(name, [this] { return newHome(); });
     } else if (name == kOrders) {
-        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Orders")); });
+        addNewScreen(name, [] { return ScreenRegistry::build(screens::OrdersListingActivity, QStringLiteral("Orders")); });
     } else if (name == kFormula) {
         // The khata type at the moment of the tap decides.
         if (m_khataType == QLatin1String("6"))
             addNewScreen(name, [] {
-                return ScreenRegistry::build(QStringLiteral("UnitWarpingFormulaListingActivity"), QStringLiteral("Formula"));
+                return ScreenRegistry::build(screens::UnitWarpingFormulaListingActivity, QStringLiteral("Formula"));
             });
         else
             addNewScreen(name, [] {
-                return ScreenRegistry::build(QStringLiteral("MainListingActivity"), QStringLiteral("Formula"));
+                return ScreenRegistry::build(screens::MainListingActivity, QStringLiteral("Formula"));
             });
     } else if (name == kCosting) {
-        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("CostingListingActivity"), QStringLiteral("Costing")); });
+        addNewScreen(name, [] { return ScreenRegistry::build(screens::CostingListingActivity, QStringLiteral("Costing")); });
     } else if (name == kBooks) {
-        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("BookListingFragment"), QStringLiteral("Books")); });
+        addNewScreen(name, [] { return ScreenRegistry::build(screens::BookListingFragment, QStringLiteral("Books")); });
     } else if (name == kExpenses) {
-        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("GetAllExpenses"), QStringLiteral("Expenses")); });
+        addNewScreen(name, [] { return ScreenRegistry::build(screens::GetAllExpenses, QStringLiteral("Expenses")); });
     } else if (name == kDailyCosting) {
-        addNewScreen(name, [] { return ScreenRegistry::build(QStringLiteral("DailyCostingActivity"), QStringLiteral("Daily Costing")); });
+        addNewScreen(name, [] { return ScreenRegistry::build(screens::DailyCostingActivity, QStringLiteral("Daily Costing")); });
     }
 }
 

@@ -26,7 +26,7 @@
 #include "shell/HomePanels.h"
 #include "shell/QuickActionsActivity.h"
 #include "shell/ShellWidgets.h"
-#include "warping/WarpingModels.h"
+#include "screens/WarpingScreens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -585,8 +585,8 @@ void HomeFragment::openOrders()
     core::Navigator *nav = core::Navigator::of(this);
     if (!nav)
         return;
-    nav->push(core::ScreenRegistry::build(QStringLiteral("OrdersListingActivity"), QStringLiteral("Warping Orders"),
-                                          warping::OrdersListingArgs{QStringLiteral("Home")}),
+    nav->push(core::ScreenRegistry::build(screens::OrdersListingActivity, QStringLiteral("Warping Orders"),
+                                          screens::OrdersListingArgs{screens::OpenedFrom::Home}),
               core::guarded(this, [this](const QVariant &v) {
                   if (v.toBool())
                       callGetHomeCountsAPI(true, m_filter.isFilter);

@@ -24,6 +24,7 @@
 #include "core/ui/ScrollAreas.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
+#include "screens/AccountScreens.h"
 
 #include <QColor>
 #include <QFont>
@@ -293,7 +294,7 @@ void MenuActivity::showUnits()
     Navigator::PopupOptions options;
     options.barrierDismissible = true;
     QPointer<Navigator> n(nav);
-    nav->pushPopup(core::ScreenRegistry::build(QStringLiteral("UnitsListingDialog"), QStringLiteral("Units")), options, [n](const QVariant &changed) {
+    nav->pushPopup(core::ScreenRegistry::build(screens::UnitsListingDialog, QStringLiteral("Units")), options, [n](const QVariant &changed) {
         // A new unit: a new dashboard is the only route.
         if (n && changed.toBool())
             if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))

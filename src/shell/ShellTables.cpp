@@ -2,21 +2,19 @@
 
 #include "core/nav/CompanyProfileInterface.h"
 #include "core/nav/ScreenRegistry.h"
-#include "books/BookModels.h"
-#include "dailyCosting/DailyCostingModels.h"
-#include "expenses/ExpenseModels.h"
-#include "formula/FormulaListingModels.h"
-#include "items/ItemModels.h"
-#include "warping/WarpingModels.h"
-#include "warpingCosting/WarpingCostingModels.h"
+#include "screens/BookScreens.h"
+#include "screens/DailyCostingScreens.h"
+#include "screens/ExpenseScreens.h"
+#include "screens/FormulaScreens.h"
+#include "screens/ItemScreens.h"
+#include "screens/StockScreens.h"
+#include "screens/WarpingScreens.h"
 #include <QWidget>
 
 namespace shell {
 
 namespace {
 const QString k6 = QStringLiteral("6");
-const QString kQuick = QStringLiteral("Quick");
-const QString kMenu = QStringLiteral("Menu");
 } // namespace
 
 namespace {
@@ -99,7 +97,7 @@ const QList<MenuEntry> &menuEntries()
         open("yarnMaster", "Yarn Master", "assets/images/yarn_master.png", K::Any, Right::None,
              "YarnMasterMainActivity"),
         open("shortage", "Shortage", "assets/images/shortage.png", K::Any, Right::None, "ShortageListingActivity",
-             items::ShortageListingArgs{kMenu}),
+             screens::ShortageListingArgs{screens::OpenedFrom::Menu}),
         open("machineMaster", "Machine Master", "assets/images/machine_master.png", K::Not6, Right::None,
              "MachineMasterMainActivity"),
         open("payments", "Payments", "assets/images/payment.png", K::Any, Right::None, "GetAllPaidPayments"),
@@ -154,12 +152,12 @@ const QList<QuickTile> &quickTiles()
                          QString::fromLatin1(tag), right, app, ScreenTarget{QString::fromLatin1(cls), title, args}, {}};
     };
     auto warping = tile("warping", "Warping", "assets/images/warping.png", "Formula", "MainListingActivity",
-                        formula::MainListingArgs{kMenu, kQuick});
+                        screens::MainListingArgs{screens::OpenedFrom::Menu, screens::OpenedFrom::QuickActions});
     warping.warpingUnitTarget = {QStringLiteral("UnitWarpingFormulaListingActivity"), warping.target.title,
-                                 formula::UnitWarpingFormulaListingArgs{kQuick}};
+                                 screens::UnitWarpingFormulaListingArgs{screens::OpenedFrom::QuickActions}};
     static const QList<QuickTile> tiles{
         tile("orders", "Orders", "assets/images/order_inactive.png", "Orders", "OrdersListingActivity",
-             warping::OrdersListingArgs{kQuick}),
+             screens::OrdersListingArgs{screens::OpenedFrom::QuickActions}),
         warping,
         tile("beamStock", "Beam Stock", "assets/images/beam_stock.png", "Beam", "BeamStockMainActivity"),
         tile("yarnStock", "Yarn Stock", "assets/images/yarn_stock.png", "Yarn", "MenuYarnStockListing"),
@@ -167,7 +165,7 @@ const QList<QuickTile> &quickTiles()
         tile("efficiency", "Efficiency", "assets/images/efficiency.png", "Efficiency", "EfficiencyMainActivity"),
         tile("attendance", "Attendance", "assets/images/attendance.png", "", "AttendanceListActivity"),
         tile("costing", "Costing", "assets/images/costing_inactive.png", "Costing", "CostingListingActivity",
-             warpingCosting::CostingListingArgs{kQuick}),
+             screens::CostingListingArgs{screens::OpenedFrom::QuickActions}),
         tile("companyProfile", "Company Profile", "assets/images/company_profile.png", "CompanyProfile",
              "CompanyProfileMainActivity"),
         tile("notification", "Notification", "assets/images/notification.png", "Notification", "NotificationActivity"),
@@ -179,11 +177,11 @@ const QList<QuickTile> &quickTiles()
         tile("manageCodes", "Manage Codes", "assets/images/manage_codes.png", "ManageCodes", "ManageCodesListing"),
         tile("roles", "Roles", "assets/images/roles.png", "RolesMain", "RolesMainActivity", {}, Right::Roles),
         tile("dailyCosting", "Daily Costing", "assets/images/cash_active.png", "DailyCosting", "DailyCostingActivity",
-             dailyCosting::DailyCostingArgs{kQuick}, Right::None, true),
+             screens::DailyCostingArgs{screens::OpenedFrom::QuickActions}, Right::None, true),
         tile("books", "Books", "assets/images/book.png", "Books", "BookListingFragment",
-             books::BookListingArgs{kQuick}),
+             screens::BookListingArgs{screens::OpenedFrom::QuickActions}),
         tile("expenses", "Company\nExpenses", "assets/images/expenses_active.png", "Expenses", "GetAllExpenses",
-             expenses::GetAllExpensesArgs{kQuick}),
+             screens::GetAllExpensesArgs{screens::OpenedFrom::QuickActions}),
         tile("payments", "Payments", "assets/images/payment.png", "", "GetAllPaidPayments"),
         tile("greyStock", "Grey Stock", "assets/images/stock.png", "", "StockListingActivity"),
         tile("sales", "Sales", "assets/images/sales.png", "", "SalesListingActivity"),
@@ -194,7 +192,7 @@ const QList<QuickTile> &quickTiles()
              "MachineMasterMainActivity"),
         tile("itemMaster", "Item Master", "assets/images/item_master.png", "ItemMaster", "ItemMasterMainActivity"),
         tile("shortage", "Shortage", "assets/images/shortage.png", "ShortageMaster", "ShortageListingActivity",
-             items::ShortageListingArgs{kMenu}),
+             screens::ShortageListingArgs{screens::OpenedFrom::Menu}),
     };
     return tiles;
 }

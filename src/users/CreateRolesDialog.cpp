@@ -28,11 +28,10 @@ namespace {
 const char *const kScreen = "CreateRolesDialog";
 } // namespace
 
-CreateRolesDialog::CreateRolesDialog(const QString &kind, const QString &roleName, const QString &roleId,
-                                     QWidget *parent)
+CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *parent)
     : QWidget(parent)
-    , m_edit(kind == QLatin1String("Edit"))
-    , m_roleId(roleId)
+    , m_edit(!role.roleId.isEmpty())
+    , m_roleId(role.roleId)
 {
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
@@ -40,7 +39,7 @@ CreateRolesDialog::CreateRolesDialog(const QString &kind, const QString &roleNam
     close->setToolTip(QStringLiteral("Close"));
     m_name = new core::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
                                   QString(), this);
-    m_name->setText(roleName);
+    m_name->setText(role.roleName);
     core::LineEditFilter::install(m_name->edit(),
                                   core::AlphanumWithSpaceFormatter(
                                       core::AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/SaveGate.h"
+#include "users/UserModels.h"
 
 #include <QWidget>
 
@@ -16,8 +17,8 @@ class CreateRolesDialog : public QWidget
 {
     Q_OBJECT
 public:
-    // `kind` "Edit" edits the role `roleId`; any other kind creates one.
-    CreateRolesDialog(const QString &kind, const QString &roleName, const QString &roleId, QWidget *parent = nullptr);
+    // `role`: the role of the listing it renames; a role with no id is a new one.
+    explicit CreateRolesDialog(const GetAllRolesArrData &role = {}, QWidget *parent = nullptr);
 
     // The button and Ctrl+S.
     void saveRole();

@@ -120,7 +120,7 @@ void RolesMainActivity::addRole()
 {
     core::ScreenShortcutHandler::forScreen(kScreen).guard().run(
         QStringLiteral("addRole"), [this](const core::GuardRelease &release) {
-            core::showSafeDialog(this, new CreateRolesDialog(QStringLiteral("Create"), QString(), QString()), false,
+            core::showSafeDialog(this, new CreateRolesDialog, false,
                                  [self = QPointer<RolesMainActivity>(this), release](const QVariant &value) {
                                      release.release();
                                      if (self && value.toBool())
@@ -134,7 +134,7 @@ void RolesMainActivity::editRole(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllRolesArrData role = rows().at(index);
-    core::showSafeDialog(this, new CreateRolesDialog(QStringLiteral("Edit"), role.roleName, role.roleId), false,
+    core::showSafeDialog(this, new CreateRolesDialog(role), false,
                          core::guarded(this, [this](const QVariant &value) {
                              if (value.toBool())
                                  callGetAllRoleApiFunction();

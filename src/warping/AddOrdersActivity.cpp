@@ -22,7 +22,8 @@
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
-#include "bookMasters/BookMasterModels.h"
+#include "screens/BookScreens.h"
+#include "screens/ItemScreens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,8 +86,8 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     connect(m_party, &ChoiceField::opened, this, [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
-                                                      bookMasters::ChoosePartyArgs{});
+        QWidget *picker = core::ScreenRegistry::build(screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
+                                                      screens::ChoosePartyArgs{});
         core::Navigator::of(this)->push(picker, [self = QPointer<AddOrdersActivity>(this)](const QVariant &v) {
             const QVariantMap m = v.toMap();
             if (self && !m.isEmpty())
@@ -100,7 +101,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     connect(m_item, &ChoiceField::opened, this, [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
+        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              addItemsList(item.itemName, item.itemId);

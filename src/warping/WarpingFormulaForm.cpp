@@ -26,8 +26,9 @@
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
-#include "beamStock/BeamStockModels.h"
-#include "bookMasters/BookMasterModels.h"
+#include "screens/BookScreens.h"
+#include "screens/ItemScreens.h"
+#include "screens/StockScreens.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -114,7 +115,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
         m_order = choice("orderNo", "Order Number", "Order Number", "Select order number");
         m_order->setChoice(orderNo, m_orderId);
         connect(m_order, &ChoiceField::opened, this, [this] {
-            openPicker("WarpingOrderListingActivity", "Warping Orders", {}, [this](const QVariantMap &m) {
+            openPicker(screens::WarpingOrderListingActivity, "Warping Orders", [this](const QVariantMap &m) {
                 selectedOrderNumber(m.value(QStringLiteral("orderNo")).toString(),
                                     m.value(QStringLiteral("orderId")).toString(),
                                     m.value(QStringLiteral("pipeQty")).toString());
@@ -125,7 +126,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
     m_yarn->takeSingleTapsOnly();
     connect(m_yarn, &ChoiceField::opened, this, [this] {
-        openPicker("ChooseYarnNameActivity", "Choose Yarn Name", ChooseYarnNameArgs{}, [this](const QVariantMap &m) {
+        openPicker(screens::ChooseYarnNameActivity, "Choose Yarn Name", ChooseYarnNameArgs{}, [this](const QVariantMap &m) {
             auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
             backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
         });
@@ -145,21 +146,21 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
 
     m_serial = choice("serialNo", "Serial No", "Serial number", "Select serial number");
     connect(m_serial, &ChoiceField::opened, this, [this] {
-        openPicker("ChooseSerialNumberActivity", "Choose Serial Number", {}, [this](const QVariantMap &m) {
+        openPicker(screens::ChooseSerialNumberActivity, "Choose Serial Number", [this](const QVariantMap &m) {
             backToSetSerialNumber(m.value(QStringLiteral("name")).toString(),
                                   m.value(QStringLiteral("serialNumberId")).toString());
         });
     });
     m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number");
     connect(m_lot, &ChoiceField::opened, this, [this] {
-        openPicker("ChooseLotNumberActivity", "Lot Number", beamStock::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
+        openPicker(screens::ChooseLotNumberActivity, "Lot Number", screens::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
             backToChooseLotNumber(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("lotId")).toString());
         });
     });
     column->addWidget(row(m_serial, m_lot));
     m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party");
     connect(m_party, &ChoiceField::opened, this, [this] {
-        openPicker("ChoosePartyActivity", "Choose Party", bookMasters::ChoosePartyArgs{}, [this](const QVariantMap &m) {
+        openPicker(screens::ChoosePartyActivity, "Choose Party", screens::ChoosePartyArgs{}, [this](const QVariantMap &m) {
             backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString());
         });
     });
@@ -171,7 +172,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
     connect(m_rows, &BeamRowsTable::qualityWanted, this, [this](int index) {
-        core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{QString(), index},
+        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{screens::ItemPickerCaller::Other, index},
                          [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_rows->setQuality(item.rowIndex, item.itemName, item.ends);
@@ -381,10 +382,20 @@ void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &
     refresh();
 }
 
-void WarpingFormulaForm::openPicker(const char *className, const char *title, const std::any &args,
+template<typename Args>
+void WarpingFormulaForm::openPicker(core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
                                     std::function<void(const QVariantMap &)> answer)
 {
-    QWidget *page = core::ScreenRegistry::buildAny(QString::fromLatin1(className), QString::fromLatin1(title), args);
+    pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title), args), std::move(answer));
+}
+
+void WarpingFormulaForm::openPicker(core::Screen<> screen, const char *title, std::function<void(const QVariantMap &)> answer)
+{
+    pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title)), std::move(answer));
+}
+
+void WarpingFormulaForm::pushPicker(QWidget *page, std::function<void(const QVariantMap &)> answer)
+{
     core::Navigator::of(this)->push(page, [self = QPointer<WarpingFormulaForm>(this), answer](const QVariant &value) {
         const QVariantMap choice = value.toMap();
         if (self && !choice.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/nav/Screen.h"
 #include "core/ui/FormulaScreen.h"
 #include "warping/WarpingModels.h"
 #include "core/ui/ChoiceField.h"
@@ -77,8 +78,11 @@ protected:
 
 private:
     void onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m);
-    void openPicker(const char *className, const char *title, const std::any &args,
+    template<typename Args>
+    void openPicker(core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
                     std::function<void(const QVariantMap &)> answer);
+    void openPicker(core::Screen<> screen, const char *title, std::function<void(const QVariantMap &)> answer);
+    void pushPicker(QWidget *page, std::function<void(const QVariantMap &)> answer);
     void openDate();
     void askDeleteRow(int index);
     void callApiForDeleteWarpingFormulaItem(const QString &rowId);

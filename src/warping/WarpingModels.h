@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include "core/api/Permissions.h"
+#include "screens/WarpingScreens.h"
 
 namespace warping {
 
@@ -183,25 +184,9 @@ struct EditWarpingOrdersRequestModel : WarpingOrderFields
     core::FormMap getMapData() const;
 };
 
-// ----- What the warping screens are opened with (core::ScreenRegistry) -----
-
-// The edit form of a warping formula: the formula, the rights of the listing it was opened from
-// and the order it belongs to.
-struct EditWarpingArgs {
-    QString formulaId;
-    core::Permissions rights;
-    QString orderId;
-    QString orderNo;
-};
-
-// The yarn picker: the form row the choice fills.
-struct ChooseYarnNameArgs {
-    int row = 0;
-};
-
-// The orders listing: its opener ("" for the dashboard tab, "Home", "Quick").
-struct OrdersListingArgs {
-    QString openerTag;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::EditWarpingArgs;
+using screens::ChooseYarnNameArgs;
+using screens::OrdersListingArgs;
 
 } // namespace warping

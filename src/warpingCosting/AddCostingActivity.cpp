@@ -17,6 +17,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ScrollAreas.h"
 #include "items/ItemModels.h"
+#include "screens/ItemScreens.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -248,7 +249,7 @@ void AddCostingActivity::openItemPicker()
     // No input keeps the focus while the picker is open.
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    core::openPicker(this, QStringLiteral("AddItemsActivity"), QStringLiteral("Item Names"), items::AddItemsArgs{},
+    core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{},
                      [this](const QVariantMap &m) {
                          const auto item = items::PickedItem::fromChoice(m);
                          addItemsList(item.itemName, item.itemId);

@@ -3,6 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/StockScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -102,9 +103,7 @@ using SaveWarpingCostingResponseModel = core::NamedEnvelope<kSaveWarpingCosting>
 inline constexpr char kEditWarpingCosting[] = "EditWarpingCostingResponseModel";
 using EditWarpingCostingResponseModel = core::NamedEnvelope<kEditWarpingCosting>;
 
-// The costings listing (core::ScreenRegistry): its opener ("" for the dashboard tab, "Quick").
-struct CostingListingArgs {
-    QString tag;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::CostingListingArgs;
 
 } // namespace warpingCosting

@@ -26,8 +26,8 @@
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
 #include "core/ui/TapCard.h"
-#include "filters/FilterModels.h"
-#include "reports/ReportModels.h"
+#include "screens/FilterScreens.h"
+#include "screens/ReportScreens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -383,8 +383,8 @@ void MenuYarnStockListing::navigateToFilter()
 {
     pushAndReload(
         QStringLiteral("filter"),
-        [] { return core::ScreenRegistry::build(QStringLiteral("FilterActivity"), QStringLiteral("Filter"), 
-                                                filters::FilterArgs{.kind = QStringLiteral("stock")}); },
+        [] { return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"), 
+                                                screens::FilterArgs{.kind = screens::FilterKind::Stock}); },
         [this](const QVariant &v) {
             if (v.typeId() == QMetaType::QVariantMap) {
                 const QVariantMap answer = v.toMap();
@@ -402,8 +402,8 @@ void MenuYarnStockListing::navigateToPdf()
     pushAndReload(
         QStringLiteral("pdf"),
         [] {
-            return core::ScreenRegistry::build(QStringLiteral("GenerateReportActivity"), QStringLiteral("Report"),
-                                               reports::GenerateReportArgs{.kind = QStringLiteral("stock")});
+            return core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                               screens::GenerateReportArgs{.kind = screens::ReportKind::Stock});
         },
         [this](const QVariant &v) {
             if (v.toBool())

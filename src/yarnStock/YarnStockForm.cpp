@@ -22,9 +22,9 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ChoiceField.h"
 #include "core/nav/OpenPicker.h"
-#include "beamStock/BeamStockModels.h"
-#include "bookMasters/BookMasterModels.h"
-#include "items/ItemModels.h"
+#include "screens/BookScreens.h"
+#include "screens/ItemScreens.h"
+#include "screens/StockScreens.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -135,8 +135,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
                                            page);
     body->addWidget(m_party);
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
-        QWidget *picker = core::ScreenRegistry::build(QStringLiteral("ChoosePartyActivity"), QStringLiteral("Choose Party"),
-                                                      bookMasters::ChoosePartyArgs{QString(), QStringLiteral("1")});
+        QWidget *picker = core::ScreenRegistry::build(screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
+                                                      screens::ChoosePartyArgs{QString(), screens::PartyFlag::YarnStock});
         core::Navigator::of(this)->push(picker, [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
             const QVariantMap m = v.toMap();
             if (self && !m.isEmpty())
@@ -150,8 +150,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
                                              QStringLiteral("Select Item Name"), text(form.qualityError), page);
     body->addWidget(m_quality);
     connect(m_quality, &core::ui::ChoiceField::opened, this, [this] {
-        core::openPicker(this, QStringLiteral("DailyCostingItemListActivity"), QStringLiteral("Item Master"),
-                         items::DailyCostingItemListArgs{QStringLiteral("yarn")}, [this](const QVariantMap &m) {
+        core::openPicker(this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"),
+                         screens::DailyCostingItemListArgs{screens::ItemListKind::Yarn}, [this](const QVariantMap &m) {
                              backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
                                                 m.value(QStringLiteral("itemId")).toString());
                          });
@@ -318,8 +318,8 @@ void YarnStockForm::pickTime()
 void YarnStockForm::openLotPicker()
 {
     core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(QStringLiteral("ChooseLotNumberActivity"), QStringLiteral("Lot Number"),
-                                    beamStock::ChooseLotNumberArgs{}),
+        core::ScreenRegistry::build(screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
+                                    screens::ChooseLotNumberArgs{}),
         [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
             if (!self || v.typeId() != QMetaType::QVariantMap)
                 return;

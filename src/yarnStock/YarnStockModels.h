@@ -4,6 +4,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
+#include "screens/StockScreens.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -171,9 +172,7 @@ QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, c
 // "yyyy-MM-dd" at the time "hh:mm AM"; nothing when neither reads.
 std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime);
 
-// An entry's edit history (core::ScreenRegistry): the yarn stock entry.
-struct YarnViewEditHistoryArgs {
-    QString yarnStockId;
-};
+// What its screens are opened with: their contracts, declared in src/screens.
+using screens::YarnViewEditHistoryArgs;
 
 } // namespace yarnStock

@@ -180,21 +180,21 @@ QList<Form> forms()
                  "save", "editMachine", saved, {}, {}});
     list.append({"items: edit shortage", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddShortageDialog({}, "3", "1.05", "Edit");
+                     auto *d = new items::AddShortageDialog({}, {"3", "1.05"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
                  "save", "editShortage", saved, {}, {}});
     list.append({"users: edit role", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new users::CreateRolesDialog("Edit", "Supervisor", "3");
+                     auto *d = new users::CreateRolesDialog({"3", "Supervisor"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
                  "save", "updateRole", saved, {}, {}});
     list.append({"masters: edit code series", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new masters::UpdateCodes("000123", "INV-", "-24", "4", "8", true);
+                     auto *d = new masters::UpdateCodes({"8", "000123", "INV-", "-24", "4", {}}, true);
                      f.nav->push(d);
                      return d;
                  },

@@ -344,7 +344,13 @@ QList<EditForm> editForms()
 
     forms.append({"job work: edit re-finished", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *form = new jobWork::CreateRefinished("11", "31", "4", "Edit", "1234567890", kText500);
+                      jobWork::GetRefinishedListingArrData row;
+                      row.bootaCuttingId = "11";
+                      row.bootaCuttingReceivedId = "31";
+                      row.refinishedId = "4";
+                      row.qty = "1234567890";
+                      row.reason = kText500;
+                      auto *form = new jobWork::CreateRefinished(row);
                       f.nav->push(form);
                       return form;
                   },
@@ -388,7 +394,7 @@ QList<EditForm> editForms()
                                                      {"shift", "Night"}, {"use_time", "7.5"}, {"power_time", "8"},
                                                      {"meter", "1234567890"}, {"rpm", "420"},
                                                      {"remarks", kName50}, {"efficiency", "97.92"}}}}});
-                      auto *form = new efficiency::EditEfficiencyActivity("100", "0", {}, "0");
+                      auto *form = new efficiency::EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
                       f.nav->push(form);
                       [&] { QTRY_VERIFY(form->loaded()); }();
                       settled();
@@ -576,7 +582,7 @@ QList<EditForm> editForms()
 
     forms.append({"items: edit shortage", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = new items::AddShortageDialog({}, "3", "1234567.12", "Edit");
+                      auto *d = new items::AddShortageDialog({}, {"3", "1234567.12"});
                       f.nav->pushPopup(d, {});
                       return d;
                   },
@@ -584,7 +590,7 @@ QList<EditForm> editForms()
 
     forms.append({"users: edit role", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = new users::CreateRolesDialog("Edit", "Weaving Floor Supervisor 2", "3");
+                      auto *d = new users::CreateRolesDialog({"3", "Weaving Floor Supervisor 2"});
                       f.nav->pushPopup(d, {});
                       return d;
                   },
@@ -592,7 +598,7 @@ QList<EditForm> editForms()
 
     forms.append({"masters: edit code series", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = new masters::UpdateCodes("000123", "INV-", "-24", "4", "8", true);
+                      auto *d = new masters::UpdateCodes({"8", "000123", "INV-", "-24", "4", {}}, true);
                       f.nav->push(d);
                       return d;
                   },

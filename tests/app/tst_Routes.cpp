@@ -2,7 +2,7 @@
 // never the placeholder page. The names come from the client itself: the shell's menu and quick
 // action tables, the formula listing kinds, the labour reports list, and every call of
 // core::ScreenRegistry::build in the sources (with the names handed to the helpers that pass a
-// name on to it).
+// name on to it), given as a literal or as a screen contract (core::Screen) by its handle.
 
 #include "app/Routes.h"
 #include "core/nav/Navigator.h"
@@ -18,6 +18,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -67,12 +68,33 @@ QStringList callArguments(const QString &text, qsizetype open)
     return args;
 }
 
-// The screen name a literal argument spells ("X", QStringLiteral("X"), QLatin1String("X")).
+// The screen contracts' handles (`core::Screen<Args> Handle{"Name"}`) by their identifier.
+QHash<QString, QString> &handles()
+{
+    static QHash<QString, QString> byIdentifier;
+    return byIdentifier;
+}
+
+void readHandles(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(core::Screen<[^>]*>\s+(\w+)\s*\{\s*"(\w+)")re"));
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        handles().insert(m.captured(1), m.captured(2));
+    }
+}
+
+// The screen name a literal argument spells ("X", QStringLiteral("X"), QLatin1String("X")), or
+// the name of the contract it names (screens::X).
 QString literalName(const QString &argument)
 {
     static const QRegularExpression re(QStringLiteral(R"re(^(?:\w+(?:::\w+)*\s*\()?\s*"([\w/]+)"\s*\)?$)re"));
-    const auto m = re.match(argument);
-    return m.hasMatch() ? m.captured(1) : QString();
+    if (const auto m = re.match(argument); m.hasMatch())
+        return m.captured(1);
+    static const QRegularExpression handle(QStringLiteral(R"(^(?:\w+::)*(\w+)$)"));
+    const auto m = handle.match(argument);
+    return m.hasMatch() ? handles().value(m.captured(1)) : QString();
 }
 
 // The last identifier of an expression: `QString::fromLatin1(className)` -> className.
@@ -186,11 +208,14 @@ private Q_SLOTS:
             "void A::open(int row, const char *className, std::function<void(const QVariantMap &)> f)\n"
             "{ auto *p = core::ScreenRegistry::build(QString::fromLatin1(className), \"t\"); }\n"
             "void A::b() { if (x) { open(1, \"Passed\", [this](const QVariantMap &) {}); } }\n"
-            "void A::c() { const QString s = QLatin1String(m_row.screen); ScreenRegistry::build(s, t); }\n");
+            "void A::c() { const QString s = QLatin1String(m_row.screen); ScreenRegistry::build(s, t); }\n"
+            "inline constexpr core::Screen<XArgs> Handle{\n    \"ByHandle\"};\n"
+            "void A::d() { nav->push(core::ScreenRegistry::build(screens::Handle, QStringLiteral(\"T\"), XArgs{})); }\n");
         Sources names;
         QStringList unread;
+        readHandles(text);
         scanFile(QStringLiteral("x.cpp"), text, names, unread);
-        QCOMPARE(names.keys(), (QStringList{QStringLiteral("Lit"), QStringLiteral("Passed")}));
+        QCOMPARE(names.keys(), (QStringList{QStringLiteral("ByHandle"), QStringLiteral("Lit"), QStringLiteral("Passed")}));
         QCOMPARE(unread.size(), 1);
         QVERIFY(unread.first().startsWith(QLatin1String("x.cpp:5 (s)")));
     }
@@ -223,10 +248,10 @@ private Q_SLOTS:
             screen.reset(core::ScreenRegistry::build(name, name));
             break;
         case 1:
-            screen.reset(core::ScreenRegistry::build(name, name, filters::FilterArgs{QStringLiteral("7"), QString()}));
+            screen.reset(core::ScreenRegistry::build(name, name, filters::FilterArgs{QStringLiteral("7")}));
             break;
         case 2:
-            screen.reset(core::ScreenRegistry::build(name, name, reports::GenerateReportArgs{.kind = QStringLiteral("beam")}));
+            screen.reset(core::ScreenRegistry::build(name, name, reports::GenerateReportArgs{.kind = reports::ReportKind::Beam}));
             break;
         default:
             screen.reset(core::ScreenRegistry::build(
@@ -250,6 +275,14 @@ private Q_SLOTS:
             QStringLiteral(R"(Navigator::buildRoute\s*\(|(?:->|\.)(?:pushNamed|replaceNamed)\s*\()"));
         Sources routes;
         int scanned = 0;
+        QDirIterator contracts(sourceDir.filePath(QStringLiteral("src")), {QStringLiteral("*.h")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+        while (contracts.hasNext()) {
+            QFile file(contracts.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            readHandles(QString::fromUtf8(file.readAll()));
+        }
+        QVERIFY(handles().size() > 50);
         while (files.hasNext()) {
             const QString path = files.next();
             const QString relative = sourceDir.relativeFilePath(path);

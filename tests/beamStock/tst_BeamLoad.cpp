@@ -73,7 +73,15 @@ class tst_BeamLoad : public QObject
     QPointer<BeamLoadDetailsActivity> openDetails(const QJsonObject &reply, const QString &bhidan = QStringLiteral("0"))
     {
         f.fake->reply("users", "getBeamLoadListingForBhidan", reply);
-        auto *d = new BeamLoadDetailsActivity("M-1", "Cotton", "31", "1", bhidan, "21", "1");
+        GetBeamLoadArrData row;
+        row.machine = "M-1";
+        row.itemName = "Cotton";
+        row.beamLoadId = "31";
+        row.beamId = "1";
+        row.bhidan = bhidan;
+        row.itemId = "21";
+        row.machineId = "1";
+        auto *d = new BeamLoadDetailsActivity(row);
         f.nav->push(d, [this](const QVariant &v) { closedWith = v; });
         [&] { QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan")); }();
         [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();

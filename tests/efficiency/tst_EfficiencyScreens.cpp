@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/Rights.h"
 
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/ConfirmationDialog.h"
@@ -301,7 +302,7 @@ private Q_SLOTS:
                                                           {"rpm", "420"}, {"remarks", "0"}}}}});
         EfficiencyForm *form = nullptr;
         if (edit)
-            form = new EditEfficiencyActivity("100", "0", {}, "0");
+            form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         else
             form = new CreateEfficiencyActivity({}, QString());
         f.nav->push(form);
@@ -378,7 +379,7 @@ private Q_SLOTS:
                                                           {"machine_id", "11"}, {"date", stored}, {"shift", "Day"},
                                                           {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
                                                           {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
-        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
         QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), strDate);
@@ -409,7 +410,7 @@ private Q_SLOTS:
                                                           {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
                                                           {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
                                                           {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
-        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
         QCOMPARE(form->shift(), QStringLiteral("Day"));
@@ -452,7 +453,7 @@ private Q_SLOTS:
     void editWithoutItsEntrySaysSoAndFetchesAgain()
     {
         f.fake->reply("users", "getEfficiencyDetails", {{"status", 0}, {"message", "Not found"}});
-        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
         ScreenFixture::click(f.find<QPushButton>("okButton"));
@@ -467,7 +468,7 @@ private Q_SLOTS:
     void editWithoutRightCannotSave()
     {
         f.fake->reply("users", "getEfficiencyDetails", {{"status", 1}, {"arrData", QJsonArray{}}});
-        auto *form = new EditEfficiencyActivity("100", "1", {}, "1");
+        auto *form = new EditEfficiencyActivity("100", testsupport::rights("1", "1"), {});
         f.nav->push(form);
         QVERIFY(f.fake->waitForRequest("getEfficiencyDetails"));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
@@ -529,7 +530,7 @@ private Q_SLOTS:
                                                           {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
                                                           {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
                                                           {"rpm", "420"}, {"remarks", "0"}, {"efficiency", ""}}}}});
-        auto *form = new EditEfficiencyActivity("100", "0", {}, "0");
+        auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_VERIFY(form->loaded());
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));

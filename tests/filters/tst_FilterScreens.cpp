@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/ScreenModes.h"
 
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/DateRangeDialog.h"
@@ -61,7 +62,7 @@ class tst_FilterScreens : public QObject
 
     FilterActivity *open(const QString &kind, const QString &bookMasterId = QStringLiteral("1"))
     {
-        auto *hub = new FilterActivity({bookMasterId, kind});
+        auto *hub = new FilterActivity({bookMasterId, testsupport::modeOf<filters::FilterKind>(kind)});
         poppedYet = false;
         popped = {};
         f.nav->push(hub, [this](const QVariant &v) {

@@ -240,7 +240,7 @@ private Q_SLOTS:
         f.fake->reply("users", option, QJsonObject{{"status", 0}, {"message", "Exists"}});
         f.nav->push(new QWidget);
         QWidget *d = machine ? static_cast<QWidget *>(new AddMachineDialog({}, AddMachineArgs{}))
-                             : static_cast<QWidget *>(new AddShortageDialog({}, QString(), QString(), "create"));
+                             : static_cast<QWidget *>(new AddShortageDialog({}, {}));
         f.nav->pushPopup(d, {});
         const QString field = machine ? "machineNumber" : "shortage";
         const int routes = f.nav->depth();

@@ -156,7 +156,7 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         int reloads = 0;
         f.fake->reply("users", "addShortage", QJsonObject{{"status", 1}});
-        QPointer<AddShortageDialog> d = new AddShortageDialog([&] { ++reloads; }, QString(), QString(), "create");
+        QPointer<AddShortageDialog> d = new AddShortageDialog([&] { ++reloads; }, {});
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("shortage");
         QTest::keyClicks(e, typed);
@@ -212,7 +212,7 @@ private Q_SLOTS:
     {
         f.fake->script("users", "editShortage",
                        testsupport::FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(150));
-        auto *d = new AddShortageDialog({}, QStringLiteral("3"), QStringLiteral("12.5"), "Edit");
+        auto *d = new AddShortageDialog({}, {QStringLiteral("3"), QStringLiteral("12.5")});
         f.nav->pushPopup(d, {});
         QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Edit Shortage"));
         QCOMPARE(f.find<QPushButton>("save")->text(), QStringLiteral("Update Shortage"));
@@ -233,7 +233,7 @@ private Q_SLOTS:
 
     void trailingPointMarksWhileTyping()
     {
-        auto *d = new AddShortageDialog({}, QString(), QString(), "create");
+        auto *d = new AddShortageDialog({}, {});
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("shortage");
         QTest::keyClicks(e, "7.");

@@ -23,6 +23,18 @@ using namespace jobCards;
 using testsupport::FakeDesktop;
 using testsupport::FakeReply;
 
+namespace {
+// The listing's row of a job card, as the details screen reads it.
+GetJobCardListingArrData card(const QString &id, const QString &startDateTime, const QString &jobStatusName)
+{
+    GetJobCardListingArrData row;
+    row.jobCardId = id;
+    row.startDateTime = startDateTime;
+    row.jobStatusName = jobStatusName;
+    return row;
+}
+} // namespace
+
 // The job card screens against the loopback service: what they send, what they show, and the
 // sound behaviour where a save, a page, a picker or a reply could go wrong.
 class tst_JobCardScreens : public QObject
@@ -407,7 +419,7 @@ private Q_SLOTS:
                       QJsonObject{{"status", 1},
                                   {"arrData", QJsonArray{row}},
                                   {"arrFeederData", QJsonArray{QJsonObject{{"feeder", "1"}, {"yarn_name", "Zari"}}}}});
-        f.nav->push(new JobCardMakingForDetails("41", "2024-03-05 14:07:00", "In Progress"));
+        f.nav->push(new JobCardMakingForDetails(card("41", "2024-03-05 14:07:00", "In Progress")));
         QTRY_COMPARE(text("jobCardNo"), QStringLiteral("JC-41"));
         QCOMPARE(text("jobDate"), QStringLiteral("05-03-2024"));
         QCOMPARE(text("cell_0_1"), QStringLiteral("Zari"));
@@ -425,7 +437,7 @@ private Q_SLOTS:
     void detailsCancel()
     {
         f.fake->script("users", "getJobCardDetails", FakeReply::held(QJsonObject{{"status", 1}}));
-        auto *details = new JobCardMakingForDetails(QString(), "2024-01-05 09:30:00", "In Progress");
+        auto *details = new JobCardMakingForDetails(card(QString(), "2024-01-05 09:30:00", "In Progress"));
         f.nav->push(details);
         QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
         QCOMPARE(f.fake->last("getJobCardDetails").value("jobCardId"), QString());
@@ -446,7 +458,7 @@ private Q_SLOTS:
 
     void detailsCancelOnce()
     {
-        auto *details = new JobCardMakingForDetailsStandalone("41", "", "Pending");
+        auto *details = new JobCardMakingForDetailsStandalone(card("41", "", "Pending"));
         f.nav->push(details);
         QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
         QTRY_VERIFY(shown("start"));
@@ -455,7 +467,7 @@ private Q_SLOTS:
         f.fake->script("users", "cancelJobCard", FakeReply::held(QJsonObject{{"status", 1}}));
         bool closedTrue = false;
         f.nav->pop();
-        f.nav->push(details = new JobCardMakingForDetailsStandalone("41", "", "Pending"),
+        f.nav->push(details = new JobCardMakingForDetailsStandalone(card("41", "", "Pending")),
                     [&closedTrue](const QVariant &v) { closedTrue = v.toBool(); });
         QPointer<QWidget> detailsAlive(details);
         QTRY_VERIFY(shown("cancel"));
@@ -480,7 +492,7 @@ private Q_SLOTS:
     void datesDialogs()
     {
         bool closedTrue = false;
-        auto *details = new JobCardMakingForDetails("41", "", "Pending");
+        auto *details = new JobCardMakingForDetails(card("41", "", "Pending"));
         f.nav->push(details, [&closedTrue](const QVariant &v) { closedTrue = v.toBool(); });
         QPointer<QWidget> detailsAlive(details);
         QTRY_VERIFY(shown("start"));

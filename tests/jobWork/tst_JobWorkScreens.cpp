@@ -25,6 +25,20 @@
 using namespace jobWork;
 using testsupport::FakeReply;
 
+namespace {
+// The re-finished row of receipt 31 of boota cutting 11 the form shows: `id` empty adds one.
+GetRefinishedListingArrData refinished(const QString &id = {}, const QString &qty = {}, const QString &reason = {})
+{
+    GetRefinishedListingArrData row;
+    row.bootaCuttingId = QStringLiteral("11");
+    row.bootaCuttingReceivedId = QStringLiteral("31");
+    row.refinishedId = id;
+    row.qty = qty;
+    row.reason = reason;
+    return row;
+}
+} // namespace
+
 // The job work screens against the loopback service: what they send, what they show, and the
 // sound behaviour where a save, a page or a reply could go wrong.
 class tst_JobWorkScreens : public QObject
@@ -611,7 +625,7 @@ private Q_SLOTS:
         QFETCH(bool, receipt);
         QFETCH(int, kept);
         QWidget *form = receipt ? static_cast<QWidget *>(new ReceiveBootaCutting(ReceiveInputs{}))
-                                : new CreateRefinished("11", "31", QString(), "Create", QString(), QString());
+                                : new CreateRefinished(refinished());
         f.nav->push(form);
         auto *remark = f.find<QPlainTextEdit>("remark");
         QCOMPARE(remark->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -628,7 +642,7 @@ private Q_SLOTS:
             in.remark = QString(600, u'b');
             return in;
         }()))
-                                 : new CreateRefinished("11", "31", "4", "Edit", "2", QString(600, u'b'));
+                                 : new CreateRefinished(refinished("4", "2", QString(600, u'b')));
         f.nav->push(again);
         QTRY_COMPARE(f.nav->top(), again);
         QCOMPARE(again->findChild<QPlainTextEdit *>("remark")->toPlainText().size(), 600);
@@ -910,8 +924,8 @@ private Q_SLOTS:
         QFETCH(bool, remarkError);
         const QString option = edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished");
         f.fake->reply("users", option, QJsonObject{{"status", 1}});
-        f.nav->push(edit ? new CreateRefinished("11", "31", "4", "Edit", QString(), QString())
-                         : new CreateRefinished("11", "31", QString(), "Create", QString(), QString()));
+        f.nav->push(edit ? new CreateRefinished(refinished("4"))
+                         : new CreateRefinished(refinished()));
         type("quantity", quantity);
         type("remark", remark);
         ScreenFixture::click(f.find<QPushButton>("submit"));

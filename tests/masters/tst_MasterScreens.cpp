@@ -286,7 +286,7 @@ private Q_SLOTS:
 
     void updateCodesRefusesEmptyFieldsAndStaysUsable()
     {
-        auto *d = new UpdateCodes("0007", "  ", "S", "53", "1");
+        auto *d = new UpdateCodes({"1", "0007", "  ", "S", "53", {}});
         f.nav->pushPopup(d, {});
         ScreenFixture::click(f.find<QPushButton>("update"));
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
@@ -299,7 +299,7 @@ private Q_SLOTS:
     void updateCodesOneSaveAndOtherStatus()
     {
         f.fake->script("users", "updateCodeSeries", FakeReply::json(QJsonObject{{"status", 7}}).after(150));
-        QPointer<UpdateCodes> d = new UpdateCodes("0007", "WO", "", "53", "1");
+        QPointer<UpdateCodes> d = new UpdateCodes({"1", "0007", "WO", "", "53", {}});
         f.nav->pushPopup(d, {});
         f.find<QLineEdit>("receiptNo")->setText(" A-01 ");
         ScreenFixture::click(f.find<QPushButton>("update"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ScreenFixture.h"
+#include "support/ScreenModes.h"
 
 #include "core/app/Durations.h"
 #include "core/ui/CsvDownloadDialog.h"
@@ -51,8 +52,10 @@ struct ReportFileFixture
                                           const QString &beamLoadType = QStringLiteral("1"),
                                           const QString &paymentsTab = QString(), const QString &labourId = QString())
     {
-        auto *screen = new reports::GenerateReportActivity({title, kind.isEmpty() ? QStringLiteral("7") : QString(), kind,
-                                                            beamLoadType, paymentsTab, QStringLiteral("2023"), labourId});
+        using testsupport::modeOf;
+        auto *screen = new reports::GenerateReportActivity({title, kind.isEmpty() ? QStringLiteral("7") : QString(),
+                                                            modeOf<reports::ReportKind>(kind), modeOf<reports::BeamLoadType>(beamLoadType),
+                                                            modeOf<reports::PaymentsTab>(paymentsTab), QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }

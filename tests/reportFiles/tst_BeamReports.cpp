@@ -118,7 +118,7 @@ private Q_SLOTS:
                                 << "Bhiran.csv"
                                 << "Bhiran\r\nItem,Machine,Beam Load Date,Meter Production\r\n"
                                    "Cotton,M1,2024-03-05 10:00:00,\"1,200\"\r\nSilk,M2,2024-03-06,";
-        QTest::newRow("bhiran, no rows") << "beam_load" << 1 << "x" << "getBeamLoadDataForPDF" << QJsonArray{}
+        QTest::newRow("bhiran, no rows") << "beam_load" << 1 << "2" << "getBeamLoadDataForPDF" << QJsonArray{}
                                          << kBeamLoadKeys << "Bhiran.csv"
                                          << "Bhiran\r\nItem,Machine,Beam Load Date,Meter Production";
     }

@@ -1,4 +1,5 @@
 #include "support/ScreenFixture.h"
+#include "support/ScreenModes.h"
 
 #include "core/app/Durations.h"
 #include "core/nav/ScreenRegistry.h"
@@ -67,8 +68,10 @@ class tst_ReportScreens : public QObject
 
     GenerateReportActivity *open(const QString &kind, const QString &labourId = {}, const QString &tab = {})
     {
+        using testsupport::modeOf;
         auto *screen = new GenerateReportActivity({QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(),
-                                                   kind, QStringLiteral("1"), tab, QStringLiteral("2023"), labourId});
+                                                   modeOf<ReportKind>(kind), BeamLoadType::UnderProduction,
+                                                   modeOf<PaymentsTab>(tab), QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }
@@ -814,8 +817,8 @@ private Q_SLOTS:
     {
         f.nav->push(new QWidget);
         QList<QVariant> closed;
-        auto *screen = new GenerateReportActivity({QStringLiteral("Book"), QStringLiteral("7"), QString(),
-                                                   QStringLiteral("1"), QString(), QStringLiteral("2023"), QString()});
+        auto *screen = new GenerateReportActivity({QStringLiteral("Book"), QStringLiteral("7"), ReportKind::Books,
+                                                   BeamLoadType::UnderProduction, PaymentsTab::None, QStringLiteral("2023"), QString()});
         f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);

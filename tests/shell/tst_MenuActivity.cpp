@@ -311,7 +311,7 @@ private Q_SLOTS:
     {
         QString given = QStringLiteral("none");
         core::ScreenRegistry::add("ShortageListingActivity", [&](const items::ShortageListingArgs &args) {
-            given = args.screenType;
+            given = screens::text(args.screenType);
             auto *w = new QWidget;
             w->setObjectName("ShortageListingActivity");
             return w;

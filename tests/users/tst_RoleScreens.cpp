@@ -41,9 +41,10 @@ class tst_RoleScreens : public QObject
         return r;
     }
 
-    QPointer<CreateRolesDialog> openDialog(const QString &kind, const QString &name = {}, const QString &id = {})
+    // A new role, or (`id` given) the role `name` to rename.
+    QPointer<CreateRolesDialog> openDialog(const QString &name = {}, const QString &id = {})
     {
-        auto *d = new CreateRolesDialog(kind, name, id);
+        auto *d = new CreateRolesDialog({id, name});
         core::Navigator::PopupOptions o;
         o.animate = false;
         f.nav->pushPopup(d, o);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QString, sent);
         QFETCH(QString, message);
         f.fake->reply("users", "createRole", QJsonObject{{"status", 1}});
-        auto d = openDialog("Create");
+        auto d = openDialog();
         QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Add Role"));
         QTest::keyClicks(f.find<QLineEdit>("roleName"), typed);
         ScreenFixture::click(f.find<QPushButton>("save"));
@@ -193,7 +194,7 @@ private Q_SLOTS:
 
     void roleFilter()
     {
-        openDialog("Create");
+        openDialog();
         auto *e = f.find<QLineEdit>("roleName");
         QTest::keyClicks(e, "Head-Weaver_" + QString(30, 'x'));
         QCOMPARE(e->text(), QStringLiteral("HeadWeaver") + QString(15, 'x'));
@@ -202,7 +203,7 @@ private Q_SLOTS:
     void editSendsOnceWhileHeld()
     {
         f.fake->script("users", "updateRole", FakeReply::held(QJsonObject{{"status", 1}}));
-        auto d = openDialog("Edit", "Manager", "3");
+        auto d = openDialog("Manager", "3");
         QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Edit Role"));
         QCOMPARE(f.find<QPushButton>("save")->text(), QStringLiteral("Update"));
         auto *e = f.find<QLineEdit>("roleName");
@@ -225,7 +226,7 @@ private Q_SLOTS:
     void refusedNameStaysForCorrection()
     {
         f.fake->reply("users", "createRole", QJsonObject{{"status", 0}, {"message", "Role exists"}});
-        auto d = openDialog("Create");
+        auto d = openDialog();
         QTest::keyClicks(f.find<QLineEdit>("roleName"), "Manager");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));

@@ -77,7 +77,11 @@ const gallery::Area area("account", {
     }},
     {"SignUpPage", [](Stage &s) { s.page(new account::SignUpPage); }},
     {"LoginOtpActivity", [](Stage &s) {
-        s.page(new account::LoginOtpActivity(QStringLiteral("77"), QStringLiteral("temp"), QStringLiteral("login")));
+        account::LoginResponseModel login;
+        login.userId = QStringLiteral("77");
+        login.sessionToken = QStringLiteral("temp");
+        login.loginSignup = QStringLiteral("login");
+        s.page(new account::LoginOtpActivity(login));
     }},
     {"ValidOtpActivity", [](Stage &s) { s.page(new account::ValidOtpActivity(QStringLiteral("77"), QStringLiteral("temp"))); }},
     {"UpdateInformationActivity", [](Stage &s) { s.page(new account::UpdateInformationActivity); }},

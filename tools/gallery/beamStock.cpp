@@ -62,9 +62,15 @@ const gallery::Area area("beamStock", {
     // One page of the beam load screen on its own: the under-production list.
     {"BeamLoadPage", [](Stage &s) { s.page(new BeamLoadPage(QStringLiteral("0"))); }},
     {"BeamLoadDetailsActivity", [](Stage &s) {
-        s.pushed(new BeamLoadDetailsActivity(QStringLiteral("M-1"), QStringLiteral("Cotton Saree 2"),
-                                             QStringLiteral("31"), QStringLiteral("1"), QStringLiteral("0"),
-                                             QStringLiteral("21"), QStringLiteral("1")));
+        beamStock::GetBeamLoadArrData row;
+        row.machine = QStringLiteral("M-1");
+        row.itemName = QStringLiteral("Cotton Saree 2");
+        row.beamLoadId = QStringLiteral("31");
+        row.beamId = QStringLiteral("1");
+        row.bhidan = QStringLiteral("0");
+        row.itemId = QStringLiteral("21");
+        row.machineId = QStringLiteral("1");
+        s.pushed(new BeamLoadDetailsActivity(row));
     }},
 });
 

@@ -3,6 +3,7 @@
 // tools/gallery/core.cpp.
 
 #include "Gallery.h"
+#include "support/Rights.h"
 
 #include "efficiency/EfficiencyForm.h"
 #include "efficiency/EfficiencyMainActivity.h"
@@ -29,10 +30,10 @@ const gallery::Area area("efficiency", {
         s.settle();
     }},
     {"EditEfficiencyActivity", [](Stage &s) {
-        s.pushed(new efficiency::EditEfficiencyActivity(QStringLiteral("3100"), QStringLiteral("0"), {}, QStringLiteral("0")));
+        s.pushed(new efficiency::EditEfficiencyActivity(QStringLiteral("3100"), testsupport::rights("0", "0"), {}));
     }},
     {"EditEfficiencyActivity read only", [](Stage &s) {
-        s.pushed(new efficiency::EditEfficiencyActivity(QStringLiteral("3100"), QStringLiteral("1"), {}, QStringLiteral("1")));
+        s.pushed(new efficiency::EditEfficiencyActivity(QStringLiteral("3100"), testsupport::rights("1", "1"), {}));
     }},
 });
 

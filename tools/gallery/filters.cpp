@@ -2,6 +2,7 @@
 // How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
+#include "support/ScreenModes.h"
 
 #include "core/prefs/AppPreferences.h"
 
@@ -20,7 +21,7 @@ using filters::FilterActivity;
 std::function<void(Stage &)> pane(const QString &kind, const QString &type, int ticks = 0)
 {
     return [kind, type, ticks](Stage &s) {
-        auto *hub = new FilterActivity({QStringLiteral("1"), kind});
+        auto *hub = new FilterActivity({QStringLiteral("1"), testsupport::modeOf<filters::FilterKind>(kind)});
         s.pushed(hub);
         if (type == QLatin1String("1"))
             return;
@@ -37,7 +38,7 @@ std::function<void(Stage &)> pane(const QString &kind, const QString &type, int 
 std::function<void(Stage &)> datePick(const QString &id)
 {
     return [id](Stage &s) {
-        auto *hub = new FilterActivity({QStringLiteral("1"), QString()});
+        auto *hub = new FilterActivity({QStringLiteral("1")});
         s.pushed(hub);
         if (auto *date = qobject_cast<filters::FilterDateActivity *>(hub->pane()))
             date->choose(id);
@@ -55,7 +56,7 @@ const gallery::Area area("filters", {
         core::AppPreferences::setStartDate(QStringLiteral("2024-03-01"));
         core::AppPreferences::setEndDate(QStringLiteral("2024-03-10"));
         core::AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"11"},{"id":"12"}])"));
-        s.pushed(new FilterActivity({QStringLiteral("1"), QString()}));
+        s.pushed(new FilterActivity({QStringLiteral("1")}));
     }},
     {"FilterDateActivity Single Day", datePick(QStringLiteral("6"))},
     {"FilterDateActivity Date Range", datePick(QStringLiteral("7"))},

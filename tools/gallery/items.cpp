@@ -65,7 +65,7 @@ const gallery::Area area("items", {
         s.dialog(opener(), new items::AddMachineDialog({}, items::AddMachineArgs{}), false);
     }},
     {"AddShortageDialog", [](Stage &s) {
-        s.dialog(opener(), new items::AddShortageDialog({}, QString(), QString(), QStringLiteral("create")), false);
+        s.dialog(opener(), new items::AddShortageDialog({}, {}), false);
     }},
     // The alerts of the pickers: an item or a machine that is not in the beam load.
     {"ChoiceAlert notInBhidanText", [](Stage &s) {

@@ -17,10 +17,19 @@ namespace {
 
 using gallery::Stage;
 
+// The listing's row of job card 41.
+jobCards::GetJobCardListingArrData card(const QString &startDateTime, const QString &jobStatusName)
+{
+    jobCards::GetJobCardListingArrData row;
+    row.jobCardId = QStringLiteral("41");
+    row.startDateTime = startDateTime;
+    row.jobStatusName = jobStatusName;
+    return row;
+}
+
 QWidget *details()
 {
-    return new jobCards::JobCardMakingForDetails(QStringLiteral("41"), QStringLiteral("2026-03-05 14:07:00"),
-                                                 QStringLiteral("In Progress"));
+    return new jobCards::JobCardMakingForDetails(card(QStringLiteral("2026-03-05 14:07:00"), QStringLiteral("In Progress")));
 }
 
 const gallery::Area area("jobCards", {
@@ -47,7 +56,7 @@ const gallery::Area area("jobCards", {
     }},
     {"JobCardMakingForDetails", [](Stage &s) { s.pushed(details()); }},
     {"JobCardMakingForDetailsStandalone", [](Stage &s) {
-        s.pushed(new jobCards::JobCardMakingForDetailsStandalone(QStringLiteral("41"), QString(), QStringLiteral("Pending")));
+        s.pushed(new jobCards::JobCardMakingForDetailsStandalone(card(QString(), QStringLiteral("Pending"))));
     }},
     {"UpdateJobCardDatesDialog", [](Stage &s) { s.dialog(details(), new jobCards::UpdateJobCardDatesDialog(QStringLiteral("41"))); }},
     {"EndUpdateJobCardDatesDialog", [](Stage &s) {

@@ -63,12 +63,19 @@ const gallery::Area area("jobWork", {
         s.pushed(new jobWork::RefinishedListing(QStringLiteral("11"), QStringLiteral("31")));
     }},
     {"CreateRefinished", [](Stage &s) {
-        s.pushed(new jobWork::CreateRefinished(QStringLiteral("11"), QStringLiteral("31"), QString(), QString(),
-                                               QString(), QString()));
+        jobWork::GetRefinishedListingArrData receipt;
+        receipt.bootaCuttingId = QStringLiteral("11");
+        receipt.bootaCuttingReceivedId = QStringLiteral("31");
+        s.pushed(new jobWork::CreateRefinished(receipt));
     }},
     {"CreateRefinished Edit", [](Stage &s) {
-        s.pushed(new jobWork::CreateRefinished(QStringLiteral("11"), QStringLiteral("31"), QStringLiteral("4"),
-                                               QStringLiteral("Edit"), QStringLiteral("5"), QStringLiteral("Colour bleed")));
+        jobWork::GetRefinishedListingArrData row;
+        row.bootaCuttingId = QStringLiteral("11");
+        row.bootaCuttingReceivedId = QStringLiteral("31");
+        row.refinishedId = QStringLiteral("4");
+        row.qty = QStringLiteral("5");
+        row.reason = QStringLiteral("Colour bleed");
+        s.pushed(new jobWork::CreateRefinished(row));
     }},
     {"ChooseVendorActivity", [](Stage &s) { s.pushed(new jobWork::ChooseVendorActivity(jobWork::MasterChosen())); }},
     {"AddVendorDialog", [](Stage &s) { s.pushed(new jobWork::AddVendorDialog({}, QString(), {})); }},

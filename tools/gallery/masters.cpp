@@ -16,8 +16,9 @@ using gallery::Stage;
 
 masters::UpdateCodes *codes(bool asPage)
 {
-    return new masters::UpdateCodes(QStringLiteral("0001"), QStringLiteral("WO"), QString(), QStringLiteral("53"),
-                                    QStringLiteral("1"), asPage);
+    return new masters::UpdateCodes({QStringLiteral("1"), QStringLiteral("0001"), QStringLiteral("WO"), QString(),
+                                     QStringLiteral("53"), QString()},
+                                    asPage);
 }
 
 const gallery::Area area("masters", {

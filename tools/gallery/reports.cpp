@@ -3,6 +3,7 @@
 // How to add a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
+#include "support/ScreenModes.h"
 
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportDialogs.h"
@@ -16,8 +17,9 @@ using reports::Source;
 GenerateReportActivity *report(Stage &s, const QString &kind, const QString &labourId = {})
 {
     auto *screen = new GenerateReportActivity({kind.isEmpty() ? QStringLiteral("Cash Book") : QString(),
-                                               kind.isEmpty() ? QStringLiteral("1") : QString(), kind, QStringLiteral("1"),
-                                               QStringLiteral("1"), QStringLiteral("2024"), labourId});
+                                               kind.isEmpty() ? QStringLiteral("1") : QString(),
+                                               testsupport::modeOf<reports::ReportKind>(kind), reports::BeamLoadType::UnderProduction,
+                                               reports::PaymentsTab::ActiveWorkers, QStringLiteral("2024"), labourId});
     s.pushed(screen);
     s.settle();
     return screen;

@@ -62,8 +62,11 @@ const gallery::Area area("sales", {
     }},
     {"StockListingActivity", [](Stage &s) { s.pushed(new sales::StockListingActivity); }},
     {"GreyStockDetailsPage", [](Stage &s) {
-        s.pushed(new sales::GreyStockDetailsPage(QStringLiteral("37"), QStringLiteral("Rapier 60 Cotton"),
-                                                 QStringLiteral("RP-")));
+        sales::GetStockArrData row;
+        row.itemId = QStringLiteral("37");
+        row.name = QStringLiteral("Rapier 60 Cotton");
+        row.itemPrefix = QStringLiteral("RP-");
+        s.pushed(new sales::GreyStockDetailsPage(row));
     }},
 });
 

@@ -65,11 +65,11 @@ const gallery::Area area("users", {
     {"RolesMainActivity", [](Stage &s) { s.pushed(new users::RolesMainActivity); }},
     {"CreateRolesDialog Create", [](Stage &s) {
         s.dialog(new core::PlaceholderPage(QStringLiteral("Roles")),
-                 new users::CreateRolesDialog(QStringLiteral("Create"), QString(), QString()), false);
+                 new users::CreateRolesDialog, false);
     }},
     {"CreateRolesDialog Edit", [](Stage &s) {
         s.dialog(new core::PlaceholderPage(QStringLiteral("Roles")),
-                 new users::CreateRolesDialog(QStringLiteral("Edit"), QStringLiteral("Manager"), QStringLiteral("3")), false);
+                 new users::CreateRolesDialog({QStringLiteral("3"), QStringLiteral("Manager")}), false);
     }},
     {"RolesPermissionScreen", [](Stage &s) {
         s.pushed(new users::RolesPermissionScreen(QStringLiteral("3"), QStringLiteral("Manager")));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/nav/Screen.h"
+
 #include <QString>
 #include <QStringList>
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 class QWidget;
@@ -26,20 +29,21 @@ struct FactoryArgs<R (C::*)() const> {
 };
 } // namespace detail
 
-// The screens one area opens that belong to an area it does not link (or that is not in the
-// client yet), by their class name. The composition root registers the real factories; a name
-// without one builds a placeholder page titled `title`, so a menu entry is never dead.
+// The screens the areas open, by their contracts (core::Screen, declared in src/screens). The
+// composition root registers the real factories; a name without one builds a placeholder page
+// titled `title`, so a menu entry is never dead.
 //
-// A screen that takes arguments takes them as one struct, declared with the screen's reply
-// models (`*Models.h`) so that every area that opens it can name it; the factory's parameter
-// fixes the type:
-//   ScreenRegistry::add("FilterActivity", [](const filters::FilterArgs &a) -> QWidget * { ... });
-//   ScreenRegistry::add("RolesMainActivity", []() -> QWidget * { ... });
-//   core::ScreenRegistry::build("FilterActivity", "Filter", filters::FilterArgs{bookMasterId, kind})
-//   core::ScreenRegistry::build("MenuYarnStockListing", "Yarn Stock")
-// Built without arguments, a screen that takes them gets the struct's defaults. Built with
-// arguments of another type (or with any arguments when it takes none) it builds the
-// placeholder page and warns, as an unknown name does not.
+// A screen that takes arguments takes them as one struct, declared with its contract so that
+// every area that opens it can name it. The contract fixes the type on both sides: a factory
+// whose parameter is another type, or an opening with arguments of another type, does not
+// compile:
+//   ScreenRegistry::add(screens::FilterActivity, [](const screens::FilterArgs &a) -> QWidget * { ... });
+//   ScreenRegistry::add(screens::RolesMainActivity, []() -> QWidget * { ... });
+//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{bookMasterId, kind})
+//   core::ScreenRegistry::build(screens::MenuYarnStockListing, "Yarn Stock")
+// Built without arguments, a screen that takes them gets the struct's defaults. Built by a name
+// read at run time with arguments of another type (or with any arguments when it takes none) it
+// builds the placeholder page and warns, as an unknown name does not.
 class ScreenRegistry
 {
 public:
@@ -59,6 +63,13 @@ public:
                        [factory = std::move(factory)](const std::any &) -> QWidget * { return factory(); });
         }
     }
+    template<typename Args, typename Factory>
+    static void add(Screen<Args> screen, Factory factory)
+    {
+        using Traits = detail::FactoryArgs<decltype(&Factory::operator())>;
+        static_assert(std::is_same_v<typename Traits::type, Args>, "the factory takes the arguments of the screen's contract");
+        add(screen.className(), std::move(factory));
+    }
     static bool has(const QString &className);
     // Every name with a factory, sorted (the screen index is checked against it).
     static QStringList names();
@@ -68,6 +79,17 @@ public:
     static QWidget *build(const QString &className, const QString &title, const Args &args)
     {
         return buildAny(className, title, std::any(args));
+    }
+    template<typename Args>
+    static QWidget *build(Screen<Args> screen, const QString &title)
+    {
+        return buildAny(screen.className(), title, {});
+    }
+    template<typename Args>
+        requires(!std::is_void_v<Args>)
+    static QWidget *build(Screen<Args> screen, const QString &title, const std::type_identity_t<Args> &args)
+    {
+        return buildAny(screen.className(), title, std::any(args));
     }
     // `args` empty: the screen's defaults.
     static QWidget *buildAny(const QString &className, const QString &title, const std::any &args);

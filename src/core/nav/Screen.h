@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <type_traits>
+
+namespace core {
+
+// A screen the registry builds, by its registered name, with the type of the one struct it takes
+// (void: none). The handles themselves are declared in the screen contracts (src/screens):
+//   inline constexpr core::Screen<FilterArgs> FilterActivity{"FilterActivity"};
+template<typename Args = void>
+struct Screen {
+    using Arguments = Args;
+    const char *name;
+    QString className() const { return QString::fromLatin1(name); }
+};
+
+} // namespace core

@@ -1,0 +1,10 @@
+#include "screens/BookScreens.h"
+
+namespace screens {
+
+QString text(PartyFlag flag)
+{
+    return flag == PartyFlag::YarnStock ? QStringLiteral("1") : QString();
+}
+
+} // namespace screens

@@ -1,0 +1,25 @@
+#pragma once
+
+// The screen contracts every area opens screens by: for each screen the registry builds, a handle
+// with its registered name and the type of its arguments (core::Screen). The composition root
+// registers each factory through its handle, an opener builds through it, and the compiler checks
+// the arguments on both sides:
+//   core::ScreenRegistry::add(screens::FilterActivity, [](const screens::FilterArgs &a) -> QWidget * { ... });
+//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{.kind = screens::FilterKind::Stock});
+// The argument structs are here so that every opener can name them without linking the area of
+// the screen; their modes are enums, and the text a service or a screen needs of a mode is
+// written once, in its `text()`.
+//
+// This library links core only, and every area links it.
+
+#include "core/nav/ScreenRegistry.h"
+
+#include <QString>
+
+namespace screens {
+
+// Where a listing was opened from, as its tag reads ("" for the dashboard's tab).
+enum class OpenedFrom { Tab, Home, Menu, QuickActions };
+QString text(OpenedFrom from);
+
+} // namespace screens
