@@ -47,8 +47,6 @@ using core::Navigator;
 
 namespace {
 
-const QColor kInk = core::ui::colour(core::ui::Colour::Ink);
-
 QWidget *rule(QWidget *parent)
 {
     auto *line = new QWidget(parent);
@@ -115,7 +113,7 @@ void MenuActivity::buildLayout()
     top->setContentsMargins(0, 0, 0, 0);
     top->addStretch(1);
     auto *close = flatButton(QStringLiteral("menuClose"), QString(), closeRow);
-    close->setIcon(core::icon(QStringLiteral("close"), kInk));
+    close->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Ink)));
     close->setToolTip(QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     top->addWidget(close);
@@ -173,7 +171,7 @@ void MenuActivity::buildLayout()
     auto *share = new QToolButton(content);
     share->setObjectName(QStringLiteral("shareApp"));
     share->setText(QStringLiteral("Share App"));
-    share->setIcon(core::icon(QStringLiteral("share"), kInk));
+    share->setIcon(core::icon(QStringLiteral("share"), core::ui::colour(core::ui::Colour::Ink)));
     share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     share->setLayoutDirection(Qt::RightToLeft);
     core::ui::setButtonKind(share, core::ui::ButtonKind::Outlined);
@@ -206,7 +204,7 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     row->setMinimumHeight(40);
     // A row of the menu, not a button: its icon and text on the menu's ground, no frame.
     core::ui::setMenuRowLook(row);
-    setAssetIcon(row, entry.icon, kInk);
+    setAssetIcon(row, entry.icon, core::ui::colour(core::ui::Colour::Ink));
     core::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);
     return row;

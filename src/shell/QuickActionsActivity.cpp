@@ -31,7 +31,6 @@ namespace shell {
 using core::Navigator;
 
 namespace {
-const QColor kTileInk = core::ui::colour(core::ui::Colour::Ink);
 constexpr int kTileDiameter = 56;
 } // namespace
 
@@ -121,7 +120,7 @@ QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setRetainSizeWhenHidden(true);
     b->setSizePolicy(policy);
-    setAssetIcon(b, tile.icon, kTileInk);
+    setAssetIcon(b, tile.icon, core::ui::colour(core::ui::Colour::Ink));
     const QString id = tile.id;
     core::onSingleTap(b, this, [this, id] {
         if (const QuickTile *t = quickTile(id))

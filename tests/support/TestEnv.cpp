@@ -44,7 +44,10 @@ void endRequestsInFlight()
 TestEnv::TestEnv(double durationScale)
 {
     core::setModuleFolder(QStringLiteral(VORNA_MODULE_BUILD_DIR));
-    core::ui::installTheme();
+    auto scheme = std::make_unique<FakeColourScheme>();
+    m_colourScheme = scheme.get();
+    core::platform::setColourScheme(std::move(scheme));
+    core::ui::followSystemScheme();
     core::ui::installAccessibleInterfaces();
     core::AppPreferences::open(prefsFile());
     core::SecretStore::set(core::SecretStore::createMemoryStore());

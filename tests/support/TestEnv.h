@@ -20,6 +20,19 @@ public:
     bool online = true;
 };
 
+// The system's colour scheme as the test sets it: light unless told.
+class FakeColourScheme : public core::platform::ColourScheme
+{
+public:
+    bool isDark() const override { return dark; }
+    void set(bool value)
+    {
+        dark = value;
+        Q_EMIT changed();
+    }
+    bool dark = false;
+};
+
 class FakeDeviceInfo : public core::platform::DeviceInfo
 {
 public:
@@ -52,7 +65,8 @@ public:
 void endRequestsInFlight();
 
 // A clean client environment for one test: a fresh preferences file, an in-memory credential
-// store, short durations, connectivity and device doubles. Restores the defaults when it ends, with no
+// store, short durations, connectivity, colour scheme (light, unless VORNA_COLOR_SCHEME forces
+// one) and device doubles. Restores the defaults when it ends, with no
 // request of its own still in flight. VORNA_TEST_TIME_FACTOR (at least 1) lengthens the durations of
 // a slow build, such as the sanitized one, so that a time-out there still means no answer.
 class TestEnv
@@ -62,12 +76,14 @@ public:
     ~TestEnv();
 
     FakeConnectivity &connectivity() { return *m_connectivity; }
+    FakeColourScheme &colourScheme() { return *m_colourScheme; }
     void setOnline(bool online) { m_connectivity->set(online); }
     QString prefsFile() const;
 
 private:
     QTemporaryDir m_dir;
     FakeConnectivity *m_connectivity;
+    FakeColourScheme *m_colourScheme;
 };
 
 } // namespace testsupport

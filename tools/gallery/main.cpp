@@ -1,8 +1,9 @@
 // The screen gallery: opens every screen and dialog of the client offscreen against the sample
 // replies and writes a PNG of each, with an index.html that shows them all.
 //
-//   vorna-gallery OUT_DIR [NAME_FILTER]
+//   vorna-gallery [--scheme light|dark] OUT_DIR [NAME_FILTER]
 //
+// The dark set has the same file names as the light one: write it into a folder of its own.
 // Run it with QT_QPA_PLATFORM=offscreen (it sets that itself when nothing else is asked for).
 
 #include "Gallery.h"
@@ -36,10 +37,21 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The scheme is chosen the way a user forces one, before anything is dressed.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--scheme") == 0)
+            qputenv("VORNA_COLOR_SCHEME", argv[i + 1]);
+    }
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--scheme")); at > 0 && at + 1 < args.size()) {
+        const QString scheme = args[at + 1];
+        args.remove(at, 2);
+        if (scheme != QLatin1String("light") && scheme != QLatin1String("dark"))
+            args.clear();
+    }
     if (args.size() < 2 || args[1].startsWith(u'-')) {
-        QTextStream(stderr) << "usage: vorna-gallery OUT_DIR [NAME_FILTER]\n";
+        QTextStream(stderr) << "usage: vorna-gallery [--scheme light|dark] OUT_DIR [NAME_FILTER]\n";
         return 2;
     }
     QDir out(args[1]);

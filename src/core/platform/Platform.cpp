@@ -7,6 +7,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSettings>
+#include <QStyleHints>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
@@ -97,6 +101,59 @@ public:
     void setFrame(QWidget *w, const QRect &frame) override { w->setGeometry(frame); }
 };
 
+// The system's scheme: Qt's own reading where it has one (6.5 and later), the user's app theme
+// setting on Windows, else the lightness of the system's palette. The system tells a change of
+// its look by a theme change event to the windows; the application's palette, which the theme
+// sets, is put aside for a moment to read the system's own.
+class SystemColourScheme : public ColourScheme
+{
+public:
+    SystemColourScheme()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (auto *hints = QGuiApplication::styleHints())
+            connect(hints, &QStyleHints::colorSchemeChanged, this, &ColourScheme::changed);
+#endif
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+    bool isDark() const override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (auto *hints = QGuiApplication::styleHints()) {
+            if (hints->colorScheme() != Qt::ColorScheme::Unknown)
+                return hints->colorScheme() == Qt::ColorScheme::Dark;
+        }
+#endif
+#ifdef Q_OS_WIN
+        const QSettings personalize(
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+            QSettings::NativeFormat);
+        if (personalize.contains(QStringLiteral("AppsUseLightTheme")))
+            return personalize.value(QStringLiteral("AppsUseLightTheme")).toInt() == 0;
+#endif
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return false;
+        const QPalette current = QGuiApplication::palette();
+        const bool own = current.resolveMask() != 0;
+        if (own)
+            QGuiApplication::setPalette(QPalette());
+        const QPalette system = QGuiApplication::palette();
+        if (own)
+            QGuiApplication::setPalette(current);
+        return system.color(QPalette::Window).lightness() < system.color(QPalette::WindowText).lightness();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ThemeChange && watched->isWindowType())
+            Q_EMIT changed();
+        return false;
+    }
+};
+
 // No push client exists for this desktop: there is never a player identifier.
 class NoPushService : public PushService
 {
@@ -141,6 +198,7 @@ bool isWebAddress(const QUrl &url)
 }
 
 Connectivity &connectivity() { return *slot<Connectivity, SystemConnectivity>(); }
+ColourScheme &colourScheme() { return *slot<ColourScheme, SystemColourScheme>(); }
 DeviceInfo &deviceInfo() { return *slot<DeviceInfo, SystemDeviceInfo>(); }
 Desktop &desktop() { return *slot<Desktop, SystemDesktop>(); }
 FilePicker &filePicker() { return *slot<FilePicker, SystemFilePicker>(); }
@@ -149,6 +207,7 @@ PushService &pushService() { return *slot<PushService, NoPushService>(); }
 SpeechInput &speechInput() { return *slot<SpeechInput, NoSpeechInput>(); }
 
 void setConnectivity(std::unique_ptr<Connectivity> c) { replace<Connectivity, SystemConnectivity>(std::move(c)); }
+void setColourScheme(std::unique_ptr<ColourScheme> s) { replace<ColourScheme, SystemColourScheme>(std::move(s)); }
 void setDeviceInfo(std::unique_ptr<DeviceInfo> d) { replace<DeviceInfo, SystemDeviceInfo>(std::move(d)); }
 void setDesktop(std::unique_ptr<Desktop> d) { replace<Desktop, SystemDesktop>(std::move(d)); }
 void setFilePicker(std::unique_ptr<FilePicker> f) { replace<FilePicker, SystemFilePicker>(std::move(f)); }

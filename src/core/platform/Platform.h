@@ -100,7 +100,19 @@ Q_SIGNALS:
     void ended();
 };
 
+// The colour scheme the system asks for: dark or light. `changed` tells that the system's
+// choice may have changed; read isDark() again.
+class ColourScheme : public QObject
+{
+    Q_OBJECT
+public:
+    virtual bool isDark() const = 0;
+Q_SIGNALS:
+    void changed();
+};
+
 Connectivity &connectivity();
+ColourScheme &colourScheme();
 DeviceInfo &deviceInfo();
 Desktop &desktop();
 FilePicker &filePicker();
@@ -110,6 +122,7 @@ SpeechInput &speechInput();
 
 // Tests replace a seam; passing nullptr restores the real one.
 void setConnectivity(std::unique_ptr<Connectivity> c);
+void setColourScheme(std::unique_ptr<ColourScheme> s);
 void setDeviceInfo(std::unique_ptr<DeviceInfo> d);
 void setDesktop(std::unique_ptr<Desktop> d);
 void setFilePicker(std::unique_ptr<FilePicker> f);

@@ -15,6 +15,9 @@
 #include <QSvgRenderer>
 #include <QThread>
 
+#include <optional>
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -41,17 +44,43 @@ const QHash<QString, QString> &table()
     return paths;
 }
 
-// An icon of the set: the SVG drawn at the size asked for, in one colour.
+// The theme's role an icon drawn in `color` stands for, and the role it is drawn in: the colour of a
+// family on the page is its ink, so that the icon reads in either scheme. None for a colour of
+// no role: the icon keeps it.
+std::optional<ui::Colour> roleOfTint(const QColor &color)
+{
+    using ui::Colour;
+    static constexpr std::pair<Colour, Colour> kTints[] = {
+        {Colour::Ink, Colour::Ink},           {Colour::OnDark, Colour::OnDark},     {Colour::Icon, Colour::Icon},
+        {Colour::Hint, Colour::Hint},         {Colour::Quiet, Colour::Quiet},       {Colour::Unmarked, Colour::Unmarked},
+        {Colour::Disabled, Colour::Disabled}, {Colour::Error, Colour::Error},       {Colour::Positive, Colour::Positive},
+        {Colour::Caution, Colour::Caution},   {Colour::Pink, Colour::Pink},         {Colour::Action, Colour::ActionInk},
+        {Colour::Band, Colour::BandInk},      {Colour::Teal, Colour::TealInk},
+    };
+    for (const auto &[given, drawn] : kTints)
+        if (ui::colour(given) == color)
+            return drawn;
+    return std::nullopt;
+}
+
+// An icon of the set: the SVG drawn at the size asked for, in one colour: its role's in the scheme
+// in force when it is drawn, so that it follows the window into the other scheme.
 class TintedSvgEngine : public QIconEngine
 {
 public:
     TintedSvgEngine(QString path, QColor color)
         : m_path(std::move(path))
         , m_color(std::move(color))
+        , m_role(roleOfTint(m_color))
     {
     }
 
-    QIconEngine *clone() const override { return new TintedSvgEngine(m_path, m_color); }
+    QIconEngine *clone() const override
+    {
+        auto *copy = new TintedSvgEngine(m_path, m_color);
+        copy->m_role = m_role;
+        return copy;
+    }
     QString key() const override { return QStringLiteral("VornaTintedSvg"); }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -71,7 +100,7 @@ public:
         const QSize px = size * scale;
         if (px.isEmpty())
             return QPixmap();
-        QColor color = m_color;
+        QColor color = m_role ? ui::colour(*m_role) : m_color;
         if (mode == QIcon::Disabled)
             color.setAlphaF(color.alphaF() * 0.38);
         const QString cacheKey = QStringLiteral("vorna-icon:%1:%2:%3x%4")
@@ -102,6 +131,7 @@ public:
 private:
     QString m_path;
     QColor m_color;
+    std::optional<ui::Colour> m_role;
 };
 
 // The shared pictures, emptied when the application ends (their pixmaps belong to it).

@@ -6,109 +6,107 @@
 #include "core/ui/LookProperty.h"
 #include "core/ui/PlainTextLabels.h"
 #include "core/ui/TopBar.h"
+#include "core/platform/Platform.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QStyle>
 #include <QWidget>
+
+#include <iterator>
+#include <optional>
 
 namespace core::ui {
 
+namespace {
+
+// Every role's colour in the light and in the dark scheme, in the order of the roles.
+struct RoleColours
+{
+    Colour role;
+    QRgb light;
+    QRgb dark;
+};
+
+constexpr RoleColours kRoles[] = {
+    {Colour::Ink, 0x212121, 0xe3e3e3},
+    {Colour::OnDark, 0xffffff, 0xffffff},
+    {Colour::Hint, 0x757575, 0x9a9a9a},
+    {Colour::HintOnDark, 0xc5cae9, 0xc5cae9},
+    {Colour::Icon, 0x757575, 0xa0a0a0},
+    {Colour::Error, 0xb71c1c, 0xf28b82},
+    {Colour::Disabled, 0x9e9e9e, 0x6b6b6b},
+    {Colour::DisabledGround, 0xb0b6bd, 0x3a4047},
+    {Colour::Unmarked, 0x5c6670, 0xa3acb5},
+    {Colour::Page, 0xf2f4f7, 0x121416},
+    {Colour::Surface, 0xffffff, 0x1e2124},
+    {Colour::DialogGround, 0xf5f7f8, 0x24282c},
+    {Colour::ReadOnlyGround, 0xeceff1, 0x2b3034},
+    {Colour::QuietGround, 0xe4e7eb, 0x30353a},
+    {Colour::ChipGround, 0xcfdbde, 0x2f4347},
+    {Colour::Border, 0xb0bec5, 0x56626a},
+    {Colour::TileBorder, 0xd0d5dd, 0x434b54},
+    {Colour::Action, 0x1f3a5f, 0x1f3a5f},
+    {Colour::Band, 0x3f51b5, 0x3f51b5},
+    {Colour::Accent, 0x0f4c5c, 0x0f4c5c},
+    {Colour::Pink, 0xe91e63, 0xe91e63},
+    {Colour::Teal, 0x0f4c5c, 0x0f4c5c},
+    {Colour::ErrorTint, 0xfdecea, 0x3b2220},
+    {Colour::Chosen, 0xe8eaf6, 0x2a2f4a},
+    {Colour::TotalsGlow, 0xe040fb, 0xe040fb},
+    {Colour::TotalsDeep, 0x6a1b9a, 0x6a1b9a},
+    {Colour::DayGlow, 0x009688, 0x009688},
+    {Colour::DayDeep, 0x1a237e, 0x1a237e},
+    {Colour::Quiet, 0x616161, 0xb0b0b0},
+    {Colour::CardBorder, 0xe0e0e0, 0x363b40},
+    {Colour::Positive, 0x2e7d32, 0x81c995},
+    {Colour::Caution, 0xf57c00, 0xffb74d},
+    {Colour::SearchOnDark, 0x2c4a75, 0x2c4a75},
+    {Colour::Divider, 0xe0e0e0, 0x363b40},
+    {Colour::MarkedRow, 0xcfdbde, 0x2f4347},
+    {Colour::Screen, 0x000000, 0x000000},
+    {Colour::Seek, 0xe53935, 0xe53935},
+    {Colour::NoteGround, 0x323232, 0x3c4043},
+    {Colour::CalculatorPage, 0x1c1c1c, 0x1c1c1c},
+    {Colour::CalculatorDigit, 0x333333, 0x333333},
+    {Colour::CalculatorFunction, 0xa5a5a5, 0xa5a5a5},
+    {Colour::CalculatorOperator, 0xff9f0a, 0xff9f0a},
+    {Colour::CalculatorPressed, 0x777777, 0x777777},
+    {Colour::CalculatorOnLight, 0x000000, 0x000000},
+    {Colour::DisabledOnFill, 0xf0f0f0, 0xa0a0a0},
+    {Colour::ActionInk, 0x1f3a5f, 0x8ab4f8},
+    {Colour::BandInk, 0x3f51b5, 0x9fa8da},
+    {Colour::ErrorFill, 0xb71c1c, 0xc62828},
+    {Colour::PositiveFill, 0x2e7d32, 0x2e7d32},
+    {Colour::TealInk, 0x0f4c5c, 0x80cbc4},
+};
+
+constexpr bool rolesInOrder()
+{
+    for (int i = 0; i < int(std::size(kRoles)); ++i)
+        if (int(kRoles[i].role) != i)
+            return false;
+    return true;
+}
+static_assert(rolesInOrder() && std::size(kRoles) == std::size_t(Colour::TealInk) + 1,
+              "one row per role, in the roles' order");
+
+Scheme g_scheme = Scheme::Light;
+
+} // namespace
+
+QColor colour(Colour role, Scheme scheme)
+{
+    const RoleColours &row = kRoles[int(role)];
+    return QColor::fromRgb(scheme == Scheme::Dark ? row.dark : row.light);
+}
+
 QColor colour(Colour role)
 {
-    switch (role) {
-    case Colour::Ink:
-        return QColor(0x21, 0x21, 0x21);
-    case Colour::OnDark:
-        return QColor(0xff, 0xff, 0xff);
-    case Colour::Hint:
-        return QColor(0x75, 0x75, 0x75);
-    case Colour::HintOnDark:
-        return QColor(0xc5, 0xca, 0xe9);
-    case Colour::Icon:
-        return QColor(0x75, 0x75, 0x75);
-    case Colour::Error:
-        return QColor(0xb7, 0x1c, 0x1c);
-    case Colour::Disabled:
-        return QColor(0x9e, 0x9e, 0x9e);
-    case Colour::DisabledGround:
-        return QColor(0xb0, 0xb6, 0xbd);
-    case Colour::Unmarked:
-        return QColor(0x5c, 0x66, 0x70);
-    case Colour::Page:
-        return QColor(0xf2, 0xf4, 0xf7);
-    case Colour::Surface:
-        return QColor(0xff, 0xff, 0xff);
-    case Colour::DialogGround:
-        return QColor(0xf5, 0xf7, 0xf8);
-    case Colour::ReadOnlyGround:
-        return QColor(0xec, 0xef, 0xf1);
-    case Colour::QuietGround:
-        return QColor(0xe4, 0xe7, 0xeb);
-    case Colour::ChipGround:
-        return QColor(0xcf, 0xdb, 0xde);
-    case Colour::Border:
-        return QColor(0xb0, 0xbe, 0xc5);
-    case Colour::TileBorder:
-        return QColor(0xd0, 0xd5, 0xdd);
-    case Colour::Action:
-        return QColor(0x1f, 0x3a, 0x5f);
-    case Colour::Band:
-        return QColor(0x3f, 0x51, 0xb5);
-    case Colour::Accent:
-        return QColor(0x0f, 0x4c, 0x5c);
-    case Colour::Pink:
-        return QColor(0xe9, 0x1e, 0x63);
-    case Colour::Teal:
-        return QColor(0x0f, 0x4c, 0x5c);
-    case Colour::ErrorTint:
-        return QColor(0xfd, 0xec, 0xea);
-    case Colour::DisabledOnFill:
-        return QColor(0xf0, 0xf0, 0xf0);
-    case Colour::Chosen:
-        return QColor(0xe8, 0xea, 0xf6);
-    case Colour::TotalsGlow:
-        return QColor(0xe0, 0x40, 0xfb);
-    case Colour::TotalsDeep:
-        return QColor(0x6a, 0x1b, 0x9a);
-    case Colour::DayGlow:
-        return QColor(0x00, 0x96, 0x88);
-    case Colour::DayDeep:
-        return QColor(0x1a, 0x23, 0x7e);
-    case Colour::Quiet:
-        return QColor(0x61, 0x61, 0x61);
-    case Colour::CardBorder:
-        return QColor(0xe0, 0xe0, 0xe0);
-    case Colour::Positive:
-        return QColor(0x2e, 0x7d, 0x32);
-    case Colour::Caution:
-        return QColor(0xf5, 0x7c, 0x00);
-    case Colour::SearchOnDark:
-        return QColor(0x2c, 0x4a, 0x75);
-    case Colour::Divider:
-        return QColor(0xe0, 0xe0, 0xe0);
-    case Colour::MarkedRow:
-        return QColor(0xcf, 0xdb, 0xde);
-    case Colour::Screen:
-        return QColor(0x00, 0x00, 0x00);
-    case Colour::Seek:
-        return QColor(0xe5, 0x39, 0x35);
-    case Colour::NoteGround:
-        return QColor(0x32, 0x32, 0x32);
-    case Colour::CalculatorPage:
-        return QColor(0x1c, 0x1c, 0x1c);
-    case Colour::CalculatorDigit:
-        return QColor(0x33, 0x33, 0x33);
-    case Colour::CalculatorFunction:
-        return QColor(0xa5, 0xa5, 0xa5);
-    case Colour::CalculatorOperator:
-        return QColor(0xff, 0x9f, 0x0a);
-    case Colour::CalculatorPressed:
-        return QColor(0x77, 0x77, 0x77);
-    case Colour::CalculatorOnLight:
-        return QColor(0x00, 0x00, 0x00);
-    }
-    return {};
+    return colour(role, g_scheme);
 }
 
 QColor withAlpha(Colour role, int alpha)
@@ -124,12 +122,16 @@ struct Family
 {
     Colour role;
     const char *name;
+    Colour ink; // the family's colour as text or a line on the page
 };
 
 // The family colours, in the order a colour given as a family's is looked up (Accent and Teal
 // are one colour: a list's pill and the items' family).
 constexpr Family kFamilies[] = {
-    {Colour::Band, "band"}, {Colour::Action, "action"}, {Colour::Teal, "teal"}, {Colour::Pink, "pink"},
+    {Colour::Band, "band", Colour::BandInk},
+    {Colour::Action, "action", Colour::ActionInk},
+    {Colour::Teal, "teal", Colour::TealInk},
+    {Colour::Pink, "pink", Colour::Pink},
 };
 
 QString hex(Colour role)
@@ -144,12 +146,16 @@ QString rgba(Colour role, int alpha)
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
 }
 
-// A rule of the sheet for every family: `rule` with %1 for the family's name and %2 for its colour.
+// A rule of the sheet for every family: `rule` with %1 for the family's name, %2 for its colour as
+// a ground and %3 for its colour as text or a line on the page.
 QString perFamily(const QString &rule)
 {
     QString out;
     for (const Family &f : kFamilies)
-        out += rule.arg(QLatin1String(f.name), hex(f.role));
+        out += QString(rule)
+                   .replace(QLatin1String("%1"), QLatin1String(f.name))
+                   .replace(QLatin1String("%2"), hex(f.role))
+                   .replace(QLatin1String("%3"), hex(f.ink));
     return out;
 }
 
@@ -162,14 +168,15 @@ QString buildSheet()
              "QAbstractButton[buttonKind=\"bar\"] { background: %1; color: %2; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"bar\"]:disabled { background: %4; color: %5; }"
-             "QAbstractButton[buttonKind=\"outlined\"] { background: %6; color: %1; border: 1px solid %1;"
+             "QAbstractButton[buttonKind=\"outlined\"] { background: %6; color: %9; border: 1px solid %9;"
              " border-radius: %3px; font-weight: bold; padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"outlined\"]:disabled { color: %7; border-color: %4; }"
-             "QAbstractButton[buttonKind=\"grey\"] { background: %8; color: %1; border: none; border-radius: %3px;"
+             "QAbstractButton[buttonKind=\"grey\"] { background: %8; color: %9; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"grey\"]:disabled { color: %7; }")
              .arg(hex(Colour::Action), hex(Colour::OnDark), QString::number(kCornerRadius), hex(Colour::DisabledGround),
-                  hex(Colour::DisabledOnFill), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround));
+                  hex(Colour::DisabledOnFill), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround),
+                  hex(Colour::ActionInk));
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"pill\"] { background: %1; color: %2; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 8px 18px; }"
@@ -188,30 +195,30 @@ QString buildSheet()
              "QAbstractButton[buttonKind=\"text\"]:disabled { color: %3; }"
              "QAbstractButton[buttonKind=\"chip\"] { background: %4; color: %5; border: none; border-radius: %6px;"
              " padding: 6px 14px; }")
-             .arg(hex(Colour::Action), hex(Colour::Unmarked), hex(Colour::Disabled), hex(Colour::ChipGround),
+             .arg(hex(Colour::ActionInk), hex(Colour::Unmarked), hex(Colour::Disabled), hex(Colour::ChipGround),
                   hex(Colour::Ink), QString::number(kChipHeight / 2), hex(Colour::Hint));
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"tab\"] { background: %1; color: %2; border: 1px solid transparent;"
              " border-radius: 5px; padding: 6px 14px; }"
-             "QAbstractButton[buttonKind=\"tab\"][marked=\"true\"] { border-color: %3; }"
-             "QAbstractButton[buttonKind=\"pageTab\"] { background: %1; color: %3; border: 1px solid %3; border-radius: 5px;"
+             "QAbstractButton[buttonKind=\"tab\"][marked=\"true\"] { border-color: %5; }"
+             "QAbstractButton[buttonKind=\"pageTab\"] { background: %1; color: %5; border: 1px solid %5; border-radius: 5px;"
              " padding: 6px 14px; }"
              "QAbstractButton[buttonKind=\"pageTab\"][marked=\"true\"], QAbstractButton[buttonKind=\"pageTab\"]:checked"
              " { background: %3; color: %4; }")
-             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::Band), hex(Colour::OnDark));
-    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"tab\"][family=\"%1\"][marked=\"true\"] { border-color: %2; }"
-                                  "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"] { color: %2; border-color: %2; }"
+             .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::Band), hex(Colour::OnDark), hex(Colour::BandInk));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"tab\"][family=\"%1\"][marked=\"true\"] { border-color: %3; }"
+                                  "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"] { color: %3; border-color: %3; }"
                                   "QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"][marked=\"true\"],"
                                   " QAbstractButton[buttonKind=\"pageTab\"][family=\"%1\"]:checked"
-                                  " { background: %2; color: %3; }")
-                       .arg(QStringLiteral("%1"), QStringLiteral("%2"), hex(Colour::OnDark))); // %1, %2: per family
+                                  " { background: %2; color: %4; }")
+                       .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"), hex(Colour::OnDark))); // %1-%3: per family
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"choiceTile\"] { background: %1; color: %2; border: 1px solid %3;"
              " border-radius: 8px; padding: 8px 12px; spacing: 8px; }"
              "QAbstractButton[buttonKind=\"choiceTile\"]:checked { background: %4; border-color: %5; }")
              .arg(hex(Colour::Surface), hex(Colour::Ink), hex(Colour::TileBorder), hex(Colour::Chosen),
-                  hex(Colour::Band));
-    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"choiceTile\"][family=\"%1\"]:checked { border-color: %2; }"));
+                  hex(Colour::BandInk));
+    s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"choiceTile\"][family=\"%1\"]:checked { border-color: %3; }"));
 
     // Field boxes: a white box with a thin grey border and rounded corners, dark while focused.
     s += QStringLiteral(
@@ -223,7 +230,7 @@ QString buildSheet()
              "QPushButton[fieldBox=\"true\"]:focus { border-color: %5; }"
              "QLineEdit[innerField=\"true\"] { border: none; background: transparent; padding: 0 4px; }")
              .arg(hex(Colour::Surface), hex(Colour::Border), QString::number(kFieldRadius), hex(Colour::ReadOnlyGround),
-                  hex(Colour::Action), hex(Colour::Ink));
+                  hex(Colour::ActionInk), hex(Colour::Ink));
 
     // The search field: a white box on a light page, a lighter box on a dark bar.
     s += QStringLiteral("core--SearchField { background: %1; border: 1px solid %2; border-radius: %3px; }")
@@ -317,7 +324,7 @@ QString buildSheet()
              "QLabel[cellKind=\"readOnly\"][placeholder=\"true\"] { color: %8; }")
              .arg(hex(Colour::Surface), hex(Colour::Page), hex(Colour::Chosen), hex(Colour::ReadOnlyGround),
                   QString::number(kPlainDialogRadius), hex(Colour::Border), hex(Colour::Ink), hex(Colour::Hint),
-                  hex(Colour::Disabled), hex(Colour::DialogGround), hex(Colour::Error), hex(Colour::OnDark),
+                  hex(Colour::Disabled), hex(Colour::DialogGround), hex(Colour::ErrorFill), hex(Colour::OnDark),
                   hex(Colour::CardBorder), hex(Colour::TileBorder), hex(Colour::Band));
     const QString shade = QStringLiteral("QWidget[panelKind=\"%1\"] { border-radius: %2px; background: qlineargradient(x1:0, y1:0,"
                                          " x2:1, y2:1, stop:0 %3, stop:1 %4); }");
@@ -360,11 +367,11 @@ QString buildSheet()
              "QLabel[textKind=\"sum\"] { color: %1; font-size: %9px; font-weight: bold; }"
              "QLabel[textKind=\"title\"] { color: %1; font-size: %7px; font-weight: bold; }")
              .arg(hex(Colour::Ink), QString::number(kDialogTitle), hex(Colour::Unmarked), hex(Colour::Hint),
-                  hex(Colour::Error), hex(Colour::Band), QString::number(kBandTitle), hex(Colour::Positive),
+                  hex(Colour::Error), hex(Colour::BandInk), QString::number(kBandTitle), hex(Colour::Positive),
                   QString::number(kDialogTitle));
     s += QStringLiteral(
              "QLabel[textKind=\"onDark\"] { color: %1; font-weight: bold; background: transparent; }"
-             "QLabel[textKind=\"accented\"] { color: %7; }"
+             "QLabel[textKind=\"accented\"] { color: %9; }"
              "QLabel[textKind=\"tag\"] { background: %8; color: %1; border-radius: 6px; padding: 2px 8px; }"
              "QWidget[ground=\"bandShade\"] { background: %3; }"
              "QPushButton[pickCell=\"month\"] { background: transparent; color: %4; border: none; border-radius: %5px;"
@@ -375,7 +382,7 @@ QString buildSheet()
              "QPushButton[pickCell=\"year\"][marked=\"true\"] { background: %7; color: %1; font-weight: bold; }")
              .arg(hex(Colour::OnDark), hex(Colour::Surface), hex(Colour::Chosen), hex(Colour::Ink),
                   QString::number(kFieldRadius), rgba(Colour::Teal, 51), hex(Colour::Band),
-                  hex(Colour::Positive));
+                  hex(Colour::PositiveFill), hex(Colour::BandInk));
     s += QStringLiteral(
              "QWidget[ground=\"card\"] QLabel { border: none; }"
              "QWidget[ground=\"panel\"] { background: %3; border-radius: %2px; }"
@@ -416,7 +423,7 @@ QString buildSheet()
              "QLabel[tone=\"positive\"] { color: %6; }"
              "QLabel[tone=\"caution\"] { color: %7; }"
              "QLabel[readOnlyValue=\"true\"] { background: %8; color: %9; border-radius: 6px; padding: 6px; }")
-             .arg(hex(Colour::NoteGround), hex(Colour::OnDark), hex(Colour::Error), QString::number(kPlainDialogRadius),
+             .arg(hex(Colour::NoteGround), hex(Colour::OnDark), hex(Colour::ErrorFill), QString::number(kPlainDialogRadius),
                   hex(Colour::Quiet), hex(Colour::Positive), hex(Colour::Caution), hex(Colour::ReadOnlyGround), hex(Colour::Ink));
     // Form parts (the book entries, the formula forms, the weft and beam rows): the ruled input
     // cell of a table, white where filled and marked for a 0 that leaves a total empty; the grey
@@ -441,9 +448,9 @@ QString buildSheet()
              "QPushButton[entryToggle] { background: %3; color: %4; border: none; border-radius: %5px; padding: 10px; }"
              "QPushButton[entryToggle][marked=\"true\"] { color: %6; font-weight: bold; }"
              "QPushButton[entryToggle=\"in\"][marked=\"true\"] { background: %7; }"
-             "QPushButton[entryToggle=\"out\"][marked=\"true\"] { background: %2; }")
+             "QPushButton[entryToggle=\"out\"][marked=\"true\"] { background: %8; }")
              .arg(hex(Colour::Surface), hex(Colour::Error), hex(Colour::QuietGround), hex(Colour::Ink),
-                  QString::number(kFieldRadius), hex(Colour::OnDark), hex(Colour::Positive));
+                  QString::number(kFieldRadius), hex(Colour::OnDark), hex(Colour::PositiveFill), hex(Colour::ErrorFill));
 
     // One kind per look: a white dialog's bold title and its bar and foot rounded with its corners;
     // the cells of a table by kind (property "cellKind", with the ruled cell's rules above): a box
@@ -571,9 +578,95 @@ void setPickerRows(QWidget *list)
     setLookProperty(list, "pickerRows", true);
 }
 
+namespace {
+
+// Set by setScheme(): the window keeps its scheme whatever the system asks for.
+bool g_schemeChosen = false;
+
+std::optional<Scheme> schemeOfEnvironment()
+{
+    const QByteArray asked = qgetenv("VORNA_COLOR_SCHEME").trimmed().toLower();
+    if (asked == "dark")
+        return Scheme::Dark;
+    if (asked == "light")
+        return Scheme::Light;
+    return std::nullopt;
+}
+
+Scheme wantedScheme()
+{
+    if (const std::optional<Scheme> asked = schemeOfEnvironment())
+        return *asked;
+    return platform::colourScheme().isDark() ? Scheme::Dark : Scheme::Light;
+}
+
+// The palette of what the sheet does not dress (a plain label's text, a view's ground, a tool
+// tip): the system's own in the light scheme (the style's light one where the system is dark),
+// the roles' in the dark one.
+QPalette schemePalette(Scheme scheme)
+{
+    if (scheme == Scheme::Light) {
+        const bool systemDark = !schemeOfEnvironment() && platform::colourScheme().isDark();
+        return systemDark ? QApplication::style()->standardPalette() : QPalette();
+    }
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, Colour c) { p.setColor(role, colour(c, Scheme::Dark)); };
+    set(QPalette::Window, Colour::Page);
+    set(QPalette::WindowText, Colour::Ink);
+    set(QPalette::Base, Colour::Surface);
+    set(QPalette::AlternateBase, Colour::ReadOnlyGround);
+    set(QPalette::Text, Colour::Ink);
+    set(QPalette::Button, Colour::QuietGround);
+    set(QPalette::ButtonText, Colour::Ink);
+    set(QPalette::BrightText, Colour::OnDark);
+    set(QPalette::PlaceholderText, Colour::Hint);
+    set(QPalette::ToolTipBase, Colour::NoteGround);
+    set(QPalette::ToolTipText, Colour::OnDark);
+    set(QPalette::Highlight, Colour::Band);
+    set(QPalette::HighlightedText, Colour::OnDark);
+    set(QPalette::Link, Colour::BandInk);
+    set(QPalette::LinkVisited, Colour::BandInk);
+    set(QPalette::Light, Colour::Border);
+    set(QPalette::Midlight, Colour::TileBorder);
+    set(QPalette::Mid, Colour::CardBorder);
+    set(QPalette::Dark, Colour::Page);
+    set(QPalette::Shadow, Colour::Screen);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, colour(Colour::Disabled, Scheme::Dark));
+    return p;
+}
+
+// Dresses the application in the scheme in force, unless it is dressed so already.
+void dress(QApplication *app)
+{
+    const QString sheet = applicationStyleSheet();
+    if (app->styleSheet() == sheet)
+        return;
+    QApplication::setPalette(schemePalette(g_scheme));
+    app->setStyleSheet(sheet);
+}
+
+void dressIn(Scheme scheme)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    g_scheme = scheme;
+    if (app)
+        dress(app);
+}
+
+} // namespace
+
+Scheme scheme()
+{
+    return g_scheme;
+}
+
 QString applicationStyleSheet()
 {
-    static const QString sheet = buildSheet();
+    static QString sheets[2];
+    QString &sheet = sheets[int(g_scheme)];
+    if (sheet.isEmpty())
+        sheet = buildSheet();
     return sheet;
 }
 
@@ -584,9 +677,32 @@ void installTheme()
     if (!app)
         return;
     installApplicationFont();
-    if (app->styleSheet() != applicationStyleSheet())
-        app->setStyleSheet(applicationStyleSheet());
+    if (!g_schemeChosen)
+        g_scheme = wantedScheme();
+    // The system's word that its look changed: the window follows it unless a scheme was chosen
+    // or forced.
+    static QPointer<platform::ColourScheme> followed;
+    if (!schemeOfEnvironment() && followed != &platform::colourScheme()) {
+        followed = &platform::colourScheme();
+        QObject::connect(followed, &platform::ColourScheme::changed, app, [] {
+            if (!g_schemeChosen)
+                dressIn(wantedScheme());
+        });
+    }
+    dress(app);
     installPlainTextLabels();
+}
+
+void setScheme(Scheme scheme)
+{
+    g_schemeChosen = true;
+    dressIn(scheme);
+}
+
+void followSystemScheme()
+{
+    g_schemeChosen = false;
+    installTheme();
 }
 
 void setPlayerPart(QWidget *w, PlayerPart part)

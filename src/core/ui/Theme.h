@@ -69,8 +69,23 @@ enum class Colour {
     CalculatorPressed,  // any key while it is held down
     CalculatorOnLight,  // the sign on a function's light key: black
     DisabledOnFill,     // the text of a filled control that cannot be used now
+    // Where a family's colour is text or a line on the page, and where a state's colour is a fill
+    // under white text: one colour in the light scheme, two in the dark one.
+    ActionInk,    // a form's action as text or a line on the page: a text button, a focused box
+    BandInk,      // the band's colour as text or a line on the page: a tab, a figure
+    ErrorFill,    // the ground of an error's banner, a swiped-open delete, the "out" toggle
+    PositiveFill, // the ground of a tag or the "in" toggle that is well
+    TealInk,      // the items' family colour as text or a line on the page
 };
+
+// The window's two schemes. The theme follows the system's (VORNA_COLOR_SCHEME, "light" or
+// "dark", forces one) from installTheme() on.
+enum class Scheme { Light, Dark };
+Scheme scheme();
+
+// The colour of `role` in the scheme in force, or in `scheme`.
 QColor colour(Colour role);
+QColor colour(Colour role, Scheme scheme);
 // The colour of `role` at `alpha` (0 to 255): a painter's shade or scrim.
 QColor withAlpha(Colour role, int alpha);
 
@@ -164,10 +179,17 @@ void setPickerRows(QWidget *list);
 // The application's one style sheet, built from the roles and metrics above.
 QString applicationStyleSheet();
 
-// Dresses the application with the theme: its style sheet, and plain text for every label that
-// does not ask for markup (PlainTextLabels.h). The application, the gallery and the
-// test fixtures call it as they set up; calling it again does nothing.
+// Dresses the application with the theme: its palette and its style sheet, in the scheme the
+// system asks for (or VORNA_COLOR_SCHEME), and dresses it again whenever the system's scheme
+// changes; plain text for every label that does not ask for markup (PlainTextLabels.h). The
+// application, the gallery and the test fixtures call it as they set up; calling it again
+// dresses the window only when the scheme changed.
 void installTheme();
+
+// Dresses the window in `scheme` whatever the system asks for (the gallery, the tests); the
+// system is followed again by installTheme() after followSystemScheme().
+void setScheme(Scheme scheme);
+void followSystemScheme();
 
 // The parts of a video player over its picture (property "playerPart"): the black screen behind
 // the picture (Screen), the veil under the controls (Veil), the shade that darkens toward the foot
