@@ -203,7 +203,7 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     bar->setMinimumHeight(52);
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
-    core::setIconButton(quick, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
+    core::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Quick actions"));
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
@@ -296,7 +296,6 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     mobile->setText(m_mobile);
     mobile->setReadOnly(true);
     mobile->setFocusPolicy(Qt::NoFocus);
-    core::ui::setTextColor(mobile, core::ui::colour(core::ui::Colour::Hint));
     auto *mobileField = new FormField(QStringLiteral("Mobile Number"), mobile, QStringLiteral("mobile"));
     mobileField->setGreyed();
     column->addWidget(mobileField);
@@ -346,9 +345,7 @@ void CompanyProfileMainActivity::refreshState()
         m_save->setEnabled(m_userType == QLatin1String("2") && m_detailsLoaded && !m_fetching);
     const bool none = m_stateName.isEmpty();
     m_stateBox->setText(none ? QStringLiteral("Select state") : core::buttonText(m_stateName));
-    QPalette palette = m_stateBox->palette();
-    palette.setColor(QPalette::ButtonText, core::ui::colour(none ? core::ui::Colour::Hint : core::ui::Colour::Ink));
-    m_stateBox->setPalette(palette);
+    core::ui::setPlaceholderShown(m_stateBox, none);
 }
 
 void CompanyProfileMainActivity::refresh()

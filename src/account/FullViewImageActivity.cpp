@@ -71,10 +71,7 @@ FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QSt
     , m_file(file)
 {
     setObjectName(QStringLiteral("FullViewImageActivity"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "account/KhataTypeListingDialog.h"
+#include "core/ui/Theme.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -45,10 +46,7 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
 core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
                                      double widthShare)
 {
-    card->setAutoFillBackground(true);
-    QPalette pal = card->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    card->setPalette(pal);
+    core::ui::setGround(card, core::ui::Ground::Surface);
     core::PopupFrame::setWindowShare(card, widthShare, heightShare);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);

@@ -133,7 +133,7 @@ QWidget *NotificationActivity::getAddTopBarLayout()
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActionsButton"));
-        core::setIconButton(open, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
+        core::setIconButton(open, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
         connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
         core::topBarRow(bar)->addWidget(open);
@@ -192,7 +192,7 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     auto *time = new core::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);
     time->setObjectName(QStringLiteral("time_") + n);
     time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    core::ui::setTextColor(time, core::ui::colour(core::ui::Colour::Hint));
+    core::ui::setTone(time, core::ui::Tone::Hint);
     top->addWidget(time, 0, Qt::AlignTop);
     texts->addLayout(top);
     auto *text = new QLabel(row.comments.isEmpty() ? row.title : row.comments, box);

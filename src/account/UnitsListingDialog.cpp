@@ -1,4 +1,5 @@
 #include "account/UnitsListingDialog.h"
+#include "core/ui/Theme.h"
 
 #include "account/AddUnitsDialog.h"
 #include "account/KhataTypeListingDialog.h"
@@ -62,7 +63,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(core::ui::colour(core::ui::Colour::Surface));
         p.drawRoundedRect(rect(), 8, 8);
     }
 

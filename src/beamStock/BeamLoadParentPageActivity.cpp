@@ -1,4 +1,5 @@
 #include "beamStock/BeamLoadParentPageActivity.h"
+#include "core/ui/Theme.h"
 
 #include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamStockUi.h"
@@ -34,7 +35,7 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Load"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     QToolButton *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
-                                            QStringLiteral("pdfButton"), this, Qt::white);
+                                            QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     auto *menu = new QMenu(pdf);
     menu->setObjectName(QStringLiteral("reportMenu"));
     menu->addAction(QStringLiteral("Under Production"), this, [this] { openReport(1); });

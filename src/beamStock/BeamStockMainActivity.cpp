@@ -63,10 +63,10 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                          QStringLiteral("searchButton"), this, Qt::white);
+                                          QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     m_filter = core::entry::filterButton(this, &m_filterDot);
     m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
-                                 this, Qt::white);
+                                 this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);

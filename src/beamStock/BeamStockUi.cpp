@@ -21,7 +21,7 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, screen, title, &left, look);
     left->setObjectName(QStringLiteral("back"));
-    core::setIconButton(left, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"));
+    core::setIconButton(left, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"));
     if (back)
         *back = left;
     return bar;
@@ -49,7 +49,7 @@ QLabel *permissionText(QWidget *screen)
 core::ui::TapCard *listCard(const QString &name)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setLook(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::TileBorder),
+    card->setLook(core::ui::Colour::Surface, core::ui::Colour::TileBorder,
                   core::ui::metric::kCardRadius);
     return card;
 }

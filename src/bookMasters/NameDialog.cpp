@@ -161,7 +161,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
 
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.button), QStringLiteral("save"), this);
     if (*row.buttonIcon)
-        submit->setIcon(core::icon(QLatin1String(row.buttonIcon), Qt::white));
+        submit->setIcon(core::icon(QLatin1String(row.buttonIcon), core::ui::colour(core::ui::Colour::OnDark)));
     column->addWidget(submit);
     m_loader = core::CommonWidget::isMenuLoader(this);
 

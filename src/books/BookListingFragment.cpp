@@ -70,7 +70,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
                 nav->pushAndRemoveUntil(dashboard); });
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        core::setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        core::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Menu"));
         core::passOn(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
     }
     row->addWidget(left);
@@ -90,7 +90,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_searchIcon = new QToolButton(m_rightPlace);
     m_searchIcon->setObjectName(QStringLiteral("searchButton"));
     m_searchIcon->setAutoRaise(true);
-    core::setIconButton(m_searchIcon, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
+    core::setIconButton(m_searchIcon, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Search"));
     m_cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"),
                                     m_rightPlace);
     right->addWidget(m_searchIcon);

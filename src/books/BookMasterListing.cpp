@@ -1,4 +1,5 @@
 #include "books/BookMasterListing.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/EntryParts.h"
@@ -130,12 +131,12 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     name->setWordWrap(true);
     const QString ago = core::DateText::timeAgoSinceDate(book.createdOn);
     QLabel *created = core::entry::label(QStringLiteral("Created on ") + ago, QStringLiteral("createdOn_") + n, card,
-                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
+                                         core::entry::LabelLook{.tone = core::ui::Tone::Hint});
     texts->addWidget(name);
     texts->addWidget(created);
     line->addLayout(texts, 1);
     QLabel *total = core::entry::label(book.bookTotal, QStringLiteral("bookTotal_") + n, card,
-                                       core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Teal), .weight = QFont::Bold});
+                                       core::entry::LabelLook{.tone = core::ui::Tone::TealInk, .weight = QFont::Bold});
     line->addWidget(total);
 
     const bool own = ownBook(book);

@@ -1,4 +1,5 @@
 #include "books/CashInActivity.h"
+#include "core/ui/LookKinds.h"
 
 #include "screens/BookScreens.h"
 #include "core/text/Characters.h"
@@ -267,7 +268,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     auto *remarksRow = new QHBoxLayout;
     remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page), 1);
     m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page,
-                                        core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
+                                        core::entry::LabelLook{.tone = core::ui::Tone::Hint});
     remarksRow->addWidget(m_remarksCount);
     body->addLayout(remarksRow);
     auto *remarksBox = new QHBoxLayout;

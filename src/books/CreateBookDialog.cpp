@@ -1,4 +1,5 @@
 #include "books/CreateBookDialog.h"
+#include "core/ui/LookKinds.h"
 
 #include "books/BookModels.h"
 #include "core/api/Constant.h"
@@ -64,7 +65,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("counter"));
     m_counter->setAlignment(Qt::AlignRight);
-    core::ui::setTextColor(m_counter, core::ui::colour(core::ui::Colour::Hint));
+    core::ui::setTone(m_counter, core::ui::Tone::Hint);
     column->addWidget(m_counter);
     const auto count = [this](const QString &t) {
         m_counter->setText(QString::number(t.size()) + QStringLiteral(" / 25"));

@@ -1,4 +1,5 @@
 #include "books/ViewEditHistory.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/EntryParts.h"
 #include "core/ui/Theme.h"
@@ -27,7 +28,7 @@ QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
     lines->addWidget(core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
                                name + QStringLiteral("By"), card,
-                                        core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)}));
+                                        core::entry::LabelLook{.tone = core::ui::Tone::Quiet}));
     return card;
 }
 

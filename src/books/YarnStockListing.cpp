@@ -1,4 +1,5 @@
 #include "books/YarnStockListing.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/EntryParts.h"
 #include "core/ui/PageParts.h"
@@ -63,7 +64,7 @@ YarnStockListing::YarnStockListing(const QString &bookMasterId, const QString &b
     m_filter = core::entry::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
-    core::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), Qt::white, QStringLiteral("PDF"));
+    core::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("PDF"));
     m_pdf->setAutoRaise(true);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
@@ -183,7 +184,7 @@ QList<core::ListItem> YarnStockListing::layoutRows(const QList<GetBookingDataArr
     for (const auto &[day, indexes] : groupByDay(rows)) {
         out.append({[day] {
                         return core::entry::label(dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
-                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint),
+                                         core::entry::LabelLook{.tone = core::ui::Tone::Hint,
                                                                 .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_") + day});
@@ -229,7 +230,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
     grid->addWidget(core::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
                               QStringLiteral("entryBy_") + n, card,
-                              core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint), .pixelSize = 12}),
+                              core::entry::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
                     line, 0, 1, 2);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
     return core::entry::padded(card);

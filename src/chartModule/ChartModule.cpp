@@ -44,7 +44,7 @@ public:
         c->setMargins(QMargins(0, 0, 0, 0));
 
         for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_axisX), static_cast<QAbstractAxis *>(m_axisY)}) {
-            axis->setLabelsColor(Qt::white);
+            axis->setLabelsColor(style.labelText);
             axis->setLabelsFont(style.labels);
             axis->setLinePen(Qt::NoPen);
         }

@@ -221,7 +221,7 @@ void CostingForm::build()
     look.heightShare = m_editForm ? 0.12 : 0.10;
     QHBoxLayout *bar = core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"),
                                     nullptr, look);
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, Qt::white);
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, core::ui::colour(core::ui::Colour::OnDark));
     core::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
@@ -321,7 +321,7 @@ void CostingForm::build()
     rateColumn->addWidget(m_rate);
     m_rateError = new QLabel(QStringLiteral("Please add valid rate"), page);
     m_rateError->setObjectName(QStringLiteral("rateError"));
-    core::ui::setTextColor(m_rateError, core::ui::colour(core::ui::Colour::Error));
+    core::ui::setTone(m_rateError, core::ui::Tone::Error);
     m_rateError->hide();
     rateColumn->addWidget(m_rateError);
     rateColumn->addStretch(1);
@@ -387,7 +387,7 @@ void CostingForm::build()
     m_removeLast->setSizePolicy(keepPlace);
     m_required = new QLabel(kRequiredMessage, actionsLine);
     m_required->setObjectName(QStringLiteral("requiredMessage"));
-    core::ui::setTextColor(m_required, core::ui::colour(core::ui::Colour::Error));
+    core::ui::setTone(m_required, core::ui::Tone::Error);
     m_required->hide();
     m_addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"),
                                      actionsLine);
@@ -414,7 +414,7 @@ void CostingForm::build()
 
     if (!m_editForm) {
         m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
-        m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), Qt::white));
+        m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), core::ui::colour(core::ui::Colour::OnDark)));
         m_save->setMinimumWidth(kSaveWidth);
         auto *saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
@@ -921,7 +921,7 @@ void CostingForm::openSerialDialog(int row)
     column->addWidget(box);
     auto *counter = new QLabel(dialog);
     counter->setObjectName(QStringLiteral("serialCounter"));
-    core::ui::setTextColor(counter, core::ui::colour(core::ui::Colour::Hint));
+    core::ui::setTone(counter, core::ui::Tone::Hint);
     const auto count = [counter, edit] {
         counter->setText(QStringLiteral("%1/%2").arg(edit->text().size()).arg(core::LineEditFilter::maxLength(edit)));
     };

@@ -1,4 +1,5 @@
 #include "dailyCosting/DailyCostingActivity.h"
+#include "core/ui/Theme.h"
 
 #include "core/ui/ListHeader.h"
 #include "core/ui/PageParts.h"
@@ -108,7 +109,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left, look);
     core::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                    QStringLiteral("filter"), this, Qt::white);
+                                    QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
     core::addQuickActionsButton(this, bar, QStringLiteral("DailyCosting"));

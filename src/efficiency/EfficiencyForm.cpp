@@ -141,7 +141,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     });
     if (kind == Kind::Edit && m_rights.del() == core::Right::Granted) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"), this,
-                                         Qt::white);
+                                         core::ui::colour(core::ui::Colour::OnDark));
         connect(del, &QToolButton::clicked, this, &EfficiencyForm::openDelete);
         bar->addWidget(del);
     }

@@ -111,20 +111,20 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back, look);
     core::backArrowCloses(back, this);
     auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                              QStringLiteral("searchButton"), this, Qt::white);
+                                              QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);
     bar->addWidget(searchButton);
     m_filter = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                    QStringLiteral("filterButton"), this, Qt::white);
-    m_filterDot = new core::ui::RoundBadge(QString(), core::ui::colour(core::ui::Colour::Error),
-                                           core::ui::colour(core::ui::Colour::OnDark), 8, m_filter);
+                                    QStringLiteral("filterButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    m_filterDot = new core::ui::RoundBadge(QString(), core::ui::Colour::Error,
+                                           core::ui::Colour::OnDark, 8, m_filter);
     m_filterDot->setObjectName(QStringLiteral("filterDot"));
     m_filterDot->move(20, 2);
     m_filterDot->setVisible(core::AppPreferences::getIsFilterShow());
     connect(m_filter, &QToolButton::clicked, this, &EfficiencyMainActivity::openFilter);
     bar->addWidget(m_filter);
     auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Efficiency report"),
-                                     QStringLiteral("pdfButton"), this, Qt::white);
+                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(pdf, &QToolButton::clicked, this, &EfficiencyMainActivity::openReport);
     bar->addWidget(pdf);
     core::addQuickActions(this, QStringLiteral("Efficiency"));

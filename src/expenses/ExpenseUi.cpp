@@ -1,4 +1,5 @@
 #include "expenses/ExpenseUi.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/Icons.h"
 #include "core/ui/RoundedFrame.h"
@@ -20,7 +21,7 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     l->setWordWrap(true);
     l->setMinimumHeight(26);
     l->setContentsMargins(4, 2, 4, 2);
-    core::ui::setTextColor(l, core::ui::colour(core::ui::Colour::Ink));
+    core::ui::setTone(l, core::ui::Tone::Ink);
     if (bold) {
         QFont f = l->font();
         f.setBold(true);

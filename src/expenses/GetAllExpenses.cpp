@@ -72,7 +72,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
     core::setUpTabLeftButton(left, this, m_source == kQuick, true);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                         QStringLiteral("filter"), this, Qt::white);
+                                         QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     QSizePolicy keep = m_filterButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_filterButton->setSizePolicy(keep);

@@ -1,4 +1,5 @@
 #include "filters/FilterActivity.h"
+#include "core/ui/LookKinds.h"
 
 #include "bookMasters/BookMasterModels.h"
 #include "core/api/Constant.h"
@@ -146,7 +147,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
         label->setWordWrap(true);
         auto *count = new QLabel(tile);
         count->setObjectName(QStringLiteral("count"));
-        core::ui::setTextColor(count, core::ui::colour(core::ui::Colour::Band));
+        core::ui::setTone(count, core::ui::Tone::BandInk);
         QFont bold = count->font();
         bold.setBold(true);
         count->setFont(bold);
@@ -156,7 +157,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
         auto *line = new QFrame(types);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
-        core::ui::setTextColor(line, core::ui::colour(core::ui::Colour::CardBorder));
+        core::ui::setTone(line, core::ui::Tone::Divider);
         m_column->addWidget(line);
         m_tiles.insert(type, tile);
     }
@@ -165,7 +166,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Plain);
-    core::ui::setTextColor(divider, core::ui::colour(core::ui::Colour::CardBorder));
+    core::ui::setTone(divider, core::ui::Tone::Divider);
     main->addWidget(divider);
     m_paneHolder = new QWidget(this);
     auto *holder = new QVBoxLayout(m_paneHolder);

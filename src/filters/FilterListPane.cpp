@@ -328,10 +328,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     // The panes' lists are not pulled to refresh.
     m_view->setPullEnabled(false);
     QWidget *port = m_view->scrollArea()->viewport();
-    QPalette white = port->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    port->setPalette(white);
-    port->setAutoFillBackground(true);
+    core::ui::setGround(port, core::ui::Ground::Surface);
     column->addWidget(m_view, 1);
     if (paneRow.reloadsAtEnd) {
         // The end of the list asks for the source again (the same rows come back); it asks

@@ -1,4 +1,5 @@
 #include "formula/FormulaListing.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/Theme.h"
 
@@ -113,14 +114,14 @@ namespace {
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent)
 {
-    auto *b = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Teal), 6, 31, parent);
+    auto *b = new core::ui::RoundedIconButton(core::ui::Colour::Teal, 6, 31, parent);
     b->setObjectName(name);
-    core::setIconButton(b, icon, Qt::white, tip, 20);
+    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, 20);
     return b;
 }
 
-const QColor kLabelInk = core::ui::colour(core::ui::Colour::Action);
-const QColor kValueInk = core::ui::colour(core::ui::Colour::Quiet);
+constexpr core::ui::Tone kLabelInk = core::ui::Tone::ActionInk;
+constexpr core::ui::Tone kValueInk = core::ui::Tone::Quiet;
 
 // One text of a card ("<name>"): its label in dark blue and its value in grey.
 QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
@@ -131,13 +132,13 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
         auto *column = new QVBoxLayout(cell);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        const QList<QPair<QString, QColor>> parts{{t.label, kLabelInk}, {t.value, kValueInk}};
+        const QList<QPair<QString, core::ui::Tone>> parts{{t.label, kLabelInk}, {t.value, kValueInk}};
         for (const auto &[text, ink] : parts) {
             auto *l = new core::ElidedLabel(text, cell);
             l->setTextFormat(Qt::PlainText);
             l->setAlignment(Qt::AlignCenter);
             l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            core::ui::setTextColor(l, ink);
+            core::ui::setTone(l, ink);
             column->addWidget(l);
         }
         return cell;
@@ -150,7 +151,7 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
         auto *label = new QLabel(t.label, cell);
         label->setTextFormat(Qt::PlainText);
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        core::ui::setTextColor(label, kLabelInk);
+        core::ui::setTone(label, kLabelInk);
         line->addWidget(label, 0, Qt::AlignTop);
     }
     QLabel *value = nullptr;
@@ -172,9 +173,9 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
         QFont f = value->font();
         f.setBold(true);
         value->setFont(f);
-        core::ui::setTextColor(value, kLabelInk);
+        core::ui::setTone(value, kLabelInk);
     } else {
-        core::ui::setTextColor(value, kValueInk);
+        core::ui::setTone(value, kValueInk);
     }
     line->addWidget(value, 1, Qt::AlignTop);
     return cell;
@@ -303,10 +304,10 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
 {
     const QString n = QString::number(index);
     // A tap (no drag) on the card outside its buttons opens the formula.
-    auto *box = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::CardBorder),
+    auto *box = new core::ui::RoundedFrame(core::ui::Colour::Surface, core::ui::Colour::CardBorder,
                                            core::ui::metric::kCardRadius);
     box->setObjectName(QStringLiteral("card_") + n);
-    core::ui::setTextColor(box, kValueInk);
+    core::ui::setTone(box, kValueInk);
     auto *outer = new QVBoxLayout;
     auto *frameLayout = new QVBoxLayout(box);
     frameLayout->setContentsMargins(14, 10, 14, 10);

@@ -30,14 +30,14 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     auto *row = h.row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
     left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
-    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"), Qt::white,
+    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
                         quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
     core::keepTitleCentred(label, h.frame);
     h.searchButton = new QToolButton(h.frame);
     h.searchButton->setObjectName(QStringLiteral("searchButton"));
-    core::setIconButton(h.searchButton, QStringLiteral("search"), Qt::white, QStringLiteral("Search"));
+    core::setIconButton(h.searchButton, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Search"));
     h.cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"), h.frame);
     row->addWidget(left);
     row->addWidget(label, 1);

@@ -71,7 +71,7 @@ QLabel *counter(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    core::ui::setTextColor(l, core::ui::colour(core::ui::Colour::Hint));
+    core::ui::setTone(l, core::ui::Tone::Hint);
     return l;
 }
 

@@ -1,4 +1,5 @@
 #include "jobCards/JobCardWidgets.h"
+#include "core/ui/Theme.h"
 
 #include "core/ui/DatePickerDialog.h"
 #include "core/ui/FieldLook.h"
@@ -20,7 +21,6 @@ namespace jobCards::ui {
 
 namespace {
 constexpr int kCalendarSpanDays = 36500;
-const QColor kIconColour(0x42, 0x42, 0x42);
 } // namespace
 
 DayField::DayField(const QString &name, QWidget *parent)
@@ -28,7 +28,7 @@ DayField::DayField(const QString &name, QWidget *parent)
     , m_centre(QDate::currentDate())
 {
     setObjectName(name);
-    setIcon(core::icon(QStringLiteral("calendar_today"), kIconColour));
+    setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     setLayoutDirection(Qt::RightToLeft);
     setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(this);

@@ -1,4 +1,5 @@
 #include "jobWork/AddVendorDialog.h"
+#include "core/ui/Theme.h"
 
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/Icons.h"
@@ -82,7 +83,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 
     auto *save = core::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
                                          QStringLiteral("save"), 260, this);
-    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"), Qt::white));
+    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
     save->setIconSize(QSize(22, 22));
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -93,7 +93,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto *h = new QHBoxLayout(content);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::colour(core::ui::Colour::Teal), core::ui::colour(core::ui::Colour::OnDark), 32,
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32,
                                            content);
     badge->setObjectName(QStringLiteral("badge_%1").arg(index));
     // The letter in bold, as the picker frame draws its own badges.

@@ -258,8 +258,8 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(12, 8, 12, 8);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::colour(core::ui::Colour::Teal),
-                                           core::ui::colour(core::ui::Colour::OnDark), 36, card);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::Colour::Teal,
+                                           core::ui::Colour::OnDark, 36, card);
     badge->setObjectName(QStringLiteral("badge_%1").arg(index));
     core::ui::setTextKind(badge, core::ui::TextKind::Strong);
     auto *left = new QVBoxLayout;

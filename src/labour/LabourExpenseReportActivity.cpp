@@ -54,11 +54,11 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Labour Expense Report"), &column);
     auto *searchIcon = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                            QStringLiteral("searchIcon"), this, Qt::white);
+                                            QStringLiteral("searchIcon"), this, core::ui::colour(core::ui::Colour::OnDark));
     auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
-                                        this, Qt::white);
+                                        this, core::ui::colour(core::ui::Colour::OnDark));
     auto *exportIcon = core::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"), QStringLiteral("export"),
-                                            this, Qt::white);
+                                            this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(searchIcon);
     bar->addWidget(filter);
     bar->addWidget(exportIcon);

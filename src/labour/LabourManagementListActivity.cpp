@@ -68,7 +68,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         auto *content = new QWidget(parent);
         auto *line = new QHBoxLayout(content);
         line->setContentsMargins(0, 0, 0, 0);
-        auto *badge = new core::ui::RoundBadge(core::firstCharacter(name), core::ui::colour(core::ui::Colour::Teal), core::ui::colour(core::ui::Colour::OnDark), 32,
+        auto *badge = new core::ui::RoundBadge(core::firstCharacter(name), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32,
                                                content);
         badge->setObjectName(QStringLiteral("badge_%1").arg(index));
         // The letter in bold, as the picker frame draws its own badges.

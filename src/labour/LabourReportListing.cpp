@@ -32,7 +32,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QString::fromLatin1(m_kind.title), &column);
     auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
-                                        this, Qt::white);
+                                        this, core::ui::colour(core::ui::Colour::OnDark));
     connect(filter, &QToolButton::clicked, this, [this] { updateView(); });
     bar->addWidget(filter);
 

@@ -35,7 +35,7 @@ QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **co
 QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
 {
     auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
-                                     QStringLiteral("report"), screen, Qt::white);
+                                     QStringLiteral("report"), screen, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(pdf);
     return pdf;
 }

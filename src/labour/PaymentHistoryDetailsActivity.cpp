@@ -60,8 +60,8 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), core::ui::colour(core::ui::Colour::Teal),
-                                           core::ui::colour(core::ui::Colour::OnDark), 44, header);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), core::ui::Colour::Teal,
+                                           core::ui::Colour::OnDark, 44, header);
     badge->setObjectName(QStringLiteral("badge"));
     QFont badgeFont = badge->font();
     badgeFont.setBold(true);

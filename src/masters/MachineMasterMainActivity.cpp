@@ -1,4 +1,5 @@
 #include "masters/MachineMasterMainActivity.h"
+#include "core/ui/Theme.h"
 
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
@@ -124,7 +125,7 @@ void MachineMasterMainActivity::setChoiceShown(bool shown)
     m_choiceShown = shown && m_frame->addShown();
     if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"))) {
         toggle->setText(m_choiceShown ? QStringLiteral("Close") : QStringLiteral("Add"));
-        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"), Qt::white));
+        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"), core::ui::colour(core::ui::Colour::OnDark)));
     }
     showChoice();
 }

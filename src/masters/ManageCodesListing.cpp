@@ -58,8 +58,8 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
     const GetCodeSeriesListingArrData &row = rows().at(index);
     // A white card: the four texts and the edit icon by the edit right. A tap elsewhere on it
     // reaches the row.
-    auto *card = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
-                                           core::ui::colour(core::ui::Colour::CardBorder), 8, parent);
+    auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface,
+                                           core::ui::Colour::CardBorder, 8, parent);
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(12, 6, 6, 6);
     const QStringList texts{row.moduleName, row.prefix, row.code, row.sufix};

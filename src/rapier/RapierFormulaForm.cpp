@@ -1,4 +1,5 @@
 #include "rapier/RapierFormulaForm.h"
+#include "core/ui/Theme.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -95,10 +96,7 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
         buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel),
                    {.save = true});
     // The rapier forms stand on white, under their fields and around them.
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     m_weft = new core::WeftRowsEditor(numberFilter(variant.edit), variant.startRows, this);
     connect(m_weft, &core::WeftRowsEditor::changed, this, [this] { refresh(); });

@@ -48,7 +48,10 @@ using core::AppPreferences;
 namespace {
 
 constexpr int kBusyMs = 2000;
-const QColor kGreen = core::ui::colour(core::ui::Colour::Positive);
+QColor tickGreen()
+{
+    return core::ui::colour(core::ui::Colour::Positive);
+}
 
 bool is(const QString &kind, const char *name)
 {
@@ -100,9 +103,9 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     buttons->setContentsMargins(16, 8, 16, 16);
     buttons->setSpacing(core::ui::kButtonGap);
     auto *excel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate EXCEL"), QStringLiteral("generateExcel"), this);
-    excel->setIcon(core::icon(QStringLiteral("list"), Qt::white));
+    excel->setIcon(core::icon(QStringLiteral("list"), core::ui::colour(core::ui::Colour::OnDark)));
     auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate PDF"), QStringLiteral("generatePdf"), this);
-    pdf->setIcon(core::icon(QStringLiteral("picture_as_pdf"), Qt::white));
+    pdf->setIcon(core::icon(QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark)));
     buttons->addWidget(excel);
     buttons->addWidget(pdf);
     connect(excel, &QPushButton::clicked, this, &GenerateReportActivity::generateExcel);
@@ -767,7 +770,7 @@ QWidget *GenerateReportActivity::tile(const QString &label, bool chosen, bool gr
     auto *tick = new QLabel(card);
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
     tick->setAlignment(Qt::AlignCenter);
-    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? kGreen : QColor(Qt::transparent)).pixmap(20, 20));
+    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? tickGreen() : QColor(Qt::transparent)).pixmap(20, 20));
     tick->setVisible(chosen);
     tick->setProperty("green", green);
     col->addWidget(tick);
@@ -956,7 +959,7 @@ QWidget *GenerateReportActivity::beamLoadOptions()
         line->addWidget(text, 1);
         auto *mark = new QLabel(row);
         mark->setPixmap(core::icon(chosen ? QStringLiteral("check") : QStringLiteral("arrow_drop_down"),
-                                   chosen ? (green ? kGreen : QColor(Qt::transparent)) : core::ui::colour(core::ui::Colour::Ink))
+                                   chosen ? (green ? tickGreen() : QColor(Qt::transparent)) : core::ui::colour(core::ui::Colour::Ink))
                             .pixmap(20, 20));
         line->addWidget(mark);
         col->addWidget(row);

@@ -62,7 +62,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
     core::backArrowCloses(back, this, true);
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                          QStringLiteral("searchButton"), this, Qt::white);
+                                          QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
     bar->addWidget(m_searchButton);
 
@@ -201,7 +201,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     pad->addWidget(card);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
-    const core::entry::LabelLook caption{.color = core::ui::colour(core::ui::Colour::Unmarked)};
+    const core::entry::LabelLook caption{.tone = core::ui::Tone::Unmarked};
     const core::entry::LabelLook value{.weight = QFont::Bold};
     grid->addWidget(core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
     grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
@@ -224,7 +224,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     auto *party = core::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
     party->setTextFormat(Qt::PlainText);
     grid->addWidget(party, 3, 0, 1, 3);
-    const core::entry::LabelLook head{.color = core::ui::colour(core::ui::Colour::Band), .weight = QFont::Bold};
+    const core::entry::LabelLook head{.tone = core::ui::Tone::BandInk, .weight = QFont::Bold};
     grid->addWidget(core::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
     grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
     grid->addWidget(core::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);

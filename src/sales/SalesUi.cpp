@@ -16,8 +16,8 @@ namespace sales::ui {
 
 QWidget *card(const QString &name, QWidget *parent)
 {
-    auto *c = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
-                                         core::ui::colour(core::ui::Colour::TileBorder), core::ui::metric::kFieldRadius, parent);
+    auto *c = new core::ui::RoundedFrame(core::ui::Colour::Surface,
+                                         core::ui::Colour::TileBorder, core::ui::metric::kFieldRadius, parent);
     c->setObjectName(name);
     // What the card holds starts at its very edge, under the border.
     c->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,7 @@ QWidget *tile(const QString &picture, const QString &caption, const QString &val
     core::setIconLabel(icon, picture, core::ui::colour(core::ui::Colour::Band), 28);
     column->addWidget(icon);
     column->addWidget(core::entry::label(caption, name + QStringLiteral("Label"), c,
-                                         core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Unmarked)}));
+                                         core::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
     QLabel *sum = core::entry::label(value, name, c);
     core::ui::setTextKind(sum, core::ui::TextKind::Sum);
     column->addWidget(sum);

@@ -54,7 +54,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
     core::backArrowCloses(back, this);
     auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
-                                     QStringLiteral("pdfButton"), this, Qt::white);
+                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
     bar->addWidget(pdf);
 

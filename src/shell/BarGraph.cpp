@@ -21,7 +21,10 @@ namespace shell {
 
 namespace {
 constexpr double kLakh = 100000.0;
-const QColor kCard(0x1B, 0x23, 0x4A);
+QColor card()
+{
+    return core::ui::colour(core::ui::Colour::HomeBand);
+}
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent)
@@ -33,7 +36,7 @@ BarGraph::BarGraph(QWidget *parent)
     if (BarChartFactory *module = core::moduleAs<BarChartFactory>(VORNA_CHART_MODULE_FILE)) {
         QFont labels = font();
         labels.setWeight(QFont::ExtraBold);
-        m_chart = module->createChart({expenseColor, pickColor, kCard, labels},
+        m_chart = module->createChart({expenseColor(), pickColor(), card(), labels, core::ui::colour(core::ui::Colour::OnDark)},
                                       [this](bool on, int i, bool pick) { showTooltip(on, i, pick); }, this);
         m_chart->widget()->setObjectName(QStringLiteral("chartView"));
         column->addWidget(m_chart->widget());
@@ -88,8 +91,8 @@ QList<BarGraph::BarGroup> BarGraph::generateBarGroups(const QList<GetArrChartsAr
     for (int i = 0; i < rows.size(); ++i) {
         BarGroup g;
         g.x = i;
-        g.expense = {readFigure(rows.at(i).totalExpenseMonthWise), expenseColor};
-        g.pick = {readFigure(rows.at(i).totalPickChart), pickColor};
+        g.expense = {readFigure(rows.at(i).totalExpenseMonthWise), expenseColor()};
+        g.pick = {readFigure(rows.at(i).totalPickChart), pickColor()};
         groups.append(g);
     }
     return groups;
@@ -190,7 +193,7 @@ void BarGraph::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kCard);
+    p.setBrush(card());
     p.drawRoundedRect(QRectF(cardRect()), 8, 8);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/BarChartModule.h"
+#include "core/ui/Theme.h"
 #include "shell/HomeModels.h"
 
 #include <QColor>
@@ -39,8 +40,8 @@ public:
         Bar pick;
     };
 
-    static inline const QColor expenseColor = QColor(0x89, 0xFC, 0xD4);
-    static inline const QColor pickColor = QColor(0xE9, 0x5A, 0x87);
+    static QColor expenseColor() { return core::ui::colour(core::ui::Colour::ChartExpense); }
+    static QColor pickColor() { return core::ui::colour(core::ui::Colour::ChartPick); }
 
     explicit BarGraph(QWidget *parent = nullptr);
 

@@ -58,8 +58,6 @@ const QString kDailyCosting = QStringLiteral("Daily Costing");
 // The object name of the kit's round add button (core::ui::roundAddButton), on every tab.
 const QString kAddButton = QStringLiteral("addButton");
 
-const QColor kCurrentTint(0x0d, 0x2c, 0x6c); // dark blue
-const QColor kOtherTint(0x21, 0x21, 0x21);   // near-black
 
 struct TabRow {
     QString name;
@@ -92,7 +90,7 @@ QString asset(const char *icon, bool current)
 // The tab's icon, with the dot under it when the tab is current.
 QIcon tabIcon(const QString &assetName, bool current)
 {
-    const QPixmap glyph = assetIcon(assetName, current ? kCurrentTint : kOtherTint).pixmap(40, 40);
+    const QPixmap glyph = assetIcon(assetName, core::ui::colour(current ? core::ui::Colour::CurrentTab : core::ui::Colour::Ink)).pixmap(40, 40);
     QPixmap pm(40, 52);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -100,7 +98,7 @@ QIcon tabIcon(const QString &assetName, bool current)
     p.drawPixmap(0, 0, glyph);
     if (current) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kCurrentTint);
+        p.setBrush(core::ui::colour(core::ui::Colour::CurrentTab));
         p.drawEllipse(QPointF(20, 47), 3, 3);
     }
     return QIcon(pm);
@@ -129,7 +127,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     column->addWidget(m_bar, 1);
 
     // A round button of the dark family, drawn by the kit; it opens the quick actions.
-    m_info = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Action), 28, 56, this);
+    m_info = new core::ui::RoundedIconButton(core::ui::Colour::Action, 28, 56, this);
     m_info->setObjectName(QStringLiteral("infoButton"));
     m_info->setIcon(core::icon(QStringLiteral("info"), core::ui::colour(core::ui::Colour::OnDark)));
     m_info->setIconSize(QSize(32, 32));

@@ -54,7 +54,6 @@ using core::NavigationStateManager;
 
 namespace {
 
-const QColor kDarkBlue(0x1B, 0x23, 0x4A);
 const QString kWarpingUnit = QStringLiteral("6");
 // The tutorial waits this long once the tab is on screen (the system asks for 200 microseconds).
 constexpr int kTutorialDelayMs = 0;
@@ -64,10 +63,7 @@ QWidget *card(QWidget *parent, const QString &name)
     auto *w = new QFrame(parent);
     w->setObjectName(name);
     w->setFrameShape(QFrame::StyledPanel);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
+    core::ui::setGround(w, core::ui::Ground::Surface);
     return w;
 }
 
@@ -207,11 +203,8 @@ QWidget *HomeFragment::getTopBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("homeTopBar"));
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, kDarkBlue);
-    bar->setPalette(pal);
     core::setBarKind(bar, core::BarKind::Family);
+    core::ui::setFamily(bar, core::ui::Colour::HomeBand);
     auto *row = new QHBoxLayout(bar);
     m_menuButton = new QToolButton(bar);
     m_menuButton->setObjectName(QStringLiteral("menuButton"));
@@ -285,7 +278,7 @@ QToolButton *HomeFragment::tile(const QString &name, const QString &label, int i
 {
     auto *b = new CircleTile(label, 56, this);
     b->setObjectName(name);
-    b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), kDarkBlue));
+    b->setIcon(HomeIcons::icon(HomeIcons::Kind(icon), core::ui::colour(core::ui::Colour::HomeTileInk)));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -343,7 +336,7 @@ QWidget *HomeFragment::getAddDateLayout()
     auto *row = new QHBoxLayout(box);
     auto entry = [box, row](const QString &name) {
         auto *icon = new QLabel(box);
-        icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, Qt::darkGray).pixmap(20, 20));
+        icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
         auto *text = new QLabel(box);
         text->setObjectName(name);
         row->addWidget(icon);

@@ -103,10 +103,7 @@ HomePanel::HomePanel(Kind kind, QWidget *parent)
     const PanelText &t = textOf(kind);
     setObjectName(QString::fromLatin1(t.objectName));
     setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    core::ui::setGround(this, core::ui::Ground::Surface);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);

@@ -1,4 +1,5 @@
 #include "shell/ShellWidgets.h"
+#include "core/ui/Theme.h"
 
 #include "core/ui/Icons.h"
 
@@ -29,9 +30,6 @@ void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &t
 namespace shell {
 
 namespace {
-const QColor kTileFill(0xE3, 0xE8, 0xF4);
-const QColor kTileFillDown(0xC5, 0xCE, 0xE6);
-const QColor kTileText(0x1d, 0x1d, 0x1f);
 constexpr int kLabelGap = 6; // between the circle and the label
 } // namespace
 
@@ -72,10 +70,10 @@ void CircleTile::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF circle((width() - m_diameter) / 2.0, 0, m_diameter, m_diameter);
     p.setPen(Qt::NoPen);
-    p.setBrush(isDown() ? kTileFillDown : kTileFill);
+    p.setBrush(core::ui::colour(isDown() ? core::ui::Colour::HomeTileDown : core::ui::Colour::HomeTile));
     p.drawEllipse(circle);
     if (hasFocus()) {
-        p.setPen(QPen(kTileText, 1.5));
+        p.setPen(QPen(core::ui::colour(core::ui::Colour::Ink), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(circle.adjusted(1, 1, -1, -1));
     }
@@ -83,7 +81,7 @@ void CircleTile::paintEvent(QPaintEvent *)
     const QRect iconRect(QPoint(int(circle.center().x()) - side.width() / 2, int(circle.center().y()) - side.height() / 2), side);
     icon().paint(&p, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
-    p.setPen(kTileText);
+    p.setPen(core::ui::colour(core::ui::Colour::Ink));
     const QFontMetrics fm = fontMetrics();
     int y = m_diameter + kLabelGap;
     for (const QString &line : lines()) {

@@ -65,7 +65,7 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
     lines->setSpacing(2);
     line->addLayout(lines, 1);
     if (m_frame->shown().del) {
-        auto *bin = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::ErrorTint), 16, 32, card);
+        auto *bin = new core::ui::RoundedIconButton(core::ui::Colour::ErrorTint, 16, 32, card);
         bin->setObjectName(QStringLiteral("delete_%1").arg(index));
         core::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
         bin->setCursor(Qt::PointingHandCursor);

@@ -50,7 +50,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); }, true);
 
     // A white disc on the bar with the refresh icon in the family's colour.
-    auto *superAdmin = new core::ui::RoundedIconButton(core::ui::colour(core::ui::Colour::Surface), 14, 28, this);
+    auto *superAdmin = new core::ui::RoundedIconButton(core::ui::Colour::Surface, 14, 28, this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
     core::setIconButton(superAdmin, QStringLiteral("refresh"), core::ui::colour(core::ui::Colour::Teal),
                         QStringLiteral("Update the super admin's permissions"), 20);

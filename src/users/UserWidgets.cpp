@@ -1,4 +1,5 @@
 #include "users/UserWidgets.h"
+#include "core/ui/Theme.h"
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -81,7 +82,7 @@ void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(core::ui::colour(core::ui::Colour::OnDark), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
 }
 

@@ -1,4 +1,5 @@
 #include "warping/OrdersListingActivity.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -51,7 +52,7 @@ QWidget *item(QWidget *parent, const QString &label, const QString &value, const
     v->setTextFormat(Qt::PlainText);
     v->setObjectName(name);
     v->setWordWrap(true);
-    core::ui::setTextColor(v, core::ui::colour(core::ui::Colour::Quiet));
+    core::ui::setTone(v, core::ui::Tone::Quiet);
     column->addWidget(l);
     column->addWidget(v);
     return w;
@@ -140,7 +141,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *outerLine = new QVBoxLayout(outer);
     outerLine->setContentsMargins(12, 6, 12, 6);
     auto *card = new core::ui::TapCard(QStringLiteral("order_") + n, outer);
-    card->setLook(core::ui::colour(core::ui::Colour::Surface), core::ui::colour(core::ui::Colour::TileBorder), core::ui::metric::kFieldRadius);
+    card->setLook(core::ui::Colour::Surface, core::ui::Colour::TileBorder, core::ui::metric::kFieldRadius);
     // The card's lines start at its very edge, under the border.
     card->setContentsMargins(0, 0, 0, 0);
     card->setCursor(Qt::PointingHandCursor);

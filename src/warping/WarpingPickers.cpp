@@ -64,8 +64,8 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     setObjectName(QStringLiteral("WarpingOrderListingActivity"));
     // Each order number on a white card with curved corners, 5.5 % of the window high.
     m_frame = frame(this, QStringLiteral("Warping Orders"), false, {}, false, [this](int index, QWidget *parent) {
-        auto *card = new core::ui::RoundedFrame(core::ui::colour(core::ui::Colour::Surface),
-                                                core::ui::colour(core::ui::Colour::TileBorder),
+        auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface,
+                                                core::ui::Colour::TileBorder,
                                                 core::ui::metric::kFieldRadius, parent);
         core::followWindowShare(card, 0, 0.055, core::ShareFit::AtLeast);
         auto *line = new QHBoxLayout(card);

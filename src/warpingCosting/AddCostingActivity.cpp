@@ -81,7 +81,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     core::TopBarLook look;
     look.centred = false;
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back, look);
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     // Every control of the form acts on a single tap only; a double tap does nothing.
     core::onSingleTap(back, this, [this] {

@@ -28,7 +28,7 @@ namespace {
 
 void backButton(QToolButton *back, QWidget *screen)
 {
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     core::onSingleTap(back, screen, [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
@@ -50,7 +50,7 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     QHBoxLayout *bar = core::topBar(column, this, m_calculator.title, &back);
     backButton(back, this);
     QToolButton *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
-                                            QStringLiteral("pdfButton"), this, Qt::white);
+                                            QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     core::onSingleTap(pdf, this, [this] { generateAndSavePDF(); });
     bar->addWidget(pdf);
     core::addQuickActionsButton(this, bar, QString());

@@ -1,4 +1,5 @@
 #include "warpingCosting/CostingListingActivity.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
@@ -40,7 +41,7 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint)});
+    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.tone = core::ui::Tone::Hint});
     auto *text = core::entry::label(value, name, box, core::entry::LabelLook{.weight = QFont::Bold});
     column->addWidget(caption);
     column->addWidget(text);

@@ -1,4 +1,5 @@
 #include "yarnStock/MenuYarnStockListing.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/EntryParts.h"
 #include "core/ui/PageParts.h"
@@ -78,10 +79,10 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
-                                          this, Qt::white);
+                                          this, core::ui::colour(core::ui::Colour::OnDark));
     m_filter = ui::filterButton(this, &m_filterDot);
     m_pdf = core::iconToolButton(QStringLiteral("assessment"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
-                                 Qt::white);
+                                 core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
@@ -247,7 +248,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         const int d = day++;
         out.append({[when, d] {
                         return ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
-                                         nullptr, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint),
+                                         nullptr, ui::LabelLook{.tone = core::ui::Tone::Hint,
                                                                 .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_%1:").arg(d) + when});
@@ -262,7 +263,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
             const QString message = m_noDataMessage;
             out.append({[message] {
                 auto *none = ui::label(message, QStringLiteral("noData"), nullptr,
-                                       ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet), .padding = QMargins(24, 24, 24, 24)});
+                                       ui::LabelLook{.tone = core::ui::Tone::Quiet, .padding = QMargins(24, 24, 24, 24)});
                 none->setAlignment(Qt::AlignCenter);
                 none->setWordWrap(true);
                 return none;
@@ -285,7 +286,7 @@ QWidget *MenuYarnStockListing::searchNoData()
     box->setObjectName(QStringLiteral("searchNoData"));
     auto *lines = new QVBoxLayout(box);
     auto *sorry = ui::label(QStringLiteral("Sorry, no results found. Clear your search and try again"),
-                            QStringLiteral("searchNoDataText"), box, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)});
+                            QStringLiteral("searchNoDataText"), box, ui::LabelLook{.tone = core::ui::Tone::Quiet});
     sorry->setAlignment(Qt::AlignCenter);
     sorry->setWordWrap(true);
     lines->addWidget(sorry);
@@ -331,7 +332,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     auto *rule = new QFrame(card);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Plain);
-    core::ui::setTextColor(rule, core::ui::colour(core::ui::Colour::TileBorder));
+    core::ui::setTone(rule, core::ui::Tone::TileBorder);
     grid->addWidget(rule, 1, 0, 1, 2);
     auto *foot = new QHBoxLayout;
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
@@ -339,7 +340,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     if (at.isEmpty())
         at = core::DateText::placeholder();
     foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
-                              card, ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Hint), .pixelSize = 12}),
+                              card, ui::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
                     1);
     if (m_rights.shown(kRights).del && row.byHand()) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,

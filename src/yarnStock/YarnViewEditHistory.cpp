@@ -1,4 +1,5 @@
 #include "yarnStock/YarnViewEditHistory.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/ui/EntryParts.h"
 #include "core/ui/RoundedFrame.h"
@@ -41,10 +42,10 @@ QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &
 {
     QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, QString());
     if (auto *type = card->findChild<QLabel *>(name + QStringLiteral("Type")))
-        core::ui::setTextColor(type, core::ui::colour(core::ui::Colour::Quiet));
+        core::ui::setTone(type, core::ui::Tone::Quiet);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,
-                               ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Action)}));
+                               ui::LabelLook{.tone = core::ui::Tone::ActionInk}));
     if (!r.entryTypeName.isEmpty())
         lines->addWidget(ui::label(QStringLiteral("Entry Type: ") + r.entryTypeName, name + QStringLiteral("EntryType"), card));
     if (!r.lotNumber.isEmpty())
@@ -53,7 +54,7 @@ QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &
         lines->addWidget(ui::label(QStringLiteral("Party Name: ") + r.partyName, name + QStringLiteral("Party"), card));
     lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
                                name + QStringLiteral("By"), card,
-                               ui::LabelLook{.color = core::ui::colour(core::ui::Colour::Quiet)}));
+                               ui::LabelLook{.tone = core::ui::Tone::Quiet}));
     return card;
 }
 

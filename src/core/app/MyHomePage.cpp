@@ -1,4 +1,5 @@
 #include "core/app/MyHomePage.h"
+#include "core/ui/Theme.h"
 
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
@@ -123,7 +124,7 @@ void MyHomePage::navigate(Route route)
 void MyHomePage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), core::ui::colour(core::ui::Colour::Surface));
     SizeConfig::init(this);
     const QSize box(int(width() * 0.25), int(height() * 0.25));
     if (box.isEmpty())

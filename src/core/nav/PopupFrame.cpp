@@ -1,4 +1,5 @@
 #include "core/nav/PopupFrame.h"
+#include "core/ui/Theme.h"
 
 #include "core/ui/SingleTap.h"
 
@@ -124,7 +125,7 @@ void PopupFrame::paintEvent(QPaintEvent *)
     if (!m_options.barrier)
         return;
     QPainter p(this);
-    QColor black(Qt::black);
+    QColor black = core::ui::colour(core::ui::Colour::Screen);
     black.setAlphaF(float(m_options.barrierOpacity));
     p.fillRect(rect(), black);
 }

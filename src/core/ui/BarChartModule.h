@@ -32,6 +32,7 @@ struct BarChartStyle {
     QColor pick;
     QColor background;
     QFont labels;
+    QColor labelText; // the axes' labels on the background
 };
 
 class BarChart

@@ -1,4 +1,5 @@
 #include "core/ui/ConfirmationDialog.h"
+#include "core/ui/LookKinds.h"
 
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
@@ -71,7 +72,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     QFont messageFont = ui::font(ui::Face::InterRegular, std::max(13, int(screenW * 0.013 * 1.02)));
     messageFont.setWeight(QFont::DemiBold);
     text->setFont(messageFont);
-    ui::setTextColor(text, core::ui::colour(core::ui::Colour::Ink));
+    ui::setTone(text, ui::Tone::Ink);
     column->addWidget(text);
     column->addStretch(1);
 

@@ -61,16 +61,16 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     auto *top = new QHBoxLayout;
     // The changed field's name in the dark blue of the form's actions.
     top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box,
-                                      core::entry::LabelLook{.color = ui::colour(ui::Colour::Action), .weight = QFont::Bold}),
+                                      core::entry::LabelLook{.tone = core::ui::Tone::ActionInk, .weight = QFont::Bold}),
                    1);
     top->addWidget(core::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box,
-                                      core::entry::LabelLook{.color = ui::colour(ui::Colour::Hint)}));
+                                      core::entry::LabelLook{.tone = core::ui::Tone::Hint}));
     grid->addLayout(top);
     grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
     grid->addWidget(core::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
     grid->addWidget(core::entry::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
                               name + QStringLiteral("By"), box,
-                                       core::entry::LabelLook{.color = ui::colour(ui::Colour::Unmarked)}));
+                                       core::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
     return box;
 }
 
@@ -88,7 +88,7 @@ core::ListItem heading(const QString &text, const QString &name, bool quiet)
 {
     return {[text, name, quiet] {
                 return core::entry::label(text, name, nullptr,
-                                          core::entry::LabelLook{.color = quiet ? ui::colour(ui::Colour::Hint) : QColor(),
+                                          core::entry::LabelLook{.tone = quiet ? std::optional(core::ui::Tone::Hint) : std::nullopt,
                                                                  .weight = QFont::Bold,
                                                                  .padding = QMargins(12, 8, 12, 2)});
             },
@@ -118,8 +118,8 @@ HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFiel
 QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
                          const QString &typeStyle)
 {
-    auto *card = new core::ui::RoundedFrame(QColor(QLatin1String(in ? core::entry::cashInTint : core::entry::cashOutTint)),
-                                            ui::colour(ui::Colour::TileBorder), ui::metric::kPlainDialogRadius);
+    auto *card = new core::ui::RoundedFrame(in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint,
+                                            core::ui::Colour::TileBorder, ui::metric::kPlainDialogRadius);
     card->setObjectName(name);
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;

@@ -41,7 +41,7 @@ QLabel *secondary(QLabel *l)
 core::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setLook(QColor(background), core::ui::colour(core::ui::Colour::CardBorder), core::ui::metric::kCornerRadius);
+    card->setLook(QColor(background), core::ui::Colour::CardBorder, core::ui::metric::kCornerRadius);
     card->setCursor(Qt::PointingHandCursor);
     card->grid()->setContentsMargins(12, 8, 12, 8);
     return card;
@@ -49,7 +49,7 @@ core::ui::TapCard *tapCard(const QString &name, const QString &background)
 
 QLabel *letterMark(const QString &name, QWidget *parent)
 {
-    auto *mark = new core::ui::RoundBadge(core::firstCharacter(name).toUpper(), core::ui::colour(core::ui::Colour::Teal), core::ui::colour(core::ui::Colour::OnDark), 40, parent);
+    auto *mark = new core::ui::RoundBadge(core::firstCharacter(name).toUpper(), core::ui::Colour::Teal, core::ui::Colour::OnDark, 40, parent);
     QFont font = mark->font();
     font.setBold(true);
     font.setPixelSize(16);
@@ -134,8 +134,8 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
 QLabel *label(const QString &text, const QString &name, QWidget *parent, const LabelLook &look)
 {
     QLabel *l = label(text, name, parent);
-    if (look.color.isValid())
-        core::ui::setTextColor(l, look.color);
+    if (look.tone)
+        core::ui::setTone(l, *look.tone);
     if (look.weight > 0 || look.pixelSize > 0) {
         QFont font = l->font();
         if (look.weight > 0)
@@ -191,7 +191,7 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
                            QColor(colour(in)), 28);
         halves->addWidget(mark);
         auto *box = new QVBoxLayout;
-        box->addWidget(label(value, name, card, LabelLook{.color = QColor(colour(in)), .weight = QFont::Bold, .pixelSize = 16}));
+        box->addWidget(label(value, name, card, LabelLook{.tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut, .weight = QFont::Bold, .pixelSize = 16}));
         box->addWidget(secondary(label(caption, name + QStringLiteral("Label"), card)));
         halves->addLayout(box, 1);
     };
@@ -274,7 +274,7 @@ QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<vo
 QFrame *entryCardFrame(bool in, QWidget *parent)
 {
     // Drawn as the entry lists' cards are, in the tint of its side, with no border.
-    auto *card = new core::ui::RoundedFrame(QColor(QLatin1String(in ? cashInTint : cashOutTint)), QColor(Qt::transparent),
+    auto *card = new core::ui::RoundedFrame(in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint, QColor(Qt::transparent),
                                             core::ui::metric::kCornerRadius, parent);
     card->setObjectName(QStringLiteral("entryCard"));
     return card;
@@ -298,12 +298,12 @@ QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceT
 {
     auto *right = new QVBoxLayout;
     auto *amount = label(amountText, QStringLiteral("amount_") + n, card,
-                         LabelLook{.color = QColor(QLatin1String(in ? cashInColour : cashOutColour)), .weight = QFont::Bold,
+                         LabelLook{.tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut, .weight = QFont::Bold,
                                    .pixelSize = 16});
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     auto *balance = label(QStringLiteral("Balance:") + (balanceText.isEmpty() ? amountText : balanceText),
-                          QStringLiteral("balance_") + n, card, LabelLook{.color = core::ui::colour(core::ui::Colour::Unmarked)});
+                          QStringLiteral("balance_") + n, card, LabelLook{.tone = core::ui::Tone::Unmarked});
     balance->setAlignment(Qt::AlignRight);
     right->addWidget(balance);
     right->addStretch();

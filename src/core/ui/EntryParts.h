@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ui/LookKinds.h"
 #include "core/ui/TapCard.h"
+#include <optional>
 
 #include <QColor>
 #include <QFrame>
@@ -40,7 +42,7 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent, const Q
 // text. Rows use it instead of a style sheet of their own, which costs a parse and a polish of the
 // label in every row.
 struct LabelLook {
-    QColor color = {};
+    std::optional<core::ui::Tone> tone = {};
     int weight = 0;
     int pixelSize = 0;
     QMargins padding = {};

@@ -53,6 +53,14 @@ void setTextKind(QWidget *label, TextKind kind)
     setLookProperty(label, "textKind", QString::fromLatin1(textKindName(kind)));
 }
 
+void setTone(QWidget *w, Tone tone)
+{
+    static const char *const names[] = {"ink",       "quiet",   "hint",    "unmarked", "error",      "positive", "caution",
+                                        "actionInk", "bandInk", "tealInk", "divider",  "tileBorder", "onDark",
+                                        "cashIn",    "cashOut"};
+    setLookProperty(w, "tone", QString::fromLatin1(names[int(tone)]));
+}
+
 void setCellKind(QWidget *w, CellKind kind)
 {
     static const char *const names[] = {"ruled", "heading", "iconRoom", "bandHeading", "table", "ruledRow", "readOnly"};

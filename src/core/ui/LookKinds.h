@@ -32,6 +32,17 @@ enum class TextKind {
 };
 void setTextKind(QWidget *label, TextKind kind);
 
+// A text's or a line's colour by its role and nothing else (property "tone", which the style
+// sheet reads, so that it follows the scheme): a label, a frame's line, a field's text or a
+// button's. Ink, the quiet grey of a lesser line (Quiet), the hint's grey (Hint), the grey of a
+// caption (Unmarked), the error colour (Error), a figure that is well (Positive), one that asks
+// for a look (Caution), a family's colour on the page (ActionInk, BandInk, TealInk), the divider's
+// grey of a thin line (Divider), a choice tile's border grey (TileBorder) and white on a dark
+// ground (OnDark), and the colour of a sum in or out of a book or a stock (CashIn, CashOut).
+enum class Tone { Ink, Quiet, Hint, Unmarked, Error, Positive, Caution, ActionInk, BandInk, TealInk, Divider, TileBorder, OnDark,
+                  CashIn, CashOut };
+void setTone(QWidget *w, Tone tone);
+
 
 // A row of a menu standing as a tool button (property "menuRow"): its icon and text at the
 // left on the menu's ground, no frame, regular text.

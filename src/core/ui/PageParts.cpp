@@ -25,10 +25,7 @@ namespace core::ui {
 
 void whitePage(QWidget *page, PageTap tap)
 {
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    page->setPalette(pal);
+    setGround(page, Ground::Surface);
     page->setFocusPolicy(tap == PageTap::TakesFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 

@@ -37,10 +37,8 @@ void PickerCell::showChoice(const QString &name)
 {
     const bool chosen = !name.isEmpty();
     setText(chosen ? core::buttonText(name) : m_placeholder);
-    // The box's rule leaves the text's colour to the palette: the placeholder reads lighter.
-    QPalette colours = palette();
-    colours.setColor(QPalette::ButtonText, ui::colour(chosen ? ui::Colour::Ink : ui::Colour::Hint));
-    setPalette(colours);
+    // The placeholder reads lighter than a choice.
+    setPlaceholderShown(this, !chosen);
     showDropDownArrow(this, !chosen);
     m_clear->setVisible(chosen);
 }

@@ -1,4 +1,5 @@
 #include "core/text/Characters.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/Theme.h"
 #include "core/ui/PickerScreen.h"
 
@@ -63,7 +64,7 @@ public:
         if (options.rowContent) {
             row->addWidget(options.rowContent(index, this), 1);
         } else if (options.showAvatar) {
-            auto *badge = new ui::RoundBadge(firstCharacter(name), ui::colour(ui::Colour::Teal), ui::colour(ui::Colour::OnDark), 32, this);
+            auto *badge = new ui::RoundBadge(firstCharacter(name), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32, this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
             QFont bold = badge->font();
             bold.setBold(true);
@@ -82,7 +83,7 @@ public:
                 texts->addWidget(label);
                 auto *under = new QLabel(detail, this);
                 under->setObjectName(QStringLiteral("rowDetail_%1").arg(index));
-                ui::setTextColor(under, ui::colour(ui::Colour::Hint));
+                ui::setTone(under, ui::Tone::Hint);
                 texts->addWidget(under);
                 row->addLayout(texts, 1);
             }

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 #include <QStyle>
@@ -9,7 +10,7 @@
 
 namespace core::ui {
 
-RoundedFrame::RoundedFrame(const QColor &background, const QColor &border, int radius, QWidget *parent)
+RoundedFrame::RoundedFrame(const PaintColour &background, const PaintColour &border, int radius, QWidget *parent)
     : QFrame(parent)
     , m_background(background)
     , m_border(border)
@@ -18,7 +19,7 @@ RoundedFrame::RoundedFrame(const QColor &background, const QColor &border, int r
     setContentsMargins(1, 1, 1, 1);
 }
 
-void RoundedFrame::setLook(const QColor &background, const QColor &border, int radius)
+void RoundedFrame::setLook(const PaintColour &background, const PaintColour &border, int radius)
 {
     m_background = background;
     m_border = border;
@@ -30,12 +31,12 @@ void RoundedFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_border, 1));
-    p.setBrush(m_background);
+    p.setPen(QPen(m_border.get(), 1));
+    p.setBrush(m_background.get());
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
 }
 
-RoundedIconButton::RoundedIconButton(const QColor &fill, int radius, int side, QWidget *parent)
+RoundedIconButton::RoundedIconButton(const PaintColour &fill, int radius, int side, QWidget *parent)
     : QToolButton(parent)
     , m_fill(fill)
     , m_radius(radius)
@@ -55,7 +56,7 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_fill);
+    p.setBrush(m_fill.get());
     p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     icon().paint(&p, QRect(QPoint(), iconSize()).translated(rect().center() - QRect(QPoint(), iconSize()).center()),
@@ -68,32 +69,30 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     }
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-RoundBadge::RoundBadge(const QString &text, const QColor &fill, const QColor &textColor, int side, QWidget *parent)
+RoundBadge::RoundBadge(const QString &text, const PaintColour &fill, const PaintColour &textColor, int side, QWidget *parent)
     : QLabel(text, parent)
     , m_fill(fill)
+    , m_text(textColor)
 {
     setAlignment(Qt::AlignCenter);
     setFixedSize(side, side);
-    setTextColor(this, textColor);
 }
 
-void RoundBadge::paintEvent(QPaintEvent *event)
+void RoundBadge::paintEvent(QPaintEvent *)
 {
+    QPainter p(this);
     {
-        QPainter p(this);
+        p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(m_fill);
+        p.setBrush(m_fill.get());
         p.drawEllipse(QRectF(rect()));
+        p.restore();
     }
-    QLabel::paintEvent(event);
+    // The letter as a label draws it, in the badge's own colour.
+    QPalette ink = palette();
+    ink.setColor(QPalette::WindowText, m_text.get());
+    style()->drawItemText(&p, contentsRect(), int(alignment()), ink, isEnabled(), text(), QPalette::WindowText);
 }
 
 void addBadge(QBoxLayout *line, QWidget *badge)

@@ -1,13 +1,37 @@
 #pragma once
 
+#include "core/ui/Theme.h"
+
 #include <QColor>
 #include <QFrame>
+
+#include <optional>
 #include <QLabel>
 #include <QToolButton>
 
 class QBoxLayout;
 
 namespace core::ui {
+
+// A colour a widget paints itself: a role of the theme, read as it paints so that it follows the
+// scheme, or a colour of its own (a printed page's, a tint of no role).
+class PaintColour
+{
+public:
+    PaintColour(Colour role)
+        : m_role(role)
+    {
+    }
+    PaintColour(const QColor &fixed)
+        : m_fixed(fixed)
+    {
+    }
+    QColor get() const { return m_role ? colour(*m_role) : m_fixed; }
+
+private:
+    std::optional<Colour> m_role;
+    QColor m_fixed;
+};
 
 // A frame that paints itself as a rounded card: its background, a one-pixel border and the
 // corner radius. List rows are built from it instead of a style sheet of their own, which costs a
@@ -16,15 +40,15 @@ namespace core::ui {
 class RoundedFrame : public QFrame
 {
 public:
-    RoundedFrame(const QColor &background, const QColor &border, int radius, QWidget *parent = nullptr);
-    void setLook(const QColor &background, const QColor &border, int radius);
+    RoundedFrame(const PaintColour &background, const PaintColour &border, int radius, QWidget *parent = nullptr);
+    void setLook(const PaintColour &background, const PaintColour &border, int radius);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_background;
-    QColor m_border;
+    PaintColour m_background;
+    PaintColour m_border;
     int m_radius;
 };
 
@@ -32,7 +56,7 @@ private:
 class RoundedIconButton : public QToolButton
 {
 public:
-    RoundedIconButton(const QColor &fill, int radius, int side, QWidget *parent = nullptr);
+    RoundedIconButton(const PaintColour &fill, int radius, int side, QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -40,26 +64,24 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_fill;
+    PaintColour m_fill;
     int m_radius;
     int m_side;
 };
 
-// Gives `widget` and the labels inside it that have no colour of their own the text colour
-// `color`, through the palette: no style sheet to parse and polish.
-void setTextColor(QWidget *widget, const QColor &color);
-
-// A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `textColor`.
+// A round badge of `side` pixels filled with `fill`, its text (a letter) in the middle in `textColor`,
+// both painted by the badge itself.
 class RoundBadge : public QLabel
 {
 public:
-    RoundBadge(const QString &text, const QColor &fill, const QColor &textColor, int side, QWidget *parent = nullptr);
+    RoundBadge(const QString &text, const PaintColour &fill, const PaintColour &textColor, int side, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_fill;
+    PaintColour m_fill;
+    PaintColour m_text;
 };
 
 // The room between a row's letter badge and the text beside it.

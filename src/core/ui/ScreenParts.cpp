@@ -25,10 +25,7 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
 
 QPushButton *buildNoticePage(QWidget *page, const QString &image, int imagePercent, const QString &title)
 {
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, core::ui::colour(core::ui::Colour::DialogGround));
-    page->setPalette(pal);
+    core::ui::setGround(page, core::ui::Ground::Dialog);
 
     auto *column = new QVBoxLayout(page);
     column->addStretch(1);

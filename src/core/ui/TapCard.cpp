@@ -9,7 +9,7 @@
 namespace core::ui {
 
 TapCard::TapCard(const QString &name, QWidget *parent)
-    : RoundedFrame(core::ui::colour(core::ui::Colour::DialogGround), core::ui::colour(core::ui::Colour::TileBorder), 10, parent)
+    : RoundedFrame(core::ui::Colour::DialogGround, core::ui::Colour::TileBorder, 10, parent)
 {
     setObjectName(name);
     m_grid = new QGridLayout(this);

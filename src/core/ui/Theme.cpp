@@ -82,6 +82,17 @@ constexpr RoleColours kRoles[] = {
     {Colour::ErrorFill, 0xb71c1c, 0xc62828},
     {Colour::PositiveFill, 0x2e7d32, 0x2e7d32},
     {Colour::TealInk, 0x0f4c5c, 0x80cbc4},
+    {Colour::HomeBand, 0x1b234a, 0x1b234a},
+    {Colour::ChartExpense, 0x89fcd4, 0x89fcd4},
+    {Colour::ChartPick, 0xe95a87, 0xe95a87},
+    {Colour::CurrentTab, 0x0d2c6c, 0x8ab4f8},
+    {Colour::HomeTile, 0xe3e8f4, 0x2a2f4a},
+    {Colour::HomeTileDown, 0xc5cee6, 0x3a4166},
+    {Colour::HomeTileInk, 0x1b234a, 0xc5cae9},
+    {Colour::CashIn, 0x1b7f3b, 0x81c995},
+    {Colour::CashOut, 0xa11d1d, 0xf28b82},
+    {Colour::CashInTint, 0xe6f4f1, 0x1f3330},
+    {Colour::CashOutTint, 0xfbeaea, 0x3b2220},
 };
 
 constexpr bool rolesInOrder()
@@ -91,7 +102,7 @@ constexpr bool rolesInOrder()
             return false;
     return true;
 }
-static_assert(rolesInOrder() && std::size(kRoles) == std::size_t(Colour::TealInk) + 1,
+static_assert(rolesInOrder() && std::size(kRoles) == std::size_t(Colour::CashOutTint) + 1,
               "one row per role, in the roles' order");
 
 Scheme g_scheme = Scheme::Light;
@@ -132,6 +143,7 @@ constexpr Family kFamilies[] = {
     {Colour::Action, "action", Colour::ActionInk},
     {Colour::Teal, "teal", Colour::TealInk},
     {Colour::Pink, "pink", Colour::Pink},
+    {Colour::HomeBand, "home", Colour::HomeBand},
 };
 
 QString hex(Colour role)
@@ -469,6 +481,25 @@ QString buildSheet()
              "QWidget[cellKind=\"ruledRow\"] { border-bottom: 1px solid %5; }")
              .arg(QString::number(kCardRadius), hex(Colour::Border), hex(Colour::Teal), hex(Colour::OnDark),
                   hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
+
+    // Colours by role alone, so that nothing a screen colours stays behind when the scheme turns:
+    // a text's or a line's tone (setTone, property "tone"; a frame's line is drawn in its text
+    // colour).
+    struct ToneRule
+    {
+        const char *name;
+        Colour role;
+    };
+    static constexpr ToneRule kTones[] = {
+        {"ink", Colour::Ink},           {"quiet", Colour::Quiet},         {"hint", Colour::Hint},
+        {"unmarked", Colour::Unmarked}, {"error", Colour::Error},         {"positive", Colour::Positive},
+        {"caution", Colour::Caution},   {"actionInk", Colour::ActionInk}, {"bandInk", Colour::BandInk},
+        {"tealInk", Colour::TealInk},   {"divider", Colour::Divider},     {"tileBorder", Colour::TileBorder},
+        {"onDark", Colour::OnDark},     {"cashIn", Colour::CashIn},       {"cashOut", Colour::CashOut},
+    };
+    for (const ToneRule &t : kTones)
+        s += QStringLiteral("QFrame[tone=\"%1\"], QLineEdit[tone=\"%1\"], QAbstractButton[tone=\"%1\"] { color: %2; }")
+                 .arg(QLatin1String(t.name), hex(t.role));
     return s;
 }
 

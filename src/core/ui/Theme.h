@@ -76,6 +76,20 @@ enum class Colour {
     ErrorFill,    // the ground of an error's banner, a swiped-open delete, the "out" toggle
     PositiveFill, // the ground of a tag or the "in" toggle that is well
     TealInk,      // the items' family colour as text or a line on the page
+    // The dashboard's own: its home bar and chart card, the chart's two bars, the foot bar's
+    // current tab, and the round tiles of its panels (at rest and pressed).
+    HomeBand,     // the navy of the home tab's bar and of its chart's card
+    ChartExpense, // the chart's bar of a month's expense
+    ChartPick,    // the chart's bar of a month's pick
+    CurrentTab,   // the icon and the dot of the foot bar's current tab
+    HomeTile,     // a round tile of a home panel
+    HomeTileDown, // the same tile while it is held down
+    HomeTileInk,  // the icon on such a tile
+    // A book's and a stock's two sides: the colour of a sum in or out, and the tint of its card.
+    CashIn,
+    CashOut,
+    CashInTint,
+    CashOutTint,
 };
 
 // The window's two schemes. The theme follows the system's (VORNA_COLOR_SCHEME, "light" or

@@ -1,4 +1,5 @@
 #include "core/ui/TutorialOverlay.h"
+#include "core/ui/LookKinds.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/Theme.h"
 
@@ -57,8 +58,8 @@ TutorialOverlay::TutorialOverlay(QWidget *window, QList<TutorialStep> steps)
     QFont nextFont = font();
     nextFont.setWeight(QFont::Bold);
     m_next->setFont(nextFont);
-    ui::setTextColor(m_message, ui::colour(ui::Colour::OnDark));
-    ui::setTextColor(m_next, ui::colour(ui::Colour::OnDark));
+    ui::setTone(m_message, ui::Tone::OnDark);
+    ui::setTone(m_next, ui::Tone::OnDark);
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_next->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_column->setAttribute(Qt::WA_TransparentForMouseEvents);
