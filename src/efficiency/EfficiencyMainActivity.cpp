@@ -151,7 +151,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_dateRow->setObjectName(QStringLiteral("dateRow"));
     auto *dateLine = new QHBoxLayout(m_dateRow);
     dateLine->setContentsMargins(12, 6, 12, 6);
-    const QColor ink(0x3f, 0x51, 0xb5);
+    const QColor ink = core::ui::colour(core::ui::Colour::BandInk);
     auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
                                           QStringLiteral("previousDay"), m_dateRow, ink);
     connect(previous, &QToolButton::clicked, this, &EfficiencyMainActivity::previousDay);

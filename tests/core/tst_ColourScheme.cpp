@@ -183,6 +183,14 @@ private Q_SLOTS:
         row("white on a snackbar", Colour::OnDark, Colour::NoteGround);
         row("a hint on a card", Colour::Hint, Colour::Surface, 3.0);
         row("a field's border on a card", Colour::Border, Colour::Surface, 1.5);
+        row("white on the home bar", Colour::OnDark, Colour::HomeBand);
+        row("the foot bar's current tab", Colour::CurrentTab, Colour::Surface, 3.0);
+        row("a home tile's label", Colour::Ink, Colour::HomeTile);
+        row("a home tile's icon", Colour::HomeTileInk, Colour::HomeTile, 3.0);
+        row("a sum in on its card", Colour::CashIn, Colour::CashInTint);
+        row("a sum out on its card", Colour::CashOut, Colour::CashOutTint);
+        row("ink on a card in", Colour::Ink, Colour::CashInTint);
+        row("ink on a card out", Colour::Ink, Colour::CashOutTint);
     }
     void everyRoleReadsOnItsGround()
     {

@@ -51,7 +51,7 @@ private Q_SLOTS:
             return b;
         }) << QSize(31, 31) << QPoint(3, 15) << QColor(0x0f, 0x34, 0x43) << QColor();
         QTest::newRow("letter badge")
-            << std::function<QWidget *()>([] { return new ui::RoundBadge("A", QColor(0x0f, 0x4c, 0x5c), Qt::white, 32); })
+            << std::function<QWidget *()>([] { return new ui::RoundBadge("A", QColor(0x0f, 0x4c, 0x5c), QColor(Qt::white), 32); })
             << QSize(32, 32) << QPoint(16, 3) << QColor(0x0f, 0x4c, 0x5c) << QColor();
     }
 
@@ -76,28 +76,29 @@ private Q_SLOTS:
 
     void iconButtonKeepsItsSide()
     {
-        ui::RoundedIconButton b(Qt::black, 6, 31);
+        ui::RoundedIconButton b(QColor(Qt::black), 6, 31);
         setIconButton(&b, "delete", Qt::white, "Delete", 20);
         QCOMPARE(b.sizeHint(), QSize(31, 31));
         QCOMPARE(b.minimumSizeHint(), QSize(31, 31));
     }
 
-    // A label's look, given as a colour, weight, size and padding, draws as the same label did
-    // with the style sheet it replaces.
+    // A label's look, given as a tone, weight, size and padding, draws as the same label did
+    // with the style sheet it replaces, in the tone's colour of the scheme in force.
     void labelLookDrawsAsItsStyleSheet_data()
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<entry::LabelLook>("look");
-        QTest::newRow("day header") << "color: #8a9399; padding: 8px 12px 2px 12px;"
-                                    << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .padding = QMargins(12, 8, 12, 2)};
-        QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: #1b7f3b;"
-                                << entry::LabelLook{.color = QColor(0x1b, 0x7f, 0x3b), .weight = QFont::Bold, .pixelSize = 16};
-        QTest::newRow("entry by") << "color: #8a9399; font-size: 12px;"
-                                  << entry::LabelLook{.color = QColor(0x8a, 0x93, 0x99), .pixelSize = 12};
+        const auto ink = [](ui::Colour role) { return ui::colour(role).name(); };
+        QTest::newRow("day header") << "color: " + ink(ui::Colour::Quiet) + "; padding: 8px 12px 2px 12px;"
+                                    << entry::LabelLook{.tone = ui::Tone::Quiet, .padding = QMargins(12, 8, 12, 2)};
+        QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: " + ink(ui::Colour::CashIn) + ";"
+                                << entry::LabelLook{.tone = ui::Tone::CashIn, .weight = QFont::Bold, .pixelSize = 16};
+        QTest::newRow("entry by") << "color: " + ink(ui::Colour::Hint) + "; font-size: 12px;"
+                                  << entry::LabelLook{.tone = ui::Tone::Hint, .pixelSize = 12};
         QTest::newRow("bold") << "font-weight: bold;" << entry::LabelLook{.weight = QFont::Bold};
         QTest::newRow("medium") << "font-weight: 500;" << entry::LabelLook{.weight = QFont::Medium};
-        QTest::newRow("heading") << "font-weight: bold; color: #3f51b5;"
-                                 << entry::LabelLook{.color = QColor(0x3f, 0x51, 0xb5), .weight = QFont::Bold};
+        QTest::newRow("heading") << "font-weight: bold; color: " + ink(ui::Colour::BandInk) + ";"
+                                 << entry::LabelLook{.tone = ui::Tone::BandInk, .weight = QFont::Bold};
     }
 
     void labelLookDrawsAsItsStyleSheet()

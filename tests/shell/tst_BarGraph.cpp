@@ -114,8 +114,8 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(groups.at(i).x, i);
             QCOMPARE(groups.at(i).expense.value, std::optional<double>(i * 1000.0));
-            QCOMPARE(groups.at(i).expense.color, BarGraph::expenseColor);
-            QCOMPARE(groups.at(i).pick.color, BarGraph::pickColor);
+            QCOMPARE(groups.at(i).expense.color, BarGraph::expenseColor());
+            QCOMPARE(groups.at(i).pick.color, BarGraph::pickColor());
         }
         QVERIFY(!groups.at(3).pick.value.has_value());
     }
@@ -193,8 +193,8 @@ private Q_SLOTS:
         QCOMPARE(sets.at(0)->at(0), -150000.0);
         QCOMPARE(sets.at(0)->at(1), 0.0);
         QCOMPARE(sets.at(1)->at(1), 250000.0);
-        QCOMPARE(sets.at(0)->color(), BarGraph::expenseColor);
-        QCOMPARE(sets.at(1)->color(), BarGraph::pickColor);
+        QCOMPARE(sets.at(0)->color(), BarGraph::expenseColor());
+        QCOMPARE(sets.at(1)->color(), BarGraph::pickColor());
     }
 
     void noDataMessage_data()

@@ -19,6 +19,13 @@ cd "$src" || exit 2
 # A colour literal: a hexadecimal colour ("#1f3a5f", "#fff", "#801f3a5f"), a colour built from
 # its numbers (QColor(0x1f, ...), QColor(31, ...)) or an rgb()/rgba() of a style sheet.
 colour_re='#[0-9A-Fa-f]{3}([0-9A-Fa-f]{3}([0-9A-Fa-f]{2})?)?\b|QColor\((0x|[0-9])|rgba?\('
+# A colour named where it is built from its numbers (const QColor kInk(0x1f, ...)), outside the
+# report files.
+named_re='QColor\s+\w+\s*[({]\s*(0x|[0-9])'
+# In a screen (outside the kit, core/ui, and the report files, whose PDFs and CSVs keep their
+# inks) also a colour the scheme cannot turn: one of Qt's named colours (Qt::transparent is
+# none) and a colour set into a palette, which the style sheet overrides.
+screen_re='Qt::(white|black|red|green|blue|cyan|magenta|yellow|gray|darkGray|lightGray|darkRed|darkGreen|darkBlue|darkCyan|darkMagenta|darkYellow|color0|color1)\b|setColor\(\s*QPalette::|setBrush\(\s*QPalette::'
 
 declare -A sheets=() colours=()
 # One pass over every file: "path sheets colours" for each file that has either.
@@ -28,6 +35,8 @@ while read -r file s c; do
 done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path ./core/ui/Theme.h ! -path ./core/ui/Theme.cpp |
     sed 's#^\./##' | sort | perl -e '
         my $colour = qr/$ARGV[0]/;
+        my $screen = qr/$ARGV[1]/;
+        my $named = qr/$ARGV[2]/;
         while (my $file = <STDIN>) {
             chomp $file;
             open(my $in, "<", $file) or die "$file: $!";
@@ -36,9 +45,13 @@ done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path ./core/ui/Theme.h ! -
                 $s++ while $line =~ /setStyleSheet\(/g;
                 next if $line =~ /^\s*#\s*include/;
                 $c++ while $line =~ /$colour/g;
+                next if $file =~ m{^reportFiles/};
+                $c++ while $line =~ /$named/g;
+                next if $file =~ m{^core/ui/};
+                $c++ while $line =~ /$screen/g;
             }
             print "$file $s $c\n" if $s || $c;
-        }' "$colour_re")
+        }' "$colour_re" "$screen_re" "$named_re")
 
 if [[ $write == --write ]]; then
     for file in $(printf '%s\n' "${!sheets[@]}" | sort); do

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/ElidedLabel.h"
+#include "core/ui/Theme.h"
 #include "core/ui/LoaderController.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ScrollAreas.h"
@@ -29,7 +30,6 @@ constexpr int kLoaderHeight = 6;   // the loader row at the end
 constexpr int kFirstEstimate = 48; // an item's height before any item was measured
 constexpr int kMinMargin = 480;    // items are built this far (at least a list's height) around the shown part
 constexpr int kRetryGap = 8;       // between the empty text and "TRY AGAIN"
-const QColor kDividerColour(0xd9, 0xd9, 0xd9);
 
 QProgressBar *busyBar(const QString &name, QWidget *parent)
 {
@@ -693,7 +693,7 @@ void PagedListView::paintDividers(QPaintEvent *event)
     const QRect r = event->rect();
     const int width = m_scroll->viewport()->width();
     for (int i = indexAt(value + r.top()), last = indexAt(value + r.bottom()); i >= 0 && i <= last; ++i)
-        p.fillRect(0, m_tops.at(i + 1) - kDivider - value, width, kDivider, kDividerColour);
+        p.fillRect(0, m_tops.at(i + 1) - kDivider - value, width, kDivider, ui::colour(ui::Colour::ListDivider));
 }
 
 bool PagedListView::eventFilter(QObject *watched, QEvent *event)

@@ -89,6 +89,7 @@ constexpr RoleColours kRoles[] = {
     {Colour::HomeTile, 0xe3e8f4, 0x2a2f4a},
     {Colour::HomeTileDown, 0xc5cee6, 0x3a4166},
     {Colour::HomeTileInk, 0x1b234a, 0xc5cae9},
+    {Colour::ListDivider, 0xd9d9d9, 0x363b40},
     {Colour::CashIn, 0x1b7f3b, 0x81c995},
     {Colour::CashOut, 0xa11d1d, 0xf28b82},
     {Colour::CashInTint, 0xe6f4f1, 0x1f3330},

@@ -85,6 +85,7 @@ enum class Colour {
     HomeTile,     // a round tile of a home panel
     HomeTileDown, // the same tile while it is held down
     HomeTileInk,  // the icon on such a tile
+    ListDivider,  // the line a paged list draws between its rows
     // A book's and a stock's two sides: the colour of a sum in or out, and the tint of its card.
     CashIn,
     CashOut,
