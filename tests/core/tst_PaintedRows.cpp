@@ -3,6 +3,7 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TapCard.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ class tst_PaintedRows : public QObject
     static QColor pixel(QWidget *w, const QPoint &at) { return w->grab().toImage().pixelColor(at); }
 
 private Q_SLOTS:
+    // A label's tone is a rule of the window's style sheet.
+    void initTestCase()
+    {
+        core::ui::setScheme(core::ui::Scheme::Light);
+        core::ui::installTheme();
+    }
+
     void fillsAndBorders_data()
     {
         QTest::addColumn<std::function<QWidget *()>>("make");
