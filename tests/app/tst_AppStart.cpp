@@ -47,7 +47,7 @@ class tst_AppStart : public QObject
             return nullptr;
         dash->openDrawer();
         QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
-        QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
+        (void)QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
         return qobject_cast<core::LogoutDialog *>(nav->top());
     }
 
