@@ -104,7 +104,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 bool AddVendorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_state->edit() && event->type() == QEvent::MouseButtonRelease) {
-        core::openStatePicker(this, this);
+        core::openStatePicker(this, QStringLiteral("MasterDataCountryStateDialog"), this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

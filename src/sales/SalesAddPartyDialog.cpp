@@ -94,7 +94,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        core::openStatePicker(this, this);
+        core::openStatePicker(this, QStringLiteral("MasterDataCountryStateDialog"), this);
     });
     m_city = field(QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"), 50, v.city);
     const core::SingleDigitFormatter digits(core::SingleDigitFormatter::Variant::DigitsOnly);

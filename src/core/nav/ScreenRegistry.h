@@ -33,10 +33,10 @@ struct FactoryArgs<R (C::*)() const> {
 // A screen that takes arguments takes them as one struct, declared with the screen's reply
 // models (`*Models.h`) so that every area that opens it can name it; the factory's parameter
 // fixes the type:
-//   ScreenRegistry::add("FilterActivity", [](const filters::FilterArgs &a) -> QWidget * { ... });
-//   ScreenRegistry::add("RolesMainActivity", []() -> QWidget * { ... });
-//   core::ScreenRegistry::build("FilterActivity", "Filter", filters::FilterArgs{bookMasterId, kind})
-//   core::ScreenRegistry::build("MenuYarnStockListing", "Yarn Stock")
+//   ScreenRegistry::add("ThingPicker", [](const area::ThingPickerArgs &a) -> QWidget * { ... });
+//   ScreenRegistry::add("ThingListing", []() -> QWidget * { ... });
+//   core::ScreenRegistry::build("ThingPicker", "Things", area::ThingPickerArgs{ownerId, kind})
+//   core::ScreenRegistry::build("ThingListing", "Things")
 // Built without arguments, a screen that takes them gets the struct's defaults. Built with
 // arguments of another type (or with any arguments when it takes none) it builds the
 // placeholder page and warns, as an unknown name does not.

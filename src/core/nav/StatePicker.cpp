@@ -7,9 +7,9 @@
 
 namespace core {
 
-void openStatePicker(QWidget *context, MasterDataCountryStateDialogInterface *opener)
+void openStatePicker(QWidget *context, const QString &screen, MasterDataCountryStateDialogInterface *opener)
 {
-    QWidget *picker = ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State"));
+    QWidget *picker = ScreenRegistry::build(screen, QStringLiteral("State"));
     if (auto *source = dynamic_cast<MasterDataCountryStateDialogSource *>(picker))
         source->setStateListener(opener);
     showSafeDialog(context, picker, false);

@@ -1,0 +1,23 @@
+#include "expenses/ExpenseConfirmations.h"
+
+namespace expenses {
+
+namespace {
+
+using namespace core::confirmationText;
+constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
+constexpr auto onOk = core::EnterOn::OkButton;
+
+} // namespace
+
+// clang-format off
+const core::Confirmation expensesListingDeleteDialogRow{"ExpensesListingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
+// clang-format on
+
+core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id, int index)
+{
+    using L = ExpensesListingDeleteDialogInterface;
+    return core::confirmationFor(expensesListingDeleteDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+}
+
+} // namespace expenses

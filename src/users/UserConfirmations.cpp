@@ -1,0 +1,23 @@
+#include "users/UserConfirmations.h"
+
+namespace users {
+
+namespace {
+
+using namespace core::confirmationText;
+constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
+constexpr auto onCard = core::EnterOn::Card;
+
+} // namespace
+
+// clang-format off
+const core::Confirmation deleteUserDialogRow{"DeleteUserDialog", "Are you sure you want to delete this member?", ok, cancel, byOpener, false, false, false, onCard, keyLog, 28, 30, false, false};
+// clang-format on
+
+core::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index)
+{
+    using L = DeleteUserInterface;
+    return core::confirmationFor(deleteUserDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+}
+
+} // namespace users

@@ -1,0 +1,23 @@
+#include "yarnStock/YarnStockConfirmations.h"
+
+namespace yarnStock {
+
+namespace {
+
+using namespace core::confirmationText;
+constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
+constexpr auto onOk = core::EnterOn::OkButton;
+
+} // namespace
+
+// clang-format off
+const core::Confirmation menuYarnStockListingDeleteDialogRow{"MenuYarnStockListingDeleteDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
+// clang-format on
+
+core::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener, const QString &id, int /*index*/)
+{
+    using L = MenuYarnStockListingDeleteDialogInterface;
+    return core::confirmationFor(menuYarnStockListingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+}
+
+} // namespace yarnStock
