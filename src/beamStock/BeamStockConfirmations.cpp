@@ -2,14 +2,7 @@
 
 namespace beamStock {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto itself = core::AfterConfirm::ClosesItself;
-constexpr auto onOk = core::EnterOn::OkButton;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteBeamStockDialogRow{"DeleteBeamStockDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};

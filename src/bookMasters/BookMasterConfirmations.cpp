@@ -2,13 +2,7 @@
 
 namespace bookMasters {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteSerialNumberDialogRow{"DeleteSerialNumberDialog", record, ok, cancel, byOpener, true, false, false, onCard, buttonLog, 0, 40, false, false};

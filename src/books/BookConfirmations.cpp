@@ -2,13 +2,7 @@
 
 namespace books {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteBookDialogRow{"DeleteBookDialog", "Are you sure you want to delete this Book?", ok, cancel, byOpener, false, true, true, onOk, buttonLog, 28, 30, false, false};

@@ -2,13 +2,7 @@
 
 namespace dailyCosting {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation costingEditDailyCostingDeleteDialogRow{"CostingEditDailyCostingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};

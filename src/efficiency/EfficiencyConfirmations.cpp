@@ -2,14 +2,7 @@
 
 namespace efficiency {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteEfficiencyDialogRow{"DeleteEfficiencyDialog", record, ok, cancel, byOpener, true, false, true, onCard, keyLog, 28, 40, false, false};

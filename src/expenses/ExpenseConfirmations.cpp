@@ -2,13 +2,7 @@
 
 namespace expenses {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation expensesListingDeleteDialogRow{"ExpensesListingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};

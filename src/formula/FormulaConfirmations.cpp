@@ -2,14 +2,7 @@
 
 namespace formula {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteCostFormulaDialogRow{"DeleteCostFormulaDialog", "Are you sure you want to delete this general machine formula?",

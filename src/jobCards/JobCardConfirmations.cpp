@@ -2,13 +2,7 @@
 
 namespace jobCards {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto staysOpen = core::AfterConfirm::StaysOpen;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation cancelDialogRow{"CancelDialog", "Are you sure you want to cancel?", "Yes", "No", staysOpen, true, false, false, onCard, buttonLog, 0, 40, false, false};

@@ -2,13 +2,7 @@
 
 namespace labour {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteLabourPaymentRow{"DeleteLabourPayment", "Are you sure you want to delete this Payment?", ok, cancel, byOpener, true, false, false, onCard, keyLog, 0, core::widthBetweenMargins(37), false, false};

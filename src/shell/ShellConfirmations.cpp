@@ -2,12 +2,7 @@
 
 namespace shell {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto staysOpen = core::AfterConfirm::StaysOpen;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteAccountDialogRow{"DeleteAccountDialog", "Heads up! Deleting your account permanently removes all your data.\n\n"

@@ -2,13 +2,7 @@
 
 namespace users {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation deleteUserDialogRow{"DeleteUserDialog", "Are you sure you want to delete this member?", ok, cancel, byOpener, false, false, false, onCard, keyLog, 28, 30, false, false};

@@ -2,13 +2,7 @@
 
 namespace yarnStock {
 
-namespace {
-
-using namespace core::confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-
-} // namespace
+using namespace core::confirmationRow;
 
 // clang-format off
 const core::Confirmation menuYarnStockListingDeleteDialogRow{"MenuYarnStockListingDeleteDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};

@@ -38,13 +38,8 @@ report() { # what, lines
 
 alternation=$(tr ' ' '|' <<< "$areas")
 report "names an area" "$(grep -P "(\b($alternation)::|\bnamespace\s+($alternation)\b|#\s*include\s*\"($alternation)/|\b($alternation)--)" <<< "$code")"
-for screen in $screens; do
-    report "names the screen $screen" "$(grep -P "\b$screen\b" <<< "$all")"
-done
-for class in $classes; do
-    grep -qP "\b$class\b" <<< "$screens" && continue
-    report "names the area class $class" "$(grep -P "\b$class\b" <<< "$code")"
-done
+report "names a screen an area registers" "$(grep -wF -f <(echo "$screens") <<< "$all")"
+report "names a class of an area" "$(grep -wF -f <(comm -23 <(echo "$classes") <(echo "$screens")) <<< "$code")"
 
 echo "$found names of areas in core ($(wc -w <<< "$areas") areas, $(wc -w <<< "$screens") screens, $(wc -w <<< "$classes") classes)"
 [[ $found -eq 0 ]]

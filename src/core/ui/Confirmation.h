@@ -39,14 +39,19 @@ struct Confirmation {
     QString title() const { return QString::fromLatin1(name); }
 };
 
-// What the rows have in common.
-namespace confirmationText {
+// What the rows have in common, for a table of rows to name briefly (`using namespace`).
+namespace confirmationRow {
 inline constexpr const char *record = "Are you sure you want to delete this Record?";
 inline constexpr const char *ok = "Ok";
 inline constexpr const char *cancel = "Cancel";
 inline constexpr const char *buttonLog = "enter button pressed!";
 inline constexpr const char *keyLog = "enter key pressed!";
-} // namespace confirmationText
+inline constexpr auto byOpener = AfterConfirm::ClosedByOpener;
+inline constexpr auto itself = AfterConfirm::ClosesItself;
+inline constexpr auto staysOpen = AfterConfirm::StaysOpen;
+inline constexpr auto onOk = EnterOn::OkButton;
+inline constexpr auto onCard = EnterOn::Card;
+} // namespace confirmationRow
 
 // A card sized by its content keeps the side margins it is given: its width is what the two
 // margins leave of the window.

@@ -2,14 +2,7 @@
 
 namespace core {
 
-namespace {
-
-using namespace confirmationText;
-constexpr auto byOpener = core::AfterConfirm::ClosedByOpener;
-constexpr auto onOk = core::EnterOn::OkButton;
-constexpr auto onCard = core::EnterOn::Card;
-
-} // namespace
+using namespace confirmationRow;
 
 // clang-format off
 const Confirmation deleteLabourDialogRow{"DeleteLabourDialog", record, ok, cancel, byOpener, false, false, false, onCard, keyLog, 0, widthBetweenMargins(37), false, false};
