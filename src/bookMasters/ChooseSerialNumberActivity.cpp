@@ -8,7 +8,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "bookMasters/BookMasterConfirmations.h"
 
 #include <QVariantMap>
 
@@ -37,7 +37,7 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
-        m_confirm = core::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
+        m_confirm = bookMasters::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
         core::showSafeDialog(this, m_confirm, false);
     });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);

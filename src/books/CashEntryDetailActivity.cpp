@@ -11,7 +11,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "books/BookConfirmations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,7 +103,7 @@ void CashEntryDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    m_confirm = core::DeleteBookEntryDialog(this, m_bookId);
+    m_confirm = books::DeleteBookEntryDialog(this, m_bookId);
     core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "books/BookConfirmations.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +15,7 @@ namespace books {
 // One entry of a book as the entries list loaded it: the entry card, who made and who last
 // changed it, the edit form and the edit history; the menu deletes the entry, once per
 // confirmation. A delete the service accepted closes the screen with true.
-class CashEntryDetailActivity : public QWidget, public core::DeleteBookEntryDialogInterface
+class CashEntryDetailActivity : public QWidget, public books::DeleteBookEntryDialogInterface
 {
     Q_OBJECT
 public:

@@ -22,7 +22,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
 #include "core/ui/TapCard.h"
@@ -349,7 +349,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_confirm)
                 return;
-            auto *dialog = core::MenuYarnStockListingDeleteDialog(this, id, index);
+            auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, id, index);
             m_confirm = dialog;
             core::showSafeDialog(this, dialog, false);
         });

@@ -11,7 +11,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "core/ui/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
@@ -102,7 +102,7 @@ void YarnStockDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    auto *dialog = core::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
+    auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

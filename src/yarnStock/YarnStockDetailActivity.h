@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationCallbacks.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 
 #include <QPointer>
@@ -12,7 +12,7 @@ namespace yarnStock {
 // it, the edit form and the edit history. Its menu deletes the entry after the listing's
 // confirmation; a delete the service accepted, and a saved edit, close the screen with true.
 // Entries made by daily costing are neither edited nor deleted here.
-class YarnStockDetailActivity : public QWidget, public core::MenuYarnStockListingDeleteDialogInterface
+class YarnStockDetailActivity : public QWidget, public yarnStock::MenuYarnStockListingDeleteDialogInterface
 {
     Q_OBJECT
 public:

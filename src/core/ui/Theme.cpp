@@ -393,13 +393,11 @@ QString buildSheet()
              .arg(hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround), hex(Colour::Ink),
                   hex(Colour::Chosen));
 
-    // Players and notices: the parts of a video player over its picture (property "playerPart"; a
-    // help page's player in the page has the rounded corners of a white dialog),
+    // Players and notices: the parts of a video player over its picture (property "playerPart"),
     // the snackbar by its style ("snackbarStyle"), a notice's card ("notice"), a row's swiped-open
     // action ("swipeAction"), a label's tone ("tone") and a read-only value's box ("readOnlyValue").
     s += QStringLiteral(
              "QWidget[playerPart=\"screen\"] { background: %1; }"
-             "help--VideoWidget[playerPart=\"screen\"] { border-radius: %9px; }"
              "QWidget[playerPart=\"veil\"] { background: %2; }"
              "QWidget[playerPart=\"shade\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
              "QWidget[playerPart=\"dim\"] { background: %5; }"
@@ -411,8 +409,7 @@ QString buildSheet()
              "QSlider[playerPart=\"seek\"]::handle:horizontal { background: %8; width: 12px; margin: -4px 0;"
              " border-radius: 6px; }")
              .arg(hex(Colour::Screen), rgba(Colour::Screen, 97), rgba(Colour::Screen, 0), rgba(Colour::Screen, 180),
-                  rgba(Colour::Screen, 128), hex(Colour::OnDark), hex(Colour::Disabled), hex(Colour::Seek),
-                  QString::number(kPlainDialogRadius));
+                  rgba(Colour::Screen, 128), hex(Colour::OnDark), hex(Colour::Disabled), hex(Colour::Seek));
     s += QStringLiteral(
              "QLabel[snackbarStyle] { background: %1; color: %2; padding: 12px 18px; border-radius: 6px; }"
              "QLabel[snackbarStyle=\"error\"] { background: %3; }"
