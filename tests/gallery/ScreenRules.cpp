@@ -358,7 +358,7 @@ const Rule kRules[] = {
     {.shot = "EditWarpingActivity addMore", .title = "Edit Warping", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus, .greyed = "save"},
     {.shot = "MultipleFormulaActivity addMore", .title = "Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
     {.shot = "EditMultipleCostActivity addMore", .title = "Edit Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
-    {.shot = "JobCardMakingForm addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
+    {.shot = "JobCardMakingFormStandalone addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
     {.shot = "MachineNumberScreen addMore", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
 };
 

@@ -45,8 +45,7 @@ const gallery::Area area("dialogs", {
     {"ConfirmationDialog DeleteSerialNumberDialog", confirm(Kind::DeleteSerialNumberDialog)},
     {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(Kind::DeleteAccountsCustomerDialog)},
     {"ConfirmationDialog CancelDialog", confirm(Kind::CancelDialog)},
-    {"ConfirmationDialog BhidanDoneDialog", confirm(Kind::BhidanDoneDialog)},
-    {"ConfirmationDialog RevertBhidanDialog", confirm(Kind::RevertBhidanDialog)},
+    // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
 });
 
 } // namespace
