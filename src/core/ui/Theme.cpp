@@ -460,6 +460,29 @@ QString buildSheet()
              "QWidget[cellKind=\"ruledRow\"] { border-bottom: 1px solid %5; }")
              .arg(QString::number(kCardRadius), hex(Colour::Border), hex(Colour::Teal), hex(Colour::OnDark),
                   hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
+
+    // The kit's calendar (core::ui::dressCalendar, property "calendar"): its navigation bar on the
+    // surface, the month and year in bold ink with no menu mark, the chevrons on a clear ground;
+    // the days on the surface, the chosen one filled in the action colour.
+    s += QStringLiteral(
+             "QCalendarWidget[calendar=\"true\"] QWidget#qt_calendar_navigationbar { background: %1;"
+             " border-bottom: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton { background: transparent; color: %3; border: none;"
+             " border-radius: %4px; font-weight: bold; padding: 4px 8px; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton:hover, QCalendarWidget[calendar=\"true\"] QToolButton:pressed"
+             " { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton::menu-indicator { image: none; width: 0; }"
+             "QCalendarWidget[calendar=\"true\"] QSpinBox { background: %1; color: %3; border: 1px solid %2;"
+             " border-radius: %4px; selection-background-color: %6; selection-color: %7; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu { background: %1; color: %3; border: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu::item:selected { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView { background: %1; color: %3; border: none; outline: 0;"
+             " selection-background-color: %6; selection-color: %7; }"
+             // the days of the months before and after, which the calendar draws in its disabled colour
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView:disabled { color: %8; }")
+             .arg(hex(Colour::Surface), hex(Colour::Divider), hex(Colour::Ink), QString::number(kFieldRadius),
+                  hex(Colour::QuietGround), hex(Colour::Action), hex(Colour::OnDark), hex(Colour::Disabled));
+
     return s;
 }
 
