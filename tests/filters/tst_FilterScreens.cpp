@@ -7,6 +7,7 @@
 #include "filters/FilterListPane.h"
 #include "filters/FilterPanes.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -494,7 +495,7 @@ private Q_SLOTS:
         beam->selectType("9");
         auto *stock = qobject_cast<FilterChooseActivity *>(beam->pane());
         QCOMPARE(stock->chosen(), -1);
-        ScreenFixture::click(stock->findChild<QPushButton *>("stock4"));
+        ScreenFixture::click(stock->findChild<QAbstractButton *>("stock4"));
         QCOMPARE(AppPreferences::getStockType(), QStringLiteral(R"([{"id":"4","stock":"BL"}])"));
         QCOMPARE(count(beam, "9"), QStringLiteral("1"));
     }

@@ -483,6 +483,21 @@ QString buildSheet()
              .arg(hex(Colour::Surface), hex(Colour::Divider), hex(Colour::Ink), QString::number(kFieldRadius),
                   hex(Colour::QuietGround), hex(Colour::Action), hex(Colour::OnDark), hex(Colour::Disabled));
 
+    // A choice tile keeps its shape: a chosen tile's border is twice as thick as the others' (its
+    // padding one pixel less, so that the tile keeps its size), and its round marker is a ring in the
+    // icon colour, with a dot in the family's colour while chosen.
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"choiceTile\"]:checked { border-width: 2px; padding: 7px 11px; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator { width: 12px; height: 12px; border: 2px solid %1;"
+             " border-radius: 8px; background: %2; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator:checked { border-color: %3;"
+             " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3,"
+             " stop:0.65 %2, stop:1 %2); }")
+             .arg(hex(Colour::Icon), hex(Colour::Surface), hex(Colour::Band));
+    s += perFamily(QStringLiteral(
+        "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %2;"
+        " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+        " stop:0.65 SURFACE, stop:1 SURFACE); }").replace(QStringLiteral("SURFACE"), hex(Colour::Surface)));
     return s;
 }
 
