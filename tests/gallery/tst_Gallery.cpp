@@ -246,6 +246,13 @@ QString baseShot(const QString &name)
     return base;
 }
 
+// The variants that draw their base's picture, each for its reason.
+const QHash<QString, const char *> kSameAsBase{
+    // The yarn master differs from the item master only in what it asks the service for; the sample
+    // replies answer both with the same rows.
+    {QStringLiteral("DailyCostingItemListActivity yarn"), "the sample replies hold one item list"},
+};
+
 // The pictures taken so far, by shot name: a digest of their pixels.
 QHash<QString, QByteArray> &pictureDigests()
 {
@@ -304,7 +311,8 @@ private Q_SLOTS:
         pictureDigests().insert(name, digest(image));
         for (const gallery::Shot &other : gallery::shots()) {
             const bool related = other.name == baseShot(name) || baseShot(other.name) == name;
-            if (related && pictureDigests().value(other.name) == pictureDigests().value(name))
+            if (related && pictureDigests().value(other.name) == pictureDigests().value(name)
+                && !kSameAsBase.contains(name) && !kSameAsBase.contains(other.name))
                 QFAIL(qPrintable(QStringLiteral("\"") + name + QStringLiteral("\" draws the same picture as \"")
                                  + other.name + u'"'));
         }
