@@ -55,8 +55,7 @@ const gallery::Area area("dialogs", {
     {"ConfirmationDialog DeleteSerialNumberDialog", confirm(bookMasters::deleteSerialNumberDialogRow)},
     {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::deleteAccountsCustomerDialogRow)},
     {"ConfirmationDialog CancelDialog", confirm(jobCards::cancelDialogRow)},
-    {"ConfirmationDialog BhidanDoneDialog", confirm(beamStock::bhidanDoneDialogRow)},
-    {"ConfirmationDialog RevertBhidanDialog", confirm(beamStock::revertBhidanDialogRow)},
+    // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
 });
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "items/DailyCostingItemListActivity.h"
 #include "items/DailyMachineListingActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "support/AppFixture.h"
+#include "support/FakeService.h"
+
+#include <QJsonObject>
 
 namespace {
 
@@ -73,7 +77,13 @@ const gallery::Area area("items", {
         s.tap(QStringLiteral("row_1"));
     }},
     {"ChoiceAlert You are trying to enter machine which is not available in Beam Load.", [](Stage &s) {
-        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0, QString()));
+        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0,
+                                                        QStringLiteral("DailyCosting")));
+        // Opened from the daily costing, which asks whether a beam is loaded on the machine: none is.
+        s.fixture().fake().replyInstead(QStringLiteral("users"), QStringLiteral("getMachineMeterProductionData"),
+                                        QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("message"), QString()},
+                                                    {QStringLiteral("pendingMeterProduction"), QStringLiteral("0.00")},
+                                                    {QStringLiteral("isBhidan"), QStringLiteral("0")}});
         s.tap(QStringLiteral("row_1"));
     }},
     {"ChoiceAlert", [](Stage &s) {

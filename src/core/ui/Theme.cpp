@@ -466,6 +466,44 @@ QString buildSheet()
              "QWidget[cellKind=\"ruledRow\"] { border-bottom: 1px solid %5; }")
              .arg(QString::number(kCardRadius), hex(Colour::Border), hex(Colour::Teal), hex(Colour::OnDark),
                   hex(Colour::TileBorder), hex(Colour::ReadOnlyGround));
+
+    // The kit's calendar (core::ui::dressCalendar, property "calendar"): its navigation bar on the
+    // surface, the month and year in bold ink with no menu mark, the chevrons on a clear ground;
+    // the days on the surface, the chosen one filled in the action colour.
+    s += QStringLiteral(
+             "QCalendarWidget[calendar=\"true\"] QWidget#qt_calendar_navigationbar { background: %1;"
+             " border-bottom: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton { background: transparent; color: %3; border: none;"
+             " border-radius: %4px; font-weight: bold; padding: 4px 8px; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton:hover, QCalendarWidget[calendar=\"true\"] QToolButton:pressed"
+             " { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton::menu-indicator { image: none; width: 0; }"
+             "QCalendarWidget[calendar=\"true\"] QSpinBox { background: %1; color: %3; border: 1px solid %2;"
+             " border-radius: %4px; selection-background-color: %6; selection-color: %7; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu { background: %1; color: %3; border: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu::item:selected { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView { background: %1; color: %3; border: none; outline: 0;"
+             " selection-background-color: %6; selection-color: %7; }"
+             // the days of the months before and after, which the calendar draws in its disabled colour
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView:disabled { color: %8; }")
+             .arg(hex(Colour::Surface), hex(Colour::Divider), hex(Colour::Ink), QString::number(kFieldRadius),
+                  hex(Colour::QuietGround), hex(Colour::Action), hex(Colour::OnDark), hex(Colour::Disabled));
+
+    // A choice tile keeps its shape: a chosen tile's border is twice as thick as the others' (its
+    // padding one pixel less, so that the tile keeps its size), and its round marker is a ring in the
+    // icon colour, with a dot in the family's colour while chosen.
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"choiceTile\"]:checked { border-width: 2px; padding: 7px 11px; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator { width: 12px; height: 12px; border: 2px solid %1;"
+             " border-radius: 8px; background: %2; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator:checked { border-color: %3;"
+             " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3,"
+             " stop:0.65 %2, stop:1 %2); }")
+             .arg(hex(Colour::Icon), hex(Colour::Surface), hex(Colour::Band));
+    s += perFamily(QStringLiteral(
+        "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %2;"
+        " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+        " stop:0.65 SURFACE, stop:1 SURFACE); }").replace(QStringLiteral("SURFACE"), hex(Colour::Surface)));
     return s;
 }
 
