@@ -147,7 +147,7 @@ void scanFile(const QString &path, const QString &text, Sources &dialogs, QStrin
         const QString where = lineOf(path, text, m.capturedStart());
         // The kit's own dialogs hand themselves (or what their callers built) on: their shots are
         // checked where they are built.
-        if (content == u"this" || content == u"content" || content == u"dialog" && path.startsWith(QLatin1String("src/core/")))
+        if (content == u"this" || content == u"content" || (content == u"dialog" && path.startsWith(QLatin1String("src/core/"))))
             continue;
         const QStringList names = builtClasses(text, m.capturedStart(), content);
         if (names.isEmpty())

@@ -5,7 +5,8 @@
 #   core_names_no_area.sh <src dir>
 #
 # The areas are the folders of src/ that src/CMakeLists.txt lists in VORNA_AREAS; the screens are
-# the names src/app/Routes.cpp registers (ScreenRegistry::add), and the classes are those the
+# the names src/app/Routes.cpp registers (ScreenRegistry::add, by name or by a contract of
+# src/screens), and the classes are those the
 # areas' headers declare at their top level (but for a name core gives a class of its own). An area or class reference counts in code (comments aside); a screen's
 # name counts anywhere, comments included. Prints every hit as "file:line: what" and fails when
 # there is one.
@@ -16,8 +17,10 @@ cd "$src" || exit 2
 
 areas=$(sed -nE 's/^set\(VORNA_AREAS ([^)]*) CACHE.*/\1/p' CMakeLists.txt)
 [[ -n $areas ]] || { echo "no VORNA_AREAS in $src/CMakeLists.txt"; exit 2; }
-screens=$(grep -ozP 'ScreenRegistry::add\w*\(\s*QStringLiteral\("\K\w+' app/Routes.cpp | tr '\0' '\n' | sort -u)
-[[ -n $screens ]] || { echo "no registered screens in $src/app/Routes.cpp"; exit 2; }
+# Registered by a name in Routes.cpp, or by a contract of src/screens, whose name is the registered one.
+screens=$( (grep -ozP 'ScreenRegistry::add\w*\(\s*QStringLiteral\("\K\w+' app/Routes.cpp | tr '\0' '\n'
+    grep -rhoP 'core::Screen<[^>]*>\s+\w+\s*\{\s*"\K\w+' --include='*.h' screens 2>/dev/null) | sort -u)
+[[ -n $screens ]] || { echo "no registered screens in $src/app/Routes.cpp or $src/screens"; exit 2; }
 declared() { grep -rhoP '^(class|struct)\s+\K[A-Z]\w+(?=\s*(final\s*)?[:{])' --include='*.h' "$@" | sort -u; }
 # A class of an area's own (not one that shares its name with a class of core's).
 classes=$(comm -23 <(for area in $areas; do [[ -d $area ]] && declared "$area"; done | sort -u) <(declared core))
