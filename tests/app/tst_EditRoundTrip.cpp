@@ -215,7 +215,10 @@ QList<EditForm> editForms()
                                     {{"status", 1}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", QJsonArray{load}},
                                      {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
                       f.fake->reply("users", "getItemNames", {{"status", 1}, {"arrData", QJsonArray()}});
-                      auto *form = beamStock::UpdateBeamStockListing("2", QString(), "0", "0");
+                      beamStock::GetAllBeamStockListingDetailsArrData row;
+                      row.beamStockId = "2";
+                      row.warpingId = "0";
+                      auto *form = beamStock::UpdateBeamStockListing(row, "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
                       settled();
@@ -241,7 +244,10 @@ QList<EditForm> editForms()
                                     {{"status", 1}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", QJsonArray{}},
                                      {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
                       f.fake->reply("users", "getItemNames", {{"status", 1}, {"arrData", QJsonArray()}});
-                      auto *form = beamStock::UpdateBeamStockListing("3", QString(), "0", "0");
+                      beamStock::GetAllBeamStockListingDetailsArrData row;
+                      row.beamStockId = "3";
+                      row.warpingId = "0";
+                      auto *form = beamStock::UpdateBeamStockListing(row, "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
                       settled();
