@@ -215,7 +215,7 @@ QList<Form> forms()
                  "save", "updateBookMaster", saved, {}, {}});
     list.append({"book masters: edit serial number", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "1234");
+                     auto *d = bookMasters::AddSerialNumberDialog({}, {"3", "1234"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },

@@ -168,7 +168,7 @@ QList<EditForm> editForms()
 
     forms.append({"book masters: edit serial number", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "123456789012");
+                      auto *d = bookMasters::AddSerialNumberDialog({}, {"3", "123456789012"});
                       f.nav->pushPopup(d, {});
                       return d;
                   },
