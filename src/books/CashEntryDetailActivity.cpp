@@ -72,8 +72,8 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     if (editPermission == QLatin1String("0")) {
         QPushButton *edit = core::entry::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
-        connect(edit, &QPushButton::clicked, this, [this, row] {
-            auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId, row.unitName, row.unitId,
+        connect(edit, &QPushButton::clicked, this, [this] {
+            auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId,
                                                   [self = QPointer<CashEntryDetailActivity>(this)] {
                                                       if (self)
                                                           core::Navigator::of(self)->close(self, true);

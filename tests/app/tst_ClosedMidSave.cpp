@@ -141,8 +141,7 @@ QList<Form> forms()
                                            {"payment_mode_name", "UPI"}, {"tag_id", "4"}, {"unit_id", "11"},
                                            {"unit_name", "Rs"}};
                      auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
-                                                                  books::timeText(row["datetime"].toString()), "7",
-                                                                  "Rs", "11", {});
+                                                                  books::timeText(row["datetime"].toString()), "7", {});
                      f.nav->push(form);
                      [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                      return form;

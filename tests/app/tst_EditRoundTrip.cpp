@@ -145,8 +145,7 @@ QList<EditForm> editForms()
                                             {"payment_mode", "3"}, {"payment_mode_name", "UPI"}, {"tag_id", "4"},
                                             {"unit_id", "11"}, {"unit_name", "Rs"}};
                       auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
-                                                                   books::timeText(row["datetime"].toString()), "7",
-                                                                   "Rs", "11", {});
+                                                                   books::timeText(row["datetime"].toString()), "7", {});
                       f.nav->push(form);
                       settled();
                       return form;

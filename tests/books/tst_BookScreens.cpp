@@ -163,7 +163,7 @@ class tst_BookScreens : public QObject
         f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
         f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", remarks}});
         auto *form = EditBookingEntryActivity({GetBookingDataArrData::fromMap(row)}, 0, timeText(row["datetime"].toString()),
-                                              "7", "Rs", "11", [detailsClosed] {
+                                              "7", [detailsClosed] {
                                                   if (detailsClosed)
                                                       *detailsClosed = true;
                                               });

@@ -99,7 +99,7 @@ const gallery::Area area("books", {
     }},
     {"EditBookingEntryActivity", [](Stage &s) {
         const GetBookingDataArrData row = entryRow(0);
-        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, row.unitName, row.unitId, {}));
+        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, {}));
     }},
     {"ViewEditHistory", [](Stage &s) { s.pushed(new ViewEditHistory(QStringLiteral("101"))); }},
 });
