@@ -186,7 +186,7 @@ QList<EditForm> editForms()
                                             {"rates", "12345678.99"}, {"daily_costing_id", "0"}};
                       const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
                       auto *details = new yarnStock::YarnStockDetailActivity({r}, 0, "2024-03-05", "12:00 AM",
-                                                                             r.yarnStockId, "0", "0", "0");
+                                                                             testsupport::rights("0", "0"));
                       f.nav->push(details);
                       clickSave(f, "editEntry");
                       QWidget *form = nullptr;
