@@ -71,7 +71,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
         connect(edit, &QPushButton::clicked, this, [this, row] {
             // The form starts from the entry's full date-time, seconds included.
             const QString when = core::DateText::parseDateTime(row.datetimefilter) ? row.datetimefilter : m_entryTime;
-            core::Navigator::of(this)->push(EditYarnStockActivity(m_yarnStockId, m_rows, m_index, m_entryDate, when,
+            core::Navigator::of(this)->push(EditYarnStockActivity(m_rows, m_index, m_entryDate, when,
                                                                   [self = QPointer<YarnStockDetailActivity>(this)](
                                                                       const GetAllYarnStocksArrData &saved) {
                                                                       if (self)

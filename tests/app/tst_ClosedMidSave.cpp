@@ -122,7 +122,7 @@ QList<Form> forms()
                                            {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
                                            {"lot_number", "71"}, {"lot_number_name", "LOT-14"}, {"rates", "12"}};
                      const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
-                     auto *form = yarnStock::EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10),
+                     auto *form = yarnStock::EditYarnStockActivity({r}, 0, r.datetimefilter.left(10),
                                                                    r.datetime, {});
                      f.nav->push(form);
                      return form;

@@ -127,7 +127,7 @@ class tst_YarnStockScreens : public QObject
     YarnStockForm *openEditForm(const QJsonObject &row, const QString &entryTime, bool *detailsTold = nullptr)
     {
         const auto r = GetAllYarnStocksArrData::fromMap(row);
-        auto *form = EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10), entryTime,
+        auto *form = EditYarnStockActivity({r}, 0, r.datetimefilter.left(10), entryTime,
                                             [detailsTold](const GetAllYarnStocksArrData &) {
             if (detailsTold)
                 *detailsTold = true;

@@ -69,7 +69,7 @@ const gallery::Area area("yarnStock", {
     }},
     {"EditYarnStockActivity", [](Stage &s) {
         const QList<GetAllYarnStocksArrData> rows = entryRows();
-        s.pushed(EditYarnStockActivity(rows.at(0).yarnStockId, rows, 0, rows.at(0).datetimefilter.left(10),
+        s.pushed(EditYarnStockActivity(rows, 0, rows.at(0).datetimefilter.left(10),
                                        rows.at(0).datetimefilter, {}));
     }},
     {"YarnViewEditHistory", [](Stage &s) { s.pushed(new YarnViewEditHistory(QStringLiteral("501"))); }},
