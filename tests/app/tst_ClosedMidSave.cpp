@@ -88,8 +88,7 @@ QList<Form> forms()
 
     list.append({"items: new item", "3",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"),
-                                                        QString(), QStringLiteral("0.12"));
+                     auto *d = new items::AddItemDialog({}, {.moduleId = "7", .perPickExpense = "0.12"});
                      f.nav->push(d);
                      type(f.find<QLineEdit>("itemName"), "Georgette");
                      type(f.find<QLineEdit>("ends"), "4000");
@@ -106,7 +105,7 @@ QList<Form> forms()
 
     list.append({"items: new yarn", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddItemDialog({}, "19", QString(), "create", "yarn", QString());
+                     auto *d = new items::AddItemDialog({}, {.kind = items::ItemKind::Yarn, .moduleId = "19"});
                      f.nav->pushPopup(d, {});
                      type(f.find<QLineEdit>("itemName"), "Poly 75");
                      type(f.find<QLineEdit>("denier"), "75");
@@ -304,8 +303,7 @@ QList<Form> singleTapSaves()
                                                         {"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
                                                         {"denier", "150"}, {"width", "50"}, {"shortage", "3"},
                                                         {"rate", "180"}, {"feeder", "1"}, {"yarn_name", "Viscose"}}}}});
-                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"),
-                                                        QStringLiteral("Edit"), QString(), QStringLiteral("0.12"));
+                     auto *d = new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
                      f.nav->push(d);
                      [&] { QVERIFY(f.fake->waitForRequest("getItemDetails")); }();
                      [&] { QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000")); }();

@@ -739,7 +739,7 @@ QList<EditForm> editForms()
                                              {"feeder", "1"}, {"yarn_name", "Viscose"}};
                       f.fake->reply("users", "getItemDetails",
                                     {{"status", 1}, {"arrData", QJsonArray{item}}, {"arrDataSet", QJsonArray{weft}}});
-                      auto *d = new items::AddItemDialog({}, "7", "70", "Edit", QString(), "0.12");
+                      auto *d = new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
                       f.nav->push(d);
                       [&] { QTRY_COMPARE(f.find<QLineEdit>("itemName")->text(), kFormulaName); }();
                       return d;
