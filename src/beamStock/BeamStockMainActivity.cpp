@@ -249,7 +249,7 @@ void BeamStockMainActivity::openEdit(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllBeamStockListingDetailsArrData &row = rows().at(index);
-    pushAndReload(UpdateBeamStockListing(row.beamStockId, QString(), row.warpingId, m_rights.row.editPermission));
+    pushAndReload(UpdateBeamStockListing(row, m_rights.row.editPermission));
 }
 
 void BeamStockMainActivity::openFilter()

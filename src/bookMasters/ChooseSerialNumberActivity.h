@@ -40,7 +40,7 @@ public:
 private:
     void callDeleteSerialNumberFunction(const QString &serialNumberId);
     void pick(int index);
-    void openDialog(const QString &mode, int index);
+    void openDialog(int index);
 
     ChooseSerialNumberInterface m_listener;
     core::PickerScreen *m_frame;

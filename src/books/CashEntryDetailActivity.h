@@ -2,6 +2,7 @@
 
 #include "books/BookModels.h"
 #include "books/BookConfirmations.h"
+#include "core/api/Permissions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,9 +20,9 @@ class CashEntryDetailActivity : public QWidget, public books::DeleteBookEntryDia
 {
     Q_OBJECT
 public:
+    // Entry `index` of `rows` (its id is the row's), with the listing's rights.
     CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index, const QString &timeText,
-                            const QString &bookMasterId, const QString &bookId, const QString &deletePermission,
-                            const QString &editPermission, QWidget *parent = nullptr);
+                            const QString &bookMasterId, const core::Permissions &rights, QWidget *parent = nullptr);
 
     void deleteRecord(const QString &id) override;
     Q_INVOKABLE void refresh() {}

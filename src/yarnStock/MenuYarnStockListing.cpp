@@ -437,9 +437,7 @@ void MenuYarnStockListing::navigateToEdit(int index)
         entryDate = when->toString(QStringLiteral("yyyy-MM-dd"));
         entryTime = english().toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
     }
-    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, row.yarnStockId,
-                                          m_rights.row.editPermission, m_rights.row.deletePermission,
-                                          row.dailyCostingId),
+    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, m_rights),
               [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
                   if (!self)
                       return;

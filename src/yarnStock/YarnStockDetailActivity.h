@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/Permissions.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 
@@ -16,9 +17,10 @@ class YarnStockDetailActivity : public QWidget, public yarnStock::MenuYarnStockL
 {
     Q_OBJECT
 public:
+    // Entry `index` of `rows` (its id and whether daily costing made it are the row's), shown on
+    // `entryDate` at `entryTime`, with the listing's rights.
     YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,
-                            const QString &entryTime, const QString &yarnStockId, const QString &editPermission,
-                            const QString &deletePermission, const QString &dailyCostingId, QWidget *parent = nullptr);
+                            const QString &entryTime, const core::Permissions &rights, QWidget *parent = nullptr);
 
     // The menu's "Delete Entry": the confirmation first.
     void openDelete();

@@ -36,8 +36,10 @@ std::function<void(Stage &)> form(bool edit, const QString &khata)
 {
     return [edit, khata](Stage &s) {
         core::AppPreferences::setKhataId(khata);
-        s.pushed(edit ? UpdateBeamStockListing(QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("0"))
-                      : CreateBeamStockListing(QStringLiteral("0")));
+        GetAllBeamStockListingDetailsArrData row;
+        row.beamStockId = QStringLiteral("2");
+        row.warpingId = QStringLiteral("0");
+        s.pushed(edit ? UpdateBeamStockListing(row, QStringLiteral("0")) : CreateBeamStockListing(QStringLiteral("0")));
         s.settle();
     };
 }

@@ -43,27 +43,24 @@ const gallery::Area area("items", {
         s.pushed(new items::ShortageListingActivity([](const QString &, const QString &) {}, QString()));
     }},
     {"AddItemDialog create", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
-                                          QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog({}, {.moduleId = QStringLiteral("7"), .perPickExpense = QStringLiteral("0.12")}));
     }},
     {"AddItemDialog Edit", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
-                                          QString(), QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog(
+            {}, {.moduleId = QStringLiteral("7"), .itemId = QStringLiteral("70"), .perPickExpense = QStringLiteral("0.12")}));
     }},
     // After "Add More", on a new form and on one whose rows came with its details.
     {"AddItemDialog create addMore", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
-                                          QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog({}, {.moduleId = QStringLiteral("7"), .perPickExpense = QStringLiteral("0.12")}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"AddItemDialog Edit addMore", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
-                                          QString(), QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog(
+            {}, {.moduleId = QStringLiteral("7"), .itemId = QStringLiteral("70"), .perPickExpense = QStringLiteral("0.12")}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"AddItemDialog yarn", [](Stage &s) {
-        s.dialog(opener(), new items::AddItemDialog({}, QStringLiteral("19"), QString(), QStringLiteral("create"),
-                                                    QStringLiteral("yarn"), QString()), false);
+        s.dialog(opener(), new items::AddItemDialog({}, {.kind = items::ItemKind::Yarn, .moduleId = QStringLiteral("19")}), false);
     }},
     {"AddMachineDialog", [](Stage &s) {
         s.dialog(opener(), new items::AddMachineDialog({}, items::AddMachineArgs{}), false);
