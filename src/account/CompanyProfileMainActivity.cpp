@@ -547,7 +547,7 @@ void CompanyProfileMainActivity::openFullView()
     // A picture picked here and not yet on the server is shown from its file alone.
     const QString name = m_pictureIsLocal ? QString() : m_profilePic.profilePic;
     if (core::Navigator *nav = core::Navigator::of(this))
-        nav->push(new FullViewImageActivity(name, m_serverUrl, m_profileImage));
+        nav->push(new FullViewImageActivity({name, m_serverUrl, m_profileImage}));
 }
 
 void CompanyProfileMainActivity::refreshAvatar()

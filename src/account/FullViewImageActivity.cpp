@@ -65,11 +65,12 @@ void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, 
 
 } // namespace
 
-FullViewImageActivity::FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
-                                             QWidget *parent)
+FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWidget *parent)
     : QWidget(parent)
-    , m_file(file)
+    , m_file(picture.file)
 {
+    const QString &imageName = picture.imageName;
+    const QString &prefix = picture.prefix;
     setObjectName(QStringLiteral("FullViewImageActivity"));
     core::ui::setGround(this, core::ui::Ground::Surface);
 

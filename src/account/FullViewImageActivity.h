@@ -14,6 +14,14 @@ class QToolButton;
 
 namespace account {
 
+// What the full view shows: the service's picture by its name and the address the name follows,
+// and a local file; either may be empty.
+struct FullViewPicture {
+    QString imageName;
+    QString prefix;
+    QString file;
+};
+
 // One picture shown large, with zoom (wheel) and pan (drag): the local file, the network picture
 // at the prefix followed by the name over it, or a placeholder when neither is given.
 // Object names: "back", "viewer"; the viewer's "layers" property lists what it shows
@@ -22,8 +30,7 @@ class FullViewImageActivity : public QWidget
 {
     Q_OBJECT
 public:
-    FullViewImageActivity(const QString &imageName, const QString &prefix, const QString &file,
-                          QWidget *parent = nullptr);
+    explicit FullViewImageActivity(const FullViewPicture &picture, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -98,9 +98,9 @@ QWidget *SettingsActivity::getAddJobCardLayout()
     m_section->setText(QStringLiteral("Job Card"));
     m_section->setCheckable(true);
     m_section->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_section->setArrowType(Qt::RightArrow);
-    // The section's heading: its title in the kit's text look, the arrow beside it.
+    // The section's heading: its title in the kit's text look, the chevron beside it.
     core::ui::setButtonKind(m_section, core::ui::ButtonKind::Text);
+    core::ui::setChevron(m_section, core::ui::Chevron::Forward);
     column->addWidget(m_section);
 
     m_options = new QWidget(section);
@@ -116,7 +116,7 @@ QWidget *SettingsActivity::getAddJobCardLayout()
 
     connect(m_section, &QToolButton::toggled, this, [this](bool open) {
         m_options->setVisible(open);
-        m_section->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        core::ui::setChevron(m_section, open ? core::ui::Chevron::Down : core::ui::Chevron::Forward);
     });
     return section;
 }

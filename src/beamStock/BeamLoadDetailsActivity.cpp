@@ -17,7 +17,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "beamStock/BeamStockConfirmations.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -231,9 +231,9 @@ void BeamLoadDetailsActivity::update()
         return;
     QWidget *dialog = nullptr;
     if (m_selected == 1)
-        dialog = core::BhidanDoneDialog(this, m_bhidanMessage, bhidanJson(m_rows));
+        dialog = beamStock::BhidanDoneDialog(this, m_bhidanMessage, bhidanJson(m_rows));
     else if (m_selected == 2)
-        dialog = core::RevertBhidanDialog(this, m_revertMessage);
+        dialog = beamStock::RevertBhidanDialog(this, m_revertMessage);
     if (!dialog)
         return;
     m_confirm = dialog;

@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "beamStock/BeamStockConfirmations.h"
 #include "core/ui/LookKinds.h"
 
 #include <QPointer>
@@ -24,8 +24,8 @@ namespace beamStock {
 // the details again. One confirmation and one request at a time. The back arrow closes the
 // screen with true.
 class BeamLoadDetailsActivity : public QWidget,
-                                public core::BhidanDoneDialogInterface,
-                                public core::RevertBhidanDialogInterface
+                                public beamStock::BhidanDoneDialogInterface,
+                                public beamStock::RevertBhidanDialogInterface
 {
     Q_OBJECT
 public:

@@ -701,10 +701,9 @@ BeamStockForm *CreateBeamStockListing(const QString &addPermission)
     return new BeamStockForm(BeamStockForm::Mode::Add, addPermission);
 }
 
-BeamStockForm *UpdateBeamStockListing(const QString &beamStockId, const QString &, const QString &warpingId,
-                                      const QString &editPermission)
+BeamStockForm *UpdateBeamStockListing(const GetAllBeamStockListingDetailsArrData &row, const QString &editPermission)
 {
-    return new BeamStockForm(BeamStockForm::Mode::Edit, editPermission, beamStockId, warpingId);
+    return new BeamStockForm(BeamStockForm::Mode::Edit, editPermission, row.beamStockId, row.warpingId);
 }
 
 } // namespace beamStock

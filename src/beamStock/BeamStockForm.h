@@ -139,7 +139,7 @@ private:
 
 // The two forms by the names their openers know them by.
 BeamStockForm *CreateBeamStockListing(const QString &addPermission);
-BeamStockForm *UpdateBeamStockListing(const QString &beamStockId, const QString &text, const QString &warpingId,
-                                      const QString &editPermission);
+// `row`: the listing's row of the entry it edits (its id and warping unit are read).
+BeamStockForm *UpdateBeamStockListing(const GetAllBeamStockListingDetailsArrData &row, const QString &editPermission);
 
 } // namespace beamStock

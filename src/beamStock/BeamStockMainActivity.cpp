@@ -20,7 +20,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "beamStock/BeamStockConfirmations.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/Theme.h"
@@ -249,7 +249,7 @@ void BeamStockMainActivity::openEdit(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllBeamStockListingDetailsArrData &row = rows().at(index);
-    pushAndReload(UpdateBeamStockListing(row.beamStockId, QString(), row.warpingId, m_rights.row.editPermission));
+    pushAndReload(UpdateBeamStockListing(row, m_rights.row.editPermission));
 }
 
 void BeamStockMainActivity::openFilter()
@@ -281,7 +281,7 @@ void BeamStockMainActivity::askDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = core::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
+    auto *dialog = beamStock::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, dialog->barrierDismissible());
 }

@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "beamStock/BeamStockConfirmations.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ namespace beamStock {
 // Every request sends the day the screen opened as both dates. Later pages keep the search and
 // the filter in force; a reload (pull to refresh, search, filter, report, add, edit, delete)
 // starts again from page 0 and replaces the rows; a reply to an older request is dropped.
-class BeamStockMainActivity : public QWidget, public core::DeleteBeamStockDialogInterface
+class BeamStockMainActivity : public QWidget, public beamStock::DeleteBeamStockDialogInterface
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "bookMasters/BookMasterConfirmations.h"
 
 #include <QVariantMap>
 
@@ -31,13 +31,13 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     m_frame = core::pickerFrame::build(this, kScreen, options, true);
     // The quick actions with no caller tag; no control of the picker opens them.
     core::addQuickActions(this, QString());
-    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(QString(), -1); });
+    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(-1); });
     connect(m_frame, &core::PickerScreen::editTapped, this,
-            [this](int index) { openDialog(QStringLiteral("Edit"), index); });
+            [this](int index) { openDialog(index); });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
-        m_confirm = core::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
+        m_confirm = bookMasters::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
         core::showSafeDialog(this, m_confirm, false);
     });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);
@@ -80,18 +80,16 @@ void ChooseSerialNumberActivity::callDeleteSerialNumberFunction(const QString &s
     core::send<DeleteSerialNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
 }
 
-void ChooseSerialNumberActivity::openDialog(const QString &mode, int index)
+// `index` -1 adds a serial number; a row's index edits it.
+void ChooseSerialNumberActivity::openDialog(int index)
 {
-    QString id;
-    QString name;
+    GetSerialNumberListingArrData row;
     if (index >= 0) {
         if (index >= rows().size())
             return;
-        id = rows().at(index).serialNumberId;
-        name = rows().at(index).name;
+        row = rows().at(index);
     }
-    bookMasters::open(this, AddSerialNumberDialog(boundTo<>(this, std::function<void()>([this] { refreshApiList(); })), mode, id,
-                                     name));
+    bookMasters::open(this, AddSerialNumberDialog(boundTo<>(this, std::function<void()>([this] { refreshApiList(); })), row));
 }
 
 void ChooseSerialNumberActivity::pick(int index)

@@ -3,7 +3,7 @@
 #include "bookMasters/BookMasterCallbacks.h"
 #include "bookMasters/BookMasterModels.h"
 #include "core/ui/PagedList.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "bookMasters/BookMasterConfirmations.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +21,7 @@ namespace bookMasters {
 // permission row of a reply). Rows carry the edit and delete icons their rights allow; Add and
 // the edit icon open the serial-number dialog; a delete asks first. A tapped row goes to the
 // listener and the screen closes with {name, serialNumberId}.
-class ChooseSerialNumberActivity : public QWidget, public core::DeleteSerialNumberDialogInterface
+class ChooseSerialNumberActivity : public QWidget, public bookMasters::DeleteSerialNumberDialogInterface
 {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public:
 private:
     void callDeleteSerialNumberFunction(const QString &serialNumberId);
     void pick(int index);
-    void openDialog(const QString &mode, int index);
+    void openDialog(int index);
 
     ChooseSerialNumberInterface m_listener;
     core::PickerScreen *m_frame;

@@ -285,12 +285,11 @@ NameDialog *AddNewPaymentModeDialog(core::ReloadListener listener, const QString
     return new NameDialog(NameKind::PaymentMode, std::move(listener), {bookMasterId, {}, {}, {}});
 }
 
-NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const QString &mode, const QString &serialNumberId,
-                                  const QString &name)
+NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const GetSerialNumberListingArrData &row)
 {
-    const bool edit = mode == QLatin1String("Edit");
+    const bool edit = !row.serialNumberId.isEmpty();
     return new NameDialog(edit ? NameKind::EditSerialNumber : NameKind::SerialNumber, std::move(listener),
-                          {{}, {}, serialNumberId, edit ? name : QString()});
+                          {{}, {}, row.serialNumberId, edit ? row.name : QString()});
 }
 
 void open(QWidget *opener, NameDialog *dialog)

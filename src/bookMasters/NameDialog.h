@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookMasters/BookMasterModels.h"
 #include "core/api/FormMap.h"
 #include "core/api/SaveGate.h"
 #include "core/nav/BoundCallback.h"
@@ -68,9 +69,8 @@ NameDialog *AddPartyDialog(core::ReloadListener listener, const QString &bookMas
 NameDialog *CreateAmountUnitDialog(core::ReloadListener listener, const QString &bookMasterId);
 NameDialog *AddNewCategoryDialog(core::ReloadListener listener, const QString &bookMasterId);
 NameDialog *AddNewPaymentModeDialog(core::ReloadListener listener, const QString &bookMasterId);
-// `mode` "Edit" edits the serial number `serialNumberId` named `name`; anything else adds one.
-NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const QString &mode, const QString &serialNumberId,
-                                  const QString &name);
+// `row`: the serial number of the list it edits; a row with no id adds one.
+NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const GetSerialNumberListingArrData &row);
 
 // Shows `dialog` over `opener`: a tap beside the party dialog closes it; the others stay open.
 void open(QWidget *opener, NameDialog *dialog);

@@ -14,7 +14,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/Icons.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "books/BookConfirmations.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/Theme.h"
 
@@ -171,7 +171,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             connect(a, &QAction::triggered, this, [this, id = book.bookMasterId, index] {
                 if (m_confirm)
                     return;
-                m_confirm = core::DeleteBookDialog(this, id, index);
+                m_confirm = books::DeleteBookDialog(this, id, index);
                 core::showSafeDialog(this, m_confirm, true);
             });
         }

@@ -3,7 +3,7 @@
 #include "books/BookModels.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "books/BookConfirmations.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,7 +26,7 @@ enum class Privacy { Group, Personal };
 // last page (on the group tab only on the user's own books); the round button creates a book.
 // A reply to an older load is dropped, later pages keep the search of their first page, and a
 // delete takes out the row of the deleted book, wherever it stands by then.
-class BookMasterListing : public QWidget, public core::DeleteBookDialogInterface
+class BookMasterListing : public QWidget, public books::DeleteBookDialogInterface
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "books/BookConfirmations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,14 +24,13 @@ namespace books {
 
 CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index,
                                                  const QString &timeText, const QString &bookMasterId,
-                                                 const QString &bookId, const QString &deletePermission,
-                                                 const QString &editPermission, QWidget *parent)
+                                                 const core::Permissions &rights, QWidget *parent)
     : QWidget(parent)
     , m_rows(rows)
     , m_index(index)
     , m_timeText(timeText)
     , m_bookMasterId(bookMasterId)
-    , m_bookId(bookId)
+    , m_bookId(rows.value(index).bookId)
 {
     setObjectName(QStringLiteral("CashEntryDetailActivity"));
     const GetBookingDataArrData row = m_rows.value(index);
@@ -45,7 +44,7 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     QHBoxLayout *bar = core::entry::topBar(column, this, QStringLiteral("Entry Details"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     auto *menuButton = core::entry::entryMenuButton(this, this, [this] { openDelete(); });
-    menuButton->setVisible(deletePermission == QLatin1String("0"));
+    menuButton->setVisible(rights.del() == core::Right::Granted);
     bar->addWidget(menuButton);
     core::addQuickActionsButton(this, bar, QString());
 
@@ -69,11 +68,11 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     if (!row.categoryName.isEmpty())
         lines->addWidget(core::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
     lines->addWidget(core::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
-    if (editPermission == QLatin1String("0")) {
+    if (rights.edit() == core::Right::Granted) {
         QPushButton *edit = core::entry::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
-        connect(edit, &QPushButton::clicked, this, [this, row] {
-            auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId, row.unitName, row.unitId,
+        connect(edit, &QPushButton::clicked, this, [this] {
+            auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId,
                                                   [self = QPointer<CashEntryDetailActivity>(this)] {
                                                       if (self)
                                                           core::Navigator::of(self)->close(self, true);
@@ -103,7 +102,7 @@ void CashEntryDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    m_confirm = core::DeleteBookEntryDialog(this, m_bookId);
+    m_confirm = books::DeleteBookEntryDialog(this, m_bookId);
     core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "books/BookConfirmations.h"
+#include "core/api/Permissions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,13 +16,13 @@ namespace books {
 // One entry of a book as the entries list loaded it: the entry card, who made and who last
 // changed it, the edit form and the edit history; the menu deletes the entry, once per
 // confirmation. A delete the service accepted closes the screen with true.
-class CashEntryDetailActivity : public QWidget, public core::DeleteBookEntryDialogInterface
+class CashEntryDetailActivity : public QWidget, public books::DeleteBookEntryDialogInterface
 {
     Q_OBJECT
 public:
+    // Entry `index` of `rows` (its id is the row's), with the listing's rights.
     CashEntryDetailActivity(const QList<GetBookingDataArrData> &rows, int index, const QString &timeText,
-                            const QString &bookMasterId, const QString &bookId, const QString &deletePermission,
-                            const QString &editPermission, QWidget *parent = nullptr);
+                            const QString &bookMasterId, const core::Permissions &rights, QWidget *parent = nullptr);
 
     void deleteRecord(const QString &id) override;
     Q_INVOKABLE void refresh() {}

@@ -595,8 +595,7 @@ BookEntryForm *CashInActivity(const QString &bookMasterId, std::function<void()>
 }
 
 BookEntryForm *EditBookingEntryActivity(const QList<GetBookingDataArrData> &rows, int index, const QString &timeText,
-                                        const QString &bookMasterId, const QString &unitName, const QString &unitId,
-                                        std::function<void()> saved)
+                                        const QString &bookMasterId, std::function<void()> saved)
 {
     BookEntryForm::Start s;
     s.kind = EntryFormKind::Edit;
@@ -604,8 +603,8 @@ BookEntryForm *EditBookingEntryActivity(const QList<GetBookingDataArrData> &rows
     s.saved = std::move(saved);
     s.row = rows.value(index);
     s.timeText = timeText;
-    s.unitName = unitName;
-    s.unitId = unitId;
+    s.unitName = s.row.unitName;
+    s.unitId = s.row.unitId;
     return new BookEntryForm(std::move(s));
 }
 

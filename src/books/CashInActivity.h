@@ -127,8 +127,8 @@ private:
 
 // The two forms by the names their openers know them by.
 BookEntryForm *CashInActivity(const QString &bookMasterId, std::function<void()> backToRefreshPage);
+// The edit form of entry `index` of `rows`, which also brings the entry's amount unit.
 BookEntryForm *EditBookingEntryActivity(const QList<GetBookingDataArrData> &rows, int index, const QString &timeText,
-                                        const QString &bookMasterId, const QString &unitName, const QString &unitId,
-                                        std::function<void()> saved);
+                                        const QString &bookMasterId, std::function<void()> saved);
 
 } // namespace books

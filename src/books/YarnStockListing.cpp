@@ -249,8 +249,7 @@ void YarnStockListing::openDetails(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetBookingDataArrData &row = rows().at(index);
-    pushAndReload(new CashEntryDetailActivity(rows(), index, timeText(row.datetime), m_bookMasterId, row.bookId,
-                                              m_rights.row.deletePermission, m_rights.row.editPermission));
+    pushAndReload(new CashEntryDetailActivity(rows(), index, timeText(row.datetime), m_bookMasterId, m_rights));
 }
 
 void YarnStockListing::openAdd()

@@ -30,7 +30,7 @@
 #include "core/ui/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "dailyCosting/DailyCostingConfirmations.h"
 #include "core/ui/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
 #include "core/ui/RoundedFrame.h"
@@ -620,7 +620,7 @@ QWidget *CostingForm::rowWidget(int index)
                 return;
             if (QWidget *f = focusWidget())
                 f->clearFocus();
-            auto *dialog = core::CostingEditDailyCostingDeleteDialog(this, id, index);
+            auto *dialog = dailyCosting::CostingEditDailyCostingDeleteDialog(this, id, index);
             m_deleteDialog = dialog;
             core::showSafeDialog(this, dialog, false);
         });

@@ -3,7 +3,7 @@
 #include "core/api/SaveGate.h"
 #include "dailyCosting/DailyCostingArithmetic.h"
 #include "dailyCosting/DailyCostingModels.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "dailyCosting/DailyCostingConfirmations.h"
 #include "items/ItemModels.h"
 
 #include <QDate>
@@ -34,7 +34,7 @@ namespace dailyCosting {
 // a machine, a serial number and their production; SAVE, Ctrl+S and Enter pass one save gate.
 // The edit form shows a saved day read-only; its one change is deleting a saved row (swipe or
 // context menu) after a confirmation.
-class CostingForm : public QWidget, public core::CostingEditDailyCostingDeleteDialogInterface
+class CostingForm : public QWidget, public dailyCosting::CostingEditDailyCostingDeleteDialogInterface
 {
     Q_OBJECT
 public:

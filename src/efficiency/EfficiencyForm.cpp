@@ -21,7 +21,7 @@
 #include "core/ui/TopBar.h"
 #include "core/ui/WindowShare.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
 #include "core/ui/ScrollAreas.h"
@@ -749,7 +749,7 @@ void EfficiencyForm::openDelete()
 {
     if (m_deleteDialog || m_gate.busy())
         return;
-    auto *dialog = core::DeleteEfficiencyDialog(this, m_efficiencyId);
+    auto *dialog = efficiency::DeleteEfficiencyDialog(this, m_efficiencyId);
     m_deleteDialog = dialog;
     core::showSafeDialog(this, dialog, false);
 }

@@ -2,7 +2,7 @@
 
 #include "core/api/Permissions.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyModels.h"
 
 #include <QDate>
@@ -53,7 +53,7 @@ namespace efficiency {
 // edits "item", "machine"), "useTimeBox", "powerTimeBox", "meterBox", "rpmBox" (edits "useTime",
 // "powerTime", "meter", "rpm"), "remarks", "actual", "efficiency", "dayRadio", "nightRadio",
 // "save", "saveAndCreateNew", "update", "delete", "back".
-class EfficiencyForm : public QWidget, public core::DeleteEfficiencyDialogInterface
+class EfficiencyForm : public QWidget, public efficiency::DeleteEfficiencyDialogInterface
 {
     Q_OBJECT
 public:

@@ -21,7 +21,7 @@
 #include "core/ui/PageParts.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
 #include "screens/FilterScreens.h"
@@ -385,7 +385,7 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
         connect(del, &QToolButton::clicked, this, [this, id] {
             if (m_deleteDialog)
                 return;
-            auto *dialog = core::DeleteEffciencyDialog(this, id);
+            auto *dialog = efficiency::DeleteEffciencyDialog(this, id);
             m_deleteDialog = dialog;
             core::showSafeDialog(this, dialog, false);
         });

@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyModels.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ namespace efficiency {
 // "dateRow", "previousDay", "nextDay", "dateText", "shiftLabel", "shiftSwitch", "table",
 // "header", "row_<i>", "cell_<i>_<c>", "delete_<i>", "totals", "totalRpm", "totalMeter",
 // "totalEfficiency", "totalActual", "permissionText", "addButton".
-class EfficiencyMainActivity : public QWidget, public core::DeleteEffciencyDialogInterface
+class EfficiencyMainActivity : public QWidget, public efficiency::DeleteEffciencyDialogInterface
 {
     Q_OBJECT
 public:

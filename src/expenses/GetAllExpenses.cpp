@@ -20,7 +20,7 @@
 #include "core/ui/SearchField.h"
 #include "core/ui/TutorialOverlay.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/ExpenseUi.h"
 #include "core/ui/TabLeftButton.h"
@@ -257,7 +257,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
             connect(del, &QToolButton::clicked, this, [this, expenseId, r] {
                 if (m_deleteDialog)
                     return;
-                auto *dialog = core::ExpensesListingDeleteDialog(this, expenseId, r);
+                auto *dialog = expenses::ExpensesListingDeleteDialog(this, expenseId, r);
                 m_deleteDialog = dialog;
                 core::showSafeDialog(this, dialog, false);
             });

@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseModels.h"
 
 #include <QDateTime>
@@ -34,7 +34,7 @@ namespace expenses {
 //
 // Object names: "search", "filter", "addButton", "header", "permissionText", "group_<i>",
 // "row_<i>_<r>", "delete_<i>_<r>", "groupTotal_<i>", "monthTotal_<i>".
-class GetAllExpenses : public QWidget, public core::ExpensesListingDeleteDialogInterface
+class GetAllExpenses : public QWidget, public expenses::ExpensesListingDeleteDialogInterface
 {
     Q_OBJECT
 public:

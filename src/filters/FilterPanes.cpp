@@ -250,11 +250,9 @@ FilterChooseActivity::FilterChooseActivity(FilterActivity *hub, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     for (int i = 0; i < 5; ++i) {
-        auto *tile = core::ui::kindButton(core::ui::ButtonKind::Tab, QLatin1String(kStockLabels[i]),
-                                          QStringLiteral("stock%1").arg(i + 1), this);
-        core::ui::setFamily(tile, core::ui::Colour::Band);
-        tile->setMinimumHeight(core::ui::metric::kActionHeight);
-        connect(tile, &QPushButton::clicked, this, [this, i] { choose(i); });
+        QRadioButton *tile = core::ui::choiceTile(QLatin1String(kStockLabels[i]), QStringLiteral("stock%1").arg(i + 1), this,
+                                                  core::ui::colour(core::ui::Colour::Band));
+        connect(tile, &QRadioButton::clicked, this, [this, i] { choose(i); });
         grid->addWidget(tile, i / 2, i % 2);
         m_tiles.append(tile);
     }
@@ -295,13 +293,11 @@ void FilterChooseActivity::choose(int index)
 
 void FilterChooseActivity::refresh()
 {
-    for (int i = 0; i < m_tiles.size(); ++i) {
-        const bool on = i == m_chosen;
-        QPushButton *tile = m_tiles.at(i);
-        tile->setIcon(core::icon(on ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
-                                 core::ui::colour(on ? core::ui::Colour::Band : core::ui::Colour::Icon)));
-        core::ui::setMarked(tile, on);
-    }
+    // No tile is marked until one is chosen: the tiles are not exclusive while none is.
+    for (QRadioButton *tile : std::as_const(m_tiles))
+        tile->setAutoExclusive(m_chosen >= 0);
+    for (int i = 0; i < m_tiles.size(); ++i)
+        m_tiles.at(i)->setChecked(i == m_chosen);
 }
 
 } // namespace filters

@@ -9,6 +9,7 @@
 
 class QRadioButton;
 class QPushButton;
+class QRadioButton;
 
 namespace filters {
 
@@ -82,7 +83,7 @@ private:
 
     FilterActivity *m_hub;
     int m_chosen = -1;
-    QList<QPushButton *> m_tiles;
+    QList<QRadioButton *> m_tiles;
 };
 
 } // namespace filters

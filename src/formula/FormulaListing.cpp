@@ -19,7 +19,7 @@
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "formula/FormulaConfirmations.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
@@ -420,16 +420,16 @@ void FormulaListing::askDelete(int index)
     core::ConfirmationDialog *dialog = nullptr;
     switch (m_kind.kind) {
     case FormulaKind::General:
-        dialog = core::DeleteCostFormulaDialog(this, id, index);
+        dialog = formula::DeleteCostFormulaDialog(this, id, index);
         break;
     case FormulaKind::Multiple:
-        dialog = core::DeleteMultipleFormulaDialog(this, id, index);
+        dialog = formula::DeleteMultipleFormulaDialog(this, id, index);
         break;
     case FormulaKind::Rapier:
-        dialog = core::DeleteRapierDialog(this, id, index);
+        dialog = formula::DeleteRapierDialog(this, id, index);
         break;
     default:
-        dialog = core::DeleteWarpingFormulaDialog(this, id, index);
+        dialog = formula::DeleteWarpingFormulaDialog(this, id, index);
         break;
     }
     m_confirm = dialog;

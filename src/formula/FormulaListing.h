@@ -4,7 +4,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "formula/FormulaConfirmations.h"
 #include "formula/FormulaListingModels.h"
 
 #include <QPointer>
@@ -121,10 +121,10 @@ void pdfAs(QWidget *screen, const core::FormMap &form, core::Road<GenerateGenera
 // "addButton"; per card i: "card_<i>", "line_<i>_<n>" (its n-th text, the label and the value),
 // "pdf_<i>", "delete_<i>".
 class FormulaListing : public QWidget,
-                       public core::DeleteCostFormulaInterface,
-                       public core::DeleteMultipleFormulaDialogInterface,
-                       public core::DeleteWarpingFormulaInterface,
-                       public core::DeleteRapierDialogInterface
+                       public formula::DeleteCostFormulaInterface,
+                       public formula::DeleteMultipleFormulaDialogInterface,
+                       public formula::DeleteWarpingFormulaInterface,
+                       public formula::DeleteRapierDialogInterface
 {
     Q_OBJECT
 public:

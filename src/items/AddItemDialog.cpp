@@ -154,17 +154,16 @@ core::TextEditValue capitals(const core::TextEditValue &, const core::TextEditVa
 
 } // namespace
 
-AddItemDialog::AddItemDialog(core::ReloadListener listener, const QString &moduleId, const QString &itemId,
-                             const QString &mode, const QString &kind, const QString &jobRate, QWidget *parent)
+AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpening &opening, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
 {
     setObjectName(QString::fromLatin1(kScreen));
-    m_state.kind = itemKindFromText(kind);
-    m_state.mode = formModeFromText(mode);
-    m_state.moduleId = moduleId;
-    m_state.itemId = itemId;
-    m_state.perPickExpense = jobRate;
+    m_state.kind = opening.kind;
+    m_state.mode = opening.itemId.isEmpty() ? FormMode::Create : FormMode::Edit;
+    m_state.moduleId = opening.moduleId;
+    m_state.itemId = opening.itemId;
+    m_state.perPickExpense = opening.perPickExpense;
     m_state.khataId = core::AppPreferences::getKhataId();
     const KindTexts &texts = m_state.isYarn() ? kYarnTexts : kItemTexts;
 

@@ -44,12 +44,20 @@ struct YarnChoice
 // a yarn is a card opened as a dialog. The save button, Enter and Ctrl+S pass through one save
 // gate, so one user action sends one save. After a save the service accepted, the opener is told
 // to reload and the form closes with true.
+// What the form opens on: its kind, the module it saves under, the stored item it edits (none: it
+// adds one) and the per-pick expense of the opener's list ("" until that list has loaded).
+struct ItemFormOpening {
+    ItemKind kind = ItemKind::Item;
+    QString moduleId{};
+    QString itemId{};
+    QString perPickExpense{};
+};
+
 class AddItemDialog : public QWidget
 {
     Q_OBJECT
 public:
-    AddItemDialog(core::ReloadListener listener, const QString &moduleId, const QString &itemId, const QString &mode,
-                  const QString &kind, const QString &jobRate, QWidget *parent = nullptr);
+    AddItemDialog(core::ReloadListener listener, const ItemFormOpening &opening, QWidget *parent = nullptr);
 
     bool isYarnCard() const { return m_state.isYarn(); }
     const ItemFormState &state() const { return m_state; }

@@ -37,7 +37,7 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     });
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
         core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) {
-            openForm(QStringLiteral("7"), row.itemId, QStringLiteral("Edit"));
+            openForm(QStringLiteral("7"), row.itemId);
         });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ItemNameListScreen::deleteRow);
@@ -68,13 +68,14 @@ void ItemNameListScreen::addItem()
 {
     // Ctrl+I obeys the rights of the Add button.
     m_frame->runAdd(m_config.screen, QString::fromLatin1(m_config.addMethod),
-                    [this] { openForm(m_config.addModuleId, QString(), QStringLiteral("create")); });
+                    [this] { openForm(m_config.addModuleId, QString()); });
 }
 
-void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId, const QString &mode)
+// `itemId` "" adds an item; a row's id edits it.
+void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId)
 {
-    auto *form = new AddItemDialog(core::boundTo<>(this, std::function<void()>([this] { backToItemNameList(); })), moduleId,
-                                   itemId, mode, m_config.kind, m_perPickExpense);
+    auto *form = new AddItemDialog(core::boundTo<>(this, std::function<void()>([this] { backToItemNameList(); })),
+                                   {itemKindFromText(m_config.kind), moduleId, itemId, m_perPickExpense});
     if (form->isYarnCard())
         core::showSafeDialog(this, form, false);
     else

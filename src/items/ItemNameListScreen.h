@@ -47,7 +47,7 @@ protected:
     QString notInBhidanText() const { return m_notInBhidan; }
 
 private:
-    void openForm(const QString &moduleId, const QString &itemId, const QString &mode);
+    void openForm(const QString &moduleId, const QString &itemId);
     void deleteRow(int index);
 
     Config m_config;

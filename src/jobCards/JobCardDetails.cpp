@@ -9,7 +9,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PickerScreen.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "jobCards/JobCardConfirmations.h"
 #include "core/ui/Icons.h"
 #include "core/ui/WindowShare.h"
 #include "jobCards/JobCardDatesDialog.h"
@@ -176,7 +176,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const GetJobCardListingA
     body->addStretch(1);
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_cancelDialog = core::CancelDialog(this, QStringLiteral("Are you sure you want to cancel?"));
+        m_cancelDialog = jobCards::CancelDialog(this, QStringLiteral("Are you sure you want to cancel?"));
         m_cancelDialog->openOver(this);
     });
     connect(m_start, &QPushButton::clicked, this, [this] { openDates(false); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationCallbacks.h"
+#include "jobCards/JobCardConfirmations.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QPointer>
@@ -39,7 +39,7 @@ struct DetailsKind
 // confirmation; one cancel in flight), Start (a card not started) and End (a started card
 // without a taka number, once the details have come). A cancel, start or end the service
 // recorded closes the screen with true.
-class JobCardDetails : public QWidget, public core::CancelDialogInterface
+class JobCardDetails : public QWidget, public jobCards::CancelDialogInterface
 {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "jobWork/AddVendorDialog.h"
 #include "core/ui/Theme.h"
 
+#include "core/nav/ScreenRegistry.h"
 #include "core/ui/DropDownArrow.h"
 #include "core/ui/Icons.h"
 #include "core/ui/PageParts.h"
@@ -105,7 +106,7 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 bool AddVendorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_state->edit() && event->type() == QEvent::MouseButtonRelease) {
-        core::openStatePicker(this, this);
+        core::openStatePicker(this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")), this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

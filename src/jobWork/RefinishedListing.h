@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
 #include "core/ui/ListFrame.h"

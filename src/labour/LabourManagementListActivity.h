@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "labour/LabourRegister.h"
 
 #include <QPointer>

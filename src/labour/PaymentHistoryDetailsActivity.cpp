@@ -14,7 +14,7 @@
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "labour/LabourConfirmations.h"
 #include "core/ui/RoundedFrame.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
@@ -230,7 +230,7 @@ void PaymentHistoryDetailsActivity::askDelete(int index)
     if (index < 0 || index >= historyRows().size())
         return;
     const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
-    auto *dialog = core::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
+    auto *dialog = labour::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "labour/LabourConfirmations.h"
 #include "labour/PaymentModels.h"
 #include "labour/ReportModels.h"
 
@@ -29,7 +29,7 @@ class YearSelector;
 //
 // The history always asks for the year the chips mark; a reply to an older request is dropped.
 // After an edit the chips' year is asked for again, after a delete all time.
-class PaymentHistoryDetailsActivity : public QWidget, public core::DeleteLabourPaymentInterface
+class PaymentHistoryDetailsActivity : public QWidget, public labour::DeleteLabourPaymentInterface
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "core/ui/LookKinds.h"
 #include "core/api/Constant.h"
+#include "core/nav/ScreenRegistry.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -94,7 +95,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        core::openStatePicker(this, this);
+        core::openStatePicker(this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")), this);
     });
     m_city = field(QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"), 50, v.city);
     const core::SingleDigitFormatter digits(core::SingleDigitFormatter::Variant::DigitsOnly);

@@ -1,6 +1,7 @@
 #include "shell/HomeCarousel.h"
 
 #include "core/app/Durations.h"
+#include "core/ui/ButtonKinds.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -27,10 +28,10 @@ HomeCarousel::HomeCarousel(QWidget *parent)
     setObjectName(QStringLiteral("carousel"));
     m_back->setObjectName(QStringLiteral("carouselBack"));
     m_forward->setObjectName(QStringLiteral("carouselForward"));
-    m_back->setArrowType(Qt::LeftArrow);
+    core::ui::setChevron(m_back, core::ui::Chevron::Back);
     m_back->setToolTip(QStringLiteral("Previous"));
     m_forward->setToolTip(QStringLiteral("Next"));
-    m_forward->setArrowType(Qt::RightArrow);
+    core::ui::setChevron(m_forward, core::ui::Chevron::Forward);
     for (QToolButton *arrow : {m_back, m_forward}) {
         arrow->setAutoRaise(true);
         arrow->setFixedSize(kArrowSize, kArrowSize);

@@ -19,7 +19,7 @@
 #include "core/ui/Pictures.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "shell/ShellConfirmations.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/ScrollAreas.h"
 #include "shell/ShareDialog.h"
@@ -302,7 +302,7 @@ void MenuActivity::showUnits()
 
 void MenuActivity::showDeleteAccount()
 {
-    core::ConfirmationDialog *dialog = core::DeleteAccountDialog(this);
+    core::ConfirmationDialog *dialog = shell::DeleteAccountDialog(this);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, true);
 }

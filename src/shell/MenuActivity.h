@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/CompanyModels.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "shell/ShellConfirmations.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellTables.h"
 
@@ -29,7 +29,7 @@ namespace shell {
 //
 // Object names: "menuClose", "profilePicture", "nameText", "roleText", "mobileText", the rows
 // "menu_<id>" (ShellTables), "appVersionText", "shareApp", "termsLink", "privacyLink".
-class MenuActivity : public QWidget, public core::DeleteAccountDialogInterface
+class MenuActivity : public QWidget, public shell::DeleteAccountDialogInterface
 {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@
 #include "core/ui/PickerScreen.h"
 #include "core/ui/RoundedFrame.h"
 #include "core/ui/SideDrawer.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "users/UserConfirmations.h"
 #include "users/MemberForm.h"
 #include "users/UserWidgets.h"
 
@@ -89,7 +89,7 @@ void MainUserManagementListingActivity::askDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = core::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
+    auto *dialog = users::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

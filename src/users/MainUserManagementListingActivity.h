@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "users/UserConfirmations.h"
 #include "users/UserModels.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace users {
 // The company's team members ("Add Member"): one card per member with the name, mobile number
 // and role. A card opens the edit form, its delete icon (by the delete right) removes the member
 // after a confirmation, the add button and Ctrl+I (by the add right) open the add form.
-class MainUserManagementListingActivity : public QWidget, public core::DeleteUserInterface
+class MainUserManagementListingActivity : public QWidget, public users::DeleteUserInterface
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PagedList.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "users/UserModels.h"
 
 #include <QHash>

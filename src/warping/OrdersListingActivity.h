@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/ListFrame.h"
 #include "warping/WarpingModels.h"
 

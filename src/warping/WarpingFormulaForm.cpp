@@ -73,6 +73,14 @@ public:
     }
 };
 
+// A new formula: nothing stored yet, and saving it needs no right of a listing.
+EditWarpingArgs newFormula()
+{
+    EditWarpingArgs args;
+    args.rights.row.editPermission = QStringLiteral("0");
+    return args;
+}
+
 } // namespace
 
 const WarpingFormulaVariant &WarpingFormulaVariant::create()
@@ -89,13 +97,13 @@ const WarpingFormulaVariant &WarpingFormulaVariant::update()
     return v;
 }
 
-WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QString formulaId, QString editPermission,
-                                       QString orderId, QString orderNo, QWidget *parent)
-    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, std::move(editPermission), parent)
+WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, const EditWarpingArgs &args,
+                                       QWidget *parent)
+    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, args.rights.row.editPermission, parent)
     , m_variant(variant)
-    , m_formulaId(std::move(formulaId))
+    , m_formulaId(args.formulaId)
     , m_warpingUnit(core::AppPreferences::getKhataId() == QLatin1String("6"))
-    , m_orderId(std::move(orderId))
+    , m_orderId(args.orderId)
     , m_selectedDate(QDate::currentDate())
     , m_anchor(QDateTime::currentDateTime())
 {
@@ -113,7 +121,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, QSt
     };
     if (m_warpingUnit) {
         m_order = choice("orderNo", "Order Number", "Order Number", "Select order number");
-        m_order->setChoice(orderNo, m_orderId);
+        m_order->setChoice(args.orderNo, m_orderId);
         connect(m_order, &ChoiceField::opened, this, [this] {
             openPicker(screens::WarpingOrderListingActivity, "Warping Orders", [this](const QVariantMap &m) {
                 selectedOrderNumber(m.value(QStringLiteral("orderNo")).toString(),
@@ -516,13 +524,12 @@ void WarpingFormulaForm::notify(const QString &text)
 }
 
 CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)
-    : WarpingFormulaForm(WarpingFormulaVariant::create(), QString(), QStringLiteral("0"), QString(), QString(), parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::create(), newFormula(), parent)
 {
 }
 
 EditWarpingActivity::EditWarpingActivity(const EditWarpingArgs &args, QWidget *parent)
-    : WarpingFormulaForm(WarpingFormulaVariant::update(), args.formulaId, args.rights.row.editPermission, args.orderId,
-                         args.orderNo, parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::update(), args, parent)
 {
     // Once the screen stands on its route, so that a no-internet dialog lies above it.
     QMetaObject::invokeMethod(this, [this] { callGetWarpingFormulaDetailsApiFunction(); }, Qt::QueuedConnection);

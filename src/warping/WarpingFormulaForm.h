@@ -72,8 +72,8 @@ public:
     void backToSetPartyName(const QString &name, const QString &partyId);
 
 protected:
-    WarpingFormulaForm(const WarpingFormulaVariant &variant, QString formulaId, QString editPermission,
-                       QString orderId, QString orderNo, QWidget *parent);
+    // `args`: the stored formula, the rights it is saved under and its warping order.
+    WarpingFormulaForm(const WarpingFormulaVariant &variant, const EditWarpingArgs &args, QWidget *parent);
     void callGetWarpingFormulaDetailsApiFunction();
 
 private:

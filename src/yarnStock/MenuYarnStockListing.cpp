@@ -23,7 +23,7 @@
 #include "core/ui/SingleTap.h"
 #include "core/ui/TopBar.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
 #include "core/ui/TapCard.h"
@@ -350,7 +350,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_confirm)
                 return;
-            auto *dialog = core::MenuYarnStockListingDeleteDialog(this, id, index);
+            auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, id, index);
             m_confirm = dialog;
             core::showSafeDialog(this, dialog, false);
         });
@@ -438,9 +438,7 @@ void MenuYarnStockListing::navigateToEdit(int index)
         entryDate = when->toString(QStringLiteral("yyyy-MM-dd"));
         entryTime = english().toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
     }
-    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, row.yarnStockId,
-                                          m_rights.row.editPermission, m_rights.row.deletePermission,
-                                          row.dailyCostingId),
+    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, m_rights),
               [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
                   if (!self)
                       return;

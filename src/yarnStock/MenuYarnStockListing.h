@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationCallbacks.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 
 #include <QPointer>
@@ -25,7 +25,7 @@ namespace yarnStock {
 // an older load is dropped, and every reload from page 0 carries the text the search field
 // shows. The red dot on the filter button shows while this list sends a filter. Entries made by
 // daily costing are not deleted from here.
-class MenuYarnStockListing : public QWidget, public core::MenuYarnStockListingDeleteDialogInterface
+class MenuYarnStockListing : public QWidget, public yarnStock::MenuYarnStockListingDeleteDialogInterface
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 #include "core/ui/SideDrawer.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "core/ui/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
@@ -28,21 +28,19 @@ namespace ui = core::entry;
 
 YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index,
                                                  const QString &entryDate, const QString &entryTime,
-                                                 const QString &yarnStockId, const QString &editPermission,
-                                                 const QString &deletePermission, const QString &dailyCostingId,
-                                                 QWidget *parent)
+                                                 const core::Permissions &rights, QWidget *parent)
     : QWidget(parent)
     , m_rows(rows)
     , m_index(index)
     , m_entryDate(entryDate)
     , m_entryTime(entryTime)
-    , m_yarnStockId(yarnStockId)
+    , m_yarnStockId(rows.value(index).yarnStockId)
 {
     setObjectName(QStringLiteral("YarnStockDetailActivity"));
     const GetAllYarnStocksArrData row = m_rows.value(index);
     const QString userId = core::AppPreferences::getUserId();
     const bool in = row.stockIn();
-    const bool byHand = dailyCostingId == QLatin1String("0");
+    const bool byHand = row.byHand();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +50,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     core::followWindowHeight(bar->parentWidget(), 0.12);
     core::backOnSingleTap(back, this);
     auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
-    menuButton->setVisible(deletePermission == QLatin1String("0") && row.byHand());
+    menuButton->setVisible(rights.del() == core::Right::Granted && byHand);
     bar->addWidget(menuButton);
     core::addQuickActionsButton(this, bar, QString());
 
@@ -67,13 +65,13 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
                                QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(tone)));
     lines->addWidget(ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card,
                                QStringLiteral("color: %1;").arg(tone)));
-    if (editPermission == QLatin1String("0") && byHand) {
+    if (rights.edit() == core::Right::Granted && byHand) {
         QPushButton *edit = ui::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
         connect(edit, &QPushButton::clicked, this, [this, row] {
             // The form starts from the entry's full date-time, seconds included.
             const QString when = core::DateText::parseDateTime(row.datetimefilter) ? row.datetimefilter : m_entryTime;
-            core::Navigator::of(this)->push(EditYarnStockActivity(m_yarnStockId, m_rows, m_index, m_entryDate, when,
+            core::Navigator::of(this)->push(EditYarnStockActivity(m_rows, m_index, m_entryDate, when,
                                                                   [self = QPointer<YarnStockDetailActivity>(this)](
                                                                       const GetAllYarnStocksArrData &saved) {
                                                                       if (self)
@@ -102,7 +100,7 @@ void YarnStockDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    auto *dialog = core::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
+    auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
     m_confirm = dialog;
     core::showSafeDialog(this, dialog, false);
 }

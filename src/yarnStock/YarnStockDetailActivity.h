@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ui/ConfirmationCallbacks.h"
+#include "core/api/Permissions.h"
+#include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 
 #include <QPointer>
@@ -12,13 +13,14 @@ namespace yarnStock {
 // it, the edit form and the edit history. Its menu deletes the entry after the listing's
 // confirmation; a delete the service accepted, and a saved edit, close the screen with true.
 // Entries made by daily costing are neither edited nor deleted here.
-class YarnStockDetailActivity : public QWidget, public core::MenuYarnStockListingDeleteDialogInterface
+class YarnStockDetailActivity : public QWidget, public yarnStock::MenuYarnStockListingDeleteDialogInterface
 {
     Q_OBJECT
 public:
+    // Entry `index` of `rows` (its id and whether daily costing made it are the row's), shown on
+    // `entryDate` at `entryTime`, with the listing's rights.
     YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,
-                            const QString &entryTime, const QString &yarnStockId, const QString &editPermission,
-                            const QString &deletePermission, const QString &dailyCostingId, QWidget *parent = nullptr);
+                            const QString &entryTime, const core::Permissions &rights, QWidget *parent = nullptr);
 
     // The menu's "Delete Entry": the confirmation first.
     void openDelete();

@@ -446,14 +446,13 @@ YarnStockForm *YarnStockListingActivity()
     return new YarnStockForm(YarnStockForm::Start{});
 }
 
-YarnStockForm *EditYarnStockActivity(const QString &yarnStockId, const QList<GetAllYarnStocksArrData> &rows, int index,
-                                     const QString &entryDate, const QString &entryTime,
+YarnStockForm *EditYarnStockActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,
+                                     const QString &entryTime,
                                      std::function<void(const GetAllYarnStocksArrData &)> backToYarnScreen)
 {
     YarnStockForm::Start s;
     s.kind = StockFormKind::Edit;
     s.row = rows.value(index);
-    s.row.yarnStockId = yarnStockId;
     s.entryDate = entryDate;
     s.entryTime = entryTime;
     s.backToYarnScreen = std::move(backToYarnScreen);

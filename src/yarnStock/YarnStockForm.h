@@ -97,8 +97,10 @@ private:
 
 // The two forms by the names their openers know them by.
 YarnStockForm *YarnStockListingActivity();
-YarnStockForm *EditYarnStockActivity(const QString &yarnStockId, const QList<GetAllYarnStocksArrData> &rows, int index,
-                                     const QString &entryDate, const QString &entryTime,
+// The edit form of entry `index` of `rows` (its id is the row's), starting from `entryDate` and
+// `entryTime`.
+YarnStockForm *EditYarnStockActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,
+                                     const QString &entryTime,
                                      std::function<void(const GetAllYarnStocksArrData &)> backToYarnScreen);
 
 } // namespace yarnStock

@@ -60,7 +60,7 @@ private Q_SLOTS:
             core::showSafeDialog(opener, new MasterDataCountryStateDialog(opener), false);
             QVERIFY(f.fake->waitForRequest("getCountryStates"));
         } else if (screen == QLatin1String("image")) {
-            f.nav->push(new FullViewImageActivity(QString(), QString(), QString()));
+            f.nav->push(new FullViewImageActivity({}));
         } else if (screen == QLatin1String("settings")) {
             f.fake->reply("users", "getSettings",
                           {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"job_card_type", "1"}}}}});

@@ -182,7 +182,7 @@ private Q_SLOTS:
         const QString file = dir.filePath("p.png");
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
         f->fake().script("images/logo.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue), 200, "image/png"));
-        auto *page = new FullViewImageActivity(name, f->fake().baseUrl(), withFile ? file : QString());
+        auto *page = new FullViewImageActivity({name, f->fake().baseUrl(), withFile ? file : QString()});
         f->open(page);
         QCOMPARE(page->property("layers").toStringList(), layers);
         if (!name.isEmpty()) {
@@ -217,8 +217,8 @@ private Q_SLOTS:
         const QString file = dir.filePath("p.png");
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
         f->fake().script("images/logo.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue, 8), 200, "image/png"));
-        auto *page = new FullViewImageActivity(network ? "images/logo.png" : "", f->fake().baseUrl(),
-                                               network ? QString() : file);
+        auto *page = new FullViewImageActivity({network ? "images/logo.png" : "", f->fake().baseUrl(),
+                                                network ? QString() : file});
         f->open(page);
         if (network)
             QVERIFY(QTest::qWaitFor([page] { return page->property("networkLoaded").toBool(); }));
@@ -249,7 +249,7 @@ private Q_SLOTS:
     void onlyWebAddressesAreFetched()
     {
         QFETCH(QString, prefix);
-        auto *page = new FullViewImageActivity("etc/picture.png", prefix, QString());
+        auto *page = new FullViewImageActivity({"etc/picture.png", prefix, QString()});
         f->open(page);
         QTest::qWait(30); // the picture would load now; nothing else shows that it did not
         QVERIFY(!page->property("networkLoaded").toBool());
@@ -259,7 +259,7 @@ private Q_SLOTS:
     void missingPictureLeavesTheBoxEmpty()
     {
         f->fake().script("images/gone.png", "", FakeReply::raw("Not found", 404));
-        auto *page = new FullViewImageActivity("images/gone.png", f->fake().baseUrl(), "/no/such/file.png");
+        auto *page = new FullViewImageActivity({"images/gone.png", f->fake().baseUrl(), "/no/such/file.png"});
         f->open(page);
         QVERIFY(f->fake().waitForRequest(""));
         QTest::qWait(30); // the picture would load now; nothing else shows that it did not

@@ -47,8 +47,21 @@ class tst_AppStart : public QObject
             return nullptr;
         dash->openDrawer();
         QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
-        QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
+        (void)QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
         return qobject_cast<core::LogoutDialog *>(nav->top());
+    }
+
+    // A signed-in session at the dashboard, with the keys a logout clears.
+    static void storeSignedInSession()
+    {
+        AppPreferences::setSessionToken("token-of-11");
+        AppPreferences::setUserId("7");
+        AppPreferences::setCompanyId("c1");
+        AppPreferences::setUnitId("u1");
+        AppPreferences::setKhataId("6");
+        AppPreferences::setProfileComplete("3");
+        AppPreferences::setIsFilterShow(true);
+        AppPreferences::setJsonParty("[1]");
     }
 
 private Q_SLOTS:
@@ -134,14 +147,7 @@ private Q_SLOTS:
     void logout()
     {
         QFETCH(int, status);
-        AppPreferences::setSessionToken("token-of-11");
-        AppPreferences::setUserId("7");
-        AppPreferences::setCompanyId("c1");
-        AppPreferences::setUnitId("u1");
-        AppPreferences::setKhataId("6");
-        AppPreferences::setProfileComplete("3");
-        AppPreferences::setIsFilterShow(true);
-        AppPreferences::setJsonParty("[1]");
+        storeSignedInSession();
         AppPreferences::setPushKey("player-1");
         fake->reply("login", "logout", {{"status", status}, {"message", "Cannot log out now"}});
         fake->reply("users", "getCompanyDetails", {{"status", 1}});
@@ -188,14 +194,7 @@ private Q_SLOTS:
     void logoutAnsweredLate()
     {
         QFETCH(bool, signedInMeanwhile);
-        AppPreferences::setSessionToken("token-of-11");
-        AppPreferences::setUserId("7");
-        AppPreferences::setCompanyId("c1");
-        AppPreferences::setUnitId("u1");
-        AppPreferences::setKhataId("6");
-        AppPreferences::setProfileComplete("3");
-        AppPreferences::setIsFilterShow(true);
-        AppPreferences::setJsonParty("[1]");
+        storeSignedInSession();
         fake->script("login", "logout", testsupport::FakeReply::held({{"status", 1}, {"message", ""}}));
         fake->reply("users", "getCompanyDetails", {{"status", 1}});
         fake->reply("users", "home", {{"status", 1}});

@@ -88,8 +88,7 @@ QList<Form> forms()
 
     list.append({"items: new item", "3",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"),
-                                                        QString(), QStringLiteral("0.12"));
+                     auto *d = new items::AddItemDialog({}, {.moduleId = "7", .perPickExpense = "0.12"});
                      f.nav->push(d);
                      type(f.find<QLineEdit>("itemName"), "Georgette");
                      type(f.find<QLineEdit>("ends"), "4000");
@@ -106,7 +105,7 @@ QList<Form> forms()
 
     list.append({"items: new yarn", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = new items::AddItemDialog({}, "19", QString(), "create", "yarn", QString());
+                     auto *d = new items::AddItemDialog({}, {.kind = items::ItemKind::Yarn, .moduleId = "19"});
                      f.nav->pushPopup(d, {});
                      type(f.find<QLineEdit>("itemName"), "Poly 75");
                      type(f.find<QLineEdit>("denier"), "75");
@@ -122,7 +121,7 @@ QList<Form> forms()
                                            {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
                                            {"lot_number", "71"}, {"lot_number_name", "LOT-14"}, {"rates", "12"}};
                      const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
-                     auto *form = yarnStock::EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10),
+                     auto *form = yarnStock::EditYarnStockActivity({r}, 0, r.datetimefilter.left(10),
                                                                    r.datetime, {});
                      f.nav->push(form);
                      return form;
@@ -141,8 +140,7 @@ QList<Form> forms()
                                            {"payment_mode_name", "UPI"}, {"tag_id", "4"}, {"unit_id", "11"},
                                            {"unit_name", "Rs"}};
                      auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
-                                                                  books::timeText(row["datetime"].toString()), "7",
-                                                                  "Rs", "11", {});
+                                                                  books::timeText(row["datetime"].toString()), "7", {});
                      f.nav->push(form);
                      [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                      return form;
@@ -215,7 +213,7 @@ QList<Form> forms()
                  "save", "updateBookMaster", saved, {}, {}});
     list.append({"book masters: edit serial number", "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "1234");
+                     auto *d = bookMasters::AddSerialNumberDialog({}, {"3", "1234"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
@@ -305,8 +303,7 @@ QList<Form> singleTapSaves()
                                                         {"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
                                                         {"denier", "150"}, {"width", "50"}, {"shortage", "3"},
                                                         {"rate", "180"}, {"feeder", "1"}, {"yarn_name", "Viscose"}}}}});
-                     auto *d = new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"),
-                                                        QStringLiteral("Edit"), QString(), QStringLiteral("0.12"));
+                     auto *d = new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
                      f.nav->push(d);
                      [&] { QVERIFY(f.fake->waitForRequest("getItemDetails")); }();
                      [&] { QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000")); }();

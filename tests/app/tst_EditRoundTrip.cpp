@@ -145,8 +145,7 @@ QList<EditForm> editForms()
                                             {"payment_mode", "3"}, {"payment_mode_name", "UPI"}, {"tag_id", "4"},
                                             {"unit_id", "11"}, {"unit_name", "Rs"}};
                       auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
-                                                                   books::timeText(row["datetime"].toString()), "7",
-                                                                   "Rs", "11", {});
+                                                                   books::timeText(row["datetime"].toString()), "7", {});
                       f.nav->push(form);
                       settled();
                       return form;
@@ -168,7 +167,7 @@ QList<EditForm> editForms()
 
     forms.append({"book masters: edit serial number", "1",
                   [](ScreenFixture &f) -> QWidget * {
-                      auto *d = bookMasters::AddSerialNumberDialog({}, "Edit", "3", "123456789012");
+                      auto *d = bookMasters::AddSerialNumberDialog({}, {"3", "123456789012"});
                       f.nav->pushPopup(d, {});
                       return d;
                   },
@@ -187,7 +186,7 @@ QList<EditForm> editForms()
                                             {"rates", "12345678.99"}, {"daily_costing_id", "0"}};
                       const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
                       auto *details = new yarnStock::YarnStockDetailActivity({r}, 0, "2024-03-05", "12:00 AM",
-                                                                             r.yarnStockId, "0", "0", "0");
+                                                                             testsupport::rights("0", "0"));
                       f.nav->push(details);
                       clickSave(f, "editEntry");
                       QWidget *form = nullptr;
@@ -215,7 +214,10 @@ QList<EditForm> editForms()
                                     {{"status", 1}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", QJsonArray{load}},
                                      {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
                       f.fake->reply("users", "getItemNames", {{"status", 1}, {"arrData", QJsonArray()}});
-                      auto *form = beamStock::UpdateBeamStockListing("2", QString(), "0", "0");
+                      beamStock::GetAllBeamStockListingDetailsArrData row;
+                      row.beamStockId = "2";
+                      row.warpingId = "0";
+                      auto *form = beamStock::UpdateBeamStockListing(row, "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
                       settled();
@@ -241,7 +243,10 @@ QList<EditForm> editForms()
                                     {{"status", 1}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", QJsonArray{}},
                                      {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
                       f.fake->reply("users", "getItemNames", {{"status", 1}, {"arrData", QJsonArray()}});
-                      auto *form = beamStock::UpdateBeamStockListing("3", QString(), "0", "0");
+                      beamStock::GetAllBeamStockListingDetailsArrData row;
+                      row.beamStockId = "3";
+                      row.warpingId = "0";
+                      auto *form = beamStock::UpdateBeamStockListing(row, "0");
                       f.nav->push(form);
                       [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
                       settled();
@@ -734,7 +739,7 @@ QList<EditForm> editForms()
                                              {"feeder", "1"}, {"yarn_name", "Viscose"}};
                       f.fake->reply("users", "getItemDetails",
                                     {{"status", 1}, {"arrData", QJsonArray{item}}, {"arrDataSet", QJsonArray{weft}}});
-                      auto *d = new items::AddItemDialog({}, "7", "70", "Edit", QString(), "0.12");
+                      auto *d = new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
                       f.nav->push(d);
                       [&] { QTRY_COMPARE(f.find<QLineEdit>("itemName")->text(), kFormulaName); }();
                       return d;

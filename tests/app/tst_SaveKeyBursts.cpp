@@ -47,7 +47,15 @@ class tst_SaveKeyBursts : public QObject
             f.fake->reply("users", "getBeamLoadListingForBhidan", beamDetails());
             f.fake->reply("users", "saveBhidanData",
                           QJsonObject{{"status", 1}, {"message", "Saved"}, {"bhidan_date", "2024-05-12 10:30:00"}});
-            f.nav->push(new beamStock::BeamLoadDetailsActivity("M-1", "Silk", "3", "1", "1", "8", "4"));
+            beamStock::GetBeamLoadArrData row;
+            row.machine = "M-1";
+            row.itemName = "Silk";
+            row.beamLoadId = "3";
+            row.beamId = "1";
+            row.bhidan = "1";
+            row.itemId = "8";
+            row.machineId = "4";
+            f.nav->push(new beamStock::BeamLoadDetailsActivity(row));
             if (!f.fake->waitForRequest("getBeamLoadListingForBhidan"))
                 return {};
             return QStringLiteral("saveBhidanData");

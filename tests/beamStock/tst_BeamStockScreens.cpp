@@ -23,6 +23,15 @@ using testsupport::FakeReply;
 
 namespace {
 
+// The listing's row of stock entry `id` the edit form opens on.
+GetAllBeamStockListingDetailsArrData entry(const QString &id, const QString &warpingId)
+{
+    GetAllBeamStockListingDetailsArrData row;
+    row.beamStockId = id;
+    row.warpingId = warpingId;
+    return row;
+}
+
 QJsonObject stockRow(int i, const QString &warpingId = QStringLiteral("0"))
 {
     return QJsonObject{{"beamStockId", QString::number(i)}, {"serial_number", QStringLiteral("SN%1").arg(i)},
@@ -107,7 +116,7 @@ class tst_BeamStockScreens : public QObject
     {
         f.fake->reply("users", "getBeamStockDetails", reply);
         f.fake->reply("users", "getItemNames", QJsonObject{{"status", 1}, {"arrData", QJsonArray()}});
-        auto *form = UpdateBeamStockListing(QStringLiteral("2"), QString(), warpingId, edit);
+        auto *form = UpdateBeamStockListing(entry(QStringLiteral("2"), warpingId), edit);
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
         [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
@@ -625,7 +634,7 @@ private Q_SLOTS:
         QFETCH(QString, shows);
         f.fake->script("users", "getBeamStockDetails", FakeReply::raw(body, http));
         f.fake->reply("users", "getItemNames", QJsonObject{{"status", 1}});
-        f.nav->push(UpdateBeamStockListing(QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("0")));
+        f.nav->push(UpdateBeamStockListing(entry(QStringLiteral("2"), QStringLiteral("0")), QStringLiteral("0")));
         QTRY_VERIFY(f.find<QWidget>(shows));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QVERIFY(!f.find<QPushButton>("save")->isVisible());

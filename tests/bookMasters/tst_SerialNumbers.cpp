@@ -20,6 +20,15 @@ QJsonArray serials(int count)
     return rows;
 }
 
+// The row a table's mode opens the dialog with: "Edit" edits serial number 3, named 12; any other
+// mode adds one.
+GetSerialNumberListingArrData serialNumber(const QString &mode)
+{
+    if (mode == QLatin1String("Edit"))
+        return {QStringLiteral("3"), QStringLiteral("12")};
+    return {};
+}
+
 } // namespace
 
 // The serial-number master and its add and edit dialog.
@@ -148,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QStringList, keys);
         int reloads = 0;
         f.fake->reply("users", option, QJsonObject{{"status", 1}});
-        QPointer<NameDialog> d = AddSerialNumberDialog([&reloads] { ++reloads; }, mode, "3", "12");
+        QPointer<NameDialog> d = AddSerialNumberDialog([&reloads] { ++reloads; }, serialNumber(mode));
         f.nav->pushPopup(d, {});
         QCOMPARE(f.find<QLabel>("title")->text(), title);
         QCOMPARE(f.find<QPushButton>("save")->text(), button);
@@ -181,7 +190,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        f.nav->pushPopup(AddSerialNumberDialog({}, "", "", ""), {});
+        f.nav->pushPopup(AddSerialNumberDialog({}, {}), {});
         auto *e = f.find<QLineEdit>("serialNumber");
         QTest::keyClicks(e, typed);
         QCOMPARE(e->text(), shown);
@@ -203,7 +212,7 @@ private Q_SLOTS:
         const QString option = mode == "Edit" ? "editSerialNumber" : "saveSerialNumber";
         f.fake->script("users", option,
                        testsupport::FakeReply::json(QJsonObject{{"status", 0}, {"message", "Taken"}}, http));
-        QPointer<NameDialog> d = AddSerialNumberDialog({}, mode, "3", "12");
+        QPointer<NameDialog> d = AddSerialNumberDialog({}, serialNumber(mode));
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("serialNumber");
         QTest::keyClicks(e, "5");
@@ -223,7 +232,7 @@ private Q_SLOTS:
 
     void emptyFieldShowsTheError()
     {
-        f.nav->pushPopup(AddSerialNumberDialog({}, "", "", ""), {});
+        f.nav->pushPopup(AddSerialNumberDialog({}, {}), {});
         auto *e = f.find<QLineEdit>("serialNumber");
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "support/ButtonGap.h"
 #include "support/PointerDrag.h"
+#include "support/Rights.h"
 #include "support/SingleTapCheck.h"
 #include "support/SnackbarTexts.h"
 #include "support/ScreenFixture.h"
@@ -163,7 +164,7 @@ class tst_BookScreens : public QObject
         f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
         f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", remarks}});
         auto *form = EditBookingEntryActivity({GetBookingDataArrData::fromMap(row)}, 0, timeText(row["datetime"].toString()),
-                                              "7", "Rs", "11", [detailsClosed] {
+                                              "7", [detailsClosed] {
                                                   if (detailsClosed)
                                                       *detailsClosed = true;
                                               });
@@ -592,7 +593,7 @@ private Q_SLOTS:
     {
         QVariant closed;
         const auto row = GetBookingDataArrData::fromMap(entry(3, "2024-03-05"));
-        f.nav->push(new CashEntryDetailActivity({row}, 0, "02:30 PM", "7", "3", "0", "1"),
+        f.nav->push(new CashEntryDetailActivity({row}, 0, "02:30 PM", "7", testsupport::rights("1", "0")),
                     [&closed](const QVariant &v) { closed = v; });
         QCOMPARE(text("createdByName"), QStringLiteral("You"));
         QCOMPARE(text("createdByOn"), QStringLiteral("On 05 March 2024, 02:30 PM"));
@@ -613,7 +614,7 @@ private Q_SLOTS:
         QJsonObject e = entry(3, "2024-03-05");
         e["enteredByFirstName"] = "Asha";
         e["updatedByFirstName"] = "Ravi";
-        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7", "3", "0", "1"));
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7", testsupport::rights("1", "0")));
         QCOMPARE(text("createdByName"), QStringLiteral("You"));
         QCOMPARE(text("editedByName"), QStringLiteral("Ravi"));
         QCOMPARE(text("editedByOn"), QStringLiteral("On 05 March 2024, 06:00 PM"));
@@ -624,7 +625,7 @@ private Q_SLOTS:
         QJsonObject e = entry(3, "2024-03-05");
         e["created_on"] = "soon";
         e["updated_on"] = "";
-        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "", "7", "3", "1", "0"));
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "", "7", testsupport::rights("0", "1")));
         QCOMPARE(text("createdByOn"), QStringLiteral("On -, "));
         QCOMPARE(text("editedByOn"), QStringLiteral("On -"));
         QVERIFY(!shown("entryMenu"));

@@ -5,6 +5,18 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/Theme.h"
+#include "beamStock/BeamStockConfirmations.h"
+#include "bookMasters/BookMasterConfirmations.h"
+#include "books/BookConfirmations.h"
+#include "dailyCosting/DailyCostingConfirmations.h"
+#include "efficiency/EfficiencyConfirmations.h"
+#include "expenses/ExpenseConfirmations.h"
+#include "formula/FormulaConfirmations.h"
+#include "jobCards/JobCardConfirmations.h"
+#include "labour/LabourConfirmations.h"
+#include "shell/ShellConfirmations.h"
+#include "users/UserConfirmations.h"
+#include "yarnStock/YarnStockConfirmations.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -16,9 +28,78 @@
 #include <QWidget>
 
 using namespace core;
-using Kind = core::ConfirmationKind;
 
-Q_DECLARE_METATYPE(core::ConfirmationKind)
+namespace {
+
+// The confirmation dialogs, one value per dialog name.
+enum class Kind {
+    DeleteAccountDialog,
+    DeleteBookDialog,
+    DeleteCostFormulaDialog,
+    DeleteMultipleFormulaDialog,
+    DeleteWarpingFormulaDialog,
+    DeleteRapierDialog,
+    DeleteUserDialog,
+    DeleteLabourDialog,
+    DeleteLabourPayment,
+    DeleteEfficiencyDialog,
+    DeleteEffciencyDialog,
+    CostingEditDailyCostingDeleteDialog,
+    DeleteBookEntryDialog,
+    ExpensesListingDeleteDialog,
+    MenuYarnStockListingDeleteDialog,
+    DeleteBeamStockDialog,
+    DeleteItemNameDialog,
+    DeleteSerialNumberDialog,
+    DeleteAccountsCustomerDialog,
+    CancelDialog,
+    BhidanDoneDialog,
+    RevertBhidanDialog,
+};
+
+struct Member {
+    Kind kind;
+    const Confirmation &row;
+};
+
+// Every member with its row, in the order of Kind.
+const QList<Member> &members()
+{
+    static const QList<Member> all{
+        {Kind::DeleteAccountDialog, shell::deleteAccountDialogRow},
+        {Kind::DeleteBookDialog, books::deleteBookDialogRow},
+        {Kind::DeleteCostFormulaDialog, formula::deleteCostFormulaDialogRow},
+        {Kind::DeleteMultipleFormulaDialog, formula::deleteMultipleFormulaDialogRow},
+        {Kind::DeleteWarpingFormulaDialog, formula::deleteWarpingFormulaDialogRow},
+        {Kind::DeleteRapierDialog, formula::deleteRapierDialogRow},
+        {Kind::DeleteUserDialog, users::deleteUserDialogRow},
+        {Kind::DeleteLabourDialog, core::deleteLabourDialogRow},
+        {Kind::DeleteLabourPayment, labour::deleteLabourPaymentRow},
+        {Kind::DeleteEfficiencyDialog, efficiency::deleteEfficiencyDialogRow},
+        {Kind::DeleteEffciencyDialog, efficiency::deleteEffciencyDialogRow},
+        {Kind::CostingEditDailyCostingDeleteDialog, dailyCosting::costingEditDailyCostingDeleteDialogRow},
+        {Kind::DeleteBookEntryDialog, books::deleteBookEntryDialogRow},
+        {Kind::ExpensesListingDeleteDialog, expenses::expensesListingDeleteDialogRow},
+        {Kind::MenuYarnStockListingDeleteDialog, yarnStock::menuYarnStockListingDeleteDialogRow},
+        {Kind::DeleteBeamStockDialog, beamStock::deleteBeamStockDialogRow},
+        {Kind::DeleteItemNameDialog, core::deleteItemNameDialogRow},
+        {Kind::DeleteSerialNumberDialog, bookMasters::deleteSerialNumberDialogRow},
+        {Kind::DeleteAccountsCustomerDialog, core::deleteAccountsCustomerDialogRow},
+        {Kind::CancelDialog, jobCards::cancelDialogRow},
+        {Kind::BhidanDoneDialog, beamStock::bhidanDoneDialogRow},
+        {Kind::RevertBhidanDialog, beamStock::revertBhidanDialogRow},
+    };
+    return all;
+}
+
+const Confirmation &confirmation(Kind kind)
+{
+    return members().at(int(kind)).row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -26,28 +107,28 @@ namespace {
 // `closeOnConfirm`: its operation closes the dialog at once, as the listings do; otherwise the
 // dialog stays open as while a request is under way.
 class TestOpener : public QWidget,
-                   public DeleteAccountDialogInterface,
-                   public DeleteBookDialogInterface,
-                   public DeleteCostFormulaInterface,
-                   public DeleteMultipleFormulaDialogInterface,
-                   public DeleteWarpingFormulaInterface,
-                   public DeleteRapierDialogInterface,
-                   public DeleteUserInterface,
+                   public shell::DeleteAccountDialogInterface,
+                   public books::DeleteBookDialogInterface,
+                   public formula::DeleteCostFormulaInterface,
+                   public formula::DeleteMultipleFormulaDialogInterface,
+                   public formula::DeleteWarpingFormulaInterface,
+                   public formula::DeleteRapierDialogInterface,
+                   public users::DeleteUserInterface,
                    public DeleteLabourDialogInterface,
-                   public DeleteLabourPaymentInterface,
-                   public DeleteEfficiencyDialogInterface,
-                   public DeleteEffciencyDialogInterface,
-                   public CostingEditDailyCostingDeleteDialogInterface,
-                   public DeleteBookEntryDialogInterface,
-                   public ExpensesListingDeleteDialogInterface,
-                   public MenuYarnStockListingDeleteDialogInterface,
-                   public DeleteBeamStockDialogInterface,
+                   public labour::DeleteLabourPaymentInterface,
+                   public efficiency::DeleteEfficiencyDialogInterface,
+                   public efficiency::DeleteEffciencyDialogInterface,
+                   public dailyCosting::CostingEditDailyCostingDeleteDialogInterface,
+                   public books::DeleteBookEntryDialogInterface,
+                   public expenses::ExpensesListingDeleteDialogInterface,
+                   public yarnStock::MenuYarnStockListingDeleteDialogInterface,
+                   public beamStock::DeleteBeamStockDialogInterface,
                    public DeleteItemNameDialogInterface,
-                   public DeleteSerialNumberDialogInterface,
+                   public bookMasters::DeleteSerialNumberDialogInterface,
                    public DeleteAccountsCustomerDialogInterface,
-                   public CancelDialogInterface,
-                   public BhidanDoneDialogInterface,
-                   public RevertBhidanDialogInterface
+                   public jobCards::CancelDialogInterface,
+                   public beamStock::BhidanDoneDialogInterface,
+                   public beamStock::RevertBhidanDialogInterface
 {
 public:
     QStringList calls;
@@ -92,28 +173,28 @@ const QString kJson = QStringLiteral("[{\"loadId\":\"5\",\"meter\":\"120.50\"}]"
 ConfirmationDialog *build(Kind kind, TestOpener *o)
 {
     switch (kind) {
-    case ConfirmationKind::DeleteAccountDialog: return DeleteAccountDialog(o);
-    case ConfirmationKind::DeleteBookDialog: return DeleteBookDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteCostFormulaDialog: return DeleteCostFormulaDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteMultipleFormulaDialog: return DeleteMultipleFormulaDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteWarpingFormulaDialog: return DeleteWarpingFormulaDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteRapierDialog: return DeleteRapierDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteUserDialog: return DeleteUserDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteLabourDialog: return DeleteLabourDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteLabourPayment: return DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
-    case ConfirmationKind::DeleteEfficiencyDialog: return DeleteEfficiencyDialog(o, kId);
-    case ConfirmationKind::DeleteEffciencyDialog: return DeleteEffciencyDialog(o, kId);
-    case ConfirmationKind::CostingEditDailyCostingDeleteDialog: return CostingEditDailyCostingDeleteDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteBookEntryDialog: return DeleteBookEntryDialog(o, kId);
-    case ConfirmationKind::ExpensesListingDeleteDialog: return ExpensesListingDeleteDialog(o, kId, kIndex);
-    case ConfirmationKind::MenuYarnStockListingDeleteDialog: return MenuYarnStockListingDeleteDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteBeamStockDialog: return DeleteBeamStockDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteItemNameDialog: return DeleteItemNameDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteSerialNumberDialog: return DeleteSerialNumberDialog(o, kId, kIndex);
-    case ConfirmationKind::DeleteAccountsCustomerDialog: return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
-    case ConfirmationKind::CancelDialog: return CancelDialog(o, QStringLiteral("Cancel this job card?"));
-    case ConfirmationKind::BhidanDoneDialog: return BhidanDoneDialog(o, kMessage, kJson);
-    case ConfirmationKind::RevertBhidanDialog: return RevertBhidanDialog(o, kMessage);
+    case Kind::DeleteAccountDialog: return shell::DeleteAccountDialog(o);
+    case Kind::DeleteBookDialog: return books::DeleteBookDialog(o, kId, kIndex);
+    case Kind::DeleteCostFormulaDialog: return formula::DeleteCostFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteMultipleFormulaDialog: return formula::DeleteMultipleFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteWarpingFormulaDialog: return formula::DeleteWarpingFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteRapierDialog: return formula::DeleteRapierDialog(o, kId, kIndex);
+    case Kind::DeleteUserDialog: return users::DeleteUserDialog(o, kId, kIndex);
+    case Kind::DeleteLabourDialog: return DeleteLabourDialog(o, kId, kIndex);
+    case Kind::DeleteLabourPayment: return labour::DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
+    case Kind::DeleteEfficiencyDialog: return efficiency::DeleteEfficiencyDialog(o, kId);
+    case Kind::DeleteEffciencyDialog: return efficiency::DeleteEffciencyDialog(o, kId);
+    case Kind::CostingEditDailyCostingDeleteDialog: return dailyCosting::CostingEditDailyCostingDeleteDialog(o, kId, kIndex);
+    case Kind::DeleteBookEntryDialog: return books::DeleteBookEntryDialog(o, kId);
+    case Kind::ExpensesListingDeleteDialog: return expenses::ExpensesListingDeleteDialog(o, kId, kIndex);
+    case Kind::MenuYarnStockListingDeleteDialog: return yarnStock::MenuYarnStockListingDeleteDialog(o, kId, kIndex);
+    case Kind::DeleteBeamStockDialog: return beamStock::DeleteBeamStockDialog(o, kId, kIndex);
+    case Kind::DeleteItemNameDialog: return DeleteItemNameDialog(o, kId, kIndex);
+    case Kind::DeleteSerialNumberDialog: return bookMasters::DeleteSerialNumberDialog(o, kId, kIndex);
+    case Kind::DeleteAccountsCustomerDialog: return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
+    case Kind::CancelDialog: return jobCards::CancelDialog(o, QStringLiteral("Cancel this job card?"));
+    case Kind::BhidanDoneDialog: return beamStock::BhidanDoneDialog(o, kMessage, kJson);
+    case Kind::RevertBhidanDialog: return beamStock::RevertBhidanDialog(o, kMessage);
     }
     return nullptr;
 }
@@ -124,29 +205,29 @@ QString expectedCall(Kind kind)
     const QString indexAndId = QStringLiteral("delete(3,id-7)");
     const QString idOnly = QStringLiteral("delete(id-7)");
     switch (kind) {
-    case ConfirmationKind::DeleteAccountDialog: return QStringLiteral("delete()");
-    case ConfirmationKind::DeleteWarpingFormulaDialog: return QStringLiteral("deleteWarpingFormula(3,id-7)");
-    case ConfirmationKind::DeleteLabourPayment: return QStringLiteral("delete(L-1,P-2)");
-    case ConfirmationKind::CancelDialog: return QStringLiteral("cancelRecord()");
-    case ConfirmationKind::BhidanDoneDialog: return QStringLiteral("callBack(") + kJson + QLatin1Char(')');
-    case ConfirmationKind::RevertBhidanDialog: return QStringLiteral("revertBack()");
-    case ConfirmationKind::DeleteBookDialog:
-    case ConfirmationKind::DeleteCostFormulaDialog:
-    case ConfirmationKind::DeleteMultipleFormulaDialog:
-    case ConfirmationKind::DeleteRapierDialog:
-    case ConfirmationKind::DeleteUserDialog:
-    case ConfirmationKind::ExpensesListingDeleteDialog:
-    case ConfirmationKind::DeleteItemNameDialog:
+    case Kind::DeleteAccountDialog: return QStringLiteral("delete()");
+    case Kind::DeleteWarpingFormulaDialog: return QStringLiteral("deleteWarpingFormula(3,id-7)");
+    case Kind::DeleteLabourPayment: return QStringLiteral("delete(L-1,P-2)");
+    case Kind::CancelDialog: return QStringLiteral("cancelRecord()");
+    case Kind::BhidanDoneDialog: return QStringLiteral("callBack(") + kJson + QLatin1Char(')');
+    case Kind::RevertBhidanDialog: return QStringLiteral("revertBack()");
+    case Kind::DeleteBookDialog:
+    case Kind::DeleteCostFormulaDialog:
+    case Kind::DeleteMultipleFormulaDialog:
+    case Kind::DeleteRapierDialog:
+    case Kind::DeleteUserDialog:
+    case Kind::ExpensesListingDeleteDialog:
+    case Kind::DeleteItemNameDialog:
         return indexAndId;
-    case ConfirmationKind::DeleteLabourDialog:
-    case ConfirmationKind::DeleteEfficiencyDialog:
-    case ConfirmationKind::DeleteEffciencyDialog:
-    case ConfirmationKind::CostingEditDailyCostingDeleteDialog:
-    case ConfirmationKind::DeleteBookEntryDialog:
-    case ConfirmationKind::MenuYarnStockListingDeleteDialog:
-    case ConfirmationKind::DeleteBeamStockDialog:
-    case ConfirmationKind::DeleteSerialNumberDialog:
-    case ConfirmationKind::DeleteAccountsCustomerDialog:
+    case Kind::DeleteLabourDialog:
+    case Kind::DeleteEfficiencyDialog:
+    case Kind::DeleteEffciencyDialog:
+    case Kind::CostingEditDailyCostingDeleteDialog:
+    case Kind::DeleteBookEntryDialog:
+    case Kind::MenuYarnStockListingDeleteDialog:
+    case Kind::DeleteBeamStockDialog:
+    case Kind::DeleteSerialNumberDialog:
+    case Kind::DeleteAccountsCustomerDialog:
         return idOnly;
     }
     return {};
@@ -188,8 +269,8 @@ private:
     {
         if (how != Press::Enter)
             return;
-        const bool keyText = kind == ConfirmationKind::DeleteUserDialog || kind == ConfirmationKind::DeleteLabourDialog
-            || kind == ConfirmationKind::DeleteLabourPayment || kind == ConfirmationKind::DeleteEfficiencyDialog;
+        const bool keyText = kind == Kind::DeleteUserDialog || kind == Kind::DeleteLabourDialog
+            || kind == Kind::DeleteLabourPayment || kind == Kind::DeleteEfficiencyDialog;
         QTest::ignoreMessage(QtDebugMsg, keyText ? "enter key pressed!" : "enter button pressed!");
     }
     static void addPerKind(const char *name, Kind kind, Press how)
@@ -242,36 +323,36 @@ private Q_SLOTS:
                        const QString &n = QStringLiteral("Cancel"), bool warning = false) {
             QTest::newRow(name) << k << QString::fromLatin1(name) << message << c << n << warning;
         };
-        row(ConfirmationKind::DeleteAccountDialog, "DeleteAccountDialog",
+        row(Kind::DeleteAccountDialog, "DeleteAccountDialog",
             QStringLiteral("Heads up! Deleting your account permanently removes all your data.\n\n"
                            "This action can't be undone.\nWould you like to take a break instead?"),
             QStringLiteral("Delete Account"), cancel, true);
-        row(ConfirmationKind::DeleteBookDialog, "DeleteBookDialog", QStringLiteral("Are you sure you want to delete this Book?"));
-        row(ConfirmationKind::DeleteCostFormulaDialog, "DeleteCostFormulaDialog",
+        row(Kind::DeleteBookDialog, "DeleteBookDialog", QStringLiteral("Are you sure you want to delete this Book?"));
+        row(Kind::DeleteCostFormulaDialog, "DeleteCostFormulaDialog",
             QStringLiteral("Are you sure you want to delete this general machine formula?"));
-        row(ConfirmationKind::DeleteMultipleFormulaDialog, "DeleteMultipleFormulaDialog",
+        row(Kind::DeleteMultipleFormulaDialog, "DeleteMultipleFormulaDialog",
             QStringLiteral("Are you sure you want to delete this multiple yarn machine formula?"));
-        row(ConfirmationKind::DeleteWarpingFormulaDialog, "DeleteWarpingFormulaDialog",
+        row(Kind::DeleteWarpingFormulaDialog, "DeleteWarpingFormulaDialog",
             QStringLiteral("Are you sure you want to delete this Warping Formula?"));
-        row(ConfirmationKind::DeleteRapierDialog, "DeleteRapierDialog", QStringLiteral("Are you sure you want to delete this Rapier?"));
-        row(ConfirmationKind::DeleteUserDialog, "DeleteUserDialog", QStringLiteral("Are you sure you want to delete this member?"));
-        row(ConfirmationKind::DeleteLabourDialog, "DeleteLabourDialog", record);
-        row(ConfirmationKind::DeleteLabourPayment, "DeleteLabourPayment", QStringLiteral("Are you sure you want to delete this Payment?"));
-        row(ConfirmationKind::DeleteEfficiencyDialog, "DeleteEfficiencyDialog", record);
-        row(ConfirmationKind::DeleteEffciencyDialog, "DeleteEffciencyDialog", record);
-        row(ConfirmationKind::CostingEditDailyCostingDeleteDialog, "CostingEditDailyCostingDeleteDialog", record);
-        row(ConfirmationKind::DeleteBookEntryDialog, "DeleteBookEntryDialog", record);
-        row(ConfirmationKind::ExpensesListingDeleteDialog, "ExpensesListingDeleteDialog", record);
-        row(ConfirmationKind::MenuYarnStockListingDeleteDialog, "MenuYarnStockListingDeleteDialog", record);
-        row(ConfirmationKind::DeleteBeamStockDialog, "DeleteBeamStockDialog", record);
-        row(ConfirmationKind::DeleteItemNameDialog, "DeleteItemNameDialog", record);
-        row(ConfirmationKind::DeleteSerialNumberDialog, "DeleteSerialNumberDialog", record);
-        row(ConfirmationKind::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", kMessage);
+        row(Kind::DeleteRapierDialog, "DeleteRapierDialog", QStringLiteral("Are you sure you want to delete this Rapier?"));
+        row(Kind::DeleteUserDialog, "DeleteUserDialog", QStringLiteral("Are you sure you want to delete this member?"));
+        row(Kind::DeleteLabourDialog, "DeleteLabourDialog", record);
+        row(Kind::DeleteLabourPayment, "DeleteLabourPayment", QStringLiteral("Are you sure you want to delete this Payment?"));
+        row(Kind::DeleteEfficiencyDialog, "DeleteEfficiencyDialog", record);
+        row(Kind::DeleteEffciencyDialog, "DeleteEffciencyDialog", record);
+        row(Kind::CostingEditDailyCostingDeleteDialog, "CostingEditDailyCostingDeleteDialog", record);
+        row(Kind::DeleteBookEntryDialog, "DeleteBookEntryDialog", record);
+        row(Kind::ExpensesListingDeleteDialog, "ExpensesListingDeleteDialog", record);
+        row(Kind::MenuYarnStockListingDeleteDialog, "MenuYarnStockListingDeleteDialog", record);
+        row(Kind::DeleteBeamStockDialog, "DeleteBeamStockDialog", record);
+        row(Kind::DeleteItemNameDialog, "DeleteItemNameDialog", record);
+        row(Kind::DeleteSerialNumberDialog, "DeleteSerialNumberDialog", record);
+        row(Kind::DeleteAccountsCustomerDialog, "DeleteAccountsCustomerDialog", kMessage);
         // The job card screens pass a message of their own; the dialog keeps its fixed question.
-        row(ConfirmationKind::CancelDialog, "CancelDialog", QStringLiteral("Are you sure you want to cancel?"),
+        row(Kind::CancelDialog, "CancelDialog", QStringLiteral("Are you sure you want to cancel?"),
             QStringLiteral("Yes"), QStringLiteral("No"));
-        row(ConfirmationKind::BhidanDoneDialog, "BhidanDoneDialog", kMessage);
-        row(ConfirmationKind::RevertBhidanDialog, "RevertBhidanDialog", kMessage);
+        row(Kind::BhidanDoneDialog, "BhidanDoneDialog", kMessage);
+        row(Kind::RevertBhidanDialog, "RevertBhidanDialog", kMessage);
     }
     void texts()
     {
@@ -316,8 +397,8 @@ private Q_SLOTS:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<Press>("how");
         for (Press how : {Press::Click, Press::Enter}) {
-            addPerKind("BhidanDoneDialog", ConfirmationKind::BhidanDoneDialog, how);
-            addPerKind("RevertBhidanDialog", ConfirmationKind::RevertBhidanDialog, how);
+            addPerKind("BhidanDoneDialog", Kind::BhidanDoneDialog, how);
+            addPerKind("RevertBhidanDialog", Kind::RevertBhidanDialog, how);
         }
     }
     void closesItselfWithTrue()
@@ -344,24 +425,24 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("closedWith");
         const QVariant none, yes(true);
         const QList<QPair<Kind, QVariant>> members{
-            {ConfirmationKind::DeleteBookDialog, none},
-            {ConfirmationKind::DeleteCostFormulaDialog, none},
-            {ConfirmationKind::DeleteMultipleFormulaDialog, none},
-            {ConfirmationKind::DeleteWarpingFormulaDialog, none},
-            {ConfirmationKind::DeleteRapierDialog, none},
-            {ConfirmationKind::DeleteUserDialog, none},
-            {ConfirmationKind::DeleteLabourDialog, none},
-            {ConfirmationKind::DeleteLabourPayment, yes},
-            {ConfirmationKind::DeleteEfficiencyDialog, yes},
-            {ConfirmationKind::DeleteEffciencyDialog, yes},
-            {ConfirmationKind::CostingEditDailyCostingDeleteDialog, none},
-            {ConfirmationKind::DeleteBookEntryDialog, yes},
-            {ConfirmationKind::ExpensesListingDeleteDialog, none},
-            {ConfirmationKind::MenuYarnStockListingDeleteDialog, yes},
-            {ConfirmationKind::DeleteBeamStockDialog, yes},
-            {ConfirmationKind::DeleteItemNameDialog, yes},
-            {ConfirmationKind::DeleteSerialNumberDialog, yes},
-            {ConfirmationKind::DeleteAccountsCustomerDialog, none},
+            {Kind::DeleteBookDialog, none},
+            {Kind::DeleteCostFormulaDialog, none},
+            {Kind::DeleteMultipleFormulaDialog, none},
+            {Kind::DeleteWarpingFormulaDialog, none},
+            {Kind::DeleteRapierDialog, none},
+            {Kind::DeleteUserDialog, none},
+            {Kind::DeleteLabourDialog, none},
+            {Kind::DeleteLabourPayment, yes},
+            {Kind::DeleteEfficiencyDialog, yes},
+            {Kind::DeleteEffciencyDialog, yes},
+            {Kind::CostingEditDailyCostingDeleteDialog, none},
+            {Kind::DeleteBookEntryDialog, yes},
+            {Kind::ExpensesListingDeleteDialog, none},
+            {Kind::MenuYarnStockListingDeleteDialog, yes},
+            {Kind::DeleteBeamStockDialog, yes},
+            {Kind::DeleteItemNameDialog, yes},
+            {Kind::DeleteSerialNumberDialog, yes},
+            {Kind::DeleteAccountsCustomerDialog, none},
         };
         for (const auto &[kind, value] : members) {
             const QString name = confirmation(kind).title();
@@ -405,9 +486,9 @@ private Q_SLOTS:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<Press>("how");
         QTest::addColumn<QVariant>("closedWith");
-        QTest::newRow("DeleteAccountDialog/click") << ConfirmationKind::DeleteAccountDialog << Press::Click << QVariant();
-        QTest::newRow("CancelDialog/click") << ConfirmationKind::CancelDialog << Press::Click << QVariant(true);
-        QTest::newRow("CancelDialog/enter") << ConfirmationKind::CancelDialog << Press::Enter << QVariant(true);
+        QTest::newRow("DeleteAccountDialog/click") << Kind::DeleteAccountDialog << Press::Click << QVariant();
+        QTest::newRow("CancelDialog/click") << Kind::CancelDialog << Press::Click << QVariant(true);
+        QTest::newRow("CancelDialog/enter") << Kind::CancelDialog << Press::Enter << QVariant(true);
     }
     void staysOpen()
     {
@@ -445,14 +526,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("releaseOnly");
-        for (const Confirmation &c : confirmations()) {
-            const QByteArray name = c.title().toLatin1();
+        for (const Member &c : members()) {
+            const QByteArray name = c.row.title().toLatin1();
             QTest::addRow("%s/keypad enter", name.constData()) << c.kind << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
             QTest::addRow("%s/enter released", name.constData()) << c.kind << int(Qt::Key_Return) << 0 << true;
             QTest::addRow("%s/letter", name.constData()) << c.kind << int(Qt::Key_Y) << 0 << false;
             QTest::addRow("%s/tab", name.constData()) << c.kind << int(Qt::Key_Tab) << 0 << false;
         }
-        QTest::newRow("DeleteAccountDialog/enter") << ConfirmationKind::DeleteAccountDialog << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("DeleteAccountDialog/enter") << Kind::DeleteAccountDialog << int(Qt::Key_Return) << 0 << false;
     }
     void keysThatDoNothing()
     {
@@ -477,8 +558,8 @@ private Q_SLOTS:
     void cancelClosesWithNoValue_data()
     {
         QTest::addColumn<Kind>("kind");
-        for (const Confirmation &c : confirmations())
-            QTest::newRow(c.name) << c.kind;
+        for (const Member &c : members())
+            QTest::newRow(c.row.name) << c.kind;
     }
     void cancelClosesWithNoValue()
     {
@@ -499,12 +580,12 @@ private Q_SLOTS:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<bool>("refusesBack");
         QTest::addColumn<bool>("dismissible");
-        for (const Confirmation &c : confirmations()) {
-            const bool refuses = c.kind == ConfirmationKind::DeleteAccountDialog || c.kind == ConfirmationKind::DeleteBookDialog
-                || c.kind == ConfirmationKind::DeleteEfficiencyDialog;
-            const bool dismissible = c.kind == ConfirmationKind::DeleteCostFormulaDialog || c.kind == ConfirmationKind::DeleteMultipleFormulaDialog
-                || c.kind == ConfirmationKind::DeleteWarpingFormulaDialog || c.kind == ConfirmationKind::DeleteRapierDialog;
-            QTest::newRow(c.name) << c.kind << refuses << dismissible;
+        for (const Member &c : members()) {
+            const bool refuses = c.kind == Kind::DeleteAccountDialog || c.kind == Kind::DeleteBookDialog
+                || c.kind == Kind::DeleteEfficiencyDialog;
+            const bool dismissible = c.kind == Kind::DeleteCostFormulaDialog || c.kind == Kind::DeleteMultipleFormulaDialog
+                || c.kind == Kind::DeleteWarpingFormulaDialog || c.kind == Kind::DeleteRapierDialog;
+            QTest::newRow(c.row.name) << c.kind << refuses << dismissible;
         }
     }
     void backKeyAndTapOutside()

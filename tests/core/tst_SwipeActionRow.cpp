@@ -32,7 +32,7 @@ struct Row {
         host.show();
         // The keyboard's focus is the active window's.
         host.activateWindow();
-        QTest::qWaitForWindowActive(&host);
+        (void)QTest::qWaitForWindowActive(&host);
     }
     // Global positions stay where the mouse is, while the row's content moves under it.
     static void send(QWidget *to, QEvent::Type type, const QPoint &at, const QPoint &global, Qt::MouseButton button,

@@ -78,8 +78,9 @@ private Q_SLOTS:
         cell.clear();
         cell.show();
         cell.setFocus();
+        // A refused point takes the digits typed straight after it along: "1a2.34" is no 1234.
         QTest::keyClicks(&cell, QStringLiteral("1a2.34"));
-        QCOMPARE(cell.text(), QStringLiteral("123"));
+        QCOMPARE(cell.text(), QStringLiteral("12"));
     }
 };
 

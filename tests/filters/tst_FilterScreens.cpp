@@ -8,6 +8,7 @@
 #include "filters/FilterListPane.h"
 #include "filters/FilterPanes.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -495,7 +496,10 @@ private Q_SLOTS:
         beam->selectType("9");
         auto *stock = qobject_cast<FilterChooseActivity *>(beam->pane());
         QCOMPARE(stock->chosen(), -1);
-        ScreenFixture::click(stock->findChild<QPushButton *>("stock4"));
+        // A tap on the tile's mark.
+        auto *tile = stock->findChild<QAbstractButton *>("stock4");
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->height() / 2, tile->height() / 2));
         QCOMPARE(AppPreferences::getStockType(), QStringLiteral(R"([{"id":"4","stock":"BL"}])"));
         QCOMPARE(count(beam, "9"), QStringLiteral("1"));
     }

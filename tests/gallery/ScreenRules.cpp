@@ -355,10 +355,10 @@ const Rule kRules[] = {
     {.shot = "RapierCostFormulaActivity addMore", .title = "Rapier Formula", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus},
     {.shot = "EditRapierFormulaActivity addMore", .title = "Edit Rapier", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus},
     {.shot = "CreateWarpingActivity addMore", .title = "Warping Formula", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus},
-    {.shot = "EditWarpingActivity addMore", .title = "Edit Warping", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus, .greyed = "save"},
+    {.shot = "EditWarpingActivity addMore", .title = "Edit Warping", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .panel = true, .tap = KeepsFocus},
     {.shot = "MultipleFormulaActivity addMore", .title = "Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
     {.shot = "EditMultipleCostActivity addMore", .title = "Edit Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
-    {.shot = "JobCardMakingForm addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
+    {.shot = "JobCardMakingFormStandalone addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
     {.shot = "MachineNumberScreen addMore", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
 };
 

@@ -53,7 +53,11 @@ public:
                 continue;
             for (int i = 0; i < it.value(); ++i) {
                 QAccessibleInterface *child = iface->child(i);
-                const int at = child ? iface->indexOfChild(child) : i;
+                // Offscreen no reader is active, so a widget that goes does not take its interface
+                // out of Qt's cache (with a reader it does); a new widget at the same address then
+                // gets the stale interface, whose object is gone. That one is no part of the tree.
+                const bool stale = child && !child->isValid();
+                const int at = child && !stale ? iface->indexOfChild(child) : i;
                 if (at != i)
                     out << QStringLiteral("%1: child %2 of %3 (told %4 children, now %5) is %6, which stands at %7")
                                .arg(change, QString::number(i), describe(iface), QString::number(it.value()),

@@ -66,14 +66,16 @@ QString lineOf(const QString &path, const QString &text, qsizetype at)
 QStringList namesBuilt(const QString &text, const QString &body, const QString &variable, const QString &rhs)
 {
     static const QRegularExpression created(QStringLiteral(R"(\bnew\s+(?:\w+::)*(\w+))"));
-    static const QRegularExpression registry(QStringLiteral(R"re(ScreenRegistry::build\(\s*(?:QStringLiteral\()?"(\w+)")re"));
+    // By its registered name, or by its contract, whose name is the registered one.
+    static const QRegularExpression registry(
+        QStringLiteral(R"re(ScreenRegistry::build\(\s*(?:screens::(\w+)\b|(?:QStringLiteral\()?"(\w+)"))re"));
     static const QRegularExpression helper(QStringLiteral(R"(^(?:\w+::)*(\w+)\s*\()"));
     QStringList found;
     auto it = created.globalMatch(rhs);
     while (it.hasNext())
         found << it.next().captured(1);
     if (const auto m = registry.match(rhs); m.hasMatch())
-        return {m.captured(1)};
+        return {m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)};
     if (const auto m = helper.match(rhs); found.isEmpty() && m.hasMatch()) {
         const QString name = m.captured(1);
         if (name.at(0).isUpper())
@@ -145,7 +147,7 @@ void scanFile(const QString &path, const QString &text, Sources &dialogs, QStrin
         const QString where = lineOf(path, text, m.capturedStart());
         // The kit's own dialogs hand themselves (or what their callers built) on: their shots are
         // checked where they are built.
-        if (content == u"this" || content == u"content" || content == u"dialog" && path.startsWith(QLatin1String("src/core/")))
+        if (content == u"this" || content == u"content" || (content == u"dialog" && path.startsWith(QLatin1String("src/core/"))))
             continue;
         const QStringList names = builtClasses(text, m.capturedStart(), content);
         if (names.isEmpty())

@@ -16,8 +16,11 @@
 #include "core/ui/SingleTap.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -40,7 +43,8 @@ const QRegularExpression &missingPicture()
 }
 
 // The buttons of the top route that a user cannot make out: no text and no icon, or an icon
-// alone without a tool tip.
+// alone without a tool tip; and a sign from the font or an arrow of the style where the theme
+// has an icon.
 QStringList blindButtons(QWidget *route)
 {
     QStringList out;
@@ -62,6 +66,8 @@ QStringList blindButtons(QWidget *route)
             && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
         if (sign)
             out << name + QStringLiteral(" shows the sign \"") + text + QStringLiteral("\" instead of an icon");
+        else if (hasArrow)
+            out << name + QStringLiteral(" shows the style's arrow instead of the theme's chevron icon");
         else if (!hasText && !hasIcon && !hasArrow && b->inherits("QToolButton"))
             out << name + QStringLiteral(" shows nothing");
         else if (!hasText && (hasIcon || hasArrow) && b->toolTip().isEmpty())
@@ -229,6 +235,37 @@ void catchMissing(QtMsgType type, const QMessageLogContext &context, const QStri
         previous(type, context, message);
 }
 
+// The shot that `name` is a variant of ("MultipleCostingActivity" for "MultipleCostingActivity
+// addMore"): the longest other shot's name that it begins with, followed by a space; empty for none.
+QString baseShot(const QString &name)
+{
+    QString base;
+    for (const gallery::Shot &shot : gallery::shots())
+        if (shot.name.size() > base.size() && name.startsWith(shot.name + u' '))
+            base = shot.name;
+    return base;
+}
+
+// The variants that draw their base's picture, each for its reason.
+const QHash<QString, const char *> kSameAsBase{
+    // The yarn master differs from the item master only in what it asks the service for; the sample
+    // replies answer both with the same rows.
+    {QStringLiteral("DailyCostingItemListActivity yarn"), "the sample replies hold one item list"},
+};
+
+// The pictures taken so far, by shot name: a digest of their pixels.
+QHash<QString, QByteArray> &pictureDigests()
+{
+    static QHash<QString, QByteArray> digests;
+    return digests;
+}
+
+QByteArray digest(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()), QCryptographicHash::Sha1);
+}
+
 } // namespace
 
 class tst_Gallery : public QObject
@@ -268,6 +305,17 @@ private Q_SLOTS:
         QVERIFY2(dead.isEmpty(), qPrintable(QStringLiteral("buttons without a handler: ") + dead.join(u'\n')));
         QVERIFY2(!pushedWithoutWayBack, "a pushed page without a visible Back or Close control");
         QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
+
+        // A variant shows what makes it one: its picture is not its base's, whichever came first.
+        const QString name = gallery::shots().at(index).name;
+        pictureDigests().insert(name, digest(image));
+        for (const gallery::Shot &other : gallery::shots()) {
+            const bool related = other.name == baseShot(name) || baseShot(other.name) == name;
+            if (related && pictureDigests().value(other.name) == pictureDigests().value(name)
+                && !kSameAsBase.contains(name) && !kSameAsBase.contains(other.name))
+                QFAIL(qPrintable(QStringLiteral("\"") + name + QStringLiteral("\" draws the same picture as \"")
+                                 + other.name + u'"'));
+        }
     }
 
     // A signed-in run from the splash screen: every entry of the dashboard's menu opens what it

@@ -33,6 +33,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -43,6 +44,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -868,6 +870,57 @@ QStringList enabledInGrey(QWidget *route)
     return out;
 }
 
+// The colour most of `image` shows.
+QColor mostDrawn(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
+
+// The calendars the route shows that are not drawn in the theme: the navigation bar on another
+// ground than the surface, a day's cell on a ground that is neither the surface, the shade of a
+// chosen range nor the chosen day's fill (the platform's blue bar, its grey weeks outside the range).
+QStringList unthemedCalendars(QWidget *route)
+{
+    using core::ui::Colour;
+    QStringList out;
+    const QColor surface = core::ui::colour(Colour::Surface);
+    for (auto *calendar : route->findChildren<QCalendarWidget *>()) {
+        if (!calendar->isVisibleTo(route))
+            continue;
+        if (auto *bar = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
+            const QColor ground = mostDrawn(drawnPicture(bar));
+            if (!near(ground, surface, 8))
+                out << QStringLiteral("%1's month bar is drawn on %2, not on the theme's surface")
+                           .arg(nameOf(calendar), ground.name());
+        }
+        auto *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        if (!days)
+            continue;
+        const QImage picture = drawnPicture(days->viewport());
+        const QList<QColor> grounds{surface, core::ui::colour(Colour::Chosen), core::ui::colour(Colour::Action)};
+        for (int row = 1; row < days->model()->rowCount(); ++row)
+            for (int column = 0; column < days->model()->columnCount(); ++column) {
+                const QRect cell = days->visualRect(days->model()->index(row, column));
+                const QColor ground = picture.pixelColor(cell.topLeft() + QPoint(2, 2));
+                if (std::none_of(grounds.begin(), grounds.end(), [&](const QColor &c) { return near(ground, c, 8); })) {
+                    out << QStringLiteral("%1 draws the day \"%2\" on %3, no ground of the theme")
+                               .arg(nameOf(calendar), days->model()->index(row, column).data().toString(), ground.name());
+                    row = days->model()->rowCount(); // one day tells
+                    break;
+                }
+            }
+    }
+    return out;
+}
+
 // A text that stands for a value not given yet, as the route draws it.
 struct Hint
 {
@@ -1059,6 +1112,7 @@ private Q_SLOTS:
             found << unknown("title", shot.name, offTitles(top));
             found << unknown("empty row", shot.name, emptyRows(top));
             found << unknown("disabled colour", shot.name, enabledInGrey(top));
+            found << unknown("calendar", shot.name, unthemedCalendars(top));
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));

@@ -26,8 +26,9 @@ class tst_AddItemDialog : public QObject
 
     QPointer<AddItemDialog> open(const QString &mode, const QString &kind = QString())
     {
-        auto *d = new AddItemDialog([this] { ++reloads; }, QStringLiteral("7"),
-                                    mode == "Edit" ? QStringLiteral("70") : QString(), mode, kind, QStringLiteral("0.12"));
+        auto *d = new AddItemDialog([this] { ++reloads; }, {itemKindFromText(kind), QStringLiteral("7"),
+                                                           mode == "Edit" ? QStringLiteral("70") : QString(),
+                                                           QStringLiteral("0.12")});
         f.nav->push(d);
         return d;
     }
@@ -544,7 +545,7 @@ private Q_SLOTS:
 
     void colourAndShadePickersAnswerByTheirCloseValue()
     {
-        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        auto *d = new AddItemDialog([this] { ++reloads; }, {.kind = ItemKind::Yarn, .moduleId = "19"});
         f.nav->pushPopup(d, {});
         choose("colour");
         f.nav->pop(QVariantMap{{"name", "Red"}, {"id", "4"}, {"row", 0}});
@@ -569,7 +570,7 @@ private Q_SLOTS:
         QFETCH(bool, extra);
         core::AppPreferences::setKhataId(khata);
         f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
-        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        auto *d = new AddItemDialog([this] { ++reloads; }, {.kind = ItemKind::Yarn, .moduleId = "19"});
         QVERIFY(d->isYarnCard());
         f.nav->pushPopup(d, {});
         QCOMPARE(f.find<QLabel>("title")->text(), QStringLiteral("Add Yarn Name"));
@@ -610,7 +611,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         core::AppPreferences::setKhataId(QStringLiteral("3"));
         f.fake->reply("users", "saveItem", QJsonObject{{"status", 1}});
-        auto *d = new AddItemDialog([this] { ++reloads; }, "19", QString(), "create", "yarn", QString());
+        auto *d = new AddItemDialog([this] { ++reloads; }, {.kind = ItemKind::Yarn, .moduleId = "19"});
         f.nav->pushPopup(d, {});
         type(f.find<QLineEdit>("itemName"), "Poly 75");
         if (field != QLatin1String("denier"))

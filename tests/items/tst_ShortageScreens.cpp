@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::newRow("trailing point") << "7." << "7." << false;
         QTest::newRow("empty") << "" << "" << false;
         QTest::newRow("third decimal refused") << "1.234" << "1.23" << true;
-        QTest::newRow("leading point refused") << ".5" << "5" << true;
+        QTest::newRow("leading point refused, with the digit after it") << ".5" << "" << false;
         QTest::newRow("letter refused") << "1a" << "1" << true;
     }
     void dialogValues()

@@ -118,6 +118,12 @@ void FakeService::reply(const QString &endpoint, const QString &option, const QJ
     script(endpoint, option, FakeReply::json(body));
 }
 
+void FakeService::replyInstead(const QString &endpoint, const QString &option, const QJsonObject &body)
+{
+    m_scripts.remove(scriptKey(endpoint, option));
+    reply(endpoint, option, body);
+}
+
 void FakeService::script(const QString &endpoint, const QString &option, const FakeReply &reply)
 {
     Script &entry = m_scripts[scriptKey(endpoint, option)];

@@ -80,6 +80,8 @@ public:
     QUrl url(const QString &endpoint) const;
 
     void reply(const QString &endpoint, const QString &option, const QJsonObject &body);
+    // As reply, in place of every reply scripted for that operation so far.
+    void replyInstead(const QString &endpoint, const QString &option, const QJsonObject &body);
     void script(const QString &endpoint, const QString &option, const FakeReply &reply);
     void clearScripts();
 

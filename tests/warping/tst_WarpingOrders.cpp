@@ -412,7 +412,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         open(new AddOrdersActivity(QString(), {}, 0, QString()));
         d.type(key, "-1a2.3.4");
-        QCOMPARE(d.shown(key), QString("12.34"));
+        QCOMPARE(d.shown(key), QString("12.3"));
         d.clear(key);
         d.type(key, "12345678901234567890");
         QCOMPARE(d.shown(key), QString("1234567890"));

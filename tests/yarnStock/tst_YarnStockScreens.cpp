@@ -9,6 +9,7 @@
 #include "core/ui/TimeWheelDialog.h"
 #include "core/ui/ConfirmationDialog.h"
 #include "support/ButtonGap.h"
+#include "support/Rights.h"
 #include "support/SingleTapCheck.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockDetailActivity.h"
@@ -126,7 +127,7 @@ class tst_YarnStockScreens : public QObject
     YarnStockForm *openEditForm(const QJsonObject &row, const QString &entryTime, bool *detailsTold = nullptr)
     {
         const auto r = GetAllYarnStocksArrData::fromMap(row);
-        auto *form = EditYarnStockActivity(r.yarnStockId, {r}, 0, r.datetimefilter.left(10), entryTime,
+        auto *form = EditYarnStockActivity({r}, 0, r.datetimefilter.left(10), entryTime,
                                             [detailsTold](const GetAllYarnStocksArrData &) {
             if (detailsTold)
                 *detailsTold = true;
@@ -381,7 +382,7 @@ private Q_SLOTS:
         QFETCH(bool, menu);
         QFETCH(bool, editButton);
         const auto r = GetAllYarnStocksArrData::fromMap(entry(1, "2024-03-05 10:30:15", dailyCosting));
-        f.nav->push(new YarnStockDetailActivity({r}, 0, "2024-03-05", "10:30 AM", r.yarnStockId, edit, del, dailyCosting));
+        f.nav->push(new YarnStockDetailActivity({r}, 0, "2024-03-05", "10:30 AM", testsupport::rights(edit, del)));
         QTRY_VERIFY(shown("entryCard"));
         QCOMPARE(shown("entryMenu"), menu);
         QCOMPARE(shown("editEntry"), editButton);
@@ -530,7 +531,7 @@ private Q_SLOTS:
             page = list;
         } else if (screen == QLatin1String("YarnStockDetailActivity")) {
             const auto r = GetAllYarnStocksArrData::fromMap(entry(1));
-            page = new YarnStockDetailActivity({r}, 0, "2024-03-05", "10:30 AM", r.yarnStockId, "0", "0", "0");
+            page = new YarnStockDetailActivity({r}, 0, "2024-03-05", "10:30 AM", testsupport::rights("0", "0"));
             f.nav->push(page);
         } else {
             f.fake->reply("users", "getYarnStockEditHistory",

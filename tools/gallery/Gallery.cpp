@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 
@@ -153,9 +155,22 @@ void Stage::tap(const QString &objectName)
     QWidget *top = m_fixture->top();
     if (!top)
         return;
+    // As a user does, the forms are scrolled to bring the widget into view before the tap, and
+    // after it, so that what the tap adds next to it (a form's new row over its "Add More") shows.
+    const auto bringIntoView = [](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(p))
+                area->ensureWidgetVisible(w, 0, 0);
+    };
     for (QWidget *w : top->findChildren<QWidget *>(objectName)) {
         if (w->isVisibleTo(top) && w->isEnabled()) {
+            bringIntoView(w);
+            QApplication::processEvents();
+            const QPointer<QWidget> tapped(w);
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            settle();
+            if (tapped && tapped->isVisible())
+                bringIntoView(tapped);
             break;
         }
     }

@@ -144,8 +144,8 @@ const gallery::Area area("account", {
         s.settle();
     }},
     {"FullViewImageActivity", [](Stage &s) {
-        s.pushed(new account::FullViewImageActivity(QStringLiteral("images/company_logo.png"),
-                                                    s.fixture().fake().baseUrl(), QString()));
+        s.pushed(new account::FullViewImageActivity(
+            {QStringLiteral("images/company_logo.png"), s.fixture().fake().baseUrl(), QString()}));
     }},
     {"SettingsActivity", [](Stage &s) { s.pushed(new account::SettingsActivity); }},
     {"NotificationActivity", [](Stage &s) { s.pushed(new account::NotificationActivity); }},

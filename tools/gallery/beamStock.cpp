@@ -13,6 +13,9 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/CommonWidget.h"
 #include "core/ui/PlaceholderPage.h"
+#include "support/AppFixture.h"
+
+#include <QAbstractButton>
 
 namespace {
 
@@ -33,10 +36,33 @@ std::function<void(Stage &)> form(bool edit, const QString &khata)
 {
     return [edit, khata](Stage &s) {
         core::AppPreferences::setKhataId(khata);
-        s.pushed(edit ? UpdateBeamStockListing(QStringLiteral("2"), QString(), QStringLiteral("0"), QStringLiteral("0"))
-                      : CreateBeamStockListing(QStringLiteral("0")));
+        GetAllBeamStockListingDetailsArrData row;
+        row.beamStockId = QStringLiteral("2");
+        row.warpingId = QStringLiteral("0");
+        s.pushed(edit ? UpdateBeamStockListing(row, QStringLiteral("0")) : CreateBeamStockListing(QStringLiteral("0")));
         s.settle();
     };
+}
+
+// Chooses the option `name` of the page's radio buttons.
+void choose(Stage &s, const QString &name)
+{
+    if (auto *option = s.fixture().top()->findChild<QAbstractButton *>(name))
+        option->click();
+    s.settle();
+}
+
+BeamLoadDetailsActivity *beamLoadDetails()
+{
+    beamStock::GetBeamLoadArrData row;
+    row.machine = QStringLiteral("M-1");
+    row.itemName = QStringLiteral("Cotton Saree 2");
+    row.beamLoadId = QStringLiteral("31");
+    row.beamId = QStringLiteral("1");
+    row.bhidan = QStringLiteral("0");
+    row.itemId = QStringLiteral("21");
+    row.machineId = QStringLiteral("1");
+    return new BeamLoadDetailsActivity(row);
 }
 
 const gallery::Area area("beamStock", {
@@ -61,16 +87,17 @@ const gallery::Area area("beamStock", {
     }},
     // One page of the beam load screen on its own: the under-production list.
     {"BeamLoadPage", [](Stage &s) { s.page(new BeamLoadPage(QStringLiteral("0"))); }},
-    {"BeamLoadDetailsActivity", [](Stage &s) {
-        beamStock::GetBeamLoadArrData row;
-        row.machine = QStringLiteral("M-1");
-        row.itemName = QStringLiteral("Cotton Saree 2");
-        row.beamLoadId = QStringLiteral("31");
-        row.beamId = QStringLiteral("1");
-        row.bhidan = QStringLiteral("0");
-        row.itemId = QStringLiteral("21");
-        row.machineId = QStringLiteral("1");
-        s.pushed(new BeamLoadDetailsActivity(row));
+    {"BeamLoadDetailsActivity", [](Stage &s) { s.pushed(beamLoadDetails()); }},
+    // Its two confirmations, with the messages of its reply, as its Update opens them.
+    {"ConfirmationDialog BhidanDoneDialog", [](Stage &s) {
+        s.pushed(beamLoadDetails());
+        choose(s, QStringLiteral("bhidanOption"));
+        s.tap(QStringLiteral("update"));
+    }},
+    {"ConfirmationDialog RevertBhidanDialog", [](Stage &s) {
+        s.pushed(beamLoadDetails());
+        choose(s, QStringLiteral("revertOption"));
+        s.tap(QStringLiteral("update"));
     }},
 });
 

@@ -37,10 +37,10 @@ const gallery::Area area("bookMasters", {
     {"NameDialog AddNewCategoryDialog", nameDialog([] { return bookMasters::AddNewCategoryDialog({}, kBook); })},
     {"NameDialog AddNewPaymentModeDialog", nameDialog([] { return bookMasters::AddNewPaymentModeDialog({}, kBook); })},
     {"NameDialog AddSerialNumberDialog", nameDialog([] {
-        return bookMasters::AddSerialNumberDialog({}, QString(), QString(), QString());
+        return bookMasters::AddSerialNumberDialog({}, {});
     })},
     {"NameDialog AddSerialNumberDialog Edit", nameDialog([] {
-        return bookMasters::AddSerialNumberDialog({}, QStringLiteral("Edit"), QStringLiteral("2"), QStringLiteral("SN-105"));
+        return bookMasters::AddSerialNumberDialog({}, {QStringLiteral("2"), QStringLiteral("SN-105")});
     })},
 });
 

@@ -15,6 +15,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/PlaceholderPage.h"
 #include "shell/DashboardActivity.h"
+#include "support/Rights.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -62,8 +63,7 @@ std::function<void(Stage &)> details(int index)
 {
     return [index](Stage &s) {
         const GetBookingDataArrData row = entryRow(index);
-        s.pushed(new CashEntryDetailActivity({row}, 0, timeText(row.datetime), kBook, row.bookId, QStringLiteral("0"),
-                                             QStringLiteral("0")));
+        s.pushed(new CashEntryDetailActivity({row}, 0, timeText(row.datetime), kBook, testsupport::rights("0", "0")));
     };
 }
 
@@ -99,7 +99,7 @@ const gallery::Area area("books", {
     }},
     {"EditBookingEntryActivity", [](Stage &s) {
         const GetBookingDataArrData row = entryRow(0);
-        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, row.unitName, row.unitId, {}));
+        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, {}));
     }},
     {"ViewEditHistory", [](Stage &s) { s.pushed(new ViewEditHistory(QStringLiteral("101"))); }},
 });

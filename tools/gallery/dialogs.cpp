@@ -1,52 +1,61 @@
-// The gallery's confirmation dialogs: one picture per row of the confirmation table. How to add
+// The gallery's confirmation dialogs: one picture per confirmation row. How to add
 // a line: see tools/gallery/core.cpp.
 
 #include "Gallery.h"
 
 #include "core/ui/PlaceholderPage.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
+#include "beamStock/BeamStockConfirmations.h"
+#include "bookMasters/BookMasterConfirmations.h"
+#include "books/BookConfirmations.h"
+#include "dailyCosting/DailyCostingConfirmations.h"
+#include "efficiency/EfficiencyConfirmations.h"
+#include "expenses/ExpenseConfirmations.h"
+#include "formula/FormulaConfirmations.h"
+#include "jobCards/JobCardConfirmations.h"
+#include "labour/LabourConfirmations.h"
+#include "shell/ShellConfirmations.h"
+#include "users/UserConfirmations.h"
+#include "yarnStock/YarnStockConfirmations.h"
 
 namespace {
 
-using Kind = core::ConfirmationKind;
 using gallery::Stage;
 
-std::function<void(Stage &)> confirm(Kind kind)
+std::function<void(Stage &)> confirm(const core::Confirmation &row)
 {
-    return [kind](Stage &s) {
+    return [&row](Stage &s) {
         auto *page = new core::PlaceholderPage(QStringLiteral("Dashboard"));
         s.page(page);
-        core::ConfirmationFields fields;
-        fields.message = QStringLiteral("Item name \"Rapier 60\" is used in 3 entries.");
-        auto *dialog = new core::ConfirmationDialog(kind, fields, page, [](const core::ConfirmationFields &) {});
+        const QString message = QStringLiteral("Item name \"Rapier 60\" is used in 3 entries.");
+        auto *dialog = new core::ConfirmationDialog(row, page, [] {}, message);
         dialog->openOver(page);
         s.settle();
     };
 }
 
 const gallery::Area area("dialogs", {
-    {"ConfirmationDialog DeleteAccountDialog", confirm(Kind::DeleteAccountDialog)},
-    {"ConfirmationDialog DeleteBookDialog", confirm(Kind::DeleteBookDialog)},
-    {"ConfirmationDialog DeleteCostFormulaDialog", confirm(Kind::DeleteCostFormulaDialog)},
-    {"ConfirmationDialog DeleteMultipleFormulaDialog", confirm(Kind::DeleteMultipleFormulaDialog)},
-    {"ConfirmationDialog DeleteWarpingFormulaDialog", confirm(Kind::DeleteWarpingFormulaDialog)},
-    {"ConfirmationDialog DeleteRapierDialog", confirm(Kind::DeleteRapierDialog)},
-    {"ConfirmationDialog DeleteUserDialog", confirm(Kind::DeleteUserDialog)},
-    {"ConfirmationDialog DeleteLabourDialog", confirm(Kind::DeleteLabourDialog)},
-    {"ConfirmationDialog DeleteLabourPayment", confirm(Kind::DeleteLabourPayment)},
-    {"ConfirmationDialog DeleteEfficiencyDialog", confirm(Kind::DeleteEfficiencyDialog)},
-    {"ConfirmationDialog DeleteEffciencyDialog", confirm(Kind::DeleteEffciencyDialog)},
-    {"ConfirmationDialog CostingEditDailyCostingDeleteDialog", confirm(Kind::CostingEditDailyCostingDeleteDialog)},
-    {"ConfirmationDialog DeleteBookEntryDialog", confirm(Kind::DeleteBookEntryDialog)},
-    {"ConfirmationDialog ExpensesListingDeleteDialog", confirm(Kind::ExpensesListingDeleteDialog)},
-    {"ConfirmationDialog MenuYarnStockListingDeleteDialog", confirm(Kind::MenuYarnStockListingDeleteDialog)},
-    {"ConfirmationDialog DeleteBeamStockDialog", confirm(Kind::DeleteBeamStockDialog)},
-    {"ConfirmationDialog DeleteItemNameDialog", confirm(Kind::DeleteItemNameDialog)},
-    {"ConfirmationDialog DeleteSerialNumberDialog", confirm(Kind::DeleteSerialNumberDialog)},
-    {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(Kind::DeleteAccountsCustomerDialog)},
-    {"ConfirmationDialog CancelDialog", confirm(Kind::CancelDialog)},
-    {"ConfirmationDialog BhidanDoneDialog", confirm(Kind::BhidanDoneDialog)},
-    {"ConfirmationDialog RevertBhidanDialog", confirm(Kind::RevertBhidanDialog)},
+    {"ConfirmationDialog DeleteAccountDialog", confirm(shell::deleteAccountDialogRow)},
+    {"ConfirmationDialog DeleteBookDialog", confirm(books::deleteBookDialogRow)},
+    {"ConfirmationDialog DeleteCostFormulaDialog", confirm(formula::deleteCostFormulaDialogRow)},
+    {"ConfirmationDialog DeleteMultipleFormulaDialog", confirm(formula::deleteMultipleFormulaDialogRow)},
+    {"ConfirmationDialog DeleteWarpingFormulaDialog", confirm(formula::deleteWarpingFormulaDialogRow)},
+    {"ConfirmationDialog DeleteRapierDialog", confirm(formula::deleteRapierDialogRow)},
+    {"ConfirmationDialog DeleteUserDialog", confirm(users::deleteUserDialogRow)},
+    {"ConfirmationDialog DeleteLabourDialog", confirm(core::deleteLabourDialogRow)},
+    {"ConfirmationDialog DeleteLabourPayment", confirm(labour::deleteLabourPaymentRow)},
+    {"ConfirmationDialog DeleteEfficiencyDialog", confirm(efficiency::deleteEfficiencyDialogRow)},
+    {"ConfirmationDialog DeleteEffciencyDialog", confirm(efficiency::deleteEffciencyDialogRow)},
+    {"ConfirmationDialog CostingEditDailyCostingDeleteDialog", confirm(dailyCosting::costingEditDailyCostingDeleteDialogRow)},
+    {"ConfirmationDialog DeleteBookEntryDialog", confirm(books::deleteBookEntryDialogRow)},
+    {"ConfirmationDialog ExpensesListingDeleteDialog", confirm(expenses::expensesListingDeleteDialogRow)},
+    {"ConfirmationDialog MenuYarnStockListingDeleteDialog", confirm(yarnStock::menuYarnStockListingDeleteDialogRow)},
+    {"ConfirmationDialog DeleteBeamStockDialog", confirm(beamStock::deleteBeamStockDialogRow)},
+    {"ConfirmationDialog DeleteItemNameDialog", confirm(core::deleteItemNameDialogRow)},
+    {"ConfirmationDialog DeleteSerialNumberDialog", confirm(bookMasters::deleteSerialNumberDialogRow)},
+    {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::deleteAccountsCustomerDialogRow)},
+    {"ConfirmationDialog CancelDialog", confirm(jobCards::cancelDialogRow)},
+    // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
 });
 
 } // namespace

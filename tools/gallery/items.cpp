@@ -12,6 +12,10 @@
 #include "items/DailyCostingItemListActivity.h"
 #include "items/DailyMachineListingActivity.h"
 #include "items/ShortageListingActivity.h"
+#include "support/AppFixture.h"
+#include "support/FakeService.h"
+
+#include <QJsonObject>
 
 namespace {
 
@@ -39,27 +43,24 @@ const gallery::Area area("items", {
         s.pushed(new items::ShortageListingActivity([](const QString &, const QString &) {}, QString()));
     }},
     {"AddItemDialog create", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
-                                          QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog({}, {.moduleId = QStringLiteral("7"), .perPickExpense = QStringLiteral("0.12")}));
     }},
     {"AddItemDialog Edit", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
-                                          QString(), QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog(
+            {}, {.moduleId = QStringLiteral("7"), .itemId = QStringLiteral("70"), .perPickExpense = QStringLiteral("0.12")}));
     }},
     // After "Add More", on a new form and on one whose rows came with its details.
     {"AddItemDialog create addMore", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QString(), QStringLiteral("create"), QString(),
-                                          QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog({}, {.moduleId = QStringLiteral("7"), .perPickExpense = QStringLiteral("0.12")}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"AddItemDialog Edit addMore", [](Stage &s) {
-        s.pushed(new items::AddItemDialog({}, QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("Edit"),
-                                          QString(), QStringLiteral("0.12")));
+        s.pushed(new items::AddItemDialog(
+            {}, {.moduleId = QStringLiteral("7"), .itemId = QStringLiteral("70"), .perPickExpense = QStringLiteral("0.12")}));
         s.tap(QStringLiteral("addMore"));
     }},
     {"AddItemDialog yarn", [](Stage &s) {
-        s.dialog(opener(), new items::AddItemDialog({}, QStringLiteral("19"), QString(), QStringLiteral("create"),
-                                                    QStringLiteral("yarn"), QString()), false);
+        s.dialog(opener(), new items::AddItemDialog({}, {.kind = items::ItemKind::Yarn, .moduleId = QStringLiteral("19")}), false);
     }},
     {"AddMachineDialog", [](Stage &s) {
         s.dialog(opener(), new items::AddMachineDialog({}, items::AddMachineArgs{}), false);
@@ -73,7 +74,13 @@ const gallery::Area area("items", {
         s.tap(QStringLiteral("row_1"));
     }},
     {"ChoiceAlert You are trying to enter machine which is not available in Beam Load.", [](Stage &s) {
-        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0, QString()));
+        s.pushed(new items::DailyMachineListingActivity([](const QString &, const QString &, int) {}, 0,
+                                                        QStringLiteral("DailyCosting")));
+        // Opened from the daily costing, which asks whether a beam is loaded on the machine: none is.
+        s.fixture().fake().replyInstead(QStringLiteral("users"), QStringLiteral("getMachineMeterProductionData"),
+                                        QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("message"), QString()},
+                                                    {QStringLiteral("pendingMeterProduction"), QStringLiteral("0.00")},
+                                                    {QStringLiteral("isBhidan"), QStringLiteral("0")}});
         s.tap(QStringLiteral("row_1"));
     }},
     {"ChoiceAlert", [](Stage &s) {

@@ -35,10 +35,7 @@ QWidget *details()
 const gallery::Area area("jobCards", {
     {"JobCardListing", [](Stage &s) { s.pushed(new jobCards::JobCardListing); }},
     {"JobCardMakingForm", [](Stage &s) { s.pushed(new jobCards::JobCardMakingForm); }},
-    {"JobCardMakingForm addMore", [](Stage &s) {
-        s.pushed(new jobCards::JobCardMakingForm);
-        s.tap(QStringLiteral("addMore"));
-    }},
+
     {"JobCardMakingForm Design", [](Stage &s) {
         auto *form = new jobCards::JobCardMakingForm;
         s.pushed(form);
@@ -53,6 +50,11 @@ const gallery::Area area("jobCards", {
         form->addMoreFunction();
         form->setCell(jobCards::JobCardForm::Column::Feeder, 0, QStringLiteral("F1"), QStringLiteral("1"));
         form->setCell(jobCards::JobCardForm::Column::Colour, 0, QStringLiteral("Red 12"), QStringLiteral("1"));
+    }},
+    // The item-wise form has no "Add More"; the standalone one adds a row under its last.
+    {"JobCardMakingFormStandalone addMore", [](Stage &s) {
+        s.pushed(new jobCards::JobCardMakingFormStandalone);
+        s.tap(QStringLiteral("addMore"));
     }},
     {"JobCardMakingForDetails", [](Stage &s) { s.pushed(details()); }},
     {"JobCardMakingForDetailsStandalone", [](Stage &s) {

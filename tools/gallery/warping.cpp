@@ -31,13 +31,20 @@ const gallery::Area area("warping", {
     }},
     {"CreateWarpingActivity addMore", [](Stage &s) {
         warpingUnit();
-        s.pushed(new warping::CreateWarpingActivity);
+        auto *form = new warping::CreateWarpingActivity;
+        s.pushed(form);
+        // An order of three pipes: the form takes up to three beam rows.
+        form->selectedOrderNumber(QStringLiteral("WO-101"), QStringLiteral("101"), QStringLiteral("3"));
+        s.settle();
         s.tap(QStringLiteral("addMore"));
     }},
     {"EditWarpingActivity addMore", [](Stage &s) {
         warpingUnit();
-        s.pushed(new warping::EditWarpingActivity({QStringLiteral("31"), testsupport::rights(QStringLiteral("0")),
-                                                   QStringLiteral("101"), QStringLiteral("WO-101")}));
+        auto *form = new warping::EditWarpingActivity({QStringLiteral("31"), testsupport::rights(QStringLiteral("0")),
+                                                      QStringLiteral("101"), QStringLiteral("WO-101")});
+        s.pushed(form);
+        form->selectedOrderNumber(QStringLiteral("WO-101"), QStringLiteral("101"), QStringLiteral("3"));
+        s.settle();
         s.tap(QStringLiteral("addMore"));
     }},
     {"WarpingOrderListingActivity", [](Stage &s) { s.pushed(new warping::WarpingOrderListingActivity); }},

@@ -4,6 +4,7 @@
 
 #include "Gallery.h"
 
+#include "support/Rights.h"
 #include "yarnStock/MenuYarnStockListing.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
@@ -34,7 +35,7 @@ std::function<void(Stage &)> details(int index)
         const QList<GetAllYarnStocksArrData> rows = entryRows();
         const GetAllYarnStocksArrData &r = rows.at(index);
         s.pushed(new YarnStockDetailActivity(rows, index, r.datetimefilter.left(10), twelveHourText(QTime(10, 20)),
-                                             r.yarnStockId, QStringLiteral("0"), QStringLiteral("0"), r.dailyCostingId));
+                                             testsupport::rights("0", "0")));
     };
 }
 
@@ -68,7 +69,7 @@ const gallery::Area area("yarnStock", {
     }},
     {"EditYarnStockActivity", [](Stage &s) {
         const QList<GetAllYarnStocksArrData> rows = entryRows();
-        s.pushed(EditYarnStockActivity(rows.at(0).yarnStockId, rows, 0, rows.at(0).datetimefilter.left(10),
+        s.pushed(EditYarnStockActivity(rows, 0, rows.at(0).datetimefilter.left(10),
                                        rows.at(0).datetimefilter, {}));
     }},
     {"YarnViewEditHistory", [](Stage &s) { s.pushed(new YarnViewEditHistory(QStringLiteral("501"))); }},

@@ -20,14 +20,14 @@ struct KeyEvent;
 //
 // A screen installs it when it starts and binds its methods to the row's bindings:
 //
-//     auto &keys = core::ScreenShortcutHandler::forScreen("RapierListingActivity");
+//     auto &keys = core::ScreenShortcutHandler::forScreen("ThingListing");
 //     keys.attach(this);                          // registers; the guard goes home; undone at the end
-//     keys.bind("addRapier", this, [this] { addRapier(); });
+//     keys.bind("addThing", this, [this] { addThing(); });
 //
 // and the bound method passes through the guard, as the screen's button does:
 //
-//     void RapierListingActivity::addRapier() {
-//         guard().pushAndWait("addRapier", this, [] { return new RapierCostFormulaActivity; },
+//     void ThingListing::addThing() {
+//         guard().pushAndWait("addThing", this, [] { return new ThingForm; },
 //                             [this](const QVariant &v) { if (v.toBool()) reload(); });
 //     }
 class ScreenShortcutHandler

@@ -51,8 +51,22 @@ struct IntentRow {
     std::string_view saveAndCreateNewRuns; // empty: Ctrl+Shift+S is not mapped
 };
 
+// Every key of the program: the screens' handlers, the Enter rows, the home tab's bindings and
+// the screens wrapped in GlobalKeyboardListener. Core names no screen: the listing of the screens'
+// rows is installed from above (src/shortcuts), and a screen finds its row by its registered name.
+struct ShortcutListing {
+    std::span<const ShortcutHandlerRow> handlers;
+    std::span<const IntentRow> intents;
+    std::span<const ShortcutBinding> global;
+    std::span<const std::string_view> listenerScreens;
+};
+
 struct ShortcutTable {
     static constexpr std::string_view globalGuard = "NavigationStateManager";
+
+    // The listing every lookup reads from now on; the rows must outlive the program (a table of
+    // constants).
+    static void install(const ShortcutListing &listing);
 
     static std::span<const ShortcutHandlerRow> handlerRows();
     static std::span<const IntentRow> intentRows();

@@ -37,10 +37,10 @@ struct FactoryArgs<R (C::*)() const> {
 // every area that opens it can name it. The contract fixes the type on both sides: a factory
 // whose parameter is another type, or an opening with arguments of another type, does not
 // compile:
-//   ScreenRegistry::add(screens::FilterActivity, [](const screens::FilterArgs &a) -> QWidget * { ... });
-//   ScreenRegistry::add(screens::RolesMainActivity, []() -> QWidget * { ... });
-//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{bookMasterId, kind})
-//   core::ScreenRegistry::build(screens::MenuYarnStockListing, "Yarn Stock")
+//   ScreenRegistry::add(screens::ThingPicker, [](const screens::ThingPickerArgs &a) -> QWidget * { ... });
+//   ScreenRegistry::add(screens::ThingListing, []() -> QWidget * { ... });
+//   core::ScreenRegistry::build(screens::ThingPicker, "Things", screens::ThingPickerArgs{ownerId, kind})
+//   core::ScreenRegistry::build(screens::ThingListing, "Things")
 // Built without arguments, a screen that takes them gets the struct's defaults. Built by a name
 // read at run time with arguments of another type (or with any arguments when it takes none) it
 // builds the placeholder page and warns, as an unknown name does not.

@@ -1,18 +1,16 @@
 #include "core/nav/StatePicker.h"
 
-#include "core/nav/ScreenRegistry.h"
 #include "core/ui/CommonWidget.h"
 
 #include <QWidget>
 
 namespace core {
 
-void openStatePicker(QWidget *context, MasterDataCountryStateDialogInterface *opener)
+void openStatePicker(QWidget *context, QWidget *content, MasterDataCountryStateDialogInterface *opener)
 {
-    QWidget *picker = ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State"));
-    if (auto *source = dynamic_cast<MasterDataCountryStateDialogSource *>(picker))
+    if (auto *source = dynamic_cast<MasterDataCountryStateDialogSource *>(content))
         source->setStateListener(opener);
-    showSafeDialog(context, picker, false);
+    showSafeDialog(context, content, false);
 }
 
 } // namespace core

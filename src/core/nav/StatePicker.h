@@ -23,8 +23,9 @@ public:
     virtual void setStateListener(MasterDataCountryStateDialogInterface *opener) = 0;
 };
 
-// Opens the state picker ("MasterDataCountryStateDialog", by name) over `context`, a tap beside
-// it not closing it; the chosen state goes to `opener`, only while it exists (when it is a QObject).
-void openStatePicker(QWidget *context, MasterDataCountryStateDialogInterface *opener);
+// Opens `content`, the state picker as the registry built it by its name, over `context`, a tap
+// beside it not closing it; the chosen state goes to `opener`, only while it exists (when it is a
+// QObject).
+void openStatePicker(QWidget *context, QWidget *content, MasterDataCountryStateDialogInterface *opener);
 
 } // namespace core

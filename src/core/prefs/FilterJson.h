@@ -7,7 +7,7 @@
 #include <utility>
 
 // The filter choices as stored between visits and the one JSON text a list sends as
-// "jsonFilters". Pure functions over values; FilterActivity reads and writes the store.
+// "jsonFilters". Pure functions over values; the filter screen reads and writes the store.
 namespace core::filterJson {
 
 // The list choices of every kind, each the JSON array text stored under its key ("" when never

@@ -1,5 +1,6 @@
 #include "core/ui/ButtonKinds.h"
 
+#include "core/ui/Icons.h"
 #include "core/ui/LookProperty.h"
 #include "core/ui/Theme.h"
 
@@ -69,6 +70,15 @@ QPushButton *kindButton(ButtonKind kind, const QString &text, const QString &nam
     button->setObjectName(name);
     setButtonKind(button, kind);
     return button;
+}
+
+void setChevron(QAbstractButton *button, Chevron direction, int side)
+{
+    const char *name = direction == Chevron::Back ? "chevron_left"
+        : direction == Chevron::Forward           ? "chevron_right"
+                                                  : "expand_more";
+    button->setIcon(core::icon(QString::fromLatin1(name), colour(Colour::Icon)));
+    button->setIconSize(QSize(side, side));
 }
 
 QRadioButton *choiceTile(const QString &text, const QString &name, QWidget *parent, const QColor &fill)

@@ -28,8 +28,9 @@ enum class ButtonKind {
     PageTab,  // a tab of the row over a page view: dark fill and white text when marked, else white
               // with dark text
     Grey,     // the quieter action of a pair whose main action is a bar: dark text on a light grey
-    ChoiceTile, // one of a few choices side by side (a radio button, see choiceTile): its mark and
-                // name in a white tile with rounded corners and a thin grey border, shaded while chosen
+    ChoiceTile, // one of a few choices side by side (a radio button, see choiceTile): its round mark and
+                // name in a white tile with rounded corners and a thin grey border; while chosen,
+                // shaded, its border twice as thick in the family's colour and its mark a dot of it
 };
 
 // Dresses `button` as `kind` (colours, corners, pointing cursor) and names the kind in its
@@ -57,6 +58,15 @@ QHBoxLayout *cardFootRow(const QList<QAbstractButton *> &buttons, int radius);
 // answers a tap anywhere on the tile (a bare radio button only on its mark and name); it goes into
 // its row with a stretch, so that the tiles share the row. `fill`, when valid, is its family's colour.
 QRadioButton *choiceTile(const QString &text, const QString &name, QWidget *parent, const QColor &fill = {});
+
+// The way a chevron points: back or forward through pages, or a section that is closed (forward)
+// or open (down).
+enum class Chevron { Back, Forward, Down };
+
+// Shows the theme's chevron icon on `button`, pointing `direction`, `side` pixels wide, in the
+// theme's icon colour; the button's text, kind and tool tip stay. No arrow of the platform's style
+// (QToolButton::setArrowType) stands on a screen: arrows, chevrons and plus signs are icons.
+void setChevron(QAbstractButton *button, Chevron direction, int side = 24);
 
 // The gap between buttons that stand side by side (a form's "Save" and "Save & Create New").
 inline constexpr int kButtonGap = 12;

@@ -3,7 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/DialogCard.h"
 
 #include <QHBoxLayout>
@@ -92,9 +92,8 @@ void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
 {
     auto holder = std::make_shared<QPointer<core::ConfirmationDialog>>();
     auto *dialog = new core::ConfirmationDialog(
-        core::ConfirmationKind::DeleteItemNameDialog, core::ConfirmationFields{}, context,
-        [holder, owner = QPointer<QWidget>(context), onConfirmed = std::move(onConfirmed)](
-            const core::ConfirmationFields &) {
+        core::deleteItemNameDialogRow, context,
+        [holder, owner = QPointer<QWidget>(context), onConfirmed = std::move(onConfirmed)]() {
             if (owner && onConfirmed)
                 onConfirmed();
             if (*holder)

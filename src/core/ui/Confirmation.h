@@ -1,35 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 namespace core {
-
-// The confirmation dialogs of the system, one value per dialog name.
-enum class ConfirmationKind {
-    DeleteAccountDialog,
-    DeleteBookDialog,
-    DeleteCostFormulaDialog,
-    DeleteMultipleFormulaDialog,
-    DeleteWarpingFormulaDialog,
-    DeleteRapierDialog,
-    DeleteUserDialog,
-    DeleteLabourDialog,
-    DeleteLabourPayment,
-    DeleteEfficiencyDialog,
-    DeleteEffciencyDialog,
-    CostingEditDailyCostingDeleteDialog,
-    DeleteBookEntryDialog,
-    ExpensesListingDeleteDialog,
-    MenuYarnStockListingDeleteDialog,
-    DeleteBeamStockDialog,
-    DeleteItemNameDialog,
-    DeleteSerialNumberDialog,
-    DeleteAccountsCustomerDialog,
-    CancelDialog,
-    BhidanDoneDialog,
-    RevertBhidanDialog,
-};
 
 // Who closes the dialog once the user has confirmed.
 enum class AfterConfirm {
@@ -45,9 +18,9 @@ enum class EnterOn {
     Card,     // the whole card holds the keyboard focus
 };
 
-// One row of the table that configures ConfirmationDialog.
+// One row that configures ConfirmationDialog. Each dialog's row lives with the screens that open
+// it (a dialog several areas open, here in core).
 struct Confirmation {
-    ConfirmationKind kind;
     const char *name;        // the dialog's name, also its objectName
     const char *message;     // nullptr: the opener supplies the message
     const char *confirmText; // left button
@@ -61,13 +34,27 @@ struct Confirmation {
     double heightPercent;    // of the window height; 0: as high as the content
     double widthPercent;     // of the window width
     bool warningImage;       // the warning sign above the message
+    bool buttonsFill;        // the two buttons share the row's width (else each is as wide as its text)
 
     QString title() const { return QString::fromLatin1(name); }
 };
 
-// The row of `kind`.
-const Confirmation &confirmation(ConfirmationKind kind);
-// Every row, in the order of ConfirmationKind.
-const QList<Confirmation> &confirmations();
+// What the rows have in common, for a table of rows to name briefly (`using namespace`).
+namespace confirmationRow {
+inline constexpr const char *record = "Are you sure you want to delete this Record?";
+inline constexpr const char *ok = "Ok";
+inline constexpr const char *cancel = "Cancel";
+inline constexpr const char *buttonLog = "enter button pressed!";
+inline constexpr const char *keyLog = "enter key pressed!";
+inline constexpr auto byOpener = AfterConfirm::ClosedByOpener;
+inline constexpr auto itself = AfterConfirm::ClosesItself;
+inline constexpr auto staysOpen = AfterConfirm::StaysOpen;
+inline constexpr auto onOk = EnterOn::OkButton;
+inline constexpr auto onCard = EnterOn::Card;
+} // namespace confirmationRow
+
+// A card sized by its content keeps the side margins it is given: its width is what the two
+// margins leave of the window.
+constexpr double widthBetweenMargins(double sideMarginPercent) { return 100.0 - 2 * sideMarginPercent; }
 
 } // namespace core

@@ -30,11 +30,11 @@ QWidget *widgetOf(QObject *o)
 
 } // namespace
 
-ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields fields, QObject *listener,
-                                       std::function<void(const ConfirmationFields &)> onConfirm, QWidget *parent)
+ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject *listener, std::function<void()> onConfirm,
+                                       const QString &openerMessage, QWidget *parent)
     : QWidget(parent)
-    , m_row(confirmation(kind))
-    , m_fields(std::move(fields))
+    , m_row(confirmation)
+    , m_message(openerMessage)
     , m_listener(listener)
     , m_hasListener(listener != nullptr)
     , m_onConfirm(std::move(onConfirm))
@@ -81,7 +81,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
     // The labels keep the size of the window's type.
     const QFont buttonFont = ui::font(ui::Face::AvenirLight, QFontInfo(m_confirmButton->font()).pixelSize());
     auto *row = new QHBoxLayout;
-    const bool shareRow = kind == ConfirmationKind::DeleteAccountDialog;
+    const bool shareRow = m_row.buttonsFill;
     for (QPushButton *b : {m_confirmButton, m_cancelButton}) {
         b->setFont(buttonFont);
         b->setFocusPolicy(Qt::NoFocus);
@@ -110,7 +110,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationKind kind, ConfirmationFields
 
 QString ConfirmationDialog::message() const
 {
-    return m_row.message ? QString::fromUtf8(m_row.message) : m_fields.message;
+    return m_row.message ? QString::fromUtf8(m_row.message) : m_message;
 }
 
 void ConfirmationDialog::openOver(QWidget *context, core::Navigator::PopHandler onClosed)
@@ -130,7 +130,7 @@ void ConfirmationDialog::confirm()
     setUnderWay(true);
     QPointer<ConfirmationDialog> self(this);
     if (m_onConfirm)
-        m_onConfirm(m_fields);
+        m_onConfirm();
     if (self && m_row.afterConfirm == AfterConfirm::ClosesItself)
         done(true);
 }

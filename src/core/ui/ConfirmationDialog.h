@@ -12,18 +12,8 @@ class QPushButton;
 
 namespace core {
 
-// What an opener hands to its confirmation dialog; each dialog uses the fields of its row.
-struct ConfirmationFields {
-    QString id;         // the record concerned
-    int index = 0;      // the record's position in the opener's list
-    QString message;    // the opener's message, for the dialogs that show one
-    QString labourId;   // a labour payment's two ids
-    QString paymentId;
-    QString bhidanJson; // handed back unchanged
-};
-
-// The one confirmation dialog: a card with a message and two buttons, configured by a row of the
-// confirmation table. Confirming ("Ok", "Yes", "Delete Account" or Enter) calls the opener's one
+// The one confirmation dialog: a card with a message and two buttons, configured by its row (the
+// texts, the sizes, who closes it, where Enter is heard). Confirming ("Ok", "Yes", "Delete Account" or Enter) calls the opener's one
 // operation; cancelling closes the dialog with no value and calls nothing.
 //
 // A confirmation acts once: while its operation is under way, further presses of the button and
@@ -40,13 +30,12 @@ class ConfirmationDialog : public QWidget
     Q_PROPERTY(bool underWay READ isUnderWay NOTIFY underWayChanged)
 public:
     // `listener` is the object behind the callback (usually the opening screen): once it is gone,
-    // confirming calls nothing. `onConfirm` calls the listener's operation with the fields.
-    ConfirmationDialog(ConfirmationKind kind, ConfirmationFields fields, QObject *listener,
-                       std::function<void(const ConfirmationFields &)> onConfirm, QWidget *parent = nullptr);
+    // confirming calls nothing. `onConfirm` runs the listener's operation. `openerMessage` is shown
+    // where the row has no message of its own. The row outlives the dialog (a row of a table).
+    ConfirmationDialog(const Confirmation &confirmation, QObject *listener, std::function<void()> onConfirm,
+                       const QString &openerMessage = {}, QWidget *parent = nullptr);
 
-    ConfirmationKind kind() const { return m_row.kind; }
     const Confirmation &row() const { return m_row; }
-    const ConfirmationFields &fields() const { return m_fields; }
     QString message() const;
 
     // Whether a tap outside the card may close the dialog: what its openers pass to showSafeDialog.
@@ -84,15 +73,29 @@ private:
     void watchFrame();
 
     const Confirmation &m_row;
-    const ConfirmationFields m_fields;
+    const QString m_message;
     QPointer<QObject> m_listener;
     bool m_hasListener;
-    std::function<void(const ConfirmationFields &)> m_onConfirm;
+    std::function<void()> m_onConfirm;
     QPushButton *m_confirmButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QPointer<QWidget> m_frame;
     bool m_underWay = false;
     bool m_closed = false;
 };
+
+// The dialog of `row` calling `call(*listener)` once confirmed; when the listener is a QObject (a
+// screen), only while it exists. `message` is shown where the row has none.
+template <class Listener, class Call>
+ConfirmationDialog *confirmationFor(const Confirmation &row, Listener *listener, Call call, const QString &message = {})
+{
+    return new ConfirmationDialog(
+        row, dynamic_cast<QObject *>(listener),
+        [listener, call] {
+            if (listener)
+                call(*listener);
+        },
+        message);
+}
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/CalendarLook.h"
 #include "core/ui/CommonWidget.h"
 
 #include <QCalendarWidget>
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace core {
-
-void nameMonthButtons(QCalendarWidget *calendar)
-{
-    if (auto *previous = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
-        previous->setToolTip(QStringLiteral("Previous month"));
-    if (auto *next = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
-        next->setToolTip(QStringLiteral("Next month"));
-}
 
 DatePickerDialog::Texts DatePickerDialog::doneCancel(const QString &heading)
 {
@@ -49,7 +42,7 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     m_calendar->setDateRange(first, last);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
-    nameMonthButtons(m_calendar);
+    ui::dressCalendar(m_calendar);
     if (!texts.heading.isEmpty()) {
         auto *heading = new QLabel(texts.heading, this);
         heading->setObjectName(QStringLiteral("selectedDateTitle"));

@@ -10,9 +10,6 @@ class QHBoxLayout;
 
 namespace core {
 
-// Gives the month arrows of `calendar` their names as tool tips ("Previous month", "Next month").
-void nameMonthButtons(QCalendarWidget *calendar);
-
 // A single-date calendar in a pop-up card: the user moves through the dates between `first` and
 // `last` and confirms one with "OK" (or Enter, or a double click on a day), or leaves with
 // "CANCEL". The card closes itself; `onPicked` gets the confirmed date (nothing on cancel).

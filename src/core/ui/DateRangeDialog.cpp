@@ -3,8 +3,8 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/ButtonKinds.h"
+#include "core/ui/CalendarLook.h"
 #include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LookKinds.h"
 #include "core/ui/Theme.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,12 +119,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setDateRange(first, last);
     m_calendar->setFocusPolicy(Qt::NoFocus);
-    nameMonthButtons(m_calendar);
-    QTextCharFormat today;
-    today.setFontWeight(QFont::Bold);
-    today.setForeground(ui::colour(ui::Colour::Band));
-    today.setFontUnderline(true);
-    m_calendar->setDateTextFormat(QDate::currentDate(), today);
+    ui::dressCalendar(m_calendar);
     column->addWidget(m_calendar);
 
     auto *buttons = new QHBoxLayout;
@@ -217,6 +211,7 @@ void DateRangeDialog::refresh()
     m_endBox->setProperty("active", m_editingEnd);
     const QDate shown = m_editingEnd ? m_end : m_start;
     m_calendar->setSelectedDate(shown);
+    ui::shadeCalendarRange(m_calendar, m_start, m_end);
 }
 
 bool DateRangeDialog::eventFilter(QObject *watched, QEvent *event)

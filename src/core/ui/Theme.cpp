@@ -406,13 +406,11 @@ QString buildSheet()
              .arg(hex(Colour::TileBorder), QString::number(kFieldRadius), hex(Colour::DialogGround), hex(Colour::Ink),
                   hex(Colour::Chosen));
 
-    // Players and notices: the parts of a video player over its picture (property "playerPart"; a
-    // help page's player in the page has the rounded corners of a white dialog),
+    // Players and notices: the parts of a video player over its picture (property "playerPart"),
     // the snackbar by its style ("snackbarStyle"), a notice's card ("notice"), a row's swiped-open
     // action ("swipeAction"), a label's tone ("tone") and a read-only value's box ("readOnlyValue").
     s += QStringLiteral(
              "QWidget[playerPart=\"screen\"] { background: %1; }"
-             "help--VideoWidget[playerPart=\"screen\"] { border-radius: %9px; }"
              "QWidget[playerPart=\"veil\"] { background: %2; }"
              "QWidget[playerPart=\"shade\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
              "QWidget[playerPart=\"dim\"] { background: %5; }"
@@ -424,8 +422,7 @@ QString buildSheet()
              "QSlider[playerPart=\"seek\"]::handle:horizontal { background: %8; width: 12px; margin: -4px 0;"
              " border-radius: 6px; }")
              .arg(hex(Colour::Screen), rgba(Colour::Screen, 97), rgba(Colour::Screen, 0), rgba(Colour::Screen, 180),
-                  rgba(Colour::Screen, 128), hex(Colour::OnDark), hex(Colour::Disabled), hex(Colour::Seek),
-                  QString::number(kPlainDialogRadius));
+                  rgba(Colour::Screen, 128), hex(Colour::OnDark), hex(Colour::Disabled), hex(Colour::Seek));
     s += QStringLiteral(
              "QLabel[snackbarStyle] { background: %1; color: %2; padding: 12px 18px; border-radius: 6px; }"
              "QLabel[snackbarStyle=\"error\"] { background: %3; }"
@@ -501,6 +498,44 @@ QString buildSheet()
     for (const ToneRule &t : kTones)
         s += QStringLiteral("QFrame[tone=\"%1\"], QLineEdit[tone=\"%1\"], QAbstractButton[tone=\"%1\"] { color: %2; }")
                  .arg(QLatin1String(t.name), hex(t.role));
+
+    // The kit's calendar (core::ui::dressCalendar, property "calendar"): its navigation bar on the
+    // surface, the month and year in bold ink with no menu mark, the chevrons on a clear ground;
+    // the days on the surface, the chosen one filled in the action colour.
+    s += QStringLiteral(
+             "QCalendarWidget[calendar=\"true\"] QWidget#qt_calendar_navigationbar { background: %1;"
+             " border-bottom: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton { background: transparent; color: %3; border: none;"
+             " border-radius: %4px; font-weight: bold; padding: 4px 8px; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton:hover, QCalendarWidget[calendar=\"true\"] QToolButton:pressed"
+             " { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QToolButton::menu-indicator { image: none; width: 0; }"
+             "QCalendarWidget[calendar=\"true\"] QSpinBox { background: %1; color: %3; border: 1px solid %2;"
+             " border-radius: %4px; selection-background-color: %6; selection-color: %7; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu { background: %1; color: %3; border: 1px solid %2; }"
+             "QCalendarWidget[calendar=\"true\"] QMenu::item:selected { background: %5; }"
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView { background: %1; color: %3; border: none; outline: 0;"
+             " selection-background-color: %6; selection-color: %7; }"
+             // the days of the months before and after, which the calendar draws in its disabled colour
+             "QCalendarWidget[calendar=\"true\"] QAbstractItemView:disabled { color: %8; }")
+             .arg(hex(Colour::Surface), hex(Colour::Divider), hex(Colour::Ink), QString::number(kFieldRadius),
+                  hex(Colour::QuietGround), hex(Colour::Action), hex(Colour::OnDark), hex(Colour::Disabled));
+
+    // A choice tile keeps its shape: a chosen tile's border is twice as thick as the others' (its
+    // padding one pixel less, so that the tile keeps its size), and its round marker is a ring in the
+    // icon colour, with a dot in the family's colour while chosen.
+    s += QStringLiteral(
+             "QAbstractButton[buttonKind=\"choiceTile\"]:checked { border-width: 2px; padding: 7px 11px; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator { width: 12px; height: 12px; border: 2px solid %1;"
+             " border-radius: 8px; background: %2; }"
+             "QRadioButton[buttonKind=\"choiceTile\"]::indicator:checked { border-color: %3;"
+             " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3,"
+             " stop:0.65 %2, stop:1 %2); }")
+             .arg(hex(Colour::Icon), hex(Colour::Surface), hex(Colour::Band));
+    s += perFamily(QStringLiteral(
+        "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %2;"
+        " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+        " stop:0.65 SURFACE, stop:1 SURFACE); }").replace(QStringLiteral("SURFACE"), hex(Colour::Surface)));
     return s;
 }
 

@@ -1,0 +1,17 @@
+#include "bookMasters/BookMasterConfirmations.h"
+
+namespace bookMasters {
+
+using namespace core::confirmationRow;
+
+// clang-format off
+const core::Confirmation deleteSerialNumberDialogRow{"DeleteSerialNumberDialog", record, ok, cancel, byOpener, true, false, false, onCard, buttonLog, 0, 40, false, false};
+// clang-format on
+
+core::ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id, int /*index*/)
+{
+    using L = DeleteSerialNumberDialogInterface;
+    return core::confirmationFor(deleteSerialNumberDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+}
+
+} // namespace bookMasters

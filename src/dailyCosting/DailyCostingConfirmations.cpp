@@ -1,0 +1,17 @@
+#include "dailyCosting/DailyCostingConfirmations.h"
+
+namespace dailyCosting {
+
+using namespace core::confirmationRow;
+
+// clang-format off
+const core::Confirmation costingEditDailyCostingDeleteDialogRow{"CostingEditDailyCostingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
+// clang-format on
+
+core::ConfirmationDialog *CostingEditDailyCostingDeleteDialog(CostingEditDailyCostingDeleteDialogInterface *listener, const QString &id, int /*index*/)
+{
+    using L = CostingEditDailyCostingDeleteDialogInterface;
+    return core::confirmationFor(costingEditDailyCostingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+}
+
+} // namespace dailyCosting

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ui/ConfirmationDialog.h"
+
+// The confirmations of the member listing's screens, each the core ConfirmationDialog
+// configured by its row: the opener implements the interface of the dialog it opens, and the
+// dialog calls its one operation once confirmed. The system's "delete" operation is a C++
+// keyword, so it is spelled `deleteRecord` here.
+namespace users {
+
+class DeleteUserInterface
+{
+public:
+    virtual ~DeleteUserInterface() = default;
+    virtual void deleteRecord(int index, const QString &id) = 0;
+};
+
+core::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index);
+
+// The rows, for the gallery and the tests.
+extern const core::Confirmation deleteUserDialogRow;
+
+} // namespace users
