@@ -227,7 +227,7 @@ void ConfirmationDialog::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(core::ui::colour(core::ui::Colour::Surface));
     p.drawRoundedRect(rect(), 12, 12);
 }
 

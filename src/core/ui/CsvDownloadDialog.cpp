@@ -83,7 +83,7 @@ void CSVDownloadDialog::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ui::colour(ui::Colour::Surface));
     p.drawRoundedRect(rect(), 25, 25);
 }
 

@@ -87,9 +87,9 @@ QIcon drawMicIcon()
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(core::ui::colour(core::ui::Colour::OnDark));
         p.drawRoundedRect(QRectF(18, 6, 12, 22), 6, 6);
-        QPen pen(Qt::white, 3);
+        QPen pen(core::ui::colour(core::ui::Colour::OnDark), 3);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);

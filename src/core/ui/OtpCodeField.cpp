@@ -81,10 +81,10 @@ void OtpCodeField::paintEvent(QPaintEvent *)
     const int current = hasFocus() ? std::min(int(code.size()), m_length - 1) : -1;
     for (int i = 0; i < m_length; ++i) {
         const QRectF r = cellRect(i);
-        // Each box looks as the kit's field box: white, a thin grey border, dark where the next
+        // Each box looks as the kit's field box: the surface, a thin border, dark where the next
         // character goes.
         p.setPen(QPen(core::ui::colour(i == current ? core::ui::Colour::Action : core::ui::Colour::Border), i == current ? 2 : 1));
-        p.setBrush(Qt::white);
+        p.setBrush(core::ui::colour(core::ui::Colour::Surface));
         p.drawRoundedRect(r, 8, 8);
         if (i < code.size()) {
             p.setPen(palette().color(QPalette::Text));

@@ -242,7 +242,7 @@ QPushButton *roundAddButton(QWidget *page, const QString &icon, const QString &t
 {
     auto *add = new QPushButton(page);
     add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(add, icon, Qt::white, toolTip, 28);
+    core::setIconButton(add, icon, colour(Colour::OnDark), toolTip, 28);
     setButtonKind(add, ButtonKind::RoundAdd, fill);
     floatAtFoot(add);
     return add;

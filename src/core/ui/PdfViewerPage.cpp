@@ -34,15 +34,15 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     TopBarLook look;
     look.centred = false; // the title at the left, the share button at the right
     QHBoxLayout *bar = topBar(column, this, title, &back, look);
-    setIconButton(back, QStringLiteral("assets/images/back.png"), Qt::white, QStringLiteral("Back"), 24);
+    setIconButton(back, QStringLiteral("assets/images/back.png"), ui::colour(ui::Colour::OnDark), QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QToolButton::clicked, this, [this] {
         if (Navigator *nav = Navigator::of(this))
             nav->close(this);
     });
-    // A filled teal button with rounded corners, the white share icon inside.
+    // A filled teal button with rounded corners, the share icon inside.
     m_shareButton = iconToolButton(QStringLiteral("share"), QStringLiteral("Share PDF"), QStringLiteral("shareButton"),
-                                   this, Qt::white);
+                                   this, ui::colour(ui::Colour::OnDark));
     ui::setButtonKind(m_shareButton, ui::ButtonKind::Bar);
     ui::setFamily(m_shareButton, ui::Colour::Teal);
     onSingleTap(m_shareButton, this, [this] { share(); });

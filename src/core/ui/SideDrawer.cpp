@@ -459,7 +459,7 @@ SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QStrin
         return nullptr;
     auto *open = new QToolButton(screen);
     open->setObjectName(QStringLiteral("quickActionsButton"));
-    core::setIconButton(open, QStringLiteral("menu"), Qt::white, QStringLiteral("Quick actions"));
+    core::setIconButton(open, QStringLiteral("menu"), ui::colour(ui::Colour::OnDark), QStringLiteral("Quick actions"));
     open->setAutoRaise(true);
     QObject::connect(open, &QToolButton::clicked, drawer, &SideDrawer::open);
     bar->addWidget(open);

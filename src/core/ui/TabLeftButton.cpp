@@ -4,6 +4,7 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SingleTap.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 
 #include <QToolButton>
@@ -24,7 +25,7 @@ void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuick
         };
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        setIconButton(left, QStringLiteral("menu"), Qt::white, QStringLiteral("Menu"));
+        setIconButton(left, QStringLiteral("menu"), ui::colour(ui::Colour::OnDark), QStringLiteral("Menu"));
         action = [screen] {
             for (QWidget *w = screen->parentWidget(); w; w = w->parentWidget())
                 if (auto *dashboard = dynamic_cast<DrawerHost *>(w)) {
