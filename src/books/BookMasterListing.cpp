@@ -121,7 +121,7 @@ bool BookMasterListing::ownBook(const GetBooksArrData &book) const
 QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
 {
     const QString n = QString::number(index);
-    auto *card = core::entry::tapCard(QStringLiteral("book_") + n, QStringLiteral("white"));
+    auto *card = core::entry::tapCard(QStringLiteral("book_") + n, core::ui::Colour::Surface);
     auto *line = new QHBoxLayout;
     card->grid()->addLayout(line, 0, 0);
     core::ui::addBadge(line, core::entry::letterMark(book.name, card));

@@ -56,10 +56,10 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     QString party;
     if (!row.partyName.isEmpty())
         party = row.partyName + QStringLiteral(" (") + row.partyTypeName + QStringLiteral(")");
-    lines->addWidget(core::entry::label(party, QStringLiteral("party"), card, QStringLiteral("font-weight: bold;")));
+    lines->addWidget(core::entry::label(party, QStringLiteral("party"), card, core::entry::LabelLook{.weight = QFont::Bold}));
     lines->addWidget(core::entry::label(row.amount, QStringLiteral("amount"), card,
-                               QStringLiteral("font-size: 20px; font-weight: bold; color: %1;")
-                                   .arg(QString::fromLatin1(in ? core::entry::cashInColour : core::entry::cashOutColour))));
+                                        core::entry::LabelLook{.tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut,
+                                                               .weight = QFont::Bold, .pixelSize = 20}));
     if (!row.remarks.isEmpty()) {
         auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks"), card);
         remarks->setWordWrap(true);

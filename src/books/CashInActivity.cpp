@@ -340,8 +340,8 @@ void BookEntryForm::setEntryType(const QString &type)
 {
     m_entryType = type;
     const bool in = type == QLatin1String("1");
-    core::entry::styleToggle(m_cashIn, in, QString::fromLatin1(core::entry::cashInColour));
-    core::entry::styleToggle(m_cashOut, type == QLatin1String("2"), QString::fromLatin1(core::entry::cashOutColour));
+    core::entry::styleToggle(m_cashIn, in, true);
+    core::entry::styleToggle(m_cashOut, type == QLatin1String("2"), false);
 }
 
 void BookEntryForm::setDate(const QDate &date)

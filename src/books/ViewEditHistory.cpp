@@ -16,7 +16,7 @@ namespace {
 QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 {
     QFrame *card = core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
-                                    QStringLiteral("font-weight: bold;"));
+                                          true);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(core::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {

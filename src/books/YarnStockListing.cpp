@@ -205,7 +205,7 @@ QWidget *YarnStockListing::entryCard(const GetBookingDataArrData &row, int index
 {
     const QString n = QString::number(index);
     const bool in = row.cashIn();
-    auto *card = core::entry::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? core::entry::cashInTint : core::entry::cashOutTint));
+    auto *card = core::entry::tapCard(QStringLiteral("entry_") + n, in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     left->addWidget(core::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,

@@ -317,7 +317,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
 {
     const QString n = QString::number(index);
     const bool in = row.stockIn();
-    auto *card = ui::tapCard(QStringLiteral("entry_") + n, QString::fromLatin1(in ? ui::cashInTint : ui::cashOutTint));
+    auto *card = ui::tapCard(QStringLiteral("entry_") + n, in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     const auto line = [&](const QString &caption, const QString &value, const QString &name) {

@@ -59,12 +59,11 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
 
     QFrame *card = ui::entryCardFrame(in, body);
     auto *lines = new QVBoxLayout(card);
-    const QString tone = QString::fromLatin1(in ? ui::cashInColour : ui::cashOutColour);
-    lines->addWidget(ui::label(row.partyName, QStringLiteral("party"), card, QStringLiteral("font-weight: bold; color: black;")));
+    const core::ui::Tone tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut;
+    lines->addWidget(ui::label(row.partyName, QStringLiteral("party"), card, ui::LabelLook{.tone = core::ui::Tone::Ink, .weight = QFont::Bold}));
     lines->addWidget(ui::label(row.amount, QStringLiteral("amount"), card,
-                               QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(tone)));
-    lines->addWidget(ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card,
-                               QStringLiteral("color: %1;").arg(tone)));
+                               ui::LabelLook{.tone = tone, .weight = QFont::Bold, .pixelSize = 20}));
+    lines->addWidget(ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card, ui::LabelLook{.tone = tone}));
     if (rights.edit() == core::Right::Granted && byHand) {
         QPushButton *edit = ui::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);

@@ -243,8 +243,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
 void YarnStockForm::setEntryType(const QString &type)
 {
     m_entryType = type;
-    ui::styleToggle(m_stockIn, type == QLatin1String("1"), QString::fromLatin1(ui::cashInColour));
-    ui::styleToggle(m_stockOut, type == QLatin1String("2"), QString::fromLatin1(ui::cashOutColour));
+    ui::styleToggle(m_stockIn, type == QLatin1String("1"), true);
+    ui::styleToggle(m_stockOut, type == QLatin1String("2"), false);
 }
 
 void YarnStockForm::changeToStockIn()

@@ -40,7 +40,7 @@ void YarnViewEditHistory::callGetEditHistory(bool showLoader)
 
 QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, QString());
+    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, false);
     if (auto *type = card->findChild<QLabel *>(name + QStringLiteral("Type")))
         core::ui::setTone(type, core::ui::Tone::Quiet);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());

@@ -48,10 +48,10 @@ private Q_SLOTS:
                                   << QColor(0xd0, 0xd5, 0xdd);
         // A card that was given other colours shows them: an entry's cash-in and cash-out tints.
         QTest::newRow("cash in entry")
-            << std::function<QWidget *()>([] { return entry::tapCard("entry_0", entry::cashInTint); }) << QSize(200, 60)
+            << std::function<QWidget *()>([] { return entry::tapCard("entry_0", ui::Colour::CashInTint); }) << QSize(200, 60)
             << QPoint(100, 30) << QColor(0xe6, 0xf4, 0xf1) << entryBorder;
         QTest::newRow("cash out entry")
-            << std::function<QWidget *()>([] { return entry::tapCard("entry_1", entry::cashOutTint); }) << QSize(200, 60)
+            << std::function<QWidget *()>([] { return entry::tapCard("entry_1", ui::Colour::CashOutTint); }) << QSize(200, 60)
             << QPoint(100, 30) << QColor(0xfb, 0xea, 0xea) << entryBorder;
         QTest::newRow("icon button") << std::function<QWidget *()>([] {
             auto *b = new ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31);
@@ -113,7 +113,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, style);
         QFETCH(entry::LabelLook, look);
-        std::unique_ptr<QLabel> sheet(entry::label("14 December 2026", "sheet", nullptr, style));
+        std::unique_ptr<QLabel> sheet(entry::label("14 December 2026", "sheet", nullptr));
+        sheet->setStyleSheet(style);
         std::unique_ptr<QLabel> painted(entry::label("14 December 2026", "painted", nullptr, look));
         // A padded sheet also widens the label's size hint; rows stretch their labels across.
         QCOMPARE(painted->sizeHint().height(), sheet->sizeHint().height());

@@ -51,7 +51,7 @@ public:
         const std::function<QWidget *()> created = [] {
             return core::createdCardFrame(QStringLiteral("created_0"), false, QStringLiteral("Cash Out"),
                                           QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"),
-                                          QStringLiteral("font-weight: bold;"));
+                                          true);
         };
         showHistory(QStringLiteral("1"), {{QStringLiteral("2026-12-14"), {change}}}, {created});
     }
@@ -65,7 +65,7 @@ protected:
             books::EditHistoryRequestModel{core::Session::fromPreferences(), QStringLiteral("1")}.getMapData(), showLoader,
             [](const books::GetInitialDataArrData &r, const QString &name) {
                 return core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
-                                              r.datetime, r.amount, QString());
+                                              r.datetime, r.amount, false);
             });
     }
 };

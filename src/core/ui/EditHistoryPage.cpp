@@ -116,14 +116,15 @@ HistoryChange describeChange(const GetEditHistoryDateWiseArrData &c, HistoryFiel
 }
 
 QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
-                         const QString &typeStyle)
+                         bool boldType)
 {
     auto *card = new core::ui::RoundedFrame(in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint,
                                             core::ui::Colour::TileBorder, ui::metric::kPlainDialogRadius);
     card->setObjectName(name);
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
-    top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card, typeStyle), 1);
+    top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card,
+                                      core::entry::LabelLook{.weight = boldType ? int(QFont::Bold) : 0}), 1);
     top->addWidget(core::entry::label(DateText::dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")), name + QStringLiteral("When"), card));
     lines->addLayout(top);
     QLabel *sum = core::entry::label(amount, name + QStringLiteral("Amount"), card);

@@ -31,11 +31,11 @@ enum class HistoryFields { Book, Stock };
 // payment-mode names.
 HistoryChange describeChange(const GetEditHistoryDateWiseArrData &change, HistoryFields fields = HistoryFields::Book);
 
-// The card of an entry as created, `name`: tinted for an entry in or out, the entry type (in
-// `typeStyle`) and the moment "dd MMM yyyy, h:mm AM" over the amount; its column takes the lines
+// The card of an entry as created, `name`: tinted for an entry in or out, the entry type (bold
+// when `boldType`) and the moment "dd MMM yyyy, h:mm AM" over the amount; its column takes the lines
 // that follow.
 QFrame *createdCardFrame(const QString &name, bool in, const QString &type, const QString &datetime, const QString &amount,
-                         const QString &typeStyle);
+                         bool boldType);
 
 // The page of an entry's edit history: "Edit History" over one list of "Showing N activities",
 // the changes grouped by day, and the entry as it was created. Read only; a pull down loads it

@@ -38,14 +38,9 @@ QLabel *secondary(QLabel *l)
 
 } // namespace
 
-core::ui::TapCard *tapCard(const QString &name, const QString &background)
+core::ui::TapCard *tapCard(const QString &name, core::ui::Colour ground)
 {
     auto *card = new core::ui::TapCard(name);
-    // A side's tint is its role's, so that the card follows the scheme.
-    const QColor tint(background);
-    const core::ui::PaintColour ground = tint == QColor(QLatin1String(cashInTint))    ? core::ui::PaintColour(core::ui::Colour::CashInTint)
-                                         : tint == QColor(QLatin1String(cashOutTint)) ? core::ui::PaintColour(core::ui::Colour::CashOutTint)
-                                                                                      : core::ui::PaintColour(tint);
     card->setLook(ground, core::ui::Colour::CardBorder, core::ui::metric::kCornerRadius);
     card->setCursor(Qt::PointingHandCursor);
     card->grid()->setContentsMargins(12, 8, 12, 8);
@@ -126,13 +121,11 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     return row;
 }
 
-QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style)
+QLabel *label(const QString &text, const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
     return l;
 }
 
@@ -173,7 +166,6 @@ QList<QPair<QString, QList<int>>> groupByKey(const QStringList &keys)
 
 QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QString &netBalance)
 {
-    const auto colour = [](bool in) { return QString::fromLatin1(in ? cashInColour : cashOutColour); };
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("totals"));
     auto *column = new QVBoxLayout(panel);
@@ -190,10 +182,10 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
     card->setObjectName(QStringLiteral("totalsCard"));
     core::ui::setGround(card, core::ui::Ground::Card);
     auto *halves = new QHBoxLayout(card);
-    const auto half = [card, halves, colour](const QString &value, const QString &name, const QString &caption, bool in) {
+    const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
         auto *mark = new QLabel(card);
         core::setIconLabel(mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
-                           QColor(colour(in)), 28);
+                           core::ui::colour(in ? core::ui::Colour::CashIn : core::ui::Colour::CashOut), 28);
         halves->addWidget(mark);
         auto *box = new QVBoxLayout;
         box->addWidget(label(value, name, card, LabelLook{.tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut, .weight = QFont::Bold, .pixelSize = 16}));
@@ -350,10 +342,10 @@ QPushButton *boxButton(const QString &name, QWidget *parent)
     return b;
 }
 
-void styleToggle(QPushButton *button, bool selected, const QString &colour)
+void styleToggle(QPushButton *button, bool selected, bool in)
 {
     // The theme fills the chosen toggle in its side's colour: in, or out.
-    const QString side = QColor(colour) == QColor(QLatin1String(cashInColour)) ? QStringLiteral("in") : QStringLiteral("out");
+    const QString side = in ? QStringLiteral("in") : QStringLiteral("out");
     if (button->property("entryToggle").toString() != side)
         button->setProperty("entryToggle", side);
     ui::setMarked(button, selected);

@@ -24,7 +24,7 @@ class QVBoxLayout;
 namespace core::entry {
 
 // A card of a book list that reports a tap anywhere on it but on its buttons, on `background`.
-core::ui::TapCard *tapCard(const QString &name, const QString &background);
+core::ui::TapCard *tapCard(const QString &name, core::ui::Colour ground);
 
 // The circular mark with the first character of a name.
 QLabel *letterMark(const QString &name, QWidget *parent);
@@ -36,7 +36,7 @@ QIcon micIcon();
 // for the screen's buttons. Returns the bar's row.
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back);
 // A label with an object name and a style.
-QLabel *label(const QString &text, const QString &name, QWidget *parent, const QString &style = QString());
+QLabel *label(const QString &text, const QString &name, QWidget *parent);
 // How a label of a list row differs from the text around it: its colour (none: the same), its
 // weight (a QFont::Weight, 0: the same), its size in pixels (0: the same) and the room around its
 // text. Rows use it instead of a style sheet of their own, which costs a parse and a polish of the
@@ -78,13 +78,7 @@ QWidget *padded(QWidget *card);
 QToolButton *filterButton(QWidget *parent, QLabel **dot);
 // A white box button of a form ("dateRow", "timeRow").
 QPushButton *boxButton(const QString &name, QWidget *parent);
-// One of two toggle buttons (cash in or out, stock in or out): filled in `colour` while chosen.
-void styleToggle(QPushButton *button, bool selected, const QString &colour);
-
-// Colours of cash in and cash out.
-inline constexpr const char *cashInColour = "#1b7f3b";
-inline constexpr const char *cashOutColour = "#a11d1d";
-inline constexpr const char *cashInTint = "#e6f4f1";
-inline constexpr const char *cashOutTint = "#fbeaea";
+// One of two toggle buttons (cash in or out, stock in or out): filled in its side's colour while chosen.
+void styleToggle(QPushButton *button, bool selected, bool in);
 
 } // namespace core::entry
