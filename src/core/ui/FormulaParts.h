@@ -47,40 +47,18 @@ struct FieldRow
     bool createPointCheck = true;
     double focusRoom = 0.0; // 0: the frame's own share
 
-    constexpr FieldRow invalidOnEdit(const char *message) const
+    constexpr FieldRow invalidOnEdit(const char *message) const { return with(&FieldRow::editInvalidMessage, message); }
+    constexpr FieldRow noPointCheckOnCreate() const { return with(&FieldRow::createPointCheck, false); }
+    constexpr FieldRow room(double share) const { return with(&FieldRow::focusRoom, share); }
+    constexpr FieldRow labelled(const char *text) const { return with(&FieldRow::label, text); }
+    constexpr FieldRow checked(Check how) const { return with(&FieldRow::check, how); }
+    constexpr FieldRow noEditListener() const { return with(&FieldRow::editListener, false); }
+
+    template <class T>
+    constexpr FieldRow with(T FieldRow::*member, T value) const
     {
         FieldRow r = *this;
-        r.editInvalidMessage = message;
-        return r;
-    }
-    constexpr FieldRow noPointCheckOnCreate() const
-    {
-        FieldRow r = *this;
-        r.createPointCheck = false;
-        return r;
-    }
-    constexpr FieldRow room(double share) const
-    {
-        FieldRow r = *this;
-        r.focusRoom = share;
-        return r;
-    }
-    constexpr FieldRow labelled(const char *text) const
-    {
-        FieldRow r = *this;
-        r.label = text;
-        return r;
-    }
-    constexpr FieldRow checked(Check how) const
-    {
-        FieldRow r = *this;
-        r.check = how;
-        return r;
-    }
-    constexpr FieldRow noEditListener() const
-    {
-        FieldRow r = *this;
-        r.editListener = false;
+        r.*member = value;
         return r;
     }
 };

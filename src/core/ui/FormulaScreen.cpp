@@ -224,7 +224,8 @@ QWidget *FormulaScreen::cell(const FormCell &c, std::span<const parts::FieldRow>
     switch (c.kind) {
     case FormCell::Kind::Input:
         // The form's own field of the key, else the shared one.
-        for (std::span<const parts::FieldRow> table : {fields, std::span<const parts::FieldRow>(parts::costingFields)}) {
+        using Table = std::span<const parts::FieldRow>;
+        for (Table table : {fields, Table(parts::costingFields)}) {
             for (const parts::FieldRow &row : table) {
                 if (qstrcmp(row.key, c.key) != 0)
                     continue;

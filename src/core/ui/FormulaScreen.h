@@ -86,22 +86,10 @@ constexpr FormCell figure(const char *key, const char *label, const char *editLa
     return {FormCell::Kind::Figure, key, label, editLabel};
 }
 // The weft rows' table and their rates' table, and whatever a form makes itself (pieceCell()).
-constexpr FormCell piece(const char *name)
-{
-    return {FormCell::Kind::Piece, name};
-}
-constexpr FormLine line(FormCell left, FormCell right = {})
-{
-    return {left, right};
-}
-constexpr FormLine half(FormCell cell)
-{
-    return {.left = cell, .half = true};
-}
-constexpr FormLine section(const char *heading)
-{
-    return {.section = heading};
-}
+constexpr FormCell piece(const char *name) { return {FormCell::Kind::Piece, name}; }
+constexpr FormLine line(FormCell left, FormCell right = {}) { return {left, right}; }
+constexpr FormLine half(FormCell cell) { return {.left = cell, .half = true}; }
+constexpr FormLine section(const char *heading) { return {.section = heading}; }
 inline constexpr const char *weftRows = "weft_rows";
 inline constexpr const char *weftRates = "weft_rates";
 } // namespace layout
