@@ -20,7 +20,7 @@ using core::parts::Rule;
 // The form's fields but for the shared ones as they stand. Name keeps a fifth of the window free
 // under it when it takes the focus, WARP WT END 30 %; typing a trailing point in the efficiency
 // marks it on the edit screen only.
-constexpr FieldRow inputRows[] = {
+constexpr FieldRow generalFields[] = {
     costingField("name").room(0.20),
     FieldRow{"pick_on_machine", "Pick On Machine", Rule::Number, Check::Complete, "Enter pick on machine",
              "Enter valid pick on machine "}
@@ -93,7 +93,7 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     const core::parts::ScreenFrame frame = buildFrame({.close = true, .save = true});
     // Both screens take numbers of two decimals; the create screen's description refuses line breaks.
     setTwoDecimalsOnly();
-    layOut(frame.column, inputRows, lines, !variant.edit);
+    layOut(frame.column, generalFields, lines, !variant.edit);
     // The edit screen shows its own loader while its save is out.
     if (variant.edit)
         m_loader = addLoader(frame.body, false);

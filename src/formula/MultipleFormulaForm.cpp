@@ -15,7 +15,7 @@ using core::parts::FieldRow;
 
 // The form's fields but for the shared ones as they stand: Name keeps a fifth of the window free
 // under it when it takes the focus, WARP WT END 30 %.
-constexpr FieldRow inputRows[] = {
+constexpr FieldRow multipleFields[] = {
     costingField("name").room(0.20),
     costingField("warp_wt_end").room(0.30),
 };
@@ -69,7 +69,7 @@ MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, 
     const core::parts::ScreenFrame frame = buildFrame();
     // Enter in a weft cell only ends the typing there; elsewhere on the form it saves.
     addWeftRows(numberFilter(variant.edit), 1, core::WeftRowsEditor::CellEnter::DropsFocus);
-    layOut(frame.column, inputRows, lines, !variant.edit);
+    layOut(frame.column, multipleFields, lines, !variant.edit);
     // The loader follows the shared flag and covers the form and the save bar.
     addLoader(frame.body, true);
 

@@ -1,12 +1,11 @@
 #include "rapier/RapierFormulaForm.h"
-#include "core/ui/Theme.h"
 
 #include "core/ui/FormulaParts.h"
-#include "core/ui/Snackbar.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Snackbar.h"
+#include "core/ui/Theme.h"
 #include "core/ui/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
-
 
 namespace rapier {
 
@@ -19,7 +18,7 @@ using core::parts::Rule;
 
 // The form's fields but for the shared ones as they stand. WARP Wastage %, WARP Yarn Rate and
 // Item Cut change their marks on the edit screen only as the user types.
-constexpr FieldRow inputRows[] = {
+constexpr FieldRow rapierFields[] = {
     costingField("efficiency").checked(Check::Complete),
     costingField("warp_wt_end").labelled("WARP WT End"),
     costingField("warp_wt_denier").labelled("WARP WT Denier"),
@@ -99,7 +98,7 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     addWeftRows(numberFilter(variant.edit), variant.startRows);
     connect(m_weft, &core::WeftRowsEditor::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
-    layOut(frame.column, inputRows, lines, true);
+    layOut(frame.column, rapierFields, lines, true);
 
     // The loader follows the shared flag: over the whole create screen, under the edit
     // screen's title bar.
