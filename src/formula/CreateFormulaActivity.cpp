@@ -4,7 +4,7 @@
 namespace formula {
 
 CreateFormulaActivity::CreateFormulaActivity(QWidget *parent)
-    : GeneralFormulaForm(GeneralFormulaVariant::create(), QString(), QStringLiteral("0"), parent)
+    : GeneralFormulaForm(GeneralFormulaVariant::create(), QString(), {}, parent)
 {
 }
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace core {
 class LoaderOverlay;
@@ -19,18 +18,9 @@ namespace formula {
 struct GetHomeArrData;
 
 // What tells the general formula's create screen from its edit screen.
-struct GeneralFormulaVariant
+struct GeneralFormulaVariant : core::FormulaVariant
 {
-    bool edit;                // the edit screen: labels, messages and the save differ
-    const char *screen;       // its row in the keyboard tables
-    const char *saveAction;   // the guarded save's action
-    const char *title;
-    const char *saveLabel;
     const char *weftPickHint;
-    bool efficiencyPointCheck; // typing a trailing point in the efficiency marks it
-    bool showsWeftWeight;      // the weft weight has a row of its own
-    bool descriptionOneLine;   // the description refuses line breaks
-    bool ownLoader;            // the screen shows its own loader, not the shared one
 
     static const GeneralFormulaVariant &create();
     static const GeneralFormulaVariant &update();
@@ -59,22 +49,19 @@ public:
     void sendDataToServer() override;
 
 protected:
-    GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId, QString editPermission,
+    GeneralFormulaForm(const GeneralFormulaVariant &variant, QString formulaId, const core::Permissions &rights,
                        QWidget *parent);
     // Puts a stored formula's texts into the fields (they are not filtered and mark nothing).
     void fill(const GetHomeArrData &row);
 
 private:
-    void buildForm(QVBoxLayout *column);
-    QWidget *inputCell(const char *key);
-    QWidget *weftPickCell();
-    QWidget *descriptionCell();
+    // The weft pick: a copy of the pick on machine.
+    QWidget *pieceCell(const char *name) override;
 
     const GeneralFormulaVariant &m_variant;
     const QString m_formulaId;
 
     QLineEdit *m_weftPick = nullptr;
-    core::parts::DescriptionCell *m_description = nullptr;
     core::LoaderOverlay *m_loader = nullptr;
 };
 

@@ -3,7 +3,7 @@
 namespace formula {
 
 MultipleFormulaActivity::MultipleFormulaActivity(QWidget *parent)
-    : MultipleFormulaForm(MultipleFormulaVariant::create(), QString(), QStringLiteral("0"), parent)
+    : MultipleFormulaForm(MultipleFormulaVariant::create(), QString(), {}, parent)
 {
 }
 

@@ -14,19 +14,7 @@ using core::chain::term;
 
 const QList<MultipleFormulaInputs::Field> &MultipleFormulaInputs::fields()
 {
-    using I = MultipleFormulaInputs;
-    static const QList<Field> order{
-        {QStringLiteral("machine_rpm"), &I::machine_rpm},
-        {QStringLiteral("running_rpm"), &I::running_rpm},
-        {QStringLiteral("efficiency"), &I::efficiency},
-        {QStringLiteral("warp_wt_end"), &I::warp_wt_end},
-        {QStringLiteral("warp_wt_denier"), &I::warp_wt_denier},
-        {QStringLiteral("warp_wastage"), &I::warp_wastage},
-        {QStringLiteral("warp_yarn_rate"), &I::warp_yarn_rate},
-        {QStringLiteral("warping_charges"), &I::warping_charges},
-        {QStringLiteral("pick_charges_in_percent"), &I::pick_charges_in_percent},
-        {QStringLiteral("expected_profit"), &I::expected_profit},
-    };
+    static const QList<Field> order = core::chain::sharedNumberFields<MultipleFormulaInputs>();
     return order;
 }
 
@@ -64,16 +52,8 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
                                     warpingCharges.key);
     const Term weftAmount = term(rows.costTotal, {}, weft);
 
-    // Construction charges: the pick raised by the share of the machine's RPM the loom does not
-    // run at, then charged.
-    const Term rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {},
-                                    machineRpm.key);
-    const Term rpmPercent = term(machineRpm.ok ? rpmDifference.value / machineRpm.value * 100 : 0.0,
-                                 {&rpmDifference}, machineRpm.key);
-    const Term pickAdjustment = term(pick.value * rpmPercent.value / 100, {&rpmPercent}, machineRpm.key);
-    const Term adjustedPick = term(pick.value + pickAdjustment.value, {&pickAdjustment}, machineRpm.key);
-    const Term construction = term(pickCharges.ok ? adjustedPick.value * pickCharges.value : 0.0, {&adjustedPick},
-                                   pickCharges.key);
+    const core::chain::Construction c = core::chain::construction(machineRpm, runningRpm, pick.value, pickCharges);
+    const Term &construction = c.charges;
 
     const Term subTotal = term(((warpAmount.value + weftAmount.value) + warpingAmount.value) + construction.value,
                                {&warpAmount, &weftAmount, &warpingAmount, &construction}, machineRpm.key);
@@ -106,10 +86,10 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
     r.sub_total = core::Figure::fixed(subTotal.value, 8, subTotal.cause);
     r.profit_amount = core::Figure::fixed(profit.value, 8, profit.cause);
     r.sale_rate = core::Figure::fixed(saleRate.value, 8, saleRate.cause);
-    r.rpm_difference = rpmDifference.value;
-    r.rpm_difference_percent = rpmPercent.value;
-    r.pick_adjustment = pickAdjustment.value;
-    r.adjusted_pick = adjustedPick.value;
+    r.rpm_difference = c.rpmDifference.value;
+    r.rpm_difference_percent = c.rpmPercent.value;
+    r.pick_adjustment = c.pickAdjustment.value;
+    r.adjusted_pick = c.adjustedPick.value;
     return r;
 }
 

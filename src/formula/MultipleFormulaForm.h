@@ -7,17 +7,10 @@
 
 namespace formula {
 
-struct GetMultipleFormulaDetailsResponseModel;
 
 // What tells the multiple-yarn formula's create screen from its edit screen.
-struct MultipleFormulaVariant
+struct MultipleFormulaVariant : core::FormulaVariant
 {
-    bool edit;
-    const char *screen;     // its row in the keyboard tables
-    const char *saveAction; // the guarded save's action
-    const char *title;
-    const char *saveLabel;
-
     static const MultipleFormulaVariant &create();
     static const MultipleFormulaVariant &update();
 };
@@ -29,7 +22,7 @@ struct MultipleFormulaVariant
 //
 // A save checks every weft row and every field, and never sends a figure that is not finite:
 // the input behind it shows its error (the weft rows their message). The edit screen loads the
-// stored formula with getMultipleFormulaDetails and saves only with the edit permission "0".
+// stored formula with getMultipleFormulaDetails and saves only with the edit right granted.
 class MultipleFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
@@ -43,19 +36,13 @@ public:
     void sendDataToServer() override;
 
 protected:
-    MultipleFormulaForm(const MultipleFormulaVariant &variant, QString formulaId, QString editPermission,
+    MultipleFormulaForm(const MultipleFormulaVariant &variant, QString formulaId, const core::Permissions &rights,
                         QWidget *parent);
     void callGetMultipleFormulaDetailsApiFunction();
 
 private:
-    QWidget *input(const char *key);
-    QWidget *figure(const char *key, const char *label);
-    void onGetMultipleFormulaDetailsSuccess(const GetMultipleFormulaDetailsResponseModel &m);
-
     const MultipleFormulaVariant &m_variant;
     const QString m_formulaId;
-    core::WeftRowsEditor *m_weft = nullptr;
-    core::parts::DescriptionCell *m_description = nullptr;
 };
 
 } // namespace formula

@@ -8,7 +8,7 @@
 namespace formula {
 
 // Changes the stored formula `formulaId` with editFormula; its fields start from the listing's
-// row at `index` (nothing is fetched). Saving needs the edit permission "0"; with any other
+// row at `index` (nothing is fetched). Saving needs the edit right granted ("0"); with any other
 // the form can be read and typed in but has no save bar, and Enter and Ctrl+S do nothing.
 // Closes with true once saved.
 class UpdateFormulaActivity : public GeneralFormulaForm

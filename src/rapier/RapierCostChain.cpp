@@ -14,21 +14,13 @@ using core::chain::term;
 
 const QList<RapierInputs::Field> &RapierInputs::fields()
 {
-    using I = RapierInputs;
-    static const QList<Field> order{
-        {QStringLiteral("warp_panna"), &I::warp_panna},
-        {QStringLiteral("machine_rpm"), &I::machine_rpm},
-        {QStringLiteral("running_rpm"), &I::running_rpm},
-        {QStringLiteral("efficiency"), &I::efficiency},
-        {QStringLiteral("warp_wt_end"), &I::warp_wt_end},
-        {QStringLiteral("warp_wt_denier"), &I::warp_wt_denier},
-        {QStringLiteral("warp_wastage"), &I::warp_wastage},
-        {QStringLiteral("warp_yarn_rate"), &I::warp_yarn_rate},
-        {QStringLiteral("warping_charges"), &I::warping_charges},
-        {QStringLiteral("cut"), &I::cut},
-        {QStringLiteral("pick_charges_in_percent"), &I::pick_charges_in_percent},
-        {QStringLiteral("expected_profit"), &I::expected_profit},
-    };
+    static const QList<Field> order = [] {
+        QList<Field> o = core::chain::sharedNumberFields<RapierInputs>();
+        o.prepend({QStringLiteral("warp_panna"), &RapierInputs::warp_panna});
+        // The cut is checked before the pick charges and the expected profit.
+        o.insert(o.size() - 2, {QStringLiteral("cut"), &RapierInputs::cut});
+        return o;
+    }();
     return order;
 }
 
@@ -82,14 +74,8 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
     const Term totalWt = term(warpWt.value + weftWt.value, {&warpWt}, weft);
 
     // Construction charges.
-    const Term rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {},
-                                    machineRpm.key);
-    const Term rpmPercent = term(machineRpm.ok ? (rpmDifference.value / machineRpm.value) * 100 : 0.0,
-                                 {&rpmDifference}, machineRpm.key);
-    const Term pickAdjustment = term((avg.value * rpmPercent.value) / 100, {&rpmPercent}, machineRpm.key);
-    const Term adjustedPick = term(avg.value + pickAdjustment.value, {&pickAdjustment}, machineRpm.key);
-    const Term construction = term(pickCharges.ok ? adjustedPick.value * pickCharges.value : 0.0, {&adjustedPick},
-                                   pickCharges.key);
+    const core::chain::Construction c = core::chain::construction(machineRpm, runningRpm, avg.value, pickCharges);
+    const Term &construction = c.charges;
 
     // Totals and rates.
     // The sub total takes the construction charges as formatDouble writes them (10 decimals).
@@ -123,10 +109,10 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
     r.row_costs = rows.costs;
     r.weight_total = rows.weightTotal;
     r.cost_total = rows.costTotal;
-    r.rpm_difference = rpmDifference.value;
-    r.rpm_difference_percent = rpmPercent.value;
-    r.pick_adjustment = pickAdjustment.value;
-    r.adjusted_pick = adjustedPick.value;
+    r.rpm_difference = c.rpmDifference.value;
+    r.rpm_difference_percent = c.rpmPercent.value;
+    r.pick_adjustment = c.pickAdjustment.value;
+    r.adjusted_pick = c.adjustedPick.value;
     return r;
 }
 

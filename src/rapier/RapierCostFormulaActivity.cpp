@@ -3,7 +3,7 @@
 namespace rapier {
 
 RapierCostFormulaActivity::RapierCostFormulaActivity(QWidget *parent)
-    : RapierFormulaForm(RapierFormulaVariant::create(), QString(), QStringLiteral("0"), parent)
+    : RapierFormulaForm(RapierFormulaVariant::create(), QString(), {}, parent)
 {
 }
 

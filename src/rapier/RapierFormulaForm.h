@@ -7,19 +7,10 @@
 
 namespace rapier {
 
-struct GetRapierDetailsResponseModel;
 
 // What tells the rapier formula's create screen from its edit screen.
-struct RapierFormulaVariant
+struct RapierFormulaVariant : core::FormulaVariant
 {
-    bool edit;
-    const char *screen;     // its row in the keyboard tables
-    const char *saveAction; // the guarded save's action
-    const char *title;
-    const char *saveLabel;
-    const char *endLabel;    // the warp ends field
-    const char *denierLabel; // the warp denier field
-    const char *warpAmountLabel;
     int perDayDecimals;
     int warpingAmountDecimals;
     int subTotalDecimals;
@@ -37,8 +28,8 @@ struct RapierFormulaVariant
 // the input behind it shows its error (the weft rows their message). A trailing point typed in
 // a weft row, or left in the last row or the first rate at a save, brings a short message.
 //
-// The edit screen loads the formula with getRaiperDetails and saves only with the edit
-// permission "0".
+// The edit screen loads the formula with getRaiperDetails and saves only with the edit right
+// granted.
 class RapierFormulaForm : public core::FormulaScreen
 {
     Q_OBJECT
@@ -52,18 +43,15 @@ public:
     void sendDataToServer() override;
 
 protected:
-    RapierFormulaForm(const RapierFormulaVariant &variant, QString rapierId, QString editPermission, QWidget *parent);
+    RapierFormulaForm(const RapierFormulaVariant &variant, QString rapierId, const core::Permissions &rights,
+                      QWidget *parent);
     void callGetRapierDetailsApiFunction();
 
 private:
-    QWidget *input(const char *key);
-    void onGetRapierDetailsSuccess(const GetRapierDetailsResponseModel &m);
     void notify(const QString &text);
 
     const RapierFormulaVariant &m_variant;
     const QString m_rapierId;
-    core::WeftRowsEditor *m_weft = nullptr;
-    core::parts::DescriptionCell *m_description = nullptr;
 };
 
 } // namespace rapier

@@ -85,21 +85,21 @@ EditWarpingArgs newFormula()
 
 const WarpingFormulaVariant &WarpingFormulaVariant::create()
 {
-    static const WarpingFormulaVariant v{false, "CreateWarpingActivity", "saveWarping", "Warping Formula", "SAVE",
+    static const WarpingFormulaVariant v{{false, "CreateWarpingActivity", "saveWarping", "Warping Formula", "SAVE"},
                                          "Total Weight"};
     return v;
 }
 
 const WarpingFormulaVariant &WarpingFormulaVariant::update()
 {
-    static const WarpingFormulaVariant v{true, "EditWarpingActivity", "updateWarping", "Edit Warping", "Update",
+    static const WarpingFormulaVariant v{{true, "EditWarpingActivity", "updateWarping", "Edit Warping", "Update"},
                                          "Total Amount"};
     return v;
 }
 
 WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, const EditWarpingArgs &args,
                                        QWidget *parent)
-    : FormulaScreen(variant.screen, variant.saveAction, variant.edit, args.rights.row.editPermission, parent)
+    : FormulaScreen(variant, args.rights, parent)
     , m_variant(variant)
     , m_formulaId(args.formulaId)
     , m_warpingUnit(core::AppPreferences::getKhataId() == QLatin1String("6"))
@@ -107,8 +107,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     , m_selectedDate(QDate::currentDate())
     , m_anchor(QDateTime::currentDateTime())
 {
-    const core::parts::ScreenFrame frame =
-        buildFrame(QString::fromLatin1(variant.title), QString::fromLatin1(variant.saveLabel));
+    const core::parts::ScreenFrame frame = buildFrame();
     m_save = frame.save;
     using core::parts::row;
     QVBoxLayout *column = frame.column;

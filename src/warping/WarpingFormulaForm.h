@@ -26,13 +26,8 @@ namespace warping {
 class BeamRowsTable;
 
 // What tells the warping formula's create screen from its edit screen.
-struct WarpingFormulaVariant
+struct WarpingFormulaVariant : core::FormulaVariant
 {
-    bool edit;
-    const char *screen;     // its row in the keyboard tables
-    const char *saveAction; // the guarded save's action
-    const char *title;
-    const char *saveLabel;
     const char *totalLabel; // the total row of the beam table
 
     static const WarpingFormulaVariant &create();
@@ -100,7 +95,6 @@ private:
     QPushButton *m_date = nullptr;
     QPointer<QPushButton> m_save;
     BeamRowsTable *m_rows = nullptr;
-    core::parts::DescriptionCell *m_description = nullptr;
     QString m_orderId;
     QString m_dateText;            // "yyyy-MM-dd" once chosen, or the stored text as loaded
     QDate m_selectedDate;          // the day the form opened until one is chosen

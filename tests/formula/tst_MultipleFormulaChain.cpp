@@ -68,6 +68,25 @@ class tst_MultipleFormulaChain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The number fields in the order of the form, each key naming its own member.
+    void fieldsInOrder()
+    {
+        QStringList keys;
+        MultipleFormulaInputs in;
+        for (const MultipleFormulaInputs::Field &f : MultipleFormulaInputs::fields()) {
+            keys.append(f.key);
+            in.*f.text = f.key;
+        }
+        QCOMPARE(keys, (QStringList{"machine_rpm", "running_rpm", "efficiency", "warp_wt_end", "warp_wt_denier",
+                                    "warp_wastage", "warp_yarn_rate", "warping_charges", "pick_charges_in_percent",
+                                    "expected_profit"}));
+        const std::pair<QString, QString> members[] = {
+            {in.machine_rpm, "machine_rpm"}, {in.efficiency, "efficiency"}, {in.warp_wastage, "warp_wastage"},
+            {in.warping_charges, "warping_charges"}, {in.expected_profit, "expected_profit"}};
+        for (const auto &[member, key] : members)
+            QCOMPARE(member, key);
+    }
+
     // Every text the form shows for the worked example, on both screens.
     void workedExample_data()
     {

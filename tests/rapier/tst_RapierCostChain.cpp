@@ -40,6 +40,26 @@ class tst_RapierCostChain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The number fields in the order the save checks them, each key naming its own member.
+    void fieldsInOrder()
+    {
+        QStringList keys;
+        RapierInputs in;
+        for (const RapierInputs::Field &f : RapierInputs::fields()) {
+            keys.append(f.key);
+            in.*f.text = f.key;
+        }
+        QCOMPARE(keys, (QStringList{"warp_panna", "machine_rpm", "running_rpm", "efficiency", "warp_wt_end",
+                                    "warp_wt_denier", "warp_wastage", "warp_yarn_rate", "warping_charges", "cut",
+                                    "pick_charges_in_percent", "expected_profit"}));
+        const std::pair<QString, QString> members[] = {
+            {in.warp_panna, "warp_panna"}, {in.machine_rpm, "machine_rpm"}, {in.warp_wt_denier, "warp_wt_denier"},
+            {in.cut, "cut"}, {in.pick_charges_in_percent, "pick_charges_in_percent"},
+            {in.expected_profit, "expected_profit"}};
+        for (const auto &[member, key] : members)
+            QCOMPARE(member, key);
+    }
+
     // The worked example, as the doubles' shortest texts, on both screens.
     void workedExample_data()
     {

@@ -2,6 +2,7 @@
 
 #include "core/text/NumberText.h"
 
+#include <QList>
 #include <QString>
 #include <cmath>
 #include <initializer_list>
@@ -60,6 +61,53 @@ inline Term term(double value, std::initializer_list<const Term *> operands, con
             return {value, operand->cause};
     }
     return {value, own};
+}
+
+// The construction charges of a formula with weft rows: the pick raised by the share of the
+// machine's RPM that the loom does not run at, then charged. A step that is not finite lays it
+// at the machine RPM's door, the charges at the pick charges'.
+struct Construction
+{
+    Term rpmDifference;
+    Term rpmPercent;
+    Term pickAdjustment;
+    Term adjustedPick;
+    Term charges;
+};
+
+inline Construction construction(const Reading &machineRpm, const Reading &runningRpm, double pick,
+                                 const Reading &pickCharges)
+{
+    Construction c;
+    c.rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {},
+                           machineRpm.key);
+    c.rpmPercent = term(machineRpm.ok ? c.rpmDifference.value / machineRpm.value * 100 : 0.0, {&c.rpmDifference},
+                        machineRpm.key);
+    c.pickAdjustment = term(pick * c.rpmPercent.value / 100, {&c.rpmPercent}, machineRpm.key);
+    c.adjustedPick = term(pick + c.pickAdjustment.value, {&c.pickAdjustment}, machineRpm.key);
+    c.charges = term(pickCharges.ok ? c.adjustedPick.value * pickCharges.value : 0.0, {&c.adjustedPick},
+                     pickCharges.key);
+    return c;
+}
+
+// The number fields that the formulas with weft rows share, in the order of their forms, as the
+// fields of `Inputs` (whose members bear the fields' request keys).
+template <class Inputs>
+QList<typename Inputs::Field> sharedNumberFields()
+{
+    using I = Inputs;
+    return {
+        {QStringLiteral("machine_rpm"), &I::machine_rpm},
+        {QStringLiteral("running_rpm"), &I::running_rpm},
+        {QStringLiteral("efficiency"), &I::efficiency},
+        {QStringLiteral("warp_wt_end"), &I::warp_wt_end},
+        {QStringLiteral("warp_wt_denier"), &I::warp_wt_denier},
+        {QStringLiteral("warp_wastage"), &I::warp_wastage},
+        {QStringLiteral("warp_yarn_rate"), &I::warp_yarn_rate},
+        {QStringLiteral("warping_charges"), &I::warping_charges},
+        {QStringLiteral("pick_charges_in_percent"), &I::pick_charges_in_percent},
+        {QStringLiteral("expected_profit"), &I::expected_profit},
+    };
 }
 
 } // namespace core::chain
