@@ -1,6 +1,6 @@
 #include "core/text/CsvWriter.h"
 
-#include <cstring>
+#include <QStringEncoder>
 
 namespace core {
 
@@ -46,10 +46,12 @@ bool startsLikeFormula(QStringView text)
     return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
 }
 
-// The characters that put a cell between quotes.
+// The characters that put a cell between quotes: all four lie below '-', so that a letter or a
+// digit is told apart by one comparison.
 bool quotesCell(char16_t u)
 {
-    return u == u',' || u == u'"' || u == u'\r' || u == u'\n';
+    constexpr quint64 quoting = (quint64(1) << ',') | (quint64(1) << '"') | (quint64(1) << '\r') | (quint64(1) << '\n');
+    return u < u'-' && ((quoting >> u) & 1);
 }
 
 bool needsQuotes(QStringView text)
@@ -80,47 +82,16 @@ struct TextOut
 struct Utf8Out
 {
     char *at;
-    void add(QStringView part)
-    {
-        for (qsizetype i = 0; i < part.size(); ++i) {
-            const char16_t u = part.at(i).unicode();
-            if (u >= 0x80) {
-                addEncoded(part.sliced(i));
-                return;
-            }
-            *at++ = char(u);
-        }
-    }
+    // As QString::toUtf8 writes it (a lone surrogate becomes '?'), straight into the buffer.
+    QStringEncoder encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    void add(QStringView part) { at = encoder.appendToBuffer(at, part); }
     void add(QLatin1Char c) { *at++ = c.toLatin1(); }
-    // Looks for the characters that need quotes while it copies.
     bool addIfPlain(QStringView cell)
     {
-        char *const start = at;
-        for (qsizetype i = 0; i < cell.size(); ++i) {
-            const char16_t u = cell.at(i).unicode();
-            if (quotesCell(u)) {
-                at = start;
-                return false;
-            }
-            if (u >= 0x80) {
-                const QStringView rest = cell.sliced(i);
-                if (needsQuotes(rest)) {
-                    at = start;
-                    return false;
-                }
-                addEncoded(rest);
-                return true;
-            }
-            *at++ = char(u);
-        }
+        if (needsQuotes(cell))
+            return false;
+        add(cell);
         return true;
-    }
-    // As QString::toUtf8 writes it (a lone surrogate becomes '?').
-    void addEncoded(QStringView part)
-    {
-        const QByteArray bytes = part.toUtf8();
-        std::memcpy(at, bytes.constData(), size_t(bytes.size()));
-        at += bytes.size();
     }
 };
 
