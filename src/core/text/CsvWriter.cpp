@@ -1,6 +1,6 @@
 #include "core/text/CsvWriter.h"
 
-#include <QStringEncoder>
+#include <cstring>
 
 namespace core {
 
@@ -82,16 +82,47 @@ struct TextOut
 struct Utf8Out
 {
     char *at;
-    // As QString::toUtf8 writes it (a lone surrogate becomes '?'), straight into the buffer.
-    QStringEncoder encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
-    void add(QStringView part) { at = encoder.appendToBuffer(at, part); }
+    void add(QStringView part)
+    {
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const char16_t u = part.at(i).unicode();
+            if (u >= 0x80) {
+                addEncoded(part.sliced(i));
+                return;
+            }
+            *at++ = char(u);
+        }
+    }
     void add(QLatin1Char c) { *at++ = c.toLatin1(); }
+    // Looks for the characters that need quotes while it copies.
     bool addIfPlain(QStringView cell)
     {
-        if (needsQuotes(cell))
-            return false;
-        add(cell);
+        char *const start = at;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            const char16_t u = cell.at(i).unicode();
+            if (quotesCell(u)) {
+                at = start;
+                return false;
+            }
+            if (u >= 0x80) {
+                const QStringView rest = cell.sliced(i);
+                if (needsQuotes(rest)) {
+                    at = start;
+                    return false;
+                }
+                addEncoded(rest);
+                return true;
+            }
+            *at++ = char(u);
+        }
         return true;
+    }
+    // As QString::toUtf8 writes it (a lone surrogate becomes '?').
+    void addEncoded(QStringView part)
+    {
+        const QByteArray bytes = part.toUtf8();
+        std::memcpy(at, bytes.constData(), size_t(bytes.size()));
+        at += bytes.size();
     }
 };
 
