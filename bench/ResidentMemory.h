@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -52,12 +53,14 @@ inline QMap<QByteArray, qint64> residentByMapping()
 }
 
 // Lets the event loop run for half a second (late paints, replies, deferred deletes), then
-// prints the resident memory and quits. With `byMapping`, one line "<kB> <mapping>" follows
-// for every mapping that holds resident pages.
-inline void printResidentAfterSettling(bool byMapping = false)
+// prints the resident memory and quits; `more`, when given, adds words to that first line. With
+// `byMapping`, one line "<kB> <mapping>" follows for every mapping that holds resident pages.
+inline void printResidentAfterSettling(bool byMapping = false, std::function<QByteArray()> more = {})
 {
-    QTimer::singleShot(500, qApp, [byMapping] {
-        std::printf("%f\n", residentMegabytes());
+    QTimer::singleShot(500, qApp, [byMapping, more = std::move(more)] {
+        const double mb = residentMegabytes();
+        const QByteArray words = more ? QByteArray(" ") + more() : QByteArray();
+        std::printf("%f%s\n", mb, words.constData());
         if (byMapping) {
             const QMap<QByteArray, qint64> kb = residentByMapping();
             for (auto it = kb.cbegin(); it != kb.cend(); ++it)

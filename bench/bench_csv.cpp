@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     const QString rawPath = folder.filePath(QStringLiteral("raw.csv"));
 
     bench::Line(QStringLiteral("CSV export, 10,000-row report"), QStringLiteral("ms"),
-                QStringLiteral(">= 50 % of raw speed: ratio <= 2"))
+                QStringLiteral("ratio <= 1.5"))
         .run(31,
              [&] {
                  QElapsedTimer t;

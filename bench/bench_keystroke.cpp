@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
 
         bool addForm = true, addBare = true;
-        bench::Line(QStringLiteral("keystroke to figures, ") + f.label, QStringLiteral("ms"), QStringLiteral("<= 0.5 ms"))
+        bench::Line(QStringLiteral("keystroke to figures, ") + f.label, QStringLiteral("ms"), QStringLiteral("<= 0.5 ms, ratio <= 1.5"))
             .run(101, [&] { input->setFocus(); return keystroke(input, addForm); },
                  [&] { bare.setFocus(); return keystroke(&bare, addBare); });
     }

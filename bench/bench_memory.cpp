@@ -1,10 +1,13 @@
-// Resident memory with the dashboard up after signing in and its home chart drawn, next to a bare
-// window of the same size in a program that links Qt Widgets only (vorna-bench-floor-window), on
-// the same platform plugin. Each figure is its own process, beside this program: the client
-// (vorna-bench-dashboard: what the client links, nothing of the tests) signed in against this
-// program's loopback service with the sample replies, or the bare window. The runs alternate;
-// this program only serves. After the line, where the client's extra memory goes: the resident
-// megabytes of each group of mappings in one more run of each, and the difference.
+// Resident memory with the dashboard up after signing in and its home chart drawn, next to a floor
+// with the same libraries (vorna-bench-floor-dashboard: Qt Widgets, Network, Charts and Svg, a
+// window of the same size with as many labels, an SVG icon, a chart of the same bars and one
+// request to this program's service), and next to a bare window of the same size in a program that
+// links Qt Widgets only (vorna-bench-floor-window), on the same platform plugin. Each figure is its
+// own process, beside this program: the client (vorna-bench-dashboard: what the client links,
+// nothing of the tests) signed in against this program's loopback service with the sample replies,
+// or a floor. The runs alternate; this program only serves. After the lines, where the client's
+// extra memory over the same-libraries floor goes: the resident megabytes of each group of mappings
+// in one more run of each, and the difference.
 #include "BenchLine.h"
 
 #include "support/FakeService.h"
@@ -38,10 +41,15 @@ QByteArray run(const QString &program, const QStringList &arguments)
     return p.readAllStandardOutput();
 }
 
-// The megabytes a child printed on its first line.
+// The words a child printed on its first line: the megabytes first.
+QList<QByteArray> firstLine(const QByteArray &printed)
+{
+    return printed.left(printed.indexOf('\n')).simplified().split(' ');
+}
+
 double megabytes(const QByteArray &printed)
 {
-    return printed.left(printed.indexOf('\n')).trimmed().toDouble();
+    return firstLine(printed).value(0).toDouble();
 }
 
 // The groups of mappings the breakdown names, each by the file names that belong to it; the
@@ -93,7 +101,8 @@ void printBreakdown(const QByteArray &client, const QByteArray &floor)
     const QMap<QString, double> c = groups(client);
     const QMap<QString, double> f = groups(floor);
     QTextStream out(stdout);
-    out << "  where the client's resident memory goes (MB, one run each): client, floor, difference" << Qt::endl;
+    out << "  where the client's resident memory goes (MB, one run each): client, the same-libraries floor,"
+           " difference" << Qt::endl;
     QStringList names;
     for (const Group &g : kGroups)
         names << QString::fromLatin1(g.name);
@@ -119,17 +128,29 @@ int main(int argc, char *argv[])
     const QDir here(QCoreApplication::applicationDirPath());
     const QString client = here.filePath(QStringLiteral("vorna-bench-dashboard"));
     const QString bareProgram = here.filePath(QStringLiteral("vorna-bench-floor-window"));
+    const QString sameLibraries = here.filePath(QStringLiteral("vorna-bench-floor-dashboard"));
     const auto atDashboard = [&](const QStringList &more) {
         service.clearScripts();
         for (const char *op : {"home", "getMenuDetails", "getCompanyDetails"})
             service.reply("users", op, testsupport::sampleReply(QStringLiteral("users/%1.json").arg(op), base));
         return run(client, QStringList{base} + more);
     };
+    // What the floor draws: the labels and the chart's groups the client told in its last run.
+    QStringList drawn{QStringLiteral("0"), QStringLiteral("0")};
+    const auto atClient = [&](const QStringList &more) {
+        const QByteArray printed = atDashboard(more);
+        const QList<QByteArray> words = firstLine(printed);
+        drawn = {QString::fromLatin1(words.value(1, "0")), QString::fromLatin1(words.value(2, "0"))};
+        return printed;
+    };
+    const auto floor = [&](const QStringList &more) { return run(sameLibraries, QStringList{base} + drawn + more); };
     bench::Line(QStringLiteral("resident memory at the dashboard, chart drawn"), QStringLiteral("MB"),
-                QStringLiteral("ratio <= 1.5"))
-        .run(5, [&] { return megabytes(atDashboard({})); },
+                QStringLiteral("ratio <= 1.25 (floor: the same libraries and widgets)"))
+        .run(5, [&] { return megabytes(atClient({})); }, [&] { return megabytes(floor({})); });
+    bench::Line(QStringLiteral("  the same, against a bare window"), QStringLiteral("MB"), QStringLiteral("none"))
+        .run(3, [&] { return megabytes(atClient({})); },
              [&] { return megabytes(run(bareProgram, {QStringLiteral("resident")})); });
-    printBreakdown(atDashboard({QStringLiteral("--by-mapping")}),
-                   run(bareProgram, {QStringLiteral("resident"), QStringLiteral("--by-mapping")}));
+    const QByteArray clientMappings = atClient({QStringLiteral("--by-mapping")});
+    printBreakdown(clientMappings, floor({QStringLiteral("--by-mapping")}));
     return 0;
 }

@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const reportFiles::PdfTable t = table();
     const QList<reportFiles::ReportRow> r = rows();
-    bench::Line(QStringLiteral("PDF report, 10,000 rows"), QStringLiteral("ms"), QStringLiteral("ratio <= 3"))
+    bench::Line(QStringLiteral("PDF report, 10,000 rows"), QStringLiteral("ms"), QStringLiteral("ratio <= 1.5"))
         .run(5,
              [&] {
                  QElapsedTimer timer;

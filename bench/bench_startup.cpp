@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     // Many short runs: a machine's speed can drift for seconds at a time, and a median over some
     // seconds of both programs in turn is not taken by one slow spell.
     bench::Line(QStringLiteral("exec until the first frame (splash screen)"), QStringLiteral("ms"),
-                QStringLiteral("ratio <= 1.3"))
+                QStringLiteral("ratio <= 1.15"))
         .run(61, [&] { return untilFirstFrame(args.at(1), env); }, [&] { return untilFirstFrame(args.at(2), env); });
     return 0;
 }

@@ -2,7 +2,8 @@
 // tests. "vorna-bench-dashboard <service address> [--by-mapping]" signs in as a returning user,
 // waits for the dashboard with its home chart drawn, and once settled prints its resident memory
 // in megabytes on stdout (with --by-mapping, the resident kilobytes of every mapping after it) and
-// ends.
+// ends. After the megabytes, its first line tells what the same-libraries floor draws: the window's
+// labels and the home chart's groups ("42.1 57 12").
 #include "ResidentMemory.h"
 
 #include "app/Routes.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -55,7 +57,9 @@ int main(int argc, char *argv[])
             && chart->chartView()->isVisible() && !chart->plan().months.isEmpty()) {
             poll.stop();
             client.window()->repaint(); // the chart drawn
-            bench::printResidentAfterSettling(byMapping);
+            const QByteArray drawn = QByteArray::number(client.window()->findChildren<QLabel *>().size()) + ' '
+                                     + QByteArray::number(chart->plan().months.size());
+            bench::printResidentAfterSettling(byMapping, [drawn] { return drawn; });
         } else if (waited.elapsed() > 10000) {
             qFatal("the dashboard did not come up");
         }

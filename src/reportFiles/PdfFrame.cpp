@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -26,47 +27,65 @@ void line(QPainter &p, double width, const QPointF &a, const QPointF &b)
     p.drawLine(a, b);
 }
 
-// `text` wrapped inside `box` (at word boundaries, inside a word only when it is wider than the
-// box), centred in it; with `centredLines` false the lines of a wrapped text start at one edge of
-// their centred block. A text that does not fit the box is cut at `clip` when one is given; one
-// that fits is drawn as it is, with no clip for the PDF to carry.
-void cellText(QPainter &p, const QRectF &box, const QString &text, bool centredLines, const QRectF &clip = QRectF())
+// One layout for the cells of one font, set to each cell's text in turn: a layout made for every
+// cell resolves its font for the page again and looks up its glyphs afresh.
+class CellLayout
 {
-    if (text.isEmpty() || box.width() <= 0)
-        return;
-    QString laid = text;
-    laid.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(laid, p.font(), p.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double height = 0;
-    double widest = 0;
-    while (true) {
-        QTextLine l = layout.createLine();
-        if (!l.isValid())
-            break;
-        l.setLineWidth(box.width());
-        l.setPosition(QPointF(0, height));
-        height += l.height();
-        widest = std::max(widest, l.naturalTextWidth());
+public:
+    CellLayout(const QFont &font, const QPaintDevice *device)
+        : m_layout(QString(), font, device)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
     }
-    layout.endLayout();
-    const bool cut = !clip.isNull() && (height > box.height() || widest > box.width());
-    if (cut) {
-        p.save();
-        p.setClipRect(clip);
+
+    // `text` wrapped inside `box` (at word boundaries, inside a word only when it is wider than the
+    // box), centred in it; with `centredLines` false the lines of a wrapped text start at one edge of
+    // their centred block. A text that does not fit the box is cut at `clip` when one is given; one
+    // that fits is drawn as it is, with no clip for the PDF to carry.
+    void draw(QPainter &p, const QRectF &box, const QString &text, bool centredLines, const QRectF &clip = QRectF())
+    {
+        if (text.isEmpty() || box.width() <= 0)
+            return;
+        if (text.contains(u'\n')) {
+            QString laid = text;
+            laid.replace(u'\n', QChar::LineSeparator);
+            m_layout.setText(laid);
+        } else {
+            m_layout.setText(text);
+        }
+        m_layout.beginLayout();
+        double height = 0;
+        double widest = 0;
+        while (true) {
+            QTextLine l = m_layout.createLine();
+            if (!l.isValid())
+                break;
+            l.setLineWidth(box.width());
+            l.setPosition(QPointF(0, height));
+            height += l.height();
+            widest = std::max(widest, l.naturalTextWidth());
+        }
+        m_layout.endLayout();
+        const bool cut = !clip.isNull() && (height > box.height() || widest > box.width());
+        if (cut) {
+            p.save();
+            p.setClipRect(clip);
+        }
+        const double top = box.top() + (box.height() - height) / 2;
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            const QTextLine l = m_layout.lineAt(i);
+            const double width = centredLines ? l.naturalTextWidth() : widest;
+            l.draw(&p, QPointF(box.left() + (box.width() - width) / 2, top));
+        }
+        if (cut)
+            p.restore();
     }
-    const double top = box.top() + (box.height() - height) / 2;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine l = layout.lineAt(i);
-        const double width = centredLines ? l.naturalTextWidth() : widest;
-        l.draw(&p, QPointF(box.left() + (box.width() - width) / 2, top));
-    }
-    if (cut)
-        p.restore();
-}
+
+private:
+    QTextLayout m_layout;
+};
 
 } // namespace
 
@@ -93,9 +112,13 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     double tableWidth = 0;
     for (const PdfColumn &c : t.columns)
         tableWidth += c.width * W;
+    QList<double> heights;
+    heights.reserve(rows.size());
     double tallest = 0;
-    for (const ReportRow &row : rows)
-        tallest = std::max(tallest, rowHeight(row));
+    for (const ReportRow &row : rows) {
+        heights.append(rowHeight(row));
+        tallest = std::max(tallest, heights.constLast());
+    }
 
     // A table wider than the page, or a first page taller than it, is drawn smaller to fit.
     double scale = 1;
@@ -115,6 +138,8 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
 
     const QFont headFont = core::pdfFont(t.headText * U);
     const QFont bodyFont = core::pdfFont(t.bodyText * U);
+    CellLayout headTexts(headFont, writer.get());
+    CellLayout bodyTexts(bodyFont, writer.get());
     auto drawHead = [&](double y) {
         p.setFont(headFont);
         double x = left;
@@ -130,22 +155,25 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
                 line(p, width, cell.topRight(), cell.bottomRight());
             p.setPen(kHeadText);
             const double inset = c.headingMargin * W;
-            cellText(p, cell.adjusted(inset, 0, -inset, 0), c.heading, true);
+            headTexts.draw(p, cell.adjusted(inset, 0, -inset, 0), c.heading, true);
             x += c.width * W;
         }
         // Every row is drawn under a head, in the body font.
         p.setFont(bodyFont);
     };
+    const QPen gridPen(kEdge, t.lineWidth, Qt::SolidLine, Qt::SquareCap);
     auto drawRow = [&](const ReportRow &row, double y, double height) {
-        // The row's grid first, in one pen, then its texts.
+        // The row's grid first, in one pen set once (each line a stroke of its own, as the head's),
+        // then its texts.
+        p.setPen(gridPen);
         double x = left;
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             const PdfColumn &c = t.columns.at(i);
             const QRectF cell(x, y, c.width * W, height);
-            line(p, t.lineWidth, cell.topRight(), cell.bottomRight());
-            line(p, t.lineWidth, cell.bottomLeft(), cell.bottomRight());
+            p.drawLine(cell.topRight(), cell.bottomRight());
+            p.drawLine(cell.bottomLeft(), cell.bottomRight());
             if (i == 0 || c.cellLeftEdge)
-                line(p, t.lineWidth, cell.topLeft(), cell.bottomLeft());
+                p.drawLine(cell.topLeft(), cell.bottomLeft());
             x += c.width * W;
         }
         x = left;
@@ -153,7 +181,7 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
             const QRectF cell(x, y, c.width * W, height);
             p.setPen(c.textColor);
             const double inset = c.cellMargin * W;
-            cellText(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines, cell);
+            bodyTexts.draw(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines, cell);
             x += c.width * W;
         }
     };
@@ -165,8 +193,9 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     // The first page holds the body box; the rows past it go on further pages under the head.
     double limit = y + bodyBox;
     bool pageEmpty = true;
-    for (const ReportRow &row : rows) {
-        const double height = rowHeight(row);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const ReportRow &row = rows.at(r);
+        const double height = heights.at(r);
         if (!pageEmpty && y + height > limit + 0.001) {
             writer->newPage();
             y = 0;

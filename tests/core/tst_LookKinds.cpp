@@ -1,9 +1,13 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/LookKinds.h"
 #include "core/ui/Theme.h"
+#include "core/ui/TopBar.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -13,6 +17,22 @@ using core::ui::Colour;
 using core::ui::PickCell;
 
 Q_DECLARE_METATYPE(PickCell)
+
+namespace {
+
+// Where a label stands in the look-within cases.
+enum class Place {
+    AddedToABar,         // added, two deep, to a bar whose kind is set
+    InABarGivenItsKind,  // shown in a plain bar that then takes its kind
+    InAFiguresPanel,     // two deep in a figures panel
+    OnAFunctionKey,      // the sign of a calculator's function key
+    MovedOutOfABar,      // dressed in a bar, then moved to a plain widget
+    InACardMadeAPage,    // in a card whose ground becomes a page
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 namespace {
 
@@ -85,6 +105,96 @@ private Q_SLOTS:
         core::ui::setMarked(cell, false);
         QVERIFY(!cell->font().bold());
         QVERIFY2(!near(holder.grab().toImage().pixelColor(inside), ground), "the mark stays drawn");
+    }
+
+    void labelTakesItsContainersLook_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("pixels"); // 0: the window's size
+        const QColor white = core::ui::colour(Colour::OnDark);
+        const QColor plain = QApplication::palette().color(QPalette::WindowText);
+        QTest::newRow("added to a bar") << Place::AddedToABar << white << true << 0;
+        QTest::newRow("in a bar given its kind") << Place::InABarGivenItsKind << white << true << 0;
+        QTest::newRow("in a figures panel") << Place::InAFiguresPanel << white << false << 0;
+        QTest::newRow("on a function key") << Place::OnAFunctionKey << core::ui::colour(Colour::CalculatorOnLight) << false
+                                           << 30;
+        QTest::newRow("moved out of a bar") << Place::MovedOutOfABar << plain << false << 0;
+        QTest::newRow("in a card made a page") << Place::InACardMadeAPage << plain << false << 0;
+    }
+    // A label takes the look of the containers it stands in, at any depth, whether it came before
+    // or after the container's kind, and loses it when it leaves or the container changes kind.
+    void labelTakesItsContainersLook()
+    {
+        QFETCH(Place, place);
+        QFETCH(QColor, text);
+        QFETCH(bool, bold);
+        QFETCH(int, pixels);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        QWidget *container = place == Place::OnAFunctionKey ? new QPushButton(&window) : new QWidget(&window);
+        container->setMinimumSize(120, 80);
+        column->addWidget(container);
+        auto *row = new QWidget(container);
+        auto *label = new QLabel(QStringLiteral("12"), row);
+        switch (place) {
+        case Place::AddedToABar:
+            delete row;
+            core::setBarKind(container, core::BarKind::Band);
+            row = new QWidget(container);
+            label = new QLabel(QStringLiteral("12"), row);
+            break;
+        case Place::InABarGivenItsKind:
+        case Place::MovedOutOfABar:
+            break;
+        case Place::InAFiguresPanel:
+            core::ui::setFiguresPanel(container, core::ui::FiguresPanel::Totals);
+            break;
+        case Place::OnAFunctionKey:
+            core::ui::setCalculatorKey(static_cast<QPushButton *>(container), core::ui::CalculatorKey::Function);
+            break;
+        case Place::InACardMadeAPage:
+            core::ui::setGround(container, core::ui::Ground::Card);
+            break;
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(label->testAttribute(Qt::WA_WState_Polished));
+        if (place == Place::InABarGivenItsKind || place == Place::MovedOutOfABar)
+            core::setBarKind(container, core::BarKind::Band);
+        if (place == Place::MovedOutOfABar) {
+            QCOMPARE(label->palette().color(QPalette::WindowText).name(), core::ui::colour(Colour::OnDark).name());
+            label->setParent(&window);
+            column->addWidget(label);
+        }
+        if (place == Place::InACardMadeAPage) {
+            QVERIFY(label->property("within").toString().contains(QLatin1String("card")));
+            core::ui::setGround(container, core::ui::Ground::Page);
+        }
+        QCOMPARE(label->palette().color(QPalette::WindowText).name(), text.name());
+        QCOMPARE(label->font().bold(), bold);
+        if (pixels > 0)
+            QCOMPARE(label->font().pixelSize(), pixels);
+        if (place == Place::InACardMadeAPage)
+            QCOMPARE(label->property("within").toString(), QString());
+    }
+
+    // Dressing a label never walks its ancestors for a rule: no rule of the sheet picks a bare
+    // label by what it stands in (the containers give their labels a property instead).
+    void noRulePicksALabelByItsAncestors()
+    {
+        const QString sheet = core::ui::applicationStyleSheet();
+        static const QRegularExpression block(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
+        int selectors = 0;
+        for (auto it = block.globalMatch(sheet); it.hasNext();) {
+            for (const QString &selector : it.next().captured(1).split(u',')) {
+                ++selectors;
+                const QStringList parts = selector.simplified().split(QRegularExpression(QStringLiteral("\\s*>\\s*|\\s+")));
+                QVERIFY2(parts.size() < 2 || parts.constLast() != QLatin1String("QLabel"), qPrintable(selector.simplified()));
+            }
+        }
+        QVERIFY(selectors > 100);
     }
 
     // A ruled row is parted from the next by one thin line under it, in the tiles' border grey,

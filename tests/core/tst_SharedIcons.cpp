@@ -4,13 +4,41 @@
 #include "core/ui/Pictures.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
 
 using MakeIcon = std::function<QIcon()>;
 Q_DECLARE_METATYPE(MakeIcon)
+
+namespace {
+
+// Counts the layout passes a window is asked for and the tool tip changes of a part of it.
+class Refreshes : public QObject
+{
+public:
+    Refreshes(QWidget *window, QWidget *part)
+    {
+        window->installEventFilter(this);
+        part->installEventFilter(this);
+    }
+    int layouts = 0;
+    int toolTips = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        layouts += event->type() == QEvent::LayoutRequest;
+        toolTips += event->type() == QEvent::ToolTipChange;
+        return false;
+    }
+};
+
+} // namespace
 
 // The pictures rows ask for are made once and shared: however many rows are built, each holds the
 // same icon, and its pixmaps are drawn and cached once.
@@ -65,6 +93,48 @@ private Q_SLOTS:
 
         const QString picture = QStringLiteral("assets/images/no_internet.png");
         QCOMPARE(core::icon(picture, Qt::red).cacheKey(), core::icon(picture, Qt::blue).cacheKey());
+    }
+
+    void givenAgainChangesNothing_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("icon button") << true;
+        QTest::newRow("icon label") << false;
+    }
+    // A form gives its icons again at every refresh: the icon it shows already asks for no layout
+    // pass of the window (nor a new tool tip); another icon does.
+    void givenAgainChangesNothing()
+    {
+        QFETCH(bool, button);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *iconButton = new QToolButton(&window);
+        auto *iconLabel = new QLabel(&window);
+        column->addWidget(iconButton);
+        column->addWidget(iconLabel);
+        const auto give = [&](const char *name) {
+            if (button)
+                core::setIconButton(iconButton, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Clear"), 20);
+            else
+                core::setIconLabel(iconLabel, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), 20);
+        };
+        give("close");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        Refreshes refreshes(&window, iconButton);
+        give("close");
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes.layouts, 0);
+        QCOMPARE(refreshes.toolTips, 0);
+        give("arrow_drop_down");
+        QCoreApplication::processEvents();
+        QVERIFY(refreshes.layouts > 0);
+        const QIcon shown = iconButton->icon();
+        if (button)
+            QCOMPARE(shown.cacheKey(), core::icon(QStringLiteral("arrow_drop_down"), QColor(0x0f, 0x4c, 0x5c)).cacheKey());
+        else
+            QCOMPARE(iconLabel->pixmap().size(), QSize(20, 20));
     }
 
     void placeholderPerSize()

@@ -37,7 +37,10 @@ bool MainWindow::event(QEvent *event)
         m_painted = true;
         // The routes inside are painted after the window itself and the frame is flushed after
         // them: the frame is whole once this paint has returned to the event loop.
-        QTimer::singleShot(0, this, [] { qCDebug(lcWindow) << "first frame"; });
+        QTimer::singleShot(0, this, [this] {
+            qCDebug(lcWindow) << "first frame";
+            Q_EMIT firstFrameShown();
+        });
     }
     return handled;
 }

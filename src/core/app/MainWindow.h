@@ -15,6 +15,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     Navigator *navigator() const { return m_navigator; }
 
+Q_SIGNALS:
+    // The window's first frame is painted whole (its paint has returned to the event loop).
+    void firstFrameShown();
+
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

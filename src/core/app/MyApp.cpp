@@ -9,6 +9,7 @@
 #include "core/ui/AccessibleScrollArea.h"
 #include "core/ui/Snackbar.h"
 #include "core/ui/Theme.h"
+#include "core/ui/ThemeStart.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 
@@ -24,7 +25,10 @@ MyApp::MyApp(QObject *parent)
     , m_window(new MainWindow)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ui::installTheme();
+    // The splash screen's first frame takes the scheme's palette alone: the faces, the style sheet
+    // and the rules for labels come once it is out (and before any other screen, MyHomePage).
+    ui::installPalette();
+    connect(m_window, &MainWindow::firstFrameShown, this, [] { ui::installTheme(); });
     ui::installAccessibleInterfaces();
     auto &wc = platform::windowControl();
     wc.setTitle(m_window, QStringLiteral("Vorna"));

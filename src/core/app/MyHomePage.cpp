@@ -101,6 +101,8 @@ void MyHomePage::navigate(Route route)
     if (m_routed)
         return;
     m_routed = true;
+    // The splash screen's first frame may still be to come: the next screen is dressed whole.
+    ui::installTheme();
     Navigator *nav = Navigator::of(this);
     if (!nav)
         return;

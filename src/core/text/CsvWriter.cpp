@@ -46,10 +46,12 @@ bool startsLikeFormula(QStringView text)
     return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
 }
 
-// The characters that put a cell between quotes.
+// The characters that put a cell between quotes: all four lie below '-', so that a letter or a
+// digit is told apart by one comparison.
 bool quotesCell(char16_t u)
 {
-    return u == u',' || u == u'"' || u == u'\r' || u == u'\n';
+    constexpr quint64 quoting = (quint64(1) << ',') | (quint64(1) << '"') | (quint64(1) << '\r') | (quint64(1) << '\n');
+    return u < u'-' && ((quoting >> u) & 1);
 }
 
 bool needsQuotes(QStringView text)

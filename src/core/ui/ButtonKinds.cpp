@@ -1,6 +1,7 @@
 #include "core/ui/ButtonKinds.h"
 
 #include "core/ui/Icons.h"
+#include "core/ui/SharedPictures.h"
 #include "core/ui/LookProperty.h"
 #include "core/ui/Theme.h"
 
@@ -77,7 +78,7 @@ void setChevron(QAbstractButton *button, Chevron direction, int side)
     const char *name = direction == Chevron::Back ? "chevron_left"
         : direction == Chevron::Forward           ? "chevron_right"
                                                   : "expand_more";
-    button->setIcon(core::icon(QString::fromLatin1(name), colour(Colour::Icon)));
+    core::setButtonIcon(button, core::icon(QString::fromLatin1(name), colour(Colour::Icon)));
     button->setIconSize(QSize(side, side));
 }
 

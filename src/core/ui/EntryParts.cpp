@@ -3,6 +3,7 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/FieldLook.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LabelsWithin.h"
 #include "core/ui/LookKinds.h"
 #include "core/ui/Theme.h"
 #include "core/ui/SharedPictures.h"
@@ -174,6 +175,7 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
     net->setObjectName(QStringLiteral("netBalanceBar"));
     net->setAttribute(Qt::WA_StyledBackground);
     net->setProperty("formPart", QStringLiteral("netBalance"));
+    core::ui::setLabelsWithin(net, core::ui::Within::NetBalance, true);
     auto *netRow = new QHBoxLayout(net);
     netRow->addWidget(label(QStringLiteral("Net Balance"), QStringLiteral("netBalanceLabel"), net), 1);
     netRow->addWidget(label(netBalance, QStringLiteral("netBalance"), net));

@@ -222,18 +222,35 @@ QPixmap iconPixmap(const QString &name, int side, const QColor &color)
     return icon(name, color).pixmap(side, side);
 }
 
+void setButtonIcon(QAbstractButton *button, const QIcon &icon)
+{
+    // The icons are shared: the same icon has the same key. A new one costs the button a layout
+    // pass of its window and a draw of the icon afresh.
+    if (button->icon().cacheKey() != icon.cacheKey() || button->icon().isNull() != icon.isNull())
+        button->setIcon(icon);
+}
+
 void setIconButton(QAbstractButton *button, const QString &name, const QColor &color, const QString &toolTip, int side)
 {
     button->setText(QString());
-    button->setIcon(icon(name, color));
+    setButtonIcon(button, icon(name, color));
     button->setIconSize(QSize(side, side));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
+    // Each tells the accessibility and tool tip machinery again, changed or not.
+    if (button->toolTip() != toolTip)
+        button->setToolTip(toolTip);
+    if (button->accessibleName() != toolTip)
+        button->setAccessibleName(toolTip);
 }
 
 void setIconLabel(QLabel *label, const QString &name, const QColor &color, int side)
 {
+    // The label keeps what it shows under "iconLabel": the same icon again draws nothing anew.
+    const QString shown = name + u'|' + (color.isValid() ? color.name(QColor::HexArgb) : QString()) + u'|'
+        + QString::number(side) + u'|' + QString::number(int(ui::scheme()));
+    if (!label->pixmap().isNull() && label->property("iconLabel").toString() == shown)
+        return;
     label->setPixmap(iconPixmap(name, side, color));
+    label->setProperty("iconLabel", shown);
 }
 
 QStringList pictureNames()

@@ -1,5 +1,6 @@
 #include "core/ui/LookKinds.h"
 
+#include "core/ui/LabelsWithin.h"
 #include "core/ui/LookProperty.h"
 
 #include <QPushButton>
@@ -84,6 +85,8 @@ void setCalculatorKey(QPushButton *key, CalculatorKey kind)
 {
     const char *const names[] = {"digit", "function", "operator"};
     setLookProperty(key, "calculatorKey", names[int(kind)]);
+    setLabelsWithin(key, Within::CalculatorKey, true);
+    setLabelsWithin(key, Within::CalculatorFunction, kind == CalculatorKey::Function);
 }
 
 void setMenuRowLook(QWidget *row)

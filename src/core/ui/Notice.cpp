@@ -1,6 +1,7 @@
 #include "core/ui/Notice.h"
 
 #include "core/nav/Navigator.h"
+#include "core/ui/LabelsWithin.h"
 #include "core/ui/LookKinds.h"
 
 #include <QEvent>
@@ -30,6 +31,7 @@ Notice::Notice(const QString &title, const QString &text, bool progress, QWidget
     // White text on the theme's dark card of a notice.
     setAttribute(Qt::WA_StyledBackground);
     setProperty("notice", true);
+    ui::setLabelsWithin(this, ui::Within::Notice, true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 12);
     column->setSpacing(4);

@@ -1,5 +1,7 @@
 #include "core/ui/PlainTextLabels.h"
 
+#include "core/ui/LabelsWithin.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -25,11 +27,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Polish)
-            return false;
-        auto *label = qobject_cast<QLabel *>(watched);
-        if (label && label->textFormat() == Qt::AutoText && ownLabel(label))
-            label->setTextFormat(Qt::PlainText);
+        switch (event->type()) {
+        case QEvent::Polish:
+            if (auto *label = qobject_cast<QLabel *>(watched)) {
+                if (label->textFormat() == Qt::AutoText && ownLabel(label))
+                    label->setTextFormat(Qt::PlainText);
+                // before the style dresses it: the looks of the containers it stands in
+                takeLabelsWithin(label);
+            }
+            break;
+        case QEvent::ParentChange:
+            // A dressed part moved: its labels take the looks of their new containers. One not
+            // dressed yet takes them as it is.
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->testAttribute(Qt::WA_WState_Polished))
+                takeLabelsWithinTree(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
         return false;
     }
 };

@@ -6,6 +6,9 @@
 // own (a link, a bold word) sets Qt::RichText; a label left to guess (Qt::AutoText, the toolkit's
 // default) is made plain the first time it is polished, which every label is before it shows.
 // Qt's own label classes (a tool tip's) keep their ways.
+//
+// The same rule gives a label, as it is first dressed and whenever it or a part holding it moves to
+// another parent, the looks of the containers it stands in (takeLabelsWithin, LabelsWithin.h).
 
 namespace core::ui {
 

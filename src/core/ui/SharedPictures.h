@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace core {
 
 // A picture the client draws itself, made by `draw` the first time `key` is asked for and shared by
@@ -17,5 +19,10 @@ namespace core {
 // core::icon() shares its icons this way, by name and colour.
 QIcon sharedIcon(const QString &key, const std::function<QIcon()> &draw);
 QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &draw);
+
+// `icon` on `button`, unless it shows that icon already: a shared icon given again would cost the
+// button's window a layout pass and the icon a draw afresh. setIconButton and the chevrons
+// (ButtonKinds.h) give their icons through it; so does setIconLabel its pixmaps, by what it shows.
+void setButtonIcon(QAbstractButton *button, const QIcon &icon);
 
 } // namespace core

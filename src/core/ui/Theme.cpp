@@ -3,7 +3,9 @@
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Faces.h"
 #include "core/ui/FieldLook.h"
+#include "core/ui/LabelsWithin.h"
 #include "core/ui/LookProperty.h"
+#include "core/ui/ThemeStart.h"
 #include "core/ui/PlainTextLabels.h"
 #include "core/ui/TopBar.h"
 #include "core/platform/Platform.h"
@@ -255,7 +257,6 @@ QString buildSheet()
              "QWidget[barKind=\"pushed\"] { background: %2; }"
              "QWidget[barKind=\"curved\"] { background: %2; border-bottom-left-radius: 16px;"
              " border-bottom-right-radius: 16px; }"
-             "QWidget[barKind] QLabel { color: %3; font-weight: bold; }"
              "QWidget[barKind] QToolButton { color: %3; border: none; }"
              "QWidget[barKind] QAbstractButton[buttonKind=\"text\"] { color: %3; padding: 0 6px; }"
              "QWidget[barKind] QLabel#title { font-size: %4px; }"
@@ -306,13 +307,11 @@ QString buildSheet()
              "QPushButton[calculatorKey=\"function\"] { background: %3; }"
              "QPushButton[calculatorKey=\"operator\"] { background: %4; }"
              "QPushButton[calculatorKey]:pressed { background: %5; }"
-             "QPushButton[calculatorKey] QLabel { color: %6; font-size: 30px; background: transparent; }"
-             "QPushButton[calculatorKey=\"function\"] QLabel { color: %7; }"
-             "QWidget[panel=\"calculator\"] QLabel#expression { color: %8; font-size: 30px; padding: 0 20px; }"
+             "QWidget[panel=\"calculator\"] QLabel#expression { color: %7; font-size: 30px; padding: 0 20px; }"
              "QWidget[panel=\"calculator\"] QLabel#display { color: %6; font-size: 70px; font-weight: 300; padding: 0 20px; }")
              .arg(hex(Colour::CalculatorPage), hex(Colour::CalculatorDigit), hex(Colour::CalculatorFunction),
                   hex(Colour::CalculatorOperator), hex(Colour::CalculatorPressed), hex(Colour::OnDark),
-                  hex(Colour::CalculatorOnLight), rgba(Colour::OnDark, 153)); // the sum so far: white at 60%
+                  rgba(Colour::OnDark, 153)); // the sum so far: white at 60%
 
     // Areas A (daily costing, efficiency, expenses, filters, formula, items, job cards, masters,
     // reports): the grounds of pages, panes and rows, the cells of a table (property "cellKind").
@@ -343,7 +342,6 @@ QString buildSheet()
                                          " x2:1, y2:1, stop:0 %3, stop:1 %4); }");
     s += shade.arg(QStringLiteral("totals"), QString::number(kPlainDialogRadius), hex(Colour::TotalsGlow), hex(Colour::TotalsDeep));
     s += shade.arg(QStringLiteral("day"), QString::number(kPlainDialogRadius), hex(Colour::DayGlow), hex(Colour::DayDeep));
-    s += QStringLiteral("QWidget[panelKind] QLabel { color: %1; }").arg(hex(Colour::OnDark));
 
     // The kit: the search field by its ground, a list's marked row, the divider, an outlined row,
     // the picture slot and the rows of a plain list.
@@ -397,7 +395,6 @@ QString buildSheet()
                   QString::number(kFieldRadius), rgba(Colour::Teal, 51), hex(Colour::Band),
                   hex(Colour::PositiveFill), hex(Colour::BandInk));
     s += QStringLiteral(
-             "QWidget[ground=\"card\"] QLabel { border: none; }"
              "QWidget[ground=\"panel\"] { background: %3; border-radius: %2px; }"
              "QWidget[ground=\"rule\"] { background: %1; }"
              "QToolButton[menuRow=\"true\"] { color: %4; text-align: left; padding: 6px 8px; border: none;"
@@ -427,7 +424,6 @@ QString buildSheet()
              "QLabel[snackbarStyle] { background: %1; color: %2; padding: 12px 18px; border-radius: 6px; }"
              "QLabel[snackbarStyle=\"error\"] { background: %3; }"
              "QFrame[notice=\"true\"] { background: %1; border-radius: %4px; }"
-             "QFrame[notice=\"true\"] QLabel { color: %2; background: transparent; }"
              "QPushButton[swipeAction=\"true\"] { background: %3; color: %2; border: none; border-radius: 0; font-weight: bold; }"
              "QLabel[tone=\"quiet\"] { color: %5; }"
              "QLabel[tone=\"positive\"] { color: %6; }"
@@ -447,11 +443,9 @@ QString buildSheet()
              "QLineEdit[tableCell=\"true\"][cellLook=\"ruled\"][zeroMarked=\"true\"] { background: %3; border-color: %4; }"
              "QLineEdit[figureBox=\"quiet\"] { color: %5; }"
              "QLineEdit[figureBox=\"ink\"] { color: %6; }"
-             "QFrame[formPart=\"netBalance\"] { background: %7; border-radius: %8px; }"
-             "QFrame[formPart=\"netBalance\"] QLabel { color: %9; font-weight: bold; }")
+             "QFrame[formPart=\"netBalance\"] { background: %7; border-radius: %8px; }")
              .arg(hex(Colour::TileBorder), hex(Colour::Surface), hex(Colour::ErrorTint), hex(Colour::Error),
-                  hex(Colour::Quiet), hex(Colour::Ink), hex(Colour::Teal), QString::number(kFieldRadius),
-                  hex(Colour::OnDark));
+                  hex(Colour::Quiet), hex(Colour::Ink), hex(Colour::Teal), QString::number(kFieldRadius));
     s += QStringLiteral(
              "QToolButton[formPart=\"filter\"] { background: %1; border: none; border-radius: 6px; padding: 4px; }"
              "QLabel[formPart=\"filterDot\"] { background: %2; border-radius: 4px; }"
@@ -536,6 +530,21 @@ QString buildSheet()
         "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %2;"
         " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
         " stop:0.65 SURFACE, stop:1 SURFACE); }").replace(QStringLiteral("SURFACE"), hex(Colour::Surface)));
+
+    // The labels inside a container of a look of its own (property "within", setLabelsWithin in
+    // LabelsWithin.h): the white bold text of a bar, a calculator key's sign (a function key's darker),
+    // a figures panel's white text, a card's labels without a border, a notice's white text and the
+    // net balance bar's white bold text. They stand last, in this order: each outranks every rule of
+    // one attribute before it, as a rule naming the container and the label would.
+    s += QStringLiteral(
+             "QLabel[within~=\"bar\"] { color: %1; font-weight: bold; }"
+             "QLabel[within~=\"calculatorKey\"] { color: %1; font-size: 30px; background: transparent; }"
+             "QLabel[within~=\"calculatorFunction\"] { color: %2; }"
+             "QLabel[within~=\"figuresPanel\"] { color: %1; }"
+             "QLabel[within~=\"card\"] { border: none; }"
+             "QLabel[within~=\"notice\"] { color: %1; background: transparent; }"
+             "QLabel[within~=\"netBalance\"] { color: %1; font-weight: bold; }")
+             .arg(hex(Colour::OnDark), hex(Colour::CalculatorOnLight));
     return s;
 }
 
@@ -561,12 +570,14 @@ void setGround(QWidget *w, Ground ground)
     static const char *const names[] = {"surface", "page", "chosen", "readOnly", "dialog", "alert", "footBar", "card", "chosenCard", "badge", "bandShade", "panel", "rule"};
     w->setAttribute(Qt::WA_StyledBackground);
     setLookProperty(w, "ground", QString::fromLatin1(names[int(ground)]));
+    setLabelsWithin(w, Within::Card, ground == Ground::Card);
 }
 
 void setFiguresPanel(QWidget *panel, FiguresPanel kind)
 {
     panel->setAttribute(Qt::WA_StyledBackground);
     setLookProperty(panel, "panelKind", kind == FiguresPanel::Totals ? QStringLiteral("totals") : QStringLiteral("day"));
+    setLabelsWithin(panel, Within::FiguresPanel, true);
 }
 
 void setPlaceholderShown(QWidget *w, bool placeholder)
@@ -737,13 +748,12 @@ QString applicationStyleSheet()
     return sheet;
 }
 
-void installTheme()
+void installPalette()
 {
     // A test without widgets runs a bare core application, which has no look to dress.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
-    installApplicationFont();
     if (!g_schemeChosen)
         g_scheme = wantedScheme();
     // The system's word that its look changed: the window follows it unless a scheme was chosen
@@ -756,6 +766,18 @@ void installTheme()
                 dressIn(wantedScheme());
         });
     }
+    // Until the sheet comes, the scheme's palette; dress() sets both together from then on.
+    if (app->styleSheet().isEmpty())
+        QApplication::setPalette(schemePalette(g_scheme));
+}
+
+void installTheme()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    installApplicationFont();
+    installPalette();
     dress(app);
     installPlainTextLabels();
 }

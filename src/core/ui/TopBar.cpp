@@ -2,6 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/Icons.h"
+#include "core/ui/LabelsWithin.h"
 #include "core/ui/LookProperty.h"
 #include "core/ui/SingleTap.h"
 #include "core/ui/Theme.h"
@@ -92,6 +93,7 @@ void setBarKind(QWidget *bar, BarKind kind)
         break;
     }
     ui::setLookProperty(bar, "barKind", QString::fromLatin1(name));
+    ui::setLabelsWithin(bar, ui::Within::Bar, true);
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
