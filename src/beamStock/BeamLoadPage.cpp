@@ -18,6 +18,11 @@
 
 namespace beamStock {
 
+namespace {
+// No button floats over the list: the page stands in a tab of its screen.
+constexpr core::ui::ListingRow kRow{.floating = false};
+} // namespace
+
 BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
     : QWidget(parent)
     , m_bhidanFlag(bhidanFlag)
@@ -26,36 +31,19 @@ BeamLoadPage::BeamLoadPage(const QString &bhidanFlag, QWidget *parent)
                                                    : QStringLiteral("BeamLoadInProgressPage"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_list = new core::PagedListView(this);
-    column->addWidget(m_list, 1);
-    m_permission = ui::permissionText(this);
-    column->addWidget(m_permission, 1);
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetBeamLoadArrData &r, int i) { return card(r, i); },
+        this, kRow, nullptr, [this](const GetBeamLoadArrData &r, int i) { return card(r, i); },
         [this](const Listing::Request &request) { callGetBeamLoadApi(request); });
-    showRights();
+    m_listing->place(column);
+    m_listing->showRights();
     m_listing->reload();
 }
 
 void BeamLoadPage::callGetBeamLoadApi(const Listing::Request &request)
 {
-    core::Road<GetBeamLoadResponseModel> road;
-    road.onSuccess = [this](const GetBeamLoadResponseModel &m) {
-        m_list->setEmptyText(m.message);
-        m_rights.apply(m.arrPermissions);
-        showRights();
-    };
-    core::sendPage<GetBeamLoadResponseModel, GetBeamLoadArrData>(
-        *m_listing, this, core::Constant::getUser(),
-        GetBeamLoadRequestModel{core::Session::fromPreferences(), request.page, m_bhidanFlag}.getMapData(), request,
-        [](const GetBeamLoadResponseModel &m) { return m.rows; }, road);
-}
-
-void BeamLoadPage::showRights()
-{
-    const core::Shown shown = m_rights.shown(core::RightsRule{});
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
+    m_listing->send<GetBeamLoadResponseModel>(
+        request, GetBeamLoadRequestModel{core::Session::fromPreferences(), request.page, m_bhidanFlag}.getMapData(),
+        [](const GetBeamLoadResponseModel &m) { return m.rows; });
 }
 
 QString BeamLoadPage::bhiranDate(const GetBeamLoadArrData &row)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "beamStock/BeamStockModels.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,7 +21,7 @@ class BeamLoadPage : public QWidget
 public:
     explicit BeamLoadPage(const QString &bhidanFlag, QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetBeamLoadArrData>;
+    using Listing = core::ui::Listing<GetBeamLoadArrData>;
     const QList<GetBeamLoadArrData> &rows() const { return m_listing->rows(); }
     const QString &bhidanFlag() const { return m_bhidanFlag; }
     // The text after "Bhiran Date : " of a row.
@@ -32,12 +32,8 @@ public:
 private:
     void callGetBeamLoadApi(const Listing::Request &request);
     QWidget *card(const GetBeamLoadArrData &row, int index);
-    void showRights();
 
     QString m_bhidanFlag;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
 };
 

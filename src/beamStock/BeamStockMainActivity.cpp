@@ -41,9 +41,13 @@ namespace beamStock {
 
 namespace {
 const char *const kScreen = "BeamStockMainActivity";
-constexpr int kSearchDelayMs = 300;
-// Add goes by the add right alone; the rest waits for a granted right.
-constexpr core::RightsRule kRights{.addNeedsView = false};
+// Add goes by the add right alone; the rest waits for a granted right. The first page, a pull,
+// the list after an add and after a new filter come without the loader. A fifth of the window
+// free under the last card, so that the add button covers none of it.
+constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false},
+                                    .loader = {.open = false, .filter = false, .added = false},
+                                    .bottomShare = 0.20};
+constexpr core::ui::ListingSearch kSearch{.name = "searchBar", .delayMs = 300};
 } // namespace
 
 BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
@@ -74,47 +78,35 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     connect(m_filter, &QToolButton::clicked, this, &BeamStockMainActivity::openFilter);
     connect(m_pdf, &QToolButton::clicked, this, &BeamStockMainActivity::openReport);
 
-    m_search = new core::SearchField(kSearchDelayMs, this);
-    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->hide();
     column->addWidget(m_search);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        reload();
-    });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->cancelPending();
-        m_search->clearText();
-        m_search->edit()->clearFocus();
-        reload();
-    });
 
-    m_list = new core::PagedListView(this);
-    // A fifth of the window free under the last card, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    m_permission = ui::permissionText(this);
-    column->addWidget(m_permission, 1);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Beam Stock"),
-                                     core::ui::colour(core::ui::Colour::Pink));
+    const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Beam Stock"),
+                                   core::ui::colour(core::ui::Colour::Pink)};
+    m_listing = std::make_unique<Listing>(
+        this, kRow, &add, [this](const GetAllBeamStockListingDetailsArrData &r, int i) { return card(r, i); },
+        [this](const Listing::Request &request) { callGetAllBeamStockDataApiFunction(request); });
+    m_listing->place(column);
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
+                           static_cast<QWidget *>(m_pdf)})
+            w->setVisible(shown.rows);
+        if (!shown.rows)
+            m_search->hide();
+    };
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
     keys.bind("addPageOpen", this, [this] { addPageOpen(); });
     keys.bind("searchBeamStock", this, [this] { searchBeamStock(); });
-    connect(m_add, &QPushButton::clicked, this, &BeamStockMainActivity::addPageOpen);
+    connect(m_listing->add, &QPushButton::clicked, this, &BeamStockMainActivity::addPageOpen);
     connect(m_searchButton, &QToolButton::clicked, this, &BeamStockMainActivity::searchBeamStock);
 
-    m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetAllBeamStockListingDetailsArrData &r, int i) { return card(r, i); },
-        [this](const Listing::Request &request) { callGetAllBeamStockDataApiFunction(request); });
-    // The first page, a pull, the list after an add and after a new filter come without the loader.
-    m_listing->setLoader({.open = false, .filter = false, .added = false});
     m_filterDot->setVisible(false);
-    showRights();
+    m_listing->showRights();
     m_listing->reload();
 }
 
@@ -143,29 +135,8 @@ void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Re
 {
     GetAllBeamStockRequestModel model{core::Session::fromPreferences(), m_day, m_day, request.page, request.filter,
                                       request.search};
-    core::Road<GetAllBeamStockResponseModel> road;
-    road.onSuccess = [this](const GetAllBeamStockResponseModel &m) {
-        m_list->setEmptyText(m.message);
-        m_rights.apply(m.arrPermissions);
-        showRights();
-    };
-    core::sendPage<GetAllBeamStockResponseModel, GetAllBeamStockListingDetailsArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetAllBeamStockResponseModel &m) { return m.rows; }, road);
-}
-
-void BeamStockMainActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    const bool view = shown.rows;
-    for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
-                       static_cast<QWidget *>(m_pdf)})
-        w->setVisible(view);
-    if (!view)
-        m_search->hide();
-    m_list->setVisible(view);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
+    m_listing->send<GetAllBeamStockResponseModel>(
+        request, model.getMapData(), [](const GetAllBeamStockResponseModel &m) { return m.rows; });
 }
 
 QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
@@ -185,7 +156,7 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
         grid->addWidget(order, line++, 0, 1, 2);
     }
     grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
-    if (row.warpingId == QLatin1String("0") && m_rights.shown(kRights).del) {
+    if (row.warpingId == QLatin1String("0") && m_listing->shown().del) {
         QToolButton *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
                                                 QStringLiteral("delete_") + n, card,
                                                 core::ui::colour(core::ui::Colour::Error));
@@ -232,9 +203,9 @@ void BeamStockMainActivity::pushAndReload(QWidget *screen)
 
 void BeamStockMainActivity::addPageOpen()
 {
-    if (!m_rights.shown(kRights).add)
+    if (!m_listing->shown().add)
         return;
-    const QString add = m_rights.row.addPermission;
+    const QString add = m_listing->rights.row.addPermission;
     core::ScreenShortcutHandler::forScreen(kScreen).guard().pushAndWait(
         QStringLiteral("addPageOpen"), this, [add] { return CreateBeamStockListing(add); },
         [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
@@ -249,7 +220,7 @@ void BeamStockMainActivity::openEdit(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllBeamStockListingDetailsArrData &row = rows().at(index);
-    pushAndReload(UpdateBeamStockListing(row, m_rights.row.editPermission));
+    pushAndReload(UpdateBeamStockListing(row, m_listing->rights.row.editPermission));
 }
 
 void BeamStockMainActivity::openFilter()

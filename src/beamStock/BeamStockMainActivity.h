@@ -1,7 +1,7 @@
 #pragma once
 
 #include "beamStock/BeamStockModels.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "beamStock/BeamStockConfirmations.h"
 
 #include <QPointer>
@@ -37,7 +37,7 @@ class BeamStockMainActivity : public QWidget, public beamStock::DeleteBeamStockD
 public:
     explicit BeamStockMainActivity(const QString &text = QString(), QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetAllBeamStockListingDetailsArrData>;
+    using Listing = core::ui::Listing<GetAllBeamStockListingDetailsArrData>;
     const QList<GetAllBeamStockListingDetailsArrData> &rows() const { return m_listing->rows(); }
     bool filterMarked() const;
     bool searchOpen() const;
@@ -54,7 +54,6 @@ public:
 private:
     void callGetAllBeamStockDataApiFunction(const Listing::Request &request);
     QWidget *card(const GetAllBeamStockListingDetailsArrData &row, int index);
-    void showRights();
     void openEdit(int index);
     void openFilter();
     void openReport();
@@ -70,10 +69,6 @@ private:
     QLabel *m_filterDot;
     QToolButton *m_pdf;
     core::SearchField *m_search;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
-    QPushButton *m_add;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     QPointer<core::ConfirmationDialog> m_confirm;
 };

@@ -33,8 +33,6 @@ namespace books {
 
 namespace {
 constexpr int kPageSize = 5;
-// Rows, Add and the row menu's entries only once granted; Add also needs viewing.
-constexpr core::RightsRule kRights{};
 
 QString privacyText(Privacy p)
 {
@@ -51,25 +49,19 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &source, QWi
                                                : QStringLiteral("PublicBookMasterListingActivity"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_list = new core::PagedListView(this);
-    // Room under the last book for the buttons floating over the list, so that they cover none of
-    // it: the add button, and on the dashboard's tab its info button above it.
+    // Rows, Add and the row menu's entries only once granted; Add also needs viewing. Room under
+    // the last book for the buttons floating over the list, so that they cover none of it: the
+    // add button, and on the dashboard's tab its info button above it.
     const int floating = source == QLatin1String("Quick") ? 1 : 2;
-    m_list->setBottomSpace(core::ui::metric::roomUnderList(floating));
-    column->addWidget(m_list, 1);
-    m_permission = new QLabel(core::AppPreferences::getPermissionMsg(), this);
-    m_permission->setObjectName(QStringLiteral("permissionText"));
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Create New Book"),
-                                     core::ui::colour(core::ui::Colour::Teal));
-    showRights();
-
+    const core::ui::ListingRow listingRow{.pageSize = kPageSize, .bottomSpace = core::ui::metric::roomUnderList(floating)};
+    const core::ui::ListingAdd add{QStringLiteral("add"), QStringLiteral("Create New Book"),
+                                   core::ui::colour(core::ui::Colour::Teal)};
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetBooksArrData &b, int i) { return row(b, i); },
+        this, listingRow, &add, [this](const GetBooksArrData &b, int i) { return row(b, i); },
         [this](const Listing::Request &request) { callGetBookListingApiFunction(request); });
-    connect(m_add, &QPushButton::clicked, this, &BookMasterListing::openCreate);
+    m_listing->place(column);
+    m_listing->showRights();
+    connect(m_listing->add, &QPushButton::clicked, this, &BookMasterListing::openCreate);
     loadFromFirstPage(true, QString());
 }
 
@@ -94,23 +86,9 @@ void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &re
     GetBookListingRequestModel model{core::Session::fromPreferences(), request.page, request.search,
                                      privacyText(m_privacy)};
     core::Road<GetBooksListingResponseModel> road;
-    road.onSuccess = [this](const GetBooksListingResponseModel &m) {
-        m_list->setEmptyText(m.message);
-        m_strBookOnHomeHelp = m.strBookOnHomeHelp;
-        m_rights.apply(m.arrPermissions);
-        showRights();
-    };
-    core::sendPage<GetBooksListingResponseModel, GetBooksArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetBooksListingResponseModel &m) { return m.rows; }, road);
-}
-
-void BookMasterListing::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
+    road.onSuccess = [this](const GetBooksListingResponseModel &m) { m_strBookOnHomeHelp = m.strBookOnHomeHelp; };
+    m_listing->send<GetBooksListingResponseModel>(
+        request, model.getMapData(), [](const GetBooksListingResponseModel &m) { return m.rows; }, road);
 }
 
 bool BookMasterListing::ownBook(const GetBooksArrData &book) const
@@ -140,7 +118,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     line->addWidget(total);
 
     const bool own = ownBook(book);
-    const core::Shown shown = m_rights.shown(kRights);
+    const core::Shown shown = m_listing->shown();
     const bool edit = own && shown.edit;
     const bool del = own && shown.del;
     auto *menuButton = new QToolButton(card);
@@ -199,7 +177,7 @@ void BookMasterListing::openEntries(const GetBooksArrData &book)
 
 void BookMasterListing::openCreate()
 {
-    if (!m_rights.shown(kRights).add)
+    if (!m_listing->shown().add)
         return;
     openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
         if (self)
@@ -220,7 +198,7 @@ void BookMasterListing::callDeleteMasterBook(const QString &bookMasterId)
 {
     core::Road<DeleteMasterBookResponseModel> road;
     road.onSuccess = [this, bookMasterId](const DeleteMasterBookResponseModel &) {
-        m_listing->removeRows([&bookMasterId](const GetBooksArrData &b) { return b.bookMasterId == bookMasterId; });
+        m_listing->paging().removeRows([&bookMasterId](const GetBooksArrData &b) { return b.bookMasterId == bookMasterId; });
     };
     core::send<DeleteMasterBookResponseModel>(this, core::Constant::getUser(),
                                               DeleteMasterBookRequestModel{core::Session::fromPreferences(), bookMasterId}.getMapData(),

@@ -2,7 +2,7 @@
 
 #include "books/BookModels.h"
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "books/BookConfirmations.h"
 
 #include <QPointer>
@@ -32,7 +32,7 @@ class BookMasterListing : public QWidget, public books::DeleteBookDialogInterfac
 public:
     BookMasterListing(Privacy privacy, const QString &source, QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetBooksArrData>;
+    using Listing = core::ui::Listing<GetBooksArrData>;
     const QList<GetBooksArrData> &rows() const { return m_listing->rows(); }
     Privacy privacy() const { return m_privacy; }
 
@@ -48,16 +48,11 @@ private:
     void callDeleteMasterBook(const QString &bookMasterId);
     QWidget *row(const GetBooksArrData &book, int index);
     bool ownBook(const GetBooksArrData &book) const;
-    void showRights();
     void openEntries(const GetBooksArrData &book);
     void openCreate();
 
     Privacy m_privacy;
     QString m_userId;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
-    QPushButton *m_add;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     QString m_strBookOnHomeHelp;
     QPointer<core::ConfirmationDialog> m_confirm;

@@ -43,9 +43,14 @@ namespace expenses {
 namespace {
 
 const QString kQuick = QStringLiteral("Quick");
-constexpr int kPageSize = 10;
-// Add goes by the add right alone; search goes with the rows.
-constexpr core::RightsRule kRights{.addNeedsView = false, .searchNeedsView = true};
+// Add goes by the add right alone; search goes with the rows. A pull and the list after a delete
+// come without the loader. The list says its own empty text, and a fifth of the window is free
+// under the last month, so that the add button covers none of it.
+constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false, .searchNeedsView = true},
+                                    .loader = {.deleted = false},
+                                    .emptyFromReply = false,
+                                    .bottomShare = 0.20};
+constexpr core::ui::ListingSearch kSearch{};
 constexpr int kTutorialDelayMs = 1000;
 constexpr int kJumpToTopMs = 1000;
 constexpr qint64 kRangeDays = 36500;
@@ -63,7 +68,6 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     , m_reference(QDateTime::currentDateTime())
 {
     setObjectName(QStringLiteral("GetAllExpenses"));
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,22 +87,11 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     auto *searchRow = new QWidget(this);
     auto *searchLine = new QVBoxLayout(searchRow);
     searchLine->setContentsMargins(12, 8, 12, 4);
-    m_search = new core::SearchField(0, searchRow);
-    m_search->setObjectName(QStringLiteral("search"));
+    m_search = core::ui::listingSearch(searchRow, kSearch, [this] { reload(); });
     core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     m_search->takeSingleTapsOnly();
     searchLine->addWidget(m_search);
     column->addWidget(searchRow);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        reload();
-    });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->clearText();
-        m_search->edit()->clearFocus();
-        reload();
-    });
     connect(m_search->edit(), &QLineEdit::returnPressed, m_search->edit(), [e = m_search->edit()] { e->clearFocus(); });
 
     m_header = new QWidget(this);
@@ -116,33 +109,34 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     headerLine->addWidget(m_deleteHeader);
     column->addWidget(m_header);
 
-    m_list = new core::PagedListView(this);
-    m_list->setEmptyText(QStringLiteral("No Record Found"));
-    // A fifth of the window free under the last month, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    core::ui::keepOverRows(m_header, m_list->scrollArea());
-    m_permission = core::ui::permissionText(column, this);
+    // Made before the add button, which floats over it.
     m_placeholder = new QWidget(this);
+    const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Expense")};
+    m_listing = std::make_unique<Listing>(
+        this, kRow, &add, [](const GetAllExpensesArrData &, int) { return new QWidget; },
+        [this](const Listing::Request &request) { callGetAllExpensesListingApi(request); });
+    m_listing->list->setEmptyText(QStringLiteral("No Record Found"));
+    m_listing->place(column);
+    core::ui::keepOverRows(m_header, m_listing->list->scrollArea());
     column->addWidget(m_placeholder, 1);
-
-    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Expense"));
-    connect(m_add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
+    m_listing->alsoShows = [this, searchRow](const core::Shown &shown) {
+        searchRow->setVisible(shown.search);
+        m_header->setVisible(shown.rows && !m_listing->rows().isEmpty());
+        m_deleteHeader->setVisible(shown.del);
+        m_placeholder->setVisible(!shown.rows && !shown.permissionMessage);
+        m_filterButton->setVisible(shown.rows);
+    };
+    connect(m_listing->add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
 
     if (m_source == kQuick)
         core::CommonWidget::isLoader(this)->followSharedLoader();
 
-    m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [](const GetAllExpensesArrData &, int) { return new QWidget; },
-        [this](const Listing::Request &request) { callGetAllExpensesListingApi(request); });
-    m_listing->setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
-    // A pull and the list after a delete come without the loader.
-    m_listing->setLoader({.deleted = false});
+    m_listing->paging().setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
 
     // Conventions: a shortcut acts only where its button shows.
     keys().attach(this);
     keys().bind("addExpense", this, [this] {
-        if (m_rights.shown(kRights).add)
+        if (m_listing->shown().add)
             addExpense();
     });
     keys().bind("openFilter", this, [this] {
@@ -150,7 +144,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
             openFilter();
     });
 
-    showRights();
+    m_listing->showRights();
     if (core::AppPreferences::getIsShowTutorialForExpenses()) {
         core::AppPreferences::setIsShowTutorialForForExpense(false);
         QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &GetAllExpenses::startTutorial);
@@ -171,12 +165,12 @@ void GetAllExpenses::reload(core::PageOrigin origin)
 void GetAllExpenses::startTutorial()
 {
     // Both anchors must be on screen; otherwise the tutorial is skipped.
-    if (!m_search->isVisible() || !m_add->isVisible())
+    if (!m_search->isVisible() || !m_listing->add->isVisible())
         return;
     core::TutorialOverlay::start(
         this, {{m_search, QStringLiteral("Here, you can easily find items by typing keywords or phrases."),
                 core::TutorialStep::Hole::Rectangle},
-               {m_add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
+               {m_listing->add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
                 core::TutorialStep::Hole::Oval}});
 }
 
@@ -194,13 +188,14 @@ void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &reques
         road.setLoading = [this](bool on) { showLoader(on); };
     road.onSuccess = [this](const GetAllExpensesResponseModel &m) {
         m_received = true;
-        m_rights.apply(m.arrPermissions);
-        QTimer::singleShot(0, this, [this] { showRights(); });
+        m_listing->rights.apply(m.arrPermissions);
+        // Once the page's groups are laid out: the header shows with them.
+        QTimer::singleShot(0, this, [this] { m_listing->showRights(); });
     };
     // A failed load only ends its loader; the loaded groups stay.
     road.onError = [](const core::FetchDataException &) {};
     core::sendPage<GetAllExpensesResponseModel, GetAllExpensesArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        m_listing->paging(), this, core::Constant::getUser(), model.getMapData(), request,
         [](const GetAllExpensesResponseModel &m) { return m.rows; }, road);
 }
 
@@ -209,7 +204,7 @@ QList<core::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArr
     QList<core::ListItem> items;
     items.reserve(groups.size());
     // A group shows its rights and whether it ends its month (which the next page may change).
-    const bool canDelete = m_rights.shown(kRights).del;
+    const bool canDelete = m_listing->shown().del;
     for (int i = 0; i < groups.size(); ++i)
         items.append({[this, i] { return groupWidget(m_listing->rows(), i); },
                       QStringLiteral("group_%1_%2_%3").arg(i).arg(int(canDelete)).arg(int(showsMonthTotal(groups, i))), i});
@@ -231,7 +226,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(12, 4, 12, 4);
     column->setSpacing(0);
-    const bool canDelete = m_rights.shown(kRights).del;
+    const bool canDelete = m_listing->shown().del;
     const QList<GetExpenseDataArrList> rows = g.rows();
     for (int r = 0; r < rows.size(); ++r) {
         const GetExpenseDataArrList &e = rows.at(r);
@@ -284,24 +279,9 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
     return group;
 }
 
-void GetAllExpenses::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    const bool canView = shown.rows;
-    m_search->parentWidget()->setVisible(shown.search);
-    m_list->setVisible(canView);
-    m_header->setVisible(canView && !m_listing->rows().isEmpty());
-    m_deleteHeader->setVisible(shown.del);
-    m_permission->setVisible(shown.permissionMessage);
-    m_permission->setText(m_permissionMessage);
-    m_placeholder->setVisible(!canView && !shown.permissionMessage);
-    m_add->setVisible(shown.add);
-    m_filterButton->setVisible(canView);
-}
-
 void GetAllExpenses::refreshList()
 {
-    m_list->pullToRefresh();
+    m_listing->list->pullToRefresh();
 }
 
 void GetAllExpenses::setFilterDate(const QString &date)
@@ -347,7 +327,7 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditExpenseActivity({row, m_rights}),
+    nav->push(new EditExpenseActivity({row, m_listing->rights}),
               [self = QPointer<GetAllExpenses>(this)](const QVariant &v) {
                   if (!self)
                       return;
@@ -377,18 +357,18 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
 
 void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QString &image)
 {
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
+    m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
     callUploadMedia(image, expenseId);
     QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
-        if (self && self->m_list->isVisible())
-            self->m_list->scrollArea()->verticalScrollBar()->setValue(0);
+        if (self && self->m_listing->list->isVisible())
+            self->m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
     });
 }
 
 void GetAllExpenses::callUploadMedia(const QString &image, const QString &expenseId)
 {
     uploadBill(this, expenseId, image, [this] {
-        m_permissionMessage = core::AppPreferences::getPermissionMsg();
+        m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
         reload();
     });
 }

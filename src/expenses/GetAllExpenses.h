@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseModels.h"
 
@@ -40,9 +40,9 @@ class GetAllExpenses : public QWidget, public expenses::ExpensesListingDeleteDia
 public:
     explicit GetAllExpenses(const QString &source = QString(), QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetAllExpensesArrData>;
+    using Listing = core::ui::Listing<GetAllExpensesArrData>;
     const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
-    const core::PermissionArrData &rights() const { return m_rights.row; }
+    const core::PermissionArrData &rights() const { return m_listing->rights.row; }
     QString filterDate() const { return m_filterDate; }
     QString searchText() const;
     Q_INVOKABLE void refresh() {}
@@ -69,24 +69,18 @@ private:
     QList<core::ListItem> layoutGroups(const QList<GetAllExpensesArrData> &groups);
     QWidget *groupWidget(const QList<GetAllExpensesArrData> &groups, int index);
     void openEdit(const GetExpenseDataArrList &row);
-    void showRights();
     void showLoader(bool on);
     void reload(core::PageOrigin origin = core::PageOrigin::Search);
     void startTutorial();
 
     QString m_source;
-    QString m_permissionMessage;
     QString m_filterDate;
     QDateTime m_reference;
-    core::Permissions m_rights;
     bool m_received = false;
     core::SearchField *m_search = nullptr;
     QToolButton *m_filterButton = nullptr;
     QWidget *m_header = nullptr;
     QLabel *m_deleteHeader = nullptr;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
-    QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     QPointer<QWidget> m_deleteDialog;
     QWidget *m_placeholder = nullptr;

@@ -1,4 +1,6 @@
 #include "formula/FormulaListing.h"
+
+#include "core/ui/Listing.h"
 #include "core/ui/LookKinds.h"
 
 #include "core/ui/Theme.h"
@@ -211,6 +213,9 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     // last card's actions free.
     m_view->setBottomShare(0.10);
     m_view->setBottomSpace(core::ui::metric::roomUnderList(1));
+    // The rows end short of the add button's column (and, on the dashboard's tab, of the info button
+    // above it), so that at rest neither covers a card's actions.
+    m_view->setFloatingRoom(core::ui::floatingColumn());
 
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), core::ui::colour(core::ui::Colour::Pink));
     m_add->hide();

@@ -10,7 +10,6 @@
 #include "jobCards/JobCardDetails.h"
 #include "jobCards/JobCardMakingForm.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 #include "core/ui/TopBar.h"
@@ -32,25 +31,24 @@ JobCardListing::JobCardListing(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("JobCardListing"));
-    m_frame = core::ui::listPage(this, QStringLiteral("Job Card"));
+    QVBoxLayout *column = core::ui::listingPage(this, QStringLiteral("Job Card"));
     core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
+    const core::ui::ListingAdd add = core::ui::pushedListingAdd();
     m_listing = std::make_unique<Listing>(
-        m_frame.list, kPageSize, [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
+        this, core::ui::kPushedListing, &add, [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callJobCardListingApi(request); });
-    connect(m_frame.add, &QPushButton::clicked, this, [this] {
+    m_listing->place(column);
+    // The add button also waits for the job card type, which only a reply gives.
+    m_listing->alsoShows = [this](const core::Shown &) {
+        if (m_jobCardType.isEmpty())
+            m_listing->add->hide();
+    };
+    connect(m_listing->add, &QPushButton::clicked, this, [this] {
         openAndReload(m_jobCardType == QLatin1String("1") ? static_cast<QWidget *>(new JobCardMakingForm)
                                                           : new JobCardMakingFormStandalone);
     });
-    showRights();
+    m_listing->showRights();
     m_listing->reload();
-}
-
-void JobCardListing::showRights()
-{
-    m_frame.showRights(m_rights);
-    // The add button also waits for the job card type, which only a reply gives.
-    if (m_jobCardType.isEmpty())
-        m_frame.add->hide();
 }
 
 void JobCardListing::callJobCardListingApi(const Listing::Request &request)
@@ -59,15 +57,9 @@ void JobCardListing::callJobCardListingApi(const Listing::Request &request)
     model.session = core::Session::fromPreferences();
     model.page = QString::number(request.page);
     core::Road<GetJobCardListingResponseModel> road;
-    road.onSuccess = [this](const GetJobCardListingResponseModel &m) {
-        m_frame.list->setEmptyText(m.message);
-        m_jobCardType = m.jobCardType;
-        m_rights.apply(m.arrPermissions);
-        showRights();
-    };
-    core::sendPage<GetJobCardListingResponseModel, GetJobCardListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetJobCardListingResponseModel &m) { return m.rows; }, road);
+    road.onSuccess = [this](const GetJobCardListingResponseModel &m) { m_jobCardType = m.jobCardType; };
+    m_listing->send<GetJobCardListingResponseModel>(
+        request, model.getMapData(), [](const GetJobCardListingResponseModel &m) { return m.rows; }, road);
 }
 
 QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)

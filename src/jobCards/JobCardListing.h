@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "jobCards/JobCardModels.h"
-#include "core/ui/ListFrame.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,7 +19,7 @@ class JobCardListing : public QWidget
 public:
     explicit JobCardListing(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetJobCardListingArrData>;
+    using Listing = core::ui::Listing<GetJobCardListingArrData>;
     const QList<GetJobCardListingArrData> &rows() const { return m_listing->rows(); }
     const QString &jobCardType() const { return m_jobCardType; }
     void callGenerateJobCardPDF(const QString &jobCardId);
@@ -31,10 +29,7 @@ private:
     void callJobCardListingApi(const Listing::Request &request);
     QWidget *card(const GetJobCardListingArrData &row, int index);
     void openAndReload(QWidget *page);
-    void showRights();
 
-    core::ui::ListFrame m_frame;
-    core::Permissions m_rights;
     QString m_jobCardType;
     std::unique_ptr<Listing> m_listing;
 };

@@ -6,7 +6,6 @@
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 #include "core/ui/ButtonKinds.h"
-#include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 
@@ -26,11 +25,15 @@ BootaCuttingListing::BootaCuttingListing(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BootaCuttingListing"));
-    m_frame = core::ui::listPage(this, QStringLiteral("Job Work"));
+    QVBoxLayout *column = core::ui::listingPage(this, QStringLiteral("Job Work"));
+    const core::ui::ListingAdd add = core::ui::pushedListingAdd();
     m_listing = std::make_unique<Listing>(
-        m_frame.list, kPageSize, [this](const GetBootaCuttingListingArrData &row, int i) { return card(row, i); },
+        this, core::ui::kPushedListing, &add,
+        [this](const GetBootaCuttingListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetBootaCuttingListingApiFunction(request); });
-    connect(m_frame.add, &QPushButton::clicked, this, [this] { openSendForm({}, QString()); });
+    m_listing->place(column);
+    m_listing->showRights();
+    connect(m_listing->add, &QPushButton::clicked, this, [this] { openSendForm({}, QString()); });
     m_listing->reload();
 }
 
@@ -39,15 +42,8 @@ void BootaCuttingListing::callGetBootaCuttingListingApiFunction(const Listing::R
     GetBootaCuttingListingRequestModel model;
     model.session = core::Session::fromPreferences();
     model.page = QString::number(request.page);
-    core::Road<GetBootaCuttingListingResponseModel> road;
-    road.onSuccess = [this](const GetBootaCuttingListingResponseModel &m) {
-        m_frame.list->setEmptyText(m.message);
-        m_rights.apply(m.arrPermissions);
-        m_frame.showRights(m_rights);
-    };
-    core::sendPage<GetBootaCuttingListingResponseModel, GetBootaCuttingListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetBootaCuttingListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetBootaCuttingListingResponseModel>(
+        request, model.getMapData(), [](const GetBootaCuttingListingResponseModel &m) { return m.rows; });
 }
 
 QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int index)
@@ -75,7 +71,7 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
         core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));
     });
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
-        if (m_frame.shown(m_rights).edit)
+        if (m_listing->shown().edit)
             openSendForm(row, QStringLiteral("Edit"));
     });
     return c;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "jobWork/JobWorkModels.h"
-#include "core/ui/ListFrame.h"
 
 #include <QWidget>
 #include <memory>
@@ -18,7 +16,7 @@ class BootaCuttingListing : public QWidget
 public:
     explicit BootaCuttingListing(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetBootaCuttingListingArrData>;
+    using Listing = core::ui::Listing<GetBootaCuttingListingArrData>;
     const QList<GetBootaCuttingListingArrData> &rows() const { return m_listing->rows(); }
     Q_INVOKABLE void refresh() {}
 
@@ -27,8 +25,6 @@ private:
     QWidget *card(const GetBootaCuttingListingArrData &row, int index);
     void openSendForm(const GetBootaCuttingListingArrData &row, const QString &mode);
 
-    core::ui::ListFrame m_frame;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
 };
 

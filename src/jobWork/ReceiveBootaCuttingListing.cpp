@@ -9,7 +9,6 @@
 #include "core/ui/Theme.h"
 #include "core/ui/ButtonKinds.h"
 #include "core/ui/Icons.h"
-#include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 #include "jobWork/JobWorkUi.h"
@@ -49,22 +48,30 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
     , m_entry(entry)
 {
     setObjectName(QStringLiteral("ReceiveBootaCuttingListing"));
-    m_frame = core::ui::listPage(this, QStringLiteral("Receive"), true);
-    ui::receiptBand(this);
+    QVBoxLayout *column = core::ui::listingPage(this, QStringLiteral("Receive"));
+    auto *totals = new QWidget(this);
+    totals->setObjectName(QStringLiteral("totalsStrip"));
+    column->addWidget(totals);
+    const core::ui::ListingAdd add = core::ui::pushedListingAdd();
+    core::ui::ListingRow row = core::ui::kPushedListing;
+    row.pageSize = std::numeric_limits<int>::max();
     // The receipts' empty text wraps when long.
-    m_frame.list->setEmptyTextOneLine(false);
-    auto *strip = new QHBoxLayout(m_frame.strip);
-    strip->setContentsMargins(16, 8, 16, 8);
-    m_totalQty = totalBox(strip, m_frame.strip, QStringLiteral("Total Quantity"), QStringLiteral("totalQuantity"));
-    m_totalReceived = totalBox(strip, m_frame.strip, QStringLiteral("Total Quantity Received"),
-                               QStringLiteral("totalQuantityReceived"));
-    m_remaining = totalBox(strip, m_frame.strip, QStringLiteral("Remaining Quantity"), QStringLiteral("remainingQuantity"));
-    m_frame.showRights(m_rights);
+    row.emptyOneLine = false;
     m_listing = std::make_unique<Listing>(
-        m_frame.list, std::numeric_limits<int>::max(),
-        [this](const GetReceiveBootaCuttingListingArrData &row, int i) { return card(row, i); },
+        this, row, &add, [this](const GetReceiveBootaCuttingListingArrData &r, int i) { return card(r, i); },
         [this](const Listing::Request &request) { callGetReceiveBootaCuttingListingApiFunction(request); });
-    connect(m_frame.add, &QPushButton::clicked, this, &ReceiveBootaCuttingListing::addReceipt);
+    m_listing->place(column);
+    // The totals show with the rows.
+    m_listing->alsoShows = [totals](const core::Shown &shown) { totals->setVisible(shown.rows); };
+    m_listing->showRights();
+    ui::receiptBand(this);
+    auto *strip = new QHBoxLayout(totals);
+    strip->setContentsMargins(16, 8, 16, 8);
+    m_totalQty = totalBox(strip, totals, QStringLiteral("Total Quantity"), QStringLiteral("totalQuantity"));
+    m_totalReceived = totalBox(strip, totals, QStringLiteral("Total Quantity Received"),
+                               QStringLiteral("totalQuantityReceived"));
+    m_remaining = totalBox(strip, totals, QStringLiteral("Remaining Quantity"), QStringLiteral("remainingQuantity"));
+    connect(m_listing->add, &QPushButton::clicked, this, &ReceiveBootaCuttingListing::addReceipt);
     m_listing->reload();
 }
 
@@ -73,18 +80,14 @@ void ReceiveBootaCuttingListing::callGetReceiveBootaCuttingListingApiFunction(co
     GetReceiveBootaCuttingListingRequestModel model{core::Session::fromPreferences(), m_entry.bootaCuttingId};
     core::Road<GetReceiveBootaCuttingListingResponseModel> road;
     road.onSuccess = [this](const GetReceiveBootaCuttingListingResponseModel &m) {
-        m_frame.list->setEmptyText(m.message);
         m_totalQtyText = m.totalQty;
         m_totalReceivedText = m.totalQtyReceived;
         m_totalQty->setText(m.totalQty);
         m_totalReceived->setText(m.totalQtyReceived);
         m_remaining->setText(arithmetic::whole(arithmetic::calculateRemaining(m.totalQty, m.totalQtyReceived)));
-        m_rights.apply(m.arrPermissions);
-        m_frame.showRights(m_rights);
     };
-    core::sendPage<GetReceiveBootaCuttingListingResponseModel, GetReceiveBootaCuttingListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetReceiveBootaCuttingListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetReceiveBootaCuttingListingResponseModel>(
+        request, model.getMapData(), [](const GetReceiveBootaCuttingListingResponseModel &m) { return m.rows; }, road);
 }
 
 QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArrData &row, int index)
@@ -120,7 +123,7 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
         openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId));
     });
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
-        if (!m_frame.shown(m_rights).edit)
+        if (!m_listing->shown().edit)
             return;
         ReceiveInputs in;
         in.itemName = row.itemName;

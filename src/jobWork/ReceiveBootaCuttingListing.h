@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "core/ui/ListFrame.h"
+#include "core/ui/Listing.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,7 +21,7 @@ class ReceiveBootaCuttingListing : public QWidget
 public:
     explicit ReceiveBootaCuttingListing(const GetBootaCuttingListingArrData &entry, QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetReceiveBootaCuttingListingArrData>;
+    using Listing = core::ui::Listing<GetReceiveBootaCuttingListingArrData>;
     const QList<GetReceiveBootaCuttingListingArrData> &rows() const { return m_listing->rows(); }
     Q_INVOKABLE void refresh() {}
 
@@ -32,13 +32,11 @@ private:
     void addReceipt();
 
     GetBootaCuttingListingArrData m_entry;
-    core::ui::ListFrame m_frame;
     QLabel *m_totalQty;
     QLabel *m_totalReceived;
     QLabel *m_remaining;
     QString m_totalQtyText;
     QString m_totalReceivedText;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
 };
 

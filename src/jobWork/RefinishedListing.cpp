@@ -8,7 +8,6 @@
 #include "core/ui/ConfirmationDialog.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "jobWork/CreateRefinished.h"
-#include "core/ui/ListFrame.h"
 #include "core/ui/PageParts.h"
 #include "core/ui/TapCard.h"
 #include "jobWork/JobWorkUi.h"
@@ -31,20 +30,24 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
     , m_bootaCuttingReceivedId(bootaCuttingReceivedId)
 {
     setObjectName(QStringLiteral("RefinishedListing"));
-    m_frame = core::ui::listPage(this, QStringLiteral("Re-Finished (RF)"));
+    QVBoxLayout *column = core::ui::listingPage(this, QStringLiteral("Re-Finished (RF)"));
+    const core::ui::ListingAdd add = core::ui::pushedListingAdd();
+    core::ui::ListingRow row = core::ui::kPushedListing;
+    row.pageSize = std::numeric_limits<int>::max();
+    // A pull and the list after a delete come without the loader.
+    row.loader = {.deleted = false};
+    m_listing = std::make_unique<Listing>(
+        this, row, &add, [this](const GetRefinishedListingArrData &r, int i) { return card(r, i); },
+        [this](const Listing::Request &request) { callGetRefinishedListingApiFunction(request); });
+    m_listing->place(column);
+    m_listing->showRights();
     ui::receiptBand(this);
     // The back arrow always closes with true.
     if (auto *back = findChild<QToolButton *>(QStringLiteral("back"))) {
         back->disconnect();
         connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
     }
-    m_listing = std::make_unique<Listing>(
-        m_frame.list, std::numeric_limits<int>::max(),
-        [this](const GetRefinishedListingArrData &row, int i) { return card(row, i); },
-        [this](const Listing::Request &request) { callGetRefinishedListingApiFunction(request); });
-    // A pull and the list after a delete come without the loader.
-    m_listing->setLoader({.deleted = false});
-    connect(m_frame.add, &QPushButton::clicked, this, [this] {
+    connect(m_listing->add, &QPushButton::clicked, this, [this] {
         GetRefinishedListingArrData receipt;
         receipt.bootaCuttingId = m_bootaCuttingId;
         receipt.bootaCuttingReceivedId = m_bootaCuttingReceivedId;
@@ -56,15 +59,8 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
 void RefinishedListing::callGetRefinishedListingApiFunction(const Listing::Request &request)
 {
     GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId};
-    core::Road<GetRefinishedListingResponseModel> road;
-    road.onSuccess = [this](const GetRefinishedListingResponseModel &m) {
-        m_frame.list->setEmptyText(m.message);
-        m_rights.apply(m.arrPermissions);
-        m_frame.showRights(m_rights);
-    };
-    core::sendPage<GetRefinishedListingResponseModel, GetRefinishedListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetRefinishedListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetRefinishedListingResponseModel>(
+        request, model.getMapData(), [](const GetRefinishedListingResponseModel &m) { return m.rows; });
 }
 
 void RefinishedListing::callDeleteRefinished(const QString &refinishedId)
@@ -99,7 +95,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     g->addWidget(core::ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
                  1, 1);
     g->addWidget(core::ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
-    if (m_frame.shown(m_rights).del) {
+    if (m_listing->shown().del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
         core::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
@@ -114,7 +110,7 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
         });
     }
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
-        if (m_frame.shown(m_rights).edit)
+        if (m_listing->shown().edit)
             openForm(new CreateRefinished(row));
     });
     return c;

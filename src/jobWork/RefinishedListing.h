@@ -4,7 +4,7 @@
 #include "core/ui/ConfirmationDialogs.h"
 #include "core/ui/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "core/ui/ListFrame.h"
+#include "core/ui/Listing.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,7 +25,7 @@ class RefinishedListing : public QWidget, public core::DeleteItemNameDialogInter
 public:
     RefinishedListing(const QString &bootaCuttingId, const QString &bootaCuttingReceivedId, QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetRefinishedListingArrData>;
+    using Listing = core::ui::Listing<GetRefinishedListingArrData>;
     const QList<GetRefinishedListingArrData> &rows() const { return m_listing->rows(); }
     Q_INVOKABLE void refresh() {}
     // The delete was confirmed: the confirmation closes, and the entry is deleted once.
@@ -39,8 +39,6 @@ private:
 
     QString m_bootaCuttingId;
     QString m_bootaCuttingReceivedId;
-    core::ui::ListFrame m_frame;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     QPointer<core::ConfirmationDialog> m_confirm;
 };

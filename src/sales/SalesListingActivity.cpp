@@ -37,10 +37,18 @@ namespace sales {
 
 namespace {
 
-constexpr int kPageSize = 50;
-constexpr int kSearchDelayMs = 300;
-// Search, rows and Add wait for granted rights; Add also needs viewing.
-constexpr core::RightsRule kRights{.searchNeedsView = true};
+// Search, rows and Add wait for granted rights; Add also needs viewing. A pull and the later pages
+// come without the loader. A fifth of the window free under the last sale, so that the add button
+// covers none of it.
+constexpr core::ui::ListingRow kRow{.rights = {.searchNeedsView = true},
+                                    .pageSize = 50,
+                                    .loader = {.next = false},
+                                    .emptyOneLine = true,
+                                    .bottomShare = 0.20};
+// A search still settling dies with the clear; the focus stays where it was.
+constexpr core::ui::ListingSearch kSearch{.name = "searchBar",
+                                          .delayMs = 300,
+                                          .afterClear = core::ui::ListingSearch::AfterClear::Stays};
 constexpr int kMaxSearch = 50;
 
 core::ScreenShortcutHandler &keys()
@@ -54,7 +62,6 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SalesListingActivity"));
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -66,23 +73,12 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
     bar->addWidget(m_searchButton);
 
-    m_search = new core::SearchField(kSearchDelayMs, this);
-    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
                                                         core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->setVisible(false);
     column->addWidget(m_search);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        reload();
-    });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->cancelPending();
-        m_search->clearText();
-        reload();
-    });
 
     // The three figures.
     m_tiles = new QWidget(this);
@@ -116,30 +112,28 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     tiles->addWidget(growth, 1);
     column->addWidget(m_tiles);
 
-    m_list = new core::PagedListView(this);
-    m_list->setEmptyTextOneLine(true);
-    // A fifth of the window free under the last sale, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add sale"));
-    connect(m_add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
-
+    const core::ui::ListingAdd add{QStringLiteral("add"), QStringLiteral("Add sale")};
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetSalesArrData &r, int i) { return saleCard(r, i); },
+        this, kRow, &add, [this](const GetSalesArrData &r, int i) { return saleCard(r, i); },
         [this](const Listing::Request &request) { callGetSalesDataApiFunction(request); });
-    // A pull and the later pages come without the loader.
-    m_listing->setLoader({.next = false});
+    m_listing->place(column);
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        m_searchButton->setVisible(shown.search);
+        if (!shown.search)
+            m_search->setVisible(false);
+        m_tiles->setVisible(shown.rows);
+    };
+    connect(m_listing->add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
+    core::CommonWidget::isLoader(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {
-        if (m_rights.shown(kRights).add)
+        if (m_listing->shown().add)
             addSales();
     });
     keys().bind("openSearch", this, [this] { openSearch(); });
 
-    showRights();
+    m_listing->showRights();
     reload();
 }
 
@@ -163,15 +157,9 @@ void SalesListingActivity::callGetSalesDataApiFunction(const Listing::Request &r
 {
     GetSalesRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search};
     core::Road<GetSalesResponseModel> road;
-    road.onSuccess = [this](const GetSalesResponseModel &m) {
-        m_list->setEmptyText(m.message);
-        m_rights.apply(m.arrPermissions);
-        showTotals(m);
-        showRights();
-    };
-    core::sendPage<GetSalesResponseModel, GetSalesArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetSalesResponseModel &m) { return m.rows; }, road);
+    road.onSuccess = [this](const GetSalesResponseModel &m) { showTotals(m); };
+    m_listing->send<GetSalesResponseModel>(
+        request, model.getMapData(), [](const GetSalesResponseModel &m) { return m.rows; }, road);
 }
 
 void SalesListingActivity::showTotals(const GetSalesResponseModel &m)
@@ -207,7 +195,7 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
     grid->addWidget(core::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
     grid->addWidget(core::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
-    if (m_rights.shown(kRights).del) {
+    if (m_listing->shown().del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card, core::ui::colour(core::ui::Colour::Error));
         const QString id = row.saleId;
@@ -239,22 +227,10 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     return holder;
 }
 
-void SalesListingActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    m_searchButton->setVisible(shown.search);
-    if (!shown.search)
-        m_search->setVisible(false);
-    m_tiles->setVisible(shown.rows);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
-}
-
 void SalesListingActivity::addSales()
 {
     keys().guard().pushAndWait(
-        QStringLiteral("addSales"), this, [this] { return new CreateSalesActivity(m_rights.row.editPermission); },
+        QStringLiteral("addSales"), this, [this] { return new CreateSalesActivity(m_listing->rights.row.editPermission); },
         [this](const QVariant &v) {
             if (v.toBool())
                 reload();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "sales/SalesModels.h"
 
@@ -35,9 +35,9 @@ class SalesListingActivity : public QWidget, public core::DeleteItemNameDialogIn
 public:
     explicit SalesListingActivity(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetSalesArrData>;
+    using Listing = core::ui::Listing<GetSalesArrData>;
     const QList<GetSalesArrData> &rows() const { return m_listing->rows(); }
-    const core::Permissions &rights() const { return m_rights; }
+    const core::Permissions &rights() const { return m_listing->rights; }
     Q_INVOKABLE void refresh() {}
 
     void addSales();
@@ -50,10 +50,7 @@ private:
     void callGetSalesDataApiFunction(const Listing::Request &request);
     QWidget *saleCard(const GetSalesArrData &row, int index);
     void showTotals(const GetSalesResponseModel &m);
-    void showRights();
 
-    QString m_permissionMessage;
-    core::Permissions m_rights;
     QToolButton *m_searchButton = nullptr;
     core::SearchField *m_search = nullptr;
     QWidget *m_tiles = nullptr;
@@ -62,9 +59,6 @@ private:
     QLabel *m_growth = nullptr;
     QLabel *m_growthSign = nullptr;
     QLabel *m_growthIcon = nullptr;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
-    QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     QPointer<QWidget> m_deleteDialog;
 };

@@ -32,7 +32,9 @@ namespace warping {
 
 namespace {
 
-constexpr int kPageSize = 10;
+// Only the no-data text is cut to one line; a tenth of the window free under the last card, and
+// never less than the add button takes.
+constexpr core::ui::ListingRow kRow{.emptyOneLine = true, .bottomShare = 0.10, .bottomSpace = core::ui::kFootRoom};
 const QString kHome = QStringLiteral("Home");
 const QString kQuick = QStringLiteral("Quick");
 
@@ -74,7 +76,6 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     , m_openerTag(openerTag)
 {
     setObjectName(QStringLiteral("OrdersListingActivity"));
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -90,26 +91,18 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
         core::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }
 
-    m_frame.list = m_list = new core::PagedListView(this);
-    // Only the no-data text is cut to one line.
-    m_list->setEmptyTextOneLine(true);
-    // A tenth of the window free under the last card, and never less than the add button takes.
-    m_list->setBottomShare(0.10);
-    m_list->setBottomSpace(core::ui::kFootRoom);
-    column->addWidget(m_list, 1);
-    m_frame.permission = m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    m_frame.add = m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add"),
-                                                   core::ui::colour(core::ui::Colour::Action));
-    core::onSingleTap(m_add, this, [this] { openForm(-1); });
+    const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add"),
+                                   core::ui::colour(core::ui::Colour::Action)};
+    m_listing = std::make_unique<Listing>(
+        this, kRow, &add, [this](const GetWarpingOrdersListingArrData &row, int index) { return card(row, index); },
+        [this](const Listing::Request &request) { callGetOrdersListingApi(request); });
+    m_listing->place(column);
+    core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
         core::CommonWidget::isLoader(this)->followSharedLoader();
     core::addQuickActions(this, QStringLiteral("Orders"));
-
-    m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetWarpingOrdersListingArrData &row, int index) { return card(row, index); },
-        [this](const Listing::Request &request) { callGetOrdersListingApi(request); });
-    showRights();
+    m_listing->showRights();
     m_listing->reload();
 }
 
@@ -123,15 +116,8 @@ void OrdersListingActivity::reload()
 void OrdersListingActivity::callGetOrdersListingApi(const Listing::Request &request)
 {
     GetWarpingOrdersRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
-    core::Road<GetWarpingOrdersListingResponseModel> road;
-    road.onSuccess = [this](const GetWarpingOrdersListingResponseModel &m) {
-        m_rights.apply(m.arrPermissions);
-        m_list->setEmptyText(m.message);
-        showRights();
-    };
-    core::sendPage<GetWarpingOrdersListingResponseModel, GetWarpingOrdersListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetWarpingOrdersListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetWarpingOrdersListingResponseModel>(
+        request, model.getMapData(), [](const GetWarpingOrdersListingResponseModel &m) { return m.rows; });
 }
 
 QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, int index)
@@ -146,7 +132,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     card->setContentsMargins(0, 0, 0, 0);
     card->setCursor(Qt::PointingHandCursor);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] {
-        if (m_frame.shown(m_rights).edit)
+        if (m_listing->shown().edit)
             openForm(index);
     });
     QGridLayout *grid = card->grid();
@@ -154,7 +140,7 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     grid->setVerticalSpacing(-1);
     auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
     grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
-    if (m_frame.shown(m_rights).del) {
+    if (m_listing->shown().del) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card);
         const QString id = row.orderId;
@@ -187,11 +173,6 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
                         1 + i / 2, i % 2);
     outerLine->addWidget(card);
     return outer;
-}
-
-void OrdersListingActivity::showRights()
-{
-    m_frame.showRights(m_rights);
 }
 
 void OrdersListingActivity::openForm(int index)

@@ -3,7 +3,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/ListFrame.h"
+#include "core/ui/Listing.h"
 #include "warping/WarpingModels.h"
 
 #include <QPointer>
@@ -34,7 +34,7 @@ public:
     explicit OrdersListingActivity(const QString &openerTag = QString(), QWidget *parent = nullptr);
     ~OrdersListingActivity() override;
 
-    using Listing = core::PagedListing<GetWarpingOrdersListingArrData>;
+    using Listing = core::ui::Listing<GetWarpingOrdersListingArrData>;
     const QList<GetWarpingOrdersListingArrData> &rows() const { return m_listing->rows(); }
     Q_INVOKABLE void refresh() {}
 
@@ -46,16 +46,9 @@ public:
 private:
     void callGetOrdersListingApi(const Listing::Request &request);
     QWidget *card(const GetWarpingOrdersListingArrData &row, int index);
-    void showRights();
 
     const QString m_openerTag;
-    QString m_permissionMessage;
-    core::Permissions m_rights;
     bool m_opening = false;
-    core::ui::ListFrame m_frame;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
-    QPushButton *m_add;
     QPointer<core::ConfirmationDialog> m_deleteDialog;
     std::unique_ptr<Listing> m_listing;
 };

@@ -29,11 +29,13 @@ namespace warpingCosting {
 
 namespace {
 
-constexpr int kPageSize = 10;
 // Everything waits for granted rights; the delete icon follows the delete right like the others.
-constexpr core::RightsRule kRights{};
-// A pull and the list after a delete come without the loader.
-constexpr core::PageLoader kLoader{.deleted = false};
+// A pull and the list after a delete come without the loader. A tenth of the window free under
+// the last card, and never less than the add button takes.
+constexpr core::ui::ListingRow kRow{.loader = {.deleted = false},
+                                    .emptyOneLine = true,
+                                    .bottomShare = 0.10,
+                                    .bottomSpace = core::ui::kFootRoom};
 
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent)
 {
@@ -55,7 +57,6 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     , m_tag(tag)
 {
     setObjectName(QStringLiteral("CostingListingActivity"));
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -64,23 +65,14 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     core::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"), true);
     core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
 
-    m_list = new core::PagedListView(this);
-    m_list->setEmptyTextOneLine(true);
-    // A tenth of the window free under the last card, and never less than the add button takes.
-    m_list->setBottomShare(0.10);
-    m_list->setBottomSpace(core::ui::kFootRoom);
-    column->addWidget(m_list, 1);
-    m_permission = core::ui::permissionText(column, this);
-
-    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing"));
-    core::onSingleTap(m_add, this, [this] { openForm(-1); });
-
+    const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing")};
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },
+        this, kRow, &add, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetCostingListingApi(request); });
-    m_listing->setLoader(kLoader);
+    m_listing->place(column);
+    core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
     core::CommonWidget::isLoader(this)->followSharedLoader();
-    showRights();
+    m_listing->showRights();
     m_listing->reload();
 }
 
@@ -88,24 +80,9 @@ void CostingListingActivity::callGetCostingListingApi(const Listing::Request &re
 {
     GetWarpingCostingListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetWarpingCostingListingResponseModel> road;
-    road.onSuccess = [this](const GetWarpingCostingListingResponseModel &m) {
-        m_rights.apply(m.arrPermissions);
-        m_list->setEmptyText(m.message);
-        showRights();
-    };
     road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
-    core::sendPage<GetWarpingCostingListingResponseModel, GetWarpingCostingListingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
-        [](const GetWarpingCostingListingResponseModel &m) { return m.rows; }, road);
-}
-
-void CostingListingActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
-    m_permission->setText(m_permissionMessage);
-    m_add->setVisible(shown.add);
+    m_listing->send<GetWarpingCostingListingResponseModel>(
+        request, model.getMapData(), [](const GetWarpingCostingListingResponseModel &m) { return m.rows; }, road);
 }
 
 QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, int index)
@@ -146,7 +123,7 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
                         i % 2);
         ++i;
     }
-    if (m_rights.shown(kRights).del) {
+    if (m_listing->shown().del) {
         auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
                                             QStringLiteral("delete_") + n, card,
                                             core::ui::colour(core::ui::Colour::Error));
@@ -161,7 +138,7 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
 void CostingListingActivity::openForm(int index)
 {
     const bool edit = index >= 0;
-    const core::Shown shown = m_rights.shown(kRights);
+    const core::Shown shown = m_listing->shown();
     if (m_formOpen || (edit ? !shown.edit : !shown.add) || index >= rows().size())
         return;
     core::Navigator *nav = core::Navigator::of(this);
@@ -182,7 +159,7 @@ void CostingListingActivity::openForm(int index)
 
 void CostingListingActivity::askDelete(int index)
 {
-    if (m_confirm || index < 0 || index >= rows().size() || !m_rights.shown(kRights).del)
+    if (m_confirm || index < 0 || index >= rows().size() || !m_listing->shown().del)
         return;
     auto *dialog = core::DeleteAccountsCustomerDialog(
         this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));

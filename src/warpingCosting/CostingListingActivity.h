@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "core/ui/ConfirmationDialogs.h"
 #include "warpingCosting/WarpingCostingModels.h"
 
@@ -28,7 +28,7 @@ class CostingListingActivity : public QWidget, public core::DeleteAccountsCustom
 public:
     explicit CostingListingActivity(const QString &tag = QString(), QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetWarpingCostingListingArrData>;
+    using Listing = core::ui::Listing<GetWarpingCostingListingArrData>;
     const QList<GetWarpingCostingListingArrData> &rows() const { return m_listing->rows(); }
     Q_INVOKABLE void refresh() { m_listing->reload(); }
 
@@ -40,14 +40,8 @@ public:
 private:
     void callGetCostingListingApi(const Listing::Request &request);
     QWidget *card(const GetWarpingCostingListingArrData &row, int index);
-    void showRights();
 
     QString m_tag;
-    QString m_permissionMessage;
-    core::Permissions m_rights;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
-    QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     QPointer<core::ConfirmationDialog> m_confirm;
     bool m_formOpen = false;

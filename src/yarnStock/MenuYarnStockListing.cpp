@@ -48,10 +48,14 @@ namespace yarnStock {
 namespace ui = core::entry;
 
 namespace {
-constexpr int kPageSize = 10;
 constexpr int kSearchDelayMs = 300;
-// Add goes by the add right alone; the rest waits for a granted right.
-constexpr core::RightsRule kRights{.addNeedsView = false};
+// Add goes by the add right alone; the rest waits for a granted right. A pull (its indicator shows
+// instead) and the list after a delete come without the loader. The empty text is the list's own,
+// and a fifth of the window is free under the last entry, so that the add button covers none of it.
+constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false},
+                                    .loader = {.deleted = false},
+                                    .emptyFromReply = false,
+                                    .bottomShare = 0.20};
 const char kScreen[] = "MenuYarnStockListing";
 
 core::ScreenShortcutHandler &keys()
@@ -122,28 +126,30 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
         reload();
     });
 
-    m_list = new core::PagedListView(this);
-    // A fifth of the window free under the last entry, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
+    m_listing = std::make_unique<Listing>(
+        this, kRow, nullptr, [this](const GetAllYarnStocksArrData &r, int i) { return entryCard(r, i); },
+        [this](const Listing::Request &request) { callGetAllYarnStockApi(request); });
+    m_listing->place(column);
+    m_listing->paging().setLayout([this](const QList<GetAllYarnStocksArrData> &rows) { return layoutRows(rows); });
+    // Its add button is the "+ Add Stock" pill.
     m_add = new QPushButton(QStringLiteral("+ Add Stock"), this);
     m_add->setObjectName(QStringLiteral("addStock"));
     core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
     core::ui::floatAtFoot(m_add);
+    m_listing->keepClearOf(m_add);
     connect(m_add, &QPushButton::clicked, this, &MenuYarnStockListing::navigateToCreateBeamStock);
-
-    m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetAllYarnStocksArrData &r, int i) { return entryCard(r, i); },
-        [this](const Listing::Request &request) { callGetAllYarnStockApi(request); });
-    m_listing->setLayout([this](const QList<GetAllYarnStocksArrData> &rows) { return layoutRows(rows); });
-    // A pull (its indicator shows instead) and the list after a delete come without the loader.
-    m_listing->setLoader({.deleted = false});
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
+                           static_cast<QWidget *>(m_pdf)})
+            w->setVisible(shown.rows);
+        m_search->setVisible(shown.rows && m_searchOpen);
+        m_add->setVisible(shown.add);
+    };
 
     // A shortcut acts only while the control it stands for is shown.
     keys().attach(this);
     keys().bind("navigateToCreateBeamStock", this, [this] {
-        if (m_rights.shown(kRights).add)
+        if (m_listing->shown().add)
             navigateToCreateBeamStock();
     });
     keys().bind("navigateToFilter", this, [this] {
@@ -159,7 +165,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
             openSearch();
     });
 
-    showRights();
+    m_listing->showRights();
     m_listing->reload();
 }
 
@@ -194,13 +200,13 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
         m_noDataMessage = m.message;
         if (!m.arrNetBalance.isEmpty())
             m_totals = m.arrNetBalance.last();
-        m_rights.apply(m.arrPermissions);
-        showRights();
+        m_listing->rights.apply(m.arrPermissions);
+        m_listing->showRights();
         if (!m_editedRecordId.isEmpty())
             QTimer::singleShot(0, this, &MenuYarnStockListing::highlightEditedRecord);
     };
     core::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        m_listing->paging(), this, core::Constant::getUser(), model.getMapData(), request,
         [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
 }
 
@@ -211,21 +217,9 @@ void MenuYarnStockListing::highlightEditedRecord()
     for (int i = 0; i < all.size(); ++i) {
         if (all.at(i).yarnStockId != id)
             continue;
-        m_list->showRow(m_list->itemOfRow(i));
+        m_listing->list->showRow(m_listing->list->itemOfRow(i));
         return;
     }
-}
-
-void MenuYarnStockListing::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    const bool view = shown.rows;
-    for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
-                       static_cast<QWidget *>(m_pdf), static_cast<QWidget *>(m_list)})
-        w->setVisible(view);
-    m_search->setVisible(view && m_searchOpen);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
 }
 
 QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
@@ -242,7 +236,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         keys.append(r.datetime);
     out.reserve(out.size() + rows.size() + 2);
     // A card shows the delete right.
-    const bool canDelete = m_rights.shown(kRights).del;
+    const bool canDelete = m_listing->shown().del;
     int day = 0;
     for (const auto &[when, indexes] : ui::groupByKey(keys)) {
         const int d = day++;
@@ -342,7 +336,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
                               card, ui::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
                     1);
-    if (m_rights.shown(kRights).del && row.byHand()) {
+    if (m_listing->shown().del && row.byHand()) {
         auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
                                          card, core::ui::colour(core::ui::Colour::Error));
         foot->addWidget(del);
@@ -418,7 +412,7 @@ void MenuYarnStockListing::navigateToCreateBeamStock()
                   [this](const QVariant &v) {
                       if (!v.toBool())
                           return;
-                      m_list->scrollArea()->verticalScrollBar()->setValue(0);
+                      m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
                       reload();
                   });
 }
@@ -438,14 +432,14 @@ void MenuYarnStockListing::navigateToEdit(int index)
         entryDate = when->toString(QStringLiteral("yyyy-MM-dd"));
         entryTime = english().toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
     }
-    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, m_rights),
+    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, m_listing->rights),
               [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
                   if (!self)
                       return;
                   if (v.metaType() == QMetaType::fromType<GetAllYarnStocksArrData>()) {
                       // A saved edit: its row stands in the list until the reload replaces it.
                       const auto saved = v.value<GetAllYarnStocksArrData>();
-                      self->m_listing->replaceRows(
+                      self->m_listing->paging().replaceRows(
                           [&saved](const GetAllYarnStocksArrData &r) { return r.yarnStockId == saved.yarnStockId; },
                           saved);
                       self->m_editedRecordId = saved.yarnStockId;

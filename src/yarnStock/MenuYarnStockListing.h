@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/Listing.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 
@@ -31,7 +31,7 @@ class MenuYarnStockListing : public QWidget, public yarnStock::MenuYarnStockList
 public:
     explicit MenuYarnStockListing(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetAllYarnStocksArrData>;
+    using Listing = core::ui::Listing<GetAllYarnStocksArrData>;
     const QList<GetAllYarnStocksArrData> &rows() const { return m_listing->rows(); }
     const GetArrNetBalanceStock &totals() const { return m_totals; }
     bool filterMarked() const;
@@ -60,7 +60,6 @@ private:
     QWidget *entryCard(const GetAllYarnStocksArrData &row, int index);
     QWidget *searchNoData();
     void clearSearch();
-    void showRights();
     void highlightEditedRecord();
     void pushAndReload(const QString &action, const std::function<QWidget *()> &build,
                        std::function<void(const QVariant &)> closed);
@@ -74,11 +73,8 @@ private:
     QLabel *m_filterDot;
     QToolButton *m_pdf;
     core::SearchField *m_search;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
     QPushButton *m_add;
     GetArrNetBalanceStock m_totals;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
     QPointer<QWidget> m_confirm;
     bool m_searchOpen = false;

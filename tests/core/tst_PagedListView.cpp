@@ -425,6 +425,30 @@ private Q_SLOTS:
         QCOMPARE(b.view->findChild<QLabel *>("emptyText")->geometry(), port->rect());
     }
 
+    // The room for the floating buttons: the rows end that far short of the list's right edge
+    // and nothing scrolls sideways, while the empty text keeps the list's width.
+    void rowsEndShortOfTheFloatingButtons()
+    {
+        Bench b;
+        b.view->setFloatingRoom(72);
+        QWidget *port = b.view->scrollArea()->viewport();
+        b.listing->reload();
+        QVERIFY(b.listing->apply(b.asked.last(), rows(0, kPage)));
+        QTRY_COMPARE(b.view->rowAt(0)->width(), port->width() - 72);
+        for (int i : b.view->builtRows()) {
+            QCOMPARE(b.view->rowAt(i)->x(), 0);
+            QCOMPARE(b.view->rowAt(i)->width(), port->width() - 72);
+        }
+        QCOMPARE(b.view->scrollArea()->horizontalScrollBar()->maximum(), 0);
+        b.view->setFloatingRoom(0);
+        QTRY_COMPARE(b.view->rowAt(0)->width(), port->width());
+        b.view->setFloatingRoom(72);
+        b.listing->reload();
+        QVERIFY(b.listing->apply(b.asked.last(), {}));
+        QVERIFY(b.emptyShown());
+        QCOMPARE(b.view->findChild<QLabel *>("emptyText")->geometry(), port->rect());
+    }
+
     void scrollingToTheEndAsksForMore()
     {
         Bench b;

@@ -7,9 +7,11 @@
 // shot with a title bar or an add button needs a row too; one with a one-line or search field
 // needs its press rule, one with a search field its clear icon's rule. The press rule is checked
 // where it bites: on a label inside the form, a read-only box, a table header, an empty part of
-// the form and of a list, the bar and a card of a list, each pressed as a user would. Two rules
+// the form and of a list, the bar and a card of a list, each pressed as a user would. Three rules
 // hold on every screen and need no row: a list whose pull is on asks for something when pulled,
-// and wheel notches at the end of a list that does not scroll ask for more at most once.
+// wheel notches at the end of a list that does not scroll ask for more at most once, and a button
+// floating over a list (the round add button, the quick actions' info button) meets no text or
+// button of the rows shown while the list is at rest at its top.
 
 #include "Gallery.h"
 #include "ScreenRules.h"
@@ -26,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -455,6 +458,61 @@ core::PagedListView *listOf(QWidget *label)
     return nullptr;
 }
 
+
+// The buttons floating over a screen (core::ui::floatAtFoot, floatAbove), by their place in `top`;
+// one that an open panel or dialog covers floats over nothing.
+QList<QPair<QWidget *, QRect>> floatingButtons(QWidget *top)
+{
+    QList<QPair<QWidget *, QRect>> out;
+    for (QAbstractButton *b : shown<QAbstractButton>(top)) {
+        if (!b->findChild<QObject *>(QStringLiteral("footFloat"), Qt::FindDirectChildrenOnly))
+            continue;
+        const QRect place(b->mapTo(top, QPoint()), b->size());
+        const QWidget *drawn = top->childAt(place.center());
+        if (drawn == b || b->isAncestorOf(drawn))
+            out.append({b, place});
+    }
+    return out;
+}
+
+// Where `w` draws what a reader reads or taps, in its own coordinates: a label's text (or its
+// picture) as laid out in its contents, a button whole; empty for a label with nothing to show.
+QRect drawnPart(QWidget *w)
+{
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!label)
+        return w->rect();
+    if (label->text().trimmed().isEmpty())
+        return label->pixmap().isNull() ? QRect() : label->contentsRect();
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap())
+        return metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()) & room;
+    return label->style()->itemTextRect(metrics, room, int(label->alignment()), label->isEnabled(), label->text()) & room;
+}
+
+// The texts and buttons of the rows a scrolling list shows, as drawn in `top` (the part within
+// the list's viewport), each with what it is.
+QList<QPair<QString, QRect>> shownRowParts(QWidget *top, QAbstractScrollArea *area)
+{
+    QList<QPair<QString, QRect>> out;
+    QWidget *viewport = area->viewport();
+    const QRect shownPart(viewport->mapTo(top, QPoint()), viewport->size());
+    for (QWidget *w : viewport->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top) || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+            continue;
+        const QRect part = drawnPart(w);
+        if (part.isEmpty())
+            continue;
+        const QRect drawn = QRect(w->mapTo(top, part.topLeft()), part.size()) & shownPart;
+        if (!drawn.isEmpty()) {
+            const QString text = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text() : QString();
+            out.append({describe(w) + (text.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(text)), drawn});
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_ScreenRules : public QObject
@@ -470,6 +528,7 @@ private:
     void checkTitle(QWidget *top, const Rule &rule);
     void checkAdd(QWidget *top, const Rule &rule);
     void checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule);
+    void checkFloatingClear(QWidget *top);
     void checkPanel(QWidget *top, const Rule &rule);
     void checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule);
     void checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule);
@@ -508,6 +567,9 @@ void tst_ScreenRules::everyShot()
         return;
     if (rule)
         checkAdd(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    checkFloatingClear(top);
     if (QTest::currentTestFailed())
         return;
     checkLists(stage, top, rule);
@@ -651,6 +713,25 @@ void tst_ScreenRules::checkLists(gallery::Stage &stage, QWidget *top, const Rule
         }
         QVERIFY2(fake.count() - before <= 1,
                  qPrintable(QStringLiteral("three wheel notches at the end asked %1 times").arg(fake.count() - before)));
+    }
+}
+
+void tst_ScreenRules::checkFloatingClear(QWidget *top)
+{
+    const QList<QPair<QWidget *, QRect>> floating = floatingButtons(top);
+    if (floating.isEmpty())
+        return;
+    for (QAbstractScrollArea *area : shown<QAbstractScrollArea>(top)) {
+        // At rest: a list the reader has not scrolled.
+        if (area->verticalScrollBar()->value() != 0)
+            continue;
+        for (const auto &[what, drawn] : shownRowParts(top, area)) {
+            for (const auto &[button, place] : floating) {
+                if (drawn.intersects(place))
+                    QFAIL(qPrintable(QStringLiteral("the floating %1 covers %2 of a row")
+                                         .arg(describe(button), what)));
+            }
+        }
     }
 }
 

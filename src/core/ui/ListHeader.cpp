@@ -1,5 +1,7 @@
 #include "core/ui/ListHeader.h"
 
+#include "core/ui/PagedListView.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
@@ -50,7 +52,10 @@ private:
         if (!m_rows || !m_header)
             return;
         const QScrollBar *bar = m_rows->verticalScrollBar();
-        const int room = bar->isVisibleTo(m_rows) ? std::max(0, m_rows->width() - m_rows->viewport()->width()) : 0;
+        int room = bar->isVisibleTo(m_rows) ? std::max(0, m_rows->width() - m_rows->viewport()->width()) : 0;
+        // The rows of a paged list end short of the buttons floating over it, and so does the header.
+        if (const auto *list = qobject_cast<const core::PagedListView *>(m_rows->parentWidget()))
+            room += list->floatingRoom();
         // The margin goes on the header's layout where it has one, so its cells move in.
         if (QLayout *layout = m_header->layout()) {
             QMargins m = m_ownLayout;

@@ -330,11 +330,18 @@ void PagedListView::setRowWidthShare(double share)
     place();
 }
 
+void PagedListView::setFloatingRoom(int pixels)
+{
+    m_floatingRoom = std::max(0, pixels);
+    place();
+}
+
 int PagedListView::rowWidth() const
 {
     // A list without items has nothing to scroll sideways to.
     const int shown = m_scroll->viewport()->width();
-    return m_entries.isEmpty() ? shown : std::max(shown, int(m_rowWidthShare * window()->width()));
+    const int free = std::max(0, shown - m_floatingRoom);
+    return m_entries.isEmpty() ? shown : std::max(free, int(m_rowWidthShare * window()->width()));
 }
 
 void PagedListView::setEmptyText(const QString &text)
@@ -654,7 +661,7 @@ void PagedListView::place()
     // Items wider than the list scroll sideways, all of them together.
     QScrollBar *sideways = m_scroll->horizontalScrollBar();
     sideways->setPageStep(width);
-    sideways->setRange(0, itemWidth - width);
+    sideways->setRange(0, std::max(0, itemWidth - width));
     // Whatever moved while the bars followed the items, each widget stands where its item is.
     value = bar->value();
     const int left = -sideways->value();

@@ -93,6 +93,13 @@ public:
     void setBottomShare(double share);
     int bottomSpace() const;
 
+    // Room at the right of the rows for the buttons floating over the list's right side: the
+    // rows end `pixels` short of the list's right edge, so that at rest, before the reader
+    // scrolls, the buttons cover none of a row's texts or buttons (the empty text, the loader row
+    // and the dividers keep the list's width).
+    void setFloatingRoom(int pixels);
+    int floatingRoom() const { return m_floatingRoom; }
+
     // Items as wide as `share` of the window's width where that is wider than the list (a table
     // wider than the window): the list then scrolls sideways as well, while the empty text, the
     // loader row and "TRY AGAIN" keep to the part shown. 0, the default: items are as wide as
@@ -183,6 +190,7 @@ private:
     int m_measuredCount = 0;
     int m_width = -1;
     int m_bottomSpace = 0;
+    int m_floatingRoom = 0;
     double m_bottomShare = 0;
     double m_rowWidthShare = 0;
     QPushButton *m_retry;
