@@ -2,36 +2,27 @@
 
 #include "core/prefs/ListingData.h"
 #include "reports/ReportModels.h"
+#include "reports/ReportPage.h"
+#include "reports/ReportSources.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 class QVBoxLayout;
 
 namespace reports {
 
-// One filter choice the service lists: the id a dialog ticks and the name it shows.
-struct ChoiceRow
-{
-    QString id;
-    QString name;
-    bool operator==(const ChoiceRow &) const = default;
-};
-
-// The filter sources whose rows the report screen loads and its dialogs tick.
-enum class Source { Parties, Categories, PaymentModes, Lots, Serials, Qtys, Items, Warps, ItemNames, Machines,
-                    BeamLoadItems, BeamLoadMachines };
-
 // "Generate Report": the one report screen. A listing opens it with seven texts (title,
-// bookMasterId, kind, beamLoadType, paymentsTab, historyDate, labourId); the kind ("" books,
-// "stock", "beam", "efficiency", "beam_load", "payments", "grey") decides the filter tiles, the
-// report types and the request each generate button starts. Every choice handed back by a dialog
-// is kept here and sent inside the report filter JSON. Leaving the screen removes the stored
+// bookMasterId, kind, beamLoadType, paymentsTab, historyDate, labourId). The screen is the frame
+// (the filters, "Reset", the generate buttons) around the page of its kind (reports/ReportPage.h:
+// "" books, "stock", "beam", "efficiency", "beam_load", "payments", "grey"), which decides the
+// filter tiles, the report types, the loads and what its tiles open. Every choice handed back by
+// a dialog is kept here and sent inside the report filter JSON; the kind decides the request each
+// generate button starts (reports/ReportModels.h). Leaving the screen removes the stored
 // duration, entry type and the choices the filter hub keeps.
 //
 // Object names: "back", "reset", "tile_<label>", "tick_<label>", "type_<value>", "beamLoadHeading",
@@ -60,43 +51,46 @@ public:
     void handBack(Source source, const Picked &rows);
     void getFilterChooseCount(const Picked &rows);
     void selectMultipleLabours(const QString &labourJson, const QStringList &ids);
-    void getItemWiseBeamLoadList(const Picked &rows);
-    void getMachineWiseBeamLoadList(const Picked &rows);
+    void getItemWiseBeamLoadList(const Picked &rows) { handBack(Source::BeamLoadItems, rows); }
+    void getMachineWiseBeamLoadList(const Picked &rows) { handBack(Source::BeamLoadMachines, rows); }
 
     // ---- report types and beam-load options ----
-    int booksReportType() const { return m_types.books; }
-    int stockReportType() const { return m_types.stock; }
-    int beamReportType() const { return m_types.beam; }
-    int efficiencyReportType() const { return m_efficiencyType; }
+    int booksReportType() const { return m_state.types.books; }
+    int stockReportType() const { return m_state.types.stock; }
+    int beamReportType() const { return m_state.types.beam; }
+    int efficiencyReportType() const { return m_state.efficiencyType; }
     void chooseReportType(int value);
-    int beamLoadReportType() const { return m_beamLoadType; }
+    int beamLoadReportType() const { return m_state.beamLoad.type; }
     void chooseBeamLoadType(int value);
-    bool showBeamLoadItemRow() const { return m_showItemRow; }
-    bool showBeamLoadMachineRow() const { return m_showMachineRow; }
-    bool showBeamLoadMachineItemRow() const { return m_showMachineItemRow; }
-    const QString &beamLoadFilterJson() const { return m_beamLoadFilterJson; }
+    bool showBeamLoadItemRow() const { return m_state.beamLoad.showItemRow; }
+    bool showBeamLoadMachineRow() const { return m_state.beamLoad.showMachineRow; }
+    bool showBeamLoadMachineItemRow() const { return m_state.beamLoad.showMachineItemRow; }
+    const QString &beamLoadFilterJson() const { return m_state.beamLoad.filterJson; }
 
     // ---- the filter sources ----
-    QList<ChoiceRow> &rows(Source source) { return m_rows[int(source)]; }
-    QStringList &ticked(Source source);
-    void search(Source source, const QString &text);
+    QList<ChoiceRow> &rows(Source source) { return m_sources.rows(source); }
+    QStringList &ticked(Source source) { return m_sources.ticked(source); }
+    void search(Source source, const QString &text) { m_sources.load(source, text); }
     // The user ticked or unticked rows of `source` (its ticks were `before`; `shown` the dialog's
     // rows): a stored value of a row that changed ticks it no more.
-    void userTicked(Source source, const QStringList &before, const QList<ChoiceRow> &shown);
+    void userTicked(Source source, const QStringList &before, const QList<ChoiceRow> &shown)
+    {
+        m_sources.userTicked(source, before, shown);
+    }
 
     // ---- the state ----
-    const ReportChoices &choices() const { return m_choices; }
-    bool isChosen(const QString &tile) const { return m_chosen.value(tile); }
-    const QString &durationStart() const { return m_durationStart; }
-    const QString &durationEnd() const { return m_durationEnd; }
-    QDate selectedMonthDate() const { return m_monthDate; }
+    const ReportChoices &choices() const { return m_state.choices; }
+    bool isChosen(const QString &tile) const { return m_state.chosen.value(tile); }
+    const QString &durationStart() const { return m_state.durationStart; }
+    const QString &durationEnd() const { return m_state.durationEnd; }
+    QDate selectedMonthDate() const { return m_state.monthDate; }
     void setSelectedMonth(const QDate &firstOfMonth);
     QString getFormattedMonthDate() const;
     // The year of the picked date, today's until a month is picked.
     QString getFormattedHistoryDate() const;
     const QString &filterJson() const { return m_filterJson; }
     const QString &reportMode() const { return m_reportMode; }
-    const QStringList &selectedLabourIds() const { return m_labourIds; }
+    const QStringList &selectedLabourIds() const { return m_state.labourIds; }
     // How many taps of "Generate PDF" this screen has taken (those its guard let through): a data
     // reply also draws its local PDF when one came while its request was in flight.
     int pdfTaps() const { return m_pdfTaps; }
@@ -117,57 +111,25 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    friend class ReportPage;
+
     void getLocal();
-    void startLoads();
-    void loadParties(const QString &text);
-    void loadCategories(const QString &text);
-    void loadPaymentModes(const QString &text);
-    void loadLots();
-    void loadBeamValues();
-    void loadEfficiency();
-    void loadBeamLoadItems();
-    void loadBeamLoadMachines(const QString &filterJson);
-    void jsonItemsAndMachineForBeamLoadCombined();
-    void setRows(Source source, const QList<ChoiceRow> &rows, const QString &stored, const char *storedKey);
     void jsonCombined(const QString &mode);
     void sendPdf(const Dispatch &d);
     void clearStored();
     void clearState();
     void rebuild();
-    QWidget *tile(const QString &label, bool chosen, bool green, const std::function<void()> &onTap);
     QWidget *filterArea();
-    QWidget *reportTypes();
-    QWidget *beamLoadOptions();
-    void openTile(const QString &label);
-    void openDialog(Source source);
 
     QString m_title, m_bookMasterId, m_kind, m_beamLoadTypeText, m_paymentsTab, m_historyDate, m_labourId;
-    ReportTypes m_types;
-    int m_efficiencyType = 1;
-    int m_beamLoadType = 1;
-    bool m_showItemRow = true;
-    bool m_showMachineRow = false;
-    bool m_showMachineItemRow = false;
-    QString m_beamLoadFilterJson;
-    ReportChoices m_choices;
-    QString m_durationStart, m_durationEnd;
-    QHash<QString, bool> m_chosen;
-    QList<ChoiceRow> m_rows[12];
-    QStringList m_ticks[11]; // the ticked ids; the two quality sources share one list
-    QStringList m_storedApplied[11]; // per tick list: the stored values that have ticked their rows
-    QHash<int, quint64> m_serials;
-    // The stored selections that tick the rows of each source when they arrive.
-    QString m_partyJson, m_categoryJson, m_paymentModeJson, m_lotJson, m_serialJson, m_qtyJson, m_warpJson,
-        m_itemNameJson, m_machineJson, m_beamLoadItemJson, m_beamLoadMachineJson, m_labourJson;
-    QStringList m_labourIds;
-    QDate m_monthDate;
-    const QDate m_creationDate = QDate::currentDate();
+    ReportState m_state;
+    ReportSources m_sources;
+    std::unique_ptr<ReportPage> m_page;
     QString m_reportMode;
     QString m_filterJson;
     int m_pdfTaps = 0;
     bool m_pdfBusy = false;
     bool m_excelBusy = false;
-    bool m_cleared = false;
     QVBoxLayout *m_body = nullptr;
     QWidget *m_content = nullptr;
 };

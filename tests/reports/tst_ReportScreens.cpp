@@ -179,6 +179,69 @@ private Q_SLOTS:
         QVERIFY(f.find<QPushButton>(QStringLiteral("generatePdf")));
     }
 
+    // Each kind's type card sets the type its requests carry: the data request's report type and
+    // the PDF's field, tapped through the cards as the user does.
+    void typeCardsAndRequestsPerKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("card"); // 0: the kind has no type cards
+        QTest::addColumn<QString>("dataOption"); // empty: "Generate EXCEL" asks for the PDF too
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<QString>("pdfOption");
+        QTest::addColumn<QString>("pdfKey");
+        QTest::addColumn<QString>("pdfValue");
+        const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        QTest::newRow("books") << QString() << QString() << 3 << "getAllBooksDataPaymentModeWise" << 3
+                               << "getAllBooksDataPDF" << "recordType" << "3";
+        QTest::newRow("stock") << "stock" << QString() << 4 << "getAllYarnStocksLotWise" << 4 << "generateYarnStockPDF"
+                               << "reportType" << "4";
+        QTest::newRow("beam") << "beam" << QString() << 2 << "getAllBeamStockSerialNumberWise" << 2
+                              << "generateBeamStockPDF" << "reportType" << "2";
+        QTest::newRow("efficiency") << "efficiency" << QString() << 1 << "getEfficiencyListingPDF" << 1
+                                    << "generateEfficiencyPDF" << "jsonFilters"
+                                    << R"({"date":[],"item_name":[],"shift":[],"machine":[]})";
+        QTest::newRow("beam_load") << "beam_load" << QString() << 0 << "getBeamLoadDataForPDF" << 1
+                                   << "generateBeamLoadPDF" << "bhiranStatus" << "1";
+        QTest::newRow("payments") << "payments" << "1" << 0 << "getAllPaidPayments" << 1 << "generatePaymentsPDF"
+                                  << "paymentMonth" << month;
+        QTest::newRow("grey") << "grey" << QString() << 0 << QString() << 0 << "generateGreyStockPDF" << "option"
+                              << "generateGreyStockPDF";
+    }
+    void typeCardsAndRequestsPerKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tab);
+        QFETCH(int, card);
+        QFETCH(QString, dataOption);
+        QFETCH(int, dataType);
+        QFETCH(QString, pdfOption);
+        QFETCH(QString, pdfKey);
+        QFETCH(QString, pdfValue);
+        auto *screen = open(kind, QString(), tab);
+        if (card) {
+            const QString radio = QStringLiteral("radio_%1").arg(card);
+            auto *button = screen->findChild<QRadioButton *>(radio);
+            QVERIFY2(button, qPrintable(radio));
+            button->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(screen->findChild<QRadioButton *>(radio)->isChecked());
+        }
+        data.clear();
+        tapButton(QStringLiteral("generateExcel"));
+        if (dataOption.isEmpty()) {
+            QVERIFY(data.isEmpty());
+        } else {
+            QCOMPARE(data.size(), 1);
+            QCOMPARE(data.first().option, dataOption);
+            QCOMPARE(data.first().reportType, dataType);
+            QVERIFY(data.first().writes);
+        }
+        tapButton(QStringLiteral("generatePdf"));
+        QVERIFY(f.fake->waitForRequest(pdfOption, dataOption.isEmpty() ? 2 : 1));
+        QCOMPARE(f.fake->last(pdfOption).value(pdfKey), pdfValue);
+    }
+
     void oneLabourShowsOnlyDuration()
     {
         auto *screen = open(QStringLiteral("payments"), QStringLiteral("3"), QStringLiteral("1"));
