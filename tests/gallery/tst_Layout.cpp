@@ -32,7 +32,10 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -416,8 +419,9 @@ QList<QWidget *> fieldBoxes(QWidget *route)
 {
     QList<QWidget *> boxes;
     for (QWidget *w : formWidgets(route)) {
+        // A read-only value's box stands in its form row as a field does.
         const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w);
+            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w) || w->property("readOnlyValue").toBool();
         if (!field)
             continue;
         bool notOfTheForm = false;
@@ -432,11 +436,17 @@ QList<QWidget *> fieldBoxes(QWidget *route)
     return boxes;
 }
 
+// The boxes of a form are all of one height, the theme's field height.
 QStringList fieldHeights(QWidget *route)
 {
     QMap<int, QStringList> byHeight;
     for (QWidget *box : fieldBoxes(route))
         byHeight[box->height()] << nameOf(box);
+    if (byHeight.size() == 1 && byHeight.firstKey() != core::ui::kFieldHeight)
+        return {QStringLiteral("the fields are %1 px high, not the theme's %2 px: %3")
+                    .arg(byHeight.firstKey())
+                    .arg(core::ui::kFieldHeight)
+                    .arg(byHeight.first().join(QStringLiteral(", ")))};
     if (byHeight.size() < 2)
         return {};
     QStringList heights;
@@ -1006,6 +1016,117 @@ QStringList hintsAsValues(const QList<Hint> &hints)
     return out;
 }
 
+// What a label, button or header section draws as its text: its words, in the font it is drawn in
+// once the theme has dressed it, and the room it draws them in.
+struct TextRoom
+{
+    QWidget *widget;
+    QString text;
+    QFont font;
+    QRect room; // in the widget's coordinates
+    bool large = false; // large type (18 pt, or 14 pt bold), which reads at less contrast
+};
+
+bool largeType(const QFont &font)
+{
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    return points >= 18 || (points >= 14 && font.weight() >= QFont::Bold);
+}
+
+// The plain one-line texts the route shows, each in the room it is drawn in: a label that neither
+// wraps nor elides, a button's text beside its icon, a table header's section. The fonts are read
+// after polish: what a style sheet of the theme sets counts.
+QList<TextRoom> shownTexts(QWidget *route)
+{
+    QList<TextRoom> out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        if (w->width() <= 0 || w->height() <= 0)
+            continue;
+        w->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label)
+                || label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
+                continue;
+            const int margin = label->margin();
+            QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            if (label->indent() > 0)
+                room.adjust(label->indent(), 0, 0, 0);
+            out << TextRoom{label, text, label->font(), room, largeType(label->font())};
+            continue;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            if (text.isEmpty() || text.contains(u'\n'))
+                continue;
+            QRect room = button->rect();
+            if (!button->icon().isNull())
+                room.adjust(button->iconSize().width() + 4, 0, 0, 0);
+            out << TextRoom{button, text, button->font(), room, largeType(button->font())};
+            continue;
+        }
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty() || text.contains(u'\n'))
+                    continue;
+                const QRect room(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
+                out << TextRoom{header, text, header->font(), room, largeType(header->font())};
+            }
+        }
+    }
+    return out;
+}
+
+// No text is wider than the room it is drawn in, in the font it is drawn in: a label, a button or
+// a header section narrower than its words cuts them.
+QStringList cutTexts(const QList<TextRoom> &texts)
+{
+    QStringList out;
+    for (const TextRoom &t : texts) {
+        const int needs = QFontMetrics(t.font).horizontalAdvance(t.text);
+        if (needs > t.room.width())
+            out << QStringLiteral("%1 draws \"%2\" (%3 px in %4 %5 px) in %6 px")
+                       .arg(nameOf(t.widget), t.text)
+                       .arg(needs)
+                       .arg(t.font.family())
+                       .arg(QFontInfo(t.font).pixelSize())
+                       .arg(t.room.width());
+    }
+    return out;
+}
+
+// Every text stands out from the ground it is drawn on, as the picture shows it: 4.5:1, large type
+// 3:1; a hint, a greyed control's text and a placeholder have their own rules.
+QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
+{
+    QStringList out;
+    const QImage picture = route->window()->grab().toImage();
+    for (const TextRoom &t : texts) {
+        QWidget *w = t.widget;
+        if (!w->isEnabled() || w->property("placeholder").toBool()
+            || w->property("textKind").toString() == QLatin1String("placeholder"))
+            continue;
+        const QRect shown = unclipped(w, route);
+        if (shown.width() < w->width() || shown.height() < w->height())
+            continue; // partly out of sight
+        const QRect room = QRect(w->mapTo(w->window(), t.room.topLeft()), t.room.size());
+        const DrawnText drawn = drawnText(picture, room);
+        const double least = t.large ? 3.0 : 4.5;
+        if (drawn.found && drawn.contrast() < least)
+            out << QStringLiteral("%1 draws \"%2\" in %3 on %4, a contrast of %5:1 (%6:1 wanted)")
+                       .arg(nameOf(w), t.text, drawn.text.name(), drawn.ground.name())
+                       .arg(drawn.contrast(), 0, 'f', 2)
+                       .arg(least, 0, 'f', 1);
+    }
+    return out;
+}
+
 // The lowest edge, in `card`'s coordinates, of what a user sees on it: the shown widgets that hold
 // nothing shown of their own (a label, a button, a field, a list), without the loader that lies
 // over the card while a request runs and without bare placeholders. -1 when it shows nothing.
@@ -1116,6 +1237,9 @@ private Q_SLOTS:
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
+            const QList<TextRoom> texts = shownTexts(top);
+            found << unknown("text cut", shot.name, cutTexts(texts));
+            found << unknown("text contrast", shot.name, lowContrast(top, texts));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));

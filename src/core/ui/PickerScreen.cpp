@@ -182,7 +182,6 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     if (options.areaBar) {
-        bar->setMinimumHeight(ui::metric::kBarHeight);
         setBarKind(bar, BarKind::Band);
     } else {
         ui::setFamily(bar, ui::Colour::Teal);
