@@ -75,6 +75,11 @@ public:
             // The name from the service: on its line, cut with an ellipsis where the row is narrower.
             auto *label = new ElidedLabel(name, this);
             label->setObjectName(QStringLiteral("rowName_%1").arg(index));
+            if (options.semiBoldNames) {
+                QFont semiBold = label->font();
+                semiBold.setWeight(QFont::DemiBold);
+                label->setFont(semiBold);
+            }
             if (detail.isEmpty()) {
                 row->addWidget(label, 1);
             } else {
