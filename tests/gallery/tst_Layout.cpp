@@ -517,8 +517,9 @@ QStringList cutTags(QWidget *route)
             out << name + QStringLiteral(" needs %1x%2 for its text but has %3x%4")
                               .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
         if (auto *field = qobject_cast<QWidget *>(tag->property("errorTagField").value<QObject *>())) {
-            // At the field's right end, where its form asked: its lower edge on the field's lower
-            // edge, across the field's upper edge, or hanging from the field's lower edge.
+            // At the field's right end, where its form asked: inside the field's box at its lower
+            // edge, clear of the box's border (a tag on the border would draw its edge over the
+            // box's line), across the field's upper edge, or hanging from the field's lower edge.
             const QRect over(field->mapTo(route, QPoint(0, 0)), field->size());
             const QString placement = tag->property("errorTagPlacement").toString();
             const bool sideBySide = whole.left() <= over.right() && whole.right() >= over.left();
@@ -528,7 +529,8 @@ QStringList cutTags(QWidget *route)
             else if (placement == QLatin1String("below"))
                 placed = std::abs(whole.top() - (over.bottom() + 1)) <= 1;
             else
-                placed = whole.intersects(over) && std::abs(whole.bottom() - over.bottom()) <= 1;
+                placed = whole.intersects(over) && whole.bottom() < over.bottom() - 1 && whole.bottom() >= over.bottom() - 4
+                    && whole.right() < over.right() - 1;
             if (!sideBySide || !placed)
                 out << name + QStringLiteral(" does not stand %1 its field")
                                   .arg(placement == QLatin1String("topRight") ? QStringLiteral("over the top right of")
