@@ -1129,6 +1129,52 @@ QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
     return out;
 }
 
+// Whether something at the right end of `box` (in the route's coordinates) draws an icon: a
+// chooser's arrow, a clear icon, an error icon.
+bool iconAtRightEnd(QWidget *route, const QRect &box)
+{
+    const QRect end(box.right() - 56, box.top(), 57, box.height());
+    // The arrow stands inside the box it belongs to, a line edit's or a button's child.
+    for (QWidget *w : route->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(route))
+            continue;
+        const QRect at(w->mapTo(route, QPoint(0, 0)), w->size());
+        if (!end.contains(at.center()) || at.width() > 56)
+            continue;
+        auto *label = qobject_cast<QLabel *>(w);
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if ((label && !label->pixmap().isNull()) || (button && !button->icon().isNull()))
+            return true;
+    }
+    return false;
+}
+
+// A box that opens a list or a dialog when tapped (a chooser's read-only field, a date or time
+// box) shows so: an arrow at its right end, or there the clear icon of what it holds.
+QStringList boxesWithoutArrow(QWidget *route)
+{
+    QStringList out;
+    for (QWidget *w : formWidgets(route)) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        auto *button = qobject_cast<QPushButton *>(w);
+        const bool opens = (edit && edit->isReadOnly() && edit->cursor().shape() == Qt::PointingHandCursor
+                            && !edit->property("tableCell").toBool())
+            || (button && isFieldBox(button));
+        if (!opens || !w->isEnabled())
+            continue;
+        bool inSearch = false;
+        for (const QWidget *p = w; p && p != route && !inSearch; p = p->parentWidget())
+            inSearch = qobject_cast<const core::SearchField *>(p);
+        if (inSearch)
+            continue;
+        QWidget *box = edit ? boxOf(edit, route) : w;
+        const QRect at(box->mapTo(route, QPoint(0, 0)), box->size());
+        if (!iconAtRightEnd(route, at))
+            out << QStringLiteral("%1 opens a chooser and shows no arrow at its right end").arg(nameOf(box));
+    }
+    return out;
+}
+
 // The lowest edge, in `card`'s coordinates, of what a user sees on it: the shown widgets that hold
 // nothing shown of their own (a label, a button, a field, a list), without the loader that lies
 // over the card while a request runs and without bare placeholders. -1 when it shows nothing.
@@ -1242,6 +1288,7 @@ private Q_SLOTS:
             const QList<TextRoom> texts = shownTexts(top);
             found << unknown("text cut", shot.name, cutTexts(texts));
             found << unknown("text contrast", shot.name, lowContrast(top, texts));
+            found << unknown("arrow", shot.name, boxesWithoutArrow(top));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
