@@ -48,6 +48,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
