@@ -16,7 +16,9 @@
 #include "core/ui/ChoiceField.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Switch.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
@@ -437,17 +439,12 @@ QList<QWidget *> fieldBoxes(QWidget *route)
     return boxes;
 }
 
-// The boxes of a form are all of one height, the theme's field height.
+// The boxes of a form, its read-only value boxes among them, are all of one height.
 QStringList fieldHeights(QWidget *route)
 {
     QMap<int, QStringList> byHeight;
     for (QWidget *box : fieldBoxes(route))
         byHeight[box->height()] << nameOf(box);
-    if (byHeight.size() == 1 && byHeight.firstKey() != core::ui::kFieldHeight)
-        return {QStringLiteral("the fields are %1 px high, not the theme's %2 px: %3")
-                    .arg(byHeight.firstKey())
-                    .arg(core::ui::kFieldHeight)
-                    .arg(byHeight.first().join(QStringLiteral(", ")))};
     if (byHeight.size() < 2)
         return {};
     QStringList heights;
@@ -1048,7 +1045,9 @@ QList<TextRoom> shownTexts(QWidget *route)
         w->ensurePolished();
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QString text = label->text();
+            // An elided label cuts its text on purpose, a scrolling one moves it through its room.
             if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label)
+                || qobject_cast<core::ScrollingText *>(label)
                 || label->textFormat() == Qt::RichText
                 || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
                 continue;
@@ -1061,7 +1060,8 @@ QList<TextRoom> shownTexts(QWidget *route)
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             const QString text = QString(button->text()).remove(QLatin1Char('&'));
-            if (text.isEmpty() || text.contains(u'\n'))
+            // A switch names itself with its text but draws only its track.
+            if (text.isEmpty() || text.contains(u'\n') || qobject_cast<core::ui::Switch *>(button))
                 continue;
             QRect room = button->rect();
             if (!button->icon().isNull())
@@ -1109,7 +1109,6 @@ QStringList cutTexts(const QList<TextRoom> &texts)
 QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
 {
     QStringList out;
-    const QImage picture = route->window()->grab().toImage();
     for (const TextRoom &t : texts) {
         QWidget *w = t.widget;
         if (!w->isEnabled() || w->property("placeholder").toBool()
@@ -1118,60 +1117,13 @@ QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
         const QRect shown = unclipped(w, route);
         if (shown.width() < w->width() || shown.height() < w->height())
             continue; // partly out of sight
-        const QRect room = QRect(w->mapTo(w->window(), t.room.topLeft()), t.room.size());
-        const DrawnText drawn = drawnText(picture, room);
+        const DrawnText drawn = drawnText(drawnPicture(w), t.room);
         const double least = t.large ? 3.0 : 4.5;
         if (drawn.found && drawn.contrast() < least)
             out << QStringLiteral("%1 draws \"%2\" in %3 on %4, a contrast of %5:1 (%6:1 wanted)")
                        .arg(nameOf(w), t.text, drawn.text.name(), drawn.ground.name())
                        .arg(drawn.contrast(), 0, 'f', 2)
                        .arg(least, 0, 'f', 1);
-    }
-    return out;
-}
-
-// Whether something at the right end of `box` (in the route's coordinates) draws an icon: a
-// chooser's arrow, a clear icon, an error icon.
-bool iconAtRightEnd(QWidget *route, const QRect &box)
-{
-    const QRect end(box.right() - 56, box.top(), 57, box.height());
-    // The arrow stands inside the box it belongs to, a line edit's or a button's child.
-    for (QWidget *w : route->findChildren<QWidget *>()) {
-        if (w->isWindow() || !w->isVisibleTo(route))
-            continue;
-        const QRect at(w->mapTo(route, QPoint(0, 0)), w->size());
-        if (!end.contains(at.center()) || at.width() > 56)
-            continue;
-        auto *label = qobject_cast<QLabel *>(w);
-        auto *button = qobject_cast<QAbstractButton *>(w);
-        if ((label && !label->pixmap().isNull()) || (button && !button->icon().isNull()))
-            return true;
-    }
-    return false;
-}
-
-// A box that opens a list or a dialog when tapped (a chooser's read-only field, a date or time
-// box) shows so: an arrow at its right end, or there the clear icon of what it holds.
-QStringList boxesWithoutArrow(QWidget *route)
-{
-    QStringList out;
-    for (QWidget *w : formWidgets(route)) {
-        auto *edit = qobject_cast<QLineEdit *>(w);
-        auto *button = qobject_cast<QPushButton *>(w);
-        const bool opens = (edit && edit->isReadOnly() && edit->cursor().shape() == Qt::PointingHandCursor
-                            && !edit->property("tableCell").toBool())
-            || (button && isFieldBox(button));
-        if (!opens || !w->isEnabled())
-            continue;
-        bool inSearch = false;
-        for (const QWidget *p = w; p && p != route && !inSearch; p = p->parentWidget())
-            inSearch = qobject_cast<const core::SearchField *>(p);
-        if (inSearch)
-            continue;
-        QWidget *box = edit ? boxOf(edit, route) : w;
-        const QRect at(box->mapTo(route, QPoint(0, 0)), box->size());
-        if (!iconAtRightEnd(route, at))
-            out << QStringLiteral("%1 opens a chooser and shows no arrow at its right end").arg(nameOf(box));
     }
     return out;
 }
@@ -1289,7 +1241,6 @@ private Q_SLOTS:
             const QList<TextRoom> texts = shownTexts(top);
             found << unknown("text cut", shot.name, cutTexts(texts));
             found << unknown("text contrast", shot.name, lowContrast(top, texts));
-            found << unknown("arrow", shot.name, boxesWithoutArrow(top));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));

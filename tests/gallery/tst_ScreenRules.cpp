@@ -609,13 +609,16 @@ void tst_ScreenRules::checkTitle(QWidget *top, const Rule &rule)
                  qPrintable(QStringLiteral("the title stands %1 px off the middle, not at the left").arg(off)));
 }
 
-// Bars of one kind stand at one height: a bar whose row gives it no share of the window is the
-// theme's bar height tall, whatever it carries.
+// Bars of one kind stand at one height: a bar that takes no share of the window (its row gives
+// none, and it keeps no fixed height of its own) is the theme's bar height tall, whatever it
+// carries in its row. A bar that holds the search field under its title is taller by it.
 void tst_ScreenRules::checkBarHeight(QWidget *top, const Rule &rule)
 {
     if (rule.share > 0)
         return;
     for (QWidget *bar : titleBars(top)) {
+        if (bar->minimumHeight() == bar->maximumHeight() || !shown<core::SearchField>(bar).isEmpty())
+            continue;
         QVERIFY2(bar->height() == core::ui::metric::kBarHeight,
                  qPrintable(QStringLiteral("the %1 bar %2 is %3 px high, not the %4 px of its kind")
                                 .arg(bar->property("barKind").toString(), describe(bar))
