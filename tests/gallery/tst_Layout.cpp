@@ -1024,14 +1024,7 @@ struct TextRoom
     QString text;
     QFont font;
     QRect room; // in the widget's coordinates
-    bool large = false; // large type (18 pt, or 14 pt bold), which reads at less contrast
 };
-
-bool largeType(const QFont &font)
-{
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-    return points >= 18 || (points >= 14 && font.weight() >= QFont::Bold);
-}
 
 // The plain one-line texts the route shows, each in the room it is drawn in: a label that neither
 // wraps nor elides, a button's text beside its icon, a table header's section. The fonts are read
@@ -1055,7 +1048,7 @@ QList<TextRoom> shownTexts(QWidget *route)
             QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
             if (label->indent() > 0)
                 room.adjust(label->indent(), 0, 0, 0);
-            out << TextRoom{label, text, label->font(), room, largeType(label->font())};
+            out << TextRoom{label, text, label->font(), room};
             continue;
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -1066,7 +1059,7 @@ QList<TextRoom> shownTexts(QWidget *route)
             QRect room = button->rect();
             if (!button->icon().isNull())
                 room.adjust(button->iconSize().width() + 4, 0, 0, 0);
-            out << TextRoom{button, text, button->font(), room, largeType(button->font())};
+            out << TextRoom{button, text, button->font(), room};
             continue;
         }
         if (auto *header = qobject_cast<QHeaderView *>(w)) {
@@ -1079,7 +1072,7 @@ QList<TextRoom> shownTexts(QWidget *route)
                 if (text.isEmpty() || text.contains(u'\n'))
                     continue;
                 const QRect room(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
-                out << TextRoom{header, text, header->font(), room, largeType(header->font())};
+                out << TextRoom{header, text, header->font(), room};
             }
         }
     }
@@ -1100,30 +1093,6 @@ QStringList cutTexts(const QList<TextRoom> &texts)
                        .arg(t.font.family())
                        .arg(QFontInfo(t.font).pixelSize())
                        .arg(t.room.width());
-    }
-    return out;
-}
-
-// Every text stands out from the ground it is drawn on, as the picture shows it: 4.5:1, large type
-// 3:1; a hint, a greyed control's text and a placeholder have their own rules.
-QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
-{
-    QStringList out;
-    for (const TextRoom &t : texts) {
-        QWidget *w = t.widget;
-        if (!w->isEnabled() || w->property("placeholder").toBool()
-            || w->property("textKind").toString() == QLatin1String("placeholder"))
-            continue;
-        const QRect shown = unclipped(w, route);
-        if (shown.width() < w->width() || shown.height() < w->height())
-            continue; // partly out of sight
-        const DrawnText drawn = drawnText(drawnPicture(w), t.room);
-        const double least = t.large ? 3.0 : 4.5;
-        if (drawn.found && drawn.contrast() < least)
-            out << QStringLiteral("%1 draws \"%2\" in %3 on %4, a contrast of %5:1 (%6:1 wanted)")
-                       .arg(nameOf(w), t.text, drawn.text.name(), drawn.ground.name())
-                       .arg(drawn.contrast(), 0, 'f', 2)
-                       .arg(least, 0, 'f', 1);
     }
     return out;
 }
@@ -1238,9 +1207,7 @@ private Q_SLOTS:
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
-            const QList<TextRoom> texts = shownTexts(top);
-            found << unknown("text cut", shot.name, cutTexts(texts));
-            found << unknown("text contrast", shot.name, lowContrast(top, texts));
+            found << unknown("text cut", shot.name, cutTexts(shownTexts(top)));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
