@@ -41,10 +41,12 @@ QLabel *secondary(QLabel *l)
 core::ui::TapCard *tapCard(const QString &name, const QString &background)
 {
     auto *card = new core::ui::TapCard(name);
-    // A side's tint is its role's, so that the card follows the scheme.
+    // A side's tint is its role's, and a white card the surface's, so that the card follows the
+    // scheme.
     const QColor tint(background);
     const core::ui::PaintColour ground = tint == QColor(QLatin1String(cashInTint))    ? core::ui::PaintColour(core::ui::Colour::CashInTint)
                                          : tint == QColor(QLatin1String(cashOutTint)) ? core::ui::PaintColour(core::ui::Colour::CashOutTint)
+                                         : tint == QColor(Qt::white)                  ? core::ui::PaintColour(core::ui::Colour::Surface)
                                                                                       : core::ui::PaintColour(tint);
     card->setLook(ground, core::ui::Colour::CardBorder, core::ui::metric::kCornerRadius);
     card->setCursor(Qt::PointingHandCursor);
