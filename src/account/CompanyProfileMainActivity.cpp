@@ -200,7 +200,6 @@ void CompanyProfileMainActivity::getLocalData()
 QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
 {
     QFrame *bar = core::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
-    bar->setMinimumHeight(52);
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
     core::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Quick actions"));

@@ -1,6 +1,8 @@
 #include "jobWork/CreateRefinished.h"
 
 #include "core/ui/PageParts.h"
+#include "core/ui/ButtonKinds.h"
+#include "core/ui/WindowShare.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
@@ -28,19 +30,30 @@ CreateRefinished::CreateRefinished(const GetRefinishedListingArrData &row, QWidg
         core::ui::page(this, m_edit ? QStringLiteral("Edit Re-Finished (RF)") : QStringLiteral("Add Re-Finished (RF)"),
                        core::ui::PageTap::KeepsFocus);
     ui::receiptBand(this);
+    // The fields and the button stand in one column centred across 85 % of the window's width,
+    // the button as wide as the column.
+    auto *form = new QWidget(this);
+    form->setObjectName(QStringLiteral("formColumn"));
+    core::followWindowShare(form, 0.85, 0);
+    auto *fields = new QVBoxLayout(form);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(column->spacing());
+    column->addWidget(form, 0, Qt::AlignHCenter);
     m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
-                                      QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), this);
+                                      QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), form);
     core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
     m_quantity->setText(row.qty);
-    column->addWidget(m_quantity);
+    fields->addWidget(m_quantity);
     // The remark wraps in a box of several lines and takes any length.
     m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                         QStringLiteral("Enter a valid remarks"), -1, this);
+                                         QStringLiteral("Enter a valid remarks"), -1, form);
     m_remark->setText(row.reason);
-    column->addWidget(m_remark);
-    auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
-                                           QStringLiteral("submit"), 260, this);
-    column->addWidget(button, 0, Qt::AlignHCenter);
+    fields->addWidget(m_remark);
+    QPushButton *button = core::ui::kindButton(core::ui::ButtonKind::Bar,
+                                               m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+                                               QStringLiteral("submit"), form);
+    button->setFocusPolicy(Qt::NoFocus);
+    fields->addWidget(button);
     column->addStretch(1);
     for (core::ErrorField *f : {m_quantity, m_remark})
         connect(f, &core::ErrorField::textChanged, this, [f](const QString &t) {

@@ -18,6 +18,7 @@
 #include "core/ui/CommonWidget.h"
 #include "core/ui/DialogCard.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
@@ -300,9 +301,11 @@ void SaveLabourPaymentActivity::updateView()
     const QDate d = core::DateText::readServiceDate(dateText());
     m_dateBox->setText(d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText);
     m_labour->setText(m_labourName);
-    m_labourClear->setIcon(core::icon(m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                                      core::ui::colour(core::ui::Colour::Ink)));
-    m_labourClear->setToolTip(m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+    // The chooser's arrow of the kit while no labour is chosen, the clear icon once one is.
+    core::ui::showDropDownArrow(m_labour->edit(), m_labourName.isEmpty());
+    m_labourClear->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon)));
+    m_labourClear->setToolTip(QStringLiteral("Clear labour"));
+    m_labourClear->setVisible(!m_labourName.isEmpty());
     m_amountBlock->setVisible(!m_labourName.isEmpty());
     m_monthBox->setText(month::label(m_paymentMonth));
 }

@@ -12,6 +12,8 @@
 #include "core/ui/Icons.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/DialogCard.h"
+#include "core/ui/LookKinds.h"
+#include "core/ui/TopBar.h"
 #include "core/ui/ScrollAreas.h"
 #include "masters/MasterModels.h"
 
@@ -37,12 +39,25 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MachineNumberScreen"));
-    auto *page = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, page, QStringLiteral("Add Machine Number"));
-    close->setToolTip(QStringLiteral("Close"));
+    // A page of its own: the band with the close icon and the title after it, the rows and the
+    // buttons below.
+    core::ui::setGround(this, core::ui::Ground::Surface);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QToolButton *close = nullptr;
+    core::TopBarLook look;
+    look.centred = false;
+    core::topBar(column, this, QStringLiteral("Add Machine Number"), &close, look);
+    close->setObjectName(QStringLiteral("close"));
+    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Close"),
+                        core::ui::metric::kBackArrow);
+    auto *page = new QVBoxLayout;
+    page->setContentsMargins(16, 12, 16, 12);
+    column->addLayout(page, 1);
     auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("rowsList"));
-    // The rows lie on the card's own ground.
+    // The rows lie on the page's own ground.
     scroll->viewport()->setAutoFillBackground(false);
     auto *box = new QWidget;
     m_rowsLayout = new QVBoxLayout(box);

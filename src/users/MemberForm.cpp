@@ -14,6 +14,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/CommonWidget.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/SideDrawer.h"
@@ -114,6 +115,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     roleEdit->setFocusPolicy(Qt::NoFocus);
     roleEdit->setCursor(Qt::PointingHandCursor);
     roleEdit->setToolTip(QStringLiteral("Select Role"));
+    core::ui::showDropDownArrow(roleEdit);
     roleEdit->installEventFilter(this);
 
     for (core::ErrorField *f : {m_first, m_last, m_mobile}) {

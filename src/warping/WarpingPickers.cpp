@@ -23,9 +23,11 @@ constexpr int kWholeList = 1 << 20;
 
 core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
                           bool singleTaps = false,
-                          std::function<QWidget *(int index, QWidget *parent)> rowContent = {})
+                          std::function<QWidget *(int index, QWidget *parent)> rowContent = {},
+                          bool semiBoldNames = false)
 {
     core::PickerScreen::Options options;
+    options.semiBoldNames = semiBoldNames;
     options.rowContent = std::move(rowContent);
     options.singleTaps = singleTaps;
     options.rights = rights;
@@ -111,7 +113,7 @@ ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
 {
     setObjectName(QStringLiteral("ChooseYarnNameActivity"));
     // The yarn list carries no rights: it is always shown.
-    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights, true);
+    m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights, true, {}, true);
     closeOnBack(m_frame, this, false); // the frame's back arrow waits out a double tap itself
     // A tap that no control takes moves the focus off whatever holds it.
     core::tapTakesFocusAway(this);

@@ -199,7 +199,8 @@ QWidget *AddCostingActivity::addDisplay(const QString &key, const QString &label
         column->addWidget(new QLabel(label, box));
     auto *value = new QLabel(box);
     value->setObjectName(key);
-    // A figure the form works out: in a field's box, greyed, as tall as the inputs beside it.
+    // A figure the form works out: in a field's box, greyed, as tall as the inputs beside it, its
+    // value in the paler type of a figure the user does not type.
     value->setProperty("valueBox", true);
     core::ui::setReadOnlyFieldBoxLook(value);
     column->addWidget(value);

@@ -85,7 +85,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                           this, core::ui::colour(core::ui::Colour::OnDark));
     m_filter = ui::filterButton(this, &m_filterDot);
-    m_pdf = core::iconToolButton(QStringLiteral("assessment"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
+    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
                                  core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);

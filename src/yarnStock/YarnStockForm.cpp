@@ -15,6 +15,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/DatePickerDialog.h"
+#include "core/ui/DropDownArrow.h"
 #include "core/ui/ErrorField.h"
 #include "core/ui/Icons.h"
 #include "core/ui/SideDrawer.h"
@@ -117,6 +118,9 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     auto *when = new QHBoxLayout;
     m_dateButton = boxButton(QStringLiteral("dateRow"), QStringLiteral("assets/images/calendar.png"), QStringLiteral("Date"), page);
     m_timeButton = boxButton(QStringLiteral("timeRow"), QStringLiteral("assets/images/clock_image.png"), QStringLiteral("Time"), page);
+    // Both boxes open a dialog: each shows the chooser's arrow.
+    core::ui::showDropDownArrow(m_dateButton);
+    core::ui::showDropDownArrow(m_timeButton);
     when->addWidget(m_dateButton, 1);
     when->addWidget(m_timeButton, 1);
     body->addLayout(when);

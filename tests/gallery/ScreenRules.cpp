@@ -233,7 +233,7 @@ const Rule kRules[] = {
     {.shot = "ChooseLabourForReport none", .title = "Labours", .align = Left, .bar = Curved, .add = NoAdd, .empty = OneLine, .pull = true, .keeps = "search", .tap = KeepsFocus, .clear = Unfocused},
     // masters
     {.shot = "MachineMasterMainActivity", .title = "Machine Number", .align = Left, .bar = Curved, .add = Pill, .empty = OneLine, .pull = true, .drops = "search", .tap = TakesFocus, .clear = Stays},
-    {.shot = "MachineNumberScreen", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "MachineNumberScreen", .title = "Add Machine Number", .align = Left, .bar = Band, .add = NoAdd, .tap = KeepsFocus},
     {.shot = "ItemMasterMainActivity", .title = "Item Master", .align = Left, .bar = Curved, .add = Pill, .empty = OneLine, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus, .clear = Stays},
     {.shot = "YarnMasterMainActivity", .title = "Yarn Master", .align = Left, .bar = Curved, .add = Pill, .empty = OneLine, .pull = true, .panel = true, .drops = "search", .tap = TakesFocus, .clear = Stays},
     {.shot = "ManageCodesListing", .title = "Manage Codes", .align = Left, .bar = Curved, .add = NoAdd, .empty = OneLine, .pull = true, .panel = true},
@@ -359,7 +359,7 @@ const Rule kRules[] = {
     {.shot = "MultipleFormulaActivity addMore", .title = "Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
     {.shot = "EditMultipleCostActivity addMore", .title = "Edit Multiple Yarn Machine", .align = Centred, .bar = Curved, .share = 12, .add = NoAdd, .drops = "pick_0 weft_item_total_0 weft_yarn_amount_0", .tap = KeepsFocus},
     {.shot = "JobCardMakingFormStandalone addMore", .title = "Job Card", .align = Centred, .bar = Pushed, .add = NoAdd, .keeps = "pick repeat", .tap = KeepsFocus},
-    {.shot = "MachineNumberScreen addMore", .title = "Add Machine Number", .align = Left, .bar = NoBar, .add = NoAdd, .tap = KeepsFocus},
+    {.shot = "MachineNumberScreen addMore", .title = "Add Machine Number", .align = Left, .bar = Band, .add = NoAdd, .tap = KeepsFocus},
 };
 
 } // namespace

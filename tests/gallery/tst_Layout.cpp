@@ -16,7 +16,9 @@
 #include "core/ui/ChoiceField.h"
 #include "core/ui/ElidedLabel.h"
 #include "core/ui/ErrorField.h"
+#include "core/ui/ScrollingText.h"
 #include "core/ui/SearchField.h"
+#include "core/ui/Switch.h"
 #include "core/ui/LoaderOverlay.h"
 #include "core/ui/PagedListView.h"
 #include "core/ui/SideDrawer.h"
@@ -32,7 +34,10 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -45,6 +50,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -416,8 +422,9 @@ QList<QWidget *> fieldBoxes(QWidget *route)
 {
     QList<QWidget *> boxes;
     for (QWidget *w : formWidgets(route)) {
+        // A read-only value's box stands in its form row as a field does.
         const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w);
+            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w) || w->property("readOnlyValue").toBool();
         if (!field)
             continue;
         bool notOfTheForm = false;
@@ -432,6 +439,7 @@ QList<QWidget *> fieldBoxes(QWidget *route)
     return boxes;
 }
 
+// The boxes of a form, its read-only value boxes among them, are all of one height.
 QStringList fieldHeights(QWidget *route)
 {
     QMap<int, QStringList> byHeight;
@@ -507,8 +515,9 @@ QStringList cutTags(QWidget *route)
             out << name + QStringLiteral(" needs %1x%2 for its text but has %3x%4")
                               .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
         if (auto *field = qobject_cast<QWidget *>(tag->property("errorTagField").value<QObject *>())) {
-            // At the field's right end, where its form asked: its lower edge on the field's lower
-            // edge, across the field's upper edge, or hanging from the field's lower edge.
+            // At the field's right end, where its form asked: inside the field's box at its lower
+            // edge, clear of the box's border (a tag on the border would draw its edge over the
+            // box's line), across the field's upper edge, or hanging from the field's lower edge.
             const QRect over(field->mapTo(route, QPoint(0, 0)), field->size());
             const QString placement = tag->property("errorTagPlacement").toString();
             const bool sideBySide = whole.left() <= over.right() && whole.right() >= over.left();
@@ -518,7 +527,8 @@ QStringList cutTags(QWidget *route)
             else if (placement == QLatin1String("below"))
                 placed = std::abs(whole.top() - (over.bottom() + 1)) <= 1;
             else
-                placed = whole.intersects(over) && std::abs(whole.bottom() - over.bottom()) <= 1;
+                placed = whole.intersects(over) && whole.bottom() < over.bottom() - 1 && whole.bottom() >= over.bottom() - 4
+                    && whole.right() < over.right() - 1;
             if (!sideBySide || !placed)
                 out << name + QStringLiteral(" does not stand %1 its field")
                                   .arg(placement == QLatin1String("topRight") ? QStringLiteral("over the top right of")
@@ -1006,6 +1016,87 @@ QStringList hintsAsValues(const QList<Hint> &hints)
     return out;
 }
 
+// What a label, button or header section draws as its text: its words, in the font it is drawn in
+// once the theme has dressed it, and the room it draws them in.
+struct TextRoom
+{
+    QWidget *widget;
+    QString text;
+    QFont font;
+    QRect room; // in the widget's coordinates
+};
+
+// The plain one-line texts the route shows, each in the room it is drawn in: a label that neither
+// wraps nor elides, a button's text beside its icon, a table header's section. The fonts are read
+// after polish: what a style sheet of the theme sets counts.
+QList<TextRoom> shownTexts(QWidget *route)
+{
+    QList<TextRoom> out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        if (w->width() <= 0 || w->height() <= 0)
+            continue;
+        w->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QString text = label->text();
+            // An elided label cuts its text on purpose, a scrolling one moves it through its room.
+            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label)
+                || qobject_cast<core::ScrollingText *>(label)
+                || label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
+                continue;
+            const int margin = label->margin();
+            QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            if (label->indent() > 0)
+                room.adjust(label->indent(), 0, 0, 0);
+            out << TextRoom{label, text, label->font(), room};
+            continue;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            // A switch names itself with its text but draws only its track.
+            if (text.isEmpty() || text.contains(u'\n') || qobject_cast<core::ui::Switch *>(button))
+                continue;
+            QRect room = button->rect();
+            if (!button->icon().isNull())
+                room.adjust(button->iconSize().width() + 4, 0, 0, 0);
+            out << TextRoom{button, text, button->font(), room};
+            continue;
+        }
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty() || text.contains(u'\n'))
+                    continue;
+                const QRect room(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
+                out << TextRoom{header, text, header->font(), room};
+            }
+        }
+    }
+    return out;
+}
+
+// No text is wider than the room it is drawn in, in the font it is drawn in: a label, a button or
+// a header section narrower than its words cuts them.
+QStringList cutTexts(const QList<TextRoom> &texts)
+{
+    QStringList out;
+    for (const TextRoom &t : texts) {
+        const int needs = QFontMetrics(t.font).horizontalAdvance(t.text);
+        if (needs > t.room.width())
+            out << QStringLiteral("%1 draws \"%2\" (%3 px in %4 %5 px) in %6 px")
+                       .arg(nameOf(t.widget), t.text)
+                       .arg(needs)
+                       .arg(t.font.family())
+                       .arg(QFontInfo(t.font).pixelSize())
+                       .arg(t.room.width());
+    }
+    return out;
+}
+
 // The lowest edge, in `card`'s coordinates, of what a user sees on it: the shown widgets that hold
 // nothing shown of their own (a label, a button, a field, a list), without the loader that lies
 // over the card while a request runs and without bare placeholders. -1 when it shows nothing.
@@ -1116,6 +1207,7 @@ private Q_SLOTS:
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
+            found << unknown("text cut", shot.name, cutTexts(shownTexts(top)));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));

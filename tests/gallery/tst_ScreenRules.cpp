@@ -22,6 +22,7 @@
 #include "core/ui/PagedListView.h"
 #include "core/ui/SearchField.h"
 #include "core/ui/SideDrawer.h"
+#include "core/ui/Theme.h"
 #include "core/ui/TopBar.h"
 #include "support/AppFixture.h"
 #include "support/FakeService.h"
@@ -526,6 +527,7 @@ private Q_SLOTS:
 private:
     void checkEmptyText(QWidget *top, const Rule &rule);
     void checkTitle(QWidget *top, const Rule &rule);
+    void checkBarHeight(QWidget *top, const Rule &rule);
     void checkAdd(QWidget *top, const Rule &rule);
     void checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule);
     void checkFloatingClear(QWidget *top);
@@ -563,6 +565,10 @@ void tst_ScreenRules::everyShot()
         return;
     if (rule)
         checkTitle(top, *rule);
+    if (QTest::currentTestFailed())
+        return;
+    if (rule)
+        checkBarHeight(top, *rule);
     if (QTest::currentTestFailed())
         return;
     if (rule)
@@ -663,6 +669,24 @@ void tst_ScreenRules::checkTitle(QWidget *top, const Rule &rule)
     else
         QVERIFY2(off < -frame->width() / 8,
                  qPrintable(QStringLiteral("the title stands %1 px off the middle, not at the left").arg(off)));
+}
+
+// Bars of one kind stand at one height: a bar that takes no share of the window (its row gives
+// none, and it keeps no fixed height of its own) is the theme's bar height tall, whatever it
+// carries in its row. A bar that holds the search field under its title is taller by it.
+void tst_ScreenRules::checkBarHeight(QWidget *top, const Rule &rule)
+{
+    if (rule.share > 0)
+        return;
+    for (QWidget *bar : titleBars(top)) {
+        if (bar->minimumHeight() == bar->maximumHeight() || !shown<core::SearchField>(bar).isEmpty())
+            continue;
+        QVERIFY2(bar->height() == core::ui::metric::kBarHeight,
+                 qPrintable(QStringLiteral("the %1 bar %2 is %3 px high, not the %4 px of its kind")
+                                .arg(bar->property("barKind").toString(), describe(bar))
+                                .arg(bar->height())
+                                .arg(core::ui::metric::kBarHeight)));
+    }
 }
 
 void tst_ScreenRules::checkAdd(QWidget *top, const Rule &rule)

@@ -95,6 +95,9 @@ namespace {
 
 const char *const kTagField = "errorTagField";
 const char *const kTagPlacement = "errorTagPlacement";
+// The room between a tag at the field's lower edge and that edge: the box's 1 px border, and a
+// pixel of the box's ground.
+constexpr int kTagInset = 2;
 
 // The error tags shown in this turn of the event loop, gathered per scroll area: once the turn's
 // layouts are done, the first of them (the highest on the form) and its field come into view. A
@@ -247,7 +250,8 @@ public:
             m_tag->setWordWrap(true);
             size = QSize(room, m_tag->heightForWidth(room));
         }
-        int top = box.bottom() + 1 - size.height();
+        // At the lower right, inside the field's box and clear of its border.
+        int top = box.bottom() + 1 - kTagInset - size.height();
         if (m_placement == CommonWidget::TagPlacement::TopRight)
             top = box.top() - size.height() / 2;
         else if (m_placement == CommonWidget::TagPlacement::Below)

@@ -137,7 +137,7 @@ QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *colu
     auto *value = new QLabel(parent);
     value->setObjectName(name);
     value->setProperty("readOnlyValue", true);
-    value->setMinimumHeight(30);
+    value->setFixedHeight(metric::kFieldHeight);
     column->addWidget(value);
     return value;
 }

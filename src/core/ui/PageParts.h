@@ -49,7 +49,7 @@ QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap = PageTap::
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent,
               const QString &colour = QString());
 
-// A labelled read-only value in a shaded box ("<name>").
+// A labelled read-only value in a shaded box ("<name>"), at the field height of the form it stands in.
 QLabel *readOnlyBox(const QString &label, const QString &name, QVBoxLayout *column, QWidget *parent);
 
 // The centred, wrapping text ("permissionText") that a listing shows in place of its rows when

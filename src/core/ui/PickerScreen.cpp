@@ -75,6 +75,11 @@ public:
             // The name from the service: on its line, cut with an ellipsis where the row is narrower.
             auto *label = new ElidedLabel(name, this);
             label->setObjectName(QStringLiteral("rowName_%1").arg(index));
+            if (options.semiBoldNames) {
+                QFont semiBold = label->font();
+                semiBold.setWeight(QFont::DemiBold);
+                label->setFont(semiBold);
+            }
             if (detail.isEmpty()) {
                 row->addWidget(label, 1);
             } else {
@@ -182,7 +187,6 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     if (options.areaBar) {
-        bar->setMinimumHeight(ui::metric::kBarHeight);
         setBarKind(bar, BarKind::Band);
     } else {
         ui::setFamily(bar, ui::Colour::Teal);

@@ -83,6 +83,7 @@ public:
         int searchDelayMs = 0;       // the search bar's pause (0: every edit searches)
         bool hideNamelessRows = false; // a row whose name is empty is not drawn (it still counts)
         bool showAvatar = true;
+        bool semiBoldNames = false;  // the rows' names in semi-bold type (else regular)
         bool closeIcon = false;           // "close" (backTapped) instead of the back arrow
         bool showSearch = true;
         bool showMark = false;             // the round mark of the marked row

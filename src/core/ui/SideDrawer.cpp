@@ -433,7 +433,7 @@ bool SideDrawer::focusNextPrevChild(bool next)
 void SideDrawer::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), core::ui::withAlpha(core::ui::Colour::Ink, 128));
+    p.fillRect(rect(), core::ui::withAlpha(core::ui::Colour::Screen, 128));
 }
 
 void setQuickActionsFactory(QuickActionsFactory factory)

@@ -276,14 +276,15 @@ QString buildSheet()
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
                   QString::number(kDialogTitle), hex(Colour::Surface));
 
-    // Warping, costing, yarn and beam stock, book masters and books: a value the user
-    // reads in a field's box ("valueBox", with the box's own look), a shaded panel of facts
+    // Warping, costing, yarn and beam stock, book masters and books: a figure the user reads in
+    // a field's box, in the paler type of what is not typed ("valueBox", with the box's own
+    // look), a shaded panel of facts
     // ("panel"), an error's note ("note"), and the filled bar in a family's colour.
     s += QStringLiteral(
              "QLabel[valueBox=\"true\"] { color: %1; padding: 0 10px; }"
              "QWidget[panel=\"shaded\"] { background: %2; border-radius: %3px; }"
              "QLabel[note=\"error\"] { color: %4; background: %5; padding: 4px; }")
-             .arg(hex(Colour::Ink), hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error),
+             .arg(hex(Colour::Quiet), hex(Colour::ReadOnlyGround), QString::number(kFieldRadius), hex(Colour::Error),
                   hex(Colour::ErrorTint));
     s += perFamily(QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family=\"%1\"] { background: %2; }"));
     s += QStringLiteral("QAbstractButton[buttonKind=\"bar\"][family]:disabled { background: %1; }")

@@ -94,6 +94,10 @@ void setBarKind(QWidget *bar, BarKind kind)
     }
     ui::setLookProperty(bar, "barKind", QString::fromLatin1(name));
     ui::setLabelsWithin(bar, ui::Within::Bar, true);
+    // Every bar stands at the theme's bar height, unless it is given a height of its own (a share
+    // of the window).
+    if (bar->minimumHeight() < ui::metric::kBarHeight && bar->maximumHeight() >= ui::metric::kBarHeight)
+        bar->setMinimumHeight(ui::metric::kBarHeight);
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **left,
@@ -103,7 +107,6 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setProperty("family", ui::familyName(look.background));
-    bar->setMinimumHeight(ui::metric::kBarHeight);
     if (look.curved)
         setBarKind(bar, BarKind::Curved);
     else

@@ -20,7 +20,8 @@ namespace core {
 
 // The kinds of title bar the screens draw. Each bar names its kind in its property "barKind"
 // ("band", "family", "pushed", "curved"), and its title is the label "title", so that checks
-// over every screen can read them.
+// over every screen can read them. A bar of any kind stands at least the theme's kBarHeight tall
+// unless it is given a fixed height of its own (a share of the window).
 enum class BarKind {
     Band,   // the blue band of a list or form screen, square corners
     Family, // the same band in the colour a family of screens has for its own

@@ -129,7 +129,7 @@ void TutorialOverlay::paintEvent(QPaintEvent *)
         else
             veil.addRoundedRect(hole, 6, 6);
     }
-    p.fillPath(veil, ui::withAlpha(ui::Colour::Ink, 204));
+    p.fillPath(veil, ui::withAlpha(ui::Colour::Screen, 204));
 }
 
 void TutorialOverlay::mousePressEvent(QMouseEvent *event)
